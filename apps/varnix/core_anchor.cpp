@@ -1,0 +1,1 @@
+// anchor of the main program's core library
