@@ -1,0 +1,43 @@
+#pragma once
+// The modal questions of the whole system pass through one backend: the real dialog windows
+// install theirs at start-up, tests install a scripted answerer. Without a backend every
+// question gets its safe default (notice: 1, yes/no: 7, yes/no/cancel: 2, prompts: 3).
+#include <QString>
+
+// Modal results the callers compare.
+enum TModalErgebnis : int {
+    mrOk = 1, mrAbbruch = 2, mrAbbrechen = 3, mrJa = 6, mrNein = 7
+};
+
+// What was asked, as the backend sees it (texts already translated where the function translates).
+struct DialogAnfrage {
+    enum Art { Hinweis, FrageJaNein, Meldung, OkAbbrechen, Kennwort, Eingabe };
+    Art art = Hinweis;
+    QString zeile1;
+    QString zeile2;
+    bool maskiert = false;     // prompt shows a substitute for each character
+};
+
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    // Returns the modal result; for prompts the entered text goes to `text`.
+    virtual int zeigen(const DialogAnfrage &anfrage, QString &text) = 0;
+    // True while the notice box is on the screen (a second notice is then dropped).
+    virtual bool hinweisSichtbar() const { return false; }
+};
+
+// Installs a backend (not owned); nullptr restores the default answers. Returns the previous one.
+DialogBackend *DialogBackendSetzen(DialogBackend *backend);
+DialogBackend *DialogBackendAktuell();
+
+// Text translation used by the dialog functions (group "Laufzeit"); identity until the translation
+// table is installed.
+using UebersetzerFunktion = QString (*)(const QString &text, const QString &gruppe);
+void DialogUebersetzerSetzen(UebersetzerFunktion f);
+
+void HinweisZeigen(const QString &zeile1, const QString &zeile2 = QString());
+int FrageJaNein(const QString &zeile1, const QString &zeile2 = QString());   // 6, 7 or 2
+int MeldungZeigen(const QString &text);                                     // 6, 7 or 2
+int FrageOkAbbrechen(const QString &text);                                  // 1 or 3
+int KennwortEingeben(const QString &prompt, bool maskiert, QString &text);   // 1 or 3
