@@ -1,0 +1,1 @@
+// anchor of the rich-text library
