@@ -11,5 +11,8 @@ qint64 tickMs();                            // monotonic milliseconds (system ti
 // Installs a clock; an empty function restores the system clock.
 void setzen(std::function<QDateTime()> quelle);
 void tickSetzen(std::function<qint64()> quelle);
+// The installed functions (empty: system clock), so that a helper can restore them.
+std::function<QDateTime()> quelle();
+std::function<qint64()> tickQuelle();
 
 } // namespace Uhr

@@ -14,6 +14,7 @@ QByteArray encode(const QString &text);
 char encodeChar(QChar c);
 QChar decodeChar(unsigned char b);
 // Reads a file's text: valid UTF-8 (with or without BOM) when it is, else Windows-1252.
+// A leading UTF-8 BOM is dropped either way.
 QString decodeUtf8OrCp1252(const QByteArray &bytes);
 
 } // namespace cp1252

@@ -34,7 +34,10 @@ DialogBackend *DialogBackendAktuell();
 // Text translation used by the dialog functions (group "Laufzeit"); identity until the translation
 // table is installed.
 using UebersetzerFunktion = QString (*)(const QString &text, const QString &gruppe);
-void DialogUebersetzerSetzen(UebersetzerFunktion f);
+void DialogUebersetzerSetzen(UebersetzerFunktion f);   // nullptr: identity again
+
+// The answer a question gets when no backend is installed.
+int DialogStandardErgebnis(DialogAnfrage::Art art);
 
 void HinweisZeigen(const QString &zeile1, const QString &zeile2 = QString());
 int FrageJaNein(const QString &zeile1, const QString &zeile2 = QString());   // 6, 7 or 2

@@ -25,6 +25,9 @@ public:
     bool readBool(const QString &section, const QString &key, bool def = false) const; // int != 0
     double readDouble(const QString &section, const QString &key, double def = 0.0) const; // "," or "."
 
+    // Writes change the file only on save(). A section or key name that would break the
+    // file's structure (empty, or holding "]", "=", a line break, or a key starting with
+    // ";" or "[") is refused with a warning; line breaks in a value become blanks.
     void writeString(const QString &section, const QString &key, const QString &value);
     void writeInt(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);     // "1" / "0"
