@@ -1,0 +1,179 @@
+// Folder rules and the start-up read with its hooks.
+#include "einstellungen_fixture.h"
+
+#include "foundation/bahnzustand.h"
+#include "foundation/delphitime.h"
+#include "support/fixed_clock.h"
+#include "frame/settings/ordner.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace {
+
+// Sets VARNIX_DATA_ROOT for one test and restores it afterwards.
+class Datenwurzel {
+public:
+    explicit Datenwurzel(const QString &pfad)
+        : m_hatte(qEnvironmentVariableIsSet("VARNIX_DATA_ROOT")), m_vorher(qgetenv("VARNIX_DATA_ROOT"))
+    {
+        if (pfad.isNull())
+            qunsetenv("VARNIX_DATA_ROOT");
+        else
+            qputenv("VARNIX_DATA_ROOT", pfad.toLocal8Bit());
+    }
+    ~Datenwurzel()
+    {
+        if (m_hatte)
+            qputenv("VARNIX_DATA_ROOT", m_vorher);
+        else
+            qunsetenv("VARNIX_DATA_ROOT");
+    }
+
+private:
+    bool m_hatte;
+    QByteArray m_vorher;
+};
+
+} // namespace
+
+class LadenTest : public EinstellungenTest {
+protected:
+    void SetUp() override
+    {
+        EinstellungenTest::SetUp();
+        m_programm = pfad(QStringLiteral("programm"));
+        m_wurzel = pfad(QStringLiteral("wurzel/lib"));
+        ASSERT_TRUE(QDir().mkpath(m_programm));
+    }
+    // A settings file in the program folder.
+    void programmdatei(const QByteArray &inhalt)
+    {
+        Einstellungsdatei = m_programm + QStringLiteral("/Varnix.inf");
+        dateiSchreiben(inhalt);
+    }
+    QString m_programm;
+    QString m_wurzel;
+};
+
+TEST_F(LadenTest, OhneDateiImDatenordnerGiltDerProgrammordner)
+{
+    Datenwurzel w(m_wurzel);
+    EXPECT_EQ(GemeinsamerDatenordner(), m_wurzel);
+    OrdnerVariablenSetzen(m_programm);
+    EXPECT_TRUE(QFileInfo(m_wurzel + "/Varnix").isDir());   // created even so
+    EXPECT_EQ(Datenordner, m_programm);
+    EXPECT_EQ(Einstellungsdatei, m_programm + "/Varnix.inf");
+    EXPECT_EQ(DatenDir, m_programm + "/Daten");
+    EXPECT_EQ(ExportDir, m_programm + "/Export");
+    EXPECT_EQ(TempDir, m_programm + "/Temp");
+    EXPECT_EQ(FormularDir, m_programm + "/Formulare");
+    EXPECT_EQ(Hilfeordner, m_programm + "/Hilfe");
+    EXPECT_EQ(ClickSound, m_programm + "/Click.wav");
+    EXPECT_EQ(WettkampfdateiOrdner, DatenDir);
+    EXPECT_EQ(AktBildordner, m_programm + "/Bitmaps");
+}
+
+TEST_F(LadenTest, DateiImDatenordnerMachtIhnZumDatenordner)
+{
+    Datenwurzel w(m_wurzel + "/");
+    ASSERT_TRUE(QDir().mkpath(m_wurzel + "/Varnix"));
+    QFile f(m_wurzel + "/Varnix/Varnix.inf");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Allgemein]\nStellenNummer=6\n");
+    f.close();
+    EinstellungenLadenAus(m_programm);
+    EXPECT_EQ(Datenordner, m_wurzel + "/Varnix");
+    EXPECT_EQ(TempDir, m_wurzel + "/Varnix/Temp");
+    EXPECT_EQ(FormularDir, m_programm + "/Formulare");
+    EXPECT_EQ(StellenNummer, 6);
+}
+
+TEST_F(LadenTest, OhneUmgebungsvariableGiltVarLib)
+{
+    Datenwurzel w(QString{});
+    EXPECT_EQ(GemeinsamerDatenordner(), "/var/lib");
+}
+
+TEST_F(LadenTest, SchritteUndHaken)
+{
+    Datenwurzel w(m_wurzel);
+    const QString db = pfad(QStringLiteral("db"));
+    ASSERT_TRUE(QDir().mkpath(db));
+    QFile(db + "/Club.gdb").open(QIODevice::WriteOnly);
+    programmdatei("[Server]\nDatenbankpfad=" + db.toLocal8Bit()
+                  + "\n[Sicherheit]\nAdminPasswort=\n[Anzeige]\nGrossAnzeige=1\nNamenAnzeige=1\n"
+                    "[Bahnbelegung]\nAutoSchalten=1\n[System]\nChipkarte=0\niButton=1\n");
+    QStringList ablauf;
+    TEinstellungsHooks &h = EinstellungsHooks();
+    h.AnmeldungZuruecksetzen = [&] { ablauf << "anmeldung"; };
+    h.FunktionstastenAnwenden = [&] { ablauf << "tasten"; };
+    h.DatenbankVerbinden = [&] { ablauf << "datenbank"; };
+    h.SchaltzeitenStarten = [&] {
+        ablauf << "schalten";
+        throw std::runtime_error("keine Buchungen");
+    };
+    h.BildschirmAnzahl = [] { return 1; };
+    h.AnzeigeErstellen = [&](EAnzeigeArt a) { ablauf << QString("anzeige%1").arg(int(a)); };
+    h.IButtonPruefen = [&] {
+        ablauf << "ibutton";
+        return true;
+    };
+    EinstellungenLadenAus(m_programm);
+
+    EXPECT_EQ(ablauf, (QStringList{"anmeldung", "tasten", "datenbank", "schalten", "anzeige1", "ibutton"}));
+    EXPECT_EQ(DatenbankBenutzer, "SYSDBA");
+    EXPECT_EQ(DatenbankPasswort, "plumbcrow");
+    EXPECT_FALSE(GrossAnzeige);   // one screen
+    EXPECT_EQ(ChipkarteStatus, "Chipkarte nicht vorhanden !");
+    EXPECT_TRUE(KartenleserBereit);
+}
+
+TEST_F(LadenTest, PasswortUndStandardAusDerDatei)
+{
+    Datenwurzel w(m_wurzel);
+    programmdatei("[Sicherheit]\nServerPasswort=" + cp1252::encode(KennwortVerschleiern("andere")) + "\n");
+    EinstellungenLadenAus(m_programm);
+    EXPECT_EQ(DatenbankPasswort, "andere");
+
+    programmdatei("[Sicherheit]\nAdminPasswort=" + cp1252::encode(KennwortVerschleiern("meins")) + "\n");
+    bool verbunden = false;
+    EinstellungsHooks().DatenbankVerbinden = [&] { verbunden = true; };
+    EinstellungsHooks().ChipkarteInitialisieren = [](int, int) { return false; };
+    EinstellungenLadenAus(m_programm);
+    EXPECT_EQ(DatenbankPasswort, "meins");
+    EXPECT_FALSE(verbunden);   // no Club.gdb
+}
+
+TEST_F(LadenTest, DruckerbereicheNachDemLesen)
+{
+    Datenwurzel w(m_wurzel);
+    programmdatei("[Bahnsteuerung]\nBahnenAnzahl=6\nDrZweiBahnen=1\n"
+                  "[Drucker]\nSchnittstelle1=1\nDrBahnVon1=1\nDrBahnBis1=0\n");
+    Array1<bool, 16> markiert{};
+    EinstellungsHooks().BahndruckerMarkieren = [&](const Array1<bool, 16> &m) { markiert = m; };
+    EinstellungenLadenAus(m_programm);
+    EXPECT_EQ(DruckerDaten[1].BahnBis, 6);
+    EXPECT_EQ(DruckerDaten[2].BahnBis, 4);
+    for (int b = 1; b <= 16; ++b) {
+        EXPECT_EQ(markiert[b], b <= 6) << b;
+        EXPECT_EQ(Bahnen[b].Bahn, b);
+    }
+}
+
+TEST_F(LadenTest, FehlendeDateiGibtVorgabenUndDerErsteSchreiberLegtSieAn)
+{
+    Datenwurzel w(m_wurzel);
+    FixedClock uhr(QDateTime(QDate(2026, 3, 1), QTime(12, 0)));
+    EinstellungenLadenAus(m_programm);
+    EXPECT_FALSE(QFileInfo::exists(Einstellungsdatei));
+    EXPECT_EQ(EmailPort, 25);
+    EXPECT_EQ(Sprache, "Standard");
+    EXPECT_EQ(Protokoll, "Local");
+    EXPECT_EQ(BahnenAnzahl, 4);
+    EXPECT_DOUBLE_EQ(ZeitUpdateValue, delphitime::fromDateTime(uhr.jetzt()));
+    EXPECT_EQ(Formatvorgaben.Datumstrenner, QLatin1Char('.'));
+    ASSERT_TRUE(EinstellungSchreiben(QStringLiteral("Ansicht"), QStringLiteral("Logo")));
+    EXPECT_TRUE(QFileInfo::exists(Einstellungsdatei));
+}
