@@ -44,6 +44,13 @@ void DialogUebersetzerSetzen(UebersetzerFunktion f)
     g_uebersetzer = f;
 }
 
+QString TextNachGruppe(const QString &gruppe, const QString &text)
+{
+    if (!g_uebersetzer || text.isEmpty())
+        return text;
+    return g_uebersetzer(text, gruppe);
+}
+
 int DialogStandardErgebnis(DialogAnfrage::Art art)
 {
     switch (art) {

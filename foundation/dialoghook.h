@@ -35,6 +35,8 @@ DialogBackend *DialogBackendAktuell();
 // table is installed.
 using UebersetzerFunktion = QString (*)(const QString &text, const QString &gruppe);
 void DialogUebersetzerSetzen(UebersetzerFunktion f);   // nullptr: identity again
+// A text through the installed translation (the text itself without one); for window-free callers.
+QString TextNachGruppe(const QString &gruppe, const QString &text);
 
 // The answer a question gets when no backend is installed.
 int DialogStandardErgebnis(DialogAnfrage::Art art);

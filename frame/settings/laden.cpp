@@ -1,9 +1,9 @@
 #include "frame/settings/laden.h"
 
 #include "foundation/bahnzustand.h"
+#include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
-#include "foundation/ui/uebersetzung.h"
 #include "frame/settings/ableitungen.h"
 #include "frame/settings/einstellungen.h"
 #include "frame/settings/ordner.h"
@@ -45,7 +45,7 @@ const char *const ZeitStartText = "Spielzeit starten mit";
 
 QString uebersetzt(const char *text)
 {
-    return TextUebersetzen(QStringLiteral("Laufzeit"), QString::fromUtf8(text));
+    return TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(text));
 }
 
 } // namespace
