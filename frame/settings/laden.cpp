@@ -180,11 +180,3 @@ QString SpielzeitStartHinweis()
 {
     return uebersetzt(ZeitStartText) + QLatin1Char(' ') + Funktionstastentabelle[9].Text;
 }
-
-void EinstellungsTexteRegistrieren()
-{
-    TexteQuelleRegistrieren([](TTextSammler &s) {
-        for (const char *t : {KeinKartenleser, ZeitStopText, ZeitStartText})
-            s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));
-    });
-}

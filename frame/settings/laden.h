@@ -60,8 +60,6 @@ void EinstellungenLadenAus(const QString &programmordner);
 QString SpielzeitStopHinweis();
 QString SpielzeitStartHinweis();
 
-// Registers the run-time texts of the settings for the translation list.
-void EinstellungsTexteRegistrieren();
 
 // Folder step alone: derives Programmordner and Datenordner and sets the folder variables.
 void OrdnerVariablenSetzen(const QString &programmordner);
