@@ -1,0 +1,74 @@
+#pragma once
+// TCP command server of the display program: text lines ended by LF (a CR before it is
+// dropped), each stored in the receive buffer. Runs on the window thread.
+#include "display_program/empfangspuffer.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+// The senders that may connect: single addresses and networks ("192.168.1.0/24").
+class TAbsenderFilter {
+public:
+    // Loopback and the networks of this PC's own interfaces.
+    static TAbsenderFilter Standard();
+    // Entries separated by ",", ";" or blanks; an empty text gives Standard(). Entries that are
+    // neither an address nor a network go to *fehler and are left out.
+    static TAbsenderFilter ausText(const QString &text, QStringList *fehler = nullptr);
+
+    void netzHinzufuegen(const QHostAddress &adresse, int praefix);
+    bool erlaubt(const QHostAddress &adresse) const;
+    const QList<QPair<QHostAddress, int>> &netze() const { return m_netze; }
+    bool istStandard() const { return m_standard; }
+
+private:
+    static bool imNetz(const QList<QPair<QHostAddress, int>> &netze, const QHostAddress &a);
+    // Loopback and the interface networks as they are now (an address may come later).
+    static QList<QPair<QHostAddress, int>> eigeneNetze();
+
+    QList<QPair<QHostAddress, int>> m_netze;
+    bool m_standard = false;
+};
+
+class TBefehlsserver : public QObject {
+    Q_OBJECT
+public:
+    // Longest line without LF a connection may send; a longer one closes the connection.
+    static constexpr int MaxZeilenlaenge = 16384;
+
+    explicit TBefehlsserver(TEmpfangspuffer &puffer, QObject *parent = nullptr);
+    ~TBefehlsserver() override;
+
+    void filterSetzen(const TAbsenderFilter &filter) { m_filter = filter; }
+    const TAbsenderFilter &filter() const { return m_filter; }
+
+    // Listens with a queue of 50; false when the address or port cannot be bound.
+    bool starten(const QHostAddress &adresse, quint16 port);
+    // Closes every connection (last first) and the server; true when the server is inactive.
+    bool ServerStoppen();
+    bool aktiv() const { return m_server.isListening(); }
+    quint16 port() const { return m_server.serverPort(); }
+    QString fehlertext() const { return m_server.errorString(); }
+    int verbindungen() const { return m_verbindungen.size(); }
+
+signals:
+    void zeileGespeichert();                          // a line went into the buffer
+    void absenderAbgewiesen(const QString &adresse);  // a sender not allowed was closed
+    void verbindungGeschlossen(const QString &grund);
+
+private:
+    void neueVerbindungen();
+    void lesen(QTcpSocket *s);
+    void trennen(QTcpSocket *s, const QString &grund);
+
+    TEmpfangspuffer &m_puffer;
+    QTcpServer m_server;
+    TAbsenderFilter m_filter;
+    QList<QTcpSocket *> m_verbindungen;
+    QHash<QTcpSocket *, QByteArray> m_rest;
+};

@@ -1,0 +1,20 @@
+// Display program Anzeige.
+#include "display_program/hauptfenster.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Anzeige"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Varscreen"));
+    TMain fenster;
+    // The end command and the window's close end the message loop.
+    QObject::connect(&fenster, &TMain::programmEnde, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    fenster.FormCreate();
+    fenster.showFullScreen();
+    fenster.FormActivate();
+    const int ergebnis = app.exec();
+    fenster.FormDestroy();
+    return ergebnis;
+}
