@@ -1,0 +1,21 @@
+// Start: records the PC's address in Start.inf, takes over a new program version and starts
+// the monitor or display program of this PC.
+#include "launcher/hauptfenster.h"
+#include "launcher/starter.h"
+
+#include <QApplication>
+#include <QSysInfo>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Start"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Start"));
+
+    TStarter starter(QApplication::applicationDirPath(), QSysInfo::machineHostName());
+    TMain fenster(starter);
+    fenster.FormCreate();
+    QObject::connect(&fenster, &TMain::fertig, &app, [] { QApplication::exit(0); }, Qt::QueuedConnection);
+    fenster.show();
+    return app.exec();
+}

@@ -1,0 +1,117 @@
+#include "launcher/starter.h"
+
+#include "foundation/helpers.h"
+#include "foundation/inifile.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+const QString kTcp = QStringLiteral("Tcp");
+const QString kProgramm = QStringLiteral("Programm");
+
+QString teil(const QStringList &teile, int i)
+{
+    return i < teile.size() ? teile.at(i) : QString();
+}
+
+} // namespace
+
+QString DateiSha256(const QString &pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!h.addData(&f))
+        return {};
+    return QString::fromLatin1(h.result().toHex());
+}
+
+TStarter::TStarter(const QString &programmordner, const QString &computername)
+    : m_ordner(programmordner), m_startinf(QDir(programmordner).filePath(QStringLiteral("Start.inf"))),
+      m_computername(computername)
+{
+}
+
+bool TStarter::FormCreate()
+{
+    IniFile ini(m_startinf);
+    m_werte.IPMaske = ini.readString(kTcp, QStringLiteral("IPMaske"), QStringLiteral("127.0.0.1"));
+    m_werte.Port = ini.readInt(kTcp, QStringLiteral("Port"), 8888);
+    m_werte.Timer = ini.readInt(kProgramm, QStringLiteral("Timer"), 5);
+    m_werte.Monitorprogramm = ini.readString(kProgramm, QStringLiteral("Monitorprogramm"), QStringLiteral("Monitor"));
+    m_werte.Anzeigeprogramm = ini.readString(kProgramm, QStringLiteral("Anzeigeprogramm"), QStringLiteral("Anzeige"));
+    ini.writeString(kTcp, QStringLiteral("ComputerName"), m_computername);
+    ini.writeInt(kTcp, QStringLiteral("Port"), m_werte.Port);
+    ini.writeInt(kProgramm, QStringLiteral("Timer"), m_werte.Timer);
+    return ini.save();
+}
+
+bool TStarter::AdressePasst(const QString &adresse) const
+{
+    const QStringList eigen = TextTeilen(adresse, QLatin1Char('.'));
+    const QStringList maske = TextTeilen(m_werte.IPMaske, QLatin1Char('.'));
+    for (int i = 0; i < 3; ++i) {
+        if (teil(eigen, i) != teil(maske, i))
+            return false;
+    }
+    return true;
+}
+
+bool TStarter::TimerStartGo(const QStringList &adressen, const Startfunktion &starten)
+{
+    const QString eigene = adressen.value(0);
+    if (!AdressePasst(eigene))
+        return false;
+    IniFile ini(m_startinf);
+    ini.writeString(kTcp, QStringLiteral("IPAdresse"), eigene);
+    ini.save();
+    const QString name = m_computername.toUpper();
+    if (name.contains(QStringLiteral("MONITOR")))
+        rolleStarten(m_werte.Monitorprogramm, starten);
+    if (name.contains(QStringLiteral("ANZEIGE")))
+        rolleStarten(m_werte.Anzeigeprogramm, starten);
+    return true;
+}
+
+bool TStarter::NeueVersionUebernehmen(const QString &programm)
+{
+    m_ablehnung.clear();
+    const QDir ordner(m_ordner);
+    const QString alt = ordner.filePath(programm);
+    const QString neu = ordner.filePath(programm + QStringLiteral("_Neu"));
+    const QString pruefsumme = neu + QStringLiteral(".sha256");
+    if (!QFileInfo(neu).isFile())
+        return false;
+    QFile f(pruefsumme);
+    QString erwartet;
+    if (f.open(QIODevice::ReadOnly))
+        erwartet = QString::fromLatin1(f.read(256)).section(QLatin1Char(' '), 0, 0).trimmed().toLower();
+    if (erwartet.isEmpty()) {
+        m_ablehnung = QStringLiteral("Zu %1 fehlt die Prüfsumme; die neue Version wird nicht übernommen !").arg(neu);
+        return false;
+    }
+    if (DateiSha256(neu) != erwartet) {
+        m_ablehnung = QStringLiteral("Die Prüfsumme von %1 stimmt nicht; die neue Version wird nicht übernommen !").arg(neu);
+        return false;
+    }
+    // One rename replaces the old file: either the old or the new program is there afterwards.
+    if (std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(alt).constData()) != 0)
+        return false;
+    QFile::setPermissions(alt, QFile::permissions(alt) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    QFile::remove(pruefsumme);
+    return true;
+}
+
+void TStarter::rolleStarten(const QString &programm, const Startfunktion &starten)
+{
+    NeueVersionUebernehmen(programm);
+    const QString datei = QDir(m_ordner).filePath(programm);
+    if (QFileInfo(datei).isFile() && starten)
+        starten(datei, m_ordner);
+}

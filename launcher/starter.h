@@ -1,0 +1,55 @@
+#pragma once
+// The launcher's work without windows: Start.inf, the address check, the swap of a new
+// program version and the start of the PC's program by its computer name.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct TStartinf {
+    QString IPMaske = QStringLiteral("127.0.0.1");
+    int Port = 8888;
+    int Timer = 5;
+    QString Monitorprogramm = QStringLiteral("Monitor");   // [Programm] Monitorprogramm
+    QString Anzeigeprogramm = QStringLiteral("Anzeige");   // [Programm] Anzeigeprogramm
+};
+
+class TStarter {
+public:
+    // Starts a program file in a folder; false when it could not be started.
+    using Startfunktion = std::function<bool(const QString &datei, const QString &ordner)>;
+
+    TStarter(const QString &programmordner, const QString &computername);
+
+    // Reads IPMaske, Port and Timer (and the program names) and writes ComputerName, Port and
+    // Timer back. False when Start.inf cannot be written (the launcher goes on all the same).
+    bool FormCreate();
+
+    // True when the first three parts of the address equal those of IPMaske.
+    bool AdressePasst(const QString &adresse) const;
+
+    // One check: with the first address matching, writes [Tcp] IPAdresse, swaps in and starts
+    // the programs of the PC's role and returns true (the launcher ends); else false (retry).
+    bool TimerStartGo(const QStringList &adressen, const Startfunktion &starten);
+
+    // Replaces `programm` by `programm`_Neu when that exists and its SHA-256 matches the one
+    // in `programm`_Neu.sha256. True when swapped.
+    bool NeueVersionUebernehmen(const QString &programm);
+    // Why the last swap was refused (empty when none was).
+    QString ablehnung() const { return m_ablehnung; }
+
+    const TStartinf &werte() const { return m_werte; }
+    QString startinfPfad() const { return m_startinf; }
+    QString computername() const { return m_computername; }
+
+private:
+    void rolleStarten(const QString &programm, const Startfunktion &starten);
+
+    QString m_ordner;
+    QString m_startinf;
+    QString m_computername;
+    TStartinf m_werte;
+    QString m_ablehnung;
+};
+
+// Hex SHA-256 of a file; empty when it cannot be read.
+QString DateiSha256(const QString &pfad);

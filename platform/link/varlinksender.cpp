@@ -1,0 +1,76 @@
+#include "platform/link/varlinksender.h"
+
+#include "foundation/cp1252.h"
+#include "platform/link/varlinkrahmen.h"
+
+#include <poll.h>
+
+bool TVarlinkSender::verbinden()
+{
+    const QString name = Varlink::Servername();
+    if (m_socket.state() == QLocalSocket::ConnectedState && name == m_name) {
+        // The relay never writes: a readable connection is one whose relay has gone.
+        pollfd p{};
+        p.fd = static_cast<int>(m_socket.socketDescriptor());
+        p.events = POLLIN;
+        if (p.fd >= 0 && ::poll(&p, 1, 0) == 0)
+            return true;
+    }
+    m_socket.abort();
+    m_name = name;
+    m_socket.connectToServer(name, QIODevice::ReadWrite);
+    if (m_socket.state() == QLocalSocket::ConnectedState)
+        return true;
+    return m_socket.waitForConnected(Varlink::Zeitlimit);
+}
+
+TVarlinkSender::Geschrieben TVarlinkSender::schreiben(const QByteArray &rahmen)
+{
+    if (m_socket.write(rahmen) != rahmen.size()) {
+        m_socket.abort();
+        return Geschrieben::Tot;
+    }
+    m_socket.flush();
+    while (m_socket.bytesToWrite() > 0) {
+        if (!m_socket.waitForBytesWritten(Varlink::Zeitlimit)) {
+            const bool tot = m_socket.state() != QLocalSocket::ConnectedState;
+            // A hung relay: the command is lost, a half-written frame with the connection.
+            m_socket.abort();
+            return tot ? Geschrieben::Tot : Geschrieben::Zeitlimit;
+        }
+    }
+    return Geschrieben::Ja;
+}
+
+bool TVarlinkSender::vorhanden()
+{
+    return verbinden();
+}
+
+bool TVarlinkSender::senden(quint32 ziel, const QString &text)
+{
+    return sendenBytes(ziel, cp1252::encode(text));
+}
+
+bool TVarlinkSender::sendenBytes(quint32 ziel, const QByteArray &text)
+{
+    QByteArray daten = text;
+    daten.append('\0');
+    const QByteArray rahmen = Varlink::Rahmen(ziel, daten);
+    const bool warVerbunden = m_socket.state() == QLocalSocket::ConnectedState;
+    if (!verbinden())
+        return false;
+    const Geschrieben g = schreiben(rahmen);
+    if (g == Geschrieben::Ja)
+        return true;
+    // An old connection may have died unnoticed: one fresh attempt. A relay that did not take
+    // the command in time gets none, so that nothing overtakes what it still holds.
+    if (g == Geschrieben::Zeitlimit || !warVerbunden || !verbinden())
+        return false;
+    return schreiben(rahmen) == Geschrieben::Ja;
+}
+
+void TVarlinkSender::trennen()
+{
+    m_socket.abort();
+}

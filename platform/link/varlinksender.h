@@ -1,0 +1,30 @@
+#pragma once
+// Sender side of the link: hands one command at a time to the relay's local server, with the
+// link's time-out of 200 ms for connecting and for writing. The connection is kept for the next
+// command and checked again before each one, so a relay that ended or restarted in between is
+// missed or found at once. A command that cannot be handed over is dropped; nobody is told.
+#include <QLocalSocket>
+#include <QString>
+
+class TVarlinkSender {
+public:
+    TVarlinkSender() = default;
+    TVarlinkSender(const TVarlinkSender &) = delete;
+    TVarlinkSender &operator=(const TVarlinkSender &) = delete;
+
+    // True when the relay's server answers (the relay runs).
+    bool vorhanden();
+    // Hands the command over; false when it was dropped (no relay, time-out).
+    bool senden(quint32 ziel, const QString &text);
+    // The same with the text's bytes as they are (a zero is added at the end).
+    bool sendenBytes(quint32 ziel, const QByteArray &text);
+    void trennen();
+
+private:
+    enum class Geschrieben { Ja, Tot, Zeitlimit };
+    bool verbinden();
+    Geschrieben schreiben(const QByteArray &rahmen);
+
+    QLocalSocket m_socket;
+    QString m_name;
+};

@@ -1,0 +1,63 @@
+// Varlink: takes the main program's display commands and forwards them to the monitor and
+// display PCs.
+#include "display_program/lokaleadresse.h"
+#include "foundation/dialoghook.h"
+#include "platform/link/varlinkrahmen.h"
+#include "platform/link/varlinkserver.h"
+#include "relay/einstellungen.h"
+#include "relay/hauptfenster.h"
+#include "relay/kleinefenster.h"
+#include "relay/optionen.h"
+#include "relay/protokollfenster.h"
+#include "relay/varlinkkern.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Varlink"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Varlink"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // One relay at a time: a running one answers on the link.
+    const QString name = Varlink::Servername();
+    if (TVarlinkServer::laeuft(name))
+        return 0;
+
+    const QString ordner = EinstellungsordnerErmitteln(QApplication::applicationDirPath(), GemeinsamerVarnixOrdner());
+    TVarlinkKern kern(ordner, LokaleIPAdressen().value(0));
+
+    TMain hauptfenster(kern);
+    TOptionen optionen(kern, &hauptfenster);
+    TProgende progende(&hauptfenster);
+    TFilter filter(kern.protokoll());
+    TProtokoll protokoll(kern, filter);
+    TEingabefenster eingabe(&protokoll);
+    hauptfenster.fensterSetzen(&optionen, &protokoll);
+
+    TRelayDialoge dialoge(progende, eingabe);
+    DialogBackendSetzen(&dialoge);
+    QObject::connect(&kern, &TVarlinkKern::schreibfehler, &hauptfenster,
+                     [](const QString &fehler) { HinweisZeigen(QStringLiteral("Fehler beim Senden:"), fehler); });
+
+    hauptfenster.FormCreate();
+
+    TVarlinkServer server;
+    QObject::connect(&server, &TVarlinkServer::auftrag, &kern, &TVarlinkKern::AuftragEinreihen);
+    if (!server.starten(name)) {
+        HinweisZeigen(QStringLiteral("Varlink kann keine Befehle empfangen !"), server.fehlertext());
+        return 1;
+    }
+    // exit(), not quit(): quitting would first ask every window to close, and the main window
+    // answers that with the program-end question.
+    QObject::connect(&kern, &TVarlinkKern::beenden, &app, [] { QApplication::exit(0); }, Qt::QueuedConnection);
+
+    hauptfenster.show();
+    const int ergebnis = app.exec();
+
+    kern.VerbindungenSchliessen();
+    server.stoppen();
+    DialogBackendSetzen(nullptr);
+    return ergebnis;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The updater's installation: finds the install folder in the machine's register (or asks),
+// checks the version, deletes and copies the listed files and records the new version.
+#include "updater/updateliste.h"
+
+#include <QString>
+#include <functional>
+
+// The machine-wide register of installed programs, an INI file in place of the system
+// registry: section "App Paths\<Programm>" with "Path", and "SOFTWARE\Kordanek\<ProgrammName>"
+// with "Path" and "Update".
+QString StandardRegisterPfad();
+
+class TInstallation {
+public:
+    TInstallation(const QString &startordner, const QString &registerPfad);
+
+    // Reads Update.inf from the start folder.
+    void FormCreate();
+    const TUpdateListe &liste() const { return m_liste; }
+    QString startordner() const { return m_start; }
+
+    // Runs the installation; asks through the dialog functions. `fortschritt` gets 0..100
+    // (and is called once before the first step). Returns the text of the end notice.
+    QString Installieren(const std::function<void(int)> &fortschritt = {});
+
+    // A path below the install folder for a relative entry; empty when it would leave it.
+    static QString ZielImOrdner(const QString &installordner, const QString &eintrag);
+
+private:
+    TUpdateListe m_liste;
+    QString m_start;
+    QString m_register;
+};
+
+// The end texts.
+inline const char *const TextInstalliert = "Programmteile korrekt installiert !";
+inline const char *const TextNichtInstalliert = "Programmteile nicht installiert !";
+inline const char *const TextKeineInstallation = "Keine Installation !";
