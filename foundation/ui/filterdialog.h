@@ -1,0 +1,67 @@
+#pragma once
+// Filter dialog of the main window's data list: up to three conditions on the list's columns,
+// applied to the list table and kept as named sets per list.
+#include "foundation/ui/filterlogik.h"
+
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class TFilterDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFilterDialog(QWidget *parent = nullptr);
+    void Einrichten();
+
+    // Bindings set at start-up: the sets' table, the current layout (AktSpaltenLayout), the
+    // list table's filter (expression, on) and the main window's filter menu (first ten names).
+    TFiltersatzQuelle *Quelle = nullptr;
+    TGridDef *Layout = nullptr;
+    std::function<void(const QString &ausdruck, bool an)> FilterSetzen;
+    std::function<void(const QStringList &namen)> FiltermenueSetzen;
+
+    void FiltersatzAnwenden(const QString &liste, const QString &satzname, bool laden);
+    void FiltermenueFuellen(const QString &liste);
+
+    void FormActivate();
+    void CFilterSelect();
+    void SatzInSteuerelemente(const QString &name);
+    void BtnSpeichernClick();
+    void BtnLoeschenClick();
+    void BtnOkClick();
+    void BtnHilfeClick();
+    // The conditions as the controls show them.
+    TFiltersatz AusSteuerelementen() const;
+
+    TFiltersatz Zustand;   // conditions last applied
+    int Position = -1;     // of the selected set in the name list
+
+    QComboBox *CFilter;
+    QToolButton *BtnSpeichern;   // EFilter button 0
+    QToolButton *BtnLoeschen;    // EFilter button 1
+    QLabel *LTabelleName;
+    QComboBox *CFeld[3];
+    QComboBox *CFilterart[3];
+    QLineEdit *EFiltertext[3];
+    QCheckBox *CBUnd[3];    // [1], [2] used
+    QCheckBox *CBOder[3];
+    QPushButton *BtnOk;
+    QPushButton *BtnAbbrechen;
+    QPushButton *BtnHilfe;
+
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QString listenname() const;
+    void steuerelementeLeeren();
+    void fehler(const std::exception &e);
+};
+
+extern TFilterDialog *FilterDialog;

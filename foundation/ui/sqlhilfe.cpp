@@ -1,0 +1,75 @@
+#include "foundation/ui/sqlhilfe.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+
+namespace sqlhilfe {
+
+bool TabelleVorhanden(const QString &verbindung, const QString &tabelle)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbindung, false);
+    if (!db.isOpen())
+        return false;
+    const QStringList t = db.tables(QSql::Tables);
+    return std::any_of(t.begin(), t.end(),
+                       [&](const QString &n) { return n.trimmed().compare(tabelle, Qt::CaseInsensitive) == 0; });
+}
+
+QSqlQuery Vorbereiten(const QString &verbindung, const QString &sql)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbindung, false);
+    if (!db.isOpen())
+        throw Fehler("Datenbank nicht verbunden");
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw Fehler(q.lastError().text().toStdString());
+    return q;
+}
+
+void Ausfuehren(QSqlQuery &q)
+{
+    if (!q.exec())
+        throw Fehler(q.lastError().text().toStdString());
+}
+
+QString Genau(const char *spalte, int laenge)
+{
+    return QStringLiteral("%1 = ? AND CHAR_LENGTH(%1) = CHAR_LENGTH(CAST(? AS VARCHAR(%2)))")
+        .arg(QLatin1String(spalte))
+        .arg(laenge);
+}
+
+void GenauBinden(QSqlQuery &q, const QString &wert)
+{
+    q.addBindValue(wert);
+    q.addBindValue(wert);
+}
+
+Transaktion::Transaktion(const QString &verbindung) : m_verbindung(verbindung)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbindung, false);
+    if (!db.isOpen())
+        throw Fehler("Datenbank nicht verbunden");
+    m_eigene = db.transaction();
+}
+
+Transaktion::~Transaktion()
+{
+    if (m_eigene)
+        QSqlDatabase::database(m_verbindung, false).rollback();
+}
+
+void Transaktion::Commit()
+{
+    if (!m_eigene)
+        return;
+    QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
+    if (!db.commit())
+        throw Fehler(db.lastError().text().toStdString());
+    m_eigene = false;
+}
+
+} // namespace sqlhilfe

@@ -1,0 +1,54 @@
+#pragma once
+// What the foundation's windows need of the program around them: a few settings values, the
+// sounds, the main window's function-key handling and the settings file. The settings module
+// fills the values at start-up and after the options dialogs; the main window installs the
+// hooks. Unset hooks do nothing, so the windows also work alone (tests, the small programs).
+#include <QString>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+struct TUiUmgebung {
+    bool International = false;         // translation switched on (Allgemein/International)
+    QString Sprache = QStringLiteral("Standard");
+    int Zoom = 100;                     // general window zoom percent
+    int DialogSize = 100;               // zoom of the input box and the help window
+    int HinweisSize = 100;              // zoom and width percent of the message boxes
+    qint32 ColorHinweis = -16777201;    // background of the message boxes (button face)
+    qint32 ColorExport = -16777201;     // background of the list export
+    qint32 ColorFestwerte = -16777201;  // background of the pick-list window
+    QString SoundHinweis;               // file of the notice sound; empty = none
+    QString SoundFrage;                 // file of the question sound; empty = none
+    bool ClickSoundAktiv = false;
+    bool SoundAktiv = false;            // System/SoundAktiv
+
+    // Plays a sound file without waiting (the main window's player).
+    std::function<void(const QString &datei)> KlangSpielen;
+    // The main window's click sound.
+    std::function<void()> ClickSound;
+    // The main window's function-key handling; true when the key was taken.
+    std::function<bool(QKeyEvent *)> Funktionstaste;
+};
+
+TUiUmgebung &UiUmgebung();
+
+// Plays the click sound when it is on.
+void KlickSpielen();
+// Plays a sound file when the name is set.
+void KlangSpielen(const QString &datei);
+
+// Scales a window and its children by a percent above 100 (fonts and geometry); 100 or less
+// leaves it as built.
+void FensterSkalieren(QWidget *fenster, int prozent);
+// Passes the window caption and the captions of its labels, buttons, check boxes, group boxes
+// and tab pages through the translation of the group; nothing while translation is off.
+void FensterUebersetzen(QWidget *fenster, const QString &gruppe);
+// Window background in a stored colour value.
+void HintergrundSetzen(QWidget *fenster, qint32 farbe);
+
+class QDialog;
+// Shows a dialog modally and returns its result. Tests install a runner that answers without
+// blocking; nullptr restores QDialog::exec.
+int ModalZeigen(QDialog *d);
+void ModalAusfuehrenSetzen(std::function<int(QDialog *)> f);

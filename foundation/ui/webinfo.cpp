@@ -1,0 +1,138 @@
+#include "foundation/ui/webinfo.h"
+
+#include <QVBoxLayout>
+#include <QWebEngineHttpRequest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+TWebinfo *Webinfo = nullptr;
+
+bool KundennummerVorhanden(const QString &nr)
+{
+    return !nr.isEmpty() && nr != u"00000";
+}
+
+namespace {
+QUrl adresse(const QString &server, const char *pfad)
+{
+    QString s = server.trimmed();
+    while (s.endsWith(u'/'))
+        s.chop(1);
+    if (s.isEmpty())
+        return {};
+    return QUrl(s + QLatin1String(pfad));
+}
+
+QByteArray formular(std::initializer_list<std::pair<const char *, QString>> felder)
+{
+    QByteArray b;
+    for (const auto &f : felder) {
+        if (!b.isEmpty())
+            b += '&';
+        b += f.first;
+        b += '=';
+        b += QUrl::toPercentEncoding(f.second);
+    }
+    return b;
+}
+} // namespace
+
+TWebAnfrage WebinfoAnfrage(int seite, const TWebinfoDaten &d)
+{
+    TWebAnfrage a;
+    switch (seite) {
+    case 1:
+        a.Titel = QStringLiteral("Info");
+        a.Adresse = adresse(d.ProduktServer, "/Sport/Infodaten/infodaten.php");
+        break;
+    case 2:
+        a.Titel = QStringLiteral("Mannschaften");
+        if (KundennummerVorhanden(d.Kundennummer)) {
+            a.Adresse = adresse(d.ProduktServer, "/Sport/Programm/Mannschaften/mannschaften.php");
+            a.Post = true;
+            a.Inhalt = formular({{"Kundennr", d.Kundennummer}, {"Datensatz", QStringLiteral("0")}});
+        } else {
+            a.Adresse = adresse(d.ProduktServer, "/Sport/Programm/Mannschaften/mannschaftlogin.html");
+        }
+        break;
+    case 4:
+        a.Titel = QStringLiteral("Liveticker");
+        a.Adresse = adresse(d.TickerServer, "/index.php");
+        a.Post = true;
+        a.Inhalt = formular({{"Verband", d.Verband}, {"Land", d.Land}, {"Bezirk", d.Bezirk}, {"Club", d.Club},
+                             {"Wettkampf", QStringLiteral("1")}});
+        break;
+    case 8:
+        a.Titel = QStringLiteral("Liveticker Anmeldung");
+        a.Adresse = adresse(d.TickerServer, "/Service/service.php");
+        a.Post = true;
+        a.Inhalt = formular({{"Verband", d.Verband}, {"Land", d.Land}, {"Bezirk", d.Bezirk}, {"Club", d.Club},
+                             {"Passwort", d.Passwort}});
+        break;
+    default:
+        a.Titel = QStringLiteral("Newsletter und Tipps");
+        a.Adresse = adresse(d.ProduktServer, "/Sport/Newsletter/newsletter.php");
+        break;
+    }
+    return a;
+}
+
+TWebinfo::TWebinfo(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Tipps"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    resize(900, 650);
+}
+
+TWebinfo::~TWebinfo() = default;
+
+void TWebinfo::browserAnlegen()
+{
+    if (m_browser)
+        return;
+    m_browser = new QWebEngineView(this);
+    m_layout->addWidget(m_browser);
+    connect(m_browser, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (!ok && isVisible())
+            reject();   // a failed navigation closes the window
+    });
+    connect(m_browser->page(), &QWebEnginePage::windowCloseRequested, this, &QDialog::reject);
+}
+
+void TWebinfo::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TWebinfo::FormActivate()
+{
+    const TWebAnfrage a = WebinfoAnfrage(Seite, Daten);
+    setWindowTitle(a.Titel);
+    if (!a.Adresse.isValid()) {
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);   // no server set
+        return;
+    }
+    browserAnlegen();
+    QWebEngineHttpRequest r(a.Adresse, a.Post ? QWebEngineHttpRequest::Post : QWebEngineHttpRequest::Get);
+    if (a.Post) {
+        r.setHeader("Content-Type", "application/x-www-form-urlencoded");
+        r.setPostData(a.Inhalt);
+    }
+    m_browser->load(r);
+}
+
+void TWebinfo::FormClose()
+{
+    if (!m_browser)
+        return;
+    m_browser->stop();
+    m_browser->setUrl(QUrl(QStringLiteral("about:blank")));   // nothing stays loaded or running
+}
+
+void TWebinfo::done(int r)
+{
+    FormClose();
+    QDialog::done(r);
+}

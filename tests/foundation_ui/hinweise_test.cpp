@@ -1,0 +1,219 @@
+#include "foundation/ui/hinweise.h"
+#include "foundation/ui/uiumgebung.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Real boxes installed as the dialog backend for one test.
+class HinweiseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UiUmgebung().HinweisSize = 100;
+        HinweiseAnlegen();
+    }
+    void TearDown() override { HinweiseFreigeben(); }
+
+    // Clicks the button with this caption in the modal box once it is open.
+    static void spaeterKlicken(const QString &knopf)
+    {
+        QTimer::singleShot(0, [knopf] {
+            QWidget *m = QApplication::activeModalWidget();
+            ASSERT_NE(m, nullptr);
+            for (QPushButton *b : m->findChildren<QPushButton *>())
+                if (b->text() == knopf) {
+                    b->click();
+                    return;
+                }
+            ADD_FAILURE() << "kein Knopf " << knopf.toStdString();
+        });
+    }
+    static void spaeterSchliessen()
+    {
+        QTimer::singleShot(0, [] {
+            QWidget *m = QApplication::activeModalWidget();
+            ASSERT_NE(m, nullptr);
+            static_cast<QDialog *>(m)->reject();
+        });
+    }
+};
+
+} // namespace
+
+TEST(HinweisBreiten, RegelnJeBox)
+{
+    struct Fall {
+        int (*f)(int, int);
+        int p, w, breite;
+    } faelle[] = {
+        {HinweisBreite, 100, 200, 420},        // short: default width
+        {HinweisBreite, 100, 360, 420},        // 360 < 360 fails: still default
+        {HinweisBreite, 100, 361, 421},        // wider than 360: w + 60
+        {HinweisBreite, 150, 500, 630},        // 540 >= 500: 150 * 420 / 100
+        {HinweisBreite, 150, 541, 631},        // 541 + 90
+        {HinweisJaBreite, 100, 320, 380},
+        {HinweisJaBreite, 100, 330, 390},
+        {HinweisMultiBreite, 100, 450, 490},
+        {HinweisMultiBreite, 100, 100, 420},
+        {HinweisOkBreite, 133, 100, 558},      // truncating division: 133 * 420 / 100
+        {HinweisOkBreite, 133, 480, 559},      // 478 < 480: 480 + 79
+        {HinweisKennwortBreite, 100, 100, 380},
+        {HinweisKennwortBreite, 100, 400, 460},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(f.f(f.p, f.w), f.breite) << "p=" << f.p << " w=" << f.w;
+}
+
+TEST_F(HinweiseTest, ErgebnisseDerFragenUeberDieDialogfunktionen)
+{
+    struct Fall {
+        const char *art;
+        const char *knopf;   // nullptr: title bar
+        int ergebnis;
+    } faelle[] = {
+        {"janein", "Ja", 6},         {"janein", "Nein", 7},         {"janein", nullptr, 2},
+        {"multi", "Ja", 6},          {"multi", "Nein", 7},          {"multi", "Abbrechen", 2},
+        {"multi", nullptr, 2},       {"ok", "Ok", 1},               {"ok", "Abbrechen", 3},
+        {"ok", nullptr, 3},          {"kennwort", "Ok", 1},         {"kennwort", "Abbrechen", 3},
+    };
+    for (const Fall &f : faelle) {
+        if (f.knopf)
+            spaeterKlicken(QString::fromUtf8(f.knopf));
+        else
+            spaeterSchliessen();
+        const QString art = QString::fromLatin1(f.art);
+        QString text;
+        const int r = art == u"janein" ? FrageJaNein(QStringLiteral("Frage"), QStringLiteral("zwei"))
+                      : art == u"multi" ? MeldungZeigen(QStringLiteral("speichern ?"))
+                      : art == u"ok"    ? FrageOkAbbrechen(QStringLiteral("Weiter ?"))
+                                        : KennwortEingeben(QStringLiteral("Kennwort eingeben"), true, text);
+        EXPECT_EQ(r, f.ergebnis) << f.art << " " << (f.knopf ? f.knopf : "Titelleiste");
+    }
+}
+
+TEST_F(HinweiseTest, KennwortGibtDenTextZurueckUndBehaeltIhnNicht)
+{
+    QTimer::singleShot(0, [] {
+        HinweisKennwort->EKennwort->setText(QStringLiteral("geheim"));
+        HinweisKennwort->BtnOk->click();
+    });
+    QString text = QStringLiteral("alt");
+    EXPECT_EQ(KennwortEingeben(QStringLiteral("Kennwort:"), true, text), 1);
+    EXPECT_EQ(text, QStringLiteral("geheim"));
+    EXPECT_TRUE(HinweisKennwort->EKennwort->text().isEmpty());
+    EXPECT_EQ(HinweisKennwort->EKennwort->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(HinweiseTest, EnterNachDemOeffnenIstNein)
+{
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    EXPECT_EQ(FrageJaNein(QStringLiteral("Wirklich ?")), 7);
+}
+
+TEST_F(HinweiseTest, ZweiterHinweisWaehrendEinerSichtbarIstEntfaellt)
+{
+    Hinweis->Vorbereiten(QStringLiteral("erster"), QString());
+    Hinweis->show();
+    bool haengt = false;
+    QTimer wache;
+    wache.setSingleShot(true);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        haengt = true;
+        Hinweis->done(1);
+    });
+    wache.start(2000);
+    HinweisZeigen(QStringLiteral("zweiter"), QStringLiteral("Hinweis"));
+    EXPECT_FALSE(haengt);
+    EXPECT_EQ(Hinweis->LText1->text(), QStringLiteral("erster"));
+    Hinweis->hide();
+
+    // with the box hidden the notice is shown
+    spaeterKlicken(QStringLiteral("Ok"));
+    HinweisZeigen(QStringLiteral("dritter"), QStringLiteral("Hinweis"));
+    EXPECT_EQ(Hinweis->LText1->text(), QStringLiteral("dritter"));
+}
+
+TEST_F(HinweiseTest, LangerTextVerbreitertKurzerNicht)
+{
+    for (int p : {100, 150}) {
+        UiUmgebung().HinweisSize = p;
+        HinweisOk->Vorbereiten(QStringLiteral("kurz"));
+        EXPECT_EQ(HinweisOk->width(), p * 420 / 100);
+        const QString lang(200, u'W');
+        HinweisOk->Vorbereiten(lang);
+        const int w = HinweisOk->LText->fontMetrics().horizontalAdvance(lang);
+        ASSERT_GT(w, p * 360 / 100);
+        EXPECT_EQ(HinweisOk->width(), w + p * 60 / 100);
+        EXPECT_EQ(HinweisOk->LText->x(), (HinweisOk->width() - w) / 2);   // centred
+
+        HinweisJa->Vorbereiten(lang, QStringLiteral("x"));
+        EXPECT_EQ(HinweisJa->width(), w + p * 60 / 100);
+        EXPECT_EQ(HinweisJa->LText2->x(), HinweisJa->LText1->x());
+    }
+    UiUmgebung().HinweisSize = 100;
+    // the yes/no/cancel box always fits its three buttons
+    HinweisMulti->Vorbereiten(QStringLiteral("?"));
+    EXPECT_GE(HinweisMulti->width(), HinweisMulti->BtnAbbrechen->geometry().right());
+}
+
+TEST(Eingabeschritt, HalbeSchritteOhneDrift)
+{
+    TEingabeSchritt s;
+    s.FormatSetzen(QStringLiteral("0.0"));
+    s.SchrittSetzen(0.1f);
+    s.ModusSetzen(2);
+    struct Fall {
+        double von;
+        bool hoch;
+        const char *text;
+    } faelle[] = {
+        {1.5, true, "2,0"}, {2.0, false, "1,5"}, {1.4, true, "1,5"}, {0.0, false, "0,0"},
+        {0.05, false, "0,0"}, {3.0, true, "3,1"},
+    };
+    for (const Fall &f : faelle) {
+        const qint64 v = s.Einheiten(f.von);
+        EXPECT_EQ(s.Text(f.hoch ? s.Hoch(v) : s.Runter(v)), QString::fromLatin1(f.text)) << f.von;
+    }
+    EXPECT_EQ(s.Text(s.Eingetippt(s.Einheiten(1.7))), QStringLiteral("1,0"));
+    EXPECT_EQ(s.Text(s.Eingetippt(s.Einheiten(1.5))), QStringLiteral("1,5"));
+
+    // plain mode: a hundred steps of 0.1 are exactly 10
+    s.ModusSetzen(0);
+    qint64 v = 0;
+    for (int i = 0; i < 100; ++i)
+        v = s.Hoch(v);
+    EXPECT_EQ(s.Text(v), QStringLiteral("10,0"));
+    EXPECT_DOUBLE_EQ(s.Wert(v), 10.0);
+}
+
+TEST(Eingabeschritt, FensterUndZeit)
+{
+    TEingabefenster f;
+    f.Konfigurieren(QStringLiteral("Probe"), false, QStringLiteral("0.0"), 0.1f, 2);
+    f.WertSetzen(1.5);
+    f.BtnHochClick();
+    EXPECT_EQ(f.EWert->text(), QStringLiteral("2,0"));
+    f.BtnRunterClick();
+    EXPECT_EQ(f.EWert->text(), QStringLiteral("1,5"));
+    f.EWert->setText(QStringLiteral("2.8"));
+    f.EWertFertig();
+    EXPECT_EQ(f.EWert->text(), QStringLiteral("2,0"));
+    f.EWert->setText(QStringLiteral("abc"));   // unreadable: the last value stays
+    f.EWertFertig();
+    EXPECT_EQ(f.EWert->text(), QStringLiteral("2,0"));
+
+    f.Konfigurieren(QStringLiteral("Zeit"), true, QStringLiteral("0"), 1.0f, 0);
+    f.ZeitSetzen(10);
+    f.BtnRunterClick();
+    EXPECT_EQ(f.Zeit(), 0);
+    f.ZeitSetzen(600);
+    f.BtnHochClick();
+    EXPECT_EQ(f.Zeit(), 615);
+}
