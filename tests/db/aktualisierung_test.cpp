@@ -1,0 +1,212 @@
+// Schema upgrade to level 302.
+#include "support/db/tempdatenbank.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+class FakeEinstellungen : public TAktualisierungEinstellungen {
+public:
+    bool SteuerungUmgestellt() const override { return umgestellt; }
+    int Steuerung() const override { return steuerung; }
+    bool SteuerungSchreiben(int wert) override
+    {
+        ++schreibvorgaenge;
+        if (!schreibbar)
+            return false;
+        steuerung = wert;
+        umgestellt = true;
+        return true;
+    }
+    bool umgestellt = false;
+    int steuerung = 1;
+    bool schreibbar = true;
+    int schreibvorgaenge = 0;
+};
+
+class AktualisierungTest : public DatenbankTest {
+protected:
+    void stufeSchreiben(const QString &wert)
+    {
+        TDatenmenge &s = db().DataSetSetup();
+        s.Oeffnen();
+        if (s.Suchen(QStringLiteral("NAME"), QStringLiteral("Update")))
+            s.Bearbeiten();
+        else
+            s.Anfuegen();
+        s.FeldSetzen(QStringLiteral("NAME"), QStringLiteral("Update"));
+        s.FeldSetzen(QStringLiteral("WERT"), wert);
+        s.Speichern();
+        s.Schliessen();
+    }
+    QVariant stufe()
+    {
+        TAbfrage &q = db().QuerySetup();
+        q.Oeffnen();
+        const QVariant w = q.Suchen(QStringLiteral("NAME"), QStringLiteral("Update")) ? q.Feld(QStringLiteral("WERT"))
+                                                                                      : QVariant();
+        q.Schliessen();
+        return w;
+    }
+    // Turns the fresh databases into those of an old version.
+    void alteSpalten()
+    {
+        for (const char *s : {"ALTER TABLE SPIELER DROP INFO", "ALTER TABLE SPIELER DROP PHOTO",
+                              "ALTER TABLE ADRESSEN DROP INFO", "ALTER TABLE ADRESSEN DROP TRAININGVORW",
+                              "ALTER TABLE ADRESSEN DROP PHOTO", "ALTER TABLE WURFVORW DROP WURFABR1",
+                              "ALTER TABLE WURFVORW DROP WURFABR2"})
+            dbs().Sql(TDbArt::Club, QString::fromLatin1(s));
+        for (const char *s : {"ALTER TABLE CLUB DROP VERBAND", "ALTER TABLE INTERNATIONAL DROP AKTIV",
+                              "DROP TABLE MONITORADRESSE", "DROP TABLE ANMELDEDATEN",
+                              "CREATE TABLE ANMELDEDATEN (NAME VARCHAR(30) NOT NULL, PASSWORT VARCHAR(20))",
+                              "CREATE TABLE SETUP (NAME VARCHAR(30) NOT NULL, WERT VARCHAR(20))"})
+            dbs().Sql(TDbArt::Global, QString::fromLatin1(s));
+        dbs().Sql(TDbArt::Club, QStringLiteral("DROP TABLE KONFIG"));
+    }
+    QString spalten(const char *tabelle) { return db().Spaltenliste(QString::fromLatin1(tabelle)).join(QLatin1Char(',')); }
+    QString hinten(const char *tabelle, int n)
+    {
+        return db().Spaltenliste(QString::fromLatin1(tabelle)).mid(db().Spaltenliste(QString::fromLatin1(tabelle)).size() - n).join(QLatin1Char(','));
+    }
+    bool globalesSetup()
+    {
+        QSqlQuery q(db().DBClub.Db());
+        q.exec(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'SETUP'"));
+        return q.next();
+    }
+    FakeEinstellungen einst;
+};
+
+TEST_F(AktualisierungTest, Level249GetsEveryColumnInItsPlace)
+{
+    const QString frisch = spalten("ADRESSEN");
+    alteSpalten();
+    stufeSchreiben(QStringLiteral("249"));
+    ASSERT_EQ(hinten("SPIELER", 3), QStringLiteral("LETZTSPIEL,LETZTPLATZ,ERGEBNISSE"));
+
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_EQ(hinten("SPIELER", 4), QStringLiteral("LETZTPLATZ,INFO,ERGEBNISSE,PHOTO"));
+    EXPECT_EQ(spalten("ADRESSEN"), frisch);
+    EXPECT_EQ(hinten("ADRESSEN", 4), QStringLiteral("KEYNR,INFO,TRAININGVORW,PHOTO"));
+    const QStringList club = db().Spaltenliste(QStringLiteral("CLUB"));
+    EXPECT_EQ(club.indexOf(QStringLiteral("VERBAND")), club.indexOf(QStringLiteral("BUNDESLAND")) + 1);
+    EXPECT_TRUE(spalten("WURFVORW").startsWith(
+        QStringLiteral("BEZEICHNUNG,WURFWAHL1,WURF1,WURFABR1,WURFWAHL2,WURF2,WURFABR2,WURFZEIT,SAETZE")));
+    EXPECT_TRUE(db().Spaltenliste(QStringLiteral("INTERNATIONAL")).contains(QStringLiteral("AKTIV")));
+    EXPECT_TRUE(db().TabelleVorhanden(QStringLiteral("MONITORADRESSE")));
+    EXPECT_TRUE(db().TabelleVorhanden(QStringLiteral("KONFIG")));
+    EXPECT_FALSE(globalesSetup());
+    EXPECT_EQ(stufe().toString(), QStringLiteral("302"));
+    EXPECT_EQ(einst.steuerung, 0);
+    // The login-password column is wide enough for a hash.
+    EXPECT_NO_THROW(dbs().Sql(TDbArt::Global, QStringLiteral("INSERT INTO ANMELDEDATEN (NAME, PASSWORT) VALUES ('X', '")
+                                                  + QString(KennwortSpaltenbreite, QLatin1Char('h')) + QStringLiteral("')")));
+
+    // A second login changes nothing more.
+    const QString vorher = spalten("SPIELER");
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_EQ(spalten("SPIELER"), vorher);
+}
+
+TEST_F(AktualisierungTest, Level290RunsOnlyTheLaterSteps)
+{
+    alteSpalten();
+    stufeSchreiben(QStringLiteral("290"));
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_FALSE(db().Spaltenliste(QStringLiteral("CLUB")).contains(QStringLiteral("VERBAND")));
+    EXPECT_FALSE(db().Spaltenliste(QStringLiteral("SPIELER")).contains(QStringLiteral("INFO")));
+    EXPECT_FALSE(db().TabelleVorhanden(QStringLiteral("MONITORADRESSE")));
+    EXPECT_TRUE(db().Spaltenliste(QStringLiteral("WURFVORW")).contains(QStringLiteral("WURFABR2")));
+    EXPECT_FALSE(globalesSetup());
+    EXPECT_EQ(einst.steuerung, 0);
+    EXPECT_EQ(stufe().toString(), QStringLiteral("302"));
+}
+
+TEST_F(AktualisierungTest, LevelsFrom302RunNoStepAndAreRewrittenAs302)
+{
+    for (const char *wert : {"302", "1234"}) {
+        SCOPED_TRACE(wert);
+        alteSpalten();
+        stufeSchreiben(QString::fromLatin1(wert));
+        EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+        EXPECT_FALSE(db().Spaltenliste(QStringLiteral("WURFVORW")).contains(QStringLiteral("WURFABR1")));
+        EXPECT_TRUE(globalesSetup());
+        EXPECT_EQ(einst.schreibvorgaenge, 0);
+        EXPECT_EQ(stufe().toString(), QStringLiteral("302"));
+        SetUp();
+    }
+}
+
+TEST_F(AktualisierungTest, MissingSetupIsCreatedAndFilled)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("DROP TABLE SETUP"));
+    db().KatalogVergessen(TDbArt::Club);
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_EQ(stufe().toString(), QStringLiteral("302"));
+}
+
+TEST_F(AktualisierungTest, ALevelThatIsNoNumberStopsBeforeAnyStep)
+{
+    alteSpalten();
+    for (const char *wert : {"abc", ""}) {
+        stufeSchreiben(QString::fromLatin1(wert));
+        EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::StufeUngueltig);
+        EXPECT_EQ(stufe().toString(), QString::fromLatin1(wert));
+        EXPECT_FALSE(db().TabelleVorhanden(QStringLiteral("KONFIG")));
+    }
+}
+
+TEST_F(AktualisierungTest, AFailedStepKeepsTheLevelAndIsRetriedAtTheNextLogin)
+{
+    alteSpalten();
+    stufeSchreiben(QStringLiteral("249"));
+    db().DBClub.Trennen();
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fehlgeschlagen);
+    EXPECT_EQ(stufe().toString(), QStringLiteral("249"));
+    EXPECT_FALSE(db().TabelleVorhanden(QStringLiteral("KONFIG")));   // step 1 ended at its first failure
+    EXPECT_TRUE(db().Spaltenliste(QStringLiteral("WURFVORW")).contains(QStringLiteral("WURFABR1")));
+
+    db().DatenbankVerbinden(QString());
+    ASSERT_TRUE(db().DBClub.Verbunden());
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_EQ(stufe().toString(), QStringLiteral("302"));
+    EXPECT_TRUE(db().TabelleVorhanden(QStringLiteral("KONFIG")));
+    EXPECT_EQ(hinten("SPIELER", 2), QStringLiteral("ERGEBNISSE,PHOTO"));
+    EXPECT_TRUE(db().Spaltenliste(QStringLiteral("CLUB")).contains(QStringLiteral("VERBAND")));
+    // The lane-control kind was converted once, not once per attempt.
+    EXPECT_EQ(einst.schreibvorgaenge, 1);
+}
+
+TEST_F(AktualisierungTest, LaneControlKindIsConvertedOncePerInstallation)
+{
+    struct Fall { int vorher; int nachher; };
+    for (const Fall f : {Fall{1, 0}, Fall{0, 1}, Fall{3, 1}}) {
+        FakeEinstellungen e;
+        e.steuerung = f.vorher;
+        stufeSchreiben(QStringLiteral("300"));
+        db().DatenbankAktualisieren(e);
+        EXPECT_EQ(e.steuerung, f.nachher) << f.vorher;
+        // A second club database at an old level leaves it alone.
+        stufeSchreiben(QStringLiteral("100"));
+        db().DatenbankAktualisieren(e);
+        EXPECT_EQ(e.steuerung, f.nachher);
+        EXPECT_EQ(e.schreibvorgaenge, 1);
+    }
+}
+
+TEST_F(AktualisierungTest, UnwritableSettingsEndTheUpgradeWithoutWritingTheLevel)
+{
+    stufeSchreiben(QStringLiteral("295"));
+    einst.schreibbar = false;
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::EinstellungFehler);
+    EXPECT_EQ(stufe().toString(), QStringLiteral("295"));
+}
+
+TEST_F(AktualisierungTest, DisconnectedClubDatabaseChangesNothing)
+{
+    db().DBClubdaten.Trennen();
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::NichtVerbunden);
+    EXPECT_EQ(einst.schreibvorgaenge, 0);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "support/db/tempdatenbank.h"
+
+#include "platform/firebird/firebird.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Test databases live in memory when the system offers it: every commit writes through.
+QString ordnerVorlage()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (shm.isDir() && shm.isWritable())
+        return QStringLiteral("/dev/shm/varnix-db-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/varnix-db-XXXXXX");
+}
+
+} // namespace
+
+TTempDatenbanken::TTempDatenbanken(bool anlegen) : m_ordner(ordnerVorlage())
+{
+    FirebirdUmgebungVorbereiten();
+    m_db = std::make_unique<TDatenbank>();
+    m_db->EinstellungenSetzen(Einstellungen());
+    if (anlegen) {
+        DateienAnlegen();
+        TabellenAnlegen();
+    }
+}
+
+TTempDatenbanken::~TTempDatenbanken()
+{
+    m_db.reset();
+}
+
+TServerEinstellungen TTempDatenbanken::Einstellungen() const
+{
+    TServerEinstellungen e;
+    e.Protokoll = QStringLiteral("Local");
+    e.Datenbankpfad = m_ordner.path();
+    e.Benutzer = QStringLiteral("SYSDBA");
+    e.Kennwort = QStringLiteral("test");   // the embedded engine checks no password
+    return e;
+}
+
+void TTempDatenbanken::DateienAnlegen()
+{
+    m_db->DatenbankenAnlegen(m_ordner.path(), QStringLiteral("001"));
+    m_db->DatenbankVerbinden(QString());
+    m_db->DatenbankVerbinden(QStringLiteral("001"));
+    if (!m_db->DBClub.Verbunden() || !m_db->DBClubdaten.Verbunden())
+        throw TDatenbankFehler(QStringLiteral("Testdatenbanken nicht verbunden: ") + m_db->LetzterFehler());
+}
+
+void TTempDatenbanken::TabellenAnlegen()
+{
+    if (!m_db->TabellenAnlegen(TDbArt::Global) || !m_db->TabellenAnlegen(TDbArt::Club))
+        throw TDatenbankFehler(QStringLiteral("Testtabellen konnten nicht angelegt werden."));
+}
+
+void TTempDatenbanken::Sql(TDbArt art, const QString &sql)
+{
+    (art == TDbArt::Global ? m_db->DoSQLClub : m_db->DoSQL).Ausfuehren(sql);
+}

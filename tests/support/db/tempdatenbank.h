@@ -1,0 +1,43 @@
+#pragma once
+// Fresh embedded global and club databases in a temporary folder, removed afterwards.
+#include "frame/db/datenbank.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+class TTempDatenbanken {
+public:
+    // Creates the folder and the data module (protocol Local, user SYSDBA); with `anlegen` also
+    // both database files for club "001", connects them and creates every table.
+    explicit TTempDatenbanken(bool anlegen = true);
+    ~TTempDatenbanken();
+
+    TDatenbank &Db() { return *m_db; }
+    QString Ordner() const { return m_ordner.path(); }
+    TServerEinstellungen Einstellungen() const;
+
+    void DateienAnlegen();          // both files, connected, no tables
+    void TabellenAnlegen();         // every table of both databases
+    // Runs one statement on a database outside the data module's objects.
+    void Sql(TDbArt art, const QString &sql);
+
+private:
+    QTemporaryDir m_ordner;
+    std::unique_ptr<TDatenbank> m_db;
+};
+
+// Test base with a fresh pair of databases per test.
+class DatenbankTest : public ::testing::Test {
+protected:
+    void SetUp() override { m_dbs = std::make_unique<TTempDatenbanken>(); }
+    void TearDown() override { m_dbs.reset(); }
+    TDatenbank &db() { return m_dbs->Db(); }
+    TTempDatenbanken &dbs() { return *m_dbs; }
+
+    std::unique_ptr<TTempDatenbanken> m_dbs;
+};
