@@ -1,0 +1,154 @@
+#include "lanes/adapters/canstart.h"
+
+#include "foundation/state.h"
+#include "frame/settings/canraten.h"
+#include "lanes/bus/bahnbus.h"
+#include "lanes/bus/bahneinstellungen.h"
+#include "platform/can/qtcanadapter.h"
+
+namespace {
+
+std::unique_ptr<ICanAdapter> g_adapter;
+CanAdapterFabrik g_fabrik;
+
+QString fehler(const QString &schritt)
+{
+    return QStringLiteral("Fehler") + schritt;
+}
+
+} // namespace
+
+const QStringList &CanKartenListe()
+{
+    static const QStringList liste{
+        QStringLiteral("keine Karte"),
+        QStringLiteral("PCMCIA Karte (Ixxat V2)"),
+        QStringLiteral("USB Dongle (Ixxat V2)"),
+        QStringLiteral("USB Dongle (Ixxat V3)"),
+        QStringLiteral("PCIExpress Karte (Peak)"),
+        QStringLiteral("PCI Karte (Peak)"),
+        QStringLiteral("USB Dongle (Peak)"),
+        QStringLiteral("USB Dongle (Lawicell)"),
+        QStringLiteral("Simulation (virtueller CAN-Bus)"),
+    };
+    return liste;
+}
+
+ICanAdapter *CanAdapterAktiv()
+{
+    return g_adapter && g_adapter->Offen() ? g_adapter.get() : nullptr;
+}
+
+void CanAdapterFabrikSetzen(CanAdapterFabrik fabrik)
+{
+    g_fabrik = std::move(fabrik);
+}
+
+std::unique_ptr<ICanAdapter> CanAdapterErzeugen(int kind, const QString &schnittstelle)
+{
+    if (g_fabrik)
+        return g_fabrik(kind, schnittstelle);
+    if (kind >= 1 && kind <= 7)
+        return std::make_unique<TQtCanAdapter>(QStringLiteral("socketcan"), schnittstelle);
+    if (kind == CanKarteVirtuell)
+        return std::make_unique<TQtCanAdapter>(QStringLiteral("virtualcan"), schnittstelle);
+    return nullptr;
+}
+
+void CanTimingUebernehmen()
+{
+    std::uint8_t t0 = CanZustand.CanBusTakt0;
+    std::uint8_t t1 = CanZustand.CanBusTakt1;
+    CanTimingVorgeben(CanZustand.CanBusTakt, t0, t1);
+    CanZustand.BTR0 = t0;
+    CanZustand.BTR1 = t1;
+}
+
+void CanTreiberSchliessen()
+{
+    CanKarteOk = false;
+    if (g_adapter) {
+        try {
+            g_adapter->Schliessen();
+        } catch (...) {
+        }
+        g_adapter.reset();
+    }
+}
+
+namespace {
+
+QString fehlerText(int kind, bool keinGeraet)
+{
+    switch (kind) {
+    case 1:
+    case 2:
+        return keinGeraet ? QStringLiteral("CAN Karte nicht gefunden !") : fehler(QStringLiteral(" VCI_InitCan !"));
+    case 3:
+        return keinGeraet ? QStringLiteral("Device nicht gefunden !") : fehler(QStringLiteral(" VCI_CanChannel open !"));
+    default:
+        return QStringLiteral("CAN Karte nicht gefunden !");
+    }
+}
+
+QString erfolgText(int kind)
+{
+    if (kind == 1 || kind == 2)
+        return QStringLiteral("CanBus VCI V2 initialisiert !");
+    if (kind == 3)
+        return QStringLiteral("CanBus VCI V3 initialisiert !");
+    return QStringLiteral("CAN Karte Ok !");
+}
+
+} // namespace
+
+bool CanAdapterStarten()
+{
+    TCanState &z = CanZustand;
+    z.BoardName.clear();
+    z.StatusText.clear();
+    CanTreiberSchliessen();
+    const int kind = z.CanBusKarte;
+    z.AdapterInBetrieb = kind;
+    if (kind == CanKarteKeine)
+        return false;
+    try {
+        std::unique_ptr<ICanAdapter> adapter = CanAdapterErzeugen(kind, BahnEinst.CanInterface);
+        if (!adapter)
+            return false;   // no driver for this kind: link closed, no status
+        if (!adapter->Oeffnen(TCanOeffnung{z.BTR0, z.BTR1})) {
+            const auto *qt = dynamic_cast<const TQtCanAdapter *>(adapter.get());
+            if (qt && qt->LetzterFehlschlag() == TQtCanAdapter::Fehlschlag::KeinPlugin)
+                return false;   // the plugin is the driver library: no status text
+            const bool keinGeraet = !qt || qt->LetzterFehlschlag() != TQtCanAdapter::Fehlschlag::Verbindung;
+            z.StatusText = fehlerText(kind, keinGeraet);
+            return false;
+        }
+        z.BoardName = adapter->Kartenname();
+        CanKennungenSetzen();
+        g_adapter = std::move(adapter);
+        z.StatusText = erfolgText(kind);
+        CanKarteOk = true;
+    } catch (...) {
+        CanKarteOk = false;
+        g_adapter.reset();
+        if (z.StatusText.isEmpty())
+            z.StatusText = fehlerText(kind, true);
+    }
+    return CanKarteOk;
+}
+
+void CanVciV2Starten() { CanAdapterStarten(); }
+void CanVciV3Starten() { CanAdapterStarten(); }
+void CanPeakStarten() { CanAdapterStarten(); }
+void CanUsbStarten() { CanAdapterStarten(); }
+
+QString CanStatusAnzeige()
+{
+    const QString stoerung = BahnbusStoerungstext();
+    if (stoerung.isEmpty())
+        return CanZustand.StatusText;
+    if (CanZustand.StatusText.isEmpty())
+        return stoerung;
+    return CanZustand.StatusText + QStringLiteral(" – ") + stoerung;
+}

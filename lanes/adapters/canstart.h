@@ -1,0 +1,45 @@
+#pragma once
+// Starting and closing the CAN adapter of the configured kind (CanZustand.CanBusKarte). Kinds
+// 0..7 keep the list of the settings; 1..7 drive a socketcan interface ([CanBus] CanInterface),
+// kind 8 the simulated bus (virtualcan). Starting never throws: a missing plugin leaves the link
+// closed with an empty status, a missing device or a failing step leaves it closed with its
+// status text in CanZustand.StatusText.
+#include "platform/can/canadapter.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+inline constexpr int CanKarteKeine = 0;
+inline constexpr int CanKarteVirtuell = 8;
+
+// List texts of the adapter kinds, index = kind.
+const QStringList &CanKartenListe();
+
+inline bool CanKarteOk = false;
+inline bool &CanGestartet = CanKarteOk;
+
+// The open adapter, or nullptr.
+ICanAdapter *CanAdapterAktiv();
+
+// Creates the adapter object of a kind; tests install their own (loopback, failing adapters).
+using CanAdapterFabrik = std::function<std::unique_ptr<ICanAdapter>(int kind, const QString &schnittstelle)>;
+void CanAdapterFabrikSetzen(CanAdapterFabrik fabrik);   // empty: the QtSerialBus adapters
+std::unique_ptr<ICanAdapter> CanAdapterErzeugen(int kind, const QString &schnittstelle);
+
+// Start-up step: both configured timing bytes 0 take the rate table row; then BTR0/BTR1 are set.
+void CanTimingUebernehmen();
+// Starts the adapter of CanZustand.CanBusKarte with BTR0/BTR1; sets BoardName, StatusText and
+// CanKarteOk. Returns CanKarteOk.
+bool CanAdapterStarten();
+// The start routines of the adapter makes; each starts the configured kind.
+void CanVciV2Starten();
+void CanVciV3Starten();
+void CanPeakStarten();
+void CanUsbStarten();
+void CanTreiberSchliessen();
+
+// The status text shown by the info window and the options: the start text and, after it,
+// the problems of the send path.
+QString CanStatusAnzeige();

@@ -1,0 +1,75 @@
+#include "lanes/bus/bahnspiel.h"
+
+#include "foundation/bahnzustand.h"
+
+#include <algorithm>
+
+namespace {
+IBahnWettkaempfe *g_wettkaempfe = nullptr;
+IBahnSpiel *g_spiele[5] = {};
+IBahnSound *g_sound = nullptr;
+} // namespace
+
+void BahnWettkaempfeSetzen(IBahnWettkaempfe *w) { g_wettkaempfe = w; }
+IBahnWettkaempfe *BahnWettkaempfe() { return g_wettkaempfe; }
+
+void BahnSpielSetzen(int art, IBahnSpiel *spiel)
+{
+    if (art >= 1 && art <= 4)
+        g_spiele[art] = spiel;
+}
+
+IBahnSpiel *BahnSpielVonArt(int art)
+{
+    return art >= 1 && art <= 4 ? g_spiele[art] : nullptr;
+}
+
+std::vector<IBahnAnsicht *> &BahnAnsichtListe()
+{
+    static std::vector<IBahnAnsicht *> liste;
+    return liste;
+}
+
+void BahnAnsichtAnmelden(IBahnAnsicht *a)
+{
+    auto &l = BahnAnsichtListe();
+    if (a && std::find(l.begin(), l.end(), a) == l.end())
+        l.push_back(a);
+}
+
+void BahnAnsichtAbmelden(IBahnAnsicht *a)
+{
+    auto &l = BahnAnsichtListe();
+    l.erase(std::remove(l.begin(), l.end(), a), l.end());
+}
+
+void BahnSoundSetzen(IBahnSound *s) { g_sound = s; }
+IBahnSound *BahnSound() { return g_sound; }
+
+bool BahnSpielDaten(int bahn, TBahnSpielDaten &daten)
+{
+    if (bahn < 1 || bahn > BahnenMax || !g_wettkaempfe)
+        return false;
+    const int slot = Bahnen[bahn].Wettk;
+    if (slot < 1 || slot > WettkSlotsMax)
+        return false;
+    return g_wettkaempfe->Spiel(slot, daten);
+}
+
+bool BahnSpielerDaten(int bahn, TBahnSpielerDaten &daten)
+{
+    if (bahn < 1 || bahn > BahnenMax || !g_wettkaempfe)
+        return false;
+    const TBahnZustand &b = Bahnen[bahn];
+    if (b.Wettk < 1 || b.Wettk > WettkSlotsMax || b.Spieler < 1)
+        return false;
+    return g_wettkaempfe->Spieler(b.Wettk, b.Spieler, daten);
+}
+
+IBahnSpiel *BahnSpielVonBahn(int bahn)
+{
+    TBahnSpielDaten d;
+    if (!BahnSpielDaten(bahn, d))
+        return nullptr;
+    return BahnSpielVonArt(d.Art);
+}

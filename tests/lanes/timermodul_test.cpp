@@ -1,0 +1,222 @@
+// Lane timer module and the lane start sequence.
+#include "foundation/bahnzustand.h"
+#include "foundation/clock.h"
+#include "lanes/bus/bahnbus.h"
+#include "lanes/bus/bahnempfang.h"
+#include "lanes/bus/bahneinstellungen.h"
+#include "lanes/bus/timermodul.h"
+#include "support/lanes/bahntest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs one second of lane operation: the queues drain, the lanes answer, the answers are read.
+void sekunde(TBahnUmgebung &u)
+{
+    u.SendenBisLeer();
+    while (CanEmpfangen()) {
+    }
+    u.Timer->Timer9Go();
+}
+
+class TSoundSpion : public IBahnSound {
+public:
+    QStringList Dateien;
+    void Abspielen(const QString &d) override { Dateien << d; }
+};
+
+TEST(TimermodulTest, LaneThatNeverReportsOnIsPromptedAndCancelGivesItUp)
+{
+    TBahnUmgebung u;
+    u.SlotBinden(2, 1, WettkArtMannschaft);
+    u.Simulator->Einheit(2).Antwortet = false;
+    BahnEinschalten(2);
+    BahnSpielstartAnmelden(2);
+    int tick = 0;
+    while (u.Dialoge.Fragen.empty() && tick < 30) {
+        sekunde(u);
+        ++tick;
+    }
+    ASSERT_EQ(u.Dialoge.Fragen.size(), 1u);
+    EXPECT_EQ(u.Dialoge.Fragen[0].zeile1, QStringLiteral("Bahn 2 ist nicht eingeschaltet !"));
+    EXPECT_GE(tick, 23);
+    EXPECT_LE(tick, 24);
+    // The default answer is "Abbrechen": the lane is given up, phase 2 finds it off and starts it.
+    EXPECT_FALSE(EinschaltenMaske & BahnBit(2));
+    EXPECT_TRUE(u.Mannschaft.Aufrufe.contains(QStringLiteral("BahnBereit(2)")));
+}
+
+TEST(TimermodulTest, CheckRetriesTheSwitchOnFromTheBeginning)
+{
+    TBahnUmgebung u;
+    u.Simulator->Einheit(4).Antwortet = false;
+    u.Dialoge.Antworten = {mrOk};
+    BahnEinschalten(4);
+    for (int i = 0; i < 23; ++i)
+        sekunde(u);
+    ASSERT_EQ(u.Dialoge.Fragen.size(), 1u);
+    EXPECT_TRUE(EinschaltenMaske & BahnBit(4));
+    EXPECT_EQ(Bahnen[4].Wartetakte, 1);
+    u.Simulator->Einheit(4).Antwortet = true;
+    sekunde(u);
+    EXPECT_FALSE(EinschaltenMaske & BahnBit(4));
+    EXPECT_EQ(Bahnen[4].Zustand, 4);   // on: the game code is asked
+    sekunde(u);
+    EXPECT_EQ(Bahnen[4].Zustand, 1);   // no code at the unit
+}
+
+TEST(TimermodulTest, StartSequenceOfAnAnsweringLaneEndsWithTheSetBegin)
+{
+    TBahnUmgebung u;
+    TBahnSpielDaten &d = u.SlotBinden(1, 3, WettkArtEinzel);
+    u.Simulator->Einheit(1).Spielkennung = d.Spielkennung;
+    BahnEinschalten(1);
+    BahnSpielstartAnmelden(1);
+    for (int i = 0; i < 4 && u.Timer->Timer9.isActive(); ++i)
+        sekunde(u);
+    EXPECT_TRUE(u.Dialoge.Fragen.empty());
+    EXPECT_EQ(Bahnen[1].Zustand, 2);
+    EXPECT_EQ(u.Einzel.Aufrufe, (QStringList{QStringLiteral("BahnBereit(1)"), QStringLiteral("SatzbeginnBahn(1)")}));
+    EXPECT_TRUE(u.Wettkaempfe.Aufrufe.contains(QStringLiteral("Status(3,1)")));
+    EXPECT_FALSE(u.Timer->Timer9.isActive());
+}
+
+TEST(TimermodulTest, AnotherGameAtTheUnitAsksBeforeStarting)
+{
+    TBahnUmgebung u;
+    u.SlotBinden(1, 1, WettkArtEinzel);
+    u.Simulator->Einheit(1).Spielkennung = 0x77;
+    u.Dialoge.Antworten = {mrNein};
+    BahnEinschalten(1);
+    BahnSpielstartAnmelden(1);
+    for (int i = 0; i < 4; ++i)
+        sekunde(u);
+    ASSERT_EQ(u.Dialoge.Fragen.size(), 1u);
+    EXPECT_EQ(u.Dialoge.Fragen[0].zeile1, QStringLiteral("Auf Bahn 1 ist bereits ein Spiel gestartet !"));
+    EXPECT_EQ(u.Dialoge.Fragen[0].zeile2, QStringLiteral("Trotzdem starten ?"));
+    EXPECT_EQ(StartMaske, 0);
+    EXPECT_EQ(SatzbeginnMaske, 0);
+    EXPECT_TRUE(u.Einzel.Aufrufe.isEmpty());
+}
+
+TEST(TimermodulTest, PromptTextsAndTheirSounds)
+{
+    EXPECT_EQ(TTimerModul::PruefenText(3), QStringLiteral("Bahn 3 ist nicht eingeschaltet !"));
+    EXPECT_EQ(TTimerModul::PruefenText(112), QStringLiteral("Bahn 12 ist nicht bereit !"));
+    EXPECT_EQ(TTimerModul::PruefenText(805), QStringLiteral("Drucker für Bahn 5 ist nicht bereit !"));
+    EXPECT_EQ(TTimerModul::PruefenText(905), QStringLiteral("Drucker für Bahn 5 ohne Verbindung !"));
+
+    TBahnUmgebung u;
+    TSoundSpion sound;
+    BahnSoundSetzen(&sound);
+    BahnEinst.SoundAktiv = true;
+    for (int tag : {2, 102, 802, 902})
+        u.Timer->PruefenZeigen(tag);
+    BahnSoundSetzen(nullptr);
+    EXPECT_EQ(sound.Dateien, (QStringList{QStringLiteral("Nobahn.wav"), QStringLiteral("Nobahn.wav"),
+                                          QStringLiteral("Nopaper.wav"), QStringLiteral("Nopaper.wav")}));
+}
+
+TEST(TimermodulTest, ClockLabelText)
+{
+    EXPECT_EQ(TTimerModul::UhrText(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 41))), QStringLiteral("07.03.26   09:05"));
+}
+
+TEST(TimermodulTest, IntervalsFromTheSettingsAndZeroBecomesTen)
+{
+    TBahnUmgebung u;
+    BahnEinst.CanEmpfangstimer = 0;
+    BahnEinst.CanSendetimer = 25;
+    WurfabfrageEin = CanEmpfangEin = true;
+    u.Timer->BahnbetriebStarten();
+    EXPECT_EQ(u.Timer->Timer3.interval(), 10);
+    EXPECT_EQ(u.Timer->Timer8.interval(), 25);
+    EXPECT_TRUE(u.Timer->Timer2.isActive());
+    EXPECT_TRUE(u.Timer->Timer3.isActive());
+    EXPECT_TRUE(Bahnbetrieb);
+    u.SendenBisLeer();
+    EXPECT_EQ(u.Abholen().size(), 4u);   // [36, unit] to lanes 1..4
+    u.Timer->BahnbetriebStoppen();
+    EXPECT_FALSE(u.Timer->Timer2.isActive());
+    EXPECT_FALSE(u.Timer->Timer3.isActive());
+    EXPECT_FALSE(Bahnbetrieb);
+    WurfabfrageEin = CanEmpfangEin = false;
+}
+
+TEST(TimermodulTest, CompetitionEndsAfterItsTimeout)
+{
+    TBahnUmgebung u;
+    u.Wettkaempfe.Offen[2] = true;
+    u.Wettkaempfe.Slots[2].Art = WettkArtTraining;
+    u.Wettkaempfe.Slots[2].EndeAnstehend = 1;
+    u.Wettkaempfe.Offen[4] = true;
+    u.Wettkaempfe.Slots[4].Art = WettkArtMannschaft;
+    u.Wettkaempfe.Slots[4].EndeAnstehend = 1;
+    BahnEinst.TimeoutSpielende = 2;
+    u.Timer->TimerWettkEndeGo();
+    EXPECT_TRUE(u.Einzel.Aufrufe.isEmpty());
+    EXPECT_TRUE(u.Timer->TimerWettkEnde.isActive());
+    u.Timer->TimerWettkEndeGo();
+    EXPECT_EQ(u.Einzel.Aufrufe, QStringList{QStringLiteral("WettkEnde(2)")});
+    EXPECT_EQ(u.Mannschaft.Aufrufe, QStringList{QStringLiteral("WettkEnde(4)")});
+}
+
+TEST(TimermodulTest, AutomaticLaneChangeChecksTheLanesAtItsTimeout)
+{
+    TBahnUmgebung u;
+    TBahnSpielDaten &d = u.SlotBinden(1, 1, WettkArtMannschaft);
+    d.BahnwechselLaeuft = 1;
+    d.AutomBahnwechsel = true;
+    d.BahnSpielerMaske = BahnBit(2);
+    Bahnen[2].Zustand = 2;   // lane 2 still plays
+    for (int i = 0; i < 8; ++i)
+        u.Timer->TimerBahnWechselGo();
+    EXPECT_EQ(d.BahnwechselLaeuft, 9);
+    EXPECT_TRUE(u.Timer->TimerBahnWechsel.isActive());
+    Bahnen[2].Zustand = 1;
+    Bahnen[1].Ein = true;
+    d.BahnAktiv = BahnBit(2);   // the slot moves from lane 1 to lane 2
+    u.Timer->TimerBahnWechselGo();   // reaches 10: lanes checked, lane 2 is free
+    EXPECT_EQ(d.BahnwechselLaeuft, 0);
+    EXPECT_EQ(Bahnen[2].Wettk, 1);
+    EXPECT_TRUE(EinschaltenMaske & BahnBit(2));
+    EXPECT_TRUE(StartMaske & BahnBit(2));
+    EXPECT_TRUE(u.Wettkaempfe.Aufrufe.contains(QStringLiteral("Status(1,5)")));
+    EXPECT_EQ(Bahnen[1].Wettk, 0);   // the slot's old lane is released and switched off
+    EXPECT_FALSE(Bahnen[1].Ein);
+}
+
+TEST(TimermodulTest, CardPollHandsTheCardOnOnceItWasInsertedAgain)
+{
+    struct Leser : IBahnKartenleser {
+        std::vector<bool> lesen;
+        int uebernommen = 0;
+        bool KarteLesen() override
+        {
+            const bool r = lesen.empty() ? true : lesen.front();
+            if (!lesen.empty())
+                lesen.erase(lesen.begin());
+            return r;
+        }
+        bool SpielerkarteUebernehmen() override
+        {
+            ++uebernommen;
+            TimerModul->KarteWarten = false;
+            return true;
+        }
+    } leser;
+    TBahnUmgebung u;
+    u.Timer->KartenleserSetzen(&leser);
+    leser.lesen = {true, false, true};
+    u.Timer->Timer7Go();   // card in, not waiting: nothing
+    EXPECT_EQ(leser.uebernommen, 0);
+    u.Timer->Timer7Go();   // card out
+    EXPECT_TRUE(u.Timer->KarteWarten);
+    u.Timer->Timer7Go();   // card in again
+    EXPECT_EQ(leser.uebernommen, 1);
+    EXPECT_FALSE(u.Timer->KarteWarten);
+    u.Timer->KartenleserSetzen(nullptr);
+}
+
+} // namespace
