@@ -1,0 +1,63 @@
+#include "engine/ports.h"
+
+#include "engine/presets/wurfvorwahlrepository.h"
+
+namespace {
+// Without a database no preset exists.
+class TKeineWurfvorwahlen : public TWurfvorwahlRepository {
+public:
+    bool WurfvorwahlTabelleVorhanden() override { return false; }
+    bool BahnvorwahlTabelleVorhanden() override { return false; }
+    std::optional<TWurfvorwahlZeile> Suchen(const QString &) override { return std::nullopt; }
+    QStringList Namen() override { return {}; }
+    QStringList Bahnliste(const QString &) override { return {}; }
+    bool BahnlisteErsetzen(const QString &, const QStringList &, QString *) override { return false; }
+};
+
+TBahnbusPort keinBahnbus;
+TTonPort keinTon;
+TWurflistePort keineWurfliste;
+TAutoSicherungPort keineAutoSicherung;
+TAnsichtPort keineAnsicht;
+TAnzeigePort keineAnzeige;
+TUploadPort keinUpload;
+TBlattdruckerPort keinBlattdrucker;
+TLaufPort keinLauf;
+TUebersetzungPort keineUebersetzung;
+TWertelistenPort keineWertelisten;
+TKeineWurfvorwahlen keineWurfvorwahlen;
+
+TEnginePorts leer()
+{
+    return {&keinBahnbus, &keinTon, &keineWurfliste, &keineAutoSicherung, &keineAnsicht, &keineAnzeige,
+            &keinUpload, &keinBlattdrucker, &keinLauf, &keineUebersetzung, &keineWertelisten,
+            &keineWurfvorwahlen};
+}
+
+TEnginePorts aktuell = leer();
+
+template <typename T>
+T *oder(T *p, T *ersatz) { return p ? p : ersatz; }
+} // namespace
+
+TEnginePorts &EnginePorts() { return aktuell; }
+
+TEnginePorts EnginePortsSetzen(const TEnginePorts &p)
+{
+    const TEnginePorts vorher = aktuell;
+    const TEnginePorts l = leer();
+    aktuell = {oder(p.bahnbus, l.bahnbus),           oder(p.ton, l.ton),
+               oder(p.wurfliste, l.wurfliste),       oder(p.autoSicherung, l.autoSicherung),
+               oder(p.ansicht, l.ansicht),           oder(p.anzeige, l.anzeige),
+               oder(p.upload, l.upload),             oder(p.blattdrucker, l.blattdrucker),
+               oder(p.lauf, l.lauf),                 oder(p.uebersetzung, l.uebersetzung),
+               oder(p.wertelisten, l.wertelisten),   oder(p.wurfvorwahl, l.wurfvorwahl)};
+    return vorher;
+}
+
+void EnginePortsZuruecksetzen() { aktuell = leer(); }
+
+QString Uebersetzt(const QString &gruppe, const QString &text)
+{
+    return aktuell.uebersetzung->Text(gruppe, text);
+}

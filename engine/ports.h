@@ -1,0 +1,187 @@
+#pragma once
+// Everything the competition engine calls outward goes through these ports. The higher
+// subsystems (lanes, displays, windows, printing, web) install their implementations at
+// start-up; until then every port does nothing and every question gets its safe answer.
+// Prompts and "now" go through the foundation's dialog hook and clock.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+enum class TWettkArt : quint8;
+
+// The lane bus (lanes subsystem).
+class TBahnbusPort {
+public:
+    virtual ~TBahnbusPort() = default;
+    // Appends a message of 1-8 bytes to the lane's send queue.
+    virtual void BahnSenden(int bahn, const QByteArray &nachricht) { (void)bahn; (void)nachricht; }
+    // A message to the team displays (mannschaft) or the name displays of this PC unit.
+    virtual void AnzeigeSenden(bool mannschaft, const QByteArray &nachricht) { (void)mannschaft; (void)nachricht; }
+    // A display value [35, code, ...] through the lane-bus value sender.
+    virtual void WertSenden(int bahn, int code, const QString &text) { (void)bahn; (void)code; (void)text; }
+    // Switches the lane on again and registers it for the lane start sequence.
+    virtual void BahnStarten(int bahn) { (void)bahn; }
+};
+
+// Sound output.
+class TTonPort {
+public:
+    virtual ~TTonPort() = default;
+    virtual void Abspielen(const QString &datei) { (void)datei; }
+};
+
+// One row of the throw log.
+struct TWurflisteZeile {
+    int wurfnr = 0;
+    std::uint16_t wurfbild = 0;
+    std::uint16_t wurfstatus = 0;
+};
+
+// The throw log table of the global database (data module).
+class TWurflistePort {
+public:
+    virtual ~TWurflistePort() = default;
+    virtual bool Vorhanden() { return false; }
+    virtual void Speichern(int bahn, int wurfnr, int status, std::uint16_t wurfbild)
+    {
+        (void)bahn; (void)wurfnr; (void)status; (void)wurfbild;
+    }
+    virtual void EintragLoeschen(int bahn, int wurfnr) { (void)bahn; (void)wurfnr; }
+    virtual void BahnLoeschen(int bahn) { (void)bahn; }
+    // The rows of a lane in ascending throw number.
+    virtual std::vector<TWurflisteZeile> Lesen(int bahn) { (void)bahn; return {}; }
+};
+
+// The auto-saved games (competition administration and data module).
+class TAutoSicherungPort {
+public:
+    virtual ~TAutoSicherungPort() = default;
+    // Deletes the stored copy named `name` ("…_Temp") of a team game or of a competition/training.
+    virtual void TempLoeschen(TWettkArt art, const QString &name) { (void)art; (void)name; }
+    // Saves the slot automatically (set begins, warnings, substitutions).
+    virtual void Sichern(int slot) { (void)slot; }
+};
+
+// The windows: main window, control centre, the slots' windows.
+class TAnsichtPort {
+public:
+    virtual ~TAnsichtPort() = default;
+    virtual void HauptfensterAktualisieren() {}
+    // Status texts and commands of the slot's window (by kind).
+    virtual void StatusAnzeigen(int slot) { (void)slot; }
+    // Menu entry, panel and control-centre button of a slot: shown with the caption / removed.
+    virtual void EintragZeigen(int slot, const QString &bezeichnung, int offeneSlots)
+    {
+        (void)slot; (void)bezeichnung; (void)offeneSlots;
+    }
+    virtual void EintragEntfernen(int slot, int offeneSlots) { (void)slot; (void)offeneSlots; }
+    // Checks the slot's menu entry and refreshes its panel.
+    virtual void EintragMarkieren(int slot) { (void)slot; }
+    virtual void PanelAktualisieren(int slot) { (void)slot; }
+    // Child-window command 10 to the active child window: save the slot, then close it.
+    virtual void SpeichernUndSchliessen() {}
+    // Closes the result and report windows of a kind, and its own window when `letzter`.
+    virtual void FensterSchliessen(TWettkArt art, bool letzter) { (void)art; (void)letzter; }
+    // Shows the window of the kind with its current page.
+    virtual void FensterZeigen(TWettkArt art) { (void)art; }
+    virtual void BahnenfensterSchliessen() {}
+    // Empties the main window's status bar and labels.
+    virtual void StatusLeeren() {}
+    // True while the yes/no box is already on the screen.
+    virtual bool FrageOffen() { return false; }
+};
+
+// Score displays (name, team, large, monitor and info displays).
+class TAnzeigePort {
+public:
+    virtual ~TAnzeigePort() = default;
+    virtual void MannschaftsanzeigenLoeschen(int ersteBahn, int letzteBahn) { (void)ersteBahn; (void)letzteBahn; }
+    virtual void NamensanzeigeLoeschen(int bahn) { (void)bahn; }
+    // Clears the per-lane monitor and name-display bindings of the slot and switches the
+    // large display, lane monitors and info displays off for it.
+    virtual void SlotAbmelden(int slot) { (void)slot; }
+    virtual void MannschaftsanzeigenAktualisieren(int slot) { (void)slot; }
+    // No slot is open any more: the team and name displays are no longer in use.
+    virtual void AnzeigenFreigeben() {}
+    // The lane's state to its monitor.
+    virtual void MonitorAktualisieren(int bahn) { (void)bahn; }
+};
+
+// Web and league uploads and the mail address book (communication subsystem).
+class TUploadPort {
+public:
+    virtual ~TUploadPort() = default;
+    virtual void Hochladen(int slot) { (void)slot; }
+    // Address(es) and subject of an address-book entry; false when there is none.
+    virtual bool AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff)
+    {
+        (void)name; (void)adressen; (void)betreff;
+        return false;
+    }
+};
+
+// Throw-sheet printers at the lanes.
+class TBlattdruckerPort {
+public:
+    virtual ~TBlattdruckerPort() = default;
+    virtual void DruckerEinschalten(int bahn) { (void)bahn; }
+    // Deactivates the 16 lane-printer ports.
+    virtual void PortsAus() {}
+};
+
+// The run of a slot on the lanes: the engines of the kinds and the timer module.
+class TLaufPort {
+public:
+    virtual ~TLaufPort() = default;
+    virtual void Starten(int slot) { (void)slot; }
+    virtual void Stoppen(int slot) { (void)slot; }
+    virtual void Fortsetzen(int slot) { (void)slot; }
+    // Competition and training: the round change after a pause.
+    virtual void DurchgangWechseln(int slot) { (void)slot; }
+    virtual void BahnwechselTimerStarten() {}
+    virtual void EndeTimerStarten() {}
+};
+
+// Translation table: forward and reverse lookup.
+class TUebersetzungPort {
+public:
+    virtual ~TUebersetzungPort() = default;
+    virtual QString Text(const QString &gruppe, const QString &text) { (void)gruppe; return text; }
+    virtual QString Zurueck(const QString &gruppe, const QString &text) { (void)gruppe; return text; }
+};
+
+// Pick lists (table WERTE).
+class TWertelistenPort {
+public:
+    virtual ~TWertelistenPort() = default;
+    virtual QStringList Liste(const QString &art) { (void)art; return {}; }
+};
+
+class TWurfvorwahlRepository;
+
+// The installed ports. Members are never null: a port not installed is a do-nothing one.
+struct TEnginePorts {
+    TBahnbusPort *bahnbus;
+    TTonPort *ton;
+    TWurflistePort *wurfliste;
+    TAutoSicherungPort *autoSicherung;
+    TAnsichtPort *ansicht;
+    TAnzeigePort *anzeige;
+    TUploadPort *upload;
+    TBlattdruckerPort *blattdrucker;
+    TLaufPort *lauf;
+    TUebersetzungPort *uebersetzung;
+    TWertelistenPort *wertelisten;
+    TWurfvorwahlRepository *wurfvorwahl;
+};
+
+TEnginePorts &EnginePorts();
+// Installs ports; a null member falls back to the do-nothing port. Returns the previous set.
+TEnginePorts EnginePortsSetzen(const TEnginePorts &ports);
+// All ports back to do-nothing.
+void EnginePortsZuruecksetzen();
+
+// Translation shortcut of the engine texts.
+QString Uebersetzt(const QString &gruppe, const QString &text);

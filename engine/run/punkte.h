@@ -1,0 +1,17 @@
+#pragma once
+// Team-game points: set points of a lane pair and of all sets, match points, table points,
+// and the end-of-match decision with its Sudden Victory.
+#include "foundation/records.h"
+
+// Highest number of Sudden Victories of one team game (the records held per lane position).
+inline constexpr int SuddenVictoryMax = 10;
+
+void SatzpunkteBahnpaar(int bahn);
+void SatzpunkteBahnpaarSenden(int bahn);
+void SatzpunkteBerechnen(TWettkDef &w);
+void MannschaftspunkteBerechnen(TWettkDef &w);
+void TabellenpunkteBerechnen(TWettkDef &w);
+void SuddenVictoryPruefen(int bahn);
+
+// The partner lane of a lane pair counted from the slot's first lane.
+int PartnerBahn(const TWettkDef &w, int bahn);

@@ -1,0 +1,100 @@
+#include "engine/scoring/durchgangsplan.h"
+
+#include "engine/scoring/startfolge.h"
+#include "frame/settings/einstellungen.h"
+
+#include <cmath>
+
+namespace {
+int bahnanzahl(const TWettkDef &w) { return static_cast<int>(w.LetzteBahnPlan) - static_cast<int>(w.ErsteBahnPlan) + 1; }
+bool blockArt(const TWettkDef &w) { return w.Startart == StartartZirkulaer4 || w.Startart == StartartReihe; }
+} // namespace
+
+double StartzeitBerechnen(const TWettkDef &w, int d)
+{
+    TStartzeitVorgaben v;
+    v.wurfzeit = w.Wurfzeit;
+    v.saetze = w.SaetzeProWechsel;
+    v.probeWuerfe = w.ProbeWert1;
+    v.probeMinuten = w.ProbeWert2;
+    v.pause = w.Wechselpause;
+    const int minuten = StartminutenBerechnen(v, d);
+    return w.Startzeit + minuten / 1440.0;
+}
+
+void DurchgangsbelegungBerechnen(TWettkDef &w, int erster, int letzter)
+{
+    if (w.LetzteBahnPlan == 0)
+        return;
+    const int c = bahnanzahl(w);
+    if (c < 1)
+        return;   // an empty lane range plans nothing
+    const int s = w.SaetzeProWechsel;
+    const int bloecke = c / 4;
+    const int starter = std::max(w.StarterAnzahl, 0);
+
+    if (blockArt(w) && bloecke == 0)
+        w.Durchgaenge = 0;
+    else if (w.Startart == StartartZirkulaer4)
+        w.Durchgaenge = (starter - 1) / bloecke + 4;
+    else
+        w.Durchgaenge = (starter / c) * s + ((starter % c) != 0 ? s : 0);
+
+    const int runden = std::clamp(SpielerMax > 0 ? SpielerMax : 100, 1, MaxDurchgaenge);
+    for (int b = std::max<int>(w.ErsteBahnPlan, 1); b <= std::min<int>(w.LetzteBahnPlan, MaxBahnen); ++b)
+        for (int d = 1; d <= runden; ++d)
+            w.Bahnbelegung[b][d] = 0;
+    if (blockArt(w) && bloecke == 0)
+        return;   // kinds by blocks of four need four lanes
+
+    erster = std::max(erster, 1);
+    letzter = std::min(letzter, MaxStarter);
+    int m = 0;
+    for (int l = erster; l <= letzter; ++l) {
+        const int index = w.Spielerliste[l];
+        if (index < 1 || index > MaxStarter)
+            continue;
+        TSpielerDef &sp = w.Spieler[index];
+        if (sp.Startbereit)
+            ++m;
+        const int d = w.Startart == StartartReihe ? (m - 1) / bloecke + 1
+                                                  : m - ((m - 1) % c) - ((m - 1) / c) * (c - s);
+        if (m == w.StarterVon)
+            w.StartDurchgang = d;
+        if (sp.Startfolge[1] != 0 && !sp.StartzeitGeaendert)
+            sp.Startzeit = StartzeitBerechnen(w, d);
+        for (int k = 1; k <= 4; ++k) {
+            const int bahn = sp.Startfolge[k];
+            const int runde = d + k - 1;
+            if (bahn < 1 || bahn > MaxBahnen || runde < 1 || runde > MaxDurchgaenge)
+                continue;
+            qint32 &zelle = w.Bahnbelegung[bahn][runde];
+            zelle = zelle == 0 ? l : -1;
+        }
+    }
+}
+
+bool DurchgangsbelegungPruefen(const TWettkDef &w, int erster, int letzter)
+{
+    erster = std::max(erster, 1);
+    letzter = std::min(letzter, MaxStarter);
+    for (int l = erster; l <= letzter; ++l) {
+        const int index = w.Spielerliste[l];
+        if (index < 1 || index > MaxStarter)
+            continue;
+        const TSpielerDef &sp = w.Spieler[index];
+        if (!sp.Startbereit)
+            continue;
+        bool bahn = false;
+        for (int k = 1; k <= 4; ++k)
+            bahn = bahn || sp.Startfolge[k] != 0;
+        if (!bahn)
+            return false;
+    }
+    const int runden = std::clamp(w.Durchgaenge, 0, MaxDurchgaenge);
+    for (int b = std::max<int>(w.ErsteBahnPlan, 1); b <= std::min<int>(w.LetzteBahnPlan, MaxBahnen); ++b)
+        for (int d = 1; d <= runden; ++d)
+            if (w.Bahnbelegung[b][d] == -1)
+                return false;
+    return true;
+}
