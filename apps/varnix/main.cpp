@@ -1,13 +1,7 @@
-#include <QApplication>
-#include <QMainWindow>
+// Entry of the main program Varnix.
+#include "frame/main/programmablauf.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnix"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Varnix"));
-    w.resize(1024, 700);
-    w.show();
-    return app.exec();
+    return VarnixAusfuehren(argc, argv);
 }

@@ -1,0 +1,65 @@
+#pragma once
+// What the main window uses of the subsystems above the frame (lanes, engine, displays, club,
+// printing, communication). Each subsystem installs its functions at start-up; a function not
+// installed does nothing and answers "no". The refresh rules disable the menu entries whose
+// command is not installed.
+#include "frame/main/hauptfensterregeln.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <map>
+
+struct THauptfensterDienste {
+    // lanes
+    std::function<void()> BahnbetriebStarten;
+    std::function<void()> BahnbetriebStoppen;
+    std::function<void(int art)> CanAdapterStarten;   // sets CanGestartet and the status text
+    std::function<bool()> CanGestartet;
+    std::function<bool()> CanAktiv;                    // the lane bus link is on
+    std::function<void(bool an)> CanAktivSetzen;
+    std::function<void()> BahnabfrageEinschalten;     // throw polling and CAN receive on
+    std::function<void()> CanTreiberSchliessen;
+    std::function<void(int bahn, int b1, int b2)> BahnNachrichtSenden2;
+    std::function<void(int bahn)> BahnAktualisieren;  // redraws a lane of the lane view
+    std::function<void()> SpielEndeTimerStarten;
+    // engine
+    std::function<bool()> MannschaftsspielNeu;
+    std::function<bool()> EinzelwettbewerbNeu;
+    std::function<bool()> TrainingNeu;
+    std::function<void()> WettkampfVorgaben;
+    std::function<bool()> WettkampfSchliessen;
+    std::function<void(bool fragen)> WettkampfStartStop;
+    std::function<void(int status)> WettkampfStatusSetzen;   // current slot; -1: refresh only
+    // displays
+    std::function<TAnzeigeStand()> AnzeigeStand;
+    // club administration
+    std::function<void(const QDate &tag)> SchaltzeitenTag;
+    std::function<void(int port, const QString &muster)> RelaisSenden;
+    std::function<void()> SchalterAnzeigen;            // lane switching window refresh when visible
+    std::function<void()> ErinnerungenPruefen;
+    std::function<void(int tage)> AlteTermineLoeschen;
+    std::function<void()> TermineHeuteZeigen;
+    // communication
+    std::function<void()> LigawebLaden;
+    std::function<void()> LigawebFreigeben;
+    std::function<void()> AnzeigeprogrammeLaden;
+    std::function<void(int modus)> ProgrammEnde;       // the program-end dialog (0 end, 1 shut down)
+    std::function<void()> VarlinkBeenden;             // relay command "Ende" to target 0
+    // frame
+    std::function<bool()> SplashSichtbar;             // the start-up window shows
+    std::function<void()> Assistent;                  // set-up wizard
+    std::function<void()> ChipkarteSchliessen;
+    std::function<void(const QString &datei)> SoundSpielen;
+
+    // Menu commands by entry name, installed by the subsystem that carries them out.
+    std::map<QString, std::function<void()>> Befehle;
+};
+
+THauptfensterDienste &HauptfensterDienste();
+
+// Installs the command of a menu entry or button.
+void BefehlRegistrieren(const QString &eintrag, std::function<void()> befehl);
+bool BefehlVorhanden(const QString &eintrag);
+// Carries the command out; false when none is installed.
+bool BefehlAusfuehren(const QString &eintrag);

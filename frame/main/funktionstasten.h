@@ -1,0 +1,46 @@
+#pragma once
+// The function keys of the main window and the dialogs, window-free: matching a key against
+// Funktionstastentabelle, the functions 7 to 13, the game-time command and the choice of the
+// slot the lane function keys act on.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QWidget;
+
+// The Windows key number and shift byte (1 Shift, 2 Alt, 4 Ctrl) of a toolkit key event.
+struct TTastendruck {
+    int Taste = 0;
+    int Shift = 0;
+};
+TTastendruck TastendruckAus(int qtTaste, Qt::KeyboardModifiers modifier);
+
+// Entries 1..13 that match the key, in order (a key code 0 never matches).
+std::vector<int> PassendeFunktionstasten(const TTastendruck &t);
+bool Tasten8und9Gleich();
+
+// What the key handlers call; the main window fills them.
+struct TFunktionstastenBefehle {
+    std::function<void(int eintrag)> Menuebefehl;   // entries 1..6
+    std::function<bool()> WettkStartAktiv;          // BtnWettkStart enabled
+};
+
+// ProgrammKeyDown: entries 1..13 without asking, 8 and 9 whatever the number of slots.
+void ProgrammTasteAusfuehren(const TTastendruck &t, const TFunktionstastenBefehle &b);
+// TMain.FunktionstasteAusfuehren: entries 7..13 with asking, 8..11 only with at most two slots.
+void FunktionstasteAusfuehren(const TTastendruck &t, const TFunktionstastenBefehle &b);
+
+// Entries 10 (tiefer = true) and 11: the first slot in play whose first lane is lower / higher
+// than that of the lane-key slot becomes it.
+void TastenWettkWechseln(bool tiefer);
+// TMain.SpielzeitStartStop: 0 toggle, 1 start, 2 stop, for the lane-key slot.
+void SpielzeitStartStop(int modus);
+// BtnZeitStartClick / BtnZeitStopClick: the same for the current slot.
+void SpielzeitAktuellerSlot(bool starten);
+
+int OffeneSlots();
+
+// TMain.NaechstesFeld / VorigesFeld within a page: the next control that takes the focus, has
+// tab stop and is not a button; wraps around. Nothing while ReturnTaste is off.
+void NaechstesFeld(QWidget *seite, bool vorwaerts);

@@ -1,0 +1,43 @@
+#pragma once
+// Window-free parts of the main window's timers: the lane switching by the day's schedule and
+// the CAN start step of the login timer.
+#include <QDate>
+#include <QString>
+#include <array>
+#include <vector>
+
+struct TBahnSchaltungDef {
+    bool Ein = false;          // the lane's power is on
+    int Relais = 0;            // relay number on its board, 1..14
+    int Port = 0;              // relay port 0 none, 1..4
+};
+
+// The day's switching schedule: per lane 48 switch-on and 48 switch-off times (day fractions,
+// 0 = empty), the lane records, and the date the schedule was computed for.
+struct TSchaltplan {
+    std::array<std::array<double, 48>, 16> Ein{};
+    std::array<std::array<double, 48>, 16> Aus{};
+    std::array<TBahnSchaltungDef, 16> Bahnen{};
+    QDate Tag;
+};
+TSchaltplan &Schaltplan();
+
+struct TRelaisAuftrag {
+    int Port = 0;
+    QString Muster;            // 14 characters "0"/"1"
+    bool operator==(const TRelaisAuftrag &) const = default;
+};
+
+// One tick of TimerAutoSchalten at the time of day `jetzt` (day fraction, read afresh per
+// comparison through `uhr` when given). Returns the relay patterns to send; empty when nothing
+// changed.
+std::vector<TRelaisAuftrag> AutoSchaltenTick(TSchaltplan &plan, double jetzt);
+
+// The relay pattern of a port from the lanes' on flags.
+QString Relaismuster(const TSchaltplan &plan, int port, bool *benutzt = nullptr);
+
+// Login timer, CAN step 1-2: both configured timing bytes 0 take the rate table's pair, then
+// the pair and the adapter kind become the ones in use.
+void CanTimingVorbereiten();
+// CAN step 5: intervals of 0 become 10 ms.
+void CanIntervalleVorgeben();
