@@ -1,23 +1,15 @@
 #include "engine/ports.h"
 
+#include "engine/datenbankports.h"
 #include "engine/presets/wurfvorwahlrepository.h"
 
 namespace {
-// Without a database no preset exists.
-class TKeineWurfvorwahlen : public TWurfvorwahlRepository {
-public:
-    bool WurfvorwahlTabelleVorhanden() override { return false; }
-    bool BahnvorwahlTabelleVorhanden() override { return false; }
-    std::optional<TWurfvorwahlZeile> Suchen(const QString &) override { return std::nullopt; }
-    QStringList Namen() override { return {}; }
-    QStringList Bahnliste(const QString &) override { return {}; }
-    bool BahnlisteErsetzen(const QString &, const QStringList &, QString *) override { return false; }
-};
-
 TBahnbusPort keinBahnbus;
 TTonPort keinTon;
-TWurflistePort keineWurfliste;
-TAutoSicherungPort keineAutoSicherung;
+// The data module lies below the engine: its ports serve the program's data module of the
+// moment and do nothing while there is none.
+TDatenbankWurfliste keineWurfliste;
+TDatenbankAutoSicherung keineAutoSicherung;
 TAnsichtPort keineAnsicht;
 TAnzeigePort keineAnzeige;
 TUploadPort keinUpload;
@@ -25,7 +17,7 @@ TBlattdruckerPort keinBlattdrucker;
 TLaufPort keinLauf;
 TUebersetzungPort keineUebersetzung;
 TWertelistenPort keineWertelisten;
-TKeineWurfvorwahlen keineWurfvorwahlen;
+TDatenbankWurfvorwahlRepository keineWurfvorwahlen;
 
 TEnginePorts leer()
 {

@@ -1,7 +1,9 @@
 #pragma once
 // Everything the competition engine calls outward goes through these ports. The higher
 // subsystems (lanes, displays, windows, printing, web) install their implementations at
-// start-up; until then every port does nothing and every question gets its safe answer.
+// start-up; until then every port does nothing and every question gets its safe answer, except
+// the throw log, the removal of auto-saved copies and the throw presets, which the data module
+// below serves (engine/datenbankports.h) as soon as the program's data module exists.
 // Prompts and "now" go through the foundation's dialog hook and clock.
 #include <QByteArray>
 #include <QString>

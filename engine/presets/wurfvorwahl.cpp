@@ -2,6 +2,7 @@
 
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahlrepository.h"
+#include "foundation/dialoghook.h"
 
 namespace {
 TWurfvorwahlRepository &repo() { return *EnginePorts().wurfvorwahl; }
@@ -112,7 +113,13 @@ bool BahnlisteSpeichern(const QString &name, const QStringList &bahnen)
 {
     if (name.isEmpty())
         return false;
-    return repo().BahnlisteErsetzen(name, bahnen);
+    QString fehler;
+    if (repo().BahnlisteErsetzen(name, bahnen, &fehler))
+        return true;
+    if (!fehler.isEmpty())
+        HinweisZeigen(Uebersetzt(QStringLiteral("Hinweis"), QStringLiteral("Die Bahnliste konnte nicht gespeichert werden !")),
+                      fehler);
+    return false;
 }
 
 void BahnlisteLaden(const QString &name, QStringList &liste)

@@ -18,7 +18,7 @@ void WurfvorwahlBahnwahlLaden(TWettkDef &w, const QString &name);
 QString BahnwahlLesen(const QString &name);
 // Reads the free rotation of positions 1..n into the slot's Startfolgen; true when the preset exists.
 bool SpielerfolgeLesen(TWettkDef &w, const QString &name, int positionen);
-// Replaces the preset's lane list; false when the database refused (old rows kept).
+// Replaces the preset's lane list; false when the database refused (old rows kept, its message shown).
 bool BahnlisteSpeichern(const QString &name, const QStringList &bahnen);
 // The preset's lane list in its stored order.
 void BahnlisteLaden(const QString &name, QStringList &liste);

@@ -1,12 +1,13 @@
 #pragma once
 // The stored throw presets (club tables WURFVORW and BAHNVORW) behind a small interface, so the
-// engine reads them without the data module's windows. The QtSql form takes the connection the
-// data module gives.
-#include <QSqlDatabase>
+// engine reads them without the preset window. The data-module form works on the data module's
+// club connection and its transaction.
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
+
+class TDatenbank;
 
 // One WURFVORW row; a NULL column reads as 0 or empty.
 struct TWurfvorwahlZeile {
@@ -31,13 +32,18 @@ public:
     // The lane ranges of a preset in ZEILE order.
     virtual QStringList Bahnliste(const QString &name) = 0;
     // Replaces the preset's lane ranges (all rows deleted, one appended per entry) in one
-    // transaction; false, with the old rows kept, when the database refused.
+    // transaction; false, with the old rows kept and the database's message in `fehler`, when
+    // the database refused.
     virtual bool BahnlisteErsetzen(const QString &name, const QStringList &bahnen, QString *fehler = nullptr) = 0;
 };
 
-class TSqlWurfvorwahlRepository : public TWurfvorwahlRepository {
+// The presets of the data module's club database. Without a data module (null, and no program
+// data module `Datenbank` either) or without the tables nothing is found and nothing written.
+// A read the database refuses shows its message and finds nothing.
+class TDatenbankWurfvorwahlRepository : public TWurfvorwahlRepository {
 public:
-    explicit TSqlWurfvorwahlRepository(QSqlDatabase db) : m_db(std::move(db)) {}
+    // `db` null: the program's data module of the moment.
+    explicit TDatenbankWurfvorwahlRepository(TDatenbank *db = nullptr) : m_db(db) {}
     bool WurfvorwahlTabelleVorhanden() override;
     bool BahnvorwahlTabelleVorhanden() override;
     std::optional<TWurfvorwahlZeile> Suchen(const QString &name) override;
@@ -46,6 +52,7 @@ public:
     bool BahnlisteErsetzen(const QString &name, const QStringList &bahnen, QString *fehler = nullptr) override;
 
 private:
-    bool tabelleVorhanden(const QString &tabelle);
-    QSqlDatabase m_db;
+    TDatenbank *db() const;
+    bool vorhanden(const char *tabelle);
+    TDatenbank *m_db;
 };

@@ -3,6 +3,7 @@
 #include "engine/scoring/rang.h"
 #include "engine/scoring/sortierung.h"
 #include "foundation/cp1252.h"
+#include "frame/db/wartecursor.h"
 
 #include <QByteArray>
 
@@ -36,6 +37,7 @@ void nachZahl(std::vector<int> &index, int n, Holen zahl)
 
 int StarterlisteSortieren(TWettkDef &w, const QString &ordnung, const QString &gruppe, int erster, int letzter)
 {
+    TWarteCursor cursor;
     erster = std::max(erster, 1);
     letzter = std::min(letzter, MaxStarter);
     std::vector<int> index(1, 0);

@@ -52,6 +52,16 @@ int BahnwechselPlanSpieler(const TWettkDef &w, int bahn, int durchgang)
     return t ? PlanEintrag(*t, position, durchgang) : 0;
 }
 
+bool BahnSpielerSetzen(TWettkDef &w)
+{
+    bool belegt = false;
+    for (int bahn = std::max<int>(w.ErsteBahn, 1); bahn <= std::min<int>(w.LetzteBahn, MaxBahnen); ++bahn) {
+        w.Lanebits[bahn] = static_cast<quint8>(BahnwechselPlanSpieler(w, bahn, w.Durchgang));
+        belegt = belegt || w.Lanebits[bahn] != 0;
+    }
+    return belegt;
+}
+
 void ProbevorwahlLesen(TWettkDef &w)
 {
     w.ProbeWert1 = 0;

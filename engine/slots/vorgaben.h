@@ -16,6 +16,9 @@ bool BahnwechselPlanFuerStart(TWettkDef &w);
 // Player index (0 idle, 1-10 home, 11-20 guest) of lane `bahn` in round `durchgang`;
 // 0 outside the slot's block, outside rounds 1-25 or without a plan.
 int BahnwechselPlanSpieler(const TWettkDef &w, int bahn, int durchgang);
+// BahnSpieler (Lanebits) of every lane of the slot's block from the plan for the current round
+// (Durchgang); true when a lane of the block has a player in it.
+bool BahnSpielerSetzen(TWettkDef &w);
 
 // ProbeWert1 (practice throws) and ProbeWert2 (practice minutes) from the practice text.
 void ProbevorwahlLesen(TWettkDef &w);

@@ -90,6 +90,16 @@ TEST_F(PlanWahl, FuenfSpielerZweiSaetzeKoordinationRechts)
     EXPECT_EQ(runde(2), (std::array<int, 4>{0, 0, 11, 1}));
     EXPECT_EQ(runde(5), (std::array<int, 4>{4, 14, 5, 15}));
     EXPECT_EQ(runde(6), (std::array<int, 4>{14, 4, 15, 5}));
+    // The lanes of the block take round 1: lanes 1 and 2 stay idle.
+    w->Lanebits[5] = 7;
+    w->Durchgang = 1;
+    EXPECT_TRUE(BahnSpielerSetzen(*w));
+    EXPECT_EQ((std::array<int, 5>{w->Lanebits[1], w->Lanebits[2], w->Lanebits[3], w->Lanebits[4], w->Lanebits[5]}),
+              (std::array<int, 5>{0, 0, 1, 11, 7}));
+    // After the last round nobody plays; no column beyond the plan is read.
+    w->Durchgang = 26;
+    EXPECT_FALSE(BahnSpielerSetzen(*w));
+    EXPECT_EQ(w->Lanebits[3], 0);
     // No round 0, none after 25 and no lane outside the block.
     EXPECT_EQ(BahnwechselPlanSpieler(*w, 3, 0), 0);
     EXPECT_EQ(BahnwechselPlanSpieler(*w, 3, 26), 0);

@@ -256,6 +256,7 @@ TEST_F(Slots, LetzterSlotSchaltetAllesAus)
     EXPECT_TRUE(z.contains(QStringLiteral("Namensanzeige [237,2]")));
     EXPECT_TRUE(z.contains(QStringLiteral("BahnenfensterSchliessen")));
     EXPECT_TRUE(z.contains(QStringLiteral("DruckerPortsAus")));
+    EXPECT_TRUE(z.contains(QStringLiteral("AnzeigenFreigeben")));
     EXPECT_TRUE(z.contains(QStringLiteral("FensterSchliessen 1 1")));
     EXPECT_EQ(AktWettk(), nullptr);
 }

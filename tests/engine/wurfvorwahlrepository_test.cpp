@@ -7,7 +7,7 @@ namespace {
 
 class WurfvorwahlTabelle : public DatenbankTest {
 protected:
-    std::unique_ptr<TSqlWurfvorwahlRepository> repo;
+    std::unique_ptr<TDatenbankWurfvorwahlRepository> repo;
     void SetUp() override
     {
         DatenbankTest::SetUp();
@@ -15,11 +15,11 @@ protected:
                   QStringLiteral("INSERT INTO WURFVORW (BEZEICHNUNG, WURFWAHL1, WURF1, WURFABR1, WURFWAHL2, WURF2, "
                                  "WURFABR2, WURFZEIT, SAETZE, STARTFOLGE1, BAHNWAHL) "
                                  "VALUES ('Test''s 100', 0, 25, 0, 3, 25, 2, 20, '2', '1,11;', 'Bahn 1 bis 4')"));
-        repo = std::make_unique<TSqlWurfvorwahlRepository>(db().DBClubdaten.Db());
+        repo = std::make_unique<TDatenbankWurfvorwahlRepository>(&db());
     }
     void TearDown() override
     {
-        repo.reset();   // the connection handle goes before the databases
+        repo.reset();
         DatenbankTest::TearDown();
     }
 };

@@ -92,6 +92,18 @@ void TAufzeichnendeAnzeige::MannschaftsanzeigenAktualisieren(int slot)
     m_p.add(QStringLiteral("MannschaftsanzeigenAktualisieren %1").arg(slot));
 }
 void TAufzeichnendeAnzeige::MonitorAktualisieren(int bahn) { m_p.add(QStringLiteral("Monitor %1").arg(bahn)); }
+void TAufzeichnendeAnzeige::AnzeigenFreigeben() { m_p.add(QStringLiteral("AnzeigenFreigeben")); }
+
+bool TAufzeichnenderUpload::AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff)
+{
+    m_p.add(QStringLiteral("Adressbuch %1").arg(name));
+    const auto it = adressbuch.constFind(name);
+    if (it == adressbuch.constEnd())
+        return false;
+    adressen = it->first;
+    betreff = it->second;
+    return true;
+}
 
 void TAufzeichnenderBlattdrucker::DruckerEinschalten(int bahn) { m_p.add(QStringLiteral("DruckerEin %1").arg(bahn)); }
 void TAufzeichnenderBlattdrucker::PortsAus() { m_p.add(QStringLiteral("DruckerPortsAus")); }

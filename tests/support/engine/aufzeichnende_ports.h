@@ -81,6 +81,7 @@ public:
     void SlotAbmelden(int slot) override;
     void MannschaftsanzeigenAktualisieren(int slot) override;
     void MonitorAktualisieren(int bahn) override;
+    void AnzeigenFreigeben() override;
 private:
     TPortProtokoll &m_p;
 };
@@ -119,6 +120,8 @@ class TAufzeichnenderUpload : public TUploadPort {
 public:
     explicit TAufzeichnenderUpload(TPortProtokoll &p) : m_p(p) {}
     void Hochladen(int slot) override { m_p.add(QStringLiteral("Hochladen %1").arg(slot)); }
+    bool AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff) override;
+    QMap<QString, std::pair<QString, QString>> adressbuch;   // entry -> addresses, subject
 private:
     TPortProtokoll &m_p;
 };

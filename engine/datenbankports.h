@@ -1,0 +1,32 @@
+#pragma once
+// The engine's ports that the data module serves: the throw log of the global database and the
+// removal of auto-saved games. Each works on the data module it is given, or on the program's
+// data module of the moment; without one it does nothing. A refused database step shows the
+// database's message; nothing is retried.
+#include "engine/ports.h"
+
+class TDatenbank;
+
+class TDatenbankWurfliste : public TWurflistePort {
+public:
+    explicit TDatenbankWurfliste(TDatenbank *db = nullptr) : m_db(db) {}
+    bool Vorhanden() override;
+    void Speichern(int bahn, int wurfnr, int status, std::uint16_t wurfbild) override;
+    void EintragLoeschen(int bahn, int wurfnr) override;
+    void BahnLoeschen(int bahn) override;
+    std::vector<TWurflisteZeile> Lesen(int bahn) override;
+
+private:
+    TDatenbank *db() const;
+    TDatenbank *m_db;
+};
+
+// Deletes the stored copies; the automatic save itself belongs to the competition windows.
+class TDatenbankAutoSicherung : public TAutoSicherungPort {
+public:
+    explicit TDatenbankAutoSicherung(TDatenbank *db = nullptr) : m_db(db) {}
+    void TempLoeschen(TWettkArt art, const QString &name) override;
+
+private:
+    TDatenbank *m_db;
+};
