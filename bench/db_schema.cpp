@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 static void BM_DatenbankenAnlegen(benchmark::State &state)
 {
@@ -16,6 +17,22 @@ static void BM_DatenbankenAnlegen(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DatenbankenAnlegen)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The 47 tables alone, in files that exist already.
+static void BM_TabellenAnlegen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dbs = std::make_unique<TTempDatenbanken>(false);
+        dbs->DateienAnlegen();
+        state.ResumeTiming();
+        dbs->TabellenAnlegen();
+        state.PauseTiming();
+        dbs.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TabellenAnlegen)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 static void BM_AdressenInModell(benchmark::State &state)
 {

@@ -14,6 +14,7 @@ TDatenbank *Datenbank = nullptr;
 namespace {
 
 std::atomic<int> instanzZaehler{0};
+std::atomic<quint64> verbindungsStand{0};
 
 const QString kLocal = QStringLiteral("Local");
 const QString kNetBEUI = QStringLiteral("NetBEUI");
@@ -113,6 +114,7 @@ void TVerbindung::Verbinden(const QString &benutzer, const QString &kennwort)
                                + (t.isEmpty() ? QString() : QStringLiteral(":\n") + t));
     }
     db.setPassword(QString());
+    m_stand = ++verbindungsStand;
 }
 
 void TVerbindung::Trennen()
@@ -122,6 +124,7 @@ void TVerbindung::Trennen()
         if (m_transaktion)
             db.rollback();
         db.close();
+        m_stand = ++verbindungsStand;
     }
     m_transaktion = false;
 }
@@ -365,6 +368,15 @@ void TDatenbank::KatalogVergessen(TDbArt art)
     m_textBlobs[static_cast<int>(art)].clear();
 }
 
+void TDatenbank::katalogPruefen(TDbArt art)
+{
+    const quint64 stand = Verbindung(art).Stand();
+    if (m_katalogStand[static_cast<int>(art)] != stand) {
+        KatalogVergessen(art);
+        m_katalogStand[static_cast<int>(art)] = stand;
+    }
+}
+
 bool TDatenbank::TabelleVorhanden(const QString &tabelle)
 {
     const TTabellenSchema *t = SchemaTabelle(tabelle);
@@ -373,6 +385,7 @@ bool TDatenbank::TabelleVorhanden(const QString &tabelle)
     TVerbindung &v = Verbindung(t->Datenbank);
     if (!v.Verbunden())
         return false;
+    katalogPruefen(t->Datenbank);
     auto &cache = m_vorhanden[static_cast<int>(t->Datenbank)];
     const auto it = cache.constFind(tabelle);
     if (it != cache.constEnd())
@@ -471,6 +484,7 @@ QSet<QString> TDatenbank::TextBlobSpalten(const QString &tabelle)
     const TTabellenSchema *t = SchemaTabelle(tabelle);
     if (!t)
         return {};
+    katalogPruefen(t->Datenbank);
     auto &cache = m_textBlobs[static_cast<int>(t->Datenbank)];
     const auto it = cache.constFind(tabelle);
     if (it != cache.constEnd())

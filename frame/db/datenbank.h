@@ -43,6 +43,10 @@ public:
     void Trennen();
     QSqlDatabase Db() const;
 
+    // Changes with every connect and disconnect, so what was read from the catalogue of an
+    // earlier connection is not taken for this one.
+    quint64 Stand() const { return m_stand; }
+
     bool TransaktionAktiv() const { return m_transaktion; }
     void TransaktionStarten();
     void TransaktionCommit();
@@ -52,6 +56,7 @@ private:
     QString m_qtName;
     QString m_name;
     bool m_transaktion = false;
+    quint64 m_stand = 0;
 };
 
 // A transaction object; all objects of one connection share its single transaction. Without a
@@ -228,6 +233,7 @@ private:
     void tempLoeschen(const QString &tabelle, const QString &kurzname, const QString &wettkart);
     void spielerLoeschen(const QString &wettkart, const QString &kurzname);
     const TTabellenSchema &schemaOderFehler(const QString &tabelle) const;
+    void katalogPruefen(TDbArt art);
 
     TServerEinstellungen m_einst;
     QString m_letzterFehler;
@@ -236,6 +242,7 @@ private:
     std::unique_ptr<TAbfrage> m_queryErinnerung;
     QHash<QString, bool> m_vorhanden[2];
     QHash<QString, QSet<QString>> m_textBlobs[2];
+    quint64 m_katalogStand[2] = {0, 0};
 };
 
 // The one data module of the program, created first at start-up.

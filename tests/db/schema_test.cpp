@@ -281,6 +281,17 @@ TEST_F(SchemaTest, DropAndRecreateKeepsTheExistsCacheRight)
     // A name outside the schema is neither created nor found.
     EXPECT_FALSE(db().TabelleAnlegen(QStringLiteral("RDB$RELATIONS")));
     EXPECT_FALSE(db().TabelleVorhanden(QStringLiteral("KONFIG; DROP TABLE CLUB")));
+
+    // A connection pointed at another file by hand does not inherit the old answers.
+    const QString leer = dbs().Ordner() + QStringLiteral("/Leer.gdb");
+    FbDatenbankErstellen(leer, dbs().Einstellungen().Benutzer, dbs().Einstellungen().Kennwort, 4096);
+    ASSERT_FALSE(db().TextBlobSpalten(QStringLiteral("SPIEL")).isEmpty());
+    db().DBClubdaten.Trennen();
+    ASSERT_TRUE(db().DBClubdaten.NameSetzen(leer));
+    db().DBClubdaten.Verbinden(dbs().Einstellungen().Benutzer, dbs().Einstellungen().Kennwort);
+    EXPECT_FALSE(db().TabelleVorhanden(QStringLiteral("KONFIG")));
+    EXPECT_TRUE(db().TextBlobSpalten(QStringLiteral("SPIEL")).isEmpty());
+    EXPECT_TRUE(db().TabelleVorhanden(QStringLiteral("CLUB")));
 }
 
 TEST_F(SchemaTest, CreationFailsWithoutConnection)

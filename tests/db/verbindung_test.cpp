@@ -281,6 +281,59 @@ TEST_F(DatenmengeTest, ReadQueriesBindTheirParameters)
     EXPECT_EQ(q.Anzahl(), 0);
 }
 
+// The queries whose callers pass a pattern ("%" for all, "%" + kind + "%") match by LIKE.
+TEST_F(DatenmengeTest, PatternQueriesMatchByLike)
+{
+    struct Fall {
+        const char *Stamm;
+        TDbArt Db;
+        QStringList Zeilen;            // INSERT statements
+        QList<std::pair<const char *, const char *>> Parameter;
+        int Treffer;
+    };
+    const QList<Fall> faelle = {
+        {"Anmeldedaten", TDbArt::Global,
+         {"INSERT INTO ANMELDEDATEN (NAME, CLUB) VALUES ('a', 'KSV')",
+          "INSERT INTO ANMELDEDATEN (NAME, CLUB) VALUES ('b', 'TSV')"},
+         {{"Club", "%"}}, 2},
+        {"Anmeldedaten", TDbArt::Global, {}, {{"Club", "KSV"}}, 1},
+        {"International", TDbArt::Global,
+         {"INSERT INTO INTERNATIONAL (SPRACHE, GRUPPE, BEZEICHNUNG) VALUES ('en', 'Main', 'a')",
+          "INSERT INTO INTERNATIONAL (SPRACHE, GRUPPE, BEZEICHNUNG) VALUES ('en', 'Menue', 'b')",
+          "INSERT INTO INTERNATIONAL (SPRACHE, GRUPPE, BEZEICHNUNG) VALUES ('fr', 'Main', 'c')"},
+         {{"Sprache", "en"}, {"Gruppe", "M%"}}, 2},
+        {"Adressgruppe", TDbArt::Club,
+         {"INSERT INTO ADRESSGRUPPE (NUMMER, ADRESSART) VALUES ('1', 'Mitglied, Spieler')",
+          "INSERT INTO ADRESSGRUPPE (NUMMER, ADRESSART) VALUES ('2', 'Lieferant')"},
+         {{"Adressart", "%Spieler%"}}, 1},
+        {"Mailliste", TDbArt::Club,
+         {"INSERT INTO MAILLISTE (LISTE, NAME) VALUES ('Vorstand', 'a')",
+          "INSERT INTO MAILLISTE (LISTE, NAME) VALUES ('Team', 'b')"},
+         {{"Liste", "%"}}, 2},
+        {"Werbung", TDbArt::Club,
+         {"INSERT INTO WERBUNG (ANZEIGEART, NAME, ZEILE, TEXT) VALUES (1, 'A', 1, 'x')",
+          "INSERT INTO WERBUNG (ANZEIGEART, NAME, ZEILE, TEXT) VALUES (1, 'B', 1, 'y')",
+          "INSERT INTO WERBUNG (ANZEIGEART, NAME, ZEILE, TEXT) VALUES (2, 'C', 1, 'z')"},
+         {{"Anzeigeart", "1"}, {"Name", "%"}}, 2},
+        {"Trainingsprog", TDbArt::Club,
+         {"INSERT INTO TRAININGSPROG (BEZEICHNUNG, WURF) VALUES ('P1', 1)",
+          "INSERT INTO TRAININGSPROG (BEZEICHNUNG, WURF) VALUES ('P2', 1)"},
+         {{"Bezeichnung", "%"}}, 2},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Stamm);
+        for (const QString &sql : f.Zeilen)
+            dbs().Sql(f.Db, sql);
+        TAbfrage &q = db().Query(QString::fromLatin1(f.Stamm));
+        q.ParameterLeeren();
+        for (const auto &[name, wert] : f.Parameter)
+            q.ParameterSetzen(QString::fromLatin1(name), QString::fromLatin1(wert));
+        q.Oeffnen();
+        EXPECT_EQ(q.Anzahl(), f.Treffer);
+        q.Schliessen();
+    }
+}
+
 TEST_F(DatenmengeTest, ExplicitTransactionRollsBackEveryWrite)
 {
     TDatenmenge &v = db().DataSetVerein();
