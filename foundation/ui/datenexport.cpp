@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -678,12 +679,24 @@ void TDatenExport::MLoeschenClick()
     bisSetzen();
 }
 
+void ListeExportieren(const QList<TExportSpalte> &spalten, const QList<QVariantList> &zeilen)
+{
+    std::unique_ptr<TDatenExport> eigen;
+    TDatenExport *d = DatenExport;
+    if (!d) {
+        eigen = std::make_unique<TDatenExport>();
+        d = eigen.get();
+    }
+    BildschirmMitte(d);
+    d->Leeren();
+    for (const TExportSpalte &s : spalten)
+        d->SpalteHinzufuegen(s.Titel, s.Breite);
+    for (const QVariantList &z : zeilen)
+        d->ZeileHinzufuegen(z);
+    ModalZeigen(d);
+}
+
 void TDatenExport::MColorGroundClick()
 {
-    qint32 f = UiUmgebung().ColorExport;
-    if (!EinzelfarbeWaehlen(f))
-        return;
-    UiUmgebung().ColorExport = f;
-    HintergrundSetzen(this, f);
-    FarbeSpeichern(QStringLiteral("ColorExport"), f);
+    HintergrundfarbeWaehlen(this, UiUmgebung().ColorExport, QStringLiteral("ColorExport"));
 }

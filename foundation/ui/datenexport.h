@@ -116,3 +116,7 @@ private:
 };
 
 extern TDatenExport *DatenExport;
+
+// The call contract of the list windows: the shared dialog (a dialog of its own while none is
+// created) is centred, cleared, given the columns and rows and shown modally.
+void ListeExportieren(const QList<TExportSpalte> &spalten, const QList<QVariantList> &zeilen);

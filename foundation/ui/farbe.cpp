@@ -739,6 +739,17 @@ void TFarbe::showEvent(QShowEvent *e)
     FormActivate();
 }
 
+bool HintergrundfarbeWaehlen(QWidget *fenster, qint32 &einstellung, const QString &schluessel)
+{
+    qint32 f = einstellung;
+    if (!EinzelfarbeWaehlen(f))
+        return false;
+    einstellung = f;
+    HintergrundSetzen(fenster, f);
+    FarbeSpeichern(schluessel, f);
+    return true;
+}
+
 void FarbdialogAusfuehrenSetzen(std::function<int(TFarbe *)> f)
 {
     ausfuehren() = std::move(f);

@@ -122,5 +122,8 @@ extern TFarbe *Farbe;
 
 // Mode 0 call contract: Startfarbe, no "Standard", modal; true with the new colour on OK.
 bool EinzelfarbeWaehlen(qint32 &farbe);
+// A window's background menu entry: mode 0 with the window's colour; on OK the window and the
+// setting take the new colour, written to section Color at once.
+bool HintergrundfarbeWaehlen(QWidget *fenster, qint32 &einstellung, const QString &schluessel);
 // How the colour dialog is run by EinzelfarbeWaehlen (tests replace it); default exec.
 void FarbdialogAusfuehrenSetzen(std::function<int(TFarbe *)> f);

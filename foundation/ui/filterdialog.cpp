@@ -2,6 +2,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/sqlhilfe.h"
 #include "foundation/ui/uiumgebung.h"
 
 #include <QCheckBox>
@@ -21,13 +22,7 @@
 
 TFilterDialog *FilterDialog = nullptr;
 
-namespace {
-// Database wait cursor for one read or write, restored also on failure.
-struct WarteCursor {
-    WarteCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WarteCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-} // namespace
+using sqlhilfe::WarteCursor;
 
 TFilterDialog::TFilterDialog(QWidget *parent) : QDialog(parent)
 {

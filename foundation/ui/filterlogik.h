@@ -25,8 +25,6 @@ struct TFiltersatz {
 const QStringList &Vergleichstexte();
 int Operatorcode(int vergleich);   // 0 "ist wie" -> 6, 1.. -> 0..5
 
-// Appends one condition to a filter text (operator codes 0..5 "=", "!=", "<", "<=", ">", ">=",
-// 6 LIKE for lists of flags); "*" and "?" become "%" and "_", a quote is doubled.
 // The database field of a caption: the last of the 31 layout columns with that caption.
 QString FeldZuTitel(const TGridDef &layout, const QString &titel);
 // The whole expression of a set for a layout; empty when no condition has a value.

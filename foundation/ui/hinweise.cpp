@@ -83,7 +83,24 @@ THinweisBasis::THinweisBasis(QWidget *parent, int schliessenErgebnis)
 void THinweisBasis::Einrichten()
 {
     HintergrundSetzen(this, UiUmgebung().ColorHinweis);
+    skalieren(UiUmgebung().HinweisSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
+}
+
+void THinweisBasis::skalieren(int p)
+{
+    if (p <= 100 || m_skaliert)
+        return;   // once: a second set-up must not grow the box again
+    m_skaliert = true;
+    QFont f = font();
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * p / 100.0);
+    setFont(f);
+    if (!m_festeGeometrie)
+        return;   // the sizing boxes lay themselves out for the percent when they open
+    setFixedSize(size() * p / 100);
+    for (QWidget *c : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        c->setGeometry(c->x() * p / 100, c->y() * p / 100, c->width() * p / 100, c->height() * p / 100);
 }
 
 int THinweisBasis::prozent() const
@@ -272,6 +289,7 @@ QString THinweisKennwort::Text() const
 
 THinweisKarte::THinweisKarte(QWidget *parent) : THinweisBasis(parent, mrAbbrechen)
 {
+    m_festeGeometrie = true;
     setWindowTitle(QStringLiteral("Achtung !"));
     LText1 = new QLabel(QStringLiteral("Im Leser befindet sich keine Karte ! "), this);
     LText2 = new QLabel(QStringLiteral("Soll die Karte im Leser überschrieben werden ?"), this);
@@ -287,6 +305,7 @@ THinweisKarte::THinweisKarte(QWidget *parent) : THinweisBasis(parent, mrAbbreche
 
 THinweisWerbung::THinweisWerbung(QWidget *parent) : THinweisBasis(parent, mrAbbrechen)
 {
+    m_festeGeometrie = true;
     setWindowTitle(QStringLiteral("Konfiguration auf Monitore laden ?"));
     CBWerbung = new QCheckBox(QStringLiteral("Werbedateien laden"), this);
     CBWerbung->setToolTip(QStringLiteral("Bilder und Video"));
@@ -304,6 +323,7 @@ THinweisWerbung::THinweisWerbung(QWidget *parent) : THinweisBasis(parent, mrAbbr
 
 THinweisFortschritt::THinweisFortschritt(QWidget *parent) : THinweisBasis(parent, mrAbbrechen)
 {
+    m_festeGeometrie = true;
     setWindowTitle(QStringLiteral("Bearbeitung"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     LErledigt = new QLabel(QStringLiteral("0"), this);
@@ -339,6 +359,7 @@ void THinweisFortschritt::Setzen(int erledigt, int gesamt)
 
 THinweisMonitor::THinweisMonitor(QWidget *parent) : THinweisBasis(parent, mrOk)
 {
+    m_festeGeometrie = true;
     setWindowTitle(QStringLiteral("Starte Monitore !"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     const int w = 300;
@@ -358,6 +379,7 @@ void THinweisMonitor::mousePressEvent(QMouseEvent *)
 
 THilfe::THilfe(QWidget *parent) : THinweisBasis(parent, mrOk)
 {
+    m_festeGeometrie = true;
     setWindowTitle(QStringLiteral("Hilfe"));
     Text = new QTextBrowser(this);
     Text->setOpenExternalLinks(false);
@@ -371,13 +393,9 @@ THilfe::THilfe(QWidget *parent) : THinweisBasis(parent, mrOk)
 
 void THilfe::Einrichten()
 {
-    THinweisBasis::Einrichten();
-    const int p = UiUmgebung().DialogSize;
-    if (p > 100) {
-        setFixedSize(width() * p / 100, height() * p / 100);
-        Text->setGeometry(10, 10, width() - 20, height() - 60 * p / 100);
-        knoepfeSetzen(width(), height() - 40 * p / 100, {BtnOk}, p);
-    }
+    HintergrundSetzen(this, UiUmgebung().ColorHinweis);
+    skalieren(UiUmgebung().DialogSize);
+    FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
 
 // ---------------------------------------------------------------- input box stepping
@@ -470,6 +488,7 @@ bool TEingabeSchritt::Lesen(const QString &text, qint64 &wert) const
 
 TEingabefenster::TEingabefenster(QWidget *parent) : THinweisBasis(parent, mrAbbrechen)
 {
+    m_festeGeometrie = true;
     setWindowTitle(QStringLiteral("Eingabefenster"));
     LEingabe = new QLabel(QStringLiteral("Eingabe"), this);
     EWert = new QLineEdit(this);
@@ -508,14 +527,8 @@ TEingabefenster::TEingabefenster(QWidget *parent) : THinweisBasis(parent, mrAbbr
 void TEingabefenster::Einrichten()
 {
     HintergrundSetzen(this, UiUmgebung().ColorHinweis);
+    skalieren(UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
-    const int p = UiUmgebung().DialogSize;
-    if (p > 100) {
-        const QSize s = size() * p / 100;
-        setFixedSize(s);
-        for (QWidget *c : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-            c->setGeometry(c->x() * p / 100, c->y() * p / 100, c->width() * p / 100, c->height() * p / 100);
-    }
 }
 
 void TEingabefenster::Konfigurieren(const QString &eingabe, bool zeit, const QString &format, float schritt,
@@ -545,6 +558,26 @@ void TEingabefenster::ZeitSetzen(int minuten)
 {
     minuten = qBound(0, minuten, 23 * 60 + 59);
     EZeit->setTime(QTime(minuten / 60, minuten % 60));
+}
+
+QString TEingabefenster::Text() const
+{
+    return EZeit->isVisibleTo(this) ? EZeit->time().toString(QStringLiteral("HH:mm")) : Schritt.Text(m_wert);
+}
+
+void TEingabefenster::TextSetzen(const QString &text)
+{
+    if (EZeit->isVisibleTo(this)) {
+        const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
+        if (t.isValid())
+            ZeitSetzen(t.hour() * 60 + t.minute());
+        return;
+    }
+    qint64 v = 0;
+    if (Schritt.Lesen(text, v)) {
+        m_wert = Schritt.Eingetippt(v);
+        EWert->setText(Schritt.Text(m_wert));
+    }
 }
 
 int TEingabefenster::Zeit() const
@@ -703,12 +736,38 @@ int THinweisFenster::zeigen(const DialogAnfrage &a, QString &text)
         HinweisKennwort->EKennwort->clear();   // the entry does not stay in the box
         return r;
     }
-    case DialogAnfrage::Eingabe:
+    case DialogAnfrage::Eingabe: {
         if (!Eingabefenster)
             break;
-        return modal(Eingabefenster);
+        KlangSpielen(u.SoundFrage);
+        const int r = modal(Eingabefenster);
+        if (r == mrOk)
+            text = Eingabefenster->Text();
+        return r;
+    }
     }
     return DialogStandardErgebnis(a.art);
+}
+
+int WertEingeben(const QString &eingabe, bool zeit, const QString &format, float schritt, int modus,
+                 QString &wert)
+{
+    if (Eingabefenster) {
+        Eingabefenster->Konfigurieren(eingabe, zeit, format, schritt, modus);
+        Eingabefenster->TextSetzen(wert);
+    }
+    DialogBackend *b = DialogBackendAktuell();
+    if (!b)
+        return DialogStandardErgebnis(DialogAnfrage::Eingabe);
+    DialogAnfrage a;
+    a.art = DialogAnfrage::Eingabe;
+    a.zeile1 = eingabe;
+    a.zeile2 = wert;
+    QString text = wert;
+    const int r = b->zeigen(a, text);
+    if (r == mrOk)
+        wert = text;
+    return r;
 }
 
 void HinweiseAnlegen()

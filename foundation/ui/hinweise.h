@@ -38,7 +38,11 @@ public:
 protected:
     QPushButton *knopf(const QString &text, int ergebnis);
     int prozent() const;
+    // Fonts by the percent above 100; boxes of a fixed layout also scale their geometry.
+    void skalieren(int prozent);
     int m_schliessenErgebnis;
+    bool m_festeGeometrie = false;
+    bool m_skaliert = false;
 };
 
 // Two-line notice, "Ok" (1); stays on top.
@@ -199,6 +203,9 @@ public:
     double Wert() const;
     void ZeitSetzen(int minuten);
     int Zeit() const;
+    // The shown value as text ("HH:mm" with the time edit); setting it ignores unreadable text.
+    QString Text() const;
+    void TextSetzen(const QString &text);
 
     void BtnHochClick();
     void BtnRunterClick();
@@ -266,6 +273,12 @@ extern THilfe *Hilfe;
 extern TPopup *Popup;
 void HinweiseAnlegen();
 void HinweiseFreigeben();
+
+// The input box through the dialog backend (so tests answer it by script): configured as
+// TEingabefenster::Konfigurieren, started at `wert` (a number in the value format, or "HH:mm"
+// with the time edit), shown modally; 1 or 3, and on 1 the entered value in the same form.
+int WertEingeben(const QString &eingabe, bool zeit, const QString &format, float schritt, int modus,
+                 QString &wert);
 
 // Centres a window on the screen it is on (or the primary one).
 void BildschirmMitte(QWidget *w);

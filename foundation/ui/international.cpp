@@ -6,6 +6,7 @@
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/filterdialog.h"
 #include "foundation/ui/hinweise.h"
+#include "foundation/ui/info.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 
@@ -426,19 +427,13 @@ void TInternational::BtnEinfuegenClick()
 
 void TInternational::BtnExportierenClick()
 {
-    std::unique_ptr<TDatenExport> eigen;
-    TDatenExport *d = DatenExport;
-    if (!d) {
-        eigen = std::make_unique<TDatenExport>();
-        d = eigen.get();
-    }
-    d->Leeren();
+    QList<TExportSpalte> spalten;
     for (int c = 0; c < 3; ++c)
-        d->SpalteHinzufuegen(m_modell->headerData(c, Qt::Horizontal).toString(), 150);
+        spalten.append({m_modell->headerData(c, Qt::Horizontal).toString(), 150, true});
+    QList<QVariantList> zeilen;
     for (const auto &z : Angezeigt())
-        d->ZeileHinzufuegen({z.Gruppe, z.Bezeichnung, z.Subst});
-    BildschirmMitte(d);
-    ModalZeigen(d);
+        zeilen.append({z.Gruppe, z.Bezeichnung, z.Subst});
+    ListeExportieren(spalten, zeilen);
 }
 
 void TInternational::BtnImportierenClick()
@@ -475,12 +470,25 @@ void TInternational::BtnImportierenClick()
 void FoundationTexteRegistrieren()
 {
     TexteQuelleRegistrieren([](TTextSammler &s) {
-        for (const char *t : {"Datei exportieren", "Bitte einen Namen für diesen Filter eintragen !"})
+        // run-time texts; the notices translate once more in "Laufzeit"
+        for (const char *t : {"Datei exportieren", "Bitte einen Namen für diesen Filter eintragen !",
+                              "Die Datei konnte nicht geschrieben werden !",
+                              "Der Datenimport ist in diesem Programm nicht verfügbar !",
+                              "Die Einstellungsdatei konnte nicht geschrieben werden !",
+                              "Das Programm zur Druckereinrichtung wurde nicht gefunden !",
+                              "Fehler beim Zugriff auf die Filtersätze !", "Fehler beim Zugriff auf die Werteliste !",
+                              // the pick-list kinds, shown as the window's title and root
+                              "Anrede", "Gruppe", "Klasse", "Mannschaft", "Verein", "Verband", "Nation", "Probe",
+                              "Spielart", "Formulargruppe", "Betreff", "Ergebnisgruppe", "Webdatengruppe",
+                              "Aufgabengruppe"})
             s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));
         for (const char *t : {"Vorhandene Konfiguration überschreiben !", "Filter", "wirklich löschen ?", "Eintrag",
+                              "Bitte einen Namen für diesen Filter eintragen !",
                               "Bitte alle Fenster schließen !", "Bitte ändern Sie die Programmsprache in Deutsch !",
                               "Alle vorhandenen Daten wirklich löschen ?", "Vorhandene Daten sollen bereinigt werden ?",
-                              "Ausgewählte Datensätze wirklich löschen ?", "Alle vorhandenen Daten löschen ?"})
+                              "Ausgewählte Datensätze wirklich löschen ?", "Alle vorhandenen Daten löschen ?",
+                              "Gruppe und Bezeichnung dürfen nicht leer sein !",
+                              "Fehler beim Zugriff auf die Übersetzungstabelle !"})
             s.Text(QStringLiteral("Hinweis"), QString::fromUtf8(t));
         for (const char *t : {"Eintrag", "Einträge", "aufsteigend sortiert nach", "absteigend sortiert nach", "unsortiert"})
             s.Text(QStringLiteral("Status"), QString::fromUtf8(t));
@@ -490,13 +498,21 @@ void FoundationTexteRegistrieren()
         THinweisMulti c;
         THinweisOk d;
         THinweisKennwort e;
-        TEingabefenster f;
-        TFarbe g;
-        TDatenExport h;
-        TFilterDialog i;
-        TWerte j;
-        TInternational k;
-        for (QWidget *w : std::initializer_list<QWidget *>{&a, &b, &c, &d, &e, &f, &g, &h, &i, &j, &k})
+        THinweisKarte f;
+        THinweisWerbung g;
+        THinweisFortschritt h;
+        THinweisMonitor i;
+        TEingabefenster j;
+        THilfe k;
+        TPopup l;
+        TFarbe m;
+        TDatenExport n;
+        TFilterDialog o;
+        TWerte p;
+        TInternational q;
+        TInfo r;
+        for (QWidget *w : std::initializer_list<QWidget *>{&a, &b, &c, &d, &e, &f, &g, &h, &i, &j, &k, &l, &m, &n,
+                                                           &o, &p, &q, &r})
             s.FormTexteSammeln(w, QStringLiteral("Allgemein"));
     });
 }

@@ -1,5 +1,7 @@
 #include "foundation/ui/sqlhilfe.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStringList>
@@ -70,6 +72,16 @@ void Transaktion::Commit()
     if (!db.commit())
         throw Fehler(db.lastError().text().toStdString());
     m_eigene = false;
+}
+
+WarteCursor::WarteCursor()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+WarteCursor::~WarteCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace sqlhilfe

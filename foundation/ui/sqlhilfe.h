@@ -32,4 +32,12 @@ private:
     bool m_eigene = false;
 };
 
+// Database wait cursor for one read or write, restored on every way out.
+struct WarteCursor {
+    WarteCursor();
+    ~WarteCursor();
+    WarteCursor(const WarteCursor &) = delete;
+    WarteCursor &operator=(const WarteCursor &) = delete;
+};
+
 } // namespace sqlhilfe

@@ -1,4 +1,5 @@
 #include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/sqlhilfe.h"
 #include "foundation/ui/uiumgebung.h"
 
 #include <QAbstractButton>
@@ -48,48 +49,27 @@ bool LikeTrifft(const QString &muster, const QString &text)
 // ---------------------------------------------------------------- SQL binding
 
 namespace {
-
+using sqlhilfe::Ausfuehren;
 QSqlQuery abfrage(const QString &verbindung, const QString &sql)
 {
-    QSqlDatabase db = QSqlDatabase::database(verbindung, false);
-    if (!db.isOpen())
-        throw std::runtime_error("Datenbank nicht verbunden");
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw std::runtime_error(q.lastError().text().toStdString());
-    return q;
+    return sqlhilfe::Vorbereiten(verbindung, sql);
 }
-
-void ausfuehren(QSqlQuery &q)
-{
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-}
-
 // Exact comparison of a text column: "=" alone ignores trailing blanks.
 QString genau(const char *spalte)
 {
-    return QStringLiteral("%1 = ? AND CHAR_LENGTH(%1) = CHAR_LENGTH(CAST(? AS VARCHAR(100)))")
-        .arg(QLatin1String(spalte));
+    return sqlhilfe::Genau(spalte, 100);
 }
-
 } // namespace
 
 bool TUebersetzungSql::TabelleVorhanden()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
-    if (!db.isOpen())
-        return false;
-    const QStringList t = db.tables(QSql::Tables);
-    return std::any_of(t.begin(), t.end(), [](const QString &n) {
-        return n.trimmed().compare(QLatin1String("INTERNATIONAL"), Qt::CaseInsensitive) == 0;
-    });
+    return sqlhilfe::TabelleVorhanden(m_verbindung, QStringLiteral("INTERNATIONAL"));
 }
 
 QStringList TUebersetzungSql::Sprachen()
 {
     QSqlQuery q = abfrage(m_verbindung, QStringLiteral("SELECT DISTINCT SPRACHE FROM INTERNATIONAL ORDER BY SPRACHE"));
-    ausfuehren(q);
+    Ausfuehren(q);
     QStringList r;
     while (q.next())
         r << q.value(0).toString();
@@ -102,7 +82,7 @@ QList<TUebersetzungZeile> TUebersetzungSql::Zeilen(const QString &sprache)
                           QStringLiteral("SELECT GRUPPE, BEZEICHNUNG, SUBST, AKTIV, SPRACHE FROM INTERNATIONAL"
                                          " WHERE SPRACHE = ? ORDER BY BEZEICHNUNG"));
     q.addBindValue(sprache);
-    ausfuehren(q);
+    Ausfuehren(q);
     QList<TUebersetzungZeile> r;
     while (q.next()) {
         if (q.value(4).toString() != sprache)
@@ -123,7 +103,7 @@ void TUebersetzungSql::Schreiben(const QString &sprache, const TUebersetzungZeil
         u.addBindValue(v);
         u.addBindValue(v);
     }
-    ausfuehren(u);
+    Ausfuehren(u);
     if (u.numRowsAffected() > 0)
         return;
     QSqlQuery i = abfrage(m_verbindung, QStringLiteral("INSERT INTO INTERNATIONAL (SPRACHE, GRUPPE, BEZEICHNUNG,"
@@ -133,7 +113,7 @@ void TUebersetzungSql::Schreiben(const QString &sprache, const TUebersetzungZeil
     i.addBindValue(z.Bezeichnung);
     i.addBindValue(z.Subst);
     i.addBindValue(z.Aktiv);
-    ausfuehren(i);
+    Ausfuehren(i);
 }
 
 void TUebersetzungSql::Aendern(const QString &sprache, const TUebersetzungZeile &alt,
@@ -151,7 +131,7 @@ void TUebersetzungSql::Aendern(const QString &sprache, const TUebersetzungZeile 
         u.addBindValue(v);
         u.addBindValue(v);
     }
-    ausfuehren(u);
+    Ausfuehren(u);
 }
 
 void TUebersetzungSql::Loeschen(const QString &sprache, const QString &gruppe, const QString &text)
@@ -163,7 +143,7 @@ void TUebersetzungSql::Loeschen(const QString &sprache, const QString &gruppe, c
         d.addBindValue(v);
         d.addBindValue(v);
     }
-    ausfuehren(d);
+    Ausfuehren(d);
 }
 
 void TUebersetzungSql::AlleLoeschen(const QString &sprache)
@@ -171,7 +151,7 @@ void TUebersetzungSql::AlleLoeschen(const QString &sprache)
     QSqlQuery d = abfrage(m_verbindung, QStringLiteral("DELETE FROM INTERNATIONAL WHERE ") + genau("SPRACHE"));
     d.addBindValue(sprache);
     d.addBindValue(sprache);
-    ausfuehren(d);
+    Ausfuehren(d);
 }
 
 void TUebersetzungSql::AktivAlleSetzen(const QString &sprache, bool aktiv)
@@ -180,7 +160,7 @@ void TUebersetzungSql::AktivAlleSetzen(const QString &sprache, bool aktiv)
     u.addBindValue(aktiv);
     u.addBindValue(sprache);
     u.addBindValue(sprache);
-    ausfuehren(u);
+    Ausfuehren(u);
 }
 
 void TUebersetzungSql::InaktiveLoeschen(const QString &sprache)
@@ -189,7 +169,7 @@ void TUebersetzungSql::InaktiveLoeschen(const QString &sprache)
                                             + QStringLiteral(" AND (AKTIV IS NULL OR AKTIV = FALSE)"));
     d.addBindValue(sprache);
     d.addBindValue(sprache);
-    ausfuehren(d);
+    Ausfuehren(d);
 }
 
 void TUebersetzungSql::SubstAlleGruppen(const QString &sprache, const QString &text, const QString &subst)
@@ -201,7 +181,7 @@ void TUebersetzungSql::SubstAlleGruppen(const QString &sprache, const QString &t
         u.addBindValue(v);
         u.addBindValue(v);
     }
-    ausfuehren(u);
+    Ausfuehren(u);
 }
 
 // ---------------------------------------------------------------- lookup service
@@ -215,12 +195,21 @@ void TUebersetzung::QuelleSetzen(TUebersetzungQuelle *quelle)
 {
     m_quelle = quelle;
     m_cache.clear();
+    m_tabelleGesehen = false;
+}
+
+bool TUebersetzung::tabelleDa()
+{
+    if (!m_tabelleGesehen)
+        m_tabelleGesehen = m_quelle->TabelleVorhanden();
+    return m_tabelleGesehen;
 }
 
 void TUebersetzung::CacheLeeren(const QString &sprache)
 {
     if (sprache.isEmpty()) {
         m_cache.clear();
+        m_tabelleGesehen = false;
         return;
     }
     std::erase_if(m_cache, [&](const auto &e) { return e.first == sprache; });
@@ -294,7 +283,7 @@ QString TUebersetzung::TextUebersetzen(const QString &gruppe, const QString &tex
     if (text.isEmpty() || !m_quelle)
         return text;
     try {
-        if (!m_quelle->TabelleVorhanden())
+        if (!tabelleDa())
             return text;
         const TUebersetzungZeile *z = finden(UiUmgebung().Sprache, gruppe, text);
         return z && !z->Subst.isEmpty() ? z->Subst : text;
@@ -308,7 +297,7 @@ QString TUebersetzung::TextZurueckUebersetzen(const QString &gruppe, const QStri
     if (uebersetzung.isEmpty() || !m_quelle)
         return uebersetzung;
     try {
-        if (!m_quelle->TabelleVorhanden())
+        if (!tabelleDa())
             return uebersetzung;
         for (const auto &z : cache(UiUmgebung().Sprache)->zeilen)
             if (z.Subst == uebersetzung && LikeTrifft(gruppe, z.Gruppe))

@@ -93,7 +93,9 @@ public:
 
     // The rows of a language, as the editor shows them (from the cache).
     QList<TUebersetzungZeile> Zeilen(const QString &sprache);
-    // Drops the cache of one language (empty: all); writes through this service do it themselves.
+    // Drops the cache of one language (empty: all, and the table is looked for again); writes
+    // through this service do it themselves. Once the table was found, lookups do not ask for it
+    // again until then.
     void CacheLeeren(const QString &sprache = QString());
     // Number of queries run so far (for checks of the cache).
     int Abfragen() const { return m_abfragen; }
@@ -105,7 +107,9 @@ private:
     const TUebersetzungZeile *finden(const QString &sprache, const QString &gruppe, const QString &text);
 
     TUebersetzungQuelle *m_quelle = nullptr;
+    bool tabelleDa();
     bool m_bereinigen = false;
+    bool m_tabelleGesehen = false;
     int m_abfragen = 0;
     std::vector<std::pair<QString, std::shared_ptr<Sprachcache>>> m_cache;
 };

@@ -24,12 +24,7 @@
 QString WerteZwischenablage;
 TWerte *Werte = nullptr;
 
-namespace {
-struct WarteCursor {
-    WarteCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WarteCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-} // namespace
+using sqlhilfe::WarteCursor;
 
 // ---------------------------------------------------------------- table binding
 
@@ -472,18 +467,10 @@ void TWerte::BtnImportierenClick()
 
 void TWerte::BtnExportierenClick()
 {
-    std::unique_ptr<TDatenExport> eigen;
-    TDatenExport *d = DatenExport;
-    if (!d) {
-        eigen = std::make_unique<TDatenExport>();
-        d = eigen.get();
-    }
-    d->Leeren();
-    d->SpalteHinzufuegen(Art, 200);
+    QList<QVariantList> zeilen;
     for (const QString &w : Werteliste())
-        d->ZeileHinzufuegen({w});
-    BildschirmMitte(d);
-    ModalZeigen(d);
+        zeilen.append({w});
+    ListeExportieren({{Art, 200, true}}, zeilen);
 }
 
 void TWerte::comboAuffuellen()
@@ -541,10 +528,5 @@ void TWerte::BtnSchliessenClick()
 
 void TWerte::MColorGroundClick()
 {
-    qint32 f = UiUmgebung().ColorFestwerte;
-    if (!EinzelfarbeWaehlen(f))
-        return;
-    UiUmgebung().ColorFestwerte = f;
-    HintergrundSetzen(this, f);
-    FarbeSpeichern(QStringLiteral("ColorFestwerte"), f);
+    HintergrundfarbeWaehlen(this, UiUmgebung().ColorFestwerte, QStringLiteral("ColorFestwerte"));
 }

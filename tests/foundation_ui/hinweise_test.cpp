@@ -1,5 +1,6 @@
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uiumgebung.h"
+#include "support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -216,4 +217,55 @@ TEST(Eingabeschritt, FensterUndZeit)
     f.ZeitSetzen(600);
     f.BtnHochClick();
     EXPECT_EQ(f.Zeit(), 615);
+}
+
+TEST(HinweisGroesse, ProzentUeberHundertSkaliertSchriftUndFesteBoxen)
+{
+    UiUmgebung().HinweisSize = 150;
+    THinweisKarte karte;
+    const QSize vorher = karte.size();
+    const QRect knopf = karte.BtnOk->geometry();
+    const qreal schrift = karte.font().pointSizeF();
+    karte.Einrichten();
+    EXPECT_EQ(karte.size(), vorher * 150 / 100);
+    EXPECT_DOUBLE_EQ(karte.font().pointSizeF(), schrift * 1.5);
+    EXPECT_EQ(karte.BtnOk->geometry(), QRect(knopf.x() * 150 / 100, knopf.y() * 150 / 100, knopf.width() * 150 / 100,
+                                             knopf.height() * 150 / 100));   // children move with the box
+    THinweisOk ok;
+    ok.Einrichten();
+    ok.Vorbereiten(QStringLiteral("kurz"));
+    EXPECT_EQ(ok.width(), 150 * 420 / 100);   // the sizing boxes keep their width rule
+    UiUmgebung().HinweisSize = 100;
+}
+
+TEST(Eingabeschritt, WertEingebenUeberDenDialogweg)
+{
+    ScriptedDialogs d;
+    d.antworten(mrOk, QStringLiteral("2,5")).antworten(mrAbbrechen, QStringLiteral("9"));
+    QString w = QStringLiteral("1,0");
+    EXPECT_EQ(WertEingeben(QStringLiteral("Probe"), false, QStringLiteral("0.0"), 0.1f, 2, w), 1);
+    EXPECT_EQ(w, QStringLiteral("2,5"));
+    EXPECT_EQ(d.letzte().art, DialogAnfrage::Eingabe);
+    EXPECT_EQ(d.letzte().zeile2, QStringLiteral("1,0"));
+    EXPECT_EQ(WertEingeben(QStringLiteral("Probe"), false, QStringLiteral("0.0"), 0.1f, 2, w), 3);
+    EXPECT_EQ(w, QStringLiteral("2,5"));   // cancelled: unchanged
+}
+
+TEST_F(HinweiseTest, EingabefensterLiefertDenGestuftenWert)
+{
+    QTimer::singleShot(0, [] {
+        Eingabefenster->BtnHochClick();
+        Eingabefenster->BtnOk->click();
+    });
+    QString w = QStringLiteral("1,5");
+    EXPECT_EQ(WertEingeben(QStringLiteral("Probe"), false, QStringLiteral("0.0"), 0.1f, 2, w), 1);
+    EXPECT_EQ(w, QStringLiteral("2,0"));
+
+    QTimer::singleShot(0, [] {
+        Eingabefenster->BtnRunterClick();
+        Eingabefenster->BtnOk->click();
+    });
+    w = QStringLiteral("10:00");
+    EXPECT_EQ(WertEingeben(QStringLiteral("Zeit"), true, QStringLiteral("0"), 1.0f, 0, w), 1);
+    EXPECT_EQ(w, QStringLiteral("09:45"));
 }

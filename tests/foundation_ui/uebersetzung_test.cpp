@@ -16,7 +16,12 @@ struct FakeQuelle : TUebersetzungQuelle {
     bool tabelle = true;
     bool fehler = false;
     int gelesen = 0;
-    bool TabelleVorhanden() override { return tabelle; }
+    int gefragt = 0;
+    bool TabelleVorhanden() override
+    {
+        ++gefragt;
+        return tabelle;
+    }
     QStringList Sprachen() override { return {}; }
     QList<TUebersetzungZeile> Zeilen(const QString &s) override
     {
@@ -125,6 +130,14 @@ TEST_F(UebersetzungTest, OhneTabelleOderBeiFehlerDerText)
     quelle.tabelle = true;
     quelle.fehler = true;
     EXPECT_EQ(TextUebersetzen(QStringLiteral("Allgemein"), QStringLiteral("Abbrechen")), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(quelle.gefragt, 2);   // a missing table is looked for again (the database may come later)
+    quelle.fehler = false;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(TextUebersetzen(QStringLiteral("Allgemein"), QStringLiteral("Abbrechen")), QStringLiteral("Cancel"));
+    EXPECT_EQ(quelle.gefragt, 2);   // once found, not asked for on every lookup
+    Uebersetzung().CacheLeeren();
+    TextUebersetzen(QStringLiteral("Allgemein"), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(quelle.gefragt, 3);
 }
 
 TEST_F(UebersetzungTest, SammelnNormalUndBereinigen)

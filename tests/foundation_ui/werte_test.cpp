@@ -156,3 +156,21 @@ TEST_F(WerteTest, ZiehenNachDenRegeln)
         EXPECT_TRUE(w.Geaendert);
     }
 }
+
+TEST_F(WerteTest, FehlgeschlagenesSpeichernLaesstDieArtWieSieWar)
+{
+    quelle.Speichern(QStringLiteral("Anrede"), {QStringLiteral("Herr"), QStringLiteral("Frau")});
+    // the second value is too long for the column: the insert fails after the delete
+    EXPECT_THROW(quelle.Speichern(QStringLiteral("Anrede"), {QStringLiteral("Dr."), QString(300, u'x')}),
+                 std::exception);
+    EXPECT_EQ(quelle.Werte(QStringLiteral("Anrede")), (QStringList{QStringLiteral("Herr"), QStringLiteral("Frau")}));
+
+    // through the window: a message, and the stored list is unchanged
+    ScriptedDialogs dialoge;
+    w.Art = QStringLiteral("Anrede");
+    w.FormActivate();
+    w.Wurzel->child(1)->setText(0, QString(300, u'y'));
+    w.BtnSchliessenClick();
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(quelle.Werte(QStringLiteral("Anrede")), (QStringList{QStringLiteral("Herr"), QStringLiteral("Frau")}));
+}
