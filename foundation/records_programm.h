@@ -121,6 +121,7 @@ struct TCanState {
     quint8 CanBusTakt1 = 0;
     QString BoardName;
     QString StatusText;
+    QString CanInterface = QStringLiteral("can0");   // system CAN interface of the adapter kinds 1-7
     bool operator==(const TCanState &) const = default;
 };
 

@@ -324,6 +324,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.zahl("CanEmpfangstimer", CanEmpfangstimer, 50);
     a.zahl("CanSendeart", CanSendeart, 0);
     a.flag("CanTestmodus", CanTestmodus, false);
+    a.text("CanInterface", CanZustand.CanInterface, "can0");
 
     a.sektion("Lan");
     a.flag("TcpBahnOn", TcpBahnOn, false);

@@ -1,5 +1,6 @@
 #include "lanes/adapters/canstart.h"
 
+#include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "frame/settings/canraten.h"
 #include "lanes/bus/bahnbus.h"
@@ -11,9 +12,15 @@ namespace {
 std::unique_ptr<ICanAdapter> g_adapter;
 CanAdapterFabrik g_fabrik;
 
+QString laufzeit(const QString &text)
+{
+    return TextNachGruppe(QStringLiteral("Laufzeit"), text);
+}
+
+// A failed start step: the translated word "Fehler" directly followed by the step text.
 QString fehler(const QString &schritt)
 {
-    return QStringLiteral("Fehler") + schritt;
+    return laufzeit(QStringLiteral("Fehler")) + schritt;
 }
 
 } // namespace
@@ -83,27 +90,29 @@ QString fehlerText(int kind, bool keinGeraet)
     switch (kind) {
     case 1:
     case 2:
-        return keinGeraet ? QStringLiteral("CAN Karte nicht gefunden !") : fehler(QStringLiteral(" VCI_InitCan !"));
+        return keinGeraet ? laufzeit(QStringLiteral("CAN Karte nicht gefunden !")) : fehler(QStringLiteral(" VCI_InitCan !"));
     case 3:
-        return keinGeraet ? QStringLiteral("Device nicht gefunden !") : fehler(QStringLiteral(" VCI_CanChannel open !"));
+        return keinGeraet ? laufzeit(QStringLiteral("Device nicht gefunden !"))
+                          : fehler(QStringLiteral(" VCI_CanChannel open !"));
     default:
-        return QStringLiteral("CAN Karte nicht gefunden !");
+        return laufzeit(QStringLiteral("CAN Karte nicht gefunden !"));
     }
 }
 
 QString erfolgText(int kind)
 {
     if (kind == 1 || kind == 2)
-        return QStringLiteral("CanBus VCI V2 initialisiert !");
+        return laufzeit(QStringLiteral("CanBus VCI V2 initialisiert !"));
     if (kind == 3)
-        return QStringLiteral("CanBus VCI V3 initialisiert !");
-    return QStringLiteral("CAN Karte Ok !");
+        return laufzeit(QStringLiteral("CanBus VCI V3 initialisiert !"));
+    return laufzeit(QStringLiteral("CAN Karte Ok !"));
 }
 
 } // namespace
 
 bool CanAdapterStarten()
 {
+    BahnEinstellungenUebernehmen();   // PC unit of the identifiers
     TCanState &z = CanZustand;
     z.BoardName.clear();
     z.StatusText.clear();
@@ -113,7 +122,7 @@ bool CanAdapterStarten()
     if (kind == CanKarteKeine)
         return false;
     try {
-        std::unique_ptr<ICanAdapter> adapter = CanAdapterErzeugen(kind, BahnEinst.CanInterface);
+        std::unique_ptr<ICanAdapter> adapter = CanAdapterErzeugen(kind, z.CanInterface);
         if (!adapter)
             return false;   // no driver for this kind: link closed, no status
         if (!adapter->Oeffnen(TCanOeffnung{z.BTR0, z.BTR1})) {

@@ -1,7 +1,8 @@
 #pragma once
 // Starting and closing the CAN adapter of the configured kind (CanZustand.CanBusKarte). Kinds
-// 0..7 keep the list of the settings; 1..7 drive a socketcan interface ([CanBus] CanInterface),
-// kind 8 the simulated bus (virtualcan). Starting never throws: a missing plugin leaves the link
+// 0..7 keep the list of the settings; 1..7 drive the socketcan interface CanZustand.CanInterface
+// ([CanBus] CanInterface, default "can0"), kind 8 the simulated bus (virtualcan, the interface
+// name being its bus URL). Starting never throws: a missing plugin leaves the link
 // closed with an empty status, a missing device or a failing step leaves it closed with its
 // status text in CanZustand.StatusText.
 #include "platform/can/canadapter.h"
@@ -30,8 +31,8 @@ std::unique_ptr<ICanAdapter> CanAdapterErzeugen(int kind, const QString &schnitt
 
 // Start-up step: both configured timing bytes 0 take the rate table row; then BTR0/BTR1 are set.
 void CanTimingUebernehmen();
-// Starts the adapter of CanZustand.CanBusKarte with BTR0/BTR1; sets BoardName, StatusText and
-// CanKarteOk. Returns CanKarteOk.
+// Starts the adapter of CanZustand.CanBusKarte with BTR0/BTR1 after taking the lane settings;
+// sets BoardName, StatusText and CanKarteOk. Returns CanKarteOk.
 bool CanAdapterStarten();
 // The start routines of the adapter makes; each starts the configured kind.
 void CanVciV2Starten();

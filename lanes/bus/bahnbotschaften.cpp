@@ -7,6 +7,7 @@
 #include "lanes/bus/bahnspiel.h"
 
 #include <QStringList>
+#include <algorithm>
 
 TBahnNachricht BahnRahmen(std::initializer_list<std::uint8_t> daten)
 {
@@ -22,6 +23,7 @@ TBahnNachricht BahnRahmen(std::initializer_list<std::uint8_t> daten)
 }
 
 namespace {
+bool morvakCodes(int steuerung) { return steuerung == 1 || steuerung == 2; }
 std::uint8_t lo(std::uint16_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
 std::uint8_t hi(std::uint16_t v) { return static_cast<std::uint8_t>(v >> 8); }
 
@@ -30,6 +32,15 @@ TBahnNachricht mitZeichen(std::initializer_list<std::uint8_t> kopf, const QByteA
     TBahnNachricht r = BahnRahmen(kopf);
     for (int i = 0; i < anzahl && r.Laenge < 8; ++i)
         r.Daten[r.Laenge++] = i < zeichen.size() ? static_cast<std::uint8_t>(zeichen[i]) : 0;
+    return r;
+}
+// [op, sub, values …], cut at eight bytes.
+TBahnNachricht mitWerten(std::uint8_t op, std::uint8_t sub, std::initializer_list<std::uint8_t> werte)
+{
+    TBahnNachricht r = BahnRahmen({op, sub});
+    for (std::uint8_t w : werte)
+        if (r.Laenge < 8)
+            r.Daten[r.Laenge++] = w;
     return r;
 }
 } // namespace
@@ -58,19 +69,11 @@ TBahnNachricht Morvakbild(std::uint16_t m) { return BahnRahmen({33, lo(m), hi(m)
 TBahnNachricht Befehl(std::uint8_t c) { return BahnRahmen({34, c}); }
 TBahnNachricht Befehl(std::uint8_t c, std::initializer_list<std::uint8_t> werte)
 {
-    TBahnNachricht r = BahnRahmen({34, c});
-    for (std::uint8_t w : werte)
-        if (r.Laenge < 8)
-            r.Daten[r.Laenge++] = w;
-    return r;
+    return mitWerten(34, c, werte);
 }
 TBahnNachricht Wert(std::uint8_t code, std::initializer_list<std::uint8_t> ziffern)
 {
-    TBahnNachricht r = BahnRahmen({35, code});
-    for (std::uint8_t z : ziffern)
-        if (r.Laenge < 8)
-            r.Daten[r.Laenge++] = z;
-    return r;
+    return mitWerten(35, code, ziffern);
 }
 TBahnNachricht EinheitAnmelden(std::uint8_t u) { return BahnRahmen({36, u}); }
 TBahnNachricht EinheitAbmelden(std::uint8_t u) { return BahnRahmen({37, u}); }
@@ -89,6 +92,28 @@ TBahnNachricht MannschaftTotal(bool heim, std::uint16_t t)
 {
     return BahnRahmen({static_cast<std::uint8_t>(heim ? 211 : 212), hi(t), lo(t)});
 }
+TBahnNachricht Korrektur(int steuerung, std::uint8_t wurf, std::uint8_t alt, std::uint8_t neu)
+{
+    return BahnRahmen({35, static_cast<std::uint8_t>(morvakCodes(steuerung) ? 169 : 233), wurf, alt, neu});
+}
+TBahnNachricht Spielername(int steuerung, int teil, std::uint8_t pos, const QByteArray &sechs)
+{
+    const int basis = morvakCodes(steuerung) ? 170 : 234;
+    return mitZeichen({static_cast<std::uint8_t>(basis + std::clamp(teil, 0, 3)), pos}, sechs, 6);
+}
+TBahnNachricht Datum(int steuerung, const QByteArray &sechs)
+{
+    return mitZeichen({static_cast<std::uint8_t>(morvakCodes(steuerung) ? 174 : 238)}, sechs, 6);
+}
+TBahnNachricht Uhrzeit(int steuerung, const QByteArray &sechs)
+{
+    return mitZeichen({static_cast<std::uint8_t>(morvakCodes(steuerung) ? 175 : 239)}, sechs, 6);
+}
+TBahnNachricht MannschaftsanzeigeEin(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
+{
+    return BahnRahmen({236, a, b, c, d});
+}
+TBahnNachricht MannschaftsanzeigeAus() { return BahnRahmen({237}); }
 } // namespace Botschaft
 
 namespace Anzeigebotschaft {
@@ -129,7 +154,68 @@ TBahnNachricht Status(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::ui
 TBahnNachricht Zustandsfrage() { return BahnRahmen({45}); }
 TBahnNachricht DruckerFehler() { return BahnRahmen({74}); }
 TBahnNachricht Drucker(bool ein) { return BahnRahmen({static_cast<std::uint8_t>(ein ? 76 : 77)}); }
+TBahnNachricht Uebernahmedaten(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d)
+{
+    return BahnRahmen({230, a, b, c, d});
+}
 } // namespace Meldung
+
+TBahnMeldungWerte BahnMeldungZerlegen(const TBahnNachricht &r, int steuerung)
+{
+    TBahnMeldungWerte w;
+    if (r.Laenge == 0)
+        return w;
+    // Bytes beyond the length count as zero.
+    auto d = [&](int i) -> int { return i < r.Laenge && i < 8 ? r.Daten[static_cast<std::size_t>(i)] : 0; };
+    w.Opcode = d(0);
+    switch (w.Opcode) {
+    case 1:
+        w.Kegelbild = WurfbildAusBytes(steuerung, static_cast<std::uint8_t>(d(1)), static_cast<std::uint8_t>(d(2)));
+        w.Wurfflags = static_cast<std::uint8_t>(d(3));
+        if (r.Laenge > 5)
+            w.Wurfzeit = d(4) * 256 + d(5);
+        break;
+    case 3:
+    case 10:
+        w.Wert = d(1);
+        break;
+    case 13:
+        w.Untercode = d(1);
+        break;
+    case 14:
+        w.Untercode = d(1);
+        for (int i = 2; i < 8; ++i)
+            w.Zeichen.append(static_cast<char>(d(i)));
+        break;
+    case 34:
+        w.Untercode = d(1);
+        if (w.Untercode == TasteWurfzeit)
+            w.Wurfzeit = d(2) * 256 + d(3);
+        break;
+    case 35:
+        w.Untercode = d(1);
+        if (steuerung == 1) {
+            w.Wert = d(1);
+            w.Gesamt = d(2) * 256 + d(3);
+            w.Total = d(4) * 256 + d(5);
+        } else if (w.Untercode == 227) {
+            w.Wert = d(2) * 1000 + d(3) * 100 + d(4) * 10 + d(5);
+        } else if (w.Untercode == 230) {
+            w.Wert = d(2) * 10 + d(3);   // [35, 230, a, b]: b is the units digit
+        } else {
+            w.Wert = d(2) * 100 + d(3) * 10 + d(4);
+        }
+        break;
+    case 42:
+    case 230:
+        for (int i = 0; i < 4; ++i)
+            w.Status[i] = static_cast<std::uint8_t>(d(1 + i));
+        break;
+    default:
+        break;
+    }
+    return w;
+}
 
 std::uint16_t WurfbildAusBytes(int steuerung, std::uint8_t l, std::uint8_t h)
 {
@@ -147,9 +233,13 @@ std::uint8_t ziffer(const QByteArray &t, int i)   // character i (1-based) as a 
     return static_cast<std::uint8_t>(c);
 }
 
-std::uint8_t zeichen(const QByteArray &t, int i)
+// The characters at the given 1-based places; a place beyond the text gives a zero byte.
+QByteArray auswahl(const QByteArray &t, std::initializer_list<int> stellen)
 {
-    return i >= 1 && i <= t.size() ? static_cast<std::uint8_t>(t[i - 1]) : 0;
+    QByteArray r;
+    for (int i : stellen)
+        r.append(i >= 1 && i <= t.size() ? t[i - 1] : '\0');
+    return r;
 }
 
 } // namespace
@@ -176,13 +266,11 @@ void BahnWertSenden(int bahn, std::uint8_t code, const QString &text)
     case 231:
         BahnNachrichtSenden4(bahn, 35, morvak ? 167 : 231, ziffer(t, 1), ziffer(t, 3));
         break;
-    case 238:
-        BahnNachrichtSenden7(bahn, morvak ? 174 : 238, zeichen(t, 1), zeichen(t, 2), zeichen(t, 4), zeichen(t, 5),
-                             zeichen(t, 9), zeichen(t, 10));
+    case 238:   // "dd.mm.yyyy"
+        BahnRahmenSenden(bahn, Botschaft::Datum(v, auswahl(t, {1, 2, 4, 5, 9, 10})));
         break;
-    case 239:
-        BahnNachrichtSenden7(bahn, morvak ? 175 : 239, zeichen(t, 1), zeichen(t, 2), zeichen(t, 4), zeichen(t, 5),
-                             zeichen(t, 7), zeichen(t, 8));
+    case 239:   // "hh:nn:ss"
+        BahnRahmenSenden(bahn, Botschaft::Uhrzeit(v, auswahl(t, {1, 2, 4, 5, 7, 8})));
         break;
     default:
         break;

@@ -1,7 +1,8 @@
 #pragma once
 // The lane-bus vocabulary: builders of every message the PC sends, builders of the lane side's
 // messages (for the simulator and tests), the three routines that queue value, name and picture
-// messages, and a decoder that names a frame for the log.
+// messages, a decoder that takes a lane's frame apart (receive path, tests) and one that names a
+// frame for the log.
 #include "foundation/bahnnachricht.h"
 
 #include <QString>
@@ -88,6 +89,13 @@ TBahnNachricht DruckerBeiSpielstart();                             // [75]
 TBahnNachricht Bahndrucker(bool ein);                              // [76] / [77]
 TBahnNachricht Spielernummer(std::uint8_t p);                      // [230, p]
 TBahnNachricht MannschaftTotal(bool heim, std::uint16_t total);    // [211|212, hi, lo]
+// The variant-dependent messages (variants 0, 3, 4 use the Brandel codes, 1 and 2 the Morvak ones).
+TBahnNachricht Korrektur(int steuerung, std::uint8_t wurf, std::uint8_t alt, std::uint8_t neu);   // [35, 233|169, i, o, c]
+TBahnNachricht Spielername(int steuerung, int teil, std::uint8_t pos, const QByteArray &sechsZeichen);   // [234+t|170+t, pos, …]
+TBahnNachricht Datum(int steuerung, const QByteArray &sechsZeichen);   // [238|174, d, d, m, m, y, y]
+TBahnNachricht Uhrzeit(int steuerung, const QByteArray &sechsZeichen); // [239|175, h, h, n, n, s, s]
+TBahnNachricht MannschaftsanzeigeEin(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);   // [236, a, b, c, d]
+TBahnNachricht MannschaftsanzeigeAus();                            // [237]
 } // namespace Botschaft
 
 // PC to the name and team displays.
@@ -118,7 +126,22 @@ TBahnNachricht Status(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::ui
 TBahnNachricht Zustandsfrage();                                    // [45]
 TBahnNachricht DruckerFehler();                                    // [74]
 TBahnNachricht Drucker(bool ein);                                  // [76] / [77]
+TBahnNachricht Uebernahmedaten(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d);   // [230, a, b, c, d]
 } // namespace Meldung
+
+// A lane's frame with its values taken apart as the PC reads them in a control variant.
+struct TBahnMeldungWerte {
+    int Opcode = 0;
+    int Untercode = -1;             // [13, k], [14, part], [34, c], [35, code]; -1 none
+    std::uint16_t Kegelbild = 0;    // throw: pin word with 0x4000
+    std::uint8_t Wurfflags = 0;     // throw: flag byte
+    int Wurfzeit = -1;              // throw, [34, 'H']: tenths of a minute; -1 not sent
+    int Wert = -1;                  // [10, code], [3, r], [35, …] in its variant's digits
+    int Gesamt = -1, Total = -1;    // variant 1: [35, count, gh, gl, th, tl]
+    QByteArray Zeichen;             // [14, part, 6 characters]
+    std::uint8_t Status[4] = {};    // [42, b1 … b4], [230, a … d]
+};
+TBahnMeldungWerte BahnMeldungZerlegen(const TBahnNachricht &rahmen, int steuerung);
 
 // Queue routines of the catalogue (control variant and PC unit from the settings).
 void BahnWertSenden(int bahn, std::uint8_t code, const QString &text);

@@ -1,7 +1,8 @@
 #pragma once
 // The settings the lane code reads, in one place with their defaults; filled from the
-// program-wide settings by BahnEinstellungenUebernehmen. Nothing in the lane code reads the
-// settings elsewhere.
+// program-wide settings by BahnEinstellungenUebernehmen, which the adapter start and the start
+// of lane operation call. Nothing in the lane code reads the settings elsewhere; the adapter
+// kind, rate, timing bytes and interface name are fields of CanZustand.
 #include "foundation/array1.h"
 
 #include <QString>
@@ -26,12 +27,11 @@ struct TBahnEinstellungen {
     bool DrZweiBahnen = false;
     bool DrZentral = false;
 
-    // [CanBus] (adapter kind, rate and timing bytes are fields of CanZustand)
+    // [CanBus]
     int CanSendetimer = 10;         // ms; 0 becomes 10
     int CanEmpfangstimer = 50;      // ms; 0 becomes 10
     int CanSendeart = 0;            // 0: one frame per tick over all queues
     bool CanTestmodus = false;
-    QString CanInterface = QStringLiteral("can0");
 
     // [System], [Anzeige]
     bool SoundAktiv = false;
@@ -58,6 +58,6 @@ struct TBahnEinstellungen {
 
 inline TBahnEinstellungen BahnEinst;
 
-// Takes the lane settings from the program-wide settings after they were read at start-up
-// and after the options were changed. [CanBus] CanInterface stays as it is.
+// Takes the lane settings from the program-wide settings (read at start-up, changed by the
+// options dialog).
 void BahnEinstellungenUebernehmen();

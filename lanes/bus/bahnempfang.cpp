@@ -1,6 +1,7 @@
 #include "lanes/bus/bahnempfang.h"
 
 #include "foundation/bahnzustand.h"
+#include "foundation/cp1252.h"
 #include "foundation/state.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbotschaften.h"
@@ -193,7 +194,7 @@ void wurfAufnehmen(int bahn, int laenge, const TBahnDaten &d, bool gebunden, con
     }
     if (f & 0x10) {
         b.WurfDa = false;
-        if (gebunden) {
+        if (gebunden && BahnHatSpieler(bahn)) {
             if (IBahnSpiel *s = BahnSpielVonArt(spiel.Art)) {
                 if (f & 0x40)
                     s->WurfAlsFehler(bahn, 1);
@@ -259,18 +260,9 @@ void versionAuswerten(int bahn, const TBahnDaten &d)
     if (teil == 2 || teil == 4) {
         const QString text = teil == 2 ? QStringLiteral("   Steuerung ") : QStringLiteral("   Kommunikation ");
         const QString zeile = QStringLiteral("Bahn ") + QString::number(bahn) + text
-                              + QString::fromLatin1(ziel).trimmed();
+                              + cp1252::decode(ziel);
         BahnAnsichten([&](IBahnAnsicht &a) { a.Versionszeile(zeile); });
     }
-}
-
-void kundennummerAuswerten(const TBahnDaten &d)
-{
-    QByteArray k(5, '0');
-    for (int i = 0; i < 5; ++i)
-        if (const std::uint8_t c = d[static_cast<std::size_t>(1 + i)])
-            k[i] = static_cast<char>(c);
-    Kundennummer = k;
 }
 
 void bahndruckerMeldung(int bahn, bool ein, const TBahnSpielDaten *spiel)
@@ -299,9 +291,9 @@ void tasteAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
     IBahnWettkaempfe *w = BahnWettkaempfe();
     TBahnSpielerDaten sp;
     const bool hatSpieler = BahnSpielerDaten(bahn, sp);
-    // A kind routine of the slot's engine; the lane is redrawn either way.
+    // A kind routine of the slot's engine for the lane's player; the lane is redrawn either way.
     auto rufen = [&](auto routine) {
-        if (s)
+        if (s && hatSpieler)
             routine(*s);
         b.Aktualisieren = true;
     };
@@ -415,7 +407,7 @@ void tasteAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
         b.SatzLaeuft = false;
         break;
     case TasteWiederherstellen:
-        if (spiel.Laeuft && b.Zustand == 1 && b.Wurfnummer < spiel.Wurf[1] + spiel.Wurf[2] && s) {
+        if (spiel.Laeuft && b.Zustand == 1 && b.Wurfnummer < spiel.Wurf[1] + spiel.Wurf[2] && s && hatSpieler) {
             s->BahnWiederherstellen(bahn);
             b.Aktualisieren = true;
             BahnAnsichten([&](IBahnAnsicht &a) { a.MonitorStatusSenden(bahn); });
@@ -429,18 +421,20 @@ void tasteAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
 void wertAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
 {
     TBahnZustand &b = Bahnen[bahn];
-    IBahnSpiel *s = BahnSpielVonArt(spiel.Art);
+    // Keyed values belong to the lane's player; without one the engine is not asked.
+    IBahnSpiel *s = BahnHatSpieler(bahn) ? BahnSpielVonArt(spiel.Art) : nullptr;
     const int v = BahnEinst.Steuerung;
+    const TBahnMeldungWerte m = BahnMeldungZerlegen(TBahnNachricht{0, 0, 8, d}, v);
     if (v == 1) {
         // The engine of the slot's own kind takes the keyed values.
         if (s) {
-            s->TotalUebernehmen(bahn, d[4] * 256 + d[5]);
-            s->GesamtUebernehmen(bahn, d[2] * 256 + d[3]);
-            s->WurfzahlUebernehmen(bahn, d[1]);
+            s->TotalUebernehmen(bahn, m.Total);
+            s->GesamtUebernehmen(bahn, m.Gesamt);
+            s->WurfzahlUebernehmen(bahn, m.Wert);
         }
     } else if (v == 0) {
-        const int wert = d[2] * 100 + d[3] * 10 + d[4];
-        switch (d[1]) {
+        const int wert = m.Wert;
+        switch (m.Untercode) {
         case 225:
             if (!WertEchoSperre && s)
                 s->WurfzahlUebernehmen(bahn, wert);
@@ -451,7 +445,7 @@ void wertAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
             break;
         case 227:
             if (!WertEchoSperre && s)
-                s->TotalUebernehmen(bahn, d[2] * 1000 + d[3] * 100 + d[4] * 10 + d[5]);
+                s->TotalUebernehmen(bahn, wert);
             break;
         case 228:
             if (spiel.Laeuft) {
@@ -489,50 +483,35 @@ void zustandWiederholen(int bahn, const TBahnSpielDaten &spiel)
 {
     TBahnZustand &b = Bahnen[bahn];
     TBahnSpielerDaten sp;
-    const bool hat = BahnSpielerDaten(bahn, sp);
-    auto hl = [](int v, std::uint8_t &h, std::uint8_t &l) {
-        h = static_cast<std::uint8_t>((v >> 8) & 0xFF);
-        l = static_cast<std::uint8_t>(v & 0xFF);
-    };
+    const TBahnSpielerDaten s = BahnSpielerDaten(bahn, sp) ? sp : TBahnSpielerDaten{};
     const std::uint8_t p = static_cast<std::uint8_t>(b.Spielerindex & 0xFF);
-    std::uint8_t h = 0, l = 0;
+    auto byte = [](int v) { return static_cast<std::uint8_t>(v & 0xFF); };
+    // [op, hi, lo] and [op, hi, lo, p]
+    auto wort = [&](std::uint8_t op, int v) { BahnNachrichtSenden3(bahn, op, byte(v >> 8), byte(v)); };
+    auto wortSpieler = [&](std::uint8_t op, int v) { BahnNachrichtSenden4(bahn, op, byte(v >> 8), byte(v), p); };
     BahnEinschalten(bahn);
     BahnNachrichtSenden2(bahn, 12, spiel.Spielkennung);
     BahnNachrichtSenden2(bahn, 230, p);
-    const TBahnSpielerDaten s = hat ? sp : TBahnSpielerDaten{};
-    hl(s.SatzVolle, h, l);
-    BahnNachrichtSenden4(bahn, 49, h, l, p);
-    hl(b.Volle, h, l);
-    BahnNachrichtSenden3(bahn, 50, h, l);
-    hl(s.SatzAbr, h, l);
-    BahnNachrichtSenden4(bahn, 51, h, l, p);
-    hl(b.Abr, h, l);
-    BahnNachrichtSenden3(bahn, 52, h, l);
-    BahnNachrichtSenden3(bahn, 53, static_cast<std::uint8_t>(s.SatzFehler), p);
+    wortSpieler(49, s.SatzVolle);
+    wort(50, b.Volle);
+    wortSpieler(51, s.SatzAbr);
+    wort(52, b.Abr);
+    BahnNachrichtSenden3(bahn, 53, byte(s.SatzFehler), p);
     BahnNachrichtSenden2(bahn, 54, b.Fehler);
-    hl(b.Gesamt, h, l);
-    BahnNachrichtSenden3(bahn, 55, h, l);
-    hl(s.SatzGesamt, h, l);
-    BahnNachrichtSenden4(bahn, 56, h, l, p);
-    hl(b.Total, h, l);
-    BahnNachrichtSenden3(bahn, 57, h, l);
-    BahnNachrichtSenden3(bahn, 58, static_cast<std::uint8_t>(s.Verwarnungen), p);
-    BahnNachrichtSenden2(bahn, 59, static_cast<std::uint8_t>(s.Verwarnungen));
-    BahnNachrichtSenden3(bahn, 60, static_cast<std::uint8_t>(s.SatzWuerfe), p);
+    wort(55, b.Gesamt);
+    wortSpieler(56, s.SatzGesamt);
+    wort(57, b.Total);
+    BahnNachrichtSenden3(bahn, 58, byte(s.Verwarnungen), p);
+    BahnNachrichtSenden2(bahn, 59, byte(s.Verwarnungen));
+    BahnNachrichtSenden3(bahn, 60, byte(s.SatzWuerfe), p);
     BahnNachrichtSenden2(bahn, 61, b.Wurfnummer);
-    if (spiel.Wurf[1] < b.Wurfnummer) {
-        hl(s.StehendeKegel, h, l);
-        BahnNachrichtSenden3(bahn, 65, h, l);
-    }
-    if (b.Probe)
-        BahnNachrichtSenden6(bahn, 30, static_cast<std::uint8_t>(spiel.ProbeMinuten),
-                             static_cast<std::uint8_t>(spiel.ProbeWuerfe), static_cast<std::uint8_t>(spiel.Wurf[1]),
-                             static_cast<std::uint8_t>(spiel.Wurf[2]), static_cast<std::uint8_t>(spiel.Wurfzeit));
-    else
-        BahnNachrichtSenden6(bahn, 30, 0, 0, static_cast<std::uint8_t>(spiel.Wurf[1]),
-                             static_cast<std::uint8_t>(spiel.Wurf[2]), static_cast<std::uint8_t>(spiel.Wurfzeit));
-    BahnNachrichtSenden5(bahn, 67, static_cast<std::uint8_t>(spiel.Ersatz[0]), static_cast<std::uint8_t>(spiel.Ersatz[1]),
-                         static_cast<std::uint8_t>(spiel.Ersatz[2]), static_cast<std::uint8_t>(spiel.Ersatz[3]));
+    if (spiel.Wurf[1] < b.Wurfnummer)
+        wort(65, s.StehendeKegel);
+    const bool probe = b.Probe;
+    BahnNachrichtSenden6(bahn, 30, probe ? byte(spiel.ProbeMinuten) : 0, probe ? byte(spiel.ProbeWuerfe) : 0,
+                         byte(spiel.Wurf[1]), byte(spiel.Wurf[2]), byte(spiel.Wurfzeit));
+    BahnNachrichtSenden5(bahn, 67, byte(spiel.Ersatz[0]), byte(spiel.Ersatz[1]), byte(spiel.Ersatz[2]),
+                         byte(spiel.Ersatz[3]));
     BahnNachrichtSenden2(bahn, 2, 27);
 }
 
@@ -569,9 +548,6 @@ void BahnNachrichtAuswerten(int bahn, int laenge, const TBahnDaten &d)
             return;
         if (d[1] == 218)
             BahnSpielvorgabeSenden(bahn);
-        break;
-    case 11:
-        kundennummerAuswerten(d);
         break;
     case 14:
         versionAuswerten(bahn, d);
@@ -641,9 +617,6 @@ void BahnNachrichtAuswertenFrei(int bahn, int laenge, const TBahnDaten &d)
         b.Einheitkennung = d[1];
         b.Zustand = d[1] != 0 ? 3 : 1;
         break;
-    case 11:
-        kundennummerAuswerten(d);
-        break;
     case 14:
         versionAuswerten(bahn, d);
         break;
@@ -709,7 +682,8 @@ void BahnWuerfeUeberwachen()
         if (!b.WurfDa || b.Gestoppt)
             continue;
         b.Probe = false;
-        if (b.Wurfnummer >= spiel.Wurf[1] + spiel.Wurf[2]) {
+        // Beyond the planned count, or no player to take it: the throw is discarded.
+        if (b.Wurfnummer >= spiel.Wurf[1] + spiel.Wurf[2] || !BahnHatSpieler(n)) {
             BahnWurfmeldungQuittieren(n);
             continue;
         }

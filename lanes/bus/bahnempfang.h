@@ -15,8 +15,6 @@ struct TBahnVersion {
     QByteArray Kommunikation;
 };
 inline Array1<TBahnVersion, 16> BahnVersionen;
-// Customer number reported by the lane controls ([11, five characters]).
-inline QByteArray Kundennummer = "00000";
 
 // Reads and dispatches at most one frame; true when a frame was taken from the adapter.
 bool CanEmpfangen();

@@ -21,7 +21,15 @@ void BahnSpielSetzen(int art, IBahnSpiel *spiel)
 
 IBahnSpiel *BahnSpielVonArt(int art)
 {
-    return art >= 1 && art <= 4 ? g_spiele[art] : nullptr;
+    static TBahnSpielLeer leer;
+    if (art != 1 && art != 2 && art != 4)
+        return nullptr;
+    return g_spiele[art] ? g_spiele[art] : &leer;
+}
+
+void TBahnSpielLeer::WurfErfassen(int bahn)
+{
+    BahnWurfmeldungQuittieren(bahn);
 }
 
 std::vector<IBahnAnsicht *> &BahnAnsichtListe()
@@ -64,6 +72,12 @@ bool BahnSpielerDaten(int bahn, TBahnSpielerDaten &daten)
     if (b.Wettk < 1 || b.Wettk > WettkSlotsMax || b.Spieler < 1)
         return false;
     return g_wettkaempfe->Spieler(b.Wettk, b.Spieler, daten);
+}
+
+bool BahnHatSpieler(int bahn)
+{
+    TBahnSpielerDaten d;
+    return BahnSpielerDaten(bahn, d);
 }
 
 IBahnSpiel *BahnSpielVonBahn(int bahn)

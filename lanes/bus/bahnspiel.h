@@ -105,6 +105,29 @@ public:
     virtual void Nachricht230Ignorieren(int a, int b, int c, int d) {}
 };
 
+// The engine of a slot kind until the real one registers: a throw is discarded, every other
+// routine does nothing.
+class TBahnSpielLeer : public IBahnSpiel {
+public:
+    void WurfErfassen(int bahn) override;
+    void WurfAlsFehler(int, int) override {}
+    void WurfWiederherstellen(int) override {}
+    void WurfLoeschen(int) override {}
+    void VerwarnungSpieler(int, bool) override {}
+    void VerwarnungZuruecknehmen(int) override {}
+    void AuswechslungSpieler(int, int) override {}
+    void BahnWiederherstellen(int) override {}
+    void BahnSatzFortsetzen(int, bool) override {}
+    void SatzendeBahn(int) override {}
+    void SatzbeginnBahn(int) override {}
+    void BahnBereit(int) override {}
+    void WurfzahlUebernehmen(int, int) override {}
+    void GesamtUebernehmen(int, int) override {}
+    void TotalUebernehmen(int, int) override {}
+    void FehlerUebernehmen(int, int) override {}
+    void WettkEnde(int) override {}
+};
+
 // Windows and displays that follow the lanes; every method defaults to nothing.
 class IBahnAnsicht {
 public:
@@ -135,6 +158,7 @@ public:
 
 void BahnWettkaempfeSetzen(IBahnWettkaempfe *w);
 IBahnWettkaempfe *BahnWettkaempfe();
+// The engine of slot kind 1, 2 or 4 (nullptr: back to TBahnSpielLeer); other kinds have none.
 void BahnSpielSetzen(int art, IBahnSpiel *spiel);
 IBahnSpiel *BahnSpielVonArt(int art);
 void BahnAnsichtAnmelden(IBahnAnsicht *a);
@@ -149,6 +173,8 @@ void BahnAnsichten(F &&f);
 // Slot data of a lane's bound slot; false for a free lane or when no slot access is registered.
 bool BahnSpielDaten(int bahn, TBahnSpielDaten &daten);
 bool BahnSpielerDaten(int bahn, TBahnSpielerDaten &daten);
+// The lane is bound and its current player is known to the slot access.
+bool BahnHatSpieler(int bahn);
 // The engine of the lane's slot kind, or nullptr.
 IBahnSpiel *BahnSpielVonBahn(int bahn);
 

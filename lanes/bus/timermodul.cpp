@@ -4,6 +4,7 @@
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
 #include "lanes/bus/bahnbus.h"
+#include "lanes/bus/bahneinrichtung.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/bahnspiel.h"
@@ -46,6 +47,11 @@ int partnerBahn(int n)
     return n % 2 == 1 ? n + 1 : n - 1;
 }
 
+QString hinweis(const QString &text)
+{
+    return TextNachGruppe(QStringLiteral("Hinweis"), text);
+}
+
 } // namespace
 
 TTimerModul::TTimerModul(QObject *parent) : QObject(parent)
@@ -83,6 +89,7 @@ TTimerModul::TTimerModul(QObject *parent) : QObject(parent)
     if (!TimerModul)
         TimerModul = this;
     BahnbusHaken.Sendetimer = &sendetimerSchalten;
+    BahnbusEinrichten();
 }
 
 TTimerModul::~TTimerModul()
@@ -105,6 +112,7 @@ void TTimerModul::FormDestroy()
 
 void TTimerModul::BahnbetriebStarten()
 {
+    BahnEinstellungenUebernehmen();
     Timer3.setInterval(intervall(BahnEinst.CanEmpfangstimer));
     Timer8.setInterval(intervall(BahnEinst.CanSendetimer));
     if (WurfabfrageEin)
@@ -157,15 +165,23 @@ void TTimerModul::Timer7Go()
         return;
     }
     for (;;) {
-        if (!m_kartenleser->KarteLesen()) {
+        bool gelesen = false;
+        try {
+            gelesen = m_kartenleser->KarteLesen();
+        } catch (...) {
+            gelesen = false;   // an aborted read counts as a card taken out
+        }
+        if (!gelesen) {
             KarteWarten = true;
             return;
         }
         if (!KarteWarten)
             return;
-        if (m_kartenleser->SpielerkarteUebernehmen())
+        if (m_kartenleser->SpielerkarteUebernehmen()) {
+            KarteWarten = false;
             return;
-        if (FrageOkAbbrechen(QStringLiteral("Bitte Karte erneut einschieben !")) != mrOk) {
+        }
+        if (FrageOkAbbrechen(hinweis(QStringLiteral("Bitte Karte erneut einschieben !"))) != mrOk) {
             Timer7.stop();
             return;
         }
@@ -276,7 +292,7 @@ void TTimerModul::TimerBahnWechselGo()
             if (d.AutomBahnwechsel) {
                 warten = true;
             } else {
-                HinweisZeigen(QStringLiteral("Bahnen sind noch belegt !"));
+                HinweisZeigen(hinweis(QStringLiteral("Bahnen sind noch belegt !")));
                 w->StatusSetzen(slot, 4);
             }
             continue;
@@ -324,13 +340,18 @@ void TTimerModul::TimerBahnWechselGo()
 
 QString TTimerModul::PruefenText(int tag)
 {
+    const QString bahn = hinweis(QStringLiteral("Bahn"));
+    const QString drucker = hinweis(QStringLiteral("Drucker für Bahn"));
+    auto text = [](const QString &vorn, int n, const char *hinten) {
+        return vorn + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') + hinweis(QString::fromUtf8(hinten));
+    };
     if (tag >= 1 && tag <= 16)
-        return QStringLiteral("Bahn %1 ist nicht eingeschaltet !").arg(tag);
+        return text(bahn, tag, "ist nicht eingeschaltet !");
     if (tag >= 101 && tag <= 116)
-        return QStringLiteral("Bahn %1 ist nicht bereit !").arg(tag - 100);
+        return text(bahn, tag - 100, "ist nicht bereit !");
     if (tag >= 801 && tag <= 816)
-        return QStringLiteral("Drucker für Bahn %1 ist nicht bereit !").arg(tag - 800);
-    return QStringLiteral("Drucker für Bahn %1 ohne Verbindung !").arg(tag - 900);
+        return text(drucker, tag - 800, "ist nicht bereit !");
+    return text(drucker, tag - 900, "ohne Verbindung !");
 }
 
 bool TTimerModul::PruefenZeigen(int tag)
@@ -400,8 +421,9 @@ bool TTimerModul::phaseStart()
                     b.Zustand = 1;
                 } else if (!m_dialogOffen) {
                     m_dialogOffen = true;
-                    const int r = FrageJaNein(QStringLiteral("Auf Bahn %1 ist bereits ein Spiel gestartet !").arg(n),
-                                              QStringLiteral("Trotzdem starten ?"));
+                    const int r = FrageJaNein(hinweis(QStringLiteral("Auf Bahn")) + QLatin1Char(' ') + QString::number(n)
+                                                  + QLatin1Char(' ') + hinweis(QStringLiteral("ist bereits ein Spiel gestartet !")),
+                                              hinweis(QStringLiteral("Trotzdem starten ?")));
                     m_dialogOffen = false;
                     if (r == mrJa) {
                         b.Zustand = 1;

@@ -1,6 +1,7 @@
 #include "lanes/windows/hinweisstart.h"
 
 #include "foundation/colors.h"
+#include "foundation/dialoghook.h"
 #include "frame/settings/einstellungen.h"
 
 #include <QGuiApplication>
@@ -8,12 +9,19 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+QString allgemein(const char *text)
+{
+    return TextNachGruppe(QStringLiteral("Allgemein"), QString::fromUtf8(text));
+}
+} // namespace
+
 THinweisStart::THinweisStart(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
-    setWindowTitle(QStringLiteral("Starte Bahnen !"));
-    LHinweis1 = new QLabel(QStringLiteral("Bitte warten !"), this);
-    LHinweis2 = new QLabel(QStringLiteral("Bahnen werden überprüft"), this);
-    LHinweis3 = new QLabel(QStringLiteral("und eingeschaltet !"), this);
+    setWindowTitle(allgemein("Starte Bahnen !"));
+    LHinweis1 = new QLabel(allgemein("Bitte warten !"), this);
+    LHinweis2 = new QLabel(allgemein("Bahnen werden überprüft"), this);
+    LHinweis3 = new QLabel(allgemein("und eingeschaltet !"), this);
     auto *spalte = new QVBoxLayout(this);
     for (QLabel *l : {LHinweis1, LHinweis2, LHinweis3}) {
         l->setAlignment(Qt::AlignHCenter);

@@ -105,6 +105,16 @@ TEST(BahnbotschaftenTest, BuildersGiveTheCatalogueBytes)
     EXPECT_EQ(Bytes(Botschaft::MannschaftTotal(false, 0x0203)), (std::vector<int>{212, 2, 3}));
     EXPECT_EQ(Bytes(Anzeigebotschaft::Text(2, 3, "ABCDEF")), (std::vector<int>{234, 36, 'A', 'B', 'C', 'D', 'E', 'F'}));
     EXPECT_EQ(Bytes(Meldung::Wurf(7, 0, 0, 0x0102)), (std::vector<int>{1, 7, 0, 0, 1, 2}));
+    // The variant decides the code of the correction, name, date and time messages.
+    EXPECT_EQ(Bytes(Botschaft::Korrektur(0, 12, 5, 0)), (std::vector<int>{35, 233, 12, 5, 0}));
+    EXPECT_EQ(Bytes(Botschaft::Korrektur(2, 12, 0, 9)), (std::vector<int>{35, 169, 12, 0, 9}));
+    EXPECT_EQ(Bytes(Botschaft::Korrektur(4, 1, 2, 3)), (std::vector<int>{35, 233, 1, 2, 3}));
+    EXPECT_EQ(Bytes(Botschaft::Spielername(1, 3, 7, "Meier")), (std::vector<int>{173, 7, 'M', 'e', 'i', 'e', 'r', 0}));
+    EXPECT_EQ(Bytes(Botschaft::Datum(0, "050925")), (std::vector<int>{238, '0', '5', '0', '9', '2', '5'}));
+    EXPECT_EQ(Bytes(Botschaft::Uhrzeit(1, "093000")), (std::vector<int>{175, '0', '9', '3', '0', '0', '0'}));
+    // The team display at the lane control is told from the name messages by its length.
+    EXPECT_EQ(Botschaft::MannschaftsanzeigeEin(1, 2, 3, 4).Laenge, 5);
+    EXPECT_EQ(Bytes(Botschaft::MannschaftsanzeigeAus()), (std::vector<int>{237}));
 
     TBahnUmgebung u;
     BahnVollesBildStellen(1);
@@ -118,6 +128,30 @@ TEST(BahnbotschaftenTest, PinWordOfAThrowDependsOnTheVariant)
     EXPECT_EQ(WurfbildAusBytes(1, 0x7F, 0x01), 0x40FF);
     EXPECT_EQ(WurfbildAusBytes(2, 0x7F, 0x03), 0x41FF);
     EXPECT_EQ(WurfbildAusBytes(0, 0xFF, 0x01), 0x41FF);
+}
+
+TEST(BahnbotschaftenTest, LaneFramesAreTakenApartInTheirVariant)
+{
+    TBahnMeldungWerte w = BahnMeldungZerlegen(Meldung::Wurf(0x7F, 0x01, 0x03, 0x0123), 1);
+    EXPECT_EQ(w.Kegelbild, 0x40FF);
+    EXPECT_EQ(w.Wurfflags, 0x03);
+    EXPECT_EQ(w.Wurfzeit, 0x0123);
+    EXPECT_EQ(BahnMeldungZerlegen(Meldung::Wurf(0x07, 0x00, 0x00), 0).Wurfzeit, -1);   // short frame: no time
+    EXPECT_EQ(BahnMeldungZerlegen(Meldung::Wert(227, 0, 4, 1, 7), 0).Wert, 417);
+    EXPECT_EQ(BahnMeldungZerlegen(Meldung::Wert(225, 1, 2, 3), 0).Wert, 123);
+    EXPECT_EQ(BahnMeldungZerlegen(BahnRahmen({35, 230, 4, 2}), 0).Wert, 42);
+    w = BahnMeldungZerlegen(Meldung::Wert(12, 1, 44, 0x12, 0x34), 1);
+    EXPECT_EQ(w.Wert, 12);
+    EXPECT_EQ(w.Gesamt, 300);
+    EXPECT_EQ(w.Total, 0x1234);
+    w = BahnMeldungZerlegen(Meldung::Taste(TasteWurfzeit, 0x01, 0x02), 0);
+    EXPECT_EQ(w.Untercode, 'H');
+    EXPECT_EQ(w.Wurfzeit, 258);
+    w = BahnMeldungZerlegen(Meldung::Version(3, "KO-2.1"), 0);
+    EXPECT_EQ(w.Untercode, 3);
+    EXPECT_EQ(w.Zeichen, QByteArray("KO-2.1"));
+    EXPECT_EQ(BahnMeldungZerlegen(Meldung::Spielkennung(0x21), 0).Wert, 0x21);
+    EXPECT_EQ(BahnMeldungZerlegen(Meldung::Status(1, 2, 3, 4), 0).Status[3], 4);
 }
 
 TEST(BahnbotschaftenTest, DecoderNamesFramesOfBothDirections)

@@ -262,6 +262,16 @@ TEST(BahnempfangTest, FramesOfFreeOrOrphanedLanesAreHandledSafely)
     u.Wettkaempfe.Spielerliste.clear();
     for (std::uint8_t op : {13, 34, 35, 45})
         BahnNachrichtVerarbeiten(6, 2, {op, op == 13 ? std::uint8_t(218) : std::uint8_t(TasteAuswechslung)});
+    for (std::uint8_t taste : {TasteVerwarnung, TasteFehler, TasteUngueltig, TasteWurfZurueck})
+        BahnNachrichtVerarbeiten(6, 2, {34, taste});
+    BahnNachrichtVerarbeiten(6, 6, {35, 225, 0, 1, 2, 0});
+    BahnNachrichtVerarbeiten(6, 4, {1, 0x01, 0, 0x50});   // correction flags
+    Bahnen[6].Spielt = Bahnen[6].SatzLaeuft = true;
+    BahnEinst.BahnenAnzahl = 8;
+    BahnNachrichtVerarbeiten(6, 4, {1, 0x07, 0, 0});
+    BahnWuerfeUeberwachen();   // the throw of a lane without player is dropped
+    EXPECT_FALSE(Bahnen[6].WurfDa);
+    WurfWirdVerarbeitet = false;
     BahnEinst.Steuerung = 2;
     BahnNachrichtVerarbeiten(6, 1, {45});
     // Out-of-range lanes and empty frames do nothing.
@@ -274,6 +284,21 @@ TEST(BahnempfangTest, FramesOfFreeOrOrphanedLanesAreHandledSafely)
     BahnWettkaempfeSetzen(nullptr);
     BahnNachrichtVerarbeiten(6, 1, {38});
     EXPECT_TRUE(Bahnen[6].Ein);
+}
+
+TEST(BahnempfangTest, UntilAnEngineRegistersTheThrowOfARunningLaneIsDiscarded)
+{
+    TBahnUmgebung u;
+    BahnSpielSetzen(WettkArtEinzel, nullptr);
+    u.SlotBinden(2, 1, WettkArtEinzel);
+    Bahnen[2].Spielt = Bahnen[2].SatzLaeuft = true;
+    BahnNachrichtVerarbeiten(2, 4, {1, 0x07, 0, 0});
+    EXPECT_TRUE(WurfWirdVerarbeitet);
+    u.Timer->Timer2Go();
+    EXPECT_FALSE(Bahnen[2].WurfDa);
+    EXPECT_FALSE(WurfWirdVerarbeitet);
+    EXPECT_EQ(Bahnen[2].Wurfnummer, 0);
+    EXPECT_EQ(BahnSpielVonArt(3), nullptr);
 }
 
 TEST(BahnempfangTest, SubstitutionKeyBringsInTheNextFreeSubstitute)
@@ -522,15 +547,6 @@ TEST(BahnempfangTest, ThrowKindOfPartTwoGoesOutBeforeTheLastThrowOfPartOneOnAnOt
     u.Timer->Timer2Go();
     EXPECT_EQ(u.Training.Aufrufe,
               (QStringList{QStringLiteral("TrainingswurfartSenden(1,3)"), QStringLiteral("WurfErfassen(1)")}));
-}
-
-TEST(BahnempfangTest, CustomerNumberOfTheLaneControls)
-{
-    TBahnUmgebung u;
-    EXPECT_EQ(Kundennummer, QByteArray("00000"));
-    BahnNachrichtVerarbeiten(1, 6, {11, '4', '7', '1', '1', '2'});
-    EXPECT_EQ(Kundennummer, QByteArray("47112"));
-    Kundennummer = "00000";
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // CAN adapters, bus rates and bit timing.
 #include "foundation/state.h"
 #include "frame/settings/canraten.h"
+#include "foundation/inifile.h"
 #include "frame/settings/einstellungen.h"
+#include "frame/settings/register.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"
@@ -122,7 +124,7 @@ TEST(CanAdapterTest, AMissingSocketcanInterfaceIsReportedAsMissingDevice)
     AdapterUmgebung u;
     if (!TQtCanAdapter::PluginVorhanden(QStringLiteral("socketcan")))
         GTEST_SKIP() << "socketcan plugin not installed";
-    BahnEinst.CanInterface = QStringLiteral("vxnocan9");
+    CanZustand.CanInterface = QStringLiteral("vxnocan9");
     const std::pair<int, const char *> faelle[] = {{1, "CAN Karte nicht gefunden !"}, {3, "Device nicht gefunden !"},
                                                   {6, "CAN Karte nicht gefunden !"}};
     for (auto [kind, text] : faelle) {
@@ -136,6 +138,17 @@ TEST(CanAdapterTest, AMissingSocketcanInterfaceIsReportedAsMissingDevice)
 } // namespace
 
 namespace {
+
+TEST(BahnEinstellungenTest, InterfaceNameComesFromTheCanBusSection)
+{
+    IniFile ini;
+    RegisterLesen(ini);
+    EXPECT_EQ(CanZustand.CanInterface, QStringLiteral("can0"));
+    ini.writeString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), QStringLiteral("vcan2"));
+    RegisterLesen(ini);
+    EXPECT_EQ(CanZustand.CanInterface, QStringLiteral("vcan2"));
+    CanZustand = TCanState{};
+}
 
 TEST(BahnEinstellungenTest, LaneSettingsAreTakenFromTheProgramSettings)
 {
@@ -153,7 +166,6 @@ TEST(BahnEinstellungenTest, LaneSettingsAreTakenFromTheProgramSettings)
     EXPECT_TRUE(BahnEinst.CANUnit[5]);
     EXPECT_TRUE(BahnEinst.schere(4));
     EXPECT_TRUE(BahnEinst.classic(5));
-    EXPECT_EQ(BahnEinst.CanInterface, QStringLiteral("can0"));
     BahnenAnzahl = 0;
     PcEinheit = 0;
     Steuerung = 0;

@@ -1,12 +1,15 @@
 // Lane timer module and the lane start sequence.
 #include "foundation/bahnzustand.h"
 #include "foundation/clock.h"
+#include "frame/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/timermodul.h"
 #include "support/lanes/bahntest.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,9 +42,10 @@ TEST(TimermodulTest, LaneThatNeverReportsOnIsPromptedAndCancelGivesItUp)
         ++tick;
     }
     ASSERT_EQ(u.Dialoge.Fragen.size(), 1u);
+    EXPECT_EQ(u.Dialoge.Fragen[0].art, DialogAnfrage::OkAbbrechen);
     EXPECT_EQ(u.Dialoge.Fragen[0].zeile1, QStringLiteral("Bahn 2 ist nicht eingeschaltet !"));
-    EXPECT_GE(tick, 23);
-    EXPECT_LE(tick, 24);
+    // The switch-on itself is the first of the 24 wait ticks.
+    EXPECT_EQ(tick, 23);
     // The default answer is "Abbrechen": the lane is given up, phase 2 finds it off and starts it.
     EXPECT_FALSE(EinschaltenMaske & BahnBit(2));
     EXPECT_TRUE(u.Mannschaft.Aufrufe.contains(QStringLiteral("BahnBereit(2)")));
@@ -64,6 +68,40 @@ TEST(TimermodulTest, CheckRetriesTheSwitchOnFromTheBeginning)
     EXPECT_EQ(Bahnen[4].Zustand, 4);   // on: the game code is asked
     sekunde(u);
     EXPECT_EQ(Bahnen[4].Zustand, 1);   // no code at the unit
+}
+
+TEST(TimermodulTest, APromptOpenDuringANestedRunIsNotShownTwice)
+{
+    // While the prompt of lane 2 is open, the message loop runs Timer9Go again (a routine enabled
+    // Timer9): lane 3, due as well, waits for the open prompt to close.
+    struct Verschachtelt : DialogBackend {
+        TTimerModul *timer = nullptr;
+        int offen = 0, tiefsteVerschachtelung = 0;
+        QStringList texte;
+        int zeigen(const DialogAnfrage &a, QString &) override
+        {
+            texte << a.zeile1;
+            ++offen;
+            tiefsteVerschachtelung = std::max(tiefsteVerschachtelung, offen);
+            timer->Timer9Go();
+            --offen;
+            return mrAbbrechen;
+        }
+    } dialoge;
+    TBahnUmgebung u;
+    dialoge.timer = u.Timer.get();
+    DialogBackend *vorher = DialogBackendSetzen(&dialoge);
+    for (int n : {2, 3}) {
+        u.Simulator->Einheit(n).Antwortet = false;
+        BahnEinschalten(n);
+    }
+    for (int i = 0; i < 23; ++i)
+        sekunde(u);
+    DialogBackendSetzen(vorher);
+    EXPECT_EQ(dialoge.tiefsteVerschachtelung, 1);
+    EXPECT_EQ(dialoge.texte, (QStringList{QStringLiteral("Bahn 2 ist nicht eingeschaltet !"),
+                                          QStringLiteral("Bahn 3 ist nicht eingeschaltet !")}));
+    EXPECT_EQ(EinschaltenMaske, 0);
 }
 
 TEST(TimermodulTest, StartSequenceOfAnAnsweringLaneEndsWithTheSetBegin)
@@ -106,6 +144,16 @@ TEST(TimermodulTest, PromptTextsAndTheirSounds)
     EXPECT_EQ(TTimerModul::PruefenText(112), QStringLiteral("Bahn 12 ist nicht bereit !"));
     EXPECT_EQ(TTimerModul::PruefenText(805), QStringLiteral("Drucker für Bahn 5 ist nicht bereit !"));
     EXPECT_EQ(TTimerModul::PruefenText(905), QStringLiteral("Drucker für Bahn 5 ohne Verbindung !"));
+    // Each part is translated on its own (group "Hinweis"), the number stays between them.
+    DialogUebersetzerSetzen([](const QString &text, const QString &gruppe) {
+        if (gruppe != QLatin1String("Hinweis"))
+            return text;
+        if (text == QLatin1String("Bahn"))
+            return QStringLiteral("Lane");
+        return text == QLatin1String("ist nicht bereit !") ? QStringLiteral("is not ready !") : text;
+    });
+    EXPECT_EQ(TTimerModul::PruefenText(112), QStringLiteral("Lane 12 is not ready !"));
+    DialogUebersetzerSetzen(nullptr);
 
     TBahnUmgebung u;
     TSoundSpion sound;
@@ -126,8 +174,8 @@ TEST(TimermodulTest, ClockLabelText)
 TEST(TimermodulTest, IntervalsFromTheSettingsAndZeroBecomesTen)
 {
     TBahnUmgebung u;
-    BahnEinst.CanEmpfangstimer = 0;
-    BahnEinst.CanSendetimer = 25;
+    ::CanEmpfangstimer = 0;
+    ::CanSendetimer = 25;
     WurfabfrageEin = CanEmpfangEin = true;
     u.Timer->BahnbetriebStarten();
     EXPECT_EQ(u.Timer->Timer3.interval(), 10);
@@ -192,8 +240,11 @@ TEST(TimermodulTest, CardPollHandsTheCardOnOnceItWasInsertedAgain)
     struct Leser : IBahnKartenleser {
         std::vector<bool> lesen;
         int uebernommen = 0;
+        bool abbruch = false;
         bool KarteLesen() override
         {
+            if (abbruch)
+                throw std::runtime_error("Lesen abgebrochen");
             const bool r = lesen.empty() ? true : lesen.front();
             if (!lesen.empty())
                 lesen.erase(lesen.begin());
@@ -202,7 +253,6 @@ TEST(TimermodulTest, CardPollHandsTheCardOnOnceItWasInsertedAgain)
         bool SpielerkarteUebernehmen() override
         {
             ++uebernommen;
-            TimerModul->KarteWarten = false;
             return true;
         }
     } leser;
@@ -216,6 +266,9 @@ TEST(TimermodulTest, CardPollHandsTheCardOnOnceItWasInsertedAgain)
     u.Timer->Timer7Go();   // card in again
     EXPECT_EQ(leser.uebernommen, 1);
     EXPECT_FALSE(u.Timer->KarteWarten);
+    leser.abbruch = true;   // an aborted read counts as the card taken out
+    EXPECT_NO_THROW(u.Timer->Timer7Go());
+    EXPECT_TRUE(u.Timer->KarteWarten);
     u.Timer->KartenleserSetzen(nullptr);
 }
 

@@ -73,7 +73,7 @@ TEST(VirtualcanTest, LaneSwitchedOnAcrossProcessesSendsItsThrows)
     const QString url = QStringLiteral("tcp://127.0.0.1:%1/can0").arg(prozessPort());
     CanAdapterFabrikSetzen({});
     CanZustand.CanBusKarte = CanKarteVirtuell;
-    BahnEinst.CanInterface = url;
+    CanZustand.CanInterface = url;
     ASSERT_TRUE(CanAdapterStarten()) << CanZustand.StatusText.toStdString();
     CanVerbunden = CanKarteOk;
     EXPECT_EQ(CanZustand.StatusText, QStringLiteral("CAN Karte Ok !"));

@@ -2,6 +2,7 @@
 
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
+#include "frame/settings/einstellungen.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"
@@ -59,11 +60,44 @@ int TBahnDialoge::zeigen(const DialogAnfrage &anfrage, QString &)
     return r;
 }
 
+void BahnProgrammeinstellungenSetzen(int steuerung, int pcEinheit)
+{
+    Steuerung = static_cast<u8>(steuerung);
+    PcEinheit = static_cast<u8>(pcEinheit);
+    BahnenAnzahl = 4;
+    WurfzeitBahn = true;
+    TimeoutSpielende = 1;
+    TimeoutBahnw = 10;
+    DrEinschalten = true;
+    DrStatus = DrSingle = DrZweiBahnen = DrZentral = false;
+    CanSendetimer = 10;
+    CanEmpfangstimer = 50;
+    CanSendeart = 0;
+    CanTestmodus = false;
+    SoundAktiv = MannschAnzeige = NamenAnzeige = false;
+    CANAufzeichnen = CANDatei = CANProtokoll = false;
+    CANIn = CANOut = CANWuerfe = CANBahnsteuerung = CANMannschaftanz = CANNamenanz = false;
+    for (int n = 1; n <= 16; ++n) {
+        CANUnit[n] = false;
+        SektionBahn[n] = QStringLiteral("Classic");
+    }
+}
+
+void BahnProgrammeinstellungenLeeren()
+{
+    BahnProgrammeinstellungenSetzen(0, 0);
+    BahnenAnzahl = 0;
+    WurfzeitBahn = DrEinschalten = false;
+    TimeoutSpielende = TimeoutBahnw = 0;
+    CanSendetimer = CanEmpfangstimer = 0;
+    for (int n = 1; n <= 16; ++n)
+        SektionBahn[n].clear();
+}
+
 TBahnUmgebung::TBahnUmgebung(int steuerung, int pcEinheit)
 {
-    BahnEinst = TBahnEinstellungen{};
-    BahnEinst.Steuerung = steuerung;
-    BahnEinst.PcEinheit = pcEinheit;
+    BahnProgrammeinstellungenSetzen(steuerung, pcEinheit);
+    BahnEinstellungenUebernehmen();
     CanZustand.CanBusKarte = 1;
     BahnenZuruecksetzen();
     BahnbusZuruecksetzen();
@@ -97,6 +131,7 @@ TBahnUmgebung::~TBahnUmgebung()
     Timer.reset();
     BahnenZuruecksetzen();
     BahnbusZuruecksetzen();
+    BahnProgrammeinstellungenLeeren();
     BahnEinst = TBahnEinstellungen{};
     CanZustand = TCanState{};
 }

@@ -68,8 +68,15 @@ public:
     int zeigen(const DialogAnfrage &anfrage, QString &text) override;
 };
 
+// The program-wide lane settings as a fresh settings file gives them (control variant and PC
+// unit as given); the lane code takes them at the adapter start and the start of lane operation.
+void BahnProgrammeinstellungenSetzen(int steuerung, int pcEinheit);
+// Back to the state before any settings were read.
+void BahnProgrammeinstellungenLeeren();
+
 // Lane bus with the loopback adapter opened through the adapter start, a simulator on it, the
-// fake slots and engines registered. Everything is reset when it is destroyed.
+// fake slots and engines registered. Everything is reset when it is destroyed. Tests change
+// BahnEinst afterwards, or the program settings before a new adapter start or lane start.
 class TBahnUmgebung {
 public:
     explicit TBahnUmgebung(int steuerung = 0, int pcEinheit = 1);
