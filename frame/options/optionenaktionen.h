@@ -1,0 +1,74 @@
+#pragma once
+// The buttons of the options pages that act at once, window-free: administrator password and
+// security answer, database creation, table groups with their creation and drop, the throw
+// log, the PC clock through the system's time service.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TDatenbank;
+struct TOptionenWerte;
+enum class TDbArt;
+
+// Password characters of the FTP, mail and database passwords: every printable character
+// the stored scrambling keeps (not the soft hyphen), no control character.
+bool KennwortZeichenZulaessig(const QString &kennwort);
+
+// The checks of "Kennwort speichern" in their order; the first failing notice, else empty.
+QString AdminKennwortPruefen(const QString &passwort, const QString &wiederholen, const QString &frage,
+                             const QString &antwort);
+
+// Sets the administrator password: on the database server (`serverAendern`, raises on
+// refusal), in memory and in section Sicherheit with question and answer. A refusal is shown
+// and changes nothing. True when saved.
+bool AdminKennwortSpeichern(const QString &passwort, const QString &frage, const QString &antwort,
+                            const std::function<void(const QString &benutzer, const QString &kennwort)> &serverAendern);
+// The server change of the data module's server service.
+void ServerKennwortAendern(const QString &benutzer, const QString &kennwort);
+
+// Reads question and answer of section Sicherheit; true when `antwort` is not empty and equals
+// the stored answer exactly. `frage` receives the stored question.
+bool SicherheitsantwortPruefen(const QString &antwort, QString &frage);
+
+// ---- tables
+struct TTabellengruppe {
+    int Liste;              // 1 Clubdaten, 2 Adressdaten, 3 Wettkampfdaten, 4 Allgemein
+    QString Text;
+    QStringList Tabellen;   // the group's own tables, in creation order
+};
+const QList<TTabellengruppe> &Tabellengruppen();
+QStringList TabellenlistenNamen();   // captions of the four lists
+
+enum class TGruppenStatus { Fehlt, Teilweise, Vollstaendig, NichtVerbunden };
+TGruppenStatus GruppenStatus(TDatenbank &db, const TTabellengruppe &g);
+QString GruppenStatusText(TGruppenStatus s);
+
+// Creates the missing tables of the chosen groups; returns the number created.
+int TabellenErstellen(TDatenbank &db, const QList<int> &gruppen);
+// Offers every existing own table of the chosen groups for dropping, one question per table;
+// a table held by an open transaction asks first whether to close it. Returns the tables dropped.
+QStringList TabellenLoeschen(TDatenbank &db, const QList<int> &gruppen);
+// Asks, then empties the throw log; true when emptied.
+bool WurflisteLeerenFragen(TDatenbank &db);
+
+// "Erstellen" of the server page; false when nothing was created or it failed (reported).
+bool DatenbankErstellen(TDatenbank &db, const QString &protokoll, const QString &server, const QString &ordner);
+
+// ---- PC clock
+// Runs a system command and returns its exit code; the error text goes to `fehler`.
+using TBefehlAusfuehren = std::function<int(const QString &programm, const QStringList &argumente, QString &fehler)>;
+void ZeitBefehlSetzen(TBefehlAusfuehren befehl);   // empty: QProcess
+// Sets date and time through the system's time service (timedatectl); a refusal is reported
+// with the service's text. True when set.
+bool SystemzeitSetzen(const QDateTime &zeit);
+// Reads the time of a TIME server (RFC 868) and sets the PC clock; true when set.
+bool ZeitAbgleichen(const QString &host, int port);
+// Seconds since 1900 of the TIME protocol as local time.
+QDateTime ZeitprotokollNachDatum(quint32 sekunden);
+
+// ---- mail
+// The test message of the mail page with the page's values: sender, reply-to and name from the
+// page, the recipient from the mail address book entry named on the page, subject "Test".
+bool TestnachrichtSenden(const TOptionenWerte &w, const QString &caDatei, QString &fehler);

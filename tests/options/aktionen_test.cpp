@@ -1,0 +1,93 @@
+// The buttons that act at once: administrator password, security answer, password characters,
+// the PC clock through the time service.
+#include "optionen_fixture.h"
+
+#include "foundation/helpers.h"
+#include "frame/options/optionenaktionen.h"
+
+TEST_F(OptionenTest, AdminKennwortPruefungen)
+{
+    struct Fall {
+        const char *pw, *wdh, *frage, *antwort, *meldung;
+    };
+    const Fall faelle[] = {
+        {"geheim1", "geheim2", "F", "A", "Passwörter stimmen nicht überein !"},
+        {"", "geheim1", "F", "A", "Passwörter stimmen nicht überein !"},
+        {"", "", "F", "A", "Passwort ist leer !"},
+        {"ge heim", "ge heim", "F", "A", "Passwort hat Leerzeichen !"},
+        {"geheim1", "geheim1", "", "A", "Gedächtnisfrage ist leer !"},
+        {"geheim1", "geheim1", "F", "", "Antwort ist leer !"},
+        {"abc", "abc", "F", "A", "Das Passwort ist zu kurz !"},
+        {"geh\tim1", "geh\tim1", "F", "A", "Das Passwort ist nicht korrekt !"},
+        {"gé#%!1", "gé#%!1", "F", "A", ""},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(AdminKennwortPruefen(QString::fromUtf8(f.pw), QString::fromUtf8(f.wdh), QString::fromUtf8(f.frage),
+                                       QString::fromUtf8(f.antwort)),
+                  QString::fromUtf8(f.meldung))
+            << f.pw << "/" << f.wdh;
+}
+
+TEST_F(OptionenTest, KennwortZeichenDruckbarAlleErlaubt)
+{
+    for (const char *gut : {"a b-c", "Ä€ß#'\"", ""})
+        EXPECT_TRUE(KennwortZeichenZulaessig(QString::fromUtf8(gut))) << gut;
+    for (const char *schlecht : {"a\nb", "\x7f", "a\xc2\xad"})   // control, DEL, soft hyphen
+        EXPECT_FALSE(KennwortZeichenZulaessig(QString::fromUtf8(schlecht))) << schlecht;
+}
+
+TEST_F(OptionenTest, AdminKennwortSpeichernUndAntwortPruefen)
+{
+    QString benutzer, kennwort;
+    ASSERT_TRUE(AdminKennwortSpeichern(QStringLiteral("neu#Pass"), QStringLiteral("Hund?"), QStringLiteral("Bello"),
+                                       [&](const QString &b, const QString &k) {
+                                           benutzer = b;
+                                           kennwort = k;
+                                       }));
+    EXPECT_EQ(kennwort, QStringLiteral("neu#Pass"));
+    EXPECT_EQ(AdminPasswort, QStringLiteral("neu#Pass"));
+    EXPECT_EQ(wert("Sicherheit", "Frage"), QStringLiteral("Hund?"));
+    EXPECT_EQ(KennwortEntschleiern(wert("Sicherheit", "AdminPasswort")), QStringLiteral("neu#Pass"));
+    EXPECT_NE(wert("Sicherheit", "AdminPasswort"), QStringLiteral("neu#Pass"));
+    EXPECT_NE(wert("Sicherheit", "Antwort"), QStringLiteral("Bello"));
+
+    QString frage;
+    EXPECT_TRUE(SicherheitsantwortPruefen(QStringLiteral("Bello"), frage));
+    EXPECT_EQ(frage, QStringLiteral("Hund?"));
+    EXPECT_FALSE(SicherheitsantwortPruefen(QStringLiteral("bello"), frage));
+    EXPECT_FALSE(SicherheitsantwortPruefen(QString(), frage));
+
+    // Refused by the server: nothing changes.
+    EXPECT_FALSE(AdminKennwortSpeichern(QStringLiteral("anders1"), QStringLiteral("X"), QStringLiteral("Y"),
+                                        [](const QString &, const QString &) { throw std::runtime_error("verweigert"); }));
+    EXPECT_EQ(AdminPasswort, QStringLiteral("neu#Pass"));
+    EXPECT_EQ(wert("Sicherheit", "Frage"), QStringLiteral("Hund?"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("verweigert"));
+}
+
+TEST_F(OptionenTest, SystemzeitUeberDenZeitdienst)
+{
+    QString programm;
+    QStringList argumente;
+    int rc = 0;
+    ZeitBefehlSetzen([&](const QString &p, const QStringList &a, QString &fehler) {
+        programm = p;
+        argumente = a;
+        if (rc != 0)
+            fehler = QStringLiteral("Failed to set time: Access denied");
+        return rc;
+    });
+    const QDateTime zeit(QDate(2026, 3, 14), QTime(15, 9, 26));
+    EXPECT_TRUE(SystemzeitSetzen(zeit));
+    EXPECT_EQ(programm, QStringLiteral("timedatectl"));
+    EXPECT_EQ(argumente, QStringList({QStringLiteral("set-time"), QStringLiteral("2026-03-14 15:09:26")}));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+
+    rc = 1;
+    EXPECT_FALSE(SystemzeitSetzen(zeit));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Rechnerzeit konnte nicht gesetzt werden:"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("Failed to set time: Access denied"));
+    ZeitBefehlSetzen({});
+
+    EXPECT_EQ(ZeitprotokollNachDatum(2208988800u).toUTC(), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
+}

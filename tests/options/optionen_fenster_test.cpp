@@ -1,0 +1,228 @@
+// The options dialog window: page tree and locks, controls loaded and handed back.
+#include "optionen_fixture.h"
+
+#include "frame/options/optionen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+struct Fenster {
+    explicit Fenster(TFakeDienste &d, int seite)
+    {
+        o.Dienste = &d;
+        o.SeiteZeigen(seite);
+        o.FormActivate();
+    }
+    TOptionen o;
+};
+
+}  // namespace
+
+TEST_F(OptionenTest, AndereBenutzerSehenDieAdminSeitenGesperrt)
+{
+    AngemeldeterBenutzer = {QStringLiteral("kassierer"), true};
+    Fenster f(dienste, 11);
+    for (const char *name : {"Server", "Tabellen", "Sicherheit"}) {
+        const auto treffer = f.o.TreeView->findItems(QString::fromLatin1(name), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(treffer.size(), 1) << name;
+        EXPECT_TRUE(f.o.KnotenGesperrt(treffer.first()->data(0, Qt::UserRole).toInt())) << name;
+        f.o.KnotenGewaehlt(treffer.first());
+        EXPECT_EQ(f.o.AktuelleSeite(), 11) << name;
+    }
+    EXPECT_TRUE(f.o.KnotenGesperrt(1));
+    EXPECT_FALSE(f.o.KnotenGesperrt(11));
+    EXPECT_EQ(f.o.TreeView->currentItem()->text(0), QStringLiteral("Internet"));
+
+    // Outside the internet and time pages the options stay closed for them.
+    EXPECT_FALSE(OptionenOeffnen(1));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Programmoptionen kann nur der Administrator ändern !"));
+}
+
+TEST_F(OptionenTest, AdministratorUndAktuellerWettkampf)
+{
+    Fenster admin(dienste, 12);
+    EXPECT_FALSE(admin.o.KnotenGesperrt(20));
+    EXPECT_FALSE(admin.o.KnotenGesperrt(5));
+    EXPECT_EQ(admin.o.TreeView->currentItem()->text(0), QStringLiteral("Time"));
+    admin.o.KnotenGewaehlt(admin.o.Knoten(30));
+    EXPECT_EQ(admin.o.AktuelleSeite(), 30);
+    admin.o.KnotenGewaehlt(admin.o.TreeView->topLevelItem(1));   // a group node
+    EXPECT_EQ(admin.o.AktuelleSeite(), 30);
+
+    WettkBelegt[2] = 1;
+    AktWettkNr = 2;
+    Fenster slot(dienste, 1);
+    for (int s : {4, 5, 6})
+        EXPECT_TRUE(slot.o.KnotenGesperrt(s)) << s;
+    EXPECT_FALSE(slot.o.KnotenGesperrt(7));
+}
+
+TEST_F(OptionenTest, BitrateAusDerTabelleUndFeinabstimmungBleibt)
+{
+    CanZustand.CanBusTakt = 3;
+    CanZustand.CanBusTakt0 = 0x01;
+    CanZustand.CanBusTakt1 = 0x1C;   // fine-tuned
+    {
+        Fenster f(dienste, 6);
+        f.o.BtnOkClick();
+    }
+    EXPECT_EQ(wert("CanBus", "CanBusTakt0"), QStringLiteral("$01"));
+    EXPECT_EQ(wert("CanBus", "CanBusTakt1"), QStringLiteral("$1C"));
+
+    Fenster f(dienste, 6);
+    f.o.CCanBusTakt->setCurrentIndex(4);
+    f.o.CCanBusTaktChange();
+    EXPECT_EQ(f.o.CCanBusTakt->currentText(), QStringLiteral("250 kBaud"));
+    f.o.BtnOkClick();
+    EXPECT_EQ(f.o.result(), mrOk);
+    EXPECT_EQ(wert("CanBus", "CanBusTakt"), QStringLiteral("4"));
+    EXPECT_EQ(wert("CanBus", "CanBusTakt0"), QStringLiteral("$01"));
+    EXPECT_EQ(wert("CanBus", "CanBusTakt1"), QStringLiteral("$2B"));
+}
+
+TEST_F(OptionenTest, SektionenUndTcpAdressenImFenster)
+{
+    Fenster f(dienste, 5);
+    f.o.CSektion->setCurrentIndex(f.o.CSektion->findText(QStringLiteral("Gemischt")));
+    f.o.CSektionChange();
+    EXPECT_TRUE(f.o.CBahnsektion->isEnabled());
+    f.o.CBahnart->setCurrentIndex(2);
+    f.o.CBahnsektion->setCurrentIndex(f.o.CBahnsektion->findText(QStringLiteral("Schere")));
+    f.o.CBahnsektionChange();
+
+    f.o.CBTcpVerwenden->setChecked(true);
+    f.o.CBahn->setCurrentIndex(1);
+    f.o.EAdresse->setText(QStringLiteral("10.0.0.2"));
+    emit f.o.EAdresse->textEdited(f.o.EAdresse->text());
+    f.o.CBahn->setCurrentIndex(0);
+    EXPECT_EQ(f.o.EAdresse->text(), QString());
+
+    const TOptionenWerte w = f.o.WerteLesen();
+    EXPECT_EQ(w.BahnSektionen[3], QStringLiteral("Schere"));
+    EXPECT_EQ(w.BahnSektionen[4], QStringLiteral("Classic"));
+    EXPECT_EQ(w.TcpBahnen[2].Adresse, QStringLiteral("10.0.0.2"));
+
+    f.o.CSektion->setCurrentIndex(f.o.CSektion->findText(QStringLiteral("Bohle")));
+    f.o.CSektionChange();
+    EXPECT_FALSE(f.o.CBahnsektion->isEnabled());
+    EXPECT_EQ(f.o.WerteLesen().BahnSektionen[3], QStringLiteral("Bohle"));
+}
+
+TEST_F(OptionenTest, SounddateienFolgenDenHaken)
+{
+    SoundKalender = QStringLiteral("kalender.wav");
+    SoundHinweis = QStringLiteral("hinweis.wav");
+    Fenster f(dienste, 8);
+    QListWidgetItem *kalender = f.o.CBSound->item(6);
+    EXPECT_EQ(kalender->checkState(), Qt::Checked);
+    EXPECT_EQ(f.o.CBSound->item(0)->checkState(), Qt::Unchecked);
+    kalender->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(f.o.ESounddatei->text(), QString());
+
+    f.o.CBSound->setCurrentRow(0);
+    EXPECT_EQ(f.o.ESounddatei->text(), QString());
+    f.o.CBSound->item(0)->setCheckState(Qt::Checked);
+    f.o.ESounddatei->setText(QStringLiteral("auf.wav"));
+    const TOptionenWerte w = f.o.WerteLesen();
+    EXPECT_EQ(w.Sounddateien[0], QStringLiteral("auf.wav"));
+    EXPECT_EQ(w.Sounddateien[2], QStringLiteral("hinweis.wav"));
+    EXPECT_EQ(w.Sounddateien[6], QString());
+}
+
+TEST_F(OptionenTest, UngueltigerPortLaesstDenDialogOffen)
+{
+    Fenster f(dienste, 1);
+    f.o.EEmailPort->setText(QString());
+    f.o.BtnOkClick();
+    EXPECT_EQ(f.o.AktuelleSeite(), 13);
+    EXPECT_NE(f.o.result(), mrOk);
+    EXPECT_TRUE(f.o.BtnOk->isEnabled());
+    EXPECT_FALSE(QFile::exists(Einstellungsdatei));
+}
+
+TEST_F(OptionenTest, AnzeigeUndDruckerRegeln)
+{
+    DruckerDaten[2].Schnittstelle = 5;
+    Punkteanzeige = true;
+    SaPAnzeige = true;
+    SaPEigene = true;
+    MaPMannsch = true;
+    Fenster f(dienste, 4);
+    f.o.CBPunkteanzeige->setChecked(false);
+    for (QCheckBox *c : {f.o.CBSaPAnzeige, f.o.CBMaPMannsch, f.o.CBSaPEigene, f.o.CBSaPWand})
+        EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
+
+    f.o.CBDrWurfblatt->setChecked(true);
+    f.o.CBDrZweiBahnen->setChecked(true);
+    f.o.CBDrZentral->setChecked(true);
+    EXPECT_FALSE(f.o.CBDrZweiBahnen->isChecked());
+    EXPECT_TRUE(f.o.CBDrSparmodus->isEnabled());
+
+    f.o.EMannschStellen->setText(QStringLiteral("45"));
+    emit f.o.EMannschStellen->editingFinished();
+    EXPECT_EQ(f.o.EMannschStellen->text(), QStringLiteral("30"));
+}
+
+TEST_F(OptionenTest, OhneWurfblattdruckerIstDieGruppeAus)
+{
+    DrWurfblatt = true;
+    DrKopf = true;
+    Fenster f(dienste, 7);
+    EXPECT_FALSE(f.o.CBDrWurfblatt->isEnabled());
+    EXPECT_FALSE(f.o.CBDrWurfblatt->isChecked());
+    EXPECT_FALSE(f.o.CBDrKopf->isChecked());
+    f.o.BtnOkClick();
+    EXPECT_EQ(wert("Bahnsteuerung", "DrWurfblatt"), QStringLiteral("0"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrKopf"), QStringLiteral("0"));
+}
+
+TEST_F(OptionenTest, VorlagenartUndSpaltenReset)
+{
+    struct Fall {
+        const char *datei;
+        bool word, bleibt;
+    };
+    for (const Fall &c : {Fall{"brief.dot", true, true}, Fall{"brief.Doc", true, true}, Fall{"fax.rvf", true, false},
+                          Fall{"fax.rvf", false, true}, Fall{"brief.dot", false, false}})
+        EXPECT_EQ(VorlageBehalten(QString::fromLatin1(c.datei), c.word), c.bleibt) << c.datei;
+
+    {
+        IniFile ini(Einstellungsdatei);
+        for (int i = 0; i <= 15; ++i)
+            ini.writeInt(QStringLiteral("Anpassen"), QStringLiteral("ErgebnisSp%1").arg(i), 100 + i);
+        ASSERT_TRUE(ini.save());
+    }
+    Fenster f(dienste, 2);
+    f.o.CSpaltenReset->setCurrentIndex(f.o.CSpaltenReset->findText(QStringLiteral("Ergebnistafel")));
+    f.o.ESpaltenResetClick();
+    EXPECT_EQ(wert("Anpassen", "ErgebnisSp13"), QStringLiteral("<fehlt>"));
+    EXPECT_EQ(wert("Anpassen", "ErgebnisSp14"), QStringLiteral("114"));
+    EXPECT_EQ(SpaltenResetSchluessel(QStringLiteral("Ergebnistafel")).size(), 14);
+}
+
+TEST_F(OptionenTest, SuchenOhneKarteSchaltetDenBahnbusSofortAus)
+{
+    CanZustand.CanBusKarte = 2;
+    dienste.canAktiv = true;
+    dienste.laeuft = false;
+    {
+        Fenster f(dienste, 6);
+        f.o.CCanBusKarte->setCurrentIndex(0);
+        EXPECT_FALSE(f.o.BtnSuchen->isEnabled());
+        f.o.BtnSuchenClick();
+        EXPECT_FALSE(dienste.canAktiv);
+        EXPECT_EQ(dienste.adapterStarts, 0);
+        f.o.BtnAbbrechen->click();
+        EXPECT_EQ(f.o.result(), mrAbbrechen);
+    }
+    EXPECT_FALSE(dienste.canAktiv);          // stays off after "Abbrechen"
+    EXPECT_EQ(dienste.starts, 1);            // closing starts lane operation again
+    EXPECT_FALSE(QFile::exists(Einstellungsdatei));
+    EXPECT_EQ(CanZustand.CanBusKarte, 2);
+}

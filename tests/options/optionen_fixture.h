@@ -1,0 +1,86 @@
+#pragma once
+// A fresh program state, a settings file in a temporary folder and recording services for the
+// options tests.
+#include "foundation/inifile.h"
+#include "foundation/state.h"
+#include "frame/main/anmeldung.h"
+#include "frame/options/optionenhooks.h"
+#include "frame/options/optionscommit.h"
+#include "frame/settings/einstellungen.h"
+#include "frame/settings/register.h"
+#include "support/db/tempdatenbank.h"   // also the readable QString of failures
+#include "support/scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <vector>
+
+
+class TFakeDienste : public IOptionenDienste {
+public:
+    bool laeuft = true;
+    bool gestartet = false;
+    int stopps = 0, starts = 0, adapterStarts = 0, schliessen = 0;
+    bool canAktiv = false;
+    std::vector<std::pair<EAnzeigeArt, bool>> anzeigen;
+    bool kartenabfrage = false;
+    std::map<QString, QString> konfig;   // "Art/Name" -> value
+    int druckerNeu = 0;
+    Array1<bool, 16> markiert{};
+    quint32 zeitMs = 0;
+    bool zeitAn = false;
+
+    bool BahnbetriebLaeuft() override { return laeuft; }
+    void BahnbetriebStoppen() override { ++stopps; laeuft = false; }
+    void BahnbetriebStarten() override { ++starts; laeuft = true; }
+    bool CanAdapterStarten() override { ++adapterStarts; return gestartet; }
+    void CanTreiberSchliessen() override { ++schliessen; }
+    bool CanGestartet() override { return gestartet; }
+    void CanAktivSetzen(bool an) override { canAktiv = an; }
+    void BahndruckerNeu(int, const Array1<bool, 16> &m) override { ++druckerNeu; markiert = m; }
+    void AnzeigeSchalten(EAnzeigeArt art, bool an) override { anzeigen.emplace_back(art, an); }
+    void KartenabfrageSetzen(bool an) override { kartenabfrage = an; }
+    void ZeitTimerSetzen(bool an, quint32 ms) override { zeitAn = an; zeitMs = ms; }
+    void KonfigSchreiben(const QString &art, const QString &name, const QString &wert) override
+    {
+        konfig[art + QLatin1Char('/') + name] = wert;
+    }
+};
+
+class OptionenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_ordner.isValid());
+        ZustandZuruecksetzen();
+        RegisterVorgabenSetzen();
+        OptionenHooks() = TOptionenHooks{};
+        Einstellungsdatei = m_ordner.filePath(QStringLiteral("Varnix.inf"));
+        AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    }
+    void TearDown() override
+    {
+        OptionenHooks() = TOptionenHooks{};
+        AngemeldeterBenutzer = {};
+        ZustandZuruecksetzen();
+    }
+    QString wert(const char *sektion, const char *schluessel) const
+    {
+        const IniFile ini(Einstellungsdatei);
+        return ini.readString(QString::fromLatin1(sektion), QString::fromLatin1(schluessel), QStringLiteral("<fehlt>"));
+    }
+    // OK with the values as loaded after `aendern` changed some.
+    template <typename F>
+    bool ok(F aendern)
+    {
+        const TOptionenWerte geladen = OptionenWerteLaden();
+        TOptionenWerte w = geladen;
+        aendern(w);
+        return OptionsCommit(dienste).Ausfuehren(w, geladen);
+    }
+
+    QTemporaryDir m_ordner;
+    TFakeDienste dienste;
+    ScriptedDialogs dialoge;
+};

@@ -1,0 +1,120 @@
+// The table page over fresh embedded databases: status per group, creation of missing tables,
+// drop with one question per table, the throw log.
+#include "optionen_fixture.h"
+
+#include "frame/db/clubeinstellungen.h"
+#include "frame/options/optionenaktionen.h"
+#include "support/db/tempdatenbank.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+int gruppe(const char *text)
+{
+    for (int i = 0; i < Tabellengruppen().size(); ++i)
+        if (Tabellengruppen()[i].Text == QString::fromUtf8(text))
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+class TabellenTest : public OptionenTest {
+protected:
+    void SetUp() override
+    {
+        OptionenTest::SetUp();
+        m_dbs = std::make_unique<TTempDatenbanken>();
+    }
+    void TearDown() override
+    {
+        m_dbs.reset();
+        OptionenTest::TearDown();
+    }
+    TDatenbank &db() { return m_dbs->Db(); }
+    std::unique_ptr<TTempDatenbanken> m_dbs;
+};
+
+TEST_F(TabellenTest, LoeschenFragtJeEigeneTabelle)
+{
+    const int spiele = gruppe("Mannschaftsspiele");
+    ASSERT_GE(spiele, 0);
+    dialoge.antworten(mrNein).antworten(mrJa);
+    const QStringList weg = TabellenLoeschen(db(), {spiele});
+    EXPECT_EQ(weg, QStringList{QStringLiteral("TEMPSPIEL")});
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 2);
+    EXPECT_EQ(dialoge.anfragen()[0].zeile1, QStringLiteral("Tabelle SPIEL wirklich löschen ?"));
+    EXPECT_TRUE(db().TabelleVorhanden(QStringLiteral("SPIEL")));
+    EXPECT_FALSE(db().TabelleVorhanden(QStringLiteral("TEMPSPIEL")));
+    // Shared tables of other groups stay.
+    EXPECT_TRUE(db().TabelleVorhanden(QStringLiteral("SPIELER")));
+    EXPECT_TRUE(db().TabelleVorhanden(QStringLiteral("INFOBLOCK")));
+    EXPECT_EQ(GruppenStatus(db(), Tabellengruppen()[spiele]), TGruppenStatus::Teilweise);
+
+    // Creating the group brings back only the missing table.
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO SPIEL (KURZNAME) VALUES ('bleibt')"));
+    EXPECT_EQ(TabellenErstellen(db(), {spiele}), 1);
+    EXPECT_EQ(GruppenStatus(db(), Tabellengruppen()[spiele]), TGruppenStatus::Vollstaendig);
+    QSqlQuery q(db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM SPIEL")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
+
+TEST_F(TabellenTest, OffeneTransaktionWirdErstNachFrageGeschlossen)
+{
+    const int banken = gruppe("Banken");
+    db().TransClubdaten.Starten();
+    dialoge.antworten(mrNein);
+    EXPECT_TRUE(TabellenLoeschen(db(), {banken}).isEmpty());
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("Verbindung zur Datenbank schließen ?"));
+    EXPECT_TRUE(db().TransClubdaten.Aktiv());
+
+    dialoge.antworten(mrJa).antworten(mrJa);
+    EXPECT_EQ(TabellenLoeschen(db(), {banken}), QStringList{QStringLiteral("BANKEN")});
+    EXPECT_FALSE(db().TransClubdaten.Aktiv());
+    EXPECT_EQ(GruppenStatus(db(), Tabellengruppen()[banken]), TGruppenStatus::Fehlt);
+}
+
+TEST_F(TabellenTest, WurflisteLeerenFragtVorher)
+{
+    db().WurflisteSpeichern(3, 1, 0x1FF, 0);
+    dialoge.antworten(mrNein);
+    EXPECT_FALSE(WurflisteLeerenFragen(db()));
+    EXPECT_EQ(db().WurflisteLesen(3).size(), 1);
+    dialoge.antworten(mrJa);
+    EXPECT_TRUE(WurflisteLeerenFragen(db()));
+    EXPECT_TRUE(db().WurflisteLesen(3).isEmpty());
+}
+
+TEST_F(TabellenTest, ClubeinstellungenKommenWiederAn)
+{
+    Datenbank = &db();
+    FtpPasswort = QStringLiteral("a b#c");
+    VorwProbe = QStringLiteral("10 min.");
+    Punktespiel = true;
+    SpielerMax = 120;
+    FormularartEinzel = QStringLiteral("Starterliste");
+    Drucktext2 = QStringLiteral("Gut Holz");
+    VorwEmailAn = QStringLiteral("Vorstand");
+    OptionsCommit(StandardOptionenDienste()).KonfigSchreiben();
+    StandardOptionenDienste().HauptfensterAktualisieren();
+
+    FtpPasswort.clear();
+    VorwProbe.clear();
+    Punktespiel = false;
+    SpielerMax = 0;
+    FormularartEinzel.clear();
+    Drucktext2.clear();
+    VorwEmailAn.clear();
+    ClubEinstellungenLaden(db());
+    Datenbank = nullptr;
+    EXPECT_EQ(FtpPasswort, QStringLiteral("a b#c"));
+    EXPECT_EQ(VorwProbe, QStringLiteral("10 min."));
+    EXPECT_TRUE(Punktespiel);
+    EXPECT_EQ(SpielerMax, 120);
+    EXPECT_EQ(FormularartEinzel, QStringLiteral("Starterliste"));
+    EXPECT_EQ(Drucktext2, QStringLiteral("Gut Holz"));
+    EXPECT_EQ(VorwEmailAn, QStringLiteral("Vorstand"));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+}
