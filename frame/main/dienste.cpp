@@ -29,3 +29,11 @@ bool BefehlAusfuehren(const QString &eintrag)
     f();
     return true;
 }
+
+QStringList InstallierteBefehle()
+{
+    QStringList l;
+    for (const auto &[name, f] : HauptfensterDienste().Befehle)
+        l << name;
+    return l;
+}

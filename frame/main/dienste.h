@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 
@@ -23,6 +24,7 @@ struct THauptfensterDienste {
     std::function<void(int bahn, int b1, int b2)> BahnNachrichtSenden2;
     std::function<void(int bahn)> BahnAktualisieren;  // redraws a lane of the lane view
     std::function<void()> SpielEndeTimerStarten;
+    std::function<void(int slot)> EndeAnfordern;      // the slot's end request for the game-end timer
     // engine
     std::function<bool()> MannschaftsspielNeu;
     std::function<bool()> EinzelwettbewerbNeu;
@@ -44,6 +46,7 @@ struct THauptfensterDienste {
     std::function<void()> LigawebLaden;
     std::function<void()> LigawebFreigeben;
     std::function<void()> AnzeigeprogrammeLaden;
+    std::function<bool()> InternetErreichbar;         // reachable at the last news check
     std::function<void(int modus)> ProgrammEnde;       // the program-end dialog (0 end, 1 shut down)
     std::function<void()> VarlinkBeenden;             // relay command "Ende" to target 0
     // frame
@@ -54,6 +57,9 @@ struct THauptfensterDienste {
 
     // Menu commands by entry name, installed by the subsystem that carries them out.
     std::map<QString, std::function<void()>> Befehle;
+    // The child-window kinds (TFensterArt bits) whose windows are built into this program;
+    // the main window's own commands that open one are usable only then.
+    quint16 Kindarten = 0;
 };
 
 THauptfensterDienste &HauptfensterDienste();
@@ -63,3 +69,5 @@ void BefehlRegistrieren(const QString &eintrag, std::function<void()> befehl);
 bool BefehlVorhanden(const QString &eintrag);
 // Carries the command out; false when none is installed.
 bool BefehlAusfuehren(const QString &eintrag);
+// The names of the installed commands.
+QStringList InstallierteBefehle();

@@ -10,10 +10,54 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+int WindowsTastennummer(int qtTaste)
+{
+    if (qtTaste >= Qt::Key_F1 && qtTaste <= Qt::Key_F24)
+        return 112 + (qtTaste - Qt::Key_F1);
+    if ((qtTaste >= Qt::Key_A && qtTaste <= Qt::Key_Z) || (qtTaste >= Qt::Key_0 && qtTaste <= Qt::Key_9))
+        return qtTaste;   // the same code points
+    switch (qtTaste) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Clear: return 12;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Print: return 44;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Help: return 47;
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
+    case Qt::Key_Slash: return 111;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    case Qt::Key_MediaNext: return 176;
+    case Qt::Key_MediaPrevious: return 177;
+    case Qt::Key_MediaStop: return 178;
+    case Qt::Key_MediaPlay: case Qt::Key_MediaTogglePlayPause: case Qt::Key_MediaPause: return 179;
+    default: return 0;
+    }
+}
+
 TTastendruck TastendruckAus(int qtTaste, Qt::KeyboardModifiers modifier)
 {
     TTastendruck t;
-    t.Taste = VirtuellerTastencode(qtTaste);
+    t.Taste = WindowsTastennummer(qtTaste);
     if (modifier & Qt::ShiftModifier)
         t.Shift |= 1;
     if (modifier & Qt::AltModifier)
@@ -208,8 +252,9 @@ void NaechstesFeld(QWidget *seite, bool vorwaerts)
     if (liste.isEmpty())
         return;
     int start = liste.size() - 1;
+    QWidget *fokus = seite->window()->focusWidget();
     for (int i = 0; i < liste.size(); ++i)
-        if (liste[i]->hasFocus()) {
+        if (liste[i] == fokus) {
             start = i;
             break;
         }

@@ -9,6 +9,11 @@
 class QKeyEvent;
 class QWidget;
 
+// The Windows virtual key number of a toolkit key (0 for a key without one): F1..F24 112..135,
+// the media keys 176..179, letters and digits by their upper-case character, the keys of
+// editing and navigation, the number pad.
+int WindowsTastennummer(int qtTaste);
+
 // The Windows key number and shift byte (1 Shift, 2 Alt, 4 Ctrl) of a toolkit key event.
 struct TTastendruck {
     int Taste = 0;

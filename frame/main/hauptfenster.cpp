@@ -4,8 +4,12 @@
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/hinweise.h"
+#include "foundation/ui/info.h"
+#include "foundation/ui/international.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/webinfo.h"
 #include "frame/db/datenbank.h"
 #include "frame/main/anmeldung.h"
 #include "frame/main/benutzerrechte.h"
@@ -22,6 +26,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QSoundEffect>
+#include <QStatusTipEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -29,6 +37,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -62,6 +71,16 @@ void hintergrund(QWidget *w, const QColor &c)
 const QColor kPanelAktuell(0xFF, 0xFF, 0xCC);    // $CCFFFF
 const QColor kKategorie(0xC6, 0xCC, 0xDD);       // 14535878
 const QColor kKategorieAktuell(0x5C, 0x6C, 0x9C);// 10251356
+
+// Tool tips of the whole program show only while Ansicht/Hinweise is on.
+class THinweisSperre : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        return e->type() == QEvent::ToolTip && !Hinweise ? true : QObject::eventFilter(o, e);
+    }
+};
 
 } // namespace
 
@@ -136,6 +155,38 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     new QHBoxLayout(PanelMenu);
     PanelMenu->layout()->setContentsMargins(0, 0, 0, 0);
     PanelMenu->layout()->setSpacing(0);
+    PanelInternational = new QWidget(PBanner);
+    PanelInternational->setObjectName(QStringLiteral("PanelInternational"));
+    auto *sprachen = new QHBoxLayout(PanelInternational);
+    sprachen->setContentsMargins(0, 0, 0, 0);
+    const char *const sprachNamen[3][3] = {{"ImageDeutsch", "deutsch", "DE"},
+                                           {"ImageEngl", "english", "EN"},
+                                           {"ImageFrance", "français", "FR"}};
+    QLabel **bilder[3] = {&ImageDeutsch, &ImageEngl, &ImageFrance};
+    QLabel **hell[3] = {&ImageDeutschHell, &ImageEnglHell, &ImageFranceHell};
+    for (int i = 0; i < 3; ++i) {
+        auto *platz = new QWidget(PanelInternational);
+        platz->setFixedSize(28, 18);
+        auto *b = new QLabel(QString::fromLatin1(sprachNamen[i][2]), platz);
+        b->setObjectName(QString::fromLatin1(sprachNamen[i][0]));
+        b->setToolTip(QString::fromUtf8(sprachNamen[i][1]));
+        b->setGeometry(0, 0, 28, 18);
+        b->setAlignment(Qt::AlignCenter);
+        b->setStyleSheet(QStringLiteral("color: white; background: #2f5a8f;"));
+        auto *h = new QLabel(QString::fromLatin1(sprachNamen[i][2]), platz);
+        h->setObjectName(b->objectName() + QStringLiteral("Hell"));
+        h->setGeometry(0, 0, 28, 18);
+        h->setAlignment(Qt::AlignCenter);
+        h->setStyleSheet(QStringLiteral("color: #1f3a5f; background: #c8d4e4;"));
+        for (QLabel *l : {b, h}) {
+            l->setProperty("sprache", i);
+            l->installEventFilter(this);
+        }
+        *bilder[i] = b;
+        *hell[i] = h;
+        sprachen->addWidget(platz);
+    }
+    kopf->addWidget(PanelInternational);
     bv->addWidget(PanelMenu);
     v->addWidget(PBanner);
 
@@ -169,7 +220,9 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     LInfo->setObjectName(QStringLiteral("LInfo"));
     for (QLabel *l : {LTermine, LUpdate, LInfo})
         l->setCursor(Qt::PointingHandCursor);
-    LTermine->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(LTermine), static_cast<QWidget *>(LUpdate),
+                       static_cast<QWidget *>(LInfo), static_cast<QWidget *>(Panel)})
+        w->installEventFilter(this);
     ScrollPanel = new QWidget(Flaeche);
     ScrollPanel->setObjectName(QStringLiteral("ScrollPanel"));
     ScrollPanel->setAutoFillBackground(true);
@@ -180,10 +233,27 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     hintergrund(Splitter, QColor(0xDD, 0xCC, 0xC6));
     auto *sl = new QHBoxLayout(Splitter);
     sl->setContentsMargins(4, 0, 4, 0);
-    LTabelle = new QLabel(QStringLiteral(" Zeile"), Splitter);
+    LZeile = new QLabel(QStringLiteral(" Zeile"), Splitter);
+    LZeile->setObjectName(QStringLiteral("Zeile"));
+    IOben = new QLabel(QStringLiteral("▲"), Splitter);
+    IOben->setObjectName(QStringLiteral("IOben"));
+    IOben->setToolTip(QStringLiteral("zum vorhergehenden Datensatz"));
+    IUnten = new QLabel(QStringLiteral("▼"), Splitter);
+    IUnten->setObjectName(QStringLiteral("IUnten"));
+    IUnten->setToolTip(QStringLiteral("zum nächsten Datensatz"));
+    LTabelle = new QLabel(Splitter);
     LTabelle->setObjectName(QStringLiteral("LTabelle"));
+    sl->addWidget(LZeile);
+    sl->addSpacing(8);
+    sl->addWidget(IOben);
+    sl->addWidget(IUnten);
+    sl->addSpacing(8);
     sl->addWidget(LTabelle);
     sl->addStretch();
+    for (QLabel *l : {IOben, IUnten}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
     GridPanel = new QWidget(Flaeche);
     GridPanel->setObjectName(QStringLiteral("GridPanel"));
     auto *gl = new QVBoxLayout(GridPanel);
@@ -192,7 +262,21 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     Grid->setObjectName(QStringLiteral("Grid"));
     GridModell = new QStandardItemModel(0, 1, Grid);
     GridModell->setHorizontalHeaderLabels({QString()});   // ColCheck, the row marks
-    Grid->setModel(GridModell);
+    GridSicht = new QSortFilterProxyModel(Grid);
+    GridSicht->setSourceModel(GridModell);
+    Grid->setModel(GridSicht);
+    connect(GridModell, &QAbstractItemModel::rowsInserted, this, [this] { Markierung.Marken.resize(GridModell->rowCount()); });
+    connect(GridModell, &QAbstractItemModel::modelReset, this, [this] {
+        Markierung.Marken = QList<bool>(GridModell->rowCount(), false);
+        Markierung.LetzteZeile = -1;
+    });
+    connect(Grid, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == 0)
+            GridCheckKlick(i.row(), QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    });
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TMain::GridKopfKlick);
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &i) { GridZeileGewechselt(i.row()); });
     gl->addWidget(Grid);
 
     // status bar
@@ -219,6 +303,22 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     st->addSpacing(12);
     st->addWidget(PanelAnmeldename);
     v->addWidget(PStatusBar);
+    LText->installEventFilter(this);
+    LDatum->installEventFilter(this);
+
+    // context menus: the window's own by the login state, PopupMain on the start page, the
+    // data list and the banner picture
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        if (QMenu *m = Popups[m_kontextmenue])
+            m->popup(mapToGlobal(p));
+    });
+    for (QWidget *w : {Panel, GridPanel, static_cast<QWidget *>(IBanner)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &p) {
+            Popups[QStringLiteral("PopupMain")]->popup(w->mapToGlobal(p));
+        });
+    }
 
     // timers, all disabled at creation
     TimerAnmelden.setInterval(100);
@@ -309,6 +409,7 @@ void TMain::schalterBauen()
         const QString name = QString::fromLatin1(b.Name);
         k->setObjectName(name);
         k->setToolTip(QString::fromUtf8(b.Text));
+        k->setStatusTip(k->toolTip());
         k->setText(QString::fromUtf8(b.Text).left(2));
         k->setAutoRaise(true);
         k->setFixedSize(30, 30);
@@ -416,6 +517,9 @@ void TMain::kategorienZeigen()
         connect(b, &QToolButton::clicked, this, [this, caption] { CategoryClick(caption); });
         CatStandardLayout->addWidget(b);
     }
+    // categories × (header height + 2) + 6
+    const int kopf = CatStandardLayout->count() ? CatStandardLayout->itemAt(0)->widget()->sizeHint().height() : 0;
+    CatStandard->setFixedHeight(static_cast<int>(Kategorien.size()) * (kopf + 2) + 6);
 }
 
 void TMain::ProgrammCreate()
@@ -425,6 +529,9 @@ void TMain::ProgrammCreate()
     hintergrund(centralWidget(), farbeAus(ColorMain));
     PStatusBar->setVisible(Statusleiste);
     PSchalter->setVisible(Schalter);
+    static THinweisSperre sperre;
+    qApp->removeEventFilter(&sperre);
+    qApp->installEventFilter(&sperre);
     Regiebreite = 145;
     PRegie->setFixedWidth(145);
     StatusBar->clear();
@@ -454,6 +561,7 @@ void TMain::ProgrammCreate()
     TextAusschalten = tr_("Laufzeit", QStringLiteral("Ausschalten"));
     TextEinschalten = tr_("Laufzeit", QStringLiteral("Einschalten"));
     FunktionstastenAnwenden();
+    SprachbilderZeigen();
     const QFontMetrics fm(LText->font());
     for (const TMenueleisteDef &b : Menueleiste())
         if (*b.Popup)
@@ -591,6 +699,7 @@ THauptfensterEingabe TMain::eingabe() const
     e.TextAusschalten = TextAusschalten.isEmpty() ? QStringLiteral("Ausschalten") : TextAusschalten;
     e.TextFiltern = tr_("Laufzeit", QStringLiteral("Filtern"));
     e.TextFilterAufheben = tr_("Laufzeit", QStringLiteral("Filter aufheben"));
+    e.Verfuegbar = VerfuegbareBefehle(InstallierteBefehle(), HauptfensterDienste().Kindarten);
     return e;
 }
 
@@ -606,21 +715,13 @@ void TMain::standAnwenden(const THauptfensterStand &s)
 {
     for (const auto &[name, st] : s) {
         if (name == QLatin1String("Kontextmenue")) {
-            const QString popup = st.Text.value_or(QString());
-            setContextMenuPolicy(Qt::CustomContextMenu);
-            disconnect(this, &QWidget::customContextMenuRequested, nullptr, nullptr);
-            connect(this, &QWidget::customContextMenuRequested, this,
-                    [this, popup](const QPoint &p) { Popups[popup]->popup(mapToGlobal(p)); });
+            m_kontextmenue = st.Text.value_or(QString());
             continue;
         }
-        // an entry whose command is not installed stays disabled
-        const bool eigenerBefehl = name.startsWith(QLatin1String("MBtn")) ||
-                                   name == QLatin1String("BtnLogin") || name.startsWith(QLatin1String("MEintrag")) ||
-                                   BefehlVorhanden(name);
         if (auto it = Aktionen.find(name); it != Aktionen.end()) {
             QAction *a = it->second;
-            if (st.Aktiv)
-                a->setEnabled(*st.Aktiv && (a->isSeparator() || eigenerBefehl || a->menu()));
+            if (st.Aktiv && !a->isSeparator())
+                a->setEnabled(*st.Aktiv);
             if (st.Sichtbar)
                 a->setVisible(*st.Sichtbar);
             if (st.Text && !a->isSeparator())
@@ -628,22 +729,13 @@ void TMain::standAnwenden(const THauptfensterStand &s)
         }
         if (auto it = Knoepfe.find(name); it != Knoepfe.end()) {
             if (st.Aktiv)
-                it->second->setEnabled(*st.Aktiv && eigenerBefehl);
+                it->second->setEnabled(*st.Aktiv);
             if (st.Sichtbar)
                 it->second->setVisible(*st.Sichtbar);
         }
     }
     if (m_internationalGesperrt)
         Aktionen[QStringLiteral("MInternational")]->setEnabled(false);
-    // entries the rules do not govern: enabled while their command is installed
-    for (auto &[name, a] : Aktionen)
-        if (!s.count(name) && !a->isSeparator() && !name.startsWith(QLatin1String("MEintrag")))
-            a->setEnabled(BefehlVorhanden(name) || name == QLatin1String("MMainKennwort") ? BefehlVorhanden(name) : false);
-    for (auto &[name, k] : Knoepfe)
-        if (!s.count(name) && !name.startsWith(QLatin1String("MBtn")))
-            k->setEnabled(BefehlVorhanden(name) || name == QLatin1String("BtnRegie") ||
-                          name == QLatin1String("BtnBanner") || name == QLatin1String("BtnHilfe") ||
-                          name == QLatin1String("BtnProgrammEnde"));
 }
 
 void TMain::BenutzerrechteAnwenden()
@@ -716,16 +808,22 @@ void TMain::WettkampfAuswaehlen(int n)
         return;
     }
     const TWettkDef &w = WettkDaten(n);
+    auto ergebnisseSchliessen = [] {
+        if (auto *e = dynamic_cast<TKindFensterBasis *>(KindFenster(faErgebnisse)))
+            e->Schliessen();
+    };
     if (w.Art == TWettkArt::Training) {
         if (KindFenster(faTraining))
             TrainingFensterZeigen(0);
+        ergebnisseSchliessen();
     } else if (w.Art == TWettkArt::Einzelwettbewerb) {
         if (KindFenster(faWettkampfdaten))
             WettkampfdatenFensterZeigen(0);
-    } else {
-        if (KindFenster(faSpieldaten))
-            SpieldatenFensterZeigen(0);
+        ergebnisseSchliessen();
+    } else if (KindFenster(faSpieldaten)) {
+        SpieldatenFensterZeigen(0);
     }
+    // the game report, team report and results of a team game follow the new slot themselves
     BefehlAusfuehren(QStringLiteral("WettkampfGewechselt"));
 }
 
@@ -914,10 +1012,8 @@ void TMain::TimerAutoSchaltenGo()
     TSchaltplan &plan = Schaltplan();
     const QDate heute = Uhr::heute();
     // a new day brings its own schedule
-    if (plan.Tag.isValid() && plan.Tag != heute && d.SchaltzeitenTag) {
-        d.SchaltzeitenTag(heute);
-        plan.Tag = heute;
-    }
+    if (plan.Tag != heute)
+        SchaltplanTagBerechnen(heute);
     for (int n = 0; n < 16; ++n) {
         plan.Bahnen[static_cast<size_t>(n)].Relais = SchalterRelais[n + 1];
         plan.Bahnen[static_cast<size_t>(n)].Port = SchalterComPort[n + 1];
@@ -944,8 +1040,50 @@ void TMain::TimerTabelleGo()
 {
     const QModelIndex i = Grid->currentIndex();
     const int zeile = (i.isValid() ? i.row() : 0) + m_listeRichtung;
-    if (zeile >= 0 && zeile < GridModell->rowCount())
-        Grid->setCurrentIndex(GridModell->index(zeile, std::max(0, i.column())));
+    if (zeile >= 0 && zeile < GridSicht->rowCount())
+        Grid->setCurrentIndex(GridSicht->index(zeile, std::max(0, i.column())));
+}
+
+void TMain::GridCheckKlick(int zeile, bool shift)
+{
+    const int quelle = GridSicht->mapToSource(GridSicht->index(zeile, 0)).row();
+    Markierung.Marken.resize(GridModell->rowCount());
+    Markierung.CheckKlick(quelle, shift);
+    for (int r = 0; r < GridModell->rowCount(); ++r)
+        if (QStandardItem *it = GridModell->item(r, 0))
+            it->setCheckState(Markierung.Marken[r] ? Qt::Checked : Qt::Unchecked);
+}
+
+void TMain::GridKopfKlick(int spalte)
+{
+    QHeaderView *kopf = Grid->horizontalHeader();
+    if (spalte == 0) {
+        Markierung.AlleLoeschen();
+        for (int r = 0; r < GridModell->rowCount(); ++r)
+            if (QStandardItem *it = GridModell->item(r, 0))
+                it->setCheckState(Qt::Unchecked);
+        return;
+    }
+    GemerkteSortierung = kopf->isSortIndicatorShown() && kopf->sortIndicatorSection() == spalte
+                             ? (kopf->sortIndicatorOrder() == Qt::AscendingOrder ? TSortierung::Aufsteigend
+                                                                                 : TSortierung::Absteigend)
+                             : TSortierung::Keine;
+    const TSortierung neu = NaechsteSortierung(GemerkteSortierung);
+    if (neu == TSortierung::Keine) {
+        kopf->setSortIndicatorShown(false);
+        GridSicht->sort(-1);
+    } else {
+        const Qt::SortOrder o = neu == TSortierung::Aufsteigend ? Qt::AscendingOrder : Qt::DescendingOrder;
+        kopf->setSortIndicatorShown(true);
+        kopf->setSortIndicator(spalte, o);
+        GridSicht->sort(spalte, o);
+    }
+}
+
+void TMain::GridZeileGewechselt(int zeile)
+{
+    LZeile->setText(QStringLiteral(" ") + tr_("Laufzeit", QStringLiteral("Zeile")) + QStringLiteral(" ") +
+                    QString::number(zeile + 1));
 }
 
 // --- keys
@@ -964,6 +1102,23 @@ void TMain::ProgrammKeyDown(QKeyEvent *e)
     ProgrammTasteAusfuehren(TastendruckAus(e->key(), e->modifiers()), b);
 }
 
+void TMain::FunktionstasteAusfuehren(int taste, int shift)
+{
+    TFunktionstastenBefehle b;
+    b.WettkStartAktiv = [this] { return Knoepfe[QStringLiteral("BtnWettkStart")]->isEnabled(); };
+    ::FunktionstasteAusfuehren(TTastendruck{taste, shift}, b);
+}
+
+void TMain::NaechstesFeld()
+{
+    ::NaechstesFeld(Arbeitsseite, true);
+}
+
+void TMain::VorigesFeld()
+{
+    ::NaechstesFeld(Arbeitsseite, false);
+}
+
 void TMain::keyPressEvent(QKeyEvent *e)
 {
     ProgrammKeyDown(e);
@@ -972,28 +1127,261 @@ void TMain::keyPressEvent(QKeyEvent *e)
 
 // --- handlers
 
+bool TMain::Verfuegbar(const QString &eintrag) const
+{
+    return VerfuegbareBefehle(InstallierteBefehle(), HauptfensterDienste().Kindarten).contains(eintrag);
+}
+
 void TMain::Ausfuehren(const QString &eintrag)
 {
-    if (eintrag == QLatin1String("BtnLogin") || eintrag.endsWith(QLatin1String("Anmelden")))
+    // a command that this build does not carry does nothing (its entry is disabled)
+    if (!eintrag.startsWith(QLatin1String("MEintrag")) && !Verfuegbar(eintrag))
+        return;
+    auto ist = [&](std::initializer_list<const char *> namen) {
+        for (const char *n : namen)
+            if (eintrag == QLatin1String(n))
+                return true;
+        return false;
+    };
+    if (ist({"BtnLogin", "MAnmelden", "MMainAnmelden", "MSetupAnmelden"}))
         BtnLoginClick();
-    else if (eintrag == QLatin1String("BtnRegie") || eintrag == QLatin1String("MRegiezentrum"))
+    else if (ist({"BtnRegie", "MRegiezentrum"}))
         BtnRegieClick();
-    else if (eintrag == QLatin1String("BtnBanner") || eintrag == QLatin1String("MBanner"))
+    else if (ist({"BtnBanner", "MBanner"}))
         BtnBannerClick();
-    else if (eintrag == QLatin1String("BtnNeu"))
+    else if (ist({"BtnNeu"}))
         BtnNeuClick();
-    else if (eintrag == QLatin1String("BtnHilfe"))
+    else if (ist({"BtnHilfe"}))
         BtnHilfeClick();
-    else if (eintrag == QLatin1String("BtnProgrammEnde") || eintrag == QLatin1String("MProgrammEnde"))
+    else if (ist({"BtnProgrammEnde", "MProgrammEnde"}))
         close();
-    else if (eintrag == QLatin1String("BtnZeitStart"))
+    else if (ist({"BtnZeitStart"}))
         SpielzeitAktuellerSlot(true);
-    else if (eintrag == QLatin1String("BtnZeitStop"))
+    else if (ist({"BtnZeitStop"}))
         SpielzeitAktuellerSlot(false);
-    else if (eintrag.startsWith(QLatin1String("MEintrag")))
-        WettkampfAuswaehlen(eintrag.mid(8).toInt());
-    else
+    else if (ist({"BtnWettkStart", "BtnWettkStop"}))
+        BtnWettkStartClick();
+    else if (ist({"BtnWettkAbbrechen"}))
+        BtnWettkAbbrechenClick();
+    else if (ist({"BtnSchliessen", "MSchliessen"}))
+        MSchliessenClick();
+    else if (ist({"BtnAdressen"}))
+        BtnAdressenClick();
+    else if (ist({"BtnTermine", "BtnNotizblock"}))
+        AufgabenFensterZeigen(1);
+    else if (ist({"BtnWettkampf", "MAnzeigeWettk"}))
+        MAnzeigeWettkClick();
+    else if (ist({"BtnErgebnisse", "MAnzeigeErgebnistafel"}))
+        MAnzeigeErgebnistafelClick();
+    else if (ist({"BtnTraining"}))
+        BtnTrainingClick();
+    else if (ist({"MSpielNeu", "MMainSpielNeu"}))
+        MSpielNeuClick();
+    else if (ist({"MWettkNeu", "MMainWettkNeu", "BtnWettkampfNeu"}))
+        MWettkNeuClick();
+    else if (ist({"MInfo", "MSetupInfo"}))
+        MInfoClick();
+    else if (ist({"MInternational"}))
+        MInternationalClick();
+    else if (ist({"MClublogo"}))
+        MClublogoClick();
+    else if (eintrag.startsWith(QLatin1String("MEintrag"))) {
+        const int n = eintrag.mid(8).toInt();
+        QAction *a = Aktionen[eintrag];
+        if (a && n >= 1 && n <= 6 && n != AktWettkNr)
+            WettkampfAuswaehlen(n);
+        else if (a)
+            a->setChecked(true);
+    } else
         BefehlAusfuehren(eintrag);
+}
+
+void TMain::BtnWettkStartClick()
+{
+    if (auto &f = HauptfensterDienste().WettkampfStartStop)
+        f(true);
+}
+
+void TMain::BtnWettkAbbrechenClick()
+{
+    TWettkDef *w = AktWettk();
+    if (!w)
+        return;
+    if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Wettkampf beenden ?"))) != mrJa)
+        return;
+    const auto &d = HauptfensterDienste();
+    if (d.EndeAnfordern)
+        d.EndeAnfordern(AktWettkNr);
+    if (d.WettkampfStatusSetzen)
+        d.WettkampfStatusSetzen(static_cast<int>(TWettkStatus::Beenden));
+    else
+        w->Status = TWettkStatus::Beenden;
+    if (d.SpielEndeTimerStarten)
+        d.SpielEndeTimerStarten();
+}
+
+void TMain::MSchliessenClick()
+{
+    if (AktivesFenster == faSpieldaten || AktivesFenster == faWettkampfdaten || AktivesFenster == faTraining) {
+        if (auto &f = HauptfensterDienste().WettkampfSchliessen)
+            f();
+        return;
+    }
+    if (auto *k = dynamic_cast<TKindFensterBasis *>(AktuellesFenster); k && AktivesFenster)
+        k->Schliessen();
+}
+
+void TMain::BtnAdressenClick()
+{
+    if (AktivesFenster == faAdressen)
+        BefehlAusfuehren(QStringLiteral("MAdresseNeu"));
+    else
+        AdressenFensterZeigen(1);
+}
+
+void TMain::MAnzeigeWettkClick()
+{
+    const TWettkDef *w = AktWettk();
+    if (!w)
+        return;
+    if (w->Art == TWettkArt::Einzelwettbewerb)
+        WettkampfdatenFensterZeigen(0);
+    else if (w->Art == TWettkArt::Mannschaftsspiel)
+        SpieldatenFensterZeigen(0);
+}
+
+void TMain::MAnzeigeErgebnistafelClick()
+{
+    const TWettkDef *w = AktWettk();
+    if (!w)
+        return;
+    ErgebnisseFensterZeigen(w->Art == TWettkArt::Training ? 3 : w->Art == TWettkArt::Einzelwettbewerb ? 2 : 1);
+}
+
+namespace {
+// A new slot by the engine's opener; when it opened, its defaults and its window at page 1.
+void slotOeffnen(const std::function<bool()> &neu, void (*zeigen)(int))
+{
+    if (!neu || !neu())
+        return;
+    if (auto &v = HauptfensterDienste().WettkampfVorgaben)
+        v();
+    zeigen(1);
+}
+} // namespace
+
+void TMain::MSpielNeuClick()
+{
+    slotOeffnen(HauptfensterDienste().MannschaftsspielNeu, SpieldatenFensterZeigen);
+}
+
+void TMain::MWettkNeuClick()
+{
+    slotOeffnen(HauptfensterDienste().EinzelwettbewerbNeu, WettkampfdatenFensterZeigen);
+}
+
+void TMain::MInfoClick()
+{
+    if (!Info)
+        return;
+    Info->Einrichten();
+    BildschirmMitte(Info);
+    ModalZeigen(Info);
+}
+
+void TMain::MInternationalClick()
+{
+    if (!InternationalFenster)
+        return;
+    BildschirmMitte(InternationalFenster);
+    ModalZeigen(InternationalFenster);
+}
+
+void TMain::MClublogoClick()
+{
+    const QString datei = QFileDialog::getOpenFileName(this, QString(), Datenordner,
+                                                       QStringLiteral("Bitmap (*.bmp);;Bilder (*.jpg)"));
+    LogoUebernehmen(datei);
+}
+
+bool TMain::LogoUebernehmen(const QString &datei)
+{
+    if (datei.isEmpty() || !QFileInfo(datei).isFile())
+        return false;
+    QPixmap bild;
+    if (!bild.load(datei))
+        return false;
+    ILogo->setPixmap(bild);
+    Logo = datei;
+    if (QFileInfo::exists(Einstellungsdatei))
+        EinstellungSchreiben(QStringLiteral("Ansicht"), QStringLiteral("Logo"));
+    return true;
+}
+
+namespace {
+// The language of the settings as picture index: 0 German (standard, translation off), 1 English,
+// 2 French; -1 when none of the pictures stands for it.
+int aktuelleSprache()
+{
+    if (Sprache == QLatin1String("English"))
+        return 1;
+    if (Sprache == QStringLiteral("Français"))
+        return 2;
+    if ((Sprache.isEmpty() || Sprache == QLatin1String("Standard")) && !International)
+        return 0;
+    return -1;
+}
+} // namespace
+
+void TMain::SprachbilderZeigen()
+{
+    const int aktuell = aktuelleSprache();
+    QLabel *hell[3] = {ImageDeutschHell, ImageEnglHell, ImageFranceHell};
+    for (int i = 0; i < 3; ++i)
+        hell[i]->setVisible(i != aktuell);
+}
+
+void TMain::SpracheWaehlen(int sprache)
+{
+    if (!IstAdministrator(AngemeldeterBenutzer.Name) || sprache < 0 || sprache > 2)
+        return;
+    if (sprache == aktuelleSprache())
+        return;
+    if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Sprache ändern ?"))) != mrJa)
+        return;
+    static const char *const namen[] = {"Standard", "English", "Français"};
+    Sprache = QString::fromUtf8(namen[sprache]);
+    International = sprache != 0;
+    UiUmgebung().Sprache = Sprache;
+    UiUmgebung().International = International;
+    SprachbilderZeigen();
+    if (QFileInfo::exists(Einstellungsdatei)) {
+        EinstellungSchreiben(QStringLiteral("Allgemein"), QStringLiteral("Sprache"));
+        EinstellungSchreiben(QStringLiteral("Allgemein"), QStringLiteral("International"));
+    }
+}
+
+void TMain::LUpdateClick()
+{
+    BefehlAusfuehren(QStringLiteral("UpdateAnbieten"));
+}
+
+void TMain::LInfoClick()
+{
+    const auto &d = HauptfensterDienste();
+    if (d.InternetErreichbar && d.InternetErreichbar() && Webinfo) {
+        Webinfo->Seite = 1;
+        BildschirmMitte(Webinfo);
+        ModalZeigen(Webinfo);
+    } else {
+        OptionenDialogZeigen(11);
+    }
+}
+
+void TMain::LDatumClick()
+{
+    if (AngemeldeterBenutzer.Angemeldet)
+        OptionenDialogZeigen(12);
 }
 
 void TMain::BtnLoginClick()
@@ -1021,12 +1409,7 @@ void TMain::BtnNeuClick()
 
 void TMain::BtnTrainingClick()
 {
-    const auto &d = HauptfensterDienste();
-    if (d.TrainingNeu && d.TrainingNeu()) {
-        if (d.WettkampfVorgaben)
-            d.WettkampfVorgaben();
-        TrainingFensterZeigen(1);
-    }
+    slotOeffnen(HauptfensterDienste().TrainingNeu, TrainingFensterZeigen);
 }
 
 void TMain::BtnHilfeClick()
@@ -1125,8 +1508,35 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         if (o == LTermine) {
-            AufgabenFensterZeigen(1);
+            Ausfuehren(QStringLiteral("BtnTermine"));
             return true;
+        }
+        if ((o == IOben || o == IUnten) && GridSicht->rowCount() > 0) {
+            Grid->clearSelection();
+            m_listeRichtung = o == IOben ? -1 : 1;
+            TimerTabelleGo();
+            TimerTabelle.start();
+            return true;
+        }
+        if (const QVariant sp = o->property("sprache"); sp.isValid()) {
+            SpracheWaehlen(sp.toInt());
+            return true;
+        }
+        if (o == LUpdate || o == LText) {
+            LUpdateClick();
+            return true;
+        }
+        if (o == LInfo) {
+            LInfoClick();
+            return true;
+        }
+        if (o == LDatum) {
+            LDatumClick();
+            return true;
+        }
+        if (o == Panel && AngemeldeterBenutzer.Angemeldet) {
+            CatStandard->setFocus();
+            return false;
         }
         if (o == Splitter) {
             SplitterZiehen = true;
@@ -1138,6 +1548,10 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
             m_splitterVertStartX = static_cast<int>(m->globalPosition().x());
             return true;
         }
+    } else if (e->type() == QEvent::Enter && o->property("sprache").isValid() && o->objectName().endsWith(QLatin1String("Hell"))) {
+        static_cast<QWidget *>(o)->hide();   // the pointer uncovers the picture
+    } else if (e->type() == QEvent::Leave && o->property("sprache").isValid() && !o->objectName().endsWith(QLatin1String("Hell"))) {
+        SprachbilderZeigen();
     } else if (e->type() == QEvent::MouseMove) {
         auto *m = static_cast<QMouseEvent *>(e);
         if (o == Splitter && SplitterZiehen) {
@@ -1158,6 +1572,10 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
             return true;
         }
     } else if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == IOben || o == IUnten) {
+            TimerTabelle.stop();
+            return true;
+        }
         if (o == Splitter && SplitterZiehen) {
             SplitterZiehen = false;
             KindBefehlSenden(cbNeuAnordnen);
@@ -1175,6 +1593,43 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
         }
     }
     return QMainWindow::eventFilter(o, e);
+}
+
+bool TMain::event(QEvent *e)
+{
+    // hints of the controls under the pointer show in panel 0 of the status bar
+    if (e->type() == QEvent::StatusTip) {
+        StatusBar->setText(tr_("Hinweis", static_cast<QStatusTipEvent *>(e)->tip()));
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TMain::ClickSoundSpielen()
+{
+    if (ClickSoundAktiv)
+        klangAbspielen(QDir(Programmordner).filePath(QStringLiteral("Click.wav")));
+}
+
+void TMain::SoundSpielen(const QString &datei)
+{
+    if (SoundAktiv)
+        klangAbspielen(datei);
+}
+
+void TMain::klangAbspielen(const QString &datei)
+{
+    if (!QFileInfo(datei).isFile())
+        return;
+    if (auto &f = HauptfensterDienste().SoundSpielen) {
+        f(datei);
+        return;
+    }
+    if (!m_klang)
+        m_klang = new QSoundEffect(this);
+    m_klang->stop();
+    m_klang->setSource(QUrl::fromLocalFile(datei));
+    m_klang->play();
 }
 
 void TMain::resizeEvent(QResizeEvent *e)
@@ -1229,4 +1684,6 @@ void TMain::ProgrammDestroy()
     TimerAutoSchalten.stop();
     TimerErinnerung.stop();
     TimerTabelle.stop();
+    if (m_klang)
+        m_klang->stop();
 }

@@ -2,6 +2,7 @@
 // TMain, the main window: banner with the menu bar, tool-button bar, control centre with the
 // six slot panels and the category navigation, start page, child-window area, list bar, data
 // list with its check column, status bar, and the four timers.
+#include "frame/main/datenliste.h"
 #include "frame/main/hauptfensterregeln.h"
 #include "frame/main/kindfenster.h"
 #include "frame/main/menuekatalog.h"
@@ -12,11 +13,13 @@
 #include <map>
 
 class QAction;
+class QSoundEffect;
 class QFrame;
 class QLabel;
 class QListWidget;
 class QMenu;
 class QStandardItemModel;
+class QSortFilterProxyModel;
 class QTableView;
 class QToolButton;
 class QVBoxLayout;
@@ -41,6 +44,10 @@ public:
     void HauptfensterAktualisieren() override;
     void BenutzerrechteAnwenden();
     void ProgrammDestroy();
+    // Sounds: the click sound (System/ClickSoundAktiv) and a sound file (System/SoundAktiv);
+    // a missing file is skipped.
+    void ClickSoundSpielen();
+    void SoundSpielen(const QString &datei);
     // true when closing may go on to the program end
     bool ProgrammCloseQuery();
 
@@ -61,6 +68,10 @@ public:
     void TimerErinnerungGo();
     void TimerTabelleGo();
     void ProgrammKeyDown(QKeyEvent *e);
+    // A key pressed in a dialog: entries 7 to 13.
+    void FunktionstasteAusfuehren(int taste, int shift);
+    void NaechstesFeld();
+    void VorigesFeld();
     void FunktionstastenAnwenden();
 
     // handlers (Part of the window's own commands)
@@ -70,7 +81,33 @@ public:
     void BtnNeuClick();
     void BtnHilfeClick();
     void BtnTrainingClick();
-    void Ausfuehren(const QString &eintrag);   // a menu entry or tool button was chosen
+    void BtnWettkStartClick();
+    void BtnWettkAbbrechenClick();
+    void BtnAdressenClick();
+    void MSchliessenClick();
+    void MAnzeigeWettkClick();
+    void MAnzeigeErgebnistafelClick();
+    void MSpielNeuClick();
+    void MWettkNeuClick();
+    void MInfoClick();
+    void MInternationalClick();
+    void MClublogoClick();
+    // The chosen logo file: shown and stored as Ansicht/Logo; false when it is no picture.
+    bool LogoUebernehmen(const QString &datei);
+    // language pictures: "deutsch", "english", "français", each with its bright twin
+    QWidget *PanelInternational;
+    QLabel *ImageDeutsch, *ImageEngl, *ImageFrance;
+    QLabel *ImageDeutschHell, *ImageEnglHell, *ImageFranceHell;
+    // The bright twins: all shown but the one of the current language.
+    void SprachbilderZeigen();
+    // Click on a language picture (0 deutsch, 1 english, 2 français); only for ADMINISTRATOR.
+    void SpracheWaehlen(int sprache);
+    void LUpdateClick();
+    void LInfoClick();
+    void LDatumClick();
+    // A menu entry or tool button was chosen; nothing when its command is not in this build.
+    void Ausfuehren(const QString &eintrag);
+    bool Verfuegbar(const QString &eintrag) const;
 
     // login state shown in the window
     void AnmeldungAnzeigen(const QString &status);
@@ -109,14 +146,25 @@ public:
     QListWidget *ListViewButton, *CatWettkampf;
     QTableView *Grid;
     QStandardItemModel *GridModell;
+    QSortFilterProxyModel *GridSicht;
     std::map<QString, QMenu *> Popups;
     std::map<QString, QAction *> Aktionen;     // menu entries by name
     std::map<QString, QToolButton *> Knoepfe;  // menu-bar buttons and tool buttons by name
+
+    // data list: row marks, the sort order remembered at the last header click
+    TDatenlisteMarken Markierung;
+    TSortierung GemerkteSortierung = TSortierung::Keine;
+    QLabel *LZeile;                 // the list bar's caption " Zeile n"
+    QLabel *IOben, *IUnten;         // "zum vorhergehenden / nächsten Datensatz"
+    void GridCheckKlick(int zeile, bool shift);
+    void GridKopfKlick(int spalte);
+    void GridZeileGewechselt(int zeile);
 
     // state of the last refresh (the rules keep some button states)
     THauptfensterStand Stand;
 
 protected:
+    bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -136,6 +184,9 @@ private:
     int m_listeRichtung = 1;
     bool m_zerstoert = false;
     bool m_internationalGesperrt = false;
+    QString m_kontextmenue = QStringLiteral("PopupSetup");
+    QSoundEffect *m_klang = nullptr;
+    void klangAbspielen(const QString &datei);
 };
 
 // The main window of the running program, created second at start-up.

@@ -1,5 +1,8 @@
 #include "frame/main/hauptfensterregeln.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "frame/main/menuekatalog.h"
+
+#include <QStringList>
 
 bool IstAdministrator(const QString &benutzer)
 {
@@ -190,5 +193,59 @@ THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THaup
     aktiv(s, "BtnNeu", K != 0);
     aktiv(s, "BtnSchliessen", K != 0);
     aktiv(s, "BtnNotizblock", L);
+
+    if (e.Verfuegbar) {
+        const QSet<QString> &da = *e.Verfuegbar;
+        auto pruefen = [&](const QString &name) {
+            if (name.startsWith(QLatin1Char('N')) || name.startsWith(QLatin1String("MBtnSplitter")))
+                return;   // separators
+            TEintragStand &st = s[name];
+            if (!da.contains(name))
+                st.Aktiv = false;
+            else if (!st.Aktiv)
+                st.Aktiv = true;   // not governed by a rule: usable while its command is there
+        };
+        for (const TMenueDef &m : Menues())
+            for (const TMenueEintragDef &d : m.Eintraege)
+                if (!QByteArray(d.Name).startsWith("MEintrag"))
+                    pruefen(QString::fromLatin1(d.Name));
+        for (const TMenueEintragDef &d : Werkzeugschalter())
+            pruefen(QString::fromLatin1(d.Name));
+        for (const TMenueleisteDef &d : Menueleiste())
+            if (*d.Popup)
+                pruefen(QString::fromLatin1(d.Name));
+    }
     return s;
+}
+
+const std::vector<TEigenerBefehl> &EigeneBefehle()
+{
+    static const std::vector<TEigenerBefehl> b{
+        {"BtnLogin", 0}, {"MAnmelden", 0}, {"MMainAnmelden", 0}, {"MSetupAnmelden", 0},
+        {"BtnRegie", 0}, {"MRegiezentrum", 0}, {"BtnBanner", 0}, {"MBanner", 0}, {"BtnHilfe", 0},
+        {"BtnProgrammEnde", 0}, {"MProgrammEnde", 0}, {"MInfo", 0}, {"MSetupInfo", 0},
+        {"MInternational", 0}, {"MClublogo", 0}, {"MSchliessen", 0}, {"BtnSchliessen", 0}, {"BtnNeu", 0},
+        {"BtnZeitStart", 0}, {"BtnZeitStop", 0}, {"BtnWettkStart", 0}, {"BtnWettkStop", 0},
+        {"BtnWettkAbbrechen", 0},
+        {"BtnAdressen", faAdressen},
+        {"BtnTermine", faAufgaben}, {"BtnNotizblock", faAufgaben},
+        {"MAnzeigeWettk", faWettkampfdaten | faSpieldaten}, {"BtnWettkampf", faWettkampfdaten | faSpieldaten},
+        {"MAnzeigeErgebnistafel", faErgebnisse}, {"BtnErgebnisse", faErgebnisse},
+        {"BtnTraining", faTraining},
+        {"MSpielNeu", faSpieldaten}, {"MMainSpielNeu", faSpieldaten},
+        {"MWettkNeu", faWettkampfdaten}, {"MMainWettkNeu", faWettkampfdaten}, {"BtnWettkampfNeu", faWettkampfdaten},
+    };
+    return b;
+}
+
+QSet<QString> VerfuegbareBefehle(const QStringList &installiert, quint16 kindarten)
+{
+    QSet<QString> da(installiert.begin(), installiert.end());
+    for (const TMenueleisteDef &d : Menueleiste())
+        if (*d.Popup)
+            da.insert(QString::fromLatin1(d.Name));
+    for (const TEigenerBefehl &b : EigeneBefehle())
+        if (b.Kindarten == 0 || (b.Kindarten & kindarten) != 0)
+            da.insert(QString::fromLatin1(b.Name));
+    return da;
 }

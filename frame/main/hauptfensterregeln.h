@@ -4,10 +4,12 @@
 // result; tests call the function directly.
 #include "foundation/records_wettk.h"
 
+#include <QSet>
 #include <QString>
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 // Display state of the current slot and the program-wide display marks, as the displays
 // subsystem reports it.
@@ -49,6 +51,9 @@ struct THauptfensterEingabe {
     QString TextAusschalten = QStringLiteral("Ausschalten");
     QString TextFiltern = QStringLiteral("Filtern");
     QString TextFilterAufheben = QStringLiteral("Filter aufheben");
+    // The entries whose command exists in this build (VerfuegbareBefehle); an entry outside it
+    // stays disabled whatever its rule says. Unset: every command counts as there.
+    std::optional<QSet<QString>> Verfuegbar;
 };
 
 struct TEintragStand {
@@ -66,3 +71,15 @@ using THauptfensterStand = std::map<QString, TEintragStand>;
 THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THauptfensterStand &vorher = {});
 
 bool IstAdministrator(const QString &benutzer);
+
+// The entries the main window carries out itself, each with the child-window kinds it opens
+// (0: none; any one of the bits suffices).
+struct TEigenerBefehl {
+    const char *Name;
+    quint16 Kindarten;
+};
+const std::vector<TEigenerBefehl> &EigeneBefehle();
+
+// The entries usable in this build: the commands installed by the subsystems, the menu-bar
+// buttons, and the main window's own commands whose child-window kind is built (`kindarten`).
+QSet<QString> VerfuegbareBefehle(const QStringList &installiert, quint16 kindarten);

@@ -9,6 +9,8 @@
 
 namespace {
 IKindRahmen *g_rahmen = nullptr;
+// The child whose content panel sits in the frame's child-window area.
+TKindFensterBasis *g_imRahmen = nullptr;
 
 qint32 farbe(const char *schluessel)
 {
@@ -54,9 +56,16 @@ TKindFensterBasis::TKindFensterBasis(TFensterArt art, QWidget *parent)
     m_pscroll->layout()->setContentsMargins(0, 0, 0, 0);
     if (art == faBahnen || art == faErgebnisse)
         Hoehe = KindRahmen() ? KindRahmen()->Vollhoehe() : 480;
+    // creation: the start-page pictures give way, the list bar shows
+    if (IKindRahmen *r = KindRahmen())
+        r->StartseiteBilder(false);
 }
 
-TKindFensterBasis::~TKindFensterBasis() = default;
+TKindFensterBasis::~TKindFensterBasis()
+{
+    if (g_imRahmen == this)
+        g_imRahmen = nullptr;
+}
 
 QScrollArea *TKindFensterBasis::SeiteHinzufuegen(const QString &statustext, const QString &kategorie,
                                                  const QString &eintrag, int seitenwert)
@@ -83,6 +92,9 @@ void TKindFensterBasis::Aktivieren()
     IKindRahmen *r = KindRahmen();
     if (!r || AktivesFenster != m_art)
         return;
+    if (g_imRahmen && g_imRahmen != this)
+        g_imRahmen->Deaktivieren();
+    g_imRahmen = this;
     const TKindArtWerte w = KindArtWerte(m_art);
     r->KindbereichFarbe(farbe(w.Farbschluessel));
     r->FensterhoeheSetzen(Hoehe, w.ListeAusgeblendet);
@@ -107,6 +119,8 @@ void TKindFensterBasis::Aktivieren()
 
 void TKindFensterBasis::Deaktivieren()
 {
+    if (g_imRahmen == this)
+        g_imRahmen = nullptr;
     m_pscroll->setParent(this);
     m_pscroll->hide();
     Arbeitsseite = nullptr;
@@ -118,6 +132,9 @@ void TKindFensterBasis::Deaktivieren()
 
 void TKindFensterBasis::AnsichtZeigen(int seite)
 {
+    // a window just created is activated before its first page shows
+    if (g_imRahmen != this && AktivesFenster == m_art)
+        Aktivieren();
     if (seite > 0)
         m_seite = seite;
     if (Arbeitsseite)
@@ -163,6 +180,8 @@ bool TKindFensterBasis::Schliessen()
         r->HauptfensterAnordnen();
     }
     AktivesFensterNeuBestimmen();
+    if (g_imRahmen == this)
+        g_imRahmen = nullptr;
     m_pscroll->setParent(this);
     deleteLater();
     if (r && m_art != faErgebnisse)

@@ -35,6 +35,9 @@ public:
     bool SteuerungSchreiben(int wert) override
     {
         ::Steuerung = static_cast<u8>(wert);
+        // at the first start the wizard writes the settings file; the upgrade does not create it
+        if (!QFileInfo::exists(Einstellungsdatei))
+            return true;
         IniFile ini(Einstellungsdatei);
         ini.writeInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("Steuerung"), wert);
         ini.writeBool(QStringLiteral("Bahnsteuerung"), QStringLiteral("SteuerungUmgestellt"), true);
@@ -101,6 +104,12 @@ TLogin::TLogin(QWidget *parent) : QDialog(parent)
         if (Main)
             Main->HauptfensterAktualisieren();
     });
+    FensterSkalieren(this, DialogSize);
+    if (International) {
+        FensterUebersetzen(this, QStringLiteral("Allgemein"));
+        for (QPushButton *b : {BtnLogin, BtnLogout})
+            b->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), b->toolTip()));
+    }
 }
 
 TLogin::~TLogin()
@@ -211,6 +220,8 @@ bool TLogin::BtnLoginClick()
         International = true;
     UiUmgebung().Sprache = Sprache;
     UiUmgebung().International = International;
+    if (Main)
+        Main->SprachbilderZeigen();
 
     if (!QFileInfo::exists(Einstellungsdatei)) {
         if (Main)

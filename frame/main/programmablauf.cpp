@@ -13,11 +13,25 @@
 #include "frame/main/programmstart.h"
 #include "frame/settings/einstellungen.h"
 #include "frame/settings/laden.h"
+#include "frame/main/zeitgeber.h"
+#include "foundation/clock.h"
+#include "foundation/ui/datenexport.h"
+#include "foundation/ui/farbe.h"
+#include "foundation/ui/filterdialog.h"
+#include "foundation/ui/hinweise.h"
+#include "foundation/ui/info.h"
+#include "foundation/ui/international.h"
+#include "foundation/ui/webinfo.h"
+#include "foundation/ui/werte.h"
+#include "foundation/ui/uiumgebung.h"
+#include "displays/varlink.h"
+#include "lanes/bus/bahnspiel.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/timermodul.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QTimer>
@@ -68,7 +82,8 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint && !m_fertig) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (e->type() == QEvent::Paint && !m_fertig && w && w->window() == Main) {
             m_fertig = true;
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
@@ -113,27 +128,33 @@ void hooksVerbinden()
     d.WettkampfSchliessen = [] { return WettkampfSchliessen(); };
     d.WettkampfStartStop = [](bool fragen) { WettkampfStartStop(fragen); };
 
-    BefehlRegistrieren(QStringLiteral("MSpielNeu"), [] {
-        if (MannschaftsspielNeu()) {
-            WettkampfVorgaben();
-            SpieldatenFensterZeigen(1);
+    d.WettkampfStatusSetzen = [](int status) {
+        if (status < 0)
+            WettkampfStatusSetzen(AktWettk());
+        else
+            WettkampfStatusSetzen(AktWettk(), static_cast<TWettkStatus>(status));
+    };
+    d.EndeAnfordern = [](int slot) {
+        if (IBahnWettkaempfe *w = BahnWettkaempfe())
+            w->EndeAnstehendSetzen(slot, 1);
+    };
+    d.VarlinkBeenden = [] {
+        if (VarlinkVorhanden())
+            VarlinkAuftragSenden(Main, VarlinkRelay, QStringLiteral("Ende"));
+    };
+    d.SplashSichtbar = [] { return Info && Info->isVisible(); };
+    // keys pressed in the dialogs reach the function keys 7 to 13; the key goes on
+    UiUmgebung().Funktionstaste = [](QKeyEvent *e) {
+        if (Main) {
+            const TTastendruck t = TastendruckAus(e->key(), e->modifiers());
+            Main->FunktionstasteAusfuehren(t.Taste, t.Shift);
         }
-    });
-    BefehlRegistrieren(QStringLiteral("MWettkNeu"), [] {
-        if (EinzelwettbewerbNeu()) {
-            WettkampfVorgaben();
-            WettkampfdatenFensterZeigen(1);
-        }
-    });
-    BefehlRegistrieren(QStringLiteral("MMainSpielNeu"), [] { BefehlAusfuehren(QStringLiteral("MSpielNeu")); });
-    BefehlRegistrieren(QStringLiteral("MMainWettkNeu"), [] { BefehlAusfuehren(QStringLiteral("MWettkNeu")); });
-    BefehlRegistrieren(QStringLiteral("BtnWettkampfNeu"), [] { BefehlAusfuehren(QStringLiteral("MWettkNeu")); });
-    BefehlRegistrieren(QStringLiteral("BtnTraining"), [] {
+        return false;
+    };
+    UiUmgebung().ClickSound = [] {
         if (Main)
-            Main->BtnTrainingClick();
-    });
-    BefehlRegistrieren(QStringLiteral("BtnWettkStart"), [] { WettkampfStartStop(true); });
-    BefehlRegistrieren(QStringLiteral("BtnWettkStop"), [] { WettkampfStartStop(true); });
+            Main->ClickSoundSpielen();
+    };
 
     static THauptfensterAnsicht ansicht;
     TEnginePorts p = EnginePorts();
@@ -168,6 +189,25 @@ void hooksVerbinden()
         if (Main)
             Main->FunktionstastenAnwenden();
     };
+    h.SchaltzeitenStarten = [] {
+        SchaltplanTagBerechnen(Uhr::heute());
+        if (Main)
+            Main->TimerAutoSchalten.start();
+    };
+}
+
+// The windows created here, freed in reverse order at exit.
+std::vector<QObject *> &startfenster()
+{
+    static std::vector<QObject *> f;
+    return f;
+}
+
+template <class T> T *anlegen(T *&instanz, T *neu)
+{
+    instanz = neu;
+    startfenster().push_back(neu);
+    return neu;
 }
 
 } // namespace
@@ -188,7 +228,12 @@ void ServerEinstellungenUebernehmen()
 
 void StandardStartobjekteRegistrieren()
 {
-    StartobjektRegistrieren(QStringLiteral("TDatenbank"), [] { Datenbank = new TDatenbank(qApp); });
+    StartobjektRegistrieren(QStringLiteral("TDatenbank"), [] {
+        Datenbank = new TDatenbank(qApp);
+        // captions are translated through the data module's connection to the global database
+        static TUebersetzungSql uebersetzung(Datenbank->DBClub.Db().connectionName());
+        Uebersetzung().QuelleSetzen(&uebersetzung);
+    });
     StartobjektRegistrieren(QStringLiteral("TMain"), [] {
         hooksVerbinden();
         Main = new TMain;
@@ -198,39 +243,74 @@ void StandardStartobjekteRegistrieren()
         Main->ProgrammCreate();
     });
     StartobjektRegistrieren(QStringLiteral("TTimerModul"), [] { TimerModul = new TTimerModul(qApp); });
+    StartobjektRegistrieren(QStringLiteral("TInternational"),
+                            [] { anlegen(InternationalFenster, new TInternational); });
+    StartobjektRegistrieren(QStringLiteral("TInfo"), [] {
+        TInfo *i = anlegen(Info, new TInfo);
+        i->Version = Programmversion;
+        i->Angemeldet = [] { return AngemeldeterBenutzer.Angemeldet; };
+        i->AnmeldungStarten = [] {
+            if (Main)
+                Main->TimerAnmelden.start();
+        };
+        i->Einrichten();
+    });
     StartobjektRegistrieren(QStringLiteral("TLogin"), [] { Login = new TLogin(Main); });
+    // the common boxes are created together, at the first of them
+    StartobjektRegistrieren(QStringLiteral("THinweisKennwort"), [] { HinweiseAnlegen(); });
+    StartobjektRegistrieren(QStringLiteral("TFilterDialog"), [] { anlegen(FilterDialog, new TFilterDialog); });
+    StartobjektRegistrieren(QStringLiteral("TFarbe"), [] { anlegen(Farbe, new TFarbe); });
+    StartobjektRegistrieren(QStringLiteral("TWerte"), [] { anlegen(Werte, new TWerte); });
+    StartobjektRegistrieren(QStringLiteral("TDatenExport"), [] { anlegen(DatenExport, new TDatenExport); });
+    StartobjektRegistrieren(QStringLiteral("TWebinfo"), [] { anlegen(Webinfo, new TWebinfo); });
 }
 
 int VarnixAusfuehren(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnix"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
 
     TEinzelinstanz instanz;
     if (instanz.AndereInstanzLaeuft())
         return 0;
     instanz.Uebernehmen();
     Programmversion = VarnixVersion;
+    QApplication::setApplicationName(QStringLiteral("Varnix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
 
     StandardStartobjekteRegistrieren();
-    StartobjekteErzeugen({});
+    StartobjekteErzeugen([](int prozent) {
+        if (!Info)
+            return;
+        if (!Info->isVisible()) {
+            BildschirmMitte(Info);
+            Info->show();
+        }
+        Info->NextStep(prozent);
+    });
     if (!Main)
         return 1;
     QObject::connect(&instanz, &TEinzelinstanz::NachVorneGewuenscht, Main, [] {
         Main->showNormal();
+        Main->showMaximized();
         Main->raise();
         Main->activateWindow();
     });
     TErstesBild erstesBild;
     if (qEnvironmentVariableIsSet("VARNIX_BEENDEN_NACH_ZEICHNEN"))
-        Main->installEventFilter(&erstesBild);
-    Main->show();
-    // no start-up window shows: the login timer runs at once
-    Main->TimerAnmelden.start();
+        qApp->installEventFilter(&erstesBild);
+    Main->showMaximized();
+    if (Info && Info->isVisible())
+        Info->raise();
+    else
+        Main->TimerAnmelden.start();   // no start-up window: the login comes at once
     const int ergebnis = app.exec();
     Main->ProgrammDestroy();
     instanz.Freigeben();
+    for (auto it = startfenster().rbegin(); it != startfenster().rend(); ++it)
+        delete *it;
+    startfenster().clear();
+    HinweiseFreigeben();
+    delete Login;
     delete Main;
     return ergebnis;
 }

@@ -1,6 +1,7 @@
 #include "frame/main/zeitgeber.h"
 
 #include "foundation/state.h"
+#include "frame/main/dienste.h"
 #include "frame/settings/canraten.h"
 #include "frame/settings/einstellungen.h"
 
@@ -8,6 +9,18 @@ TSchaltplan &Schaltplan()
 {
     static TSchaltplan p;
     return p;
+}
+
+void SchaltplanTagBerechnen(const QDate &tag)
+{
+    TSchaltplan &p = Schaltplan();
+    for (auto &bahn : p.Ein)
+        bahn.fill(0);
+    for (auto &bahn : p.Aus)
+        bahn.fill(0);
+    if (auto &f = HauptfensterDienste().SchaltzeitenTag)
+        f(tag);
+    p.Tag = tag;
 }
 
 QString Relaismuster(const TSchaltplan &plan, int port, bool *benutzt)

@@ -33,6 +33,10 @@ struct TRelaisAuftrag {
 // changed.
 std::vector<TRelaisAuftrag> AutoSchaltenTick(TSchaltplan &plan, double jetzt);
 
+// The schedule of a day: times cleared (the lanes' on flags stay), filled by the club
+// subsystem's booking read when it is installed, and dated.
+void SchaltplanTagBerechnen(const QDate &tag);
+
 // The relay pattern of a port from the lanes' on flags.
 QString Relaismuster(const TSchaltplan &plan, int port, bool *benutzt = nullptr);
 

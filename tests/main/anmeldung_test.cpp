@@ -1,0 +1,149 @@
+// Login and logout against the login table of a fresh global database.
+#include "support/db/tempdatenbank.h"
+#include "frame/db/kennworthash.h"
+#include "frame/main/loginfenster.h"
+#include "main_fixture.h"
+#include "support/scripted_dialogs.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+namespace {
+
+class Anmeldung : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        m_dbs = std::make_unique<TTempDatenbanken>();
+        auto sql = [this](const QString &s) { m_dbs->Sql(TDbArt::Global, s); };
+        sql(QStringLiteral("INSERT INTO CLUB (NUMMER, KURZNAME, NAME1) VALUES ('001', 'Mein Club', 'Mein Club e.V.')"));
+        sql(QStringLiteral("INSERT INTO CLUB (NUMMER, KURZNAME) VALUES ('002', 'Anderer')"));
+        sql(QStringLiteral("INSERT INTO ANMELDEDATEN (NAME, CLUB, PASSWORT, NEEDPASSW) VALUES ('Hans', 'Mein Club', '%1', TRUE)")
+                .arg(KennwortHashBilden(QStringLiteral("geheim"))));
+        sql(QStringLiteral("INSERT INTO ANMELDEDATEN (NAME, CLUB, PASSWORT, NEEDPASSW) VALUES ('Gast', 'Mein Club', NULL, FALSE)"));
+        sql(QStringLiteral("INSERT INTO ANMELDEDATEN (NAME, CLUB, PASSWORT) VALUES ('Fremd', 'Anderer', '%1')")
+                .arg(KennwortHashBilden(QStringLiteral("x"))));
+        m_vorherDatei = Einstellungsdatei;
+        m_vorherPfad = Datenbankpfad;
+        m_vorherKennwort = DatenbankPasswort;
+        Einstellungsdatei = m_dbs->Ordner() + QStringLiteral("/Varnix.inf");
+        QFile f(Einstellungsdatei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Allgemein]\r\n");
+        f.close();
+        Datenbankpfad = m_dbs->Ordner();
+        DatenbankPasswort = QStringLiteral("masterkey");
+        Datenbank = &m_dbs->Db();
+        m_login = std::make_unique<TLogin>(Main);
+        Login = m_login.get();
+        m_login->FormActivate();
+    }
+    void TearDown() override
+    {
+        m_login.reset();
+        Datenbank = nullptr;
+        m_dbs.reset();
+        Einstellungsdatei = m_vorherDatei;
+        Datenbankpfad = m_vorherPfad;
+        DatenbankPasswort = m_vorherKennwort;
+        AktClub = {};
+        HauptfensterTest::TearDown();
+    }
+    bool anmelden(const QString &club, const QString &name, const QString &kennwort)
+    {
+        m_login->CClubname->setCurrentIndex(m_login->CClubname->findText(club));
+        m_login->CAnmeldename->setEditText(name);
+        m_login->EPasswort->setText(kennwort);
+        return m_login->BtnLoginClick();
+    }
+    std::unique_ptr<TTempDatenbanken> m_dbs;
+    std::unique_ptr<TLogin> m_login;
+    QString m_vorherDatei, m_vorherPfad, m_vorherKennwort;
+};
+
+} // namespace
+
+TEST_F(Anmeldung, ClubsUndBenutzerDesGewaehltenClubs)
+{
+    EXPECT_EQ(m_login->CClubname->count(), 2);
+    EXPECT_EQ(m_login->CClubname->itemText(0), QStringLiteral("Mein Club"));
+    m_login->CClubname->setCurrentIndex(0);
+    QStringList namen;
+    for (int i = 0; i < m_login->CAnmeldename->count(); ++i)
+        namen << m_login->CAnmeldename->itemText(i);
+    EXPECT_EQ(namen, (QStringList{"Administrator", "Gast", "Hans"}));
+    EXPECT_EQ(m_login->EPasswort->maxLength(), 20);
+    EXPECT_EQ(m_login->EPasswort->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(Anmeldung, NameOhneGrossKleinschreibungKennwortGenau)
+{
+    ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("HANS"), QStringLiteral("geheim")));
+    EXPECT_EQ(Main->PanelAnmeldename->text(), QStringLiteral("Mein Club / HANS"));
+    EXPECT_TRUE(AngemeldeterBenutzer.Angemeldet);
+    EXPECT_EQ(AngemeldeterBenutzer.Name, QStringLiteral("HANS"));
+    EXPECT_TRUE(Main->CatStandard->isEnabled());
+    EXPECT_TRUE(m_dbs->Db().DBClubdaten.Verbunden());
+    EXPECT_EQ(AktClub.Name1, QStringLiteral("Mein Club e.V."));
+    EXPECT_EQ(m_login->result(), QDialog::Accepted);
+}
+
+TEST_F(Anmeldung, FalscheSchreibweiseDesKennwortsLeertBeideFelder)
+{
+    for (const QString &kennwort : {QStringLiteral("Geheim"), QStringLiteral("geheim "), QString()}) {
+        m_login->setResult(0);
+        EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Hans"), kennwort)) << kennwort.toStdString();
+        EXPECT_TRUE(m_login->CAnmeldename->currentText().isEmpty());
+        EXPECT_TRUE(m_login->EPasswort->text().isEmpty());
+        EXPECT_EQ(m_login->result(), 0);
+        EXPECT_FALSE(AngemeldeterBenutzer.Angemeldet);
+    }
+}
+
+TEST_F(Anmeldung, OhneKennwortpflichtAuchMitLeeremKennwort)
+{
+    EXPECT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("gast"), QString()));
+    EXPECT_EQ(Main->PanelAnmeldename->text(), QStringLiteral("Mein Club / gast"));
+}
+
+TEST_F(Anmeldung, AndererClubUndMusterzeichenWerdenAbgewiesen)
+{
+    EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Fremd"), QStringLiteral("x")));
+    // the club is matched with "=": "_" is no wildcard for the blank of "Mein Club"
+    m_login->CClubname->addItem(QStringLiteral("Mein_Club"));
+    EXPECT_FALSE(anmelden(QStringLiteral("Mein_Club"), QStringLiteral("Hans"), QStringLiteral("geheim")));
+    EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QString(), QString()));
+}
+
+TEST_F(Anmeldung, AdministratorMitDemServerkennwortUndAbmelden)
+{
+    EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Administrator"), QStringLiteral("falsch")));
+    ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("administrator"), QStringLiteral("masterkey")));
+    EXPECT_EQ(AngemeldeterBenutzer.Name, QStringLiteral("Administrator"));
+    EXPECT_EQ(Main->Kategorien.size(), 9u);
+
+    EXPECT_TRUE(m_login->Abmelden());
+    EXPECT_FALSE(AngemeldeterBenutzer.Angemeldet);
+    EXPECT_TRUE(AngemeldeterBenutzer.Name.isEmpty());
+    EXPECT_FALSE(Main->CatStandard->isEnabled());
+    EXPECT_EQ(Main->ListViewButton->count(), 0);
+}
+
+TEST_F(Anmeldung, ErsterStartOhneEinstellungsdateiMeldetDenAssistenten)
+{
+    QFile::remove(Einstellungsdatei);
+    ScriptedDialogs dialoge;
+    ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Administrator"), QStringLiteral("masterkey")));
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Der Einrichtungsassistent steht noch nicht zur Verfügung."));
+    EXPECT_FALSE(QFile::exists(Einstellungsdatei)) << "the first start writes no settings";
+
+    // with the wizard in the program it runs instead of the notice
+    int assistent = 0;
+    HauptfensterDienste().Assistent = [&] { ++assistent; };
+    ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Administrator"), QStringLiteral("masterkey")));
+    EXPECT_EQ(assistent, 1);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+}

@@ -1,0 +1,320 @@
+// The main window: arrangement limits, close while a slot is in play, the child-window
+// protocol with the frame, the control centre, and the picture of the window after login.
+#include "frame/main/kindfenster.h"
+#include "frame/settings/laden.h"
+#include "main_fixture.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+// A child window of a kind that records the commands it gets.
+class TTestKind : public TKindFensterBasis {
+public:
+    explicit TTestKind(TFensterArt art) : TKindFensterBasis(art)
+    {
+        KindFensterAnmelden(art, this);
+        SeiteHinzufuegen(QStringLiteral("Adressen - Anschrift"), QStringLiteral("Adressen"),
+                         QStringLiteral("Anschrift"), 32);
+        PopupBearbeiten = new QMenu(this);
+        PopupDruck = new QMenu(this);
+    }
+    void ChildBefehl(int code, int parameter) override { befehle.push_back({code, parameter}); }
+    std::vector<std::pair<int, int>> befehle;
+};
+
+TTestKind *g_kind = nullptr;
+
+void kindartRegistrieren(TFensterArt art)
+{
+    KindFabrikRegistrieren(art, [art] {
+        g_kind = new TTestKind(art);
+        return g_kind;
+    });
+}
+
+} // namespace
+
+TEST_F(HauptfensterTest, SchliessenVerweigertWaehrendEinSlotImSpielIst)
+{
+    ScriptedDialogs dialoge;
+    int programmende = 0;
+    HauptfensterDienste().ProgrammEnde = [&](int modus) { programmende += modus == 0 ? 1 : 100; };
+    TWettkDef &w = SlotBelegen(2, TWettkArt::Mannschaftsspiel, TWettkStatus::Gestartet);
+    w.SpielLaeuft = 1;
+    QCloseEvent e1;
+    QCoreApplication::sendEvent(Main, &e1);
+    EXPECT_FALSE(e1.isAccepted());
+    EXPECT_EQ(programmende, 0);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    w.SpielLaeuft = 0;
+    StartMaske = 1;   // a lane in its start sequence
+    EXPECT_FALSE(Main->ProgrammCloseQuery());
+    StartMaske = 0;
+    QCloseEvent e2;
+    QCoreApplication::sendEvent(Main, &e2);
+    EXPECT_FALSE(e2.isAccepted());   // the program-end dialog ends the program
+    EXPECT_EQ(programmende, 1);
+}
+
+TEST_F(HauptfensterTest, AnordnungBegrenztRegieUndFensterhoehe)
+{
+    Main->resize(1099, 749);
+    Main->Regiebreite = 400;
+    Main->HauptfensterAnordnen();
+    EXPECT_EQ(Main->PRegie->width(), 250);
+    EXPECT_TRUE(Main->Panel->isVisibleTo(Main));   // no child: the start page
+    EXPECT_EQ(Main->Fensterhoehe, 0);
+
+    kindartRegistrieren(faAdressen);
+    AdressenFensterZeigen(1);
+    ASSERT_TRUE(g_kind);
+    Main->Fensterhoehe = 700;
+    Main->HauptfensterAnordnen();
+    EXPECT_EQ(Main->Fensterhoehe, 600);
+    EXPECT_TRUE(Main->GridPanel->isVisibleTo(Main));
+    EXPECT_FALSE(Main->Panel->isVisibleTo(Main));
+    g_kind->Schliessen();
+    g_kind = nullptr;
+    KindFabrikRegistrieren(faAdressen, {});
+}
+
+TEST_F(HauptfensterTest, BannerWechseltZwischenVierundzwanzigUndHundert)
+{
+    Main->BtnBannerClick();
+    EXPECT_EQ(Main->PBanner->height(), 24);
+    Main->BtnBannerClick();
+    EXPECT_EQ(Main->PBanner->height(), 100);
+}
+
+TEST_F(HauptfensterTest, KindfensterHaengtMenueEinUndGibtSieBeimSchliessenZurueck)
+{
+    kindartRegistrieren(faAufgaben);
+    AufgabenFensterZeigen(1);
+    ASSERT_TRUE(g_kind);
+    EXPECT_EQ(AktivesFenster, faAufgaben);
+    EXPECT_TRUE(Main->ListeAusgeblendet);   // appointments use the whole work area
+    EXPECT_FALSE(Main->GridPanel->isVisibleTo(Main));
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("BtnDrucker"))->menu(), g_kind->PopupDruck);
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("MBtnBearbeiten"))->menu(), g_kind->PopupBearbeiten);
+    EXPECT_EQ(Main->LStatus1->text(), QStringLiteral("Adressen - Anschrift"));
+    EXPECT_EQ(AktiveSeite, 32);
+    EXPECT_TRUE(g_kind->PScroll()->parentWidget() == Main->ScrollPanel);
+
+    KindBefehlSenden(cbNeuerDatensatz);
+    Main->BtnBannerClick();
+    EXPECT_EQ(g_kind->befehle, (std::vector<std::pair<int, int>>{{cbNeuerDatensatz, 0}, {cbNeuAnordnen, 0}}));
+
+    EXPECT_TRUE(g_kind->Schliessen());
+    g_kind = nullptr;
+    EXPECT_EQ(AktivesFenster, 0);
+    EXPECT_EQ(OffeneFenster, 0);
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("BtnDrucker"))->menu(), nullptr);
+    EXPECT_TRUE(Main->Panel->isVisibleTo(Main));
+    EXPECT_TRUE(Main->AktKategorie.isEmpty());
+    KindBefehlSenden(cbNeuerDatensatz);   // no active child: dropped
+    KindFabrikRegistrieren(faAufgaben, {});
+}
+
+TEST_F(HauptfensterTest, UngesicherteAenderungenFragenVorDemSchliessen)
+{
+    kindartRegistrieren(faAdressen);
+    AdressenFensterZeigen(1);
+    ASSERT_TRUE(g_kind);
+    g_kind->Geaendert = true;
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrAbbruch);
+    EXPECT_FALSE(g_kind->Schliessen());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Änderungen speichern ?"));
+    EXPECT_EQ(AktivesFenster, faAdressen);
+    dialoge.antworten(mrNein);
+    EXPECT_TRUE(g_kind->Schliessen());
+    g_kind = nullptr;
+    KindFabrikRegistrieren(faAdressen, {});
+}
+
+TEST_F(HauptfensterTest, SlotpanelUndAuswahl)
+{
+    TWettkDef &w = SlotBelegen(3, TWettkArt::Training);
+    w.Kurzname = QStringLiteral("Abendtraining");
+    w.Phase = WettkPhase::Probe;
+    Main->SlotEintragZeigen(3, w.Kurzname);
+    Main->LWettk[2][2]->setText(QStringLiteral("bleibt"));
+    Main->WettkampfAuswaehlen(3);
+    EXPECT_EQ(AktWettkNr, 3);
+    EXPECT_EQ(Main->LWettk[2][0]->text(), QStringLiteral("Training"));
+    EXPECT_EQ(Main->LWettk[2][1]->text(), QStringLiteral("Abendtraining"));
+    EXPECT_EQ(Main->LWettk[2][2]->text(), QStringLiteral("bleibt"));   // a training keeps its score
+    EXPECT_EQ(Main->LWettk[2][3]->text(), QStringLiteral("Probe"));
+    EXPECT_TRUE(Main->Aktionen.at(QStringLiteral("MEintrag3"))->isChecked());
+    w.Phase = 2;   // lanes being readied: the label stays
+    Main->WettkPanelAktualisieren(3);
+    EXPECT_EQ(Main->LWettk[2][3]->text(), QStringLiteral("Probe"));
+}
+
+TEST_F(HauptfensterTest, KategorieZeigtNurErlaubteEintraege)
+{
+    AngemeldeterBenutzer = {QStringLiteral("Hans"), true};
+    const TBenutzerrechte vorher = Benutzerrechte;
+    Benutzerrechte.KatAdressen = 0b011;
+    Main->KategorieMarkieren(QStringLiteral("Adressen"), QStringLiteral("Spielerdaten"));
+    EXPECT_EQ(Main->AktKategorie, QStringLiteral("Adressen"));
+    ASSERT_EQ(Main->ListViewButton->count(), 2);
+    EXPECT_EQ(Main->ListViewButton->item(1)->text(), QStringLiteral("Spielerdaten"));
+    EXPECT_TRUE(Main->ListViewButton->selectedItems().isEmpty());
+    Main->KategorieMarkieren(QString(), QString());
+    EXPECT_TRUE(Main->AktKategorie.isEmpty());
+    EXPECT_EQ(Main->ListViewButton->count(), 0);
+    Benutzerrechte = vorher;
+}
+
+TEST_F(HauptfensterTest, UnfertigeTeilsystemeBleibenSichtbarAberGesperrt)
+{
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    Main->HauptfensterAktualisieren();
+    for (const char *n : {"MLaden", "MWettkNeu", "MOptionen", "MLigaweb", "BtnAdressen"}) {
+        const QString name = QString::fromLatin1(n);
+        QAction *a = Main->Aktionen.count(name) ? Main->Aktionen.at(name) : nullptr;
+        if (a) {
+            EXPECT_FALSE(a->isEnabled()) << n;
+            EXPECT_TRUE(a->isVisible()) << n;
+        } else {
+            EXPECT_FALSE(Main->Knoepfe.at(name)->isEnabled()) << n;
+            EXPECT_FALSE(Main->Knoepfe.at(name)->isHidden()) << n;
+        }
+    }
+    EXPECT_TRUE(Main->Knoepfe.at(QStringLiteral("BtnRegie"))->isEnabled());
+    EXPECT_TRUE(Main->Aktionen.at(QStringLiteral("MInfo"))->isEnabled());
+    // once a subsystem installs its command, the same entry is usable
+    BefehlRegistrieren(QStringLiteral("MOptionen"), [] {});
+    Main->HauptfensterAktualisieren();
+    EXPECT_TRUE(Main->Aktionen.at(QStringLiteral("MOptionen"))->isEnabled());
+}
+
+// The picture of the window after a login; with VARNIX_BILD set it is kept under that name.
+TEST(Hauptfensterbild, NachDerAnmeldung)
+{
+    ProgrammzustandZuruecksetzen();
+    QTemporaryDir programmordner;   // no settings file: every setting at its default
+    EinstellungenLadenAus(programmordner.path());
+    auto main = std::make_unique<TMain>();
+    Main = main.get();
+    Main->ProgrammCreate();
+    AngemeldeterBenutzer = {QStringLiteral("HANS"), true};
+    Main->AnmeldungAnzeigen(QStringLiteral("Mein Club / HANS"));
+    Main->NavigationAktivieren(true);
+    Main->BenutzerrechteAnwenden();
+    Main->KategorieMarkieren(QStringLiteral("Mannschaftskegeln"), QString());
+    Main->resize(1099, 749);
+    Main->show();
+    QCoreApplication::processEvents();
+    const QPixmap bild = Main->grab();
+    EXPECT_EQ(bild.size(), QSize(1099, 749));
+    QTemporaryDir ordner;
+    const QString ziel = qEnvironmentVariableIsSet("VARNIX_BILD") ? qEnvironmentVariable("VARNIX_BILD")
+                                                                   : ordner.filePath(QStringLiteral("main.png"));
+    EXPECT_TRUE(bild.save(ziel, "PNG"));
+    main.reset();
+    ProgrammzustandZuruecksetzen();
+}
+
+TEST(Datenliste, ShiftKlickMarkiertVomZuletztGeklicktenBisHier)
+{
+    TDatenlisteMarken m;
+    m.Marken = QList<bool>(10, false);
+    m.CheckKlick(2, false);   // row 3
+    m.CheckKlick(6, true);    // Shift on row 7: rows 3 to 7
+    EXPECT_EQ(m.Marken, (QList<bool>{false, false, true, true, true, true, true, false, false, false}));
+    m.CheckKlick(0, true);    // Shift on row 1: from row 7, the last clicked, to row 1
+    EXPECT_EQ(m.Marken.count(true), 7);
+    EXPECT_TRUE(m.Marken[0]);
+    m.CheckKlick(0, false);   // without Shift the mark toggles
+    EXPECT_FALSE(m.Marken[0]);
+    m.AlleLoeschen();
+    EXPECT_EQ(m.Marken.count(true), 0);
+}
+
+TEST_F(HauptfensterTest, KopfklickSortiertImKreisUndCheckspalteLoeschtMarken)
+{
+    Main->GridModell->setColumnCount(2);
+    for (const char *t : {"b", "c", "a"}) {
+        auto *marke = new QStandardItem;
+        marke->setCheckable(true);
+        Main->GridModell->appendRow({marke, new QStandardItem(QString::fromLatin1(t))});
+    }
+    auto erste = [] { return Main->Grid->model()->index(0, 1).data().toString(); };
+    Main->GridKopfKlick(1);
+    EXPECT_EQ(erste(), QStringLiteral("a"));
+    Main->GridKopfKlick(1);
+    EXPECT_EQ(erste(), QStringLiteral("c"));
+    Main->GridKopfKlick(1);
+    EXPECT_EQ(erste(), QStringLiteral("b"));   // unsorted again
+    EXPECT_FALSE(Main->Grid->horizontalHeader()->isSortIndicatorShown());
+
+    Main->GridCheckKlick(0, false);
+    Main->GridCheckKlick(2, true);
+    EXPECT_EQ(Main->GridModell->item(1, 0)->checkState(), Qt::Checked);
+    Main->GridKopfKlick(0);
+    EXPECT_EQ(Main->Markierung.Marken.count(true), 0);
+    EXPECT_EQ(Main->GridModell->item(1, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(erste(), QStringLiteral("b"));   // the check column does not sort
+    Main->GridZeileGewechselt(2);
+    EXPECT_EQ(Main->LZeile->text(), QStringLiteral(" Zeile 3"));
+}
+
+TEST_F(HauptfensterTest, HilfeNachFensterUndSeite)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir ordner;
+    const QString vorher = Hilfeordner;
+    Hilfeordner = ordner.path();
+    AktivesFenster = faWettkampfdaten;
+    AktiveSeite = 16;   // "Einzelkegeln - Bahnbelegung" has no help file
+    Main->BtnHilfeClick();
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    AktivesFenster = 0;
+    Main->BtnHilfeClick();
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, ordner.filePath(QStringLiteral("Hauptfenster.pdf")));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist nicht vorhanden !"));
+    Hilfeordner = vorher;
+}
+
+TEST_F(HauptfensterTest, SpracheWechselnNurDerAdministrator)
+{
+    const QString vorherSprache = Sprache;
+    const bool vorherInternational = International;
+    Sprache = QStringLiteral("Standard");
+    International = false;
+    ScriptedDialogs dialoge;
+    AngemeldeterBenutzer = {QStringLiteral("Hans"), true};
+    Main->SpracheWaehlen(1);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    EXPECT_EQ(Sprache, QStringLiteral("Standard"));
+
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    Main->SpracheWaehlen(0);   // the current language: no question
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    dialoge.antworten(mrJa);
+    Main->SpracheWaehlen(1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Sprache ändern ?"));
+    EXPECT_EQ(Sprache, QStringLiteral("English"));
+    EXPECT_TRUE(International);
+    EXPECT_TRUE(Main->ImageEnglHell->isHidden());
+    EXPECT_FALSE(Main->ImageDeutschHell->isHidden());
+    Sprache = vorherSprache;
+    International = vorherInternational;
+}
