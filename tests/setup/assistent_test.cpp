@@ -1,0 +1,188 @@
+#include "setup_fixture.h"
+
+#include "foundation/inifile.h"
+#include "frame/setup/assistentlogik.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+namespace {
+
+class AssistentTest : public SetupTest {
+protected:
+    TAssistentEingaben eingaben()
+    {
+        TAssistentEingaben e;
+        e.Distributor = 0;
+        e.DatenbankInstallieren = true;
+        e.LokaleDatenbank = true;
+        e.Datenbankpfad = D();
+        e.TabellenErzeugen = true;
+        e.AdminKennwort = QStringLiteral("neues1");
+        e.Name = QStringLiteral("Kegelfreunde");
+        e.Bahnanlage = QStringLiteral("Sporthalle Nord");
+        e.Ort = QStringLiteral("Fulda");
+        for (const char *n : {"Daten", "Export", "Temp", "Formulare"})
+            (n[0] == 'D' ? e.DatenDir : n[0] == 'E' ? e.ExportDir : n[0] == 'T' ? e.TempDir : e.FormularDir) =
+                m_daten.filePath(QString::fromLatin1(n));
+        e.PcEinheitIndex = -1;
+        e.Wurfvorwahl = e.Gruppen = e.Klassen = e.Spielarten = e.Probe = e.Formulare = true;
+        return e;
+    }
+    QStringList spalte(TDbArt art, const QString &sql)
+    {
+        QSqlQuery q(db().Verbindung(art).Db());
+        QStringList r;
+        if (q.exec(sql))
+            while (q.next())
+                r << q.value(0).toString();
+        return r;
+    }
+    QString ini(const char *sektion, const char *schluessel)
+    {
+        return IniFile(Einstellungsdatei).readString(QString::fromLatin1(sektion), QString::fromLatin1(schluessel), QStringLiteral("<fehlt>"));
+    }
+};
+
+TEST_F(AssistentTest, FrischerOrdnerErgibtDatenbankenVorgabenUndEinstellungsdatei)
+{
+    Programmversion = QStringLiteral("41.05.0304");
+    ScriptedDialogs dialoge;
+    ASSERT_TRUE(AssistentAusfuehren(db(), eingaben(), {}));
+
+    const QString global = QDir(D()).filePath(QStringLiteral("Club.gdb"));
+    const QString club = QDir(D()).filePath(QStringLiteral("Club001/Clubdaten.gdb"));
+    ASSERT_TRUE(QFileInfo(global).isFile());
+    ASSERT_TRUE(QFileInfo(club).isFile());
+    ASSERT_TRUE(db().DBClubdaten.Verbunden());
+    EXPECT_EQ(spalte(TDbArt::Global, QStringLiteral("SELECT NUMMER || '/' || KURZNAME || '/' || NAME1 FROM CLUB")),
+              QStringList{QStringLiteral("001/Mein Club/Sporthalle Nord")});
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT BEZEICHNUNG FROM WURFVORW ORDER BY BEZEICHNUNG")),
+              (QStringList{QStringLiteral("100 Wurf"), QStringLiteral("120 Wurf"), QStringLiteral("200 Wurf")}));
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT WURF1 || '/' || WURFZEIT || '/' || SAETZE FROM WURFVORW WHERE BEZEICHNUNG = '120 Wurf'")),
+              QStringList{QStringLiteral("15/12/3")});
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT COUNT(*) FROM BAHNVORW")), QStringList{QStringLiteral("5")});
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT WERT FROM WERTE WHERE ART = 'Probe' ORDER BY ZEILE")),
+              (QStringList{QStringLiteral("keine Probe"), QStringLiteral("5 Wurf"), QStringLiteral("10 Wurf"),
+                           QStringLiteral("3 min."), QStringLiteral("5 min.")}));
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT COUNT(*) FROM FORMULAR")), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(db().KonfigLesen(QStringLiteral("Vorwahl"), QStringLiteral("VorwWurf"), QString()), QStringLiteral("120 Wurf"));
+    EXPECT_EQ(db().KonfigLesen(QStringLiteral("Allgemein"), QStringLiteral("VorgabeClub"), QString()), QStringLiteral("Sporthalle Nord"));
+
+    // the settings file
+    EXPECT_EQ(ini("Server", "Protokoll"), QStringLiteral("Local"));
+    EXPECT_EQ(ini("Server", "Datenbankpfad"), D());
+    EXPECT_EQ(ini("Club", "Club"), QStringLiteral("Mein Club"));
+    EXPECT_EQ(ini("Club", "ClubAdressnr"), QStringLiteral("001"));
+    EXPECT_EQ(ini("Bahnsteuerung", "PcEinheit"), QStringLiteral("1"));    // no unit chosen
+    EXPECT_EQ(ini("Bahnsteuerung", "BahnenAnzahl"), QStringLiteral("4"));
+    EXPECT_EQ(ini("Anpassen", "ClubSp0"), QStringLiteral("8901"));
+    EXPECT_EQ(ini("Anpassen", "BahnbelegungSp9"), QStringLiteral("14807"));
+    // the administrator password is the one chosen, never in clear
+    EXPECT_NE(ini("Sicherheit", "AdminPasswort"), QStringLiteral("<fehlt>"));
+    EXPECT_NE(ini("Sicherheit", "AdminPasswort"), QStringLiteral("neues1"));
+    EXPECT_EQ(AdminPasswort, QStringLiteral("neues1"));
+    for (const QString &o : {DatenDir, ExportDir, TempDir, FormularDir})
+        EXPECT_TRUE(QFileInfo(o).isDir()) << o.toStdString();
+    // the next start reads the chosen password back; the built-in default no longer applies
+    RegisterVorgabenSetzen();
+    RegisterLesen(IniFile(Einstellungsdatei));
+    EXPECT_EQ(AdminPasswort, QStringLiteral("neues1"));
+    EXPECT_NE(AdminPasswort, ServerStandardPasswort);
+    EXPECT_EQ(Datenbankpfad, D());
+
+    // the same through the database's own console tool
+    if (isqlPfad().isEmpty()) {
+        GTEST_SKIP() << "isql-fb nicht installiert (Paket firebird3.0-utils): Prüfung mit dem Konsolenprogramm übersprungen";
+    }
+    db().DBClub.Trennen();
+    db().DBClubdaten.Trennen();
+    const QString tabellen = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    EXPECT_EQ(isql(global, tabellen), QStringLiteral("7"));
+    EXPECT_EQ(isql(club, tabellen), QStringLiteral("40"));
+    EXPECT_EQ(isql(global, QStringLiteral("SELECT NUMMER || '|' || KURZNAME FROM CLUB")), QStringLiteral("001|Mein Club"));
+    EXPECT_EQ(isql(club, QStringLiteral("SELECT WERT FROM SETUP WHERE NAME = 'Update'")), QStringLiteral("0304"));
+    EXPECT_EQ(isql(club, QStringLiteral("SELECT BEZEICHNUNG FROM WURFVORW ORDER BY BEZEICHNUNG")),
+              QStringLiteral("100 Wurf 120 Wurf 200 Wurf"));
+}
+
+TEST_F(AssistentTest, ZweiterLaufFuelltNurLeereTabellenUndFragtVorDemErsetzen)
+{
+    {
+        ScriptedDialogs dialoge;
+        ASSERT_TRUE(AssistentAusfuehren(db(), eingaben(), {}));
+    }
+    db().DoSQL.Ausfuehren(QStringLiteral("UPDATE WURFVORW SET SAETZE = '9'"));
+    db().DoSQL.Ausfuehren(QStringLiteral("DELETE FROM BAHNVORW"));
+
+    ScriptedDialogs dialoge;
+    // Wurfvorwahlen: keep; Bahnvorwahlen are empty and asked for by nobody; Gruppe: replace;
+    // the other lists, forms and club settings: keep
+    dialoge.antworten(mrNein).antworten(mrJa).antworten(mrNein).antworten(mrNein).antworten(mrNein)
+        .antworten(mrNein).antworten(mrNein).antworten(mrNein);
+    ASSERT_TRUE(AssistentAusfuehren(db(), eingaben(), {}));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 8);
+    EXPECT_EQ(dialoge.anfragen().front().zeile1, QStringLiteral("Die vorhandenen Wurfvorwahlen ersetzen ?"));
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT DISTINCT SAETZE FROM WURFVORW")), QStringList{QStringLiteral("9")});
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT COUNT(*) FROM BAHNVORW")), QStringList{QStringLiteral("5")});
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT COUNT(*) FROM WERTE WHERE ART = 'Gruppe'")), QStringList{QStringLiteral("6")});
+    EXPECT_EQ(spalte(TDbArt::Global, QStringLiteral("SELECT COUNT(*) FROM CLUB")), QStringList{QStringLiteral("1")});
+}
+
+TEST_F(AssistentTest, OhneDatenbankinstallationNurEinstellungsdatei)
+{
+    TAssistentEingaben e = eingaben();
+    e.DatenbankInstallieren = false;
+    e.LokaleDatenbank = false;
+    e.Datenbankpfad = D();
+    ScriptedDialogs dialoge;
+    ASSERT_TRUE(AssistentAusfuehren(db(), e, {}));
+    EXPECT_FALSE(QFileInfo::exists(QDir(D()).filePath(QStringLiteral("Club.gdb"))));
+    EXPECT_TRUE(QFileInfo(Einstellungsdatei).isFile());
+    EXPECT_EQ(ini("Server", "Protokoll"), QStringLiteral("Local"));
+}
+
+TEST_F(AssistentTest, NichtAnlegbareDatenbankSchreibtKeineEinstellungsdatei)
+{
+    TAssistentEingaben e = eingaben();
+    e.LokaleDatenbank = false;
+    e.ServerDatenbank = true;
+    e.Protokoll = QStringLiteral("SPX");
+    e.Server = QStringLiteral("kegelpc");
+    ScriptedDialogs dialoge;
+    EXPECT_FALSE(AssistentAusfuehren(db(), e, {}));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_FALSE(QFileInfo::exists(Einstellungsdatei));
+}
+
+TEST(AssistentSeiten, WegUeberTcpOderCanUndDruckerseiten)
+{
+    using S = TAssistentSeite;
+    TAssistentEingaben e;
+    EXPECT_EQ(AssistentWeiter(S::Bahnverbindung, e), S::Tcp);
+    EXPECT_EQ(AssistentZurueck(S::Drucker, e), S::Tcp);
+    EXPECT_EQ(AssistentWeiter(S::Drucker, e), S::Anzeige);
+    e.CanBus = true;
+    e.DrWurfblatt = true;
+    EXPECT_EQ(AssistentWeiter(S::Bahnverbindung, e), S::Canbus);
+    EXPECT_EQ(AssistentZurueck(S::Drucker, e), S::Canbus);
+    EXPECT_EQ(AssistentWeiter(S::Drucker, e), S::Wurfblatt);
+    EXPECT_EQ(AssistentZurueck(S::Anzeige, e), S::Wurfblatt);
+    EXPECT_EQ(AssistentWeiter(S::Vorwahl, e), std::nullopt);
+    EXPECT_EQ(AssistentZurueck(S::Installation, e), std::nullopt);
+    e.DatenbankInstallieren = true;
+    EXPECT_EQ(AssistentWeiter(S::Datenbank, e), std::nullopt);   // no folder: stays
+    e.Datenbankpfad = QStringLiteral("/daten");
+    EXPECT_EQ(AssistentWeiter(S::Datenbank, e), S::Clubdaten);
+}
+
+TEST(AssistentSeiten, NeuesKennwortPruefung)
+{
+    EXPECT_EQ(NeuesKennwortPruefen(QStringLiteral("abc12"), QStringLiteral("abc13")), QStringLiteral("Passwörter stimmen nicht überein !"));
+    EXPECT_EQ(NeuesKennwortPruefen(QString(), QString()), QStringLiteral("Passwort ist leer !"));
+    EXPECT_EQ(NeuesKennwortPruefen(QStringLiteral("ab c"), QStringLiteral("ab c")), QStringLiteral("Passwort hat Leerzeichen !"));
+    EXPECT_EQ(NeuesKennwortPruefen(QStringLiteral("abc12"), QStringLiteral("abc12")), QString());
+}
+
+} // namespace

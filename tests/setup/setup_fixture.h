@@ -1,0 +1,60 @@
+#pragma once
+// A fresh program state, an empty database folder D and a settings file in a separate folder
+// for each test; a helper that asks the Firebird console tool isql-fb.
+#include "foundation/state.h"
+#include "frame/settings/einstellungen.h"
+#include "frame/settings/laden.h"
+#include "frame/settings/register.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class SetupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_daten.isValid());
+        ZustandZuruecksetzen();
+        RegisterVorgabenSetzen();
+        Einstellungsdatei = m_daten.filePath(QStringLiteral("Varnix.inf"));
+        m_dbs = std::make_unique<TTempDatenbanken>(false);
+        DatenbankPasswort = m_dbs->Einstellungen().Kennwort;
+    }
+    void TearDown() override
+    {
+        m_dbs.reset();
+        ZustandZuruecksetzen();
+    }
+    TDatenbank &db() { return m_dbs->Db(); }
+    QString D() const { return m_dbs->Ordner(); }
+
+    // Path of isql-fb, empty when the tool is not installed.
+    static QString isqlPfad()
+    {
+        QString p = QStandardPaths::findExecutable(QStringLiteral("isql-fb"));
+        if (p.isEmpty())
+            p = QStandardPaths::findExecutable(QStringLiteral("isql-fb"),
+                                               {QStringLiteral("/usr/lib/firebird/3.0/bin"), QStringLiteral("/opt/firebird/bin")});
+        return p;
+    }
+    // Output of one SELECT through isql-fb (no headers), trimmed.
+    static QString isql(const QString &datenbank, const QString &select)
+    {
+        QProcess p;
+        p.start(isqlPfad(), {QStringLiteral("-user"), QStringLiteral("SYSDBA"), QStringLiteral("-q"), datenbank});
+        if (!p.waitForStarted())
+            return QStringLiteral("<isql startet nicht>");
+        p.write(("SET HEADING OFF;\n" + select + ";\nQUIT;\n").toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    }
+
+    QTemporaryDir m_daten;
+    std::unique_ptr<TTempDatenbanken> m_dbs;
+};
