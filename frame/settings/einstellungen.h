@@ -35,6 +35,7 @@ inline QString ServerStandardPasswort;
 inline QString DatenbankBenutzer;
 inline QString DatenbankPasswort;
 inline QString SicherheitAntwort;      // the question is Frage of the program state
+inline QString FernwartungSchluessel;  // secret sent with every post of the remote lane relay
 
 // [System]
 inline i32 Chipkarte = 0;
@@ -77,6 +78,8 @@ inline bool DrKopf = false, DrFuss = false;
 
 // [Drucker] (the printer records themselves are DruckerDaten)
 inline bool WinDrucker = false;
+// devices of the ports LPT1-4 and COM1-4; empty = /dev/parportN-1, /dev/ttySN-1
+inline Array1<QString, 4> LptGeraet, ComGeraet;
 
 // [CanBus] (adapter kind, rate and timing bytes are fields of CanZustand)
 inline i32 CanBusEinheit = 0;

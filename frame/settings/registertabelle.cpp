@@ -234,6 +234,8 @@ std::vector<EinstellungsEintrag> registerAufbauen()
         a.muster("EndFeed%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).EndFeed); });
         a.muster("PageLength%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).PageLength); });
         a.muster("FormFeed%1", 1, 4, A::Bool, 1, [d](int n) { return EinstZiel(&d(n).FormFeed); });
+        a.muster("LptGeraet%1", 1, 4, A::Text, 0, [](int n) { return EinstZiel(&LptGeraet[n]); });
+        a.muster("ComGeraet%1", 1, 4, A::Text, 0, [](int n) { return EinstZiel(&ComGeraet[n]); });
     }
 
     a.sektion("Anzeige");   // team, name and large display
@@ -427,6 +429,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
 
     a.sektion("Fernwartung");
     a.text("FernwartungAdresse", FernwartungAdresse);
+    a.geheim("FernwartungSchluessel", FernwartungSchluessel);
 
     a.sektion("Adressen");
     a.zahl("StellenAdressnr", StellenAdressnr, 3);
