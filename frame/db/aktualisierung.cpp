@@ -130,6 +130,12 @@ TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinste
             DoSQLClub.Ausfuehren(QStringLiteral("DROP TABLE SETUP"));
     });
 
+    // The throw log names the game and set of each row; added whenever it is missing.
+    schritt(true, erreicht, [&] {
+        spalte("WURFLISTE", "KURZNAME", "VARCHAR(30)", nullptr, nullptr);
+        spalte("WURFLISTE", "SATZ", "SMALLINT", nullptr, nullptr);
+    });
+
     // Login passwords are stored as hashes: an older, narrower column is widened.
     try {
         if (DBClub.Verbunden() && TabelleVorhanden(QStringLiteral("ANMELDEDATEN"))) {

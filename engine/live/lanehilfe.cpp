@@ -1,0 +1,278 @@
+#include "engine/live/lanehilfe.h"
+
+#include "engine/scoring/rang.h"
+#include "foundation/bahnzustand.h"
+#include "foundation/state.h"
+#include "engine/ports.h"
+#include "foundation/clock.h"
+#include "foundation/delphitime.h"
+#include "foundation/dialoghook.h"
+#include "lanes/bus/bahnbotschaften.h"
+#include "lanes/bus/bahnbus.h"
+#include "lanes/bus/bahneinstellungen.h"
+#include "lanes/bus/bahnspiel.h"
+
+namespace Live {
+
+int steuerung() { return BahnEinst.Steuerung; }
+
+TWettkDef *Slot(int slot)
+{
+    if (slot < 1 || slot > AnzahlSlots || !WettkBelegt[slot])
+        return nullptr;
+    return &WettkDaten(slot);
+}
+
+TWettkDef *SlotVonBahn(int bahn)
+{
+    if (bahn < 1 || bahn > BahnenMax)
+        return nullptr;
+    return Slot(Bahnen[bahn].Wettk);
+}
+
+QString Zahl3(int v) { return QString::number(v).rightJustified(3, QLatin1Char(' ')); }
+QString Zahl4(int v) { return QString::number(v).rightJustified(4, QLatin1Char(' ')); }
+QString Ziffern3(int v) { return QString::number(std::clamp(v, 0, 999)).rightJustified(3, QLatin1Char('0')); }
+QString Ziffern4(int v) { return QString::number(std::clamp(v, 0, 9999)).rightJustified(4, QLatin1Char('0')); }
+
+namespace {
+template <typename F>
+void kette(TWettkDef &w, TSpielerDef &s, F f)
+{
+    TSpielerDef *x = &s;
+    for (int glied = 0; x && glied < 3; ++glied) {
+        f(*x);
+        x = ListenSpielerSicher(w, x->Ersetzt);
+    }
+}
+
+void zeichenSetzen(FixText<51> &t, int p, char c)
+{
+    if (p < 1 || p > 50)
+        return;
+    for (int i = 0; i < p - 1; ++i)
+        if (t.bytes[static_cast<std::size_t>(i)] == 0)
+            t.bytes[static_cast<std::size_t>(i)] = ' ';
+    t.bytes[static_cast<std::size_t>(p - 1)] = c;
+}
+
+void zeileSetzen(Array1<FixText<11>, 3> &zeilen, int p, char c)
+{
+    if (p < 1 || p > 30)
+        return;
+    FixText<11> &z = zeilen[(p - 1) / 10 + 1];
+    const auto i = static_cast<std::size_t>((p - 1) % 10);
+    for (std::size_t k = 0; k < i; ++k)
+        if (z.bytes[k] == 0)
+            z.bytes[k] = ' ';
+    z.bytes[i] = c;
+}
+
+void summeAendern(TBahnZustand &b, int p, int d)
+{
+    if (p < 1 || p > 30 || d == 0)
+        return;
+    TZeilensumme &s = b.Zeilensummen[(p - 1) / 10 + 1];
+    s.Summe = static_cast<std::uint8_t>(std::max(0, s.Summe + d));
+    s.Text.setText(QString::number(s.Summe).rightJustified(2, QLatin1Char('0')));
+}
+} // namespace
+
+int KettenTotal(TWettkDef &w, TSpielerDef &s)
+{
+    int t = 0;
+    kette(w, s, [&](TSpielerDef &x) { t += x.AktiverBlock().Total; });
+    return t;
+}
+
+int KettenFehler(TWettkDef &w, TSpielerDef &s)
+{
+    int f = 0;
+    kette(w, s, [&](TSpielerDef &x) { f += x.AktiverBlock().Fehler; });
+    return f;
+}
+
+TSpielerDef &KettenAnfang(TWettkDef &w, TSpielerDef &s)
+{
+    TSpielerDef *erster = &s;
+    kette(w, s, [&](TSpielerDef &x) { erster = &x; });
+    return *erster;
+}
+
+TSuddenVictoryDef *Tafel(TWettkDef &w, int bahn)
+{
+    const int pos = bahn - w.ErsteBahn + 1;
+    if (pos < 1 || pos > MaxSlotBahnen || w.TafelIndex < 1 || w.TafelIndex > 10)
+        return nullptr;
+    return &w.Bahntafeln[pos][w.TafelIndex];
+}
+
+void BahnTexteSetzen(int bahn)
+{
+    TBahnZustand &b = Bahnen[bahn];
+    b.VolleText.setText(Zahl3(b.Volle));
+    b.AbrText.setText(Zahl3(b.Abr));
+    b.FehlerText.setText(Zahl3(b.Fehler));
+    b.GesamtText.setText(Zahl3(b.Gesamt));
+    b.TotalText.setText(Zahl4(b.Total));
+    b.Wurfnummertext.setText(QString::number(b.Wurfnummer).rightJustified(2, QLatin1Char(' ')));
+}
+
+void ErgebnisTexteSetzen(TErgebniswerte &e)
+{
+    e.VolleText.setText(Zahl3(e.Volle));
+    e.AbrText.setText(Zahl3(e.Abr));
+    e.FehlerText.setText(Zahl3(e.Fehler));
+    e.TotalText.setText(Zahl4(e.Total));
+    e.WurfText.setText(Zahl3(e.Wurf));
+}
+
+void WurfzeichenSetzen(int bahn, int p, int wurf1, int holz, char zeilenzeichen)
+{
+    WurfzeichenAendern(bahn, p, wurf1, static_cast<char>('0' + holz), zeilenzeichen, 0, holz);
+}
+
+void WurfzeichenAendern(int bahn, int p, int wurf1, char zeichen, char zeilenzeichen, int alt, int neu)
+{
+    TBahnZustand &b = Bahnen[bahn];
+    if (p > wurf1) {
+        zeichenSetzen(b.AbrWuerfe, p - wurf1, zeichen);
+        zeileSetzen(b.AbrZeilen, p - wurf1, zeilenzeichen);
+    } else {
+        zeichenSetzen(b.VolleWuerfe, p, zeichen);
+        zeileSetzen(b.VolleZeilen, p, zeilenzeichen);
+        summeAendern(b, p, neu - alt);
+    }
+}
+
+char Wurfzeichen(int bahn, int p, int wurf1)
+{
+    const TBahnZustand &b = Bahnen[bahn];
+    const int i = p > wurf1 ? p - wurf1 : p;
+    if (i < 1 || i > 50)
+        return 0;
+    const char c = (p > wurf1 ? b.AbrWuerfe : b.VolleWuerfe).bytes[static_cast<std::size_t>(i - 1)];
+    return c == ' ' ? 0 : c;
+}
+
+bool AlleAktivenSpielen(const TWettkDef &w)
+{
+    bool alle = true;
+    BlockBahnen(w, [&](int l) {
+        if (w.BahnAktiv[l] && !Bahnen[l].Spielt)
+            alle = false;
+    });
+    return alle;
+}
+
+void AnsichtenBahn(int bahn)
+{
+    BahnAnsichten([&](IBahnAnsicht &a) {
+        a.BahnAktualisieren(bahn);
+        a.NamenanzeigeAktualisieren(bahn);
+    });
+    EnginePorts().anzeige->MonitorAktualisieren(bahn);
+}
+
+void Tasten(const TWettkDef &w, int bahn)
+{
+    if (w.Uebertragung)
+        BahnNachrichtSenden2(bahn, 34, BefehlUebertritt);
+    if (w.Durchlauf)
+        BahnNachrichtSenden2(bahn, 34, BefehlDurchlaeufer);
+}
+
+void Druckertaste(const TWettkDef &w, int bahn)
+{
+    if (steuerung() == 0 && w.DrOn)
+        BahnNachrichtSenden1(bahn, 75);
+}
+
+void Druckerstatus(const TWettkDef &w, int bahn)
+{
+    if (steuerung() == 1)
+        BahnNachrichtSenden1(bahn, w.DrOn ? 196 : 197);
+}
+
+void SatzWaehlen(TSpielerDef &s, int nr)
+{
+    s.AktSatzNr = static_cast<quint8>(nr);
+    (s.AktErgebnis == 2 ? s.AktSatz2 : s.AktSatz1) = nr;
+}
+
+void LaufWettkWeitergeben(int slot)
+{
+    if (LaufWettkNr != slot)
+        return;
+    LaufWettkNr = 0;
+    for (int s = AnzahlSlots; s >= 1; --s)
+        if (s != slot && WettkBelegt[s] && WettkDaten(s).SpielLaeuft && !WettkDaten(s).Endstart2) {
+            LaufWettkNr = static_cast<quint8>(s);
+            break;
+        }
+}
+
+void UploadsFragen(TWettkDef &w, int slot)
+{
+    const QString hinweis = QStringLiteral("Hinweis");
+    TUploadPort *upload = EnginePorts().upload;
+    if (w.WebUpdate != 0) {
+        if (FrageJaNein(Uebersetzt(hinweis, QStringLiteral("Website Live aktivieren ?"))) == mrJa)
+            upload->Hochladen(slot);
+        else
+            w.WebUpdate = 0;
+    }
+    if (w.LivetickerUpdate != 0) {
+        if (FrageJaNein(Uebersetzt(hinweis, QStringLiteral("Liveticker aktivieren ?"))) == mrJa)
+            upload->Hochladen(slot);
+        else
+            w.LivetickerUpdate = 0;
+    }
+}
+
+void WurfblattFragen(TWettkDef &w)
+{
+    if (w.DrWurfblatt
+        && FrageJaNein(Uebersetzt(QStringLiteral("Hinweis"), QStringLiteral("Wurfblattdruck einschalten ?"))) != mrJa)
+        w.DrWurfblatt = 0;
+}
+
+void DatumUhrzeitSenden(const TWettkDef &w, int ziel)
+{
+    const QDateTime jetzt = Uhr::jetzt();
+    const QDate datum = w.Datum != 0 ? delphitime::toDateTime(w.Datum).date() : jetzt.date();
+    BahnWertSenden(ziel, 238, datum.toString(QStringLiteral("dd.MM.yyyy")));
+    BahnWertSenden(ziel, 239, jetzt.time().toString(QStringLiteral("hh:mm:ss")));
+}
+
+void ProbeVorgabeSenden(const TWettkDef &w, int bahn, int seite)
+{
+    const int v = steuerung();
+    const auto sd = static_cast<std::uint8_t>(seite);
+    if (v == 0) {
+        if (w.ProbeWert1 > 0)
+            BahnNachrichtSenden4(bahn, 34, BefehlProbeWuerfe, w.ProbeWert1, sd);
+        else
+            BahnNachrichtSenden4(bahn, 34, BefehlProbeZeit, w.ProbeWert2, sd);
+    } else if (v == 2) {
+        BahnRahmenSenden(bahn, Botschaft::Aufbau30(w.ProbeWert2, w.ProbeWert1, static_cast<std::uint8_t>(w.Wurf1),
+                                                   static_cast<std::uint8_t>(w.Wurf2), static_cast<std::uint8_t>(w.Wurfzeit)));
+    }
+}
+
+std::uint16_t StehendesBild(const TSatzDef *satz, int von, int wurf1)
+{
+    std::uint16_t bild = 0;
+    if (!satz)
+        return 0;
+    for (int p = std::min(von, 100); p > wurf1 && p >= 1; --p) {
+        if (satz->Wuerfe.Wurfstatus[p] & 0x0004)
+            break;
+        bild = static_cast<std::uint16_t>(bild | (satz->Wuerfe.Wurfbild[p] & 0x01FF));
+    }
+    return bild;
+}
+
+int ZeichenHolz(char c) { return (c >= '0' && c <= '9') ? c - '0' : 0; }
+
+} // namespace Live

@@ -1,0 +1,73 @@
+#pragma once
+// Helpers shared by the lane runs: slot lookup, the player chain, the lane mirror's
+// characters and digit texts.
+#include "foundation/records.h"
+
+#include <QString>
+#include <algorithm>
+
+namespace Live {
+
+int steuerung();
+TWettkDef *Slot(int slot);                 // an open slot, else nullptr
+TWettkDef *SlotVonBahn(int bahn);          // the open slot bound to the lane, else nullptr
+
+QString Zahl3(int v);                      // right-aligned in three places
+QString Zahl4(int v);
+// Digits with leading zeros, as the value messages carry them (negative counts as 0).
+QString Ziffern3(int v);
+QString Ziffern4(int v);
+
+// The chain of a player: he and the players he replaced (at most two links back).
+int KettenTotal(TWettkDef &w, TSpielerDef &s);
+int KettenFehler(TWettkDef &w, TSpielerDef &s);
+TSpielerDef &KettenAnfang(TWettkDef &w, TSpielerDef &s);
+
+// The Sudden Victory record of the lane's position for the current number; nullptr outside.
+TSuddenVictoryDef *Tafel(TWettkDef &w, int bahn);
+
+// Digit texts of the lane's Volle, Abr, Fehler, Gesamt, Total and throw number.
+void BahnTexteSetzen(int bahn);
+// Digit texts of a set or a result block.
+void ErgebnisTexteSetzen(TErgebniswerte &e);
+
+// The characters of throw position p: the digit '0' + holz in VolleWuerfe or AbrWuerfe,
+// `zeilenzeichen` in its line of ten; part 1 adds `holz` to the line's partial sum.
+void WurfzeichenSetzen(int bahn, int p, int wurf1, int holz, char zeilenzeichen);
+// Replaces the characters of position p; the partial sum loses `alt` and gains `neu` pins.
+void WurfzeichenAendern(int bahn, int p, int wurf1, char zeichen, char zeilenzeichen, int alt, int neu);
+// The digit character of position p (0 when empty); its pins (0 for anything but a digit).
+char Wurfzeichen(int bahn, int p, int wurf1);
+int ZeichenHolz(char c);
+// The pins fallen since the rack was last full: OR of the set's pin words from `von` down to
+// part 2's first throw, stopping before the throw that cleared the rack (0x0004).
+std::uint16_t StehendesBild(const TSatzDef *satz, int von, int wurf1);
+
+template <typename F>
+void BlockBahnen(const TWettkDef &w, F f)
+{
+    for (int l = std::max<int>(w.ErsteBahn, 1); l <= std::min<int>(w.LetzteBahn, 16); ++l)
+        f(l);
+}
+// Every lane of the block that plays this round runs its set.
+bool AlleAktivenSpielen(const TWettkDef &w);
+// The lane's views after a step of the run: lanes window, name display, monitor.
+void AnsichtenBahn(int bahn);
+// The keys of the foul-line and run-through checks; the printer key (variant 0) and the
+// printer state (variant 1).
+void Tasten(const TWettkDef &w, int bahn);
+void Druckertaste(const TWettkDef &w, int bahn);
+void Druckerstatus(const TWettkDef &w, int bahn);
+// Makes set `nr` the player's current set.
+void SatzWaehlen(TSpielerDef &s, int nr);
+// The start questions of the uploads and of the throw sheets; a no switches them off for the slot.
+void UploadsFragen(TWettkDef &w, int slot);
+void WurfblattFragen(TWettkDef &w);
+// The game's date and the time of day to the lane (value messages 238 and 239).
+void DatumUhrzeitSenden(const TWettkDef &w, int ziel);
+// The practice set-up: variant 0 by throws or by minutes, variant 2 in the set-up message.
+void ProbeVorgabeSenden(const TWettkDef &w, int bahn, int seite);
+// The slot ended: the lane function keys go to the running slot with the highest number.
+void LaufWettkWeitergeben(int slot);
+
+} // namespace Live

@@ -1,0 +1,258 @@
+#include "engine/live/mannschaftsspiel.h"
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "livespiel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> aufbau(int seite) { return {34, 97, 2, 1, 5, seite}; }
+
+// Plays one round: lane 1 throws 9, 5 and `abr`, lane 2 throws 4, a miss and 6.
+void rundeSpielen(TLiveSpiel &s, int abr)
+{
+    s.Wurf(1, 0x01FF);
+    s.Wurf(1, 0x001F);
+    s.Wurf(1, static_cast<std::uint16_t>((1u << abr) - 1));
+    s.Wurf(2, 0x000F);
+    s.Wurf(2, 0x0000);
+    s.Wurf(2, 0x003F);
+    s.Satzende(1);
+    s.Satzende(2);
+}
+
+TEST(Mannschaftsspiel, LaeuftVomStartBisZumEnde)
+{
+    TLiveSpiel s;
+    TWettkDef &w = s.MannschaftsspielAnlegen();
+    w.Satzpunkte = 1;
+    w.WebUpdate = -1;
+    w.DrWurfblatt = 1;
+    MannschaftsspielStarten(1);
+    s.Takt();
+
+    // Handshake and set begin: player index, game code, set-up with the side.
+    const auto b1 = s.Gesendet(1), b2 = s.Gesendet(2);
+    EXPECT_TRUE(FolgeEnthalten(b1, {{230, 1}, {3, 0x11}, aufbau(1)}));
+    EXPECT_TRUE(FolgeEnthalten(b2, {{230, 11}, {3, 0x11}, aufbau(2)}));
+    EXPECT_EQ(w.SpielLaeuft, 1);
+    EXPECT_EQ(w.Status, TWettkStatus::Gestartet);
+    EXPECT_EQ(w.Phase, WettkPhase::Start);
+    // Both questions were asked and answered no: the features are off for this slot.
+    const auto &fragen = s.Umgebung.Dialoge.Fragen;
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[0].zeile1, QStringLiteral("Website Live aktivieren ?"));
+    EXPECT_EQ(fragen[1].zeile1, QStringLiteral("Wurfblattdruck einschalten ?"));
+    EXPECT_EQ(w.WebUpdate, 0);
+    EXPECT_EQ(w.DrWurfblatt, 0);
+
+    for (int runde = 1; runde <= 4; ++runde) {
+        ASSERT_EQ(w.Durchgang, runde);
+        ASSERT_TRUE(Bahnen[1].Spielt && Bahnen[2].Spielt) << "Runde " << runde;
+        rundeSpielen(s, runde);
+        EXPECT_EQ(w.Durchgang, runde + 1);
+        if (runde < 4) {
+            EXPECT_EQ(w.Status, TWettkStatus::Angehalten);
+            s.Verwerfen();
+            s.Weiter();
+            // Round 2 puts the guest's second player on lane 1.
+            if (runde == 1) {
+                EXPECT_TRUE(FolgeEnthalten(s.Gesendet(1), {{230, 12}, aufbau(2)}));
+                EXPECT_TRUE(FolgeEnthalten(s.Gesendet(2), {{230, 2}, aufbau(1)}));
+            }
+        }
+    }
+    EXPECT_EQ(w.InfoanzWert, 1);
+    s.Verwerfen();
+    s.EndeTimer();
+
+    for (int bahn : {1, 2})
+        EXPECT_TRUE(FolgeEnthalten(s.Gesendet(bahn), {{34, 109}, {34, 89}, {39}, {4}})) << bahn;
+    EXPECT_EQ(w.Status, TWettkStatus::Fertig);
+    EXPECT_EQ(w.Phase, WettkPhase::Fertig);
+    EXPECT_EQ(w.Endstart2, 1);
+    EXPECT_EQ(Bahnen[1].Wettk, 0);
+    EXPECT_EQ(Bahnen[1].Zustand, 0);
+
+    // Lane 1 players scored 14 + round, lane 2 players 10 with one miss.
+    const int erwartet[21] = {0, 15, 10, 17, 10, 0, 0, 0, 0, 0, 0, 10, 16, 10, 18};
+    for (int i : {1, 2, 3, 4, 11, 12, 13, 14}) {
+        const TErgebnisDef &e = w.Spieler[i].Ergebnis1;
+        EXPECT_EQ(e.Total, erwartet[i]) << i;
+        EXPECT_EQ(e.Wurf, 3) << i;
+        EXPECT_EQ(e.Fehler, erwartet[i] == 10 ? 1 : 0) << i;
+        EXPECT_EQ(e.Satz[1].Total, erwartet[i]) << i;
+        EXPECT_EQ(w.Spieler[i].Fertig, 1) << i;
+    }
+    EXPECT_EQ(w.Spieler[1].Ergebnis1.Satz[1].Bahn, 1);
+    EXPECT_EQ(w.Spieler[2].Ergebnis1.Satz[1].Bahn, 2);
+    TMannschaftDef &heim = w.Mannschaften[1], &gast = w.Mannschaften[2];
+    EXPECT_EQ(heim.Total, 52);
+    EXPECT_EQ(gast.Total, 54);
+    EXPECT_EQ(heim.Fehler, 2);
+    EXPECT_EQ(gast.Wurf, 12);
+    EXPECT_EQ(heim.Wert4, 0);
+    EXPECT_EQ(gast.Wert4, 2);
+    // Set points: each pair's winner gets 1; two duels each; the pins give the guest 2 more.
+    EXPECT_FLOAT_EQ(w.Spieler[1].Ergebnis1.Satz[1].SaP, 1.0f);
+    EXPECT_FLOAT_EQ(w.Spieler[11].Ergebnis1.Satz[1].SaP, 0.0f);
+    EXPECT_FLOAT_EQ(w.Spieler[12].Ergebnis1.SaP, 1.0f);
+    EXPECT_FLOAT_EQ(heim.SaP, 2.0f);
+    EXPECT_FLOAT_EQ(gast.SaP, 2.0f);
+    EXPECT_FLOAT_EQ(heim.MaP, 2.0f);
+    EXPECT_FLOAT_EQ(gast.MaP, 2.0f);
+    EXPECT_FLOAT_EQ(heim.TotalMaP, 2.0f);
+    EXPECT_FLOAT_EQ(gast.TotalMaP, 4.0f);
+    EXPECT_FLOAT_EQ(heim.TaP, 0.0f);
+    EXPECT_FLOAT_EQ(gast.TaP, 2.0f);
+}
+
+TEST(Mannschaftsspiel, StoppUndFortsetzenAufDenBahnen)
+{
+    TLiveSpiel s;
+    s.MannschaftsspielAnlegen();
+    MannschaftsspielStarten(1);
+    s.Takt();
+    s.Verwerfen();
+    MannschaftsspielStoppen(1);
+    s.Takt(1);
+    EXPECT_TRUE(Enthalten(s.Gesendet(1), {34, 110}));
+    EXPECT_EQ(s.w.Status, TWettkStatus::Gestoppt);
+    EXPECT_EQ(s.w.Phase, WettkPhase::Stop);
+    // A stopped lane holds its throw back until play continues.
+    s.Wurf(1, 0x01FF);
+    EXPECT_EQ(Bahnen[1].Wurfnummer, 0);
+    MannschaftsspielFortsetzen(1);
+    s.Takt(1);
+    EXPECT_TRUE(Enthalten(s.Gesendet(2), {34, 109}));
+    EXPECT_EQ(s.w.Status, TWettkStatus::Gestartet);
+    EXPECT_EQ(Bahnen[1].Wurfnummer, 1);
+    EXPECT_EQ(s.w.Spieler[1].Ergebnis1.Total, 9);
+}
+
+TEST(Mannschaftsspiel, StartAufBelegtenBahnenWirdAbgelehnt)
+{
+    TLiveSpiel s;
+    TWettkDef &w = s.MannschaftsspielAnlegen();
+    w.Status = TWettkStatus::Fortsetzen;
+    Bahnen[2].Zustand = 3;
+    MannschaftsspielStarten(1);
+    ASSERT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
+    EXPECT_EQ(s.Umgebung.Dialoge.Fragen[0].zeile1, QStringLiteral("Auf diesen Bahnen ist bereits ein Spiel gestartet !"));
+    EXPECT_EQ(w.Bahnwechselplan, 0);
+    EXPECT_EQ(w.Durchgang, 0);
+    EXPECT_EQ(w.Status, TWettkStatus::Angehalten);
+    EXPECT_EQ(Bahnen[1].Wettk, 0);
+}
+
+TEST(Mannschaftsspiel, WiederhergestellteBahnSpieltIhrenSatzWeiter)
+{
+    TLiveSpiel s;
+    s.MannschaftsspielAnlegen();
+    MannschaftsspielStarten(1);
+    s.Takt();
+    s.Wurf(1, 0x01FF);
+    s.Wurf(1, 0x0007);
+    s.Verwerfen();
+    MannschaftBahnWiederherstellen(1);
+    s.Takt(1);
+    const auto r = s.Gesendet(1);
+    EXPECT_TRUE(FolgeEnthalten(r, {{3, 0x11}, aufbau(1)}));
+    EXPECT_TRUE(Enthalten(r, {35, 225, 0, 0, 2}));
+    EXPECT_TRUE(Enthalten(r, {35, 226, 0, 1, 2}));
+    EXPECT_TRUE(Enthalten(r, {35, 228, 0, 0, 1}));
+}
+
+// A continued match rebuilds the set from the stored throws instead of beginning it.
+TEST(Mannschaftsspiel, FortgesetztesSpielBautDenSatzAusDenWuerfenAuf)
+{
+    TLiveSpiel s;
+    TWettkDef &w = s.MannschaftsspielAnlegen();
+    w.Durchgang = 1;
+    TSpielerDef &p = w.Spieler[1];
+    p.Eingewechselt = 1;
+    p.AktSatzNr = 1;
+    p.AktSatz1 = 1;
+    TSatzDef &satz = p.Ergebnis1.Satz[1];
+    satz.Wurf = 2;
+    satz.Volle = 12;
+    satz.Total = 12;
+    satz.Wuerfe.Wurfbild[1] = 0x41FF;
+    satz.Wuerfe.Wurfbild[2] = 0x4007;
+    p.Ergebnis1.Total = 12;
+    MannschaftsspielStarten(1);
+    s.Takt();
+    EXPECT_EQ(Bahnen[1].Wurfnummer, 2);
+    EXPECT_EQ(Bahnen[1].Gesamt, 12);
+    EXPECT_EQ(Bahnen[1].Total, 12);
+    EXPECT_EQ(Bahnen[1].VolleWuerfe.text(), QStringLiteral("93"));
+    EXPECT_EQ(p.AktSatzNr, 1);
+    const auto r = s.Gesendet(1);
+    EXPECT_TRUE(FolgeEnthalten(r, {aufbau(1), {35, 225, 0, 0, 2}, {35, 226, 0, 1, 2}, {230, 1}}));
+}
+
+} // namespace
+
+namespace {
+
+// Every set ends level: the match is tied and a Sudden Victory decides it.
+TEST(Mannschaftsspiel, PunktespielEndetMitSuddenVictory)
+{
+    TLiveSpiel s;
+    TWettkDef &w = s.MannschaftsspielAnlegen();
+    w.Satzpunkte = 1;
+    w.SVictory1Spiel = 1;
+    w.Zusatzwert1 = 2;
+    s.Umgebung.Dialoge.Antworten = {mrJa};
+    MannschaftsspielStarten(1);
+    s.Takt();
+    for (int runde = 1; runde <= 4; ++runde) {
+        for (int bahn : {1, 2}) {
+            s.Wurf(bahn, 0x01FF);
+            s.Wurf(bahn, 0x001F);
+            s.Wurf(bahn, 0x0007);
+        }
+        s.Verwerfen();
+        s.Satzende(1);
+        s.Satzende(2);
+        if (runde < 4)
+            s.Weiter();
+    }
+    ASSERT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
+    EXPECT_EQ(s.Umgebung.Dialoge.Fragen[0].zeile1, QStringLiteral("Sudden Victory durchführen ?"));
+    EXPECT_FLOAT_EQ(w.Mannschaften[1].TotalMaP, w.Mannschaften[2].TotalMaP);
+    EXPECT_EQ(w.TafelIndex, 1);
+    EXPECT_EQ(w.SatzpunkteOption3, 1);
+    EXPECT_EQ(w.InfoanzWert, 0);
+
+    // The last round's players play it: the set-up carries the Sudden Victory throws.
+    s.Takt();
+    EXPECT_TRUE(FolgeEnthalten(s.Gesendet(1), {{230, 14}, {34, 97, 2, 0, 5, 0}}));
+    EXPECT_TRUE(FolgeEnthalten(s.Gesendet(2), {{230, 4}, {34, 97, 2, 0, 5, 0}}));
+    s.Wurf(1, 0x01FF);
+    s.Wurf(1, 0x0001);
+    s.Wurf(2, 0x000F);
+    s.Wurf(2, 0x0000);
+    s.Satzende(1);
+    s.Satzende(2);
+    const TSuddenVictoryDef &t1 = w.Bahntafeln[1][1], &t2 = w.Bahntafeln[2][1];
+    EXPECT_EQ(t1.Spieler, 14);
+    EXPECT_EQ(t1.Total, 10);
+    EXPECT_EQ(t1.Wurf, 2);
+    EXPECT_EQ(t2.Spieler, 4);
+    EXPECT_EQ(t2.Total, 4);
+    EXPECT_EQ(t2.Fehler, 1);
+    EXPECT_FLOAT_EQ(t1.SaP, 1.0f);
+    EXPECT_FLOAT_EQ(w.SVictoryWert2, 1.0f);
+    EXPECT_FLOAT_EQ(w.SVictoryWert1, 0.0f);
+    // The throws of the Sudden Victory stay out of the match results.
+    EXPECT_EQ(w.Spieler[14].Ergebnis1.Total, 17);
+    EXPECT_EQ(w.Mannschaften[2].Total, 68);
+    EXPECT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
+    EXPECT_EQ(w.InfoanzWert, 1);
+    s.EndeTimer();
+    EXPECT_EQ(w.Status, TWettkStatus::Fertig);
+}
+
+} // namespace
