@@ -1,0 +1,321 @@
+#include "engine/windows/bahnvorwahl.h"
+
+#include "engine/ports.h"
+#include "engine/scoring/startfolge.h"
+#include "foundation/dialoghook.h"
+#include "foundation/ui/uiumgebung.h"
+#include "frame/settings/einstellungen.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+const QString Allgemein = QStringLiteral("Allgemein");
+const QString Hinweis = QStringLiteral("Hinweis");
+
+QString uebersetzt(const QString &text) { return Uebersetzt(Allgemein, text); }
+
+QPushButton *knopf(QWidget *eltern, const QString &text, const QString &hinweis)
+{
+    auto *b = new QPushButton(uebersetzt(text), eltern);
+    b->setToolTip(hinweis);
+    return b;
+}
+
+QList<int> markierteZeilen(QTableWidget *g)
+{
+    QList<int> z;
+    for (const QModelIndex &i : g->selectionModel()->selectedRows())
+        z << i.row();
+    std::sort(z.begin(), z.end());
+    return z;
+}
+} // namespace
+
+QString BahnbereichText(int von, int bis)
+{
+    if (von >= bis)
+        return QString();
+    const QString L = QStringLiteral("Laufzeit");
+    const QString verbindung = bis == von + 1 ? QStringLiteral("und") : QStringLiteral("bis");
+    return Uebersetzt(L, QStringLiteral("Bahn")) + QLatin1Char(' ') + QString::number(von) + QLatin1Char(' ')
+           + Uebersetzt(L, verbindung) + QLatin1Char(' ') + QString::number(bis);
+}
+
+TBahnVorwahl::TBahnVorwahl(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(uebersetzt(QStringLiteral("Bahnen definieren")));
+    GridView = new QTableWidget(0, 1, this);
+    GridView->setHorizontalHeaderLabels({Uebersetzt(QStringLiteral("Tabelle"), QStringLiteral("Bezeichnung"))});
+    GridView->horizontalHeader()->setStretchLastSection(true);
+    GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    Editor = new QFrame(this);
+    Editor->setFrameShape(QFrame::StyledPanel);
+    EVon = new QLineEdit(Editor);
+    EBis = new QLineEdit(Editor);
+    EVon->setValidator(new QIntValidator(EVon));
+    EBis->setValidator(new QIntValidator(EBis));
+    auto *ok = knopf(Editor, QStringLiteral("Ok"), QStringLiteral("Änderungen speichern"));
+    auto *abbrechen = knopf(Editor, QStringLiteral("Abbrechen"), QString());
+    auto *el = new QHBoxLayout(Editor);
+    el->addWidget(new QLabel(uebersetzt(QStringLiteral("Bahn")), Editor));
+    el->addWidget(EVon);
+    el->addWidget(new QLabel(uebersetzt(QStringLiteral("bis Bahn")), Editor));
+    el->addWidget(EBis);
+    el->addWidget(ok);
+    el->addWidget(abbrechen);
+    Editor->hide();
+    connect(ok, &QPushButton::clicked, this, [this] { EditorOk(); });
+    connect(abbrechen, &QPushButton::clicked, this, [this] { EditorAbbrechen(); });
+
+    BtnNeu = knopf(this, QStringLiteral("Neu"), QStringLiteral("neuer Eintrag"));
+    BtnAendern = knopf(this, QStringLiteral("Ändern"), QStringLiteral("Eintrag ändern"));
+    BtnLoeschen = knopf(this, QStringLiteral("Löschen"), QStringLiteral("markierte Einträge löschen"));
+    BtnUebernehmen = knopf(this, QStringLiteral("Übernehmen"), QStringLiteral("Eintrag übernehmen"));
+    BtnSchliessen = knopf(this, QStringLiteral("Schließen"), QStringLiteral("Tabelle schließen"));
+    BtnSchliessen->setDefault(true);
+    auto *knoepfe = new QVBoxLayout;
+    for (QPushButton *b : {BtnNeu, BtnAendern, BtnLoeschen, BtnUebernehmen, BtnSchliessen})
+        knoepfe->addWidget(b);
+    knoepfe->addStretch();
+    auto *oben = new QHBoxLayout;
+    oben->addWidget(GridView);
+    oben->addLayout(knoepfe);
+    auto *l = new QVBoxLayout(this);
+    l->addLayout(oben);
+    l->addWidget(Editor);
+    connect(BtnNeu, &QPushButton::clicked, this, [this] { Neu(); });
+    connect(BtnAendern, &QPushButton::clicked, this, [this] { Aendern(); });
+    connect(BtnLoeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
+    connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { Uebernehmen(); });
+    connect(BtnSchliessen, &QPushButton::clicked, this, [this] { Schliessen(); });
+    connect(GridView, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (BtnUebernehmen->isVisible())
+            Uebernehmen();
+    });
+
+    const QString M = QStringLiteral("Menue");
+    Menue = new QMenu(this);
+    auto eintrag = [&](const QString &text, QKeySequence taste, auto handler) {
+        QAction *a = Menue->addAction(Uebersetzt(M, text), this, handler);
+        a->setShortcut(taste);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        GridView->addAction(a);
+        return a;
+    };
+    eintrag(QStringLiteral("Neu"), QKeySequence(Qt::Key_Insert), [this] { Neu(); });
+    eintrag(QStringLiteral("Ausschneiden"), QKeySequence::Cut, [this] { Ausschneiden(); });
+    eintrag(QStringLiteral("Kopieren"), QKeySequence::Copy, [this] { Kopieren(); });
+    eintrag(QStringLiteral("Einfügen"), QKeySequence::Paste, [this] { Einfuegen(); });
+    eintrag(QStringLiteral("Löschen"), QKeySequence(Qt::Key_Delete), [this] { Loeschen(); });
+    eintrag(QStringLiteral("Alles löschen"), QKeySequence(), [this] { AllesLoeschen(); });
+    eintrag(QStringLiteral("Ändern"), QKeySequence(), [this] { Aendern(); });
+    GridView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(GridView, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        menueZustand();
+        Menue->popup(GridView->viewport()->mapToGlobal(p));
+    });
+    HintergrundSetzen(this, ColorWurfvorwahl);
+    if (UiUmgebung().DialogSize > 100)
+        FensterSkalieren(this, UiUmgebung().DialogSize);
+}
+
+void TBahnVorwahl::menueZustand()
+{
+    const QList<QAction *> a = Menue->actions();
+    const bool fokus = GridView->currentRow() >= 0;
+    const int markiert = static_cast<int>(markierteZeilen(GridView).size());
+    a[1]->setEnabled(fokus);
+    a[2]->setEnabled(fokus);
+    a[3]->setEnabled(m_ablage);
+    a[4]->setEnabled(markiert >= 1);
+    a[5]->setEnabled(markiert >= 2);
+    a[6]->setEnabled(fokus);
+}
+
+void TBahnVorwahl::Binden(QComboBox *combo, QLineEdit *popupEdit)
+{
+    m_combo = combo;
+    m_popup = popupEdit;
+    Aktivieren();
+}
+
+void TBahnVorwahl::Aktivieren()
+{
+    const int prozent = std::max(100, UiUmgebung().DialogSize);
+    resize(width(), (m_popup ? 190 : 220) * prozent / 100);
+    editorSchliessen();
+    GridView->setRowCount(0);
+    if (m_combo)
+        for (int i = 0; i < m_combo->count(); ++i) {
+            GridView->insertRow(i);
+            GridView->setItem(i, 0, new QTableWidgetItem(m_combo->itemText(i)));
+        }
+    m_neu = false;
+    m_ablage = false;
+}
+
+QStringList TBahnVorwahl::Eintraege() const
+{
+    QStringList t;
+    for (int r = 0; r < GridView->rowCount(); ++r)
+        t << (GridView->item(r, 0) ? GridView->item(r, 0)->text() : QString());
+    return t;
+}
+
+void TBahnVorwahl::editorOeffnen(const QString &text)
+{
+    int von = 0, bis = 0;
+    if (!text.isNull() && !BahnbereichLesen(text, von, bis))
+        von = bis = 0;
+    EVon->setText(text.isNull() ? QString() : QString::number(von));
+    EBis->setText(text.isNull() ? QString() : QString::number(bis));
+    Editor->show();
+    EVon->setFocus();
+}
+
+void TBahnVorwahl::editorSchliessen()
+{
+    Editor->hide();
+    if (m_neu && GridView->currentRow() >= 0)
+        GridView->removeRow(GridView->currentRow());
+    m_neu = false;
+}
+
+void TBahnVorwahl::Neu()
+{
+    const QList<int> markiert = markierteZeilen(GridView);
+    const int r = markiert.isEmpty() ? GridView->rowCount() : markiert.first();
+    GridView->insertRow(r);
+    GridView->setItem(r, 0, new QTableWidgetItem(QString()));
+    GridView->setCurrentCell(r, 0);
+    m_neu = true;
+    GridView->setFocus();
+    editorOeffnen(QString());
+}
+
+void TBahnVorwahl::Aendern()
+{
+    GridView->setFocus();
+    const int r = GridView->currentRow();
+    if (r < 0)
+        return;
+    editorOeffnen(GridView->item(r, 0) ? GridView->item(r, 0)->text() : QString(""));
+}
+
+bool TBahnVorwahl::EditorOk()
+{
+    bool okVon = false, okBis = false;
+    const int von = EVon->text().toInt(&okVon);
+    const int bis = EBis->text().toInt(&okBis);
+    if (!okVon || !okBis || von >= bis) {
+        EVon->setFocus();
+        EVon->selectAll();
+        return false;
+    }
+    m_neu = false;
+    Editor->hide();
+    const int r = GridView->currentRow();
+    if (r >= 0)
+        GridView->setItem(r, 0, new QTableWidgetItem(BahnbereichText(von, bis)));
+    return true;
+}
+
+void TBahnVorwahl::EditorAbbrechen() { editorSchliessen(); }
+
+void TBahnVorwahl::Loeschen()
+{
+    QList<int> zeilen = markierteZeilen(GridView);
+    QList<int> entfernen;
+    while (!zeilen.isEmpty()) {
+        const int r = zeilen.takeLast();
+        const int a = FrageJaNein(Uebersetzt(Hinweis, QStringLiteral("Datensatz")) + QLatin1Char(' ')
+                                  + GridView->item(r, 0)->text() + QLatin1Char(' ')
+                                  + Uebersetzt(Hinweis, QStringLiteral("wirklich löschen ?")));
+        if (a == 6)
+            GridView->removeRow(r);
+        else if (a == 7)
+            GridView->selectionModel()->select(GridView->model()->index(r, 0),
+                                               QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+        else
+            break;
+    }
+}
+
+void TBahnVorwahl::AllesLoeschen()
+{
+    QList<int> zeilen = markierteZeilen(GridView);
+    if (zeilen.isEmpty()
+        || FrageJaNein(Uebersetzt(Hinweis, QStringLiteral("ausgewählte Datensätze wirklich löschen ?"))) != 6)
+        return;
+    while (!zeilen.isEmpty())
+        GridView->removeRow(zeilen.takeLast());
+}
+
+void TBahnVorwahl::Kopieren()
+{
+    const int r = GridView->currentRow();
+    if (r < 0)
+        return;
+    m_ablage = true;
+    m_ablageText = GridView->item(r, 0)->text();
+}
+
+void TBahnVorwahl::Ausschneiden()
+{
+    const int r = GridView->currentRow();
+    if (r < 0)
+        return;
+    Kopieren();
+    GridView->removeRow(r);
+}
+
+void TBahnVorwahl::Einfuegen()
+{
+    if (!m_ablage)
+        return;
+    Neu();
+    editorOeffnen(m_ablageText);
+}
+
+void TBahnVorwahl::Uebernehmen()
+{
+    const int r = GridView->currentRow();
+    const QString text = r >= 0 && GridView->item(r, 0) ? GridView->item(r, 0)->text() : QString();
+    if (m_combo) {
+        m_combo->clear();
+        m_combo->addItems(Eintraege());
+        if (r >= 0)
+            m_combo->setCurrentIndex(m_combo->findText(text));
+        else
+            m_combo->setCurrentIndex(m_combo->count() > 0 ? 0 : -1);
+    }
+    if (m_popup && r >= 0)
+        m_popup->setText(text);
+    accept();
+}
+
+void TBahnVorwahl::Schliessen()
+{
+    if (m_combo) {
+        const QString vorher = m_combo->currentText();
+        m_combo->clear();
+        m_combo->addItems(Eintraege());
+        m_combo->setCurrentIndex(m_combo->findText(vorher));
+    }
+    reject();
+}

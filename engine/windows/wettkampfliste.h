@@ -1,0 +1,48 @@
+#pragma once
+// "Wettkampfliste": the automatically saved team games (TEMPSPIEL) or individual
+// competitions (TEMPWETTK) of the club database, to restore one into a new slot or delete them.
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QPushButton;
+class QTableWidget;
+class TDatenbank;
+struct TWettkDef;
+
+// Reads a saved game (header, parameters, starters, and for a competition its lists and
+// teams) from the club database into a freshly initialised slot. Installed by the competition
+// administration; true when the game was read.
+struct TSicherungsleser {
+    std::function<bool(TDatenbank &, const QString &kurzname, TWettkDef &)> SpielLesen;
+    std::function<bool(TDatenbank &, const QString &kurzname, TWettkDef &)> WettkampfLesen;
+};
+TSicherungsleser &Sicherungsleser();
+
+class TWettkListe : public QDialog {
+public:
+    // `einzel`: TEMPWETTK, else TEMPSPIEL.
+    TWettkListe(TDatenbank &db, bool einzel, QWidget *parent = nullptr);
+
+    void Aktualisieren();
+    // Restores the focused row and closes the window; false when nothing was restored.
+    bool Wiederherstellen();
+    // Deletes the selected rows, asking for each, the lowest row last.
+    void Loeschen();
+
+    QTableWidget *GridDBView;
+    QPushButton *BtnWiederherstellen;
+    QPushButton *BtnLoeschen;
+    QPushButton *BtnSchliessen;
+
+private:
+    TDatenbank &m_db;
+    bool m_einzel;
+};
+
+// Restores the saved game `kurzname` ("…_Temp") into a new slot: the slot is opened and
+// initialised, the game and its info block are read, the name loses its "_Temp", the lane plan
+// is rebuilt and the logged throws of every lane are replayed into the player on it.
+bool AutosicherungWiederherstellen(TDatenbank &db, bool einzel, const QString &kurzname);
+// "Mannschaftsspiel reparieren..." / "Einzelwettbewerb reparieren...".
+void AutosicherungenZeigen(bool einzel);

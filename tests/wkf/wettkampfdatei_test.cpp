@@ -1,0 +1,555 @@
+#include "engine/files/wettkampfdatei.h"
+#include "engine/scoring/wurf.h"
+#include "engine/slots/wettkampf.h"
+#include "foundation/bahnzustand.h"
+#include "foundation/cp1252.h"
+#include "foundation/delphitime.h"
+#include "foundation/helpers.h"
+#include "foundation/state.h"
+#include "frame/settings/einstellungen.h"
+#include "support/engine/aufzeichnende_ports.h"
+#include "support/fixed_clock.h"
+#include "support/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <clocale>
+#include "wkf_hilfe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray dateiBytes(const QString &pfad)
+{
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    return f.readAll();
+}
+
+void dateiSchreiben(const QString &pfad, const QStringList &zeilen)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(wkf::ZeilenKodieren(zeilen));
+}
+
+void textSetzen(auto &fix, const QString &t) { fix.setText(t); }
+
+// A result block with consistent texts and numbers and a few throws in set 1.
+void ergebnisFuellen(TErgebnisDef &e, int volle, int abr, int fehler)
+{
+    textSetzen(e.VolleText, QString::number(volle));
+    textSetzen(e.AbrText, QString::number(abr));
+    textSetzen(e.FehlerText, QString::number(fehler));
+    textSetzen(e.WurfText, QStringLiteral("100"));
+    e.Volle = volle;
+    e.Abr = abr;
+    e.Fehler = fehler;
+    e.Wurf = 100;
+    e.Total = volle + abr;
+    textSetzen(e.TotalText, QString::number(e.Total).rightJustified(4, QLatin1Char(' ')));
+    e.SaP = 1.5f;
+    e.MaP = 0.1f;
+    for (int s = 1; s <= 4; ++s) {
+        TSatzDef &satz = e.Satz[s];
+        satz.Bahn = static_cast<quint8>(s);
+        const int v = volle / 4, a = abr / 4;
+        textSetzen(satz.VolleText, QString::number(v));
+        textSetzen(satz.AbrText, QString::number(a));
+        textSetzen(satz.FehlerText, QStringLiteral("1"));
+        textSetzen(satz.WurfText, QStringLiteral("25"));
+        satz.Volle = v;
+        satz.Abr = a;
+        satz.Fehler = 1;
+        satz.Wurf = 25;
+        satz.Total = v + a;
+        textSetzen(satz.TotalText, QString::number(satz.Total).rightJustified(3, QLatin1Char(' ')));
+        satz.SaP = s % 2 ? 0.5f : 1.0f;
+    }
+    e.Satz[1].Wuerfe.Wurfbild[1] = 0x4011;
+    e.Satz[1].Wuerfe.Wurfbild[2] = 0x41FF;
+    e.Satz[1].Wuerfe.Wurfstatus[2] = 4;
+}
+
+// What a file carries of a result block.
+void ergebnisGleich(const TErgebnisDef &a, const TErgebnisDef &b, int wuerfe)
+{
+    EXPECT_EQ(static_cast<const TErgebniswerte &>(a), static_cast<const TErgebniswerte &>(b));
+    EXPECT_EQ(a.BonusText, b.BonusText);
+    EXPECT_EQ(a.Bonus, b.Bonus);
+    EXPECT_FLOAT_EQ(a.SaP, b.SaP);
+    EXPECT_FLOAT_EQ(a.MaP, b.MaP);
+    for (int s = 1; s <= 4; ++s) {
+        EXPECT_EQ(static_cast<const TErgebniswerte &>(a.Satz[s]), static_cast<const TErgebniswerte &>(b.Satz[s])) << s;
+        EXPECT_EQ(a.Satz[s].Bahn, b.Satz[s].Bahn);
+        EXPECT_FLOAT_EQ(a.Satz[s].SaP, b.Satz[s].SaP);
+        for (int n = 1; n <= wuerfe; ++n) {
+            EXPECT_EQ(a.Satz[s].Wuerfe.Wurfbild[n], b.Satz[s].Wuerfe.Wurfbild[n]);
+            EXPECT_EQ(a.Satz[s].Wuerfe.Wurfstatus[n], b.Satz[s].Wuerfe.Wurfstatus[n]);
+        }
+    }
+}
+
+class Wettkampfdatei : public ::testing::Test {
+protected:
+    TAufzeichnendePorts ports;
+    ScriptedDialogs dialoge;
+    FixedClock uhr{QDateTime(QDate(2026, 12, 17), QTime(14, 30, 5))};
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        SlotUmgebungSetzen(ports);
+    }
+    void TearDown() override { ZustandZuruecksetzen(); }
+    QString pfad(const QString &name) const { return ordner.filePath(name); }
+
+    // A team game in play: line-up, settings, report marks and results.
+    TWettkDef &spiel()
+    {
+        EXPECT_TRUE(MannschaftsspielNeu());
+        WettkampfVorgaben();
+        TWettkDef &w = *AktWettk();
+        w.Kurzname = QStringLiteral("Pokal");
+        w.Club = QStringLiteral("KSV Grünhain");
+        w.Datum = delphitime::fromDate(QDate(2026, 3, 7));
+        w.Spielbeginn = delphitime::fromTime(QTime(9, 15, 0));
+        w.Spielende = delphitime::fromTime(QTime(13, 2, 44));
+        w.Heim()->Name = QStringLiteral("Heim");
+        w.Gast()->Name = QStringLiteral("Gäste");
+        w.Satzpunkte = 0;   // points as stored (points play would recompute them)
+        w.Durchgang = 3;
+        w.Endstart2 = 1;
+        w.BahnenOk = 0;
+        w.PaesseOk = 1;
+        w.Gast()->Protest = 1;
+        w.Heim()->Texte = QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("d")};
+        w.Infozeilen[3] = QStringLiteral("Info drei");
+        w.FtpPasswort = QStringLiteral("geheim");
+        w.MySQLPasswort = QStringLiteral("auchgeheim");
+        w.GrossanzAktiv = 1;
+        for (int k = 1; k <= 20; ++k) {
+            TSpielerDef &s = *w.ListenSpieler(k);
+            s.Vorname = QStringLiteral("Vorname%1").arg(k);
+            s.Name = k == 1 ? QStringLiteral("Müßig") : QStringLiteral("Name%1").arg(k);
+            s.Ort = QStringLiteral("Aue");
+            s.Fertig = 1;
+            s.Wertung = 1;
+            s.AktSatzNr = 4;
+            s.Startfolgetext.setText(k == 2 ? QStringLiteral("V") : QString());
+            ergebnisFuellen(s.AktiverBlock(), 400 + k, 200 + k, k % 5);
+        }
+        return w;
+    }
+};
+
+TEST_F(Wettkampfdatei, SpielHatSeinFestesZeilenbild)
+{
+    TWettkDef &w = spiel();
+    w.Infozeilen[1] = QStringLiteral("zwei\r\nZeilen");
+    const auto vorher = std::make_unique<TWettkDef>(w);
+    ASSERT_TRUE(MannschaftsspielSpeichern(pfad("spiel.wkf")));
+    EXPECT_TRUE(*vorher == w) << "saving changed the slot";
+
+    const QByteArray bytes = dateiBytes(pfad("spiel.wkf"));
+    EXPECT_EQ(bytes.count("\r\n"), wkf::SpielZeilen);
+    EXPECT_EQ(bytes.count('\n'), wkf::SpielZeilen);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_TRUE(bytes.contains("M\xFC\xDFig\r\n")) << "CP1252 umlauts";
+    const QStringList z = wkf::ZeilenDekodieren(bytes);
+    ASSERT_EQ(z.size(), wkf::SpielZeilen);
+    EXPECT_EQ(z[0], QStringLiteral("MSpiel"));
+    EXPECT_EQ(z[171], QStringLiteral("Müßig"));
+    EXPECT_EQ(z[155], QStringLiteral("zwei Zeilen"));
+    EXPECT_EQ(z[7], QStringLiteral("07.03.2026"));
+    EXPECT_EQ(z[116], QStringLiteral("13:02:44"));
+    EXPECT_EQ(z[48], QString()) << "FTP password";
+    EXPECT_EQ(z[52], QString()) << "MySQL password";
+    EXPECT_EQ(z[79], QStringLiteral("True"));
+    EXPECT_EQ(z[117], QStringLiteral("False,True,False,False,False,False,True,False,False"));
+    // Player 1's result block: set points 1,5 and 0,1 as 15 digits.
+    EXPECT_EQ(z[104 + 65 + 35], QStringLiteral("1,5"));
+    EXPECT_EQ(z[104 + 65 + 36], QStringLiteral("0,100000001490116"));
+    EXPECT_EQ(z[104 + 65 + 42], QStringLiteral("0,5"));
+    EXPECT_EQ(z[104 + 65 + 49], QStringLiteral("1"));
+    EXPECT_TRUE(z[104 + 65 + 43].startsWith(QStringLiteral("16401.0,16895.4, . ,")));
+    EXPECT_EQ(z[104 + 20 * 65 + 64].right(1), QStringLiteral(";")) << "last line holds player 20's last throw list";
+}
+
+TEST_F(Wettkampfdatei, GoldeneDateiLiestUndSchreibtSichGleich)
+{
+    const QString golden = QStringLiteral(WKF_TESTDATEN "/spiel.wkf");
+    TWettkDef &w = spiel();
+    ASSERT_TRUE(MannschaftsspielSpeichern(pfad("neu.wkf")));
+    EXPECT_EQ(dateiBytes(pfad("neu.wkf")), dateiBytes(golden)) << "the writer no longer matches the checked-in file";
+
+    const auto alt = std::make_unique<TWettkDef>(w);
+    ASSERT_TRUE(MannschaftsspielLaden(golden, {true, false}));
+    ASSERT_EQ(AktWettkNr, 2);
+    TWettkDef &n = *AktWettk();
+    EXPECT_EQ(n.Status, TWettkStatus::Neu);
+    EXPECT_EQ(n.Club, alt->Club);
+    EXPECT_EQ(n.ClubKopie, alt->Club);
+    EXPECT_EQ(n.Gast()->Name, QStringLiteral("Gäste"));
+    EXPECT_DOUBLE_EQ(n.Datum, alt->Datum);
+    EXPECT_DOUBLE_EQ(n.Spielende, alt->Spielende);
+    EXPECT_EQ(n.Durchgang, 3);
+    EXPECT_EQ(n.Endstart2, 1);
+    EXPECT_EQ(n.Gestoppt, 0);
+    EXPECT_EQ(n.Gast()->Protest, 1);
+    EXPECT_EQ(n.Heim()->Texte, alt->Heim()->Texte);
+    EXPECT_EQ(n.Infozeilen, alt->Infozeilen);
+    EXPECT_EQ(n.FtpPasswort, QString());
+    EXPECT_EQ(n.GrossanzOption, 1);
+    EXPECT_EQ(n.GrossanzAktiv, 0);
+    EXPECT_EQ(n.Heim()->Ersatz1, 7) << "a stored 0 keeps the default substitute";
+    EXPECT_EQ(n.Gast()->Ersatz2, 18);
+    for (int k = 1; k <= 20; ++k) {
+        const TSpielerDef &a = *alt->ListenSpieler(k);
+        const TSpielerDef &b = *n.ListenSpieler(k);
+        EXPECT_EQ(b.Name, a.Name);
+        EXPECT_EQ(b.Vorname, a.Vorname);
+        EXPECT_EQ(b.Ort, a.Ort);
+        EXPECT_EQ(b.Fertig, 1);
+        EXPECT_EQ(b.Heimspieler, k <= 10 ? 1 : 0) << k;
+        EXPECT_EQ(b.AktSatz1, 4);
+        ergebnisGleich(b.AktiverBlock(), a.AktiverBlock(), 50);
+    }
+    EXPECT_EQ(n.ListenSpieler(2)->StartfolgeNr, 1);
+    EXPECT_FALSE(n.ListenSpieler(1)->Spielername.text().isEmpty());
+    EXPECT_TRUE(ports.protokoll.zeilen.join('|').contains(QStringLiteral("FensterZeigen")));
+    EXPECT_EQ(dialoge.anfragen().size(), 0u);
+}
+
+TEST_F(Wettkampfdatei, OhneErgebnisseNurAufstellungUndEinstellungen)
+{
+    spiel();
+    ASSERT_TRUE(MannschaftsspielSpeichern(pfad("s.wkf")));
+    ASSERT_TRUE(MannschaftsspielLaden(pfad("s.wkf"), {false, false}));
+    TWettkDef &n = *AktWettk();
+    EXPECT_EQ(n.ListenSpieler(1)->Name, QStringLiteral("Müßig"));
+    EXPECT_EQ(n.ListenSpieler(1)->AktiverBlock().Total, 0);
+    EXPECT_EQ(n.ListenSpieler(1)->Fertig, 0);
+    EXPECT_EQ(n.Durchgang, 0);
+    EXPECT_DOUBLE_EQ(n.Spielende, 0);
+}
+
+TEST_F(Wettkampfdatei, WerteformenBeimLesen)
+{
+    spiel();
+    QStringList z = wkf::MannschaftsspielZeilen(*AktWettk());
+    z[22] = QStringLiteral("true");            // WurfzeitEin
+    z[23] = QStringLiteral("TRUE");            // Uebertritt
+    z[24] = QString();                         // Durchlaeufer
+    z[118 + 3] = QStringLiteral("1234");       // home total
+    z[135 + 3] = QStringLiteral("1222");       // guest total
+    z[118 + 15] = QStringLiteral("9");         // home substitute
+    z[104 + 65 + 30] = QStringLiteral("95");   // player 1: Volle 95, Abr 0
+    z[104 + 65 + 31] = QStringLiteral("");
+    z[104 + 2 * 65 + 30] = QString();          // player 2: no result
+    z[104 + 2 * 65 + 31] = QString();
+    z[104 + 65 + 35] = QStringLiteral("0.5");  // a decimal point reads as well
+    z[153] = QStringLiteral("False");
+    z[32] = QStringLiteral("False");           // no points play: the set points stay as read
+    auto w = std::make_unique<TWettkDef>(WettkDaten(1));
+    wkf::MannschaftsspielLesen(*w, z, {true, false});
+    EXPECT_EQ(w->MitWurfzeit, 1);
+    EXPECT_EQ(w->Uebertragung, 0);
+    EXPECT_EQ(w->Durchlauf, 0);
+    EXPECT_EQ(w->Heim()->Wert4Text.text(), QStringLiteral("0012"));
+    EXPECT_EQ(w->Heim()->Wert4, 12);
+    EXPECT_EQ(w->Gast()->Wert4Text.text(), QStringLiteral("0000"));
+    EXPECT_EQ(w->Heim()->Ersatz1, 9);
+    EXPECT_EQ(w->ListenSpieler(1)->AktiverBlock().TotalText.text(), QStringLiteral("  95"));
+    EXPECT_EQ(w->ListenSpieler(2)->AktiverBlock().TotalText.text(), QString());
+    EXPECT_FLOAT_EQ(w->ListenSpieler(1)->AktiverBlock().SaP, 0.5f);
+    EXPECT_EQ(w->Gestoppt, 1);
+
+    z[135 + 3] = QStringLiteral("1234");
+    wkf::MannschaftsspielLesen(*w, z, {true, false});
+    EXPECT_EQ(w->Heim()->Wert4Text.text(), QStringLiteral("0000"));
+    EXPECT_EQ(w->Gast()->Wert4Text.text(), QStringLiteral("0000"));
+}
+
+TEST_F(Wettkampfdatei, AlteDateiMitKennwortWirdGelesen)
+{
+    spiel();
+    QStringList z = wkf::MannschaftsspielZeilen(*AktWettk());
+    z[48] = KennwortVerschleiern(QStringLiteral("ftp123"));
+    dateiSchreiben(pfad("alt.wkf"), z);
+    ASSERT_TRUE(MannschaftsspielLaden(pfad("alt.wkf"), {}));
+    EXPECT_EQ(AktWettk()->FtpPasswort, QStringLiteral("ftp123"));
+}
+
+// Files that open nothing: some silently, the others with their reason.
+TEST_F(Wettkampfdatei, FehlerhafteDateienOeffnenNichts)
+{
+    spiel();
+    const QStringList gut = wkf::MannschaftsspielZeilen(*AktWettk());
+    struct Fall {
+        const char *name;
+        std::function<void(QStringList &)> aendern;
+        const char *meldung;   // nullptr: no notice
+    };
+    const Fall faelle[] = {
+        {"klein", [](QStringList &z) { z[0] = QStringLiteral("mspiel"); }, nullptr},
+        {"fremd", [](QStringList &z) { z = QStringList{QStringLiteral("Hallo")}; }, nullptr},
+        {"kurz", [](QStringList &z) { z.removeLast(); }, "unvollständig"},
+        {"halb", [](QStringList &z) { z = z.mid(0, 400); }, "unvollständig"},
+        {"zahl", [](QStringList &z) { z[18] = QStringLiteral("sechs"); }, "Zeile 19"},
+        {"datum", [](QStringList &z) { z[7] = QStringLiteral("gestern"); }, "Zeile 8"},
+        {"punkte", [](QStringList &z) { z[104 + 65 * 20 + 35] = QStringLiteral("x"); }, "Zeile 1440"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QStringList z = gut;
+        f.aendern(z);
+        dateiSchreiben(pfad(f.name), z);
+        dialoge.leeren();
+        EXPECT_FALSE(MannschaftsspielLaden(pfad(f.name), {true, false}));
+        EXPECT_EQ(AnzahlSpiele, 1) << "no slot was taken";
+        EXPECT_EQ(AktWettkNr, 1);
+        if (f.meldung) {
+            ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+            const DialogAnfrage &a = dialoge.letzte();
+            EXPECT_TRUE((a.zeile1 + a.zeile2).contains(QString::fromUtf8(f.meldung)))
+                << (a.zeile1 + " / " + a.zeile2).toStdString();
+        } else {
+            EXPECT_EQ(dialoge.anfragen().size(), 0u);
+        }
+    }
+    EXPECT_FALSE(MannschaftsspielLaden(pfad("fehlt.wkf"), {}));
+    EXPECT_EQ(WettkampfDateiArt(pfad("fehlt.wkf")), QString());
+    EXPECT_EQ(WettkampfDateiArt(pfad("klein")), QStringLiteral("mspiel"));
+}
+
+TEST_F(Wettkampfdatei, ZeilenendenBeimLesen)
+{
+    EXPECT_EQ(wkf::ZeilenDekodieren("a\r\nb\rc\nd"), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(wkf::ZeilenDekodieren("a\r\n\r\n"), (QStringList{"a", ""}));
+    EXPECT_EQ(wkf::ZeilenDekodieren("\xE4\r\n"), QStringList{QStringLiteral("ä")});
+}
+
+// --- individual competition
+
+class Einzeldatei : public Wettkampfdatei {
+protected:
+    TWettkDef &wettkampf(int starter, int mannschaften)
+    {
+        EXPECT_TRUE(EinzelwettbewerbNeu());
+        WettkampfVorgaben();
+        TWettkDef &w = *AktWettk();
+        w.Kurzname = QStringLiteral("Kreismeisterschaft");
+        w.Spielart.setText(QStringLiteral("Einzel"));
+        w.StarterAnzahl = starter;
+        w.MannschaftAnzahl = mannschaften;
+        for (int j = 1; j <= mannschaften; ++j) {
+            w.Mannschaftsliste[j] = j;
+            w.Mannschaften[j].Name = QStringLiteral("Team %1").arg(j);
+            w.Mannschaften[j].Texte = QStringList{QStringLiteral("x"), QString(), QString(), QString()};
+        }
+        for (int i = 1; i <= starter; ++i) {
+            TSpielerDef &s = *w.ListenSpieler(i);
+            s.Name = QStringLiteral("Böhm %1").arg(i);
+            s.MannschaftName = mannschaften ? QStringLiteral("Team %1").arg(1 + i % mannschaften) : QString();
+            s.Startfolge[1] = static_cast<quint8>(i);
+            s.Startfolge[2] = 3;
+            s.Startbereit = 1;
+            s.Startzeit = delphitime::fromTime(QTime(10, 0, 0));
+            ergebnisFuellen(s.Ergebnis1, 300 + i, 100, 2);
+            s.Fertig = 1;
+        }
+        w.ListeVerein = QStringList{QStringLiteral("SKC"), QStringLiteral("KSV")};
+        w.ListeNation = QStringList{QStringLiteral("GER")};
+        return w;
+    }
+};
+
+TEST_F(Einzeldatei, OhneStarterMitZweiMannschaften)
+{
+    TWettkDef &w = wettkampf(0, 2);
+    w.Spielart.setText(QStringLiteral("direkter Vergleich"));
+    ASSERT_TRUE(EinzelwettbewerbSpeichern(pfad("w.wkf")));
+    const QStringList z = wkf::ZeilenDekodieren(dateiBytes(pfad("w.wkf")));
+    EXPECT_EQ(z[0], QStringLiteral("MWettk"));
+    EXPECT_EQ(z[43], QStringLiteral("0"));
+    EXPECT_EQ(z[45], QStringLiteral("2"));
+    EXPECT_EQ(z[131 + 1], QStringLiteral("Team 1"));
+    EXPECT_EQ(z[155 + 1], QStringLiteral("Team 2"));
+    EXPECT_EQ(z.mid(179), (QStringList{"0", "2", "SKC", "KSV", "0", "1", "GER"}));
+
+    ASSERT_TRUE(EinzelwettbewerbLaden(pfad("w.wkf"), {false, false}));
+    TWettkDef &n = *AktWettk();
+    EXPECT_EQ(AktWettkNr, 2);
+    EXPECT_EQ(n.MannschaftAnzahl, 2);
+    EXPECT_EQ(n.ListenMannschaft(2)->Name, QStringLiteral("Team 2"));
+    EXPECT_EQ(n.ListenMannschaft(2)->Text2, QStringLiteral("Team 2"));
+    EXPECT_EQ(n.ListenMannschaft(1)->Texte.value(0), QStringLiteral("x"));
+    EXPECT_EQ(n.ListeVerein, w.ListeVerein);
+    EXPECT_EQ(n.ListeGruppe, QStringList());
+    EXPECT_EQ(n.Wertungsart, TWertungsart::DirekterVergleich);
+    EXPECT_EQ(n.Satzpunkte, 1);
+}
+
+TEST_F(Einzeldatei, WertungsartAusDerSpielart)
+{
+    TWettkDef &w = wettkampf(0, 0);
+    const QStringList vorlage = wkf::EinzelwettbewerbZeilen(w);
+    struct Fall {
+        const char *spielart;
+        int quali;
+        TWertungsart art;
+        int punkte;
+    } faelle[] = {
+        {"Paarkegeln", 0, TWertungsart::Paarkegeln, 0},
+        {"Mannschaft", 0, TWertungsart::Mannschaft, 0},
+        {"direkter Vergleich", 0, TWertungsart::DirekterVergleich, 1},
+        {"direkter Vergleich", 8, TWertungsart::DirekterVergleich, 0},
+        {"Direkter Vergleich", 0, TWertungsart::Einzel, 0},
+        {"Einzel", 0, TWertungsart::Einzel, 0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.spielart);
+        QStringList z = vorlage;
+        z[9] = QString::fromUtf8(f.spielart);
+        z[39] = QString::number(f.quali);
+        auto n = std::make_unique<TWettkDef>(w);
+        wkf::EinzelwettbewerbLesen(*n, z, {});
+        EXPECT_EQ(n->Wertungsart, f.art);
+        EXPECT_EQ(n->Satzpunkte, f.punkte);
+    }
+}
+
+TEST_F(Einzeldatei, StarterMitErgebnissenUndMannschaften)
+{
+    TWettkDef &w = wettkampf(3, 2);
+    w.ListenSpieler(3)->MannschaftName = QStringLiteral("niemand");
+    w.Grossanzeige.Tabelle(3).KopfSchrift.Name = QStringLiteral("Arial");
+    w.Grossanzeige.Tabelle(3).KopfSchrift.Groesse = 14;
+    w.Grossanzeige.Tabelle(4).Breite[2] = 40;
+    w.Grossanzeige.Tabelle(4).Sichtbar[2] = 1;
+    w.Datum = delphitime::fromDate(QDate(2025, 5, 1));
+    const auto vorher = std::make_unique<TWettkDef>(w);
+    ASSERT_TRUE(EinzelwettbewerbSpeichern(pfad("e.wkf")));
+    EXPECT_TRUE(*vorher == w) << "saving changed the slot";
+    const QStringList z = wkf::ZeilenDekodieren(dateiBytes(pfad("e.wkf")));
+    EXPECT_EQ(z[131 + 2], QStringLiteral("Böhm 1"));
+    EXPECT_EQ(z[131 + 18], QStringLiteral("01-03"));
+    EXPECT_EQ(z[131 + 22], QStringLiteral("10:00:00"));
+    EXPECT_EQ(z[131 + 104 * 3 + 1], QStringLiteral("Team 1"));
+
+    ASSERT_TRUE(EinzelwettbewerbLaden(pfad("e.wkf"), {true, false}));
+    TWettkDef &n = *AktWettk();
+    EXPECT_DOUBLE_EQ(n.Datum, w.Datum);
+    EXPECT_EQ(n.StarterAnzahl, 3);
+    for (int i = 1; i <= 3; ++i) {
+        const TSpielerDef &a = *w.ListenSpieler(i);
+        const TSpielerDef &b = *n.ListenSpieler(i);
+        EXPECT_EQ(b.Name, a.Name);
+        EXPECT_EQ(b.Startfolge, a.Startfolge);
+        EXPECT_DOUBLE_EQ(b.Startzeit, a.Startzeit);
+        ergebnisGleich(b.Ergebnis1, a.Ergebnis1, 50);
+        EXPECT_EQ(b.AktErgebnis, 1);
+    }
+    EXPECT_EQ(n.MannschaftVon(*n.ListenSpieler(1)), n.ListenMannschaft(2));
+    EXPECT_EQ(n.MannschaftVon(*n.ListenSpieler(2)), n.ListenMannschaft(1));
+    EXPECT_EQ(n.ListenSpieler(3)->Mannschaft, 0);
+    for (int t = 3; t <= 5; ++t) {
+        EXPECT_EQ(n.Grossanzeige.Tabelle(t).KopfSchrift.Name, QStringLiteral("Arial"));
+        EXPECT_EQ(n.Grossanzeige.Tabelle(t).KopfSchrift.Groesse, 14);
+    }
+    EXPECT_EQ(n.Grossanzeige.Tabelle(4).Breite[2], 40);
+
+    // Without results: today's date, no results, line-up kept.
+    ASSERT_TRUE(EinzelwettbewerbLaden(pfad("e.wkf"), {false, false}));
+    TWettkDef &o = *AktWettk();
+    EXPECT_EQ(delphitime::toDate(o.Datum), QDate(2026, 12, 17));
+    EXPECT_EQ(o.ListenSpieler(2)->Ergebnis1.Total, 0);
+    EXPECT_EQ(o.ListenSpieler(2)->Startfolge, w.ListenSpieler(2)->Startfolge);
+}
+
+TEST_F(Einzeldatei, EndstartNurMitQualifizierten)
+{
+    TWettkDef &w = wettkampf(2, 0);
+    w.SpielLaeuft = 1;
+    w.Endstart2 = 1;
+    QStringList z = wkf::EinzelwettbewerbZeilen(w);
+    z[131 + 23] = QStringLiteral("True");               // starter 1 qualified
+    z[131 + 104 + 23] = QStringLiteral("False");        // starter 2 not
+    auto n = std::make_unique<TWettkDef>(w);
+    wkf::EinzelwettbewerbLesen(*n, z, {true, true});
+    EXPECT_EQ(n->EndstartAktiv, 1);
+    EXPECT_EQ(n->SpielLaeuft, 0);
+    EXPECT_EQ(n->Endstart2, 0);
+    EXPECT_EQ(n->Gestoppt, 0);
+    const TSpielerDef &a = *n->ListenSpieler(1);
+    const TSpielerDef &b = *n->ListenSpieler(2);
+    EXPECT_EQ(a.AktErgebnis, 2);
+    EXPECT_EQ(a.Startbereit, 1);
+    EXPECT_EQ(a.Fertig, 0);
+    EXPECT_EQ(a.Startfolge[1], 1);
+    EXPECT_EQ(b.Startbereit, 0);
+    EXPECT_EQ(b.Startfolge, (Array1<quint8, 4>{}));
+    EXPECT_EQ(a.Ergebnis1.Total, w.ListenSpieler(1)->Ergebnis1.Total) << "the first start stays";
+}
+
+TEST_F(Einzeldatei, ZaehlerUeberDerGrenzeOeffnenNichts)
+{
+    TWettkDef &w = wettkampf(1, 1);
+    const QStringList gut = wkf::EinzelwettbewerbZeilen(w);
+    struct Fall {
+        const char *name;
+        int zeile;
+        const char *wert;
+        const char *meldung;
+    } faelle[] = {
+        {"starter", 43, "101", "101 Starter"},
+        {"negativ", 43, "-1", "-1 Starter"},
+        {"teams", 45, "65", "65 Mannschaften"},
+        {"mehr", 45, "2", "unvollständig"},
+        {"text", 43, "viele", "Zeile 44"},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        QStringList z = gut;
+        z[f.zeile] = QString::fromUtf8(f.wert);
+        dateiSchreiben(pfad(f.name), z);
+        dialoge.leeren();
+        EXPECT_FALSE(EinzelwettbewerbLaden(pfad(f.name), {true, false}));
+        EXPECT_EQ(AnzahlWettkaempfe, 1);
+        ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+        const DialogAnfrage &a = dialoge.letzte();
+        EXPECT_TRUE((a.zeile1 + a.zeile2).contains(QString::fromUtf8(f.meldung))) << a.zeile2.toStdString();
+    }
+    // A list count that runs past the end.
+    QStringList z = gut;
+    z[z.size() - 2] = QStringLiteral("5");
+    EXPECT_FALSE(wkf::EinzelwettbewerbPruefen(z, {}, 100).isEmpty());
+    EXPECT_TRUE(wkf::EinzelwettbewerbPruefen(gut, {}, 100).isEmpty());
+}
+
+// The forms are German whatever locale the machine runs under.
+TEST_F(Einzeldatei, GleicheBytesUnterJedemLocale)
+{
+    const TWettkDef &s = spiel();
+    TWettkDef &w = wettkampf(2, 1);
+    w.ListenSpieler(1)->Ergebnis1.SaP = 2.5f;
+    const QByteArray c = wkf::ZeilenKodieren(wkf::EinzelwettbewerbZeilen(w));
+    const QByteArray spielC = wkf::ZeilenKodieren(wkf::MannschaftsspielZeilen(s));
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string alt = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    const QByteArray de = wkf::ZeilenKodieren(wkf::EinzelwettbewerbZeilen(w));
+    const QByteArray spielDe = wkf::ZeilenKodieren(wkf::MannschaftsspielZeilen(s));
+    std::setlocale(LC_ALL, alt.c_str());
+    QLocale::setDefault(vorher);
+    EXPECT_EQ(c, de);
+    EXPECT_EQ(spielC, spielDe);
+    EXPECT_TRUE(c.contains("\r\n2,5\r\n"));
+}
+
+} // namespace
