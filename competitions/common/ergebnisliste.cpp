@@ -1,0 +1,113 @@
+#include "competitions/common/ergebnisliste.h"
+
+#include "engine/scoring/spieltexte.h"
+#include "engine/scoring/wurf.h"
+#include "foundation/bahnzustand.h"
+#include "foundation/helpers.h"
+#include "lanes/bus/timermodul.h"
+
+using namespace zeilenliste;
+using S = TSpielerDef;
+using Z = Zeile<S>;
+
+void ErgebnisblockZeilen(std::vector<Z> &l, std::function<TErgebnisDef &(S &)> block)
+{
+    auto b = [block](auto feld) { return [block, feld](S &s) -> auto & { return feld(block(s)); }; };
+    l.push_back(Text<S>(b([](TErgebnisDef &x) -> auto & { return x.VolleText; }), 4));
+    l.push_back(Text<S>(b([](TErgebnisDef &x) -> auto & { return x.AbrText; }), 4));
+    l.push_back(Text<S>(b([](TErgebnisDef &x) -> auto & { return x.FehlerText; }), 4));
+    l.push_back(Text<S>(b([](TErgebnisDef &x) -> auto & { return x.WurfText; }), 4));
+    l.push_back(Text<S>(b([](TErgebnisDef &x) -> auto & { return x.BonusText; }), 3));
+    l.push_back(Dezimal<S>(b([](TErgebnisDef &x) -> auto & { return x.SaP; })));
+    l.push_back(Dezimal<S>(b([](TErgebnisDef &x) -> auto & { return x.MaP; })));
+    for (int n = 1; n <= 4; ++n) {
+        auto satz = [block, n](auto feld) { return [block, n, feld](S &s) -> auto & { return feld(block(s).Satz[n]); }; };
+        // The throw count of a set is its Wurf number (also the last position played).
+        Z anzahl = Zahl<S>(satz([](TSatzDef &x) -> auto & { return x.Wurf; }));
+        anzahl.ein = [block, n](S &s, const QStringList &t) { block(s).Satz[n].Wurf = static_cast<quint16>(qBound(0, t.value(0).toInt(), 255)); };
+        l.push_back(std::move(anzahl));
+        l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.VolleText; }), 4));
+        l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.AbrText; }), 4));
+        l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.FehlerText; }), 4));
+        l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.WurfText; }), 4));
+        l.push_back(Dezimal<S>(satz([](TSatzDef &x) -> auto & { return x.SaP; })));
+        Z wuerfe;
+        wuerfe.art = Art::Text;
+        wuerfe.aus = [block, n](const S &s) {
+            const TSatzDef &x = block(const_cast<S &>(s)).Satz[n];
+            return QStringList{WurflisteText(x, qMin<int>(x.Wurf, 100))};
+        };
+        wuerfe.ein = [block, n](S &s, const QStringList &t) { WurflisteLesen(block(s).Satz[n], t.value(0)); };
+        l.push_back(std::move(wuerfe));
+    }
+}
+
+namespace {
+
+QString summeText(quint16 total, int breite)
+{
+    return total == 0 ? QString() : QString::fromLatin1(ZahlRechtsbuendig(total, breite));
+}
+
+const std::vector<Z> &spielLayout()
+{
+    static const std::vector<Z> l = [] {
+        std::vector<Z> l;
+        l.push_back(Text<S>([](S &s) -> auto & { return s.Startfolgetext; }, 3));
+        l.push_back(Flag<S>([](S &s) -> auto & { return s.Eingewechselt; }));
+        l.push_back(Flag<S>([](S &s) -> auto & { return s.Fertig; }));
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Bahn; }));
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersetzt; }));
+        l.push_back(Flag<S>([](S &s) -> auto & { return s.Wertung; }));
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.AktSatzNr; }));
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Zustand; }));
+        ErgebnisblockZeilen(l, [](S &s) -> TErgebnisDef & { return s.AktiverBlock(); });
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersatz; }));
+        return l;
+    }();
+    return l;
+}
+
+} // namespace
+
+void ErgebnisblockAbleiten(TErgebnisDef &b)
+{
+    auto werte = [](TErgebniswerte &e, int breite) {
+        e.Volle = NurZiffernNachZahl(e.VolleText.text());
+        e.Abr = NurZiffernNachZahl(e.AbrText.text());
+        e.Fehler = NurZiffernNachZahl(e.FehlerText.text());
+        e.Wurf = NurZiffernNachZahl(e.WurfText.text());
+        e.Total = static_cast<quint16>(e.Volle + e.Abr);
+        e.TotalText.setText(summeText(e.Total, breite));
+    };
+    werte(b, 4);
+    b.Bonus = NurZiffernNachZahl(b.BonusText.text());
+    for (TSatzDef &satz : b.Satz)
+        werte(satz, 3);
+}
+
+QStringList SpielErgebnisseSchreiben(const TWettkDef &w, int slotNr, int index)
+{
+    S s = w.Spieler[index];
+    s.Zustand = w.Wurfzeit * 10;
+    if (Bahnbetrieb && !s.Fertig) {
+        for (const TBahnZustand &b : Bahnen) {
+            if (b.Wettk == slotNr && b.Spieler == index) {
+                s.Zustand = b.Wurfzeit;
+                break;
+            }
+        }
+    }
+    return Schreiben(spielLayout(), s);
+}
+
+void SpielErgebnisseLesen(TSpielerDef &s, int index, const QStringList &zeilen)
+{
+    Lesen(spielLayout(), s, zeilen);
+    TErgebnisDef &b = s.AktiverBlock();
+    ErgebnisblockAbleiten(b);
+    s.StartfolgeNr = static_cast<quint8>(VerwarnungenZaehlen(s.Startfolgetext.text()));
+    const int satz = s.AktSatzNr >= 1 && s.AktSatzNr <= 4 ? s.AktSatzNr : 0;
+    (s.AktErgebnis == 2 ? s.AktSatz2 : s.AktSatz1) = satz;
+    s.Heimspieler = index >= 1 && index <= 10 ? 1 : 0;
+}

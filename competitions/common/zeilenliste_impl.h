@@ -1,0 +1,36 @@
+#pragma once
+// Template bodies of zeilenliste.h.
+#include "foundation/helpers.h"
+
+namespace zeilenliste {
+
+template <class K>
+QString Kodieren(const Zeile<K> &z, const K &k)
+{
+    const QStringList teile = z.aus(k);
+    switch (z.art) {
+    case Art::Leer:
+        return QString();
+    case Art::Verschleiert:
+        return KennwortVerschleiern(teile.value(0));
+    case Art::Flagliste:
+    case Art::Zahlliste:
+        return teile.join(QLatin1Char(','));
+    default:
+        return teile.value(0);
+    }
+}
+
+// The parts of a stored line in the plain form the layout's `ein` takes: texts as they are,
+// flags "True"/"", numbers and decimals in C form, times as day fraction.
+QStringList Normalisieren(Art art, int breite, const QString &zeile, int zeilennummer);
+
+template <class K>
+void Dekodieren(const Zeile<K> &z, K &k, const QString &zeile, int zeilennummer)
+{
+    if (z.art == Art::Leer)
+        return;
+    z.ein(k, Normalisieren(z.art, z.breite, zeile, zeilennummer));
+}
+
+} // namespace zeilenliste

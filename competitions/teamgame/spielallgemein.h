@@ -1,0 +1,38 @@
+#pragma once
+// The parameter list of a team game (column ALLGEMEIN of SPIEL and TEMPSPIEL) and the settings
+// list a club team brings along (column ALLGEMEIN of MANNSCHAFT), which shares its web lines.
+#include "foundation/records.h"
+
+#include <QStringList>
+#include <functional>
+
+// Home (1) or guest (2) team of a team game; team record n when the list link is not set yet.
+TMannschaftDef &SpielMannschaft(TWettkDef &w, int n);
+
+constexpr int SpielAllgemeinZeilen = 120;
+constexpr int SpielAllgemeinVorlageEnde = 78;   // a read without results stops before this line
+constexpr int MannschaftAllgemeinZeilen = 55;
+
+// What a read found beside the slot's fields.
+struct TSpielAllgemeinLesung {
+    bool Fortsetzbar = false;   // the loaded game continues (its list said "not finished")
+    int GeleseneZeilen = 0;
+};
+
+QStringList SpielAllgemeinSchreiben(const TWettkDef &w);
+// Raises KonvertierungsFehler on a number line that does not convert.
+TSpielAllgemeinLesung SpielAllgemeinLesen(TWettkDef &w, const QStringList &zeilen, bool mitErgebnissen);
+
+QStringList MannschaftAllgemeinSchreiben(const TWettkDef &w);
+// Returns the director's list number of line 54 (empty when the list is shorter).
+QString MannschaftAllgemeinLesen(TWettkDef &w, const QStringList &zeilen);
+
+// Mail address book lookup of a recipient entry: its address and subject; the communication
+// part registers it. Without one (or for an unknown entry) the address is empty and the
+// subject is the default subject.
+struct TMailEintrag {
+    QString Adresse;
+    QString Betreff;
+};
+void MailEintragSucheSetzen(std::function<bool(const QString &eintrag, TMailEintrag &ergebnis)> suche);
+QString MailStandardbetreff();

@@ -1,0 +1,138 @@
+#include "competitions/teamgame/spielerzeilen.h"
+
+#include "foundation/state.h"
+
+namespace {
+
+int letzteZeile(int zeile) { return zeile <= 10 ? 10 : 20; }
+
+bool gueltig(const TWettkDef &w, int zeile) { return zeile >= 1 && zeile <= 20 && !SpielerZeileGesperrt(w, zeile); }
+
+// Gives the record of a row its row number, home flag and team.
+void zeileZuordnen(TWettkDef &w, int zeile)
+{
+    TSpielerDef &s = w.Spieler[zeile];
+    s.Nummer = zeile;
+    s.Stammspieler = zeile;
+    s.Heimspieler = zeile <= 10 ? 1 : 0;
+    const int team = zeile <= 10 ? 1 : 2;
+    s.Mannschaft = w.Mannschaftsliste[team] > 0 ? w.Mannschaftsliste[team] : team;
+}
+
+void leeren(TWettkDef &w, int zeile)
+{
+    w.Spieler[zeile] = TSpielerDef();
+    zeileZuordnen(w, zeile);
+}
+
+// Rows below `zeile` move up; the team's last row takes `letzte`.
+void entfernen(TWettkDef &w, int zeile, const TSpielerDef &letzte)
+{
+    const int ende = letzteZeile(zeile);
+    for (int i = zeile; i < ende; ++i) {
+        w.Spieler[i] = w.Spieler[i + 1];
+        zeileZuordnen(w, i);
+    }
+    w.Spieler[ende] = letzte;
+    zeileZuordnen(w, ende);
+}
+
+// Rows from `zeile` move down (the last row drops out); `zeile` takes `neu`.
+void einfuegen(TWettkDef &w, int zeile, const TSpielerDef &neu)
+{
+    for (int i = letzteZeile(zeile); i > zeile; --i) {
+        w.Spieler[i] = w.Spieler[i - 1];
+        zeileZuordnen(w, i);
+    }
+    w.Spieler[zeile] = neu;
+    zeileZuordnen(w, zeile);
+}
+
+void geaendert(TWettkDef &w) { w.Geaendert = 1; }
+
+} // namespace
+
+bool SpielerZeileGesperrt(const TWettkDef &w, int zeile) { return w.Spieler[zeile].Eingewechselt != 0; }
+
+bool SpielerKopieren(TWettkDef &w, int zeile)
+{
+    if (zeile < 1 || zeile > 20)
+        return false;
+    SpielerAblage[1] = w.Spieler[zeile];
+    AblagePosition = zeile;
+    return true;
+}
+
+bool SpielerZeileLoeschen(TWettkDef &w, int zeile)
+{
+    if (!gueltig(w, zeile))
+        return false;
+    SpielerAblage[2] = w.Spieler[zeile];
+    entfernen(w, zeile, TSpielerDef());
+    Rueckgaengigcode = 1000 + zeile;
+    geaendert(w);
+    return true;
+}
+
+bool SpielerAusschneiden(TWettkDef &w, int zeile)
+{
+    return gueltig(w, zeile) && SpielerKopieren(w, zeile) && SpielerZeileLoeschen(w, zeile);
+}
+
+bool SpielerEinfuegen(TWettkDef &w, int zeile)
+{
+    if (!gueltig(w, zeile) || AblagePosition <= 0)
+        return false;
+    SpielerAblage[2] = w.Spieler[letzteZeile(zeile)];
+    einfuegen(w, zeile, SpielerAblage[1]);
+    Rueckgaengigcode = zeile;
+    geaendert(w);
+    return true;
+}
+
+bool SpielerdatenEinfuegen(TWettkDef &w, int zeile)
+{
+    if (!gueltig(w, zeile) || AblagePosition <= 0)
+        return false;
+    SpielerAblage[2] = w.Spieler[zeile];
+    w.Spieler[zeile] = SpielerAblage[1];
+    zeileZuordnen(w, zeile);
+    Rueckgaengigcode = 2000 + zeile;
+    geaendert(w);
+    return true;
+}
+
+bool SpielerdatenLoeschen(TWettkDef &w, int zeile)
+{
+    if (!gueltig(w, zeile))
+        return false;
+    SpielerAblage[2] = w.Spieler[zeile];
+    leeren(w, zeile);
+    Rueckgaengigcode = 3000 + zeile;
+    geaendert(w);
+    return true;
+}
+
+bool SpielerRueckgaengig(TWettkDef &w)
+{
+    const int code = Rueckgaengigcode;
+    const int zeile = code % 1000;
+    if (zeile < 1 || zeile > 20 || code >= 4000)
+        return false;
+    const TSpielerDef kopie = SpielerAblage[2];
+    switch (code / 1000) {
+    case 0:   // an insert: remove the row again, the former last row comes back
+        entfernen(w, zeile, kopie);
+        break;
+    case 1:   // a removal: the removed player comes back at its row
+        einfuegen(w, zeile, kopie);
+        break;
+    default:  // overwritten or cleared: the row's former player comes back
+        w.Spieler[zeile] = kopie;
+        zeileZuordnen(w, zeile);
+        break;
+    }
+    Rueckgaengigcode = 0;
+    geaendert(w);
+    return true;
+}

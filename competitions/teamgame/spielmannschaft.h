@@ -1,0 +1,25 @@
+#pragma once
+// Club teams (MANNSCHAFT, MANNSCHSPIELER) as home or guest team of a team game. `team` is 1
+// (home) or 2 (guest); its members are the players its member links name, or players 1-10
+// (home) and 11-20 (guest) where a link is not set.
+#include "foundation/records.h"
+
+#include <QSqlRecord>
+#include <QString>
+
+class TDatenbank;
+
+TSpielerDef &MannschaftMitglied(TWettkDef &w, int team, int n);
+
+// Takes a MANNSCHAFT row into the team; with settings also association, group, class and the
+// team's settings list (the director is looked up by the number the list names).
+void MannschaftLesen(TDatenbank &db, const QSqlRecord &zeile, TWettkDef &w, int team, bool mitEinstellungen);
+// Stores the team with the game's settings under the short name; an existing team is found by
+// its name. One transaction.
+void MannschaftSpeichern(TDatenbank &db, TWettkDef &w, int team, const QString &kurzname);
+// Members 1-10 from MANNSCHSPIELER; members without a row keep their data.
+void MannschSpielerLesen(TDatenbank &db, const QString &teamname, TWettkDef &w, int team);
+// Rewrites the ten member rows of the team in one transaction.
+void MannschSpielerSpeichern(TDatenbank &db, TWettkDef &w, int team);
+// False also when the table does not exist.
+bool MannschaftVorhanden(TDatenbank &db, const QString &name);

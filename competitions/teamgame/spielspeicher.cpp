@@ -1,0 +1,365 @@
+#include "competitions/teamgame/spielspeicher.h"
+
+#include "competitions/common/ergebnisliste.h"
+#include "competitions/common/sqlhilfe.h"
+#include "competitions/common/zeilenliste.h"
+#include "competitions/teamgame/spielallgemein.h"
+#include "foundation/clock.h"
+#include "foundation/delphitime.h"
+#include "foundation/dialoghook.h"
+#include "foundation/helpers.h"
+#include "foundation/state.h"
+#include "foundation/ui/uebersetzung.h"
+#include "frame/db/datenbank.h"
+#include "frame/db/wartecursor.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString kSpiel = QStringLiteral("Spiel");
+
+QSqlQuery abfrage(TDatenbank &db, const QString &sql) { return SqlVorbereiten(db, sql); }
+
+void ausfuehren(QSqlQuery &q) { SqlAusfuehren(q, QStringLiteral("Der Spielstand konnte nicht gespeichert werden")); }
+
+// Binds :name = wert for every pair and runs the statement.
+void schreiben(TDatenbank &db, const QString &sql, const QList<std::pair<QString, QVariant>> &werte)
+{
+    QSqlQuery q = abfrage(db, sql);
+    for (const auto &[name, wert] : werte)
+        q.bindValue(QLatin1Char(':') + name, wert);
+    ausfuehren(q);
+}
+
+QString t(const QSqlRecord &r, const char *spalte) { return r.value(QLatin1String(spalte)).toString(); }
+
+int zahl(const QSqlRecord &r, const char *spalte)
+{
+    const QVariant v = r.value(QLatin1String(spalte));
+    return v.isNull() ? 0 : v.toInt();
+}
+
+bool flag(const QSqlRecord &r, const char *spalte, bool leer)
+{
+    const QVariant v = r.value(QLatin1String(spalte));
+    return v.isNull() ? leer : v.toBool();
+}
+
+// The photo as JPEG: JPEG bytes as they are, another readable picture converted, else none.
+QByteArray fotoAlsJpeg(const QByteArray &bild)
+{
+    if (bild.isEmpty())
+        return {};
+    if (bild.startsWith("\xFF\xD8"))
+        return bild;
+    QImage img;
+    if (!img.loadFromData(bild))
+        return {};
+    QByteArray jpeg;
+    QBuffer puffer(&jpeg);
+    puffer.open(QIODevice::WriteOnly);
+    img.save(&puffer, "JPEG", 90);
+    return jpeg;
+}
+
+const char *const kSpielerSpalten[] = {
+    "KURZNAME", "ANREDE", "TITEL", "VORNAME", "NAME", "STRASSE", "PLZ", "ORT", "LAND", "TEL", "MOBIL",
+    "FAX", "EMAIL", "NATION", "GRUPPE", "KLASSE", "MANNSCHAFT", "VEREIN", "VEREINSNR", "VERBAND",
+    "PASSNR", "GEBDATUM"};
+
+// The personal texts of a player in the order of kSpielerSpalten.
+std::array<QString *, 22> spielerTexte(TSpielerDef &s)
+{
+    return {&s.Kurzname, &s.Anrede, &s.Titel, &s.Vorname, &s.Name, &s.Strasse, &s.Plz, &s.Ort, &s.Land,
+            &s.Tel, &s.Mobil, &s.Fax, &s.Email, &s.Nation, &s.Gruppe, &s.Klasse, &s.MannschaftName,
+            &s.Verein, &s.Vereinsnr, &s.Verband, &s.Passnr, &s.Gebdatum};
+}
+
+void kopfSchreiben(TDatenbank &db, const TWettkDef &w, const QString &tabelle, const QString &name)
+{
+    TWettkDef &m = const_cast<TWettkDef &>(w);
+    const TMannschaftDef &heim = SpielMannschaft(m, 1);
+    const TMannschaftDef &gast = SpielMannschaft(m, 2);
+    const QDate datum = delphitime::toDate(w.Datum);
+    const QList<std::pair<QString, QVariant>> werte = {
+        {"KURZNAME", name},
+        {"SPIELNR", w.Spielnummer},
+        {"SPIELART", w.Spielart.text().left(20)},
+        {"CLUB", w.Club},
+        {"DATUM", datum.isValid() ? QVariant(datum) : QVariant(QMetaType(QMetaType::QDate))},
+        {"KLASSE", w.Klasse},
+        {"GRUPPE", w.Gruppe},
+        {"HEIM", heim.Name},
+        {"HEIMNR", heim.Vereinsnr},
+        {"GAST", gast.Name},
+        {"GASTNR", gast.Vereinsnr},
+        {"SCHIEDSRNAME", w.Schiedsrichter.VornameName},
+        {"SCHIEDSRNR", w.Schiedsrichter.Nummer},
+        {"SCHIEDSRLV", w.Schiedsrichter.Landesverband},
+        {"SPIELLEITER", w.Spielleiter.Kurzname},
+        {"TEXT1", w.Text1.text()},
+        {"TEXT2", w.Text2.text()},
+        {"WURFVORW", w.Wurfvorwahl},
+        {"SPIELER", w.SpielerJeMannschaft},
+        {"PROBE", w.Probe},
+        {"BAHNEN", w.Bahnen},
+        {"BAHNWAHL", w.Bahnwahl},
+        {"WURFZEIT", w.MitWurfzeit != 0},
+        {"UEBERTR", w.Uebertragung != 0},
+        {"DURCHL", w.Durchlauf != 0},
+        {"ALLGEMEIN", zeilenliste::Verbinden(SpielAllgemeinSchreiben(w))},
+    };
+    QStringList spalten, marken;
+    for (const auto &p : werte) {
+        spalten << p.first;
+        marken << QLatin1Char(':') + p.first;
+    }
+    // Table name from the fixed pair SPIEL / TEMPSPIEL; every value is bound.
+    schreiben(db, QStringLiteral("UPDATE OR INSERT INTO %1 (%2) VALUES (%3) MATCHING (KURZNAME)")
+                      .arg(tabelle, spalten.join(','), marken.join(',')),
+              werte);
+}
+
+void infoblockSchreiben(TDatenbank &db, const TWettkDef &w, const QString &name)
+{
+    schreiben(db, QStringLiteral("DELETE FROM INFOBLOCK WHERE WETTKART = :a AND WETTKNAME = :n"), {{"a", kSpiel}, {"n", name}});
+    for (int z = 1; z <= w.Infozeilen.size(); ++z)
+        schreiben(db, QStringLiteral("INSERT INTO INFOBLOCK (WETTKART, WETTKNAME, ZEILE, WERT) VALUES (:a, :n, :z, :w)"),
+                  {{"a", kSpiel}, {"n", name}, {"z", z}, {"w", w.Infozeilen[z]}});
+}
+
+void spielerSchreiben(TDatenbank &db, const TWettkDef &w, int slotNr, const QString &name)
+{
+    schreiben(db, QStringLiteral("DELETE FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n"), {{"a", kSpiel}, {"n", name}});
+    QStringList spalten{"WETTKART", "WETTKNAME", "NUMMER"};
+    for (const char *s : kSpielerSpalten)
+        spalten << QLatin1String(s);
+    spalten << "STARTFOLGE" << "LETZTSPIEL" << "LETZTPLATZ" << "INFO" << "ERGEBNISSE" << "PHOTO";
+    QStringList marken;
+    for (const QString &s : spalten)
+        marken << QLatin1Char(':') + s;
+    QSqlQuery q = abfrage(db, QStringLiteral("INSERT INTO SPIELER (%1) VALUES (%2)").arg(spalten.join(','), marken.join(',')));
+    for (int k = 1; k <= SpielSpielerAnzahl; ++k) {
+        TSpielerDef &s = const_cast<TWettkDef &>(w).Spieler[k];
+        q.bindValue(":WETTKART", kSpiel);
+        q.bindValue(":WETTKNAME", name);
+        q.bindValue(":NUMMER", k);
+        const auto texte = spielerTexte(s);
+        for (std::size_t i = 0; i < texte.size(); ++i)
+            q.bindValue(QLatin1Char(':') + QLatin1String(kSpielerSpalten[i]), *texte[i]);
+        q.bindValue(":STARTFOLGE", QString());
+        q.bindValue(":LETZTSPIEL", s.LetztesSpiel);
+        q.bindValue(":LETZTPLATZ", s.LetzterPlatz);
+        q.bindValue(":INFO", s.Info);
+        q.bindValue(":ERGEBNISSE", zeilenliste::Verbinden(SpielErgebnisseSchreiben(w, slotNr, k)));
+        const QByteArray foto = fotoAlsJpeg(s.Foto);
+        q.bindValue(":PHOTO", foto.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(foto));
+        ausfuehren(q);
+    }
+}
+
+} // namespace
+
+QString SpielGespeicherterName(const QString &kurzname, bool kopie)
+{
+    return kopie ? kurzname + QStringLiteral("_Temp") : kurzname;
+}
+
+bool SpieldatenPruefen(const QString &kurzname)
+{
+    if (!kurzname.trimmed().isEmpty())
+        return true;
+    HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Kurzname fehlt !")));
+    return false;
+}
+
+void SpieldatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
+{
+    const TWettkDef &w = WettkDaten(slotNr);
+    const QString name = SpielGespeicherterName(w.Kurzname, kopie);
+    InTransaktion(db, [&] {
+        kopfSchreiben(db, w, kopie ? QStringLiteral("TEMPSPIEL") : QStringLiteral("SPIEL"), name);
+        infoblockSchreiben(db, w, name);
+        spielerSchreiben(db, w, slotNr, name);
+    });
+}
+
+bool SpielVorhanden(TDatenbank &db, const QString &kurzname)
+{
+    QSqlQuery q = abfrage(db, QStringLiteral("SELECT COUNT(*) FROM SPIEL WHERE KURZNAME = :k"));
+    q.bindValue(":k", kurzname);
+    ausfuehren(q);
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+bool SpielSpeichern(TDatenbank &db, int slotNr)
+{
+    TWettkDef &w = WettkDaten(slotNr);
+    if (!SpieldatenPruefen(w.Kurzname))
+        return false;
+    const QString g = QStringLiteral("Hinweis");
+    const int antwort = SpielVorhanden(db, w.Kurzname)
+        ? FrageJaNein(TextUebersetzen(g, QStringLiteral("Wettkampf")) + QLatin1Char(' ') + w.Kurzname
+                          + TextUebersetzen(g, QStringLiteral(" ist schon vorhanden !")),
+                      TextUebersetzen(g, QStringLiteral("Überschreiben ?")))
+        : FrageJaNein(TextUebersetzen(g, QStringLiteral("Wettkampf in die Datenbank speichern !")));
+    if (antwort != 6)
+        return false;
+    SpieldatenSpeichern(db, slotNr, false);
+    w.Geaendert = 0;
+    return true;
+}
+
+bool SpieldatenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool mitErgebnissen)
+{
+    TMannschaftDef &heim = SpielMannschaft(w, 1);
+    TMannschaftDef &gast = SpielMannschaft(w, 2);
+    w.Kurzname = t(r, "KURZNAME");
+    w.Spielnummer = t(r, "SPIELNR");
+    w.Spielart.setText(t(r, "SPIELART").left(21));
+    w.Club = t(r, "CLUB");
+    w.ClubKopie = w.Club;
+    const QDate datum = r.value(QStringLiteral("DATUM")).toDate();
+    w.Datum = delphitime::fromDate(mitErgebnissen && datum.isValid() ? datum : Uhr::heute());
+    w.Klasse = t(r, "KLASSE");
+    w.Gruppe = t(r, "GRUPPE");
+    heim.Name = t(r, "HEIM");
+    gast.Name = t(r, "GAST");
+    heim.Vereinsnr = t(r, "HEIMNR");
+    gast.Vereinsnr = t(r, "GASTNR");
+    w.Schiedsrichter.VornameName = t(r, "SCHIEDSRNAME");
+    w.Schiedsrichter.Nummer = t(r, "SCHIEDSRNR");
+    w.Schiedsrichter.Landesverband = t(r, "SCHIEDSRLV");
+    w.Spielleiter.Kurzname = t(r, "SPIELLEITER");
+    SpielleiterLesen(db, w.Spielleiter.Kurzname, &w);
+    w.Text1.setText(t(r, "TEXT1").left(80));
+    w.Text2.setText(t(r, "TEXT2").left(80));
+    w.Wurfvorwahl = t(r, "WURFVORW");
+    w.SpielerJeMannschaft = zahl(r, "SPIELER");
+    w.Probe = t(r, "PROBE");
+    w.Bahnen = t(r, "BAHNEN");
+    w.Bahnwahl = zahl(r, "BAHNWAHL");
+    w.MitWurfzeit = flag(r, "WURFZEIT", true);
+    w.Uebertragung = flag(r, "UEBERTR", true);
+    w.Durchlauf = flag(r, "DURCHL", false);
+    const QStringList zeilen = zeilenliste::Teilen(t(r, "ALLGEMEIN"));
+    return SpielAllgemeinLesen(w, zeilen, mitErgebnissen).Fortsetzbar;
+}
+
+bool SpieldatenLesen(TDatenbank &db, const QString &kurzname, bool kopie, TWettkDef &w, bool mitErgebnissen)
+{
+    TWarteCursor cursor;
+    QSqlQuery q = abfrage(db, QStringLiteral("SELECT * FROM %1 WHERE KURZNAME = :k")
+                                  .arg(kopie ? QStringLiteral("TEMPSPIEL") : QStringLiteral("SPIEL")));
+    q.bindValue(":k", SpielGespeicherterName(kurzname, kopie));
+    ausfuehren(q);
+    if (!q.next())
+        return false;
+    SpieldatenLesen(db, q.record(), w, mitErgebnissen);
+    return true;
+}
+
+void AdresseNachSpieler(const QSqlRecord &r, TSpielerDef &s)
+{
+    const auto texte = spielerTexte(s);
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        *texte[i] = t(r, kSpielerSpalten[i]);
+    s.Info = t(r, "INFO");
+    const QByteArray foto = r.value(QStringLiteral("PHOTO")).toByteArray();
+    if (!foto.isEmpty() && !QImage::fromData(foto).isNull())
+        s.Foto = foto;
+}
+
+void SpielSpielerFelderLesen(const QSqlRecord &r, TSpielerDef &s)
+{
+    AdresseNachSpieler(r, s);
+    s.LetztesSpiel = t(r, "LETZTSPIEL");
+    s.LetzterPlatz = zahl(r, "LETZTPLATZ");
+}
+
+bool SpielerAdresseSuchen(TDatenbank &db, const QString &passnr, const QString &name, const QString &vorname,
+                          TSpielerDef &s)
+{
+    if (!db.TabelleVorhanden(QStringLiteral("ADRESSEN")))
+        return false;
+    TWarteCursor cursor;
+    QSqlQuery q = abfrage(db, !passnr.isEmpty() ? QStringLiteral("SELECT * FROM ADRESSEN WHERE PASSNR = :p ORDER BY NUMMER")
+                              : !vorname.isEmpty() ? QStringLiteral("SELECT * FROM ADRESSEN WHERE NAME = :n AND VORNAME = :v ORDER BY NUMMER")
+                                                   : QStringLiteral("SELECT * FROM ADRESSEN WHERE NAME = :n ORDER BY NUMMER"));
+    if (!passnr.isEmpty()) {
+        q.bindValue(":p", passnr);
+    } else {
+        q.bindValue(":n", name);
+        if (!vorname.isEmpty())
+            q.bindValue(":v", vorname);
+    }
+    ausfuehren(q);
+    if (!q.next())
+        return false;
+    AdresseNachSpieler(q.record(), s);
+    return true;
+}
+
+void SpielSpielerLesen(TDatenbank &db, const QString &gespeicherterName, TWettkDef &w, bool mitErgebnissen)
+{
+    TWarteCursor cursor;
+    QSqlQuery q = abfrage(db, QStringLiteral("SELECT * FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n ORDER BY NUMMER"));
+    q.bindValue(":a", kSpiel);
+    q.bindValue(":n", gespeicherterName);
+    ausfuehren(q);
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        const int k = zahl(r, "NUMMER");
+        if (k < 1 || k > MaxStarter)
+            continue;
+        TSpielerDef &s = w.Spieler[k];
+        SpielSpielerFelderLesen(r, s);
+        if (mitErgebnissen)
+            SpielErgebnisseLesen(s, k, zeilenliste::Teilen(t(r, "ERGEBNISSE")));
+        else
+            s.Heimspieler = k <= 10 ? 1 : 0;
+    }
+}
+
+int SpielDatensatznummer(TDatenbank &db, const QString &kurzname)
+{
+    TWarteCursor cursor;
+    QSqlQuery q = abfrage(db, QStringLiteral("SELECT COUNT(*) FROM SPIEL WHERE KURZNAME <= :k"));
+    q.bindValue(":k", kurzname);
+    ausfuehren(q);
+    const int pos = q.next() ? q.value(0).toInt() : 0;
+    return pos > 0 && SpielVorhanden(db, kurzname) ? pos : -1;
+}
+
+QString SpielleiterLesen(TDatenbank &db, const QString &nummer, TWettkDef *w)
+{
+    if (nummer.isEmpty() || !db.TabelleVorhanden(QStringLiteral("SPIELLEITER")))
+        return QString();
+    QSqlQuery q = abfrage(db, QStringLiteral("SELECT * FROM SPIELLEITER WHERE NUMMER = :n"));
+    q.bindValue(":n", nummer);
+    ausfuehren(q);
+    if (!q.next())
+        return QString();
+    const QSqlRecord r = q.record();
+    const QString voll = t(r, "VORNAME") + QLatin1Char(' ') + t(r, "NAME");
+    if (w) {
+        TSpielleiterDef &s = w->Spielleiter;
+        s.Anrede = t(r, "ANREDE");
+        s.Vorname = t(r, "VORNAME");
+        s.Name = t(r, "NAME");
+        s.VornameName = voll;
+        s.Anschrift = t(r, "STRASSE");
+        s.Plz = t(r, "PLZ");
+        s.Ort = t(r, "ORT");
+        s.Tel = t(r, "TEL");
+        s.Fax = t(r, "FAX");
+        w->Geaendert = 1;
+    }
+    return voll;
+}

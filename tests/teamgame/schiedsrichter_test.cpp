@@ -1,0 +1,118 @@
+#include "competitions/teamgame/schiedsrichter.h"
+#include "foundation/state.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace {
+
+class ListenDialogTest : public DatenbankTest {
+protected:
+    int anzahl()
+    {
+        QSqlQuery q(db().DBClubdaten.Db());
+        EXPECT_TRUE(q.exec("SELECT COUNT(*) FROM SCHIEDSR"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QString datei(const QByteArray &inhalt)
+    {
+        const QString pfad = dbs().Ordner() + "/import.csv";
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+    void neu(TSchiedsrichter &d, const QString &nummer, const QString &name)
+    {
+        d.NeuClick();
+        d.Felder[0]->setText(nummer);
+        d.Felder[2]->setText("Eva");
+        d.Felder[3]->setText(name);
+        d.Felder[7]->setText("BKV");
+        d.OkClick();
+    }
+};
+
+TEST_F(ListenDialogTest, NeuAendernLoeschenUndUebernehmen)
+{
+    TSchiedsrichter d;
+    d.DatenbankSetzen(&db());
+    d.ListeLaden();
+    EXPECT_EQ(d.LStatus->text(), "0 Eintrag");
+    neu(d, "1", "Roth");
+    neu(d, "2", "Weiß");
+    EXPECT_EQ(anzahl(), 2);
+    EXPECT_EQ(d.LStatus->text(), "2 Einträge");
+    neu(d, "1", "Doppelt");               // existing number: refused, panel stays open
+    EXPECT_FALSE(d.Panel->isHidden());
+    EXPECT_EQ(anzahl(), 2);
+    d.AbbrechenClick();
+    EXPECT_EQ(d.Liste->rowCount(), 2);
+
+    d.Liste->setCurrentCell(0, 0);
+    d.AusschneidenClick();
+    EXPECT_EQ(anzahl(), 1);
+    d.EinfuegenClick();
+    d.OkClick();
+    EXPECT_EQ(anzahl(), 2);
+
+    auto w = &WettkDaten(1);
+    *w = TWettkDef();
+    AktWettkNr = 1;
+    QLineEdit name, lv;
+    d.ZielName = &name;
+    d.ZielLandesverband = &lv;
+    d.ListeLaden();
+    d.Liste->setCurrentCell(0, 0);
+    d.UebernehmenClick();
+    EXPECT_EQ(name.text(), "Eva Roth");
+    EXPECT_EQ(lv.text(), "BKV");
+    EXPECT_EQ(w->Schiedsrichter.Vorname, "Eva");
+    EXPECT_EQ(w->Schiedsrichter.Name, "Roth");
+    EXPECT_EQ(w->Schiedsrichter.VornameName, "Eva Roth");
+    AktWettkNr = 0;
+
+    ScriptedDialogs dialoge;
+    dialoge.antworten(6);
+    d.Liste->selectRow(0);
+    d.LoeschenClick();
+    EXPECT_EQ(dialoge.letzte().zeile1, "Schiedsrichter 1 wirklich löschen ?");
+    EXPECT_EQ(anzahl(), 1);
+}
+
+TEST_F(ListenDialogTest, ImportErsetztNachFrageInEinerTransaktion)
+{
+    TSchiedsrichter d;
+    d.DatenbankSetzen(&db());
+    neu(d, "9", "Alt");
+    const QString csv = datei("Nummer;Name;Vorname;Unbekannt\r\n1;Roth;Eva;x\n2;Gr\xFC" "n;Max;y\n2;Gr\xFC" "ner;Max;z\n;Ohne;Nummer;\n");
+    ScriptedDialogs dialoge;
+    dialoge.antworten(7);
+    EXPECT_FALSE(d.Importieren(csv, false));   // question answered no: nothing changes
+    EXPECT_EQ(anzahl(), 1);
+
+    dialoge.antworten(6);
+    EXPECT_TRUE(d.Importieren(csv, false));
+    EXPECT_EQ(dialoge.letzte().zeile1, "Die vorhandenen Einträge werden ersetzt !");
+    EXPECT_EQ(anzahl(), 2);
+    EXPECT_EQ(d.Liste->rowCount(), 2);
+    QSqlQuery q(db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec("SELECT NAME FROM SCHIEDSR WHERE NUMMER = '2'") && q.next());
+    EXPECT_EQ(q.value(0).toString(), "Grüner");   // Windows-1252 file; the second row updates
+
+    // A failing import leaves the list as it was.
+    dbs().Sql(TDbArt::Club, "CREATE EXCEPTION E_IMPORT 'Importfehler'");
+    dbs().Sql(TDbArt::Club, "CREATE TRIGGER T_IMPORT FOR SCHIEDSR BEFORE INSERT AS BEGIN "
+                            "IF (NEW.NUMMER = '5') THEN EXCEPTION E_IMPORT; END");
+    dialoge.antworten(6);
+    EXPECT_FALSE(d.Importieren(datei("Nummer;Name\n4;Vier\n5;F\xFC" "nf\n"), false));
+    EXPECT_EQ(anzahl(), 2);
+    EXPECT_FALSE(db().DBClubdaten.TransaktionAktiv());
+}
+
+} // namespace

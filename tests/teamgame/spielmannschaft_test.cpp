@@ -1,0 +1,79 @@
+#include "competitions/teamgame/spielallgemein.h"
+#include "competitions/teamgame/spielmannschaft.h"
+#include "foundation/state.h"
+#include "support/db/tempdatenbank.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <memory>
+
+namespace {
+
+class SpielMannschaftTest : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        m_w = std::make_unique<TWettkDef>();
+        m_w->Mannschaftsliste[1] = 1;
+        m_w->Mannschaftsliste[2] = 2;
+    }
+    int zaehlen(const QString &sql)
+    {
+        QSqlQuery q(db().DBClubdaten.Db());
+        EXPECT_TRUE(q.exec(sql));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QSqlRecord zeile(const QString &sql)
+    {
+        QSqlQuery q(db().DBClubdaten.Db());
+        EXPECT_TRUE(q.exec(sql));
+        return q.next() ? q.record() : QSqlRecord();
+    }
+    std::unique_ptr<TWettkDef> m_w;
+};
+
+TEST_F(SpielMannschaftTest, SpeichernZweimalUndLesen)
+{
+    TMannschaftDef &gast = m_w->Mannschaften[2];
+    gast.Name = "SV Gast";
+    gast.Mannschaftsfuehrer = "Kurz";
+    m_w->Verband = "BKV";
+    m_w->FaxAn = "Fax 1";
+    m_w->FtpPasswort = "ftp";
+    for (int n = 1; n <= 6; ++n)
+        m_w->Spieler[10 + n].Name = QStringLiteral("G%1").arg(n);
+    m_w->Spieler[12].Titel = "Dr.";
+    MannschaftSpeichern(db(), *m_w, 2, "SVG");
+    MannschSpielerSpeichern(db(), *m_w, 2);
+    gast.Mannschaftsfuehrer = "Lang";
+    MannschaftSpeichern(db(), *m_w, 2, "SVG2");
+    MannschSpielerSpeichern(db(), *m_w, 2);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHAFT"), 1);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHSPIELER"), 10);
+    EXPECT_TRUE(MannschaftVorhanden(db(), "SV Gast"));
+    EXPECT_FALSE(MannschaftVorhanden(db(), "SV"));
+
+    // Into the home team of another game, with settings; members 7-10 keep their data.
+    auto r = std::make_unique<TWettkDef>();
+    r->Mannschaftsliste[1] = 1;
+    r->Mannschaftsliste[2] = 2;
+    r->Spieler[8].Name = "bleibt";
+    const QSqlRecord z = zeile("SELECT * FROM MANNSCHAFT");
+    MannschaftLesen(db(), z, *r, 1, false);
+    EXPECT_EQ(r->Mannschaften[1].Mannschaftsfuehrer, "Lang");
+    EXPECT_EQ(r->Verband, "");
+    EXPECT_EQ(r->FaxAn, "");
+    MannschaftLesen(db(), z, *r, 1, true);
+    EXPECT_EQ(r->Mannschaften[1].Text0, "SVG2");
+    EXPECT_EQ(r->Verband, "BKV");
+    EXPECT_EQ(r->FaxAn, "Fax 1");
+    EXPECT_EQ(r->FtpPasswort, "ftp");
+    dbs().Sql(TDbArt::Club, "DELETE FROM MANNSCHSPIELER WHERE NUMMER > 6");
+    MannschSpielerLesen(db(), "SV Gast", *r, 1);
+    EXPECT_EQ(r->Spieler[1].Name, "G1");
+    EXPECT_EQ(r->Spieler[2].Titel, "Dr.");
+    EXPECT_EQ(r->Spieler[8].Name, "bleibt");
+}
+
+} // namespace

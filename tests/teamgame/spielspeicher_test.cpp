@@ -1,0 +1,192 @@
+#include "competitions/teamgame/spielallgemein.h"
+#include "competitions/teamgame/spielspeicher.h"
+#include "foundation/clock.h"
+#include "foundation/delphitime.h"
+#include "foundation/state.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QSqlQuery>
+
+namespace {
+
+class SpielSpeicherTest : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        m_w = &WettkDaten(1);
+        *m_w = TWettkDef();
+        m_w->Art = TWettkArt::Mannschaftsspiel;
+        m_w->Mannschaftsliste[1] = 1;
+        m_w->Mannschaftsliste[2] = 2;
+        m_w->Kurzname = "Liga1";
+        m_w->Spielart.setText("Bundesliga");
+        m_w->Mannschaften[1].Name = "KSC Heim";
+        m_w->Mannschaften[2].Name = "SV Gast";
+        m_w->Mannschaften[1].TotalText.setText("0412");
+        m_w->Mannschaften[2].TotalText.setText("0398");
+        m_w->MitWurfzeit = 1;
+        m_w->Infozeilen[3] = "Zuschauer 80";
+        m_w->FtpPasswort = "ftp-kennwort";
+        for (int k = 1; k <= 6; ++k) {
+            m_w->Spieler[k].Name = QStringLiteral("Heim%1").arg(k);
+            m_w->Spieler[10 + k].Name = QStringLiteral("Gast%1").arg(k);
+        }
+        m_w->Spieler[2].Ergebnis1.VolleText.setText("0250");
+        m_w->Spieler[2].Ergebnis1.AbrText.setText("0120");
+    }
+    void TearDown() override
+    {
+        *m_w = TWettkDef();
+        DatenbankTest::TearDown();
+    }
+    int zaehlen(const QString &sql)
+    {
+        QSqlQuery q(db().DBClubdaten.Db());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    QString wert(const QString &sql)
+    {
+        QSqlQuery q(db().DBClubdaten.Db());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0).toString() : QString();
+    }
+    TWettkDef *m_w = nullptr;
+};
+
+TEST_F(SpielSpeicherTest, SpeichernUeberschreibenUndKopie)
+{
+    ScriptedDialogs dialoge;
+    dialoge.antworten(6);
+    ASSERT_TRUE(SpielSpeichern(db(), 1));
+    EXPECT_EQ(dialoge.letzte().zeile1, "Wettkampf in die Datenbank speichern !");
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIEL"), 1);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER WHERE WETTKART = 'Spiel' AND WETTKNAME = 'Liga1'"), 20);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM INFOBLOCK WHERE WETTKNAME = 'Liga1'"), 14);
+
+    m_w->Mannschaften[1].Name = "KSC Heim 2";
+    dialoge.antworten(6);
+    ASSERT_TRUE(SpielSpeichern(db(), 1));
+    EXPECT_EQ(dialoge.letzte().zeile1, "Wettkampf Liga1 ist schon vorhanden !");
+    EXPECT_EQ(dialoge.letzte().zeile2, "Überschreiben ?");
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIEL"), 1);
+    EXPECT_EQ(wert("SELECT HEIM FROM SPIEL"), "KSC Heim 2");
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER"), 20);
+
+    dialoge.antworten(7);
+    EXPECT_FALSE(SpielSpeichern(db(), 1));
+
+    SpieldatenSpeichern(db(), 1, true);
+    EXPECT_EQ(wert("SELECT KURZNAME FROM TEMPSPIEL"), "Liga1_Temp");
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Liga1_Temp'"), 20);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Liga1'"), 20);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIEL WHERE KURZNAME = 'Liga1'"), 1);
+    EXPECT_FALSE(wert("SELECT ALLGEMEIN FROM SPIEL").contains("ftp-kennwort"));
+    EXPECT_EQ(SpielDatensatznummer(db(), "Liga1"), 1);
+    EXPECT_EQ(SpielDatensatznummer(db(), "Liga2"), -1);
+}
+
+TEST_F(SpielSpeicherTest, OhneKurznameNichts)
+{
+    ScriptedDialogs dialoge;
+    m_w->Kurzname.clear();
+    EXPECT_FALSE(SpielSpeichern(db(), 1));
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().art, DialogAnfrage::Hinweis);
+    EXPECT_EQ(dialoge.letzte().zeile1, "Kurzname fehlt !");
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIEL"), 0);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER"), 0);
+}
+
+TEST_F(SpielSpeicherTest, FehlerBeiDenSpielernLaesstDieAltenZeilen)
+{
+    SpieldatenSpeichern(db(), 1, false);
+    dbs().Sql(TDbArt::Club, "CREATE EXCEPTION E_TEST 'Testfehler'");
+    dbs().Sql(TDbArt::Club, "CREATE TRIGGER T_TEST FOR SPIELER BEFORE INSERT AS BEGIN "
+                            "IF (NEW.NUMMER = 11) THEN EXCEPTION E_TEST; END");
+    m_w->Mannschaften[1].Name = "Neu";
+    m_w->Spieler[1].Name = "Neu";
+    EXPECT_THROW(SpieldatenSpeichern(db(), 1, false), TDatenbankFehler);
+    EXPECT_FALSE(db().DBClubdaten.TransaktionAktiv());
+    EXPECT_EQ(wert("SELECT HEIM FROM SPIEL"), "KSC Heim");
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER"), 20);
+    EXPECT_EQ(wert("SELECT NAME FROM SPIELER WHERE NUMMER = 1"), "Heim1");
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM INFOBLOCK"), 14);
+}
+
+TEST_F(SpielSpeicherTest, LesenMitUndOhneErgebnisse)
+{
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    m_w->Spieler[3].Foto = png;   // stored as JPEG
+    m_w->Datum = 46000;
+    m_w->Endstart2 = 0;
+    dbs().Sql(TDbArt::Club, "INSERT INTO SPIELLEITER (NUMMER, ANREDE, VORNAME, NAME, ORT) "
+                            "VALUES ('7', 'Herr', 'Hans', 'Gruber', 'Bonn')");
+    m_w->Spielleiter.Kurzname = "7";
+    SpieldatenSpeichern(db(), 1, false);
+    EXPECT_TRUE(wert("SELECT PHOTO FROM SPIELER WHERE NUMMER = 3").isEmpty() == false);
+    // An old row with an empty flag column.
+    dbs().Sql(TDbArt::Club, "UPDATE SPIEL SET WURFZEIT = NULL, DURCHL = NULL");
+
+    TWettkDef &r = WettkDaten(2);
+    r = TWettkDef();
+    r.Mannschaftsliste[1] = 1;
+    r.Mannschaftsliste[2] = 2;
+    r.Spieler[2].Ergebnis1.VolleText.setText("0001");
+    ASSERT_TRUE(SpieldatenLesen(db(), "Liga1", false, r, false));
+    SpielSpielerLesen(db(), "Liga1", r, false);
+    EXPECT_EQ(r.Spielart.text(), "Bundesliga");
+    EXPECT_EQ(r.MitWurfzeit, 1);
+    EXPECT_EQ(r.Durchlauf, 0);
+    EXPECT_EQ(delphitime::toDate(r.Datum), Uhr::heute());
+    EXPECT_EQ(r.Spieler[2].Ergebnis1.VolleText.text(), "0001");   // results untouched
+    EXPECT_EQ(r.Spielleiter.VornameName, "Hans Gruber");
+    EXPECT_EQ(r.Spielleiter.Vorname, "Hans");
+    EXPECT_EQ(r.Spielleiter.Name, "Gruber");
+    EXPECT_EQ(r.Spielleiter.Ort, "Bonn");
+    EXPECT_TRUE(r.Spieler[3].Foto.startsWith("\xFF\xD8"));
+
+    r = TWettkDef();
+    r.Mannschaftsliste[1] = 1;
+    r.Mannschaftsliste[2] = 2;
+    EXPECT_TRUE(SpieldatenLesen(db(), "Liga1", false, r, true));   // continues
+    SpielSpielerLesen(db(), "Liga1", r, true);
+    EXPECT_DOUBLE_EQ(r.Datum, 46000);
+    EXPECT_EQ(r.Mannschaften[1].Wert4Text.text(), "0014");
+    EXPECT_EQ(r.Spieler[2].Ergebnis1.Total, 370);
+    EXPECT_EQ(r.Spieler[15].Name, "Gast5");
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_EQ(r.Spieler[k].Heimspieler, k <= 10 ? 1 : 0) << k;
+    r = TWettkDef();
+}
+
+TEST_F(SpielSpeicherTest, SpielerInDenAdressenSuchen)
+{
+    dbs().Sql(TDbArt::Club, "INSERT INTO ADRESSEN (NUMMER, NAME, VORNAME, PASSNR, VEREIN) VALUES ('2', 'Roth', 'Eva', '4711', 'KSC')");
+    dbs().Sql(TDbArt::Club, "INSERT INTO ADRESSEN (NUMMER, NAME, VORNAME, PASSNR) VALUES ('3', 'Roth', 'Max', '0815')");
+    struct Fall {
+        const char *passnr, *name, *vorname, *erwartet;
+    } faelle[] = {
+        {"0815", "", "", "Max"},
+        {"", "Roth", "Eva", "Eva"},
+        {"", "Roth", "", "Eva"},            // first by NUMMER
+        {"", "O'Brien' OR '1'='1", "", ""},  // quotes are data, nothing found
+    };
+    for (const Fall &f : faelle) {
+        TSpielerDef s;
+        const bool gefunden = SpielerAdresseSuchen(db(), f.passnr, f.name, f.vorname, s);
+        EXPECT_EQ(gefunden, *f.erwartet != 0) << f.name;
+        EXPECT_EQ(s.Vorname, f.erwartet) << f.name;
+    }
+}
+
+} // namespace
