@@ -5,6 +5,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/hinweise.h"
+#include "foundation/ui/info.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/international.h"
 #include "foundation/ui/uiumgebung.h"
@@ -14,6 +15,7 @@
 #include "frame/main/dienste.h"
 #include "frame/options/adressoptionen.h"
 #include "frame/options/ftpconfig.h"
+#include "frame/options/internettest.h"
 #include "frame/options/optionenaktionen.h"
 #include "frame/options/optionenhooks.h"
 #include "frame/options/optionscommit.h"
@@ -22,6 +24,7 @@
 #include "frame/settings/einstellungen.h"
 #include "platform/rtf/rtfleser.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,6 +35,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
@@ -48,7 +52,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSlider>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -716,7 +719,24 @@ void TOptionen::baueSeiten()
         EMySQLDatenbank = edit(f, "Datenbank:");
         EMySQLBenutzer = edit(f, "Benutzer:");
         EMySQLPasswort = kennwortEdit(f, "Passwort:");
+        auto *test = new QHBoxLayout;
+        LInternetTest = new QPushButton(QStringLiteral("Internet testen"));
+        LInternetTestErg = new QLabel;
+        test->addWidget(LInternetTest);
+        test->addWidget(LInternetTestErg, 1);
+        l->addLayout(test);
         l->addStretch();
+        InternetTest = new TInternetTest(this);
+        InternetTest->Fertig = [this](const TInternetTestErgebnis &e) {
+            LInternetTestErg->setText(e.Text);
+            LInternetTest->setEnabled(true);
+            if (e.Erreichbar && OptionenHooks().InternetErreichbarSetzen)
+                OptionenHooks().InternetErreichbarSetzen();
+            if (!e.Fehler.isEmpty())
+                HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Der Internettest ist fehlgeschlagen:")),
+                              e.Fehler);
+        };
+        connect(LInternetTest, &QPushButton::clicked, this, [this] { LInternetTestClick(); });
         connect(LFtpStandard, &QPushButton::clicked, this, [this] { EFtpPort->setText(QStringLiteral("21")); });
         connect(LFtpServer, &QPushButton::clicked, this, [this] {
             if (OptionenHooks().FtpBrowser)
@@ -775,6 +795,18 @@ void TOptionen::baueSeiten()
         EEmailVon = edit(f, "Name:");
         EEmailAbsender = edit(f, "Absender:");
         EEmailAn = edit(f, "Adresse:");
+        EEmailAn->setToolTip(QStringLiteral("email Adressliste"));
+        QAction *aufklappen = EEmailAn->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        EmailAdressPopup = new QFrame(this, Qt::Popup);
+        EmailAdressPopup->setFrameShape(QFrame::StyledPanel);
+        auto *pl = new QVBoxLayout(EmailAdressPopup);
+        EmailAdressListe = new QListWidget;
+        BtnEmailUebernehmen = new QPushButton(QStringLiteral("Übernehmen"));
+        pl->addWidget(EmailAdressListe);
+        pl->addWidget(BtnEmailUebernehmen);
+        connect(aufklappen, &QAction::triggered, this, [this] { EEmailAdresseInitPopup(); });
+        connect(BtnEmailUebernehmen, &QPushButton::clicked, this, [this] { EmailAdresseUebernehmen(); });
+        connect(EmailAdressListe, &QListWidget::itemDoubleClicked, this, [this] { EmailAdresseUebernehmen(); });
         EEmailBetreff = edit(f, "Standardbetreff:");
         BtnTestnachricht = knopf(f, "Testnachricht", "Nachricht mit den Einstellungen senden");
         l->addStretch();
@@ -1050,6 +1082,9 @@ void TOptionen::FormActivate()
     LKennwort->hide();
     LZeit->clear();
     LStatus->clear();
+    InternetTest->Abbrechen();
+    LInternetTestErg->clear();
+    LInternetTest->setEnabled(true);
     EZeit->setTime(QTime::currentTime());
     EDatum->setDate(QDate::currentDate());
 }
@@ -1057,12 +1092,9 @@ void TOptionen::FormActivate()
 void TOptionen::WurfvorwahlenLaden()
 {
     CWurfvorwahl->clear();
-    if (!Datenbank || !Datenbank->DBClubdaten.Verbunden() || !Datenbank->TabelleVorhanden(QStringLiteral("WURFVORW")))
-        return;
-    QSqlQuery q(Datenbank->DBClubdaten.Db());
-    if (q.exec(QStringLiteral("SELECT BEZEICHNUNG FROM WURFVORW ORDER BY BEZEICHNUNG")))
-        while (q.next())
-            CWurfvorwahl->addItem(q.value(0).toString());
+    if (Datenbank)
+        CWurfvorwahl->addItems(ClubdatenListe(*Datenbank, QStringLiteral("WURFVORW"),
+                                              QStringLiteral("SELECT BEZEICHNUNG FROM WURFVORW ORDER BY BEZEICHNUNG")));
 }
 
 void TOptionen::WerteSetzen(const TOptionenWerte &w)
@@ -1666,6 +1698,34 @@ void TOptionen::BtnTestnachrichtClick()
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Testnachricht wurde nicht gesendet:")), fehler);
 }
 
+void TOptionen::LInternetTestClick()
+{
+    const QString kunde = Info && Info->StatusQuelle ? Info->StatusQuelle().Kunde : TInfoStatus{}.Kunde;
+    LInternetTestErg->clear();
+    LInternetTest->setEnabled(false);
+    InternetTest->Starten(Updateserver, kunde);
+}
+
+void TOptionen::EEmailAdresseInitPopup()
+{
+    EmailAdressListe->clear();
+    if (Datenbank)
+        EmailAdressListe->addItems(MailadressenNamen(*Datenbank));
+    const QList<QListWidgetItem *> treffer = EmailAdressListe->findItems(EEmailAn->text(), Qt::MatchExactly);
+    EmailAdressListe->setCurrentRow(treffer.isEmpty() ? 0 : EmailAdressListe->row(treffer.first()));
+    BtnEmailUebernehmen->setEnabled(EmailAdressListe->count() > 0);
+    EmailAdressPopup->resize(qMax(EEmailAn->width(), 200), 220);
+    EmailAdressPopup->move(EEmailAn->mapToGlobal(QPoint(0, EEmailAn->height())));
+    EmailAdressPopup->show();
+}
+
+void TOptionen::EmailAdresseUebernehmen()
+{
+    if (QListWidgetItem *i = EmailAdressListe->currentItem())
+        EEmailAn->setText(i->text());
+    EmailAdressPopup->hide();
+}
+
 void TOptionen::TabellenstatusAnzeigen()
 {
     if (!Datenbank)
@@ -1763,6 +1823,9 @@ void TOptionen::BtnOkClick()
 
 void TOptionen::done(int r)
 {
+    InternetTest->Abbrechen();
+    LInternetTest->setEnabled(true);
+    EmailAdressPopup->hide();
     QDialog::done(r);
     IOptionenDienste &d = Dienste ? *Dienste : StandardOptionenDienste();
     if (!d.BahnbetriebLaeuft())

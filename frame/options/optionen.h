@@ -21,7 +21,9 @@ class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QDateEdit;
+class QFrame;
 class QTimeEdit;
+class TInternetTest;
 
 class TOptionen : public QDialog {
 public:
@@ -65,11 +67,16 @@ public:
     void ESounddateiChange();
     // Page 10
     void CTextFormularChange();
+    // Page 11
+    void LInternetTestClick();
     // Page 12
     void BtnTimeClick();
     void BtnZeitEinstellenClick();
     // Page 13
     void BtnTestnachrichtClick();
+    // Drop-down of EEmailAn: the names of the mail address book; "Übernehmen" takes one.
+    void EEmailAdresseInitPopup();
+    void EmailAdresseUebernehmen();
     // Page 21
     void TabellenstatusAnzeigen();
     void BtnTabellenErstellenClick();
@@ -136,7 +143,9 @@ public:
     QCheckBox *CBInternetVorhanden;
     QLineEdit *EFtpHost, *EFtpPort, *EFtpKennung, *EFtpPasswort, *EFtpPfad, *EMySQLHost, *EMySQLDatenbank,
         *EMySQLBenutzer, *EMySQLPasswort;
-    QPushButton *LFtpStandard, *LFtpServer;
+    QPushButton *LFtpStandard, *LFtpServer, *LInternetTest;
+    QLabel *LInternetTestErg;
+    TInternetTest *InternetTest;
     // 12
     QLineEdit *ETimeHost, *ETimePort, *EZeitUpdate;
     QCheckBox *CBAktStart, *CBZeitUpdate;
@@ -149,6 +158,9 @@ public:
     QLineEdit *EEmailHost, *EEmailPort, *EEmailKontoname, *EEmailKennung, *EEmailVon, *EEmailAbsender, *EEmailAn,
         *EEmailBetreff;
     QPushButton *LEmailStandard, *BtnTestnachricht;
+    QFrame *EmailAdressPopup;
+    QListWidget *EmailAdressListe;
+    QPushButton *BtnEmailUebernehmen;
     // 14
     QCheckBox *CBTapiVerwenden, *CBAnrufMelden, *CBPCTel;
     QComboBox *CTapiPort, *CTelefonart, *CTelefonstatus;

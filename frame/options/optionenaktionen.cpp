@@ -12,6 +12,7 @@
 #include "frame/settings/register.h"
 
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QtEndian>
 
@@ -322,6 +323,23 @@ bool ZeitAbgleichen(const QString &host, int port)
 }
 
 // ---- mail --------------------------------------------------------------------------------
+
+QStringList ClubdatenListe(TDatenbank &db, const QString &tabelle, const QString &sql)
+{
+    QStringList werte;
+    if (!db.DBClubdaten.Verbunden() || !db.TabelleVorhanden(tabelle))
+        return werte;
+    QSqlQuery q(db.DBClubdaten.Db());
+    if (q.exec(sql))
+        while (q.next())
+            werte << q.value(0).toString();
+    return werte;
+}
+
+QStringList MailadressenNamen(TDatenbank &db)
+{
+    return ClubdatenListe(db, QStringLiteral("MAILADRESSE"), QStringLiteral("SELECT NAME FROM MAILADRESSE ORDER BY NAME"));
+}
 
 bool TestnachrichtSenden(const TOptionenWerte &w, const QString &caDatei, QString &fehler)
 {

@@ -68,7 +68,14 @@ bool ZeitAbgleichen(const QString &host, int port);
 // Seconds since 1900 of the TIME protocol as local time.
 QDateTime ZeitprotokollNachDatum(quint32 sekunden);
 
+// The first column of a fixed query on a table of the club database; empty when it is not
+// connected or lacks the table.
+QStringList ClubdatenListe(TDatenbank &db, const QString &tabelle, const QString &sql);
+
 // ---- mail
+// The entry names of the mail address book of the club database, in name order; empty when
+// it is not connected or has no address book.
+QStringList MailadressenNamen(TDatenbank &db);
 // The test message of the mail page with the page's values: sender, reply-to and name from the
 // page, the recipient from the mail address book entry named on the page, subject "Test".
 bool TestnachrichtSenden(const TOptionenWerte &w, const QString &caDatei, QString &fehler);

@@ -18,6 +18,8 @@ struct TOptionenHooks {
     std::function<void(bool an)> KartenabfrageSetzen;
     // News and update check of the service window.
     std::function<void()> InfoPruefen;
+    // A version check reached the update server.
+    std::function<void()> InternetErreichbarSetzen;
     // The communication module's clock-update timer.
     std::function<void(bool an, quint32 millisekunden)> ZeitTimerSetzen;
     // The bit-timing dialog of the lane bus; true when confirmed.

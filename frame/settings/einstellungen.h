@@ -212,6 +212,7 @@ inline Array1<QString, 21> MonitorWoerter{};
 
 // [Internet]
 inline bool InternetVorhanden = false;
+inline QString Updateserver;   // scheme and host of the version check
 
 // [email]
 inline i32 EmailStandard = 0;

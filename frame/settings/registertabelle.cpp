@@ -359,6 +359,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
 
     a.sektion("Internet");
     a.flag("InternetVorhanden", InternetVorhanden, true);
+    a.text("Updateserver", Updateserver);
     a.zahl("FtpTimeout", FtpEinstellungen.Timeout, 0);
     a.flag("FtpPassiv", FtpEinstellungen.Passiv, false);
     a.flag("FtpProxy", FtpEinstellungen.Proxy, false);

@@ -3,9 +3,14 @@
 #include "optionen_fixture.h"
 
 #include "frame/db/clubeinstellungen.h"
+#include "frame/options/optionen.h"
 #include "frame/options/optionenaktionen.h"
 #include "support/db/tempdatenbank.h"
 
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlQuery>
 
 namespace {
@@ -117,4 +122,33 @@ TEST_F(TabellenTest, ClubeinstellungenKommenWiederAn)
     EXPECT_EQ(Drucktext2, QStringLiteral("Gut Holz"));
     EXPECT_EQ(VorwEmailAn, QStringLiteral("Vorstand"));
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+}
+
+TEST_F(TabellenTest, EmailAdressbuchAlsDropdown)
+{
+    for (const char *name : {"Vorstand", "Kassierer"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILADRESSE (NAME, ADRESSE) VALUES ('%1', 'x@example.org')")
+                                     .arg(QLatin1String(name)));
+    Datenbank = &db();
+    TOptionen o;
+    o.Dienste = &dienste;
+    o.SeiteZeigen(13);
+    o.FormActivate();
+    o.EEmailAn->setText(QStringLiteral("Vorstand"));
+    o.EEmailAdresseInitPopup();
+    EXPECT_TRUE(o.EmailAdressPopup->isVisible());
+    ASSERT_EQ(o.EmailAdressListe->count(), 2);
+    EXPECT_EQ(o.EmailAdressListe->item(0)->text(), QStringLiteral("Kassierer"));
+    EXPECT_EQ(o.EmailAdressListe->currentItem()->text(), QStringLiteral("Vorstand"));
+    o.EmailAdressListe->setCurrentRow(0);
+    o.BtnEmailUebernehmen->click();
+    EXPECT_EQ(o.EEmailAn->text(), QStringLiteral("Kassierer"));
+    EXPECT_FALSE(o.EmailAdressPopup->isVisible());
+
+    // Without the address book the drop-down stays empty and takes nothing.
+    db().TabelleEntfernen(QStringLiteral("MAILADRESSE"));
+    o.EEmailAdresseInitPopup();
+    Datenbank = nullptr;
+    EXPECT_EQ(o.EmailAdressListe->count(), 0);
+    EXPECT_FALSE(o.BtnEmailUebernehmen->isEnabled());
 }
