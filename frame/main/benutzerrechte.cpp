@@ -2,11 +2,11 @@
 #include "frame/main/hauptfensterregeln.h"
 #include "frame/settings/ableitungen.h"
 
-i32 RechteMaske(const TBenutzerrechte &r, const QString &schluessel)
+i32 *RechteMaskeZeiger(TBenutzerrechte &r, const QString &schluessel)
 {
 #define VARNIX_MASKE(x)                                                                          \
     if (schluessel.compare(QLatin1String(#x), Qt::CaseInsensitive) == 0)                        \
-        return r.x;
+        return &r.x;
     VARNIX_MASKE(Schalter) VARNIX_MASKE(Hauptmenue) VARNIX_MASKE(MWettkampf) VARNIX_MASKE(MAnzeige)
     VARNIX_MASKE(MBahnen) VARNIX_MASKE(MErgebnisse) VARNIX_MASKE(MAdressen) VARNIX_MASKE(MAnsicht)
     VARNIX_MASKE(MDatenliste) VARNIX_MASKE(MProgramm) VARNIX_MASKE(MExtras) VARNIX_MASKE(MFenster)
@@ -14,7 +14,13 @@ i32 RechteMaske(const TBenutzerrechte &r, const QString &schluessel)
     VARNIX_MASKE(KatAdressen) VARNIX_MASKE(KatMannschkegeln) VARNIX_MASKE(KatEinzelkegeln)
     VARNIX_MASKE(KatTraining) VARNIX_MASKE(KatBahnbelegung) VARNIX_MASKE(KatBahnanlage) VARNIX_MASKE(KatWeb)
 #undef VARNIX_MASKE
-    return 0;
+    return nullptr;
+}
+
+i32 RechteMaske(const TBenutzerrechte &r, const QString &schluessel)
+{
+    const i32 *m = RechteMaskeZeiger(const_cast<TBenutzerrechte &>(r), schluessel);
+    return m ? *m : 0;
 }
 
 namespace {

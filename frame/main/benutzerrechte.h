@@ -13,6 +13,8 @@
 // The mask of a rights key of section Anpassen ("Schalter", "MWettkampf", "KatWeb", …); 0 for
 // an unknown key.
 i32 RechteMaske(const TBenutzerrechte &r, const QString &schluessel);
+// The same mask to change; nullptr for an unknown key.
+i32 *RechteMaskeZeiger(TBenutzerrechte &r, const QString &schluessel);
 
 // Visibility of every governed control by name: for ADMINISTRATOR all true; for every other
 // user bit i of its key decides entry i of the menu (only the first count entries of each).

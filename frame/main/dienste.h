@@ -22,6 +22,7 @@ struct THauptfensterDienste {
     std::function<void()> BahnabfrageEinschalten;     // throw polling and CAN receive on
     std::function<void()> CanTreiberSchliessen;
     std::function<void(int bahn, int b1, int b2)> BahnNachrichtSenden2;
+    std::function<void(int bahn, int b0)> BahnNachrichtSenden1;
     std::function<void(int bahn)> BahnAktualisieren;  // redraws a lane of the lane view
     std::function<void()> SpielEndeTimerStarten;
     std::function<void(int slot)> EndeAnfordern;      // the slot's end request for the game-end timer
@@ -30,6 +31,9 @@ struct THauptfensterDienste {
     std::function<bool()> EinzelwettbewerbNeu;
     std::function<bool()> TrainingNeu;
     std::function<void()> WettkampfVorgaben;
+    // load a competition file into a new slot; true when loaded
+    std::function<bool(const QString &datei)> MannschaftsspielLaden;
+    std::function<bool(const QString &datei)> EinzelwettbewerbLaden;
     std::function<bool()> WettkampfSchliessen;
     std::function<void(bool fragen)> WettkampfStartStop;
     std::function<void(int status)> WettkampfStatusSetzen;   // current slot; -1: refresh only
@@ -48,6 +52,7 @@ struct THauptfensterDienste {
     std::function<void()> AnzeigeprogrammeLaden;
     std::function<bool()> InternetErreichbar;         // reachable at the last news check
     std::function<void(int modus)> ProgrammEnde;       // the program-end dialog (0 end, 1 shut down)
+    std::function<bool()> SystemAusschalten;           // the system's power-off request; true when accepted
     std::function<void()> VarlinkBeenden;             // relay command "Ende" to target 0
     // frame
     std::function<bool()> SplashSichtbar;             // the start-up window shows

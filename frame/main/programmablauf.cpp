@@ -6,11 +6,16 @@
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uebersetzung.h"
 #include "frame/db/datenbank.h"
+#include "frame/main/anpassen.h"
+#include "frame/main/datenlistekommandos.h"
 #include "frame/main/dienste.h"
 #include "frame/main/funktionstasten.h"
 #include "frame/main/hauptfenster.h"
 #include "frame/main/loginfenster.h"
+#include "frame/main/programmbefehle.h"
 #include "frame/main/programmstart.h"
+#include "frame/main/wettkampfbefehle.h"
+#include "frame/main/startverbindungen.h"
 #include "frame/settings/einstellungen.h"
 #include "frame/settings/laden.h"
 #include "frame/main/zeitgeber.h"
@@ -117,6 +122,7 @@ void hooksVerbinden()
     d.BahnNachrichtSenden2 = [](int bahn, int b1, int b2) {
         BahnNachrichtSenden2(bahn, static_cast<std::uint8_t>(b1), static_cast<std::uint8_t>(b2));
     };
+    d.BahnNachrichtSenden1 = [](int bahn, int b0) { BahnNachrichtSenden1(bahn, static_cast<std::uint8_t>(b0)); };
     d.SpielEndeTimerStarten = [] {
         if (TimerModul)
             TimerModul->TimerWettkEnde.start();
@@ -194,6 +200,11 @@ void hooksVerbinden()
         if (Main)
             Main->TimerAutoSchalten.start();
     };
+    DatenlisteBefehleRegistrieren();
+    AnpassenRegistrieren();
+    ProgrammBefehleRegistrieren();
+    WettkampfBefehleRegistrieren();
+    UntersystemeVerbinden();
 }
 
 // The windows created here, freed in reverse order at exit.
@@ -238,9 +249,12 @@ void StandardStartobjekteRegistrieren()
         hooksVerbinden();
         Main = new TMain;
         Main->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (Datenbank)
+            DatenbankfehlerAnzeigen(*Datenbank, *Main);
         EinstellungenLaden();
         ServerEinstellungenUebernehmen();
         Main->ProgrammCreate();
+        StarthinweisAnlegen();
     });
     StartobjektRegistrieren(QStringLiteral("TTimerModul"), [] { TimerModul = new TTimerModul(qApp); });
     StartobjektRegistrieren(QStringLiteral("TInternational"),
@@ -310,7 +324,13 @@ int VarnixAusfuehren(int argc, char **argv)
         delete *it;
     startfenster().clear();
     HinweiseFreigeben();
+    StarthinweisFreigeben();
     delete Login;
     delete Main;
+    if (AusschaltenNachEnde) {
+        const auto &aus = HauptfensterDienste().SystemAusschalten;
+        if (!aus || !aus())
+            qWarning("Varnix: das System hat das Ausschalten abgelehnt.");
+    }
     return ergebnis;
 }

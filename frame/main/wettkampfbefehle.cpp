@@ -1,0 +1,64 @@
+#include "frame/main/wettkampfbefehle.h"
+
+#include "frame/main/dienste.h"
+#include "frame/main/hauptfenster.h"
+#include "frame/settings/einstellungen.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+std::function<QString(const QString &)> WettkampfDateiWaehlen = [](const QString &ordner) {
+    return QFileDialog::getOpenFileName(Main, QString(), ordner, QStringLiteral("Spieldatei (*.wkf);;alle Dateien (*)"));
+};
+QString LetzterWettkampfOrdner;
+
+namespace {
+
+// The first line of a competition file ("MSpiel", "MWettk", …); empty when it cannot be read.
+QString ersteZeile(const QString &datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(f.readLine(256)).trimmed();
+}
+
+} // namespace
+
+bool WettkampfDateiLaden(const QString &datei)
+{
+    const QString art = ersteZeile(datei);
+    const THauptfensterDienste &d = HauptfensterDienste();
+    if (art == QLatin1String("MWettk"))
+        return d.EinzelwettbewerbLaden && d.EinzelwettbewerbLaden(datei);
+    if (art == QLatin1String("MSpiel"))
+        return d.MannschaftsspielLaden && d.MannschaftsspielLaden(datei);
+    return false;
+}
+
+void MLadenClick()
+{
+    const QString datei = WettkampfDateiWaehlen(LetzterWettkampfOrdner);
+    if (datei.isEmpty())
+        return;
+    LetzterWettkampfOrdner = QFileInfo(datei).absolutePath();
+    WettkampfDateiLaden(datei);
+}
+
+void MUebernehmenClick()
+{
+    const auto &senden = HauptfensterDienste().BahnNachrichtSenden1;
+    if (!senden)
+        return;
+    for (int bahn = 1; bahn <= static_cast<int>(BahnenAnzahl); ++bahn)
+        senden(bahn, 41);
+}
+
+void WettkampfBefehleRegistrieren()
+{
+    for (const char *e : {"MLaden", "MMainLaden"})
+        BefehlRegistrieren(QString::fromLatin1(e), MLadenClick);
+    for (const char *e : {"MUebernehmen", "MMainUebernehmen"})
+        BefehlRegistrieren(QString::fromLatin1(e), MUebernehmenClick);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The competition menu's commands that the main window carries itself: loading a competition
+// file by its kind and taking over the games running on the lane controls.
+#include <QString>
+#include <functional>
+
+// Loads the file by its first line; false when nothing was loaded (no message).
+bool WettkampfDateiLaden(const QString &datei);
+
+// The open dialog of "Wettkampf laden..." (tests replace it): start folder -> file or empty.
+extern std::function<QString(const QString &ordner)> WettkampfDateiWaehlen;
+// The folder of the last chosen competition file, for the next load.
+extern QString LetzterWettkampfOrdner;
+
+void MLadenClick();
+// Command 41 to lanes 1..BahnenAnzahl: every lane control that runs a game answers with it.
+void MUebernehmenClick();
+
+void WettkampfBefehleRegistrieren();

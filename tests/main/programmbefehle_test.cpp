@@ -1,0 +1,63 @@
+// The program menu: outside programs as command lines without a shell, and the program end.
+#include "frame/main/programmbefehle.h"
+#include "main_fixture.h"
+#include "support/scripted_dialogs.h"
+
+TEST(Programmaufruf, BefehlszeileOhneShell)
+{
+    struct Fall {
+        const char *Zeile, *Programm;
+        QStringList Argumente;
+        const char *Ordner;   // nullptr: the program folder
+    };
+    const QList<Fall> faelle{
+        {"/opt/liga/ligaweb --fenster 2", "/opt/liga/ligaweb", {"--fenster", "2"}, "/opt/liga"},
+        {"\"/opt/mein programm/start\" \"a b\"", "/opt/mein programm/start", {"a b"}, "/opt/mein programm"},
+        {"kalender; rm -rf ~", "kalender;", {"rm", "-rf", "~"}, nullptr},   // no shell: just words
+        {"   ", "", {}, nullptr},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Zeile);
+        const TProgrammaufruf a = ProgrammaufrufAus(QString::fromUtf8(f.Zeile));
+        EXPECT_EQ(a.Programm, QString::fromUtf8(f.Programm));
+        EXPECT_EQ(a.Argumente, f.Argumente);
+        if (*f.Programm) {
+            EXPECT_EQ(a.Ordner, f.Ordner ? QString::fromUtf8(f.Ordner) : Programmordner);
+        }
+    }
+}
+
+TEST(Programmaufruf, NichtGefundenMitHinweis)
+{
+    const QString alt = Programm[2];
+    ScriptedDialogs dialoge;
+    Programm[2] = QString();
+    EXPECT_FALSE(AussenprogrammStarten(2));
+    Programm[2] = QStringLiteral("/gibt/es/nicht --x");
+    EXPECT_FALSE(AussenprogrammStarten(2));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 2);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Programm wurde nicht gefunden !"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("/gibt/es/nicht"));
+    Programm[2] = alt;
+}
+
+TEST_F(HauptfensterTest, WindowsBeendenNurOhneLaufendesSpiel)
+{
+    ProgrammBefehleRegistrieren();
+    QList<int> modi;
+    HauptfensterDienste().ProgrammEnde = [&modi](int m) { modi << m; };
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel, TWettkStatus::Gestartet);
+    w.SpielLaeuft = 1;
+    Main->Ausfuehren(QStringLiteral("MWindowsBeenden"));
+    EXPECT_TRUE(modi.isEmpty());
+    w.SpielLaeuft = 0;
+    Main->Ausfuehren(QStringLiteral("MWindowsBeenden"));
+    EXPECT_EQ(modi, (QList<int>{1}));
+    EXPECT_FALSE(AusschaltenNachEnde);   // the dialog decides
+
+    // without the program-end dialog: the program ends and asks for the power-off afterwards
+    HauptfensterDienste().ProgrammEnde = {};
+    Main->Ausfuehren(QStringLiteral("MWindowsBeenden"));
+    EXPECT_TRUE(AusschaltenNachEnde);
+    AusschaltenNachEnde = false;
+}

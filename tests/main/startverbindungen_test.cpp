@@ -1,0 +1,109 @@
+// The start-up links between the main window and the subsystems below it.
+#include "main_fixture.h"
+
+#include "engine/ports.h"
+#include "frame/main/startverbindungen.h"
+#include "frame/options/optionenhooks.h"
+#include "frame/setup/assistent.h"
+#include "frame/setup/kalenderoptionen.h"
+#include "lanes/bus/bahnspiel.h"
+#include "support/db/tempdatenbank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class StartverbindungenTest : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        m_alterOrdner = Programmordner;
+        m_alterSound = SoundAktiv;
+        UntersystemeVerbinden();
+    }
+    void TearDown() override
+    {
+        Programmordner = m_alterOrdner;
+        SoundAktiv = m_alterSound;
+        HauptfensterTest::TearDown();
+    }
+    QString m_alterOrdner;
+    bool m_alterSound = false;
+};
+
+} // namespace
+
+TEST_F(StartverbindungenTest, InstalliertDialogeBefehleUndHooks)
+{
+    for (const char *b : {"MOptionen", "MDBSichern", "MDBWiederherstellen", "MDBEigenschaften", "MMainKennwort"})
+        EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
+    EXPECT_TRUE(HauptfensterDienste().Assistent);
+    EXPECT_TRUE(EinstellungsHooks().IButtonPruefen);
+    const TOptionenHooks &o = OptionenHooks();
+    EXPECT_TRUE(o.HauptfensterAnwenden && o.HauptfensterAktualisieren && o.ErsterClubAnlegen && o.CanTimingBearbeiten);
+    const TAssistentHooks &a = AssistentHooks();
+    EXPECT_TRUE(a.CanAdapterStarten && a.CanTreiberSchliessen && a.BahnNachrichtSenden2 &&
+                a.BahnLaufzeitZuruecksetzen && a.HauptfensterAktualisieren && a.ServerKennwortAendern);
+    const TKalenderHooks &k = KalenderUmgebung().Hooks;
+    EXPECT_TRUE(k.ErinnerungStarten && k.SchaltzeitenTag && k.AutoSchaltenTimer);
+
+    k.AutoSchaltenTimer(true);
+    EXPECT_TRUE(Main->TimerAutoSchalten.isActive());
+    k.AutoSchaltenTimer(false);
+    EXPECT_FALSE(Main->TimerAutoSchalten.isActive());
+}
+
+TEST_F(StartverbindungenTest, BahnuhrFuelltDasDatumsfeld)
+{
+    BahnAnsichten([](IBahnAnsicht &v) { v.Uhrzeit(QStringLiteral("19.12.26   04:10")); });
+    EXPECT_EQ(Main->LDatum->text(), QStringLiteral("19.12.26   04:10"));
+}
+
+TEST_F(StartverbindungenTest, BahnenUndEngineSpielenUeberDasHauptfenster)
+{
+    QTemporaryDir ordner;
+    Programmordner = ordner.path();
+    for (const char *name : {"Nobahn.wav", "Start.wav"}) {
+        QFile f(QDir(ordner.path()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList gespielt;
+    HauptfensterDienste().SoundSpielen = [&gespielt](const QString &d) { gespielt << d; };
+    SoundAktiv = true;
+    ASSERT_NE(BahnSound(), nullptr);
+    BahnSound()->Abspielen(QStringLiteral("Nobahn.wav"));
+    EnginePorts().ton->Abspielen(QStringLiteral("Start.wav"));
+    EXPECT_EQ(gespielt, (QStringList{QDir(ordner.path()).filePath(QStringLiteral("Nobahn.wav")),
+                                     QDir(ordner.path()).filePath(QStringLiteral("Start.wav"))}));
+    // sound off in the settings: nothing
+    SoundAktiv = false;
+    BahnSound()->Abspielen(QStringLiteral("Nobahn.wav"));
+    EXPECT_EQ(gespielt.size(), 2);
+}
+
+TEST_F(StartverbindungenTest, VerbindungsfehlerErscheintInDerStatusleiste)
+{
+    TTempDatenbanken t(false);
+    TDatenbank &db = t.Db();
+    DatenbankfehlerAnzeigen(db, *Main);
+    QDir().mkpath(t.Ordner() + QStringLiteral("/Club001"));
+    QFile kaputt(t.Ordner() + QStringLiteral("/Club001/Clubdaten.gdb"));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(QByteArray(8192, 'x'));
+    kaputt.close();
+
+    db.DatenbankVerbinden(QStringLiteral("001"));
+    ASSERT_FALSE(db.LetzterFehler().isEmpty());
+    EXPECT_EQ(Main->LStatus1->text(), db.LetzterFehler());
+
+    // the error goes away: the text it left is cleared, another text stays
+    emit db.LetzterFehlerGeaendert(QString());
+    EXPECT_TRUE(Main->LStatus1->text().isEmpty());
+    emit db.LetzterFehlerGeaendert(QStringLiteral("Fehler A"));
+    Main->StatusTextSetzen(QStringLiteral("Anderer Text"));
+    emit db.LetzterFehlerGeaendert(QString());
+    EXPECT_EQ(Main->LStatus1->text(), QStringLiteral("Anderer Text"));
+}
