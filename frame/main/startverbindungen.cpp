@@ -1,6 +1,10 @@
 #include "frame/main/startverbindungen.h"
 
+#include "competitions/teamgame/spieldatenfenster.h"
 #include "displays/varlink.h"
+#include "engine/live/live.h"
+#include "engine/windows/wettkampfdateidialoge.h"
+#include "engine/windows/wettkampfliste.h"
 #include "engine/ports.h"
 #include "foundation/state.h"
 #include "foundation/ui/international.h"
@@ -20,6 +24,11 @@
 #include "frame/setup/setup.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/adapters/cantimingdialog.h"
+#include "lanes/cards/chipkarte.h"
+#include "lanes/cards/spielerkarte.h"
+#include "lanes/log/protokoll.h"
+#include "lanes/panels/bahnwerkzeuge.h"
+#include "lanes/printers/wurfblattdrucker.h"
 #include "lanes/windows/hinweisstart.h"
 
 #include <QApplication>
@@ -112,6 +121,31 @@ void setupHooksFuellen()
     };
 }
 
+// The lane runs, the competition files, the team game window, the sheet printers and the
+// chip cards: their services, commands and hooks.
+void wettkampfUndBahnenVerbinden()
+{
+    LiveSpieleRegistrieren();
+    WurfblattdruckerAnmelden();
+    SpieldatenRegistrieren();
+    SpieldatenDatenbankSetzen(Datenbank);
+
+    THauptfensterDienste &d = HauptfensterDienste();
+    d.MannschaftsspielLaden = [](const QString &datei) { return MannschaftsspielLadenFragen(datei); };
+    d.EinzelwettbewerbLaden = [](const QString &datei) { return EinzelwettbewerbLadenFragen(datei); };
+    d.ChipkarteSchliessen = [] { ChipkarteSchliessen(); };
+    BefehlRegistrieren(QStringLiteral("MSpielRestore"), [] { AutosicherungenZeigen(false); });
+    BefehlRegistrieren(QStringLiteral("MWettkRestore"), [] { AutosicherungenZeigen(true); });
+    for (const char *name : {"MSpielerkarte", "BtnSpielerkarte"})
+        BefehlRegistrieren(QString::fromLatin1(name), [] { SpielerkarteOeffnen(Main); });
+
+    EinstellungsHooks().ChipkarteInitialisieren = [](int art, int port) {
+        const bool ok = ChipkarteInitialisieren(art, port);
+        ChipkarteStatus = Chipkartenstatus;
+        return ok;
+    };
+}
+
 } // namespace
 
 void THauptfensterBahnAnsicht::Uhrzeit(const QString &text)
@@ -167,6 +201,7 @@ void UntersystemeVerbinden()
     TEnginePorts p = EnginePorts();
     p.ton = &ton;
     EnginePortsSetzen(p);
+    wettkampfUndBahnenVerbinden();
 }
 
 void StarthinweisAnlegen()
@@ -175,10 +210,15 @@ void StarthinweisAnlegen()
         return;
     starthinweis = new THinweisStart(Main);
     BahnAnsichtAnmelden(starthinweis);
+    // the lane tools live in the main window's child area; the log follows the settings read
+    BahnwerkzeugeAnlegen(Main, Main->Kindbereich());
+    ProtokollAnmelden();
 }
 
 void StarthinweisFreigeben()
 {
+    ProtokollAbmelden();
+    BahnwerkzeugeFreigeben();
     delete starthinweis;   // unregisters itself
     starthinweis = nullptr;
 }

@@ -2,6 +2,9 @@
 #include "main_fixture.h"
 
 #include "engine/ports.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "frame/main/dienste.h"
+#include "frame/settings/laden.h"
 #include "frame/main/startverbindungen.h"
 #include "frame/options/optionenhooks.h"
 #include "frame/setup/assistent.h"
@@ -54,6 +57,19 @@ TEST_F(StartverbindungenTest, InstalliertDialogeBefehleUndHooks)
     EXPECT_TRUE(Main->TimerAutoSchalten.isActive());
     k.AutoSchaltenTimer(false);
     EXPECT_FALSE(Main->TimerAutoSchalten.isActive());
+}
+
+TEST_F(StartverbindungenTest, WettkampfBahnenUndKartenSindEingehaengt)
+{
+    for (const char *b : {"MSpielRestore", "MWettkRestore", "MSpielerkarte", "BtnSpielerkarte"})
+        EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
+    const THauptfensterDienste &d = HauptfensterDienste();
+    EXPECT_TRUE(d.MannschaftsspielLaden && d.EinzelwettbewerbLaden && d.ChipkarteSchliessen);
+    EXPECT_TRUE(d.Kindarten & faSpieldaten);
+    EXPECT_TRUE(EinstellungsHooks().ChipkarteInitialisieren);
+    // the team game and the individual competition run on their own engines, not the null one
+    for (int art : {1, 2})
+        EXPECT_EQ(dynamic_cast<TBahnSpielLeer *>(BahnSpielVonArt(art)), nullptr) << art;
 }
 
 TEST_F(StartverbindungenTest, BahnuhrFuelltDasDatumsfeld)
