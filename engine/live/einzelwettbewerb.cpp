@@ -1,6 +1,7 @@
 #include "engine/live/einzelwettbewerb.h"
 
 #include "engine/live/lanehilfe.h"
+#include "engine/live/wurfblattlauf.h"
 #include "engine/live/mannschaftsspiel.h"
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
@@ -75,6 +76,7 @@ void bahnFreigeben(TWettkDef &w, int l)
         BahnNachrichtSenden1(l, 39);
         BahnNachrichtSenden1(l, 4);
     }
+    BlattFreigeben(l);
     AnsichtenBahn(l);
 }
 
@@ -221,6 +223,38 @@ void EinzelBahnBereit(int bahn)
         EinzelwettbewerbBeginn(slot);
 }
 
+void EinzelBahnAnsichtenAktualisieren(int bahn, int art)
+{
+    TWettkDef *p = SlotVonBahn(bahn);
+    if (!p)
+        return;
+    TWettkDef &w = *p;
+    BahnAnsichten([&](IBahnAnsicht &a) {
+        a.BahnAktualisieren(bahn);
+        a.BahnNachrichtVerarbeitet(bahn);
+    });
+    EnginePorts().anzeige->MannschaftsanzeigenAktualisieren(Bahnen[bahn].Wettk);
+    if (art != AnsichtWurf)
+        return;
+    auto monitor = [](int l) {
+        BahnAnsichten([&](IBahnAnsicht &a) { a.MonitorWurfSenden(l); });
+        EnginePorts().anzeige->MonitorAktualisieren(l);
+    };
+    if (w.Wertungsart == TWertungsart::DirekterVergleich || w.Wertungsart == TWertungsart::Paarkegeln) {
+        monitor(bahn);
+        const int partner = (bahn - w.ErsteBahn) % 2 == 0 ? bahn + 1 : bahn - 1;
+        if (partner >= w.ErsteBahn && partner <= w.LetzteBahn && partner >= 1 && partner <= MaxBahnen)
+            monitor(partner);
+    } else if (w.Wertungsart == TWertungsart::Mannschaft) {
+        BlockBahnen(w, [&](int l) {
+            if (w.BahnAktiv[l])
+                monitor(l);
+        });
+    } else {
+        monitor(bahn);
+    }
+}
+
 void EinzelwettbewerbBeginn(int slot)
 {
     TWettkDef *p = Slot(slot);
@@ -237,6 +271,7 @@ void EinzelwettbewerbBeginn(int slot)
     w.Phase = WettkPhase::BahnenBereit;
     ports.ansicht->PanelAktualisieren(slot);
     WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
+    ProtokollBahn("Wettkampfbeginn Bahn ", w.ErsteBahn);
     UploadsFragen(w, slot);
     WurfblattFragen(w);
 }
@@ -351,9 +386,11 @@ void EinzelSatzbeginnBahn(int bahn)
     b.StatusA = 1;
     if (WurfSichern)
         EnginePorts().wurfliste->BahnLoeschen(bahn);
+    BlattSatzbeginn(w, bahn);
     w.Phase = b.Probe ? WettkPhase::Probe : WettkPhase::Start;
     EnginePorts().ansicht->PanelAktualisieren(slot);
     AnsichtenBahn(bahn);
+    EinzelBahnAnsichtenAktualisieren(bahn, AnsichtSatzbeginn);
 }
 
 void EinzelSatzendeBahn(int bahn)
@@ -368,8 +405,10 @@ void EinzelSatzendeBahn(int bahn)
     b.SatzBeendet = true;
     b.Spielt = false;
     b.Gestoppt = false;
+    KorrekturSchliessen(0);
     b.Zustand = 1;
     b.Einheitkennung = 0;
+    BlattSatzende(w, bahn);
     w.Phase = WettkPhase::Bahnwechsel;
     if (TSpielerDef *s = ListenSpielerSicher(w, b.Spieler)) {
         s->Durchgespielt = 1;
@@ -382,6 +421,7 @@ void EinzelSatzendeBahn(int bahn)
         });
     }
     AnsichtenBahn(bahn);
+    EinzelBahnAnsichtenAktualisieren(bahn, AnsichtSatzende);
     bool alleFertig = true;
     BlockBahnen(w, [&](int l) {
         if (w.BahnAktiv[l] && !Bahnen[l].SatzBeendet)
@@ -632,6 +672,7 @@ void EinzelwettbewerbEnde(int slot)
         b.SatzBeendet = true;
         if (TSpielerDef *s = ListenSpielerSicher(w, b.Spieler))
             s->Fertig = 1;
+        KorrekturSchliessen(l);
         if (w.BahnAktiv[l])
             bahnFreigeben(w, l);
         if (b.Wettk == slot)
@@ -639,6 +680,7 @@ void EinzelwettbewerbEnde(int slot)
     });
     ports.ansicht->PanelAktualisieren(slot);
     LaufWettkWeitergeben(slot);
+    ProtokollBahn("Wettkampfende Bahn ", w.ErsteBahn);
     if (w.WebUpdate != 0 || w.LivetickerUpdate != 0)
         ports.upload->Hochladen(slot);
 }

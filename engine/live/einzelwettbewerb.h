@@ -13,3 +13,10 @@ void EinzelSuddenVictoryGesamtPruefen(int slot);
 void EinzelBahnBereit(int bahn);
 void EinzelSatzbeginnBahn(int bahn);
 void EinzelSatzendeBahn(int bahn);
+
+// The lane's views after a step: kind 4 a throw event (the monitors' result lines of the lane,
+// of its partner for duels and pairs, of every active lane for team scoring), 2 a set end,
+// 8 a set begin. Every kind refreshes the lanes window, the keypads and the correction window,
+// and the team display.
+enum : int { AnsichtSatzende = 2, AnsichtWurf = 4, AnsichtSatzbeginn = 8 };
+void EinzelBahnAnsichtenAktualisieren(int bahn, int art);

@@ -7,6 +7,8 @@
 #include "foundation/clock.h"
 #include "foundation/delphitime.h"
 #include "foundation/dialoghook.h"
+#include "lanes/log/protokoll.h"
+#include "lanes/panels/korrektur.h"
 #include "lanes/bus/bahnbotschaften.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"
@@ -163,6 +165,18 @@ bool AlleAktivenSpielen(const TWettkDef &w)
             alle = false;
     });
     return alle;
+}
+
+void ProtokollBahn(const char *text, int bahn)
+{
+    BahnProtokoll().EreignisProtokollieren(QString::fromLatin1(text) + QString::number(bahn));
+}
+
+void KorrekturSchliessen(int bahn)
+{
+    TKorrektur *k = Korrektur();
+    if (k && k->isVisible() && (bahn == 0 || k->Bahn() == bahn))
+        k->reject();
 }
 
 void AnsichtenBahn(int bahn)

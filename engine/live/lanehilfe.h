@@ -51,6 +51,8 @@ void BlockBahnen(const TWettkDef &w, F f)
 }
 // Every lane of the block that plays this round runs its set.
 bool AlleAktivenSpielen(const TWettkDef &w);
+// Closes the correction window when it is open (bahn 0) or shows the lane.
+void KorrekturSchliessen(int bahn);
 // The lane's views after a step of the run: lanes window, name display, monitor.
 void AnsichtenBahn(int bahn);
 // The keys of the foul-line and run-through checks; the printer key (variant 0) and the
@@ -67,6 +69,8 @@ void WurfblattFragen(TWettkDef &w);
 void DatumUhrzeitSenden(const TWettkDef &w, int ziel);
 // The practice set-up: variant 0 by throws or by minutes, variant 2 in the set-up message.
 void ProbeVorgabeSenden(const TWettkDef &w, int bahn, int seite);
+// An event line of the run to the lane log: the text followed by the lane number.
+void ProtokollBahn(const char *text, int bahn);
 // The slot ended: the lane function keys go to the running slot with the highest number.
 void LaufWettkWeitergeben(int slot);
 

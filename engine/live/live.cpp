@@ -6,6 +6,7 @@
 #include "engine/live/wurflog.h"
 #include "engine/ports.h"
 #include "engine/scoring/rang.h"
+#include "engine/slots/wettkampf.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "lanes/bus/bahnbotschaften.h"
@@ -15,6 +16,7 @@
 #include "lanes/bus/bahnspiel.h"
 #include "lanes/bus/timermodul.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace Live;
@@ -135,8 +137,23 @@ public:
             w->InfoanzWert = static_cast<quint16>(std::max(wert, 0));
     }
     int LaufWettk() const override { return LaufWettkNr; }
-    void UebernommenesSpielLaeuft(int) override {}
-    void SpielUebernehmen() override {}
+    // The lane reports the taken-over game running in round `durchgang`.
+    void UebernommenesSpielLaeuft(int durchgang) override
+    {
+        if (TWettkDef *w = Slot(LaufWettkNr)) {
+            w->SpielLaeuft = 1;
+            w->Durchgang = static_cast<quint8>(std::clamp(durchgang, 0, 255));
+        }
+    }
+    // A lane hands over its game: a new competition slot takes it while one is free.
+    void SpielUebernehmen() override
+    {
+        if (!EinzelwettbewerbNeu())
+            return;
+        WettkampfVorgaben();
+        LaufWettkNr = AktWettkNr;
+        EnginePorts().ansicht->FensterZeigen(TWettkArt::Einzelwettbewerb);
+    }
     void PanelAktualisieren(int slot) override { EnginePorts().ansicht->PanelAktualisieren(slot); }
 };
 

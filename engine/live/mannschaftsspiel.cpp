@@ -1,6 +1,7 @@
 #include "engine/live/mannschaftsspiel.h"
 
 #include "engine/live/lanehilfe.h"
+#include "engine/live/wurfblattlauf.h"
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
 #include "engine/scoring/datensaetze.h"
@@ -253,6 +254,10 @@ void MannschaftsspielBeginn(int slot)
     ports.anzeige->MannschaftsanzeigenAktualisieren(slot);
     panel(slot);
     statusSetzen(w, TWettkStatus::Starten);
+    BlockBahnen(w, [&](int l) {
+        if (w.BahnAktiv[l])
+            ProtokollBahn("Spielbeginn Bahn ", l);
+    });
     UploadsFragen(w, slot);
     if (w.LigawebUpdateMode != 0) {
         for (int s = 1; s <= AnzahlSlots; ++s)
@@ -378,6 +383,7 @@ void MannschaftSatzbeginnBahn(int bahn)
     }
     if (WurfSichern)
         EnginePorts().wurfliste->BahnLoeschen(bahn);
+    BlattSatzbeginn(w, bahn);
     w.Phase = b.Probe ? WettkPhase::Probe : WettkPhase::Start;
     panel(slot);
     if (bahn == w.ErsteBahn)
@@ -476,6 +482,8 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
     b.Spielt = true;
     if (AlleAktivenSpielen(w))
         statusSetzen(w, TWettkStatus::Gestartet);
+    if (w.Art == TWettkArt::Mannschaftsspiel)
+        BlattSatzbeginn(w, bahn);
     w.Phase = b.Probe ? WettkPhase::Probe : WettkPhase::Start;
     panel(slot);
     AnsichtenBahn(bahn);
@@ -490,6 +498,7 @@ void MannschaftSatzendeBahn(int bahn)
     const int slot = Bahnen[bahn].Wettk;
     TEnginePorts &ports = EnginePorts();
     TBahnZustand &b = Bahnen[bahn];
+    KorrekturSchliessen(0);
     SatzpunkteBahnpaar(bahn);
     b.FortsetzenNachProbe = false;
     b.SatzBeendet = true;
@@ -497,6 +506,7 @@ void MannschaftSatzendeBahn(int bahn)
     b.Gestoppt = false;
     b.Zustand = 1;
     b.Einheitkennung = 0;
+    BlattSatzende(w, bahn);
     TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
     bool fertig = true;
     if (s) {
@@ -693,6 +703,7 @@ void MannschaftsspielEnde(int slot)
         b.SatzBeendet = true;
         if (TSpielerDef *s = ListenSpielerSicher(w, b.Spieler))
             s->Fertig = 1;
+        KorrekturSchliessen(l);
         ports.anzeige->MonitorAktualisieren(l);
         if (b.Wettk == slot)
             b.Wettk = 0;
@@ -703,12 +714,14 @@ void MannschaftsspielEnde(int slot)
             BahnNachrichtSenden1(l, 4);
         }
         AnsichtenBahn(l);
+        BlattFreigeben(l);
     });
     if (v == 1 && w.ErsteBahn >= 1)
         BahnNachrichtSenden1(w.ErsteBahn, 4);
     ports.anzeige->MannschaftsanzeigenLoeschen(w.ErsteBahn, w.LetzteBahn);
     panel(slot);
     LaufWettkWeitergeben(slot);
+    ProtokollBahn("Spielende Bahn ", w.ErsteBahn);
     if (w.WebUpdate != 0 || w.LivetickerUpdate != 0)
         ports.upload->Hochladen(slot);
 }

@@ -1,6 +1,8 @@
 // Throw events of a running team-game lane.
 #include "engine/live/lanehilfe.h"
+#include "engine/live/einzelwettbewerb.h"
 #include "engine/live/mannschaftsspiel.h"
+#include "engine/live/wurfblattlauf.h"
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
 #include "engine/scoring/rang.h"
@@ -14,6 +16,8 @@
 #include "lanes/bus/bahnspiel.h"
 
 using namespace Live;
+
+void einzelSvVerwarnung(TBahnZustand &b, TSpielerDef &s);
 
 namespace {
 
@@ -78,6 +82,11 @@ void texte(int bahn, TSpielerDef &s, TSatzDef &satz)
 
 void ansichten(int bahn)
 {
+    if (const TWettkDef *w = SlotVonBahn(bahn); w && w->Art == TWettkArt::Einzelwettbewerb) {
+        BahnAnsichten([&](IBahnAnsicht &a) { a.NamenanzeigeAktualisieren(bahn); });
+        EinzelBahnAnsichtenAktualisieren(bahn, AnsichtWurf);
+        return;
+    }
     BahnAnsichten([&](IBahnAnsicht &a) {
         a.BahnAktualisieren(bahn);
         a.BahnNachrichtVerarbeitet(bahn);
@@ -123,6 +132,32 @@ void wurfLoggen(int bahn, int n, std::uint16_t flags, std::uint16_t bild)
 }
 
 bool ungueltig(const TBahnZustand &b) { return b.Foul || (b.Wurfflags & 0x0200); }
+
+// The sheet column of throw position p within its part: two columns in, one gap per ten.
+void wurfspalteSetzen(TBahnZustand &b, int p)
+{
+    b.Wurfspalte = static_cast<std::int16_t>(b.Druckspalte + p + 2 + (p > 10 ? 1 : 0) + (p > 20 ? 1 : 0));
+}
+
+// The sheet character of the arrived throw ('X' for a miss) and its mark: 'U' for a foul,
+// else 'Z' (flag 0x0100), 'K' (value keyed since the last throw), 'E' (substitution), none.
+char blattZeichen(const TBahnZustand &b)
+{
+    const int holz = b.Holz;
+    return holz > 0 ? char('0' + holz) : (ungueltig(b) ? '0' : 'X');
+}
+char blattMarke(const TBahnZustand &b, bool foul)
+{
+    if (foul)
+        return 'U';
+    if (b.Wurfflags & 0x0100)
+        return 'Z';
+    if (b.Wurfmarke1)
+        return 'K';
+    if (b.Wurfmarke2)
+        return 'E';
+    return 0;
+}
 
 void svWurf(TWettkDef &w, int bahn)
 {
@@ -195,9 +230,15 @@ void einzelSvWurf(TWettkDef &w, int bahn, TSpielerDef &s, TSatzDef &satz)
         t.TotalText.setText(Zahl4(t.Total));
         t.WurfText.setText(Zahl3(t.Wurf));
     }
-    if (n <= w.Wurf1)
+    if (n <= w.Wurf1) {
+        wurfspalteSetzen(b, n);
         WurfzeichenSetzen(bahn, n, w.Wurf1, holz, holz > 0 ? char('0' + holz) : (ungueltig(b) ? '0' : 'x'));
+    }
+    const bool foul = (b.Wurfflags & 0x0002) != 0;
+    if (foul)
+        einzelSvVerwarnung(b, s);
     BahnTexteSetzen(bahn);
+    BlattWurf(w, bahn, blattZeichen(b), blattMarke(b, foul));
     EinzelSatzpunkteBahnpaarSenden(bahn);
 }
 
@@ -258,6 +299,8 @@ void MannschaftWurfErfassen(int bahn)
     if (w.SatzpunkteOption3 && w.Art == TWettkArt::Mannschaftsspiel) {
         svWurf(w, bahn);
         ansichten(bahn);
+        wurfspalteSetzen(b, n);
+        BlattWurf(w, bahn, blattZeichen(b), blattMarke(b, false));
         BahnWurfmeldungQuittieren(bahn);
         return;
     }
@@ -289,13 +332,17 @@ void MannschaftWurfErfassen(int bahn)
         b.Abraeumzaehler = 0;
     const char zeile = holz > 0 ? char('0' + holz) : (fehlwurf ? 'x' : '0');
     const int basis = teil2 ? n - w.Wurf1 : n;
-    b.Wurfspalte = static_cast<std::int16_t>(b.Druckspalte + basis + 2 + (basis > 10 ? 1 : 0) + (basis > 20 ? 1 : 0));
+    wurfspalteSetzen(b, basis);
     WurfzeichenSetzen(bahn, n, w.Wurf1, holz, zeile);
     texte(bahn, s, satz);
-    if (teil2 && (b.Wurfflags & 0x0002))
+    const char blatt = blattZeichen(b);
+    const bool foul = teil2 && (b.Wurfflags & 0x0002);
+    const char marke = blattMarke(b, foul);
+    if (foul)
         MannschaftVerwarnungSpieler(bahn, false);
     MannschaftSummeWurf(bahn, teil2 ? 2 : 1, 1, holz, fehlwurf ? 1 : 0);
     ansichten(bahn);
+    BlattWurf(w, bahn, blatt, marke);
     wurfLoggen(bahn, n, static_cast<std::uint16_t>(b.Wurfflags), static_cast<std::uint16_t>(b.Kegelbild));
     BahnWurfmeldungQuittieren(bahn);
 }
@@ -347,6 +394,7 @@ void MannschaftWurfAlsFehler(int bahn)
     if (n <= 100)
         wurfLoggen(bahn, n, satz.Wuerfe.Wurfstatus[n], satz.Wuerfe.Wurfbild[n]);
     werteSenden(w, bahn, s, &satz, b.Foul ? n : n - 1);
+    BlattMarke(w, bahn, n, 'X', 'X', 'K');
 }
 
 void MannschaftWurfWiederherstellen(int bahn)
@@ -394,6 +442,7 @@ void MannschaftWurfWiederherstellen(int bahn)
     MannschaftSummeWurf(bahn, teil2 ? 2 : 1, 0, p, p > 0 ? -1 : 0);
     ansichten(bahn);
     wurfLoggen(bahn, n, static_cast<std::uint16_t>(b.Wurfflags), static_cast<std::uint16_t>(b.Kegelbild));
+    BlattMarke(w, bahn, n, char('0' + p), char('0' + p), 'K');
 }
 
 void MannschaftWurfLoeschen(int bahn)
@@ -496,15 +545,19 @@ void MannschaftVerwarnungSpieler(int bahn, bool drucken)
     }
     s.StartfolgeNr = static_cast<quint8>(std::min(s.StartfolgeNr + 1, 2));
     s.Startfolgetext.setText(VerwarnungText(s.StartfolgeNr));
-    TMannschaftDef *m = w.Art == TWettkArt::Mannschaftsspiel ? (s.Heimspieler ? w.Heim() : w.Gast()) : nullptr;
+    const bool einzel = w.Art != TWettkArt::Mannschaftsspiel;
+    TMannschaftDef *m = einzel ? (w.Wertungsart == TWertungsart::Mannschaft ? w.MannschaftVon(s) : nullptr)
+                               : (s.Heimspieler ? w.Heim() : w.Gast());
     if (m) {
-        m->Verwarnungen = 1;
-        m->Flags1 = static_cast<quint8>(std::min(m->Flags1 + 1, 255));
+        if (!einzel) {
+            m->Verwarnungen = 1;
+            m->Flags1 = static_cast<quint8>(std::min(m->Flags1 + 1, 255));
+        }
         if (w.Autotext) {
             const QString gruppe = QStringLiteral("Laufzeit");
             const QString verw = Uebersetzt(gruppe, QStringLiteral("Verwarnung Spieler"));
             const QString wurf = Uebersetzt(gruppe, QStringLiteral("Wurf"));
-            const int nummer = s.Heimspieler ? b.Spielerindex : b.Spielerindex - 10;
+            const int nummer = einzel || s.Heimspieler ? b.Spielerindex : b.Spielerindex - 10;
             const QString k = QString::number(s.AktiverBlock().Wurf);
             while (m->Texte.size() < 4)
                 m->Texte << QString();
@@ -536,7 +589,8 @@ void MannschaftVerwarnungSpieler(int bahn, bool drucken)
     }
     if (WurfSichern)
         EnginePorts().autoSicherung->Sichern(l.slot);
-    (void)drucken;
+    if (drucken)
+        BlattMarke(w, bahn, b.Wurfnummer, 'V', ' ', 'V');
 }
 
 void MannschaftVerwarnungZuruecknehmen(int bahn)
