@@ -1,6 +1,11 @@
 #include "competitions/teamgame/spielerzeilen.h"
 
+#include "foundation/cp1252.h"
 #include "foundation/state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -113,6 +118,16 @@ bool SpielerdatenLoeschen(TWettkDef &w, int zeile)
     return true;
 }
 
+bool SpielerVerschieben(TWettkDef &w, int von, int nach)
+{
+    if (von == nach || !gueltig(w, von) || !gueltig(w, nach))
+        return false;
+    SpielerAusschneiden(w, von);
+    SpielerEinfuegen(w, nach);
+    Rueckgaengigcode = 0;
+    return true;
+}
+
 bool SpielerRueckgaengig(TWettkDef &w)
 {
     const int code = Rueckgaengigcode;
@@ -135,4 +150,42 @@ bool SpielerRueckgaengig(TWettkDef &w)
     Rueckgaengigcode = 0;
     geaendert(w);
     return true;
+}
+
+QString SpielerinfoDatei() { return QDir(Datenordner).filePath(QStringLiteral("Spielerinfo.dat")); }
+
+QStringList SpielerinfoLaden()
+{
+    QFile f(SpielerinfoDatei());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = cp1252::decode(f.readAll());
+    text.remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+bool SpielerinfoSpeichern(const QStringList &zeilen)
+{
+    QSaveFile f(SpielerinfoDatei());
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray daten;
+    for (const QString &z : zeilen)
+        daten += cp1252::encode(z) + "\r\n";
+    return f.write(daten) == daten.size() && f.commit();
+}
+
+std::vector<QByteArray> SpielerinfoStuecke(const QStringList &zeilen)
+{
+    std::vector<QByteArray> stuecke;
+    for (const QString &z : zeilen) {
+        const QByteArray b = cp1252::encode(z);
+        for (qsizetype i = 0; i < b.size(); i += 6) {
+            const QByteArray teil = b.mid(i, 6);
+            stuecke.push_back(char(teil.size()) + teil);
+        }
+    }
+    return stuecke;
 }

@@ -190,6 +190,11 @@ void SpieldatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
     });
 }
 
+void SpielSpielerLoeschen(TDatenbank &db, const QString &kurzname)
+{
+    schreiben(db, QStringLiteral("DELETE FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n"), {{"a", kSpiel}, {"n", kurzname}});
+}
+
 bool SpielVorhanden(TDatenbank &db, const QString &kurzname)
 {
     QSqlQuery q = abfrage(db, QStringLiteral("SELECT COUNT(*) FROM SPIEL WHERE KURZNAME = :k"));

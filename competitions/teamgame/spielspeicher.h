@@ -41,6 +41,9 @@ void AdresseNachSpieler(const QSqlRecord &adresse, TSpielerDef &s);
 bool SpielerAdresseSuchen(TDatenbank &db, const QString &passnr, const QString &name, const QString &vorname,
                           TSpielerDef &s);
 
+// Deletes the player rows of the game stored as `kurzname`.
+void SpielSpielerLoeschen(TDatenbank &db, const QString &kurzname);
+
 bool SpielVorhanden(TDatenbank &db, const QString &kurzname);
 // Position of the short name among the SPIEL rows ordered by KURZNAME (1-based); -1 absent.
 int SpielDatensatznummer(TDatenbank &db, const QString &kurzname);

@@ -1,13 +1,26 @@
+#include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spieldatenfenster.h"
+#include "competitions/teamgame/spielerzeilen.h"
 #include "competitions/teamgame/spielspeicher.h"
+#include "engine/ports.h"
+#include "engine/presets/wurfvorwahlrepository.h"
+#include "engine/windows/wettkampfdateidialoge.h"
+#include "frame/settings/einstellungen.h"
 #include "foundation/state.h"
+#include "foundation/clock.h"
+#include "foundation/ui/uiumgebung.h"
 #include "frame/main/dienste.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -88,12 +101,14 @@ TEST_F(SpieldatenFensterTest, NeuesSpielLeertFensterUndSlot)
 {
     TSpieldaten f;
     f.EKurzname->setText("Liga2");
+    f.EHeim->setText("A");
+    f.EGast->setText("B");
     f.CBWurfzeit->setChecked(true);
     eintragen(f.GridHeim, 0, 0, "Heim1");
     ScriptedDialogs dialoge;
     dialoge.antworten(mrAbbruch);
     f.ChildBefehl(cbNeuerDatensatz, 0);            // cancelled: nothing changes
-    EXPECT_EQ(dialoge.letzte().zeile1, "Wettkampf Liga2 speichern ?");
+    EXPECT_EQ(dialoge.letzte().zeile1, "Wettkampf A - B speichern ?");   // the title
     EXPECT_EQ(WettkDaten(1).Kurzname, "Liga2");
     dialoge.antworten(mrNein);
     f.ChildBefehl(cbNeuerDatensatz, 0);
@@ -115,6 +130,399 @@ TEST_F(SpieldatenFensterTest, RegistrierungGibtDieMannschaftsspielBefehleFrei)
     ASSERT_NE(k, nullptr);
     delete dynamic_cast<TSpieldaten *>(k);
     EXPECT_EQ(KindFenster(faSpieldaten), nullptr);
+}
+
+class TLaufProtokoll : public TLaufPort {
+public:
+    void Starten(int slot) override { gestartet.push_back(slot); }
+    std::vector<int> gestartet;
+};
+
+int zahl(TDatenbank &db, const QString &sql)
+{
+    QSqlQuery q(db.DBClubdaten.Db());
+    return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+}
+
+QSqlRecord spielZeile(TDatenbank &db, const QString &kurzname)
+{
+    QSqlQuery q(db.DBClubdaten.Db());
+    q.prepare("SELECT * FROM SPIEL WHERE KURZNAME = :k");
+    q.bindValue(":k", kurzname);
+    return q.exec() && q.next() ? q.record() : QSqlRecord();
+}
+
+TEST_F(SpieldatenFensterTest, LaufzustandBestimmtMenueUndTexte)
+{
+    TSpieldaten f;
+    // Until the first refresh the run commands stay off.
+    EXPECT_FALSE(f.MWettkStart->isEnabled());
+    EXPECT_FALSE(f.MWettkSchliessen->isEnabled());
+    const QString start = QStringLiteral("Wettkampf Start      ");
+    struct Fall {
+        TWettkStatus status;
+        bool startAn;
+        QString titel;   // empty: unchanged from the state before
+        bool exportAn, abbrechenAn, schliessenAn;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {TWettkStatus::Neu, true, start, true, false, true, ""},
+        {TWettkStatus::Gestartet, true, "Wettkampf Stop      ", true, false, false, "gestartet"},
+        {TWettkStatus::Starten, false, "", false, false, false, "starten"},
+        {TWettkStatus::Gestoppt, true, start, true, true, false, "gestoppt"},
+        {TWettkStatus::Angehalten, true, "Wettkampf fortsetzen", true, false, false, "angehalten"},
+        {TWettkStatus::Fortsetzen, false, "", false, false, false, "fortsetzen"},
+        {TWettkStatus::Beenden, false, "", false, false, false, "beenden"},
+        {TWettkStatus::Fertig, false, start, true, false, true, "fertig"},
+    };
+    for (const Fall &c : faelle) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        const QString vorher = f.MWettkStart->text();
+        WettkDaten(1).Status = c.status;
+        f.ChildBefehl(cbStatusAktualisieren, 0);
+        EXPECT_EQ(f.MWettkStart->isEnabled(), c.startAn);
+        EXPECT_EQ(f.MWettkStart->text(), c.titel.isEmpty() ? vorher : c.titel);
+        EXPECT_EQ(f.MWettkExport->isEnabled(), c.exportAn);
+        EXPECT_EQ(f.MWettkAbbrechen->isEnabled(), c.abbrechenAn);
+        EXPECT_EQ(f.MWettkSchliessen->isEnabled(), c.schliessenAn);
+        EXPECT_EQ(f.LWettkStatus1->text(), c.text);
+        EXPECT_EQ(f.LWettkStatus2->text(), c.text);
+    }
+}
+
+TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
+{
+    TLaufProtokoll lauf;
+    TEnginePorts ports{};
+    ports.lauf = &lauf;
+    const TEnginePorts vorher = EnginePortsSetzen(ports);
+    const u8 bahnenVorher = BahnenAnzahl;
+    BahnenAnzahl = 4;
+    std::vector<int> endeAngefordert;
+    auto &d = HauptfensterDienste();
+    const auto endeVorher = d.EndeAnfordern;
+    d.EndeAnfordern = [&](int slot) { endeAngefordert.push_back(slot); };
+    {
+        TSpieldaten f;
+        f.EKurzname->setText("Liga1");
+        TWettkDef &w = WettkDaten(1);
+        w.ErsteBahnPlan = 1;
+        w.LetzteBahnPlan = 2;
+        ScriptedDialogs dialoge;
+        dialoge.antworten(mrJa);
+        f.StatusAktualisieren();
+        f.MWettkStart->trigger();
+        EXPECT_EQ(lauf.gestartet, std::vector<int>{1});
+
+        w.Status = TWettkStatus::Gestoppt;
+        f.StatusAktualisieren();
+        dialoge.antworten(mrNein);
+        f.MWettkAbbrechen->trigger();               // no: nothing happens
+        EXPECT_EQ(w.Status, TWettkStatus::Gestoppt);
+        dialoge.antworten(mrJa);
+        f.MWettkAbbrechen->trigger();
+        EXPECT_EQ(dialoge.letzte().zeile1, "Wettkampf beenden ?");
+        EXPECT_EQ(w.Status, TWettkStatus::Beenden);
+        EXPECT_EQ(endeAngefordert, std::vector<int>{1});
+    }
+    d.EndeAnfordern = endeVorher;
+    BahnenAnzahl = bahnenVorher;
+    EnginePortsSetzen(vorher);
+}
+
+TEST_F(SpieldatenFensterTest, SchliessenOhneKurznameBleibtOffen)
+{
+    TSpieldaten f;
+    f.EHeim->setText("A");
+    ScriptedDialogs dialoge;
+    f.ChildBefehl(cbSpeichernSchliessen, 0);
+    EXPECT_EQ(dialoge.letzte().zeile1, "Kurzname fehlt !");
+    EXPECT_EQ(WettkDaten(1).Art, TWettkArt::Mannschaftsspiel);
+    EXPECT_EQ(WettkDaten(1).Geaendert, 1);
+    EXPECT_EQ(zahl(db(), "SELECT COUNT(*) FROM SPIEL"), 0);
+}
+
+TEST_F(SpieldatenFensterTest, ListeUebernehmenUndLoeschenDerSpieler)
+{
+    TSpieldaten f;
+    f.EKurzname->setText("Liga1");
+    f.EHeim->setText("KSC");
+    eintragen(f.GridHeim, 0, 0, "Heim1");
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrJa);
+    ASSERT_TRUE(f.SpielSpeichern());
+    dialoge.leeren();
+
+    int bestaetigt = 0;
+    auto &dd = WettkampfDateiDialoge();
+    const auto ladenVorher = dd.LadenBestaetigen;
+    dd.LadenBestaetigen = [&](THinweisLaden &h) {
+        ++bestaetigt;
+        EXPECT_FALSE(h.CBEndstart->isEnabled());
+        return true;
+    };
+    auto &l = SpieldatenListe();
+    l.Tabelle = [] { return QStringLiteral("SPIEL"); };
+    l.Gewaehlt = [this] { return spielZeile(db(), "Liga1"); };
+    l.Zeile = [this](int) { return spielZeile(db(), "Liga1"); };
+
+    f.ChildBefehl(cbNeuerDatensatz, 0);   // changed flag clear after the save: no question
+    ASSERT_EQ(WettkDaten(1).Kurzname, "");
+    f.AnsichtZeigen(2);
+    f.ChildBefehl(cbDatensatzLaden, 0);   // page 2: a game row is not taken over
+    EXPECT_EQ(bestaetigt, 0);
+    f.AnsichtZeigen(1);
+    WettkDaten(1).Status = TWettkStatus::Gestartet;
+    f.ChildBefehl(cbDatensatzLaden, 0);   // running: neither
+    EXPECT_EQ(bestaetigt, 0);
+    WettkDaten(1).Status = TWettkStatus::Neu;
+    f.ChildBefehl(cbDatensatzLaden, 0);
+    EXPECT_EQ(bestaetigt, 1);
+    EXPECT_EQ(WettkDaten(1).Kurzname, "Liga1");
+    EXPECT_EQ(WettkDaten(1).Spieler[1].Name, "Heim1");
+    EXPECT_EQ(f.EHeim->text(), "KSC");
+    EXPECT_EQ(WettkDaten(1).Geaendert, 0);
+
+    // The list deletes the game: its players go with it.
+    EXPECT_EQ(zahl(db(), "SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Liga1'"), 20);
+    f.ChildBefehl(cbDatensatzEntfernt, 0);
+    EXPECT_EQ(zahl(db(), "SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Liga1'"), 0);
+
+    l = TSpieldatenListe();
+    dd.LadenBestaetigen = ladenVorher;
+}
+
+TEST_F(SpieldatenFensterTest, WettkampfdateiSpeichernFragtVorDemUeberschreiben)
+{
+    QTemporaryDir ordner;
+    TSpieldaten f;
+    f.EKurzname->setText("Liga1");
+    auto &dd = WettkampfDateiDialoge();
+    const auto vorher = dd.SpeichernWaehlen;
+    QString titel, vorschlag;
+    dd.SpeichernWaehlen = [&](const QString &t, const QString &, const QString &, const QString &v) {
+        titel = t;
+        vorschlag = v;
+        return ordner.filePath("liga");
+    };
+    ScriptedDialogs dialoge;
+    EXPECT_TRUE(f.DateiSpeichernClick());
+    EXPECT_EQ(titel, "Spiel speichern");
+    EXPECT_EQ(vorschlag, "Liga1.wkf");
+    const QString datei = ordner.filePath("liga.wkf");
+    ASSERT_TRUE(QFile::exists(datei));
+    const qint64 groesse = QFileInfo(datei).size();
+    QFile(datei).resize(1);
+    dialoge.antworten(mrNein);
+    EXPECT_FALSE(f.DateiSpeichernClick());      // no: the file stays as it is
+    EXPECT_EQ(dialoge.letzte().zeile1, "Datei überschreiben ?");
+    EXPECT_EQ(QFileInfo(datei).size(), 1);
+    dialoge.antworten(mrJa);
+    EXPECT_TRUE(f.DateiSpeichernClick());
+    EXPECT_EQ(QFileInfo(datei).size(), groesse);
+    dd.SpeichernWaehlen = vorher;
+}
+
+class TVorwahlen : public TWurfvorwahlRepository {
+public:
+    bool WurfvorwahlTabelleVorhanden() override { return true; }
+    bool BahnvorwahlTabelleVorhanden() override { return true; }
+    std::optional<TWurfvorwahlZeile> Suchen(const QString &name) override
+    {
+        if (name != "120 Wurf")
+            return std::nullopt;
+        TWurfvorwahlZeile z;
+        z.Bezeichnung = name;
+        z.Wurf1 = 30;
+        return z;
+    }
+    QStringList Namen() override { return {"120 Wurf"}; }
+    QStringList Bahnliste(const QString &name) override
+    {
+        return name == "120 Wurf" ? QStringList{"Bahn 3 bis 6", "Bahn 1 und 2"} : QStringList{};
+    }
+    bool BahnlisteErsetzen(const QString &, const QStringList &, QString *) override { return true; }
+};
+
+TEST_F(SpieldatenFensterTest, WurfvorwahlFuelltDieBahnbereiche)
+{
+    TVorwahlen vorwahlen;
+    TEnginePorts ports{};
+    ports.wurfvorwahl = &vorwahlen;
+    const TEnginePorts vorher = EnginePortsSetzen(ports);
+    {
+        TWettkDef &w = WettkDaten(1);
+        w.Bahnen = "Bahn 1 und 2";
+        TSpieldaten f;
+        ScriptedDialogs dialoge;
+        f.CWurf->setCurrentIndex(-1);
+        f.CWurf->setCurrentText("120 Wurf");            // the stored range is offered: kept
+        EXPECT_EQ(w.Wurfvorwahl, "120 Wurf");
+        EXPECT_EQ(f.CBahnen->count(), 2);
+        EXPECT_EQ(w.Bahnen, "Bahn 1 und 2");
+        EXPECT_EQ(w.ErsteBahnPlan, 1);
+        EXPECT_EQ(w.LetzteBahnPlan, 2);
+        f.CBahnen->setCurrentIndex(0);
+        EXPECT_EQ(w.Bahnen, "Bahn 3 bis 6");
+        EXPECT_EQ(w.LetzteBahnPlan, 6);
+
+        w.Bahnen = "Bahn 9 bis 12";                    // not offered: the first range
+        f.CWurf->setCurrentIndex(-1);
+        f.CWurf->setCurrentIndex(0);
+        EXPECT_EQ(w.Bahnen, "Bahn 3 bis 6");
+        EXPECT_EQ(dialoge.anfragen().size(), 0u);
+
+        f.CWurf->addItem("Gibt es nicht");
+        f.CWurf->setCurrentText("Gibt es nicht");
+        EXPECT_EQ(dialoge.letzte().zeile1, "Keine Wurfvorwahl vorhanden !");
+        EXPECT_EQ(f.CBahnen->count(), 0);               // refilled all the same
+    }
+    EnginePortsSetzen(vorher);
+}
+
+TEST_F(SpieldatenFensterTest, DrucktextUndSchiedsrichterliste)
+{
+    TSpieldaten f;
+    f.MemoText->setPlainText("Zeile 1\nZeile 2\nZeile 3");
+    EXPECT_EQ(f.MemoText->toPlainText(), "Zeile 1\nZeile 2");
+    EXPECT_EQ(WettkDaten(1).Text2.text(), "Zeile 2");
+
+    int gezeigt = 0;
+    ModalAusfuehrenSetzen([&](QDialog *dlg) {
+        ++gezeigt;
+        auto *d = dynamic_cast<TSchiedsrichter *>(dlg);
+        EXPECT_NE(d, nullptr);
+        if (!d)
+            return 0;
+        EXPECT_FALSE(d->BtnUebernehmen->isHidden());
+        d->NeuClick();
+        d->Felder[0]->setText("7");
+        d->Felder[2]->setText("Eva");
+        d->Felder[3]->setText("Roth");
+        d->Felder[7]->setText("BKV");
+        d->OkClick();
+        d->ListeLaden();
+        d->Liste->setCurrentCell(0, 0);
+        d->UebernehmenClick();
+        return 1;
+    });
+    f.MSchiedsrichter->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(f.ESchiedsrName->text(), "Eva Roth");
+    EXPECT_EQ(WettkDaten(1).Schiedsrichter.VornameName, "Eva Roth");
+    EXPECT_EQ(WettkDaten(1).Schiedsrichter.Landesverband, "BKV");
+}
+
+TEST_F(SpieldatenFensterTest, KurznameVorschlagUndListenfilter)
+{
+    TSpieldaten f;
+    f.EHeim->setText("A");
+    f.EGast->setText("B");
+    ScriptedDialogs dialoge;
+    for (const char *name : {"A-B", "A-B1"}) {
+        f.EKurzname->setText(name);
+        dialoge.antworten(mrJa);
+        ASSERT_TRUE(f.SpielSpeichern());
+    }
+    EXPECT_EQ(f.KurznameVorschlagen(), "A-B2");
+    EXPECT_EQ(WettkDaten(1).Kurzname, "A-B2");
+
+    f.CKlasse->setCurrentText("Kreisliga");
+    f.EGast->setText("O'Brien*");
+    EXPECT_EQ(f.ListeFiltern(), "(KURZNAME LIKE 'A-B2') and (KLASSE LIKE 'Kreisliga') and (HEIM LIKE 'A') and "
+                                "(GAST LIKE 'O''Brien%')");
+}
+
+class TBusProtokoll : public TBahnbusPort {
+public:
+    void BahnSenden(int bahn, const QByteArray &n) override { gesendet.emplace_back(bahn, n); }
+    std::vector<std::pair<int, QByteArray>> gesendet;
+};
+
+TEST_F(SpieldatenFensterTest, SpielerinfoGehtAnDieBahnDesSpielers)
+{
+    QTemporaryDir ordner;
+    const QString ordnerVorher = Datenordner;
+    Datenordner = ordner.path();
+    TBusProtokoll bus;
+    TEnginePorts ports{};
+    ports.bahnbus = &bus;
+    const TEnginePorts vorher = EnginePortsSetzen(ports);
+    {
+        TSpielerDef &s = WettkDaten(1).Spieler[2];
+        s.Vorname = "Eva";
+        s.Name = "Roth";
+        s.Bahn = 3;
+        TSpieldaten f;
+        f.GridHeim->setCurrentCell(1, 0);
+        QString titel;
+        ModalAusfuehrenSetzen([&](QDialog *d) {
+            titel = d->windowTitle();
+            d->findChild<QTextEdit *>()->setPlainText("Gut 1234\n\nx");
+            return 1;
+        });
+        f.MSpielerinfo->trigger();              // not in play: stored, not sent
+        EXPECT_EQ(titel, "Spielerinfo am Ergebnisdrucker für Spieler Eva Roth");
+        EXPECT_TRUE(bus.gesendet.empty());
+        EXPECT_EQ(SpielerinfoLaden(), (QStringList{"Gut 1234", "", "x"}));
+        s.Eingewechselt = 1;
+        f.MSpielerinfo->trigger();
+        ModalAusfuehrenSetzen(nullptr);
+        const std::vector<std::pair<int, QByteArray>> erwartet{
+            {3, QByteArray("\x06\x06" "Gut 12")}, {3, QByteArray("\x06\x02" "34")}, {3, QByteArray("\x06\x01" "x")}};
+        EXPECT_EQ(bus.gesendet, erwartet);
+    }
+    EnginePortsSetzen(vorher);
+    Datenordner = ordnerVorher;
+}
+
+TEST(Gebdatum, MusterSonstUmgewandeltSonstHeute)
+{
+    const QDate heute(2026, 12, 19);
+    const std::pair<const char *, const char *> faelle[] = {
+        {"1.2.85", "1.2.85"},              // the pattern keeps what was typed
+        {"31.12.1985", "31.12.1985"},
+        {"30.01.2001", "30.01.2001"},
+        {"32.1.85", "19.12.2026"},        // neither pattern nor date
+        {"1.13.1985", "19.12.2026"},
+        {"1985-03-04", "04.03.1985"},     // no pattern, but a date
+        {"abc", "19.12.2026"},
+    };
+    for (const auto &[ein, aus] : faelle)
+        EXPECT_EQ(GebdatumAusEingabe(ein, heute), aus) << ein;
+}
+
+TEST_F(SpieldatenFensterTest, SpielerzeileSetztGebdatumUndAnzeigenamen)
+{
+    TSpieldaten f;
+    eintragen(f.GridHeim, 1, 0, "Roth");
+    eintragen(f.GridHeim, 1, 1, "Eva");
+    eintragen(f.GridHeim, 1, 3, "1.13.1985");
+    const TSpielerDef &s = WettkDaten(1).Spieler[2];
+    EXPECT_FALSE(s.Spielername.text().isEmpty());
+    EXPECT_TRUE(s.Spielername.text().contains("Roth"));
+    EXPECT_EQ(s.Gebdatum, Uhr::heute().toString("dd.MM.yyyy"));
+    EXPECT_EQ(f.GridHeim->item(1, 3)->text(), s.Gebdatum);   // the row shows what is kept
+}
+
+TEST(SpielTitel, HeimGastOderSlotnummer)
+{
+    TWettkDef w;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaftsliste[2] = 2;
+    EXPECT_EQ(SpielTitel(w, 3), "Spiel 3");
+    w.Mannschaften[1].Name = "A";
+    EXPECT_EQ(SpielTitel(w, 3), "A - ");
+    w.Mannschaften[1].Name.clear();
+    w.Kurzname = "K";
+    EXPECT_EQ(SpielTitel(w, 3), " - ");
+    TSpielleiterDef s;
+    EXPECT_EQ(TSpieldaten::SpielleiterText(s), "");
+    s.Vorname = "Eva";
+    s.Name = "Roth";
+    EXPECT_EQ(TSpieldaten::SpielleiterText(s), "Spielleiter ist Eva Roth");
 }
 
 } // namespace

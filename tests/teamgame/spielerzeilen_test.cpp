@@ -1,6 +1,7 @@
 #include "competitions/teamgame/spielerzeilen.h"
 #include "foundation/state.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -73,4 +74,44 @@ TEST_F(SpielerzeilenTest, GestarteteZeileIstGesperrt)
     EXPECT_FALSE(SpielerEinfuegen(*w, 0));
 }
 
+} // namespace
+
+TEST(Spielerinfo, DateiImDatenordnerUndStueckeFuerDieBahn)
+{
+    QTemporaryDir ordner;
+    const QString vorher = Datenordner;
+    Datenordner = ordner.path();
+    EXPECT_EQ(SpielerinfoDatei(), ordner.filePath("Spielerinfo.dat"));
+    EXPECT_TRUE(SpielerinfoLaden().isEmpty());   // missing file: empty editor
+    const QStringList zeilen{"Glückwunsch", "", "Weiter so"};
+    ASSERT_TRUE(SpielerinfoSpeichern(zeilen));
+    EXPECT_EQ(SpielerinfoLaden(), zeilen);
+    Datenordner = vorher;
+
+    const std::vector<QByteArray> stuecke = SpielerinfoStuecke({"123456", "1234567", "", "abcdefghijklmn"});
+    const std::vector<QByteArray> erwartet{
+        QByteArray("\x06" "123456"), QByteArray("\x06" "123456"), QByteArray("\x01" "7"),
+        QByteArray("\x06" "abcdef"), QByteArray("\x06" "ghijkl"), QByteArray("\x02" "mn")};
+    EXPECT_EQ(stuecke, erwartet);
+}
+
+namespace {
+TEST_F(SpielerzeilenTest, ZiehenVerschiebtDenSpieler)
+{
+    ASSERT_TRUE(SpielerVerschieben(*w, 3, 1));
+    EXPECT_EQ(namen(1, 4), (QStringList{"S3", "S1", "S2", "S4"}));
+    EXPECT_EQ(w->Spieler[10].Name, "S10");
+    EXPECT_EQ(Rueckgaengigcode, 0);
+    EXPECT_EQ(SpielerAblage[1].Name, "S3");   // the clipboard holds the moved player
+    ASSERT_TRUE(SpielerVerschieben(*w, 12, 2));   // guest to home
+    EXPECT_EQ(w->Spieler[2].Name, "S12");
+    EXPECT_EQ(w->Spieler[11].Name, "S11");
+    EXPECT_EQ(w->Spieler[12].Name, "S13");
+    const QStringList vorher = namen(1, 20);
+    w->Spieler[5].Eingewechselt = 1;           // a started row takes no drop and gives none
+    EXPECT_FALSE(SpielerVerschieben(*w, 1, 5));
+    EXPECT_FALSE(SpielerVerschieben(*w, 5, 1));
+    EXPECT_FALSE(SpielerVerschieben(*w, 4, 4));
+    EXPECT_EQ(namen(1, 20), vorher);
+}
 } // namespace
