@@ -33,7 +33,9 @@ QPushButton *knopf(QWidget *eltern, const QString &text, const QString &hinweis)
     return b;
 }
 
-QList<int> markierteZeilen(QTableWidget *g)
+} // namespace
+
+QList<int> MarkierteZeilen(QTableWidget *g)
 {
     QList<int> z;
     for (const QModelIndex &i : g->selectionModel()->selectedRows())
@@ -41,7 +43,43 @@ QList<int> markierteZeilen(QTableWidget *g)
     std::sort(z.begin(), z.end());
     return z;
 }
-} // namespace
+
+QAction *ListenmenueEintrag(QMenu *menue, QTableWidget *grid, const QString &text, const QKeySequence &taste,
+                            std::function<void()> befehl)
+{
+    QAction *a = menue->addAction(Uebersetzt(QStringLiteral("Menue"), text));
+    QObject::connect(a, &QAction::triggered, menue, std::move(befehl));
+    a->setShortcut(taste);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grid->addAction(a);
+    return a;
+}
+
+void ListenmenueAnlegen(QMenu *menue, QTableWidget *grid, const TListenBefehle &b)
+{
+    ListenmenueEintrag(menue, grid, QStringLiteral("Neu"), QKeySequence(Qt::Key_Insert), b.Neu);
+    ListenmenueEintrag(menue, grid, QStringLiteral("Ausschneiden"), QKeySequence::Cut, b.Ausschneiden);
+    ListenmenueEintrag(menue, grid, QStringLiteral("Kopieren"), QKeySequence::Copy, b.Kopieren);
+    ListenmenueEintrag(menue, grid, QStringLiteral("Einfügen"), QKeySequence::Paste, b.Einfuegen);
+    ListenmenueEintrag(menue, grid, QStringLiteral("Löschen"), QKeySequence(Qt::Key_Delete), b.Loeschen);
+    ListenmenueEintrag(menue, grid, QStringLiteral("Alles löschen"), QKeySequence(), b.AllesLoeschen);
+    ListenmenueEintrag(menue, grid, QStringLiteral("Ändern"), QKeySequence(), b.Aendern);
+}
+
+void ListenmenueZustand(QMenu *menue, QTableWidget *grid, bool ablage)
+{
+    const QList<QAction *> a = menue->actions();
+    if (a.size() < 7)
+        return;
+    const bool fokus = grid->currentRow() >= 0;
+    const auto markiert = MarkierteZeilen(grid).size();
+    a[1]->setEnabled(fokus);
+    a[2]->setEnabled(fokus);
+    a[3]->setEnabled(ablage);
+    a[4]->setEnabled(markiert >= 1);
+    a[5]->setEnabled(markiert >= 2);
+    a[6]->setEnabled(fokus);
+}
 
 QString BahnbereichText(int von, int bis)
 {
@@ -108,22 +146,10 @@ TBahnVorwahl::TBahnVorwahl(QWidget *parent) : QDialog(parent)
             Uebernehmen();
     });
 
-    const QString M = QStringLiteral("Menue");
     Menue = new QMenu(this);
-    auto eintrag = [&](const QString &text, QKeySequence taste, auto handler) {
-        QAction *a = Menue->addAction(Uebersetzt(M, text), this, handler);
-        a->setShortcut(taste);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        GridView->addAction(a);
-        return a;
-    };
-    eintrag(QStringLiteral("Neu"), QKeySequence(Qt::Key_Insert), [this] { Neu(); });
-    eintrag(QStringLiteral("Ausschneiden"), QKeySequence::Cut, [this] { Ausschneiden(); });
-    eintrag(QStringLiteral("Kopieren"), QKeySequence::Copy, [this] { Kopieren(); });
-    eintrag(QStringLiteral("Einfügen"), QKeySequence::Paste, [this] { Einfuegen(); });
-    eintrag(QStringLiteral("Löschen"), QKeySequence(Qt::Key_Delete), [this] { Loeschen(); });
-    eintrag(QStringLiteral("Alles löschen"), QKeySequence(), [this] { AllesLoeschen(); });
-    eintrag(QStringLiteral("Ändern"), QKeySequence(), [this] { Aendern(); });
+    ListenmenueAnlegen(Menue, GridView,
+                       {[this] { Neu(); }, [this] { Ausschneiden(); }, [this] { Kopieren(); }, [this] { Einfuegen(); },
+                        [this] { Loeschen(); }, [this] { AllesLoeschen(); }, [this] { Aendern(); }});
     GridView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GridView, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         menueZustand();
@@ -134,18 +160,7 @@ TBahnVorwahl::TBahnVorwahl(QWidget *parent) : QDialog(parent)
         FensterSkalieren(this, UiUmgebung().DialogSize);
 }
 
-void TBahnVorwahl::menueZustand()
-{
-    const QList<QAction *> a = Menue->actions();
-    const bool fokus = GridView->currentRow() >= 0;
-    const int markiert = static_cast<int>(markierteZeilen(GridView).size());
-    a[1]->setEnabled(fokus);
-    a[2]->setEnabled(fokus);
-    a[3]->setEnabled(m_ablage);
-    a[4]->setEnabled(markiert >= 1);
-    a[5]->setEnabled(markiert >= 2);
-    a[6]->setEnabled(fokus);
-}
+void TBahnVorwahl::menueZustand() { ListenmenueZustand(Menue, GridView, m_ablage); }
 
 void TBahnVorwahl::Binden(QComboBox *combo, QLineEdit *popupEdit)
 {
@@ -198,7 +213,7 @@ void TBahnVorwahl::editorSchliessen()
 
 void TBahnVorwahl::Neu()
 {
-    const QList<int> markiert = markierteZeilen(GridView);
+    const QList<int> markiert = MarkierteZeilen(GridView);
     const int r = markiert.isEmpty() ? GridView->rowCount() : markiert.first();
     GridView->insertRow(r);
     GridView->setItem(r, 0, new QTableWidgetItem(QString()));
@@ -239,7 +254,7 @@ void TBahnVorwahl::EditorAbbrechen() { editorSchliessen(); }
 
 void TBahnVorwahl::Loeschen()
 {
-    QList<int> zeilen = markierteZeilen(GridView);
+    QList<int> zeilen = MarkierteZeilen(GridView);
     QList<int> entfernen;
     while (!zeilen.isEmpty()) {
         const int r = zeilen.takeLast();
@@ -258,7 +273,7 @@ void TBahnVorwahl::Loeschen()
 
 void TBahnVorwahl::AllesLoeschen()
 {
-    QList<int> zeilen = markierteZeilen(GridView);
+    QList<int> zeilen = MarkierteZeilen(GridView);
     if (zeilen.isEmpty()
         || FrageJaNein(Uebersetzt(Hinweis, QStringLiteral("ausgewählte Datensätze wirklich löschen ?"))) != 6)
         return;

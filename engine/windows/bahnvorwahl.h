@@ -2,8 +2,12 @@
 // "Bahnen definieren": edits the lane ranges ("Bahn 1 bis 4", "Bahn 1 und 2") of a bound
 // combo box. The caller stores the list.
 #include <QDialog>
+#include <QKeySequence>
+#include <QList>
+#include <functional>
 #include <QString>
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -14,6 +18,20 @@ class QTableWidget;
 
 // The range text of two lanes; empty when von is not below bis.
 QString BahnbereichText(int von, int bis);
+// The selected rows of a list window's grid, ascending.
+QList<int> MarkierteZeilen(QTableWidget *grid);
+
+// The edit menu of the small list windows, in this order: Neu (Insert), Ausschneiden,
+// Kopieren, Einfügen, Löschen (Del), Alles löschen, Ändern; the keys work on the grid.
+struct TListenBefehle {
+    std::function<void()> Neu, Ausschneiden, Kopieren, Einfuegen, Loeschen, AllesLoeschen, Aendern;
+};
+void ListenmenueAnlegen(QMenu *menue, QTableWidget *grid, const TListenBefehle &b);
+// An entry added to that menu and its key to the grid.
+QAction *ListenmenueEintrag(QMenu *menue, QTableWidget *grid, const QString &text, const QKeySequence &taste,
+                            std::function<void()> befehl);
+// Enables the entries by the grid's focused and selected rows and the clipboard flag.
+void ListenmenueZustand(QMenu *menue, QTableWidget *grid, bool ablage);
 
 class TBahnVorwahl : public QDialog {
 public:

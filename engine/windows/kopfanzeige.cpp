@@ -320,3 +320,21 @@ void TWidgetKopfAnsicht::BereichSetzen(const QString &feld, int maximum, int pos
         s->setValue(position);
     }
 }
+
+bool TWidgetKopfAnsicht::HatFokus(const QString &feld) const
+{
+    const QWidget *w = steuer<QWidget>(m_fenster, feld);
+    return w && w->hasFocus();
+}
+
+bool TWidgetKopfAnsicht::IstSichtbar(const QString &feld) const
+{
+    const QWidget *w = steuer<QWidget>(m_fenster, feld);
+    return w && w->isVisibleTo(m_fenster);
+}
+
+void TWidgetKopfAnsicht::FokusSetzen(const QString &feld)
+{
+    if (auto *w = steuer<QWidget>(m_fenster, feld))
+        w->setFocus();
+}

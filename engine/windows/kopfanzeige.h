@@ -23,6 +23,10 @@ public:
     virtual void SichtbarSetzen(const QString &feld, bool sichtbar) = 0;
     // A scroll bar's maximum and position.
     virtual void BereichSetzen(const QString &feld, int maximum, int position) = 0;
+    // Focus and visibility of a control; a view without them reports no focus.
+    virtual bool HatFokus(const QString &feld) const { (void)feld; return false; }
+    virtual bool IstSichtbar(const QString &feld) const { (void)feld; return true; }
+    virtual void FokusSetzen(const QString &feld) { (void)feld; }
 };
 
 // The registered views; nullptr while the window is not open.
@@ -51,6 +55,9 @@ public:
     void IndexSetzen(const QString &feld, int index) override;
     void SichtbarSetzen(const QString &feld, bool sichtbar) override;
     void BereichSetzen(const QString &feld, int maximum, int position) override;
+    bool HatFokus(const QString &feld) const override;
+    bool IstSichtbar(const QString &feld) const override;
+    void FokusSetzen(const QString &feld) override;
 
 private:
     QWidget *m_fenster;

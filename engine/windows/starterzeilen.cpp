@@ -11,6 +11,8 @@
 #include "foundation/helpers.h"
 #include "foundation/state.h"
 #include "frame/settings/einstellungen.h"
+#include "lanes/bus/timermodul.h"
+#include "lanes/cards/chipkarte.h"
 
 namespace {
 const QString Standard = QStringLiteral("Standard");
@@ -223,4 +225,48 @@ void TrainingssatzNormal(const TWettkDef &w, TTrainingVorwDef &p)
         p.Wurfzahl[i] = 0;
         p.Kegelbild[i] = 511;
     }
+}
+
+namespace {
+QString namensfeld(bool gast, int zeile)
+{
+    return (gast ? QStringLiteral("EGastName") : QStringLiteral("EHeimName")) + QString::number(zeile);
+}
+
+// The name edit that follows row `zeile` of a side: rows hidden for a side of fewer players
+// are skipped from row 4 or 5 to row 7; home row 10 goes on to guest row 1; guest row 10 stays.
+QString naechstesFeld(const TKopfAnsicht &a, bool gast, int zeile)
+{
+    if (zeile == 10)
+        return gast ? namensfeld(true, 10) : namensfeld(true, 1);
+    if ((zeile == 4 || zeile == 5) && !a.IstSichtbar(namensfeld(gast, zeile + 1)))
+        return namensfeld(gast, 7);
+    return namensfeld(gast, zeile + 1);
+}
+} // namespace
+
+bool SpielerkarteUebernehmen()
+{
+    TKopfAnsicht *a = KopfAnsichten().spiel;
+    TWettkDef *w = AktWettk();
+    if (!a || !w)
+        return false;
+    bool ergebnis = false;
+    for (const bool gast : {true, false})
+        for (int zeile = 10; zeile >= 1; --zeile) {
+            const int index = gast ? zeile + 10 : zeile;
+            const TSpielerDef *s = w->ListenSpieler(index);
+            if (!s || s->Eingewechselt || !a->HatFokus(namensfeld(gast, zeile)))
+                continue;
+            ergebnis = SpielerKartendatenLaden(index);
+            if (!ergebnis)
+                continue;
+            SpieldatenSpielerAnzeigen(index);
+            a->FokusSetzen(naechstesFeld(*a, gast, zeile));
+            if (TimerModul) {
+                TimerModul->Timer71.start();
+                TimerModul->KarteWarten = false;
+            }
+        }
+    return ergebnis;
 }

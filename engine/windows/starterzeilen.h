@@ -12,6 +12,11 @@ void TrainingStarterzeileAnzeigen(int zeile);
 void TrainingStarterlisteAnzeigen();
 void TrainingKopfAnzeigen();
 
+// After a card was read into the card buffer: the player of the team game row whose name edit
+// has the focus (guest rows 10..1, then home rows 10..1), when he has not started yet, takes
+// the card's data; the focus moves to the next row of the side. False when no row took it.
+bool SpielerkarteUebernehmen();
+
 // "Standard", "Normal" or "Individual"; empty programme names become "Standard".
 QString TrainingsartText(TSpielerDef &s);
 // Programme "Standard" from training preset n (1..4) of the slot, when that preset has throws.

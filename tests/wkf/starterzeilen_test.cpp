@@ -4,11 +4,14 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "frame/settings/einstellungen.h"
+#include "lanes/cards/chipkarte.h"
 #include "support/engine/aufzeichnende_ports.h"
 #include "support/scripted_dialogs.h"
+#include "wkf_hilfe.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -99,6 +102,116 @@ TEST(Starterzeilen, ZeilenUndBildlauf)
     EXPECT_EQ(bild->maximum(), 89);
     KopfAnsichten() = {};
     ZustandZuruecksetzen();
+}
+
+// The team game window's focus as a test sets it; texts go to the edits that exist.
+class TFokusAnsicht : public TWidgetKopfAnsicht {
+public:
+    using TWidgetKopfAnsicht::TWidgetKopfAnsicht;
+    QString fokus;
+    QSet<QString> versteckt;
+    bool HatFokus(const QString &f) const override { return f == fokus; }
+    bool IstSichtbar(const QString &f) const override { return !versteckt.contains(f); }
+    void FokusSetzen(const QString &f) override { fokus = f; }
+};
+
+class Kartenuebernahme : public ::testing::Test {
+protected:
+    TAufzeichnendePorts ports;
+    ScriptedDialogs dialoge;
+    QWidget fenster;
+    TFokusAnsicht ansicht{&fenster};
+    TSimulierterKartenleser *leser = nullptr;
+
+    void SetUp() override
+    {
+        SlotUmgebungSetzen(ports);
+        ASSERT_TRUE(MannschaftsspielNeu());
+        auto l = std::make_unique<TSimulierterKartenleser>();
+        leser = l.get();
+        KartenleserSetzen(std::move(l));
+        karte("Skarte", "Kranz", "Erna", "123456", "01021980");
+        KopfAnsichten() = {&ansicht, nullptr, nullptr};
+    }
+    void TearDown() override
+    {
+        KopfAnsichten() = {};
+        ChipkarteSchliessen();
+        ZustandZuruecksetzen();
+    }
+    void text(int position, const QByteArray &t)
+    {
+        for (int i = 0; i <= t.size(); ++i)
+            leser->Speicher[static_cast<std::size_t>(2 * (position + i))] = i < t.size() ? static_cast<quint8>(t[i]) : 0;
+    }
+    void karte(const char *art, const char *name, const char *vorname, const char *pass, const char *geb)
+    {
+        text(0, art);
+        text(10, name);
+        text(41, vorname);
+        text(72, pass);
+        text(79, geb);
+        ASSERT_TRUE(KarteAbfragen());
+    }
+    QLineEdit *feld(const QString &name)
+    {
+        auto *e = new QLineEdit(&fenster);
+        e->setObjectName(name);
+        return e;
+    }
+};
+
+TEST_F(Kartenuebernahme, FokussierteZeileUndNaechsterFokus)
+{
+    struct Fall {
+        const char *fokus;
+        int spieler;           // 0: no player takes the card
+        const char *danach;
+        const char *versteckt;
+    };
+    const Fall faelle[] = {
+        {"EGastName3", 13, "EGastName4", ""},
+        {"EHeimName4", 4, "EHeimName7", "EHeimName5"},
+        {"EHeimName5", 5, "EHeimName7", "EHeimName6"},
+        {"EHeimName5", 5, "EHeimName6", ""},
+        {"EHeimName10", 10, "EGastName1", ""},
+        {"EGastName10", 20, "EGastName10", ""},
+        {"", 0, "", ""},
+    };
+    QLineEdit *gastName3 = feld("EGastName3");
+    QLineEdit *gastPass3 = feld("EGastPassnr3");
+    for (const Fall &f : faelle) {
+        for (int i = 1; i <= 20; ++i)
+            AktWettk()->ListenSpieler(i)->Name.clear();
+        ansicht.fokus = QString::fromLatin1(f.fokus);
+        ansicht.versteckt = {QString::fromLatin1(f.versteckt)};
+        EXPECT_EQ(SpielerkarteUebernehmen(), f.spieler != 0) << f.fokus;
+        EXPECT_EQ(ansicht.fokus, QString::fromLatin1(f.danach)) << f.fokus;
+        for (int i = 1; i <= 20; ++i)
+            EXPECT_EQ(AktWettk()->ListenSpieler(i)->Name, i == f.spieler ? QStringLiteral("Kranz") : QString())
+                << f.fokus << " player " << i;
+    }
+    ansicht.fokus = QStringLiteral("EGastName3");
+    SpielerkarteUebernehmen();
+    const TSpielerDef &s = *AktWettk()->ListenSpieler(13);
+    EXPECT_EQ(s.Vorname, QStringLiteral("Erna"));
+    EXPECT_EQ(s.Gebdatum, QStringLiteral("01021980"));
+    EXPECT_EQ(gastName3->text(), QStringLiteral("Kranz"));
+    EXPECT_EQ(gastPass3->text(), QStringLiteral("123456"));
+}
+
+TEST_F(Kartenuebernahme, GestarteterSpielerOderFremdeKarteBleibenUnveraendert)
+{
+    AktWettk()->ListenSpieler(2)->Eingewechselt = true;
+    ansicht.fokus = QStringLiteral("EHeimName2");
+    EXPECT_FALSE(SpielerkarteUebernehmen());
+    EXPECT_TRUE(AktWettk()->ListenSpieler(2)->Name.isEmpty());
+    EXPECT_EQ(ansicht.fokus, QStringLiteral("EHeimName2"));
+
+    karte("Mitarbei", "Kranz", "Erna", "1", "01021980");
+    ansicht.fokus = QStringLiteral("EHeimName3");
+    EXPECT_FALSE(SpielerkarteUebernehmen());
+    EXPECT_EQ(ansicht.fokus, QStringLiteral("EHeimName3"));
 }
 
 } // namespace
