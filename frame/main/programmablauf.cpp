@@ -1,5 +1,9 @@
 #include "frame/main/programmablauf.h"
 
+#include "engine/windows/starterzeilen.h"
+#include "engine/windows/wurfvorwahlfenster.h"
+#include "lanes/cards/chipkarte.h"
+
 #include "engine/ports.h"
 #include "engine/slots/wettkampf.h"
 #include "foundation/state.h"
@@ -256,7 +260,14 @@ void StandardStartobjekteRegistrieren()
         Main->ProgrammCreate();
         StarthinweisAnlegen();
     });
-    StartobjektRegistrieren(QStringLiteral("TTimerModul"), [] { TimerModul = new TTimerModul(qApp); });
+    StartobjektRegistrieren(QStringLiteral("TTimerModul"), [] {
+        TimerModul = new TTimerModul(qApp);
+        // a card put into the reader goes to the focused starter row
+        ChipkartenAbfrageAnmelden([] { return SpielerkarteUebernehmen(); });
+    });
+    StartobjektRegistrieren(QStringLiteral("TWurfvorwahl"), [] {
+        Wurfvorwahl(Main).Benutzername = [] { return AngemeldeterBenutzer.Name; };
+    });
     StartobjektRegistrieren(QStringLiteral("TInternational"),
                             [] { anlegen(InternationalFenster, new TInternational); });
     StartobjektRegistrieren(QStringLiteral("TInfo"), [] {
