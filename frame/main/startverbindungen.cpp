@@ -1,6 +1,7 @@
 #include "frame/main/startverbindungen.h"
 
 #include "competitions/teamgame/spieldatenfenster.h"
+#include "competitions/teamgame/spielspeicher.h"
 #include "displays/varlink.h"
 #include "engine/live/live.h"
 #include "engine/windows/wettkampfdateidialoge.h"
@@ -134,6 +135,14 @@ void wettkampfUndBahnenVerbinden()
     d.MannschaftsspielLaden = [](const QString &datei) { return MannschaftsspielLadenFragen(datei); };
     d.EinzelwettbewerbLaden = [](const QString &datei) { return EinzelwettbewerbLadenFragen(datei); };
     d.ChipkarteSchliessen = [] { ChipkarteSchliessen(); };
+    // an auto-saved team game is the TEMPSPIEL row "<short name>_Temp" with its players
+    Sicherungsleser().SpielLesen = [](TDatenbank &db, const QString &zeile, TWettkDef &w) {
+        const QString kurzname = zeile.endsWith(QStringLiteral("_Temp")) ? zeile.chopped(5) : zeile;
+        if (!SpieldatenLesen(db, kurzname, true, w, true))
+            return false;
+        SpielSpielerLesen(db, SpielGespeicherterName(kurzname, true), w, true);
+        return true;
+    };
     BefehlRegistrieren(QStringLiteral("MSpielRestore"), [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(QStringLiteral("MWettkRestore"), [] { AutosicherungenZeigen(true); });
     for (const char *name : {"MSpielerkarte", "BtnSpielerkarte"})

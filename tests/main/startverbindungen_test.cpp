@@ -1,7 +1,9 @@
 // The start-up links between the main window and the subsystems below it.
 #include "main_fixture.h"
 
+#include "competitions/teamgame/spielspeicher.h"
 #include "engine/ports.h"
+#include "engine/windows/wettkampfliste.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "frame/main/dienste.h"
 #include "frame/settings/laden.h"
@@ -67,9 +69,35 @@ TEST_F(StartverbindungenTest, WettkampfBahnenUndKartenSindEingehaengt)
     EXPECT_TRUE(d.MannschaftsspielLaden && d.EinzelwettbewerbLaden && d.ChipkarteSchliessen);
     EXPECT_TRUE(d.Kindarten & faSpieldaten);
     EXPECT_TRUE(EinstellungsHooks().ChipkarteInitialisieren);
+    EXPECT_TRUE(Sicherungsleser().SpielLesen);
     // the team game and the individual competition run on their own engines, not the null one
     for (int art : {1, 2})
         EXPECT_EQ(dynamic_cast<TBahnSpielLeer *>(BahnSpielVonArt(art)), nullptr) << art;
+}
+
+TEST_F(StartverbindungenTest, AutomatischeSicherungEinesMannschaftsspielsWirdGelesen)
+{
+    TTempDatenbanken dbs;
+    TWettkDef &w = WettkDaten(1);
+    w = TWettkDef();
+    w.Art = TWettkArt::Mannschaftsspiel;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaftsliste[2] = 2;
+    w.Kurzname = "Liga1";
+    w.Spieler[1].Name = QStringLiteral("Heim1");
+    w.Spieler[11].Name = QStringLiteral("Gast1");
+    SpieldatenSpeichern(dbs.Db(), 1, true);
+
+    TWettkDef &r = WettkDaten(2);
+    r = TWettkDef();
+    r.Mannschaftsliste[1] = 1;
+    r.Mannschaftsliste[2] = 2;
+    ASSERT_TRUE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
+    EXPECT_EQ(r.Spieler[1].Name, QStringLiteral("Heim1"));
+    EXPECT_EQ(r.Spieler[11].Name, QStringLiteral("Gast1"));
+    EXPECT_FALSE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Fehlt_Temp"), r));
+    WettkDaten(1) = TWettkDef();
+    WettkDaten(2) = TWettkDef();
 }
 
 TEST_F(StartverbindungenTest, BahnuhrFuelltDasDatumsfeld)
