@@ -18,7 +18,10 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
@@ -205,7 +208,14 @@ TBahnen::TBahnen(QWidget *host) : QWidget(host), m_host(host)
     haupt->setContentsMargins(0, 0, 0, 0);
     const auto box = [&](int anzahl, std::vector<TBahnPanel *> &panels, QPushButton *&ansicht, QPushButton *&links,
                          QPushButton *&rechts) {
-        auto *w = new QWidget(this);
+        auto *sa = new QScrollArea(this);
+        sa->setFrameShape(QFrame::NoFrame);
+        sa->setWidgetResizable(true);
+        sa->viewport()->setAutoFillBackground(false);
+        sa->viewport()->installEventFilter(this);
+        sa->verticalScrollBar()->installEventFilter(this);
+        sa->horizontalScrollBar()->installEventFilter(this);
+        auto *w = new QWidget(sa);
         auto *v = new QVBoxLayout(w);
         auto *kopf = new QHBoxLayout;
         QLabel *titel = label(w, QStringLiteral("Bahnen"), Titelfarbe, 21);
@@ -229,9 +239,10 @@ TBahnen::TBahnen(QWidget *host) : QWidget(host), m_host(host)
             panels.push_back(p);
         }
         v->addLayout(reihe, 1);
-        haupt->addWidget(w);
-        w->hide();
-        return w;
+        sa->setWidget(w);
+        haupt->addWidget(sa);
+        sa->hide();
+        return sa;
     };
     Scroll4Bahnen = box(4, m_panels4, BtnBahnansicht4, BtnLinks4, BtnRechts4);
     Scroll6Bahnen = box(6, m_panels6, BtnBahnansicht, BtnLinks6, BtnRechts6);
@@ -272,7 +283,7 @@ TBahnen::~TBahnen()
         KindFensterAbmelden(faBahnen);
 }
 
-QWidget *TBahnen::scrollbox(int layout)
+QScrollArea *TBahnen::scrollbox(int layout)
 {
     return layout == 2 ? Scroll6Bahnen : Scroll4Bahnen;
 }
@@ -426,11 +437,43 @@ void TBahnen::NachVorne()
     activateWindow();
 }
 
+bool TBahnen::MouseWheel(int zeigerY, int radDelta)
+{
+    QScrollArea *box = Arbeitsseite == Scroll4Bahnen ? Scroll4Bahnen : Arbeitsseite == Scroll6Bahnen ? Scroll6Bahnen : nullptr;
+    if (!box)
+        return false;
+    // The list splitter lies right below the child-window area that hosts the window.
+    const QWidget *bereich = m_host ? m_host : this;
+    const int splitterOben = bereich->mapToGlobal(QPoint(0, bereich->height())).y();
+    if (const int schritt = BahnenRadSchritt(zeigerY, splitterOben, radDelta)) {
+        QScrollBar *leiste = box->verticalScrollBar();
+        leiste->setValue(leiste->value() + schritt);
+    }
+    return true;
+}
+
+void TBahnen::wheelEvent(QWheelEvent *e)
+{
+    if (!MouseWheel(qRound(e->globalPosition().y()), e->angleDelta().y()))
+        QWidget::wheelEvent(e);
+}
+
+bool TBahnen::eventFilter(QObject *o, QEvent *e)
+{
+    const auto *w = qobject_cast<QWidget *>(o);
+    if (e->type() == QEvent::Wheel && w && (Scroll4Bahnen->isAncestorOf(w) || Scroll6Bahnen->isAncestorOf(w))) {
+        const auto *r = static_cast<QWheelEvent *>(e);
+        MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y());
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
 void TBahnen::keyPressEvent(QKeyEvent *e)
 {
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
-        return;
-    QWidget::keyPressEvent(e);
+    // The window sits in the main window's child-window area: the key goes on to the main
+    // window, whose handler runs the whole function-key table (places 1 to 13) once.
+    e->ignore();
 }
 
 void TBahnen::closeEvent(QCloseEvent *e)

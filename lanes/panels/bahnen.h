@@ -17,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 
 // The lane tools the lanes window opens; whoever creates them sets the openers (lane number).
 struct TBahnWerkzeuge {
@@ -69,6 +70,8 @@ public:
     void MKorrekturClick();
     void MBahnsteuerungClick();
     void MSpielerdatenClick();
+    // Wheel over the form or a scroll box (pointer in global coordinates); true when taken.
+    bool MouseWheel(int zeigerY, int radDelta);
 
     // TKindFenster
     void NachVorne() override;
@@ -77,8 +80,8 @@ public:
 
     const TBahnenSicht &Sicht() const { return m_sicht; }
     TBahnPanel *Panel(int layout, int k) const;
-    QWidget *Scroll4Bahnen;
-    QWidget *Scroll6Bahnen;
+    QScrollArea *Scroll4Bahnen;
+    QScrollArea *Scroll6Bahnen;
     QPushButton *BtnBahnansicht4, *BtnBahnansicht, *BtnLinks4, *BtnRechts4, *BtnLinks6, *BtnRechts6;
     QMenu *PopupBahn;
     QAction *MBahndaten, *MKorrektur, *MBahnsteuerung, *MSpielerdaten;
@@ -86,9 +89,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    QWidget *scrollbox(int layout);
+    QScrollArea *scrollbox(int layout);
     void anzeigen();
     void bahnMalen(int bahn);
     TBahnenSicht m_sicht;

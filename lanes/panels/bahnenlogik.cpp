@@ -96,6 +96,13 @@ void BahnenSichtRechts(TBahnenSicht &s, int anzahl)
     knoepfe(s, anzahl);
 }
 
+int BahnenRadSchritt(int zeigerY, int splitterOben, int radDelta)
+{
+    if (radDelta == 0 || zeigerY >= splitterOben + 40)
+        return 0;
+    return radDelta < 0 ? 8 : -8;
+}
+
 TBahnPanelInhalt BahnPanelBerechnen(int bahn)
 {
     TBahnPanelInhalt p;

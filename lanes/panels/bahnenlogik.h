@@ -28,6 +28,11 @@ TBahnenSicht BahnenSichtWaehlen(int layout, int bahnenAnzahl, int slotErsteBahn)
 void BahnenSichtLinks(TBahnenSicht &s, int bahnenAnzahl);
 void BahnenSichtRechts(TBahnenSicht &s, int bahnenAnzahl);
 
+// Mouse wheel over the lanes window: the shift of the scroll box, 8 pixels down for a negative
+// delta and up for a positive one, while the pointer lies less than 40 pixels below the top of
+// the main window's list splitter (both in the same coordinates); 0 otherwise.
+int BahnenRadSchritt(int zeigerY, int splitterOben, int radDelta);
+
 struct TBahnPanelInhalt {
     QString Titel;                     // "Bahn n"
     QColor Farbe;                      // invalid: unchanged

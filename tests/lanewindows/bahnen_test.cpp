@@ -7,7 +7,15 @@
 #include "lanes/panels/korrekturlogik.h"
 #include "support/scripted_dialogs.h"
 
+#include "foundation/ui/uiumgebung.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -260,4 +268,74 @@ TEST_F(BahnenTest, ShownThroughTheChildWindowManagement)
     EXPECT_EQ(KindFenster(faBahnen), nullptr);
     BahnwerkzeugeFreigeben();
     FensterZustandZuruecksetzen();
+}
+
+TEST(BahnenRad, StepByPointerAndDelta)
+{
+    struct Fall {
+        int y, splitter, delta, schritt;
+    };
+    for (const Fall &f : {Fall{100, 200, -120, 8}, Fall{100, 200, 120, -8}, Fall{239, 200, -120, 8},
+                          Fall{240, 200, -120, 0}, Fall{100, 200, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << f.y << " " << f.splitter << " " << f.delta);
+        EXPECT_EQ(BahnenRadSchritt(f.y, f.splitter, f.delta), f.schritt);
+    }
+}
+
+TEST_F(BahnenTest, MouseWheelMovesTheShownScrollBox)
+{
+    SpielAufBahnen(4);
+    QWidget bereich;
+    bereich.resize(800, 200);
+    TBahnen f(&bereich);
+    f.setGeometry(0, 0, 800, 200);
+    bereich.show();
+    f.AnsichtWaehlen(1);
+    f.layout()->activate();
+    QScrollBar *leiste = f.Scroll4Bahnen->verticalScrollBar();
+    ASSERT_GT(leiste->maximum(), 16);
+    QWidget *vp = f.Scroll4Bahnen->viewport();
+    const int splitter = bereich.mapToGlobal(QPoint(0, bereich.height())).y();
+    const auto drehen = [&](int globalY, int delta) {
+        const QPointF lokal(10, vp->mapFromGlobal(QPoint(0, globalY)).y());
+        QWheelEvent e(lokal, QPointF(vp->mapToGlobal(QPoint(10, 0)).x(), globalY), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vp, &e);
+    };
+    drehen(splitter - 50, -120);
+    EXPECT_EQ(leiste->value(), 8);
+    drehen(splitter - 50, -120);
+    EXPECT_EQ(leiste->value(), 16);
+    drehen(splitter + 39, 120);
+    EXPECT_EQ(leiste->value(), 8);
+    drehen(splitter + 40, 120);   // too far below the splitter
+    EXPECT_EQ(leiste->value(), 8);
+    f.BtnBahnansichtClick();      // the six-lane box is now the one that moves
+    f.layout()->activate();
+    drehen(splitter - 50, -120);
+    EXPECT_EQ(leiste->value(), 8);
+    EXPECT_EQ(f.Scroll6Bahnen->verticalScrollBar()->value(), 8);
+}
+
+namespace {
+class TTastenEmpfaenger : public QWidget {
+public:
+    QList<int> Tasten;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override { Tasten << e->key(); }
+};
+} // namespace
+
+TEST_F(BahnenTest, FunctionKeysGoOnceToTheMainWindowsTable)
+{
+    int dialogTaste = 0;
+    UiUmgebung().Funktionstaste = [&](QKeyEvent *) { ++dialogTaste; return false; };
+    TTastenEmpfaenger haupt;
+    TBahnen f(&haupt);
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
+    QApplication::sendEvent(&f, &e);
+    UiUmgebung().Funktionstaste = nullptr;
+    EXPECT_EQ(dialogTaste, 0);
+    EXPECT_EQ(haupt.Tasten, QList<int>{Qt::Key_F8});
 }

@@ -13,6 +13,7 @@ public:
     {
         Aufrufe << QStringLiteral("Summe(%1,%2,%3,%4,%5,%6)").arg(slot).arg(spieler).arg(haelfte).arg(hinzu).arg(holz).arg(fehler);
     }
+    void SatzpunkteBahnpaarSenden(int bahn) override { Aufrufe << QStringLiteral("Satzpunkte(%1)").arg(bahn); }
 };
 
 // Display values [35, code, digits...] sent after a correction, by code.
@@ -43,6 +44,25 @@ protected:
         LaneWindowsTest::TearDown();
     }
     TSpielerDef &Sp() { return WettkDaten(1).Spieler[1]; }
+    // Lane throws "72" with the Sudden Victory record holding them, corrected to "828": the
+    // first throw changed, a third one added. The frames that left.
+    std::vector<std::vector<int>> SuddenVictory828(TSuddenVictoryDef &sv)
+    {
+        TKorrekturLogik k(Bahn);
+        EXPECT_TRUE(k.SuddenVictory());
+        k.SuddenVictoryKorrigieren(QStringLiteral("828"));
+        const auto frames = Gesendet(Bahn);
+        EXPECT_GE(frames.size(), 2u);
+        if (frames.size() >= 2) {
+            EXPECT_EQ(frames[0], (std::vector<int>{35, 233, 1, 7, 8}));
+            EXPECT_EQ(frames[1], (std::vector<int>{35, 233, 3, 0, 8}));
+        }
+        EXPECT_EQ(sv.Total, 18);
+        EXPECT_EQ(sv.Wurf, 3);
+        EXPECT_EQ(sv.Wurfbild[3], 0x6008);
+        EXPECT_EQ(Bahnen[Bahn].Gesamt, 18);
+        return frames;
+    }
     const int Bahn = 5;
     TMotorProtokoll Motor;
 };
@@ -205,19 +225,46 @@ TEST_F(KorrekturTest, SuddenVictoryOfATeamGameGoesToTheLaneRecord)
     TSuddenVictoryDef &sv = w.Bahntafeln[1][1];
     sv.Total = 9;
     sv.Wurf = 2;
-    TKorrekturLogik k(Bahn);
-    ASSERT_TRUE(k.SuddenVictory());
-    k.SuddenVictoryKorrigieren(QStringLiteral("828"));
-    const auto frames = Gesendet(Bahn);
-    ASSERT_GE(frames.size(), 2u);
-    EXPECT_EQ(frames[0], (std::vector<int>{35, 233, 1, 7, 8}));
-    EXPECT_EQ(frames[1], (std::vector<int>{35, 233, 3, 0, 8}));
-    EXPECT_EQ(sv.Total, 18);
-    EXPECT_EQ(sv.Wurf, 3);
-    EXPECT_EQ(sv.Wurfbild[3], 0x6008);
+    const auto frames = SuddenVictory828(sv);
     EXPECT_EQ(Bahnen[Bahn].Total, 300);   // the lane total is only a work value here
-    EXPECT_EQ(Bahnen[Bahn].Gesamt, 18);
     const auto w2 = werte(frames);
     EXPECT_EQ(w2.at(232), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(w2.at(227), (std::vector<int>{0, 3, 0, 9}));
+}
+
+TEST_F(KorrekturTest, SuddenVictoryOfAnIndividualCompetitionGoesToTheSetRecord)
+{
+    // Throws left (232) count from the set's Sudden Victory when the player plays it, else
+    // from the one on the total.
+    struct Fall {
+        bool satz, total;
+        int rest;
+    };
+    for (const Fall &f : {Fall{false, true, 2}, Fall{true, false, 1}, Fall{true, true, 1}}) {
+        SCOPED_TRACE(testing::Message() << "Satz " << f.satz << " Total " << f.total);
+        TWettkDef &w = SlotAnlegen(Bahn, TWettkArt::Einzelwettbewerb, 15, 15);
+        w.Zusatzwert2 = 5;
+        w.Zusatzwert3 = 4;
+        Sp().SuddenVictorySatz = f.satz;
+        Sp().SuddenVictoryTotal = f.total;
+        VolleSetzen(Bahn, QStringLiteral("72"));
+        TSuddenVictoryDef &sv = Sp().AktiverSatz()->Wuerfe.SuddenVictory;
+        sv = TSuddenVictoryDef{};
+        sv.Total = 9;
+        sv.Wurf = 2;
+        Motor.Aufrufe.clear();
+        Gesendet(Bahn);
+
+        const auto frames = SuddenVictory828(sv);
+        EXPECT_EQ(sv.Wurfbild[1], 0x6008);
+        EXPECT_EQ(Bahnen[Bahn].Wurfnummer, 3);
+        EXPECT_EQ(Bahnen[Bahn].Total, 18);   // the lane total follows in a competition
+        EXPECT_EQ(Bahnen[Bahn].VolleZeilen[1].text(), QStringLiteral("828"));
+        EXPECT_EQ(Motor.Aufrufe, (QStringList{QStringLiteral("Satzpunkte(5)"), QStringLiteral("Satzpunkte(5)")}));
+        const auto v = werte(frames);
+        EXPECT_EQ(v.at(232), (std::vector<int>{0, 0, f.rest}));
+        EXPECT_EQ(v.at(228), (std::vector<int>{0, 0, f.rest}));
+        EXPECT_EQ(v.at(225), (std::vector<int>{0, 0, 3}));
+        EXPECT_EQ(v.at(227), (std::vector<int>{0, 0, 1, 8}));
+    }
 }
