@@ -18,6 +18,7 @@
 #include "frame/main/loginfenster.h"
 #include "frame/main/programmbefehle.h"
 #include "frame/main/programmstart.h"
+#include "frame/main/anzeigebefehle.h"
 #include "frame/main/wettkampfbefehle.h"
 #include "frame/main/startverbindungen.h"
 #include "frame/settings/einstellungen.h"
@@ -208,6 +209,7 @@ void hooksVerbinden()
     AnpassenRegistrieren();
     ProgrammBefehleRegistrieren();
     WettkampfBefehleRegistrieren();
+    AnzeigeBefehleRegistrieren();
     UntersystemeVerbinden();
 }
 
