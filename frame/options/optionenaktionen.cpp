@@ -10,6 +10,7 @@
 #include "frame/options/smtpversand.h"
 #include "frame/settings/einstellungen.h"
 #include "frame/settings/register.h"
+#include "frame/setup/assistentlogik.h"
 
 #include <QProcess>
 #include <QSqlQuery>
@@ -60,12 +61,8 @@ bool KennwortZeichenZulaessig(const QString &kennwort)
 QString AdminKennwortPruefen(const QString &passwort, const QString &wiederholen, const QString &frage,
                              const QString &antwort)
 {
-    if (passwort != wiederholen)
-        return QStringLiteral("Passwörter stimmen nicht überein !");
-    if (passwort.isEmpty())
-        return QStringLiteral("Passwort ist leer !");
-    if (passwort.contains(QLatin1Char(' ')))
-        return QStringLiteral("Passwort hat Leerzeichen !");
+    if (const QString fehler = NeuesKennwortPruefen(passwort, wiederholen); !fehler.isEmpty())
+        return fehler;
     if (frage.isEmpty())
         return QStringLiteral("Gedächtnisfrage ist leer !");
     if (antwort.isEmpty())
