@@ -10,8 +10,3 @@ QSqlQuery SqlVorbereiten(TDatenbank &db, const QString &sql)
     return q;
 }
 
-void SqlAusfuehren(QSqlQuery &q, const QString &fehlertext)
-{
-    if (!q.exec())
-        throw TDatenbankFehler(fehlertext + QStringLiteral(":\n") + q.lastError().text());
-}

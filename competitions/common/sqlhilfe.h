@@ -2,6 +2,7 @@
 // Statements of the competition data functions on the club database: prepared with bound
 // values, failures raised as TDatenbankFehler, and work done in one transaction.
 #include "frame/db/datenbank.h"
+#include "frame/db/sqlausfuehren.h"
 #include "frame/db/wartecursor.h"
 
 #include <QSqlQuery>
@@ -9,8 +10,6 @@
 
 // Raises with the server's text when the statement does not prepare.
 QSqlQuery SqlVorbereiten(TDatenbank &db, const QString &sql);
-// Runs a prepared statement; raises with `fehlertext` and the server's text.
-void SqlAusfuehren(QSqlQuery &q, const QString &fehlertext);
 
 // Runs `arbeit` in one transaction of the club database, with the wait cursor; any failure
 // rolls everything back and is passed on.

@@ -57,7 +57,7 @@ void TAnmeldedatenSpeicher::LoginSpeichern(const TLoginZeile &z, const QString &
         q.addBindValue(z.Club);
         q.addBindValue(kennwort.isEmpty() ? QString() : KennwortHashBilden(kennwort));
         q.addBindValue(z.NeedPassw);
-        SqlAusfuehren(q, QStringLiteral("Die Anmeldedaten konnten nicht gespeichert werden:"));
+        SqlAusfuehren(q, QStringLiteral("Die Anmeldedaten konnten nicht gespeichert werden"));
     });
 }
 
@@ -68,7 +68,7 @@ void TAnmeldedatenSpeicher::LoginLoeschen(const QString &name)
     InTransaktion(m_db.DBClub, [&](QSqlQuery &q) {
         q.prepare(QStringLiteral("DELETE FROM ANMELDEDATEN WHERE NAME = ?"));
         q.addBindValue(name);
-        SqlAusfuehren(q, QStringLiteral("Die Anmeldedaten konnten nicht gelöscht werden:"));
+        SqlAusfuehren(q, QStringLiteral("Die Anmeldedaten konnten nicht gelöscht werden"));
     });
 }
 

@@ -1,17 +1,11 @@
 #pragma once
 // Statements of the set-up windows inside one transaction of a connection.
 #include "frame/db/datenbank.h"
+#include "frame/db/sqlausfuehren.h"
 #include "frame/db/wartecursor.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-
-// Runs a prepared statement; a failure raises with `text` and the server's message.
-inline void SqlAusfuehren(QSqlQuery &q, const QString &text = QStringLiteral("Die Datenbankanweisung ist fehlgeschlagen:"))
-{
-    if (!q.exec())
-        throw TDatenbankFehler(text + QLatin1Char('\n') + q.lastError().text());
-}
 
 // Runs `arbeit` inside the connection's transaction with the wait cursor: committed at the end,
 // rolled back when it raises. A transaction already running is joined and left to its owner.
