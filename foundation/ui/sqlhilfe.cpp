@@ -74,14 +74,16 @@ void Transaktion::Commit()
     m_eigene = false;
 }
 
-WarteCursor::WarteCursor()
+WarteCursor::WarteCursor() : m_aktiv(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (m_aktiv)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
 WarteCursor::~WarteCursor()
 {
-    QGuiApplication::restoreOverrideCursor();
+    if (m_aktiv)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace sqlhilfe

@@ -32,12 +32,16 @@ private:
     bool m_eigene = false;
 };
 
-// Database wait cursor for one read or write, restored on every way out.
+// Database wait cursor for one read or write, restored on every way out; nothing without a
+// window system.
 struct WarteCursor {
     WarteCursor();
     ~WarteCursor();
     WarteCursor(const WarteCursor &) = delete;
     WarteCursor &operator=(const WarteCursor &) = delete;
+
+private:
+    bool m_aktiv;
 };
 
 } // namespace sqlhilfe
