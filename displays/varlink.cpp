@@ -11,15 +11,30 @@ TVarlinkSender &sender()
     return *s;
 }
 
+std::function<void(quint32, const QString &)> umleitungSenden;
+std::function<bool()> umleitungVorhanden;
+
 } // namespace
 
 bool VarlinkVorhanden()
 {
+    if (umleitungVorhanden)
+        return umleitungVorhanden();
     return sender().vorhanden();
 }
 
 void VarlinkAuftragSenden(QObject *absender, quint32 zielnummer, const QString &text)
 {
     Q_UNUSED(absender);
+    if (umleitungSenden) {
+        umleitungSenden(zielnummer, text);
+        return;
+    }
     sender().senden(zielnummer, text);
+}
+
+void VarlinkUmleiten(std::function<void(quint32, const QString &)> senden, std::function<bool()> vorhanden)
+{
+    umleitungSenden = std::move(senden);
+    umleitungVorhanden = std::move(vorhanden);
 }

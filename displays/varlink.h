@@ -3,6 +3,7 @@
 // an info display or the relay itself goes through VarlinkAuftragSenden.
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class QObject;
 
@@ -17,3 +18,8 @@ bool VarlinkVorhanden();
 // does not take it in time, the command is dropped without a message. `absender` is the
 // sending window; the link does not need it.
 void VarlinkAuftragSenden(QObject *absender, quint32 zielnummer, const QString &text);
+
+// Sends the commands to `senden` and asks `vorhanden` whether the relay runs, instead of the
+// link (tests); empty functions put the link back.
+void VarlinkUmleiten(std::function<void(quint32 zielnummer, const QString &text)> senden,
+                     std::function<bool()> vorhanden);

@@ -109,6 +109,35 @@ public:
     virtual void AnzeigenFreigeben() {}
     // The lane's state to its monitor.
     virtual void MonitorAktualisieren(int bahn) { (void)bahn; }
+    // The team display of one lane after its player or result changed.
+    virtual void MannschaftsanzeigeBahnAktualisieren(int bahn) { (void)bahn; }
+    // Play of the slot begins: its team displays (team games) and name displays are bound
+    // to it and switched on when the settings have them.
+    virtual void MannschaftsanzeigeEinschalten(int slot) { (void)slot; }
+    virtual void NamenanzeigeEinschalten(int slot) { (void)slot; }
+    // Lane monitors: switched on for the slot when the settings and the slot have them; the
+    // lane's result row, the player info (with the photo on the player's first set); the
+    // whole state and the result rows of every lane of the slot.
+    virtual void MonitoranzeigeEinschalten(int slot) { (void)slot; }
+    virtual void MonitorErgebnisSenden(int bahn) { (void)bahn; }
+    virtual void MonitorSpielerinfoSenden(int bahn, bool mitFoto) { (void)bahn; (void)mitFoto; }
+    virtual void MonitoranzeigeSpielSenden(int slot) { (void)slot; }
+    virtual void MonitoranzeigeErgebnisseSenden(int slot) { (void)slot; }
+    // Info displays: bound to the slot when the settings and the slot have them; the whole
+    // slot (with its header), one lane's player and team, one player's results.
+    virtual void InfoanzeigeEinschalten(int slot) { (void)slot; }
+    virtual void InfoanzeigeSpielSenden(int slot, bool mitKopf) { (void)slot; (void)mitKopf; }
+    virtual void InfoanzeigeBahnSenden(int bahn) { (void)bahn; }
+    virtual void InfoanzeigeSpielerSenden(int slot, int spieler) { (void)slot; (void)spieler; }
+    // A set began (or was continued) on the lane: its monitor, large display row and, once
+    // every lane of the slot plays, the info displays and boards.
+    virtual void SatzAnzeigen(int bahn, bool fortsetzung) { (void)bahn; (void)fortsetzung; }
+    // Large display boards: bound to the slot; all its rows; one player's, ranking or starter row.
+    virtual void GrossanzeigeEinschalten(int slot) { (void)slot; }
+    virtual void GrossanzeigeAktualisieren(int slot) { (void)slot; }
+    virtual void GrossanzeigeZeileAktualisieren(int slot, int spieler) { (void)slot; (void)spieler; }
+    virtual void GrossanzeigeRanglisteAktualisieren(int slot, int spieler) { (void)slot; (void)spieler; }
+    virtual void GrossanzeigeStarterAktualisieren(int slot, int spieler) { (void)slot; (void)spieler; }
 };
 
 // Web and league uploads and the mail address book (communication subsystem).
@@ -116,6 +145,13 @@ class TUploadPort {
 public:
     virtual ~TUploadPort() = default;
     virtual void Hochladen(int slot) { (void)slot; }
+    // The slot to the live website by the program's web update mode: the whole game (`voll`)
+    // or the update after a set or a timer tick. False when nothing went out.
+    virtual bool WebSenden(int slot, bool voll) { (void)slot; (void)voll; return false; }
+    // The game or competition to the live ticker, whole (`voll`) or as an update.
+    virtual bool LivetickerSenden(int slot, bool voll) { (void)slot; (void)voll; return false; }
+    // The per-player results of a team game to the league-results system.
+    virtual bool LigawebSenden(int slot) { (void)slot; return false; }
     // Address(es) and subject of an address-book entry; false when there is none.
     virtual bool AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff)
     {

@@ -1,6 +1,9 @@
 #include "competitions/teamgame/schiedsrichter.h"
 
+#include "competitions/teamgame/spielspeicher.h"
+#include "engine/files/wettkampfdatei.h"
 #include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
 
 #include <QLineEdit>
 
@@ -72,9 +75,38 @@ void SpielleiterUebernehmen(const TListenEintrag &e, TSpielleiterDef &r)
     r.Kurzname = feld(e, t, "NUMMER");
 }
 
+void SpielleiterSucheRegistrieren(TDatenbank *db)
+{
+    if (!db) {
+        wkf::SpielleiterSuche() = nullptr;
+        return;
+    }
+    wkf::SpielleiterSuche() = [db](const QString &nummer, TWettkDef &w) { return SpielleiterLesen(*db, nummer, &w); };
+}
+
+std::function<void(const QString &)> &MannschaftSpielleiterSetzen()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
 TSchiedsrichter::TSchiedsrichter(QWidget *parent)
     : TListenDialog(QStringLiteral("Schiedsrichter"), QStringLiteral("Schiedsrichter"), SchiedsrichterTabelle(), parent)
 {
+    LayoutSetzen(17, QStringLiteral("SchiedsrichterSp"));
+}
+
+QString TSchiedsrichter::Land() const
+{
+    const int tag = Tabelle().Tag(QStringLiteral("LANDESVERB"));
+    return tag >= 0 ? Felder[static_cast<std::size_t>(tag)]->text() : QString();
+}
+
+int TSchiedsrichter::AlsDropDownZeigen(QLineEdit *name, QLineEdit *landesverband, QLineEdit *nummer)
+{
+    ZielLandesverband = landesverband;
+    ZielNummer = nummer;
+    return TListenDialog::AlsDropDownZeigen(name);
 }
 
 void TSchiedsrichter::Uebernehmen(const TListenEintrag &e)
@@ -93,6 +125,7 @@ void TSchiedsrichter::Uebernehmen(const TListenEintrag &e)
 TSpielleiter::TSpielleiter(QWidget *parent)
     : TListenDialog(QStringLiteral("Spielleiter"), QStringLiteral("Spielleiter"), SpielleiterTabelle(), parent)
 {
+    LayoutSetzen(18, QStringLiteral("SpielleiterSp"));
 }
 
 void TSpielleiter::Uebernehmen(const TListenEintrag &e)
@@ -101,4 +134,7 @@ void TSpielleiter::Uebernehmen(const TListenEintrag &e)
         ZielName->setText(vornameName(e, Tabelle()));
     if (TWettkDef *w = AktWettk())
         SpielleiterUebernehmen(e, w->Spielleiter);
+    constexpr quint16 Vereinsmannschaft = 0x40;
+    if ((AktivesFenster & Vereinsmannschaft) && MannschaftSpielleiterSetzen())
+        MannschaftSpielleiterSetzen()(feld(e, Tabelle(), "NUMMER"));
 }

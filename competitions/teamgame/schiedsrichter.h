@@ -2,7 +2,10 @@
 // The club's lists of referees (SCHIEDSR) and game directors (SPIELLEITER).
 #include "competitions/common/listendialog.h"
 
+#include <functional>
+
 class QLineEdit;
+class TDatenbank;
 struct TSpielleiterDef;
 
 TListenTabelle SchiedsrichterTabelle();
@@ -11,22 +14,32 @@ TListenTabelle SpielleiterTabelle();
 void SchiedsrichterUebernehmen(const TListenEintrag &e, TSpielleiterDef &s);
 void SpielleiterUebernehmen(const TListenEintrag &e, TSpielleiterDef &s);
 
+// The game director lookup of the competition files goes to SpielleiterLesen on `db`.
+void SpielleiterSucheRegistrieren(TDatenbank *db);
+// The club team window's game director number; installed by that window. "Übernehmen" of the
+// director list sets it while the club team window is the active child window.
+std::function<void(const QString &nummer)> &MannschaftSpielleiterSetzen();
+
 class TSchiedsrichter : public TListenDialog {
     Q_OBJECT
 public:
     explicit TSchiedsrichter(QWidget *parent = nullptr);
-    // The caller's fields "Übernehmen" fills; nullptr for none.
-    QLineEdit *ZielName = nullptr, *ZielLandesverband = nullptr, *ZielNummer = nullptr;
+    // Beside ZielName, the caller's fields for "Landesverb." and "Schiedsrnr."; none when not
+    // given.
+    QPointer<QLineEdit> ZielLandesverband, ZielNummer;
+    // The drop-down of a window's referee name field with its association and number fields
+    // as the further targets.
+    int AlsDropDownZeigen(QLineEdit *name, QLineEdit *landesverband = nullptr, QLineEdit *nummer = nullptr);
 
 protected:
     void Uebernehmen(const TListenEintrag &e) override;
+    QString Land() const override;
 };
 
 class TSpielleiter : public TListenDialog {
     Q_OBJECT
 public:
     explicit TSpielleiter(QWidget *parent = nullptr);
-    QLineEdit *ZielName = nullptr;
 
 protected:
     void Uebernehmen(const TListenEintrag &e) override;

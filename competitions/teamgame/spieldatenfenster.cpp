@@ -1,63 +1,59 @@
 #include "competitions/teamgame/spieldatenfenster.h"
 
+#include "competitions/common/datenlistebindung.h"
+#include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spielerzeilen.h"
+#include "competitions/teamgame/spielmannschaft.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahl.h"
+#include "engine/run/punkte.h"
 #include "engine/scoring/datensaetze.h"
 #include "engine/scoring/startfolge.h"
+#include "engine/slots/vorgaben.h"
 #include "engine/slots/wettkampf.h"
+#include "engine/windows/bahnvorwahl.h"
 #include "engine/windows/infoblock.h"
 #include "engine/windows/kleinedialoge.h"
+#include "engine/windows/kopfanzeige.h"
 #include "engine/windows/wettkampfdateidialoge.h"
 #include "foundation/clock.h"
 #include "foundation/delphitime.h"
 #include "foundation/helpers.h"
+#include "foundation/ui/filterdialog.h"
+#include "foundation/ui/hinweise.h"
+#include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/werte.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "frame/main/dienste.h"
+#include "frame/settings/einstellungen.h"
+#include "lanes/results/einzelergebnis.h"
 #include "platform/firebird/fbfehler.h"
 
+#include <QDrag>
 #include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTextEdit>
-#include <QStyledItemDelegate>
-
-const std::array<TSpielerSpalte, 9> SpielerSpalten = {{
-    {"Name", 30}, {"Vorname", 30}, {"Passnr.", 10}, {"Gebdatum", 10}, {"Verein", 30},
-    {"Volle", 0}, {"Abr.", 0}, {"Fehler", 0}, {"Total", 0},
-}};
 
 namespace {
 
 TDatenbank *g_db = nullptr;
-
-// Limits each editable player column to the width of its database column.
-class TGrenzeDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &o, const QModelIndex &i) const override
-    {
-        QWidget *e = QStyledItemDelegate::createEditor(parent, o, i);
-        if (auto *le = qobject_cast<QLineEdit *>(e))
-            le->setMaxLength(SpielerSpalten[static_cast<std::size_t>(i.column())].Grenze);
-        return e;
-    }
-};
 
 QLineEdit *zeile(int grenze)
 {
@@ -77,66 +73,6 @@ QComboBox *auswahl(int grenze, const QStringList &eintraege, bool editierbar)
     return c;
 }
 
-// Player rows that take rows of either team dragged onto them.
-class TSpielerTabelle : public QTableWidget {
-public:
-    TSpielerTabelle() : QTableWidget(10, static_cast<int>(SpielerSpalten.size()))
-    {
-        setDragEnabled(true);
-        setAcceptDrops(true);
-        setDragDropMode(QAbstractItemView::DragDrop);
-        setDragDropOverwriteMode(false);
-    }
-    // Source table, its row (0-9), target row (0-9); true when the player moved.
-    std::function<bool(QTableWidget *, int, int)> Ablegen;
-
-protected:
-    void dragEnterEvent(QDragEnterEvent *e) override
-    {
-        if (dynamic_cast<TSpielerTabelle *>(e->source()))
-            e->acceptProposedAction();
-        else
-            e->ignore();
-    }
-    void dragMoveEvent(QDragMoveEvent *e) override
-    {
-        if (dynamic_cast<TSpielerTabelle *>(e->source()) && rowAt(e->position().toPoint().y()) >= 0)
-            e->acceptProposedAction();
-        else
-            e->ignore();
-    }
-    void dropEvent(QDropEvent *e) override
-    {
-        auto *quelle = dynamic_cast<TSpielerTabelle *>(e->source());
-        const int ziel = rowAt(e->position().toPoint().y());
-        if (quelle && ziel >= 0 && Ablegen && Ablegen(quelle, quelle->currentRow(), ziel)) {
-            // Copy, so that the view does not clear the source cells itself.
-            e->setDropAction(Qt::CopyAction);
-            e->accept();
-        } else {
-            e->ignore();
-        }
-    }
-};
-
-QTableWidget *spielerTabelle()
-{
-    auto *t = new TSpielerTabelle;
-    QStringList titel;
-    for (const auto &s : SpielerSpalten)
-        titel << QString::fromUtf8(s.Titel);
-    t->setHorizontalHeaderLabels(titel);
-    QStringList nummern;
-    for (int i = 1; i <= 10; ++i)
-        nummern << (i <= 6 ? QString::number(i) : QStringLiteral("E%1").arg(i - 6));
-    t->setVerticalHeaderLabels(nummern);
-    t->setItemDelegate(new TGrenzeDelegate(t));
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    t->verticalHeader()->setDefaultSectionSize(24);
-    t->setMinimumHeight(24 * 11 + 8);
-    return t;
-}
-
 } // namespace
 
 TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, parent)
@@ -154,16 +90,43 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     ESchiedsrLandesv = zeile(50);
     EHeimMannschaftsf = zeile(50);
     EGastMannschaftsf = zeile(50);
-    CSpielart = auswahl(20, {"Punktspiel", "Pokalspiel", "Freundschaftsspiel"}, true);
+    CSpielart = auswahl(20, {}, true);
     CKlasse = auswahl(50, {}, true);
     CGruppe = auswahl(20, {}, true);
     CWurf = auswahl(0, WurfvorwahlNamen(), false);
-    CSpieler = auswahl(0, {"4", "5", "6"}, false);
-    CProbe = auswahl(20, {"5 Wurf", "3 Minuten"}, true);
+    CSpieler = auswahl(0, {}, false);
+    const QString spieler = TextUebersetzen(QStringLiteral("Laufzeit"), QStringLiteral("Spieler"));
+    for (const char *n : {"4 ", "5 ", "6 "})
+        CSpieler->addItem(QString::fromLatin1(n) + spieler);
+    CProbe = auswahl(20, {}, true);
     CBahnen = auswahl(0, {}, false);
-    if (TWettkDef *w = slot())
-        BahnenFuellen(*w);
-    CBahnwahl = auswahl(0, {"", "1", "2"}, false);
+    CBahnwahl = auswahl(0, {}, false);
+    CBahnwahl->setToolTip(QStringLiteral("Bahnkoordination bei 5 Spielern"));
+    auto knopf = [](const char *hinweis) {
+        auto *b = new QToolButton;
+        b->setText(QStringLiteral("..."));
+        b->setToolTip(QString::fromUtf8(hinweis));
+        return b;
+    };
+    const std::pair<QToolButton **, const char *> listenknoepfe[] = {
+        {&EGruppe, "Gruppen bearbeiten"}, {&EKlasse, "Klassen bearbeiten"}, {&ESpielart, "Spielarten bearbeiten"},
+        {&EProbe, "Probevorgaben bearbeiten"}, {&EGastListe, "Mannschaften auswählen"}, {&EBahnen, "Bahnvorwahl"},
+    };
+    for (const auto &[ziel, hinweis] : listenknoepfe)
+        *ziel = knopf(hinweis);
+    EFilter = new QLineEdit;
+    EFilter->setReadOnly(true);
+    EFilter->setToolTip(QStringLiteral("Filter anwenden"));
+    FilterLoeschen = EFilter->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), QLineEdit::TrailingPosition);
+    FilterLoeschen->setToolTip(QStringLiteral("Filter löschen"));
+    FilterAnwenden = EFilter->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton), QLineEdit::TrailingPosition);
+    FilterAnwenden->setToolTip(QStringLiteral("Filter anwenden"));
+    EHeimMannschBez = zeile(30);
+    EGastMannschBez = zeile(30);
+    EHeimMannschBez->setToolTip(QStringLiteral("Heimmannschaft eintragen"));
+    EGastMannschBez->setToolTip(QStringLiteral("Gastmannschaft eintragen"));
+    LSpielBez = new QLabel;
+    LMannschaftBez = new QLabel;
     EDatum = new QDateEdit;
     EDatum->setCalendarPopup(true);
     EDatum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -173,8 +136,6 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     CBUebertritt = new QCheckBox(QStringLiteral("Übertritt einschalten"));
     CBDurchl = new QCheckBox(QStringLiteral("Durchläufer einschalten"));
     CBPunktespiel = new QCheckBox(QStringLiteral("Spiel mit Punktestand"));
-    GridHeim = spielerTabelle();
-    GridGast = spielerTabelle();
 
     auto *s1 = new QWidget;
     auto *f = new QGridLayout(s1);
@@ -182,48 +143,112 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
         f->addWidget(new QLabel(QString::fromUtf8(titel)), r, c * 2);
         f->addWidget(w, r, c * 2 + 1);
     };
-    feld(0, 0, "Kurzname:", EKurzname);       feld(0, 1, "Spielnr.:", ESpielnr);
-    feld(1, 0, "Spielart:", CSpielart);       feld(1, 1, "Datum:", EDatum);
-    feld(2, 0, "Klasse:", CKlasse);           feld(2, 1, "Gruppe:", CGruppe);
-    feld(3, 0, "Spieltag:", ESpieltag);
-    feld(4, 0, "Heim:", EHeim);               feld(4, 1, "Vereinsnr.:", EHeimVereinsnr);
-    feld(5, 0, "Gast:", EGast);               feld(5, 1, "Vereinsnr.:", EGastVereinsnr);
-    feld(6, 0, "Schiedsrichter:", ESchiedsrName); feld(6, 1, "Nummer:", ESchiedsrNr);
-    feld(7, 0, "Landesverb.:", ESchiedsrLandesv);
-    feld(8, 0, "Drucktext:", MemoText);
-    feld(9, 0, "Wurfvorwahl:", CWurf);        feld(9, 1, "Spieler:", CSpieler);
-    feld(10, 0, "Probe:", CProbe);            feld(10, 1, "Bahnen:", CBahnen);
-    feld(11, 0, "Bahnwahl:", CBahnwahl);
-    f->addWidget(CBWurfzeit, 12, 1);
-    f->addWidget(CBUebertritt, 12, 3);
-    f->addWidget(CBDurchl, 13, 1);
-    f->addWidget(CBPunktespiel, 13, 3);
+    auto mit = [](QWidget *w, QToolButton *b) {
+        auto *box = new QWidget;
+        auto *h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(2);
+        h->addWidget(w, 1);
+        h->addWidget(b);
+        return box;
+    };
+    LSpielBez->setStyleSheet(QStringLiteral("font-weight: bold"));
+    f->addWidget(LSpielBez, 0, 0, 1, 3);
+    f->addWidget(new QLabel(QStringLiteral("Filter:")), 0, 4);
+    f->addWidget(EFilter, 0, 5);
+    feld(1, 0, "Kurzname:", EKurzname);       feld(1, 1, "Spielnr.:", ESpielnr);
+    feld(2, 0, "Spielart:", mit(CSpielart, ESpielart)); feld(2, 1, "Datum:", EDatum);
+    feld(3, 0, "Klasse:", mit(CKlasse, EKlasse));       feld(3, 1, "Gruppe:", mit(CGruppe, EGruppe));
+    feld(4, 0, "Spieltag:", ESpieltag);
+    feld(5, 0, "Heim:", EHeim);               feld(5, 1, "Vereinsnr.:", EHeimVereinsnr);
+    feld(6, 0, "Gast:", mit(EGast, EGastListe)); feld(6, 1, "Vereinsnr.:", EGastVereinsnr);
+    feld(7, 0, "Schiedsrichter:", ESchiedsrName); feld(7, 1, "Nummer:", ESchiedsrNr);
+    feld(8, 0, "Landesverb.:", ESchiedsrLandesv);
+    feld(9, 0, "Drucktext:", MemoText);
+    feld(10, 0, "Wurfvorwahl:", CWurf);       feld(10, 1, "Spieler:", CSpieler);
+    feld(11, 0, "Probe:", mit(CProbe, EProbe)); feld(11, 1, "Bahnen:", mit(CBahnen, EBahnen));
+    feld(12, 0, "Bahnwahl:", CBahnwahl);
+    f->addWidget(CBWurfzeit, 13, 1);
+    f->addWidget(CBUebertritt, 13, 3);
+    f->addWidget(CBDurchl, 14, 1);
+    f->addWidget(CBPunktespiel, 14, 3);
+    CBPunktespiel->setToolTip(QStringLiteral("Punkteauswertung nach NBC Vorgabe aktivieren"));
     LSpielleiter = new QLabel;
+    LSpielleiter->setToolTip(QStringLiteral("Doppelclick für Spielbericht senden"));
     LWettkStatus1 = new QLabel;
-    f->addWidget(LSpielleiter, 14, 0, 1, 2);
-    f->addWidget(LWettkStatus1, 14, 3);
-    f->setRowStretch(15, 1);
-    SeiteHinzufuegen(QStringLiteral("Mannschaftsspiel - Spieldaten"), QStringLiteral("Mannschaftsspiel"),
-                     QStringLiteral("Spieldaten"), 1)->setWidget(s1);
+    auto *knoepfe = new QHBoxLayout;
+    BtnInfoblock = new QPushButton(QStringLiteral("Infoblock"));
+    BtnSpielleiter = new QPushButton(QStringLiteral("Spielleiter"));
+    BtnOptionen = new QPushButton(QStringLiteral("Wettkampfoptionen"));
+    BtnMannschaft = new QPushButton(QStringLiteral("Mannschaften"));
+    BtnImport = new QToolButton;
+    BtnImport->setText(QStringLiteral("Import"));
+    BtnImport->setPopupMode(QToolButton::InstantPopup);
+    for (QWidget *b : std::initializer_list<QWidget *>{BtnInfoblock, BtnSpielleiter, BtnOptionen, BtnMannschaft, BtnImport})
+        knoepfe->addWidget(b);
+    knoepfe->addStretch(1);
+    f->addWidget(LSpielleiter, 15, 0, 1, 2);
+    f->addWidget(LWettkStatus1, 15, 3);
+    f->addLayout(knoepfe, 16, 0, 1, 6);
+    f->setRowStretch(17, 1);
+    ScrollSpiel = SeiteHinzufuegen(QStringLiteral("Mannschaftskegeln - Spieldaten"), QStringLiteral("Mannschaftskegeln"),
+                                   QStringLiteral("Spieldaten"), 1);
+    ScrollSpiel->setWidget(s1);
 
     auto *s2 = new QWidget;
     auto *l2 = new QVBoxLayout(s2);
-    auto team = [l2](const char *titel, QLineEdit *mf, QTableWidget *grid) {
+    LMannschaftBez->setStyleSheet(QStringLiteral("font-weight: bold"));
+    l2->addWidget(LMannschaftBez);
+    // The team page builds the player rows; each team box takes the team's name and captain
+    // fields and, in place of the bare row panel, the rows. Everything stays inside the page,
+    // which finds its rows by name.
+    Mannschaftsseite = new TMannschaftsSeite(nullptr, false);
+    Mannschaftsseite->DatenbankSetzen(g_db);
+    auto team = [this](const char *titel, QLineEdit *name, QLineEdit *mf, QWidget *zeilen) {
         auto *g = new QGroupBox(QString::fromUtf8(titel));
         auto *v = new QVBoxLayout(g);
-        auto *kopf = new QHBoxLayout;
-        kopf->addWidget(new QLabel(QStringLiteral("Mannschaftsführer:")));
-        kopf->addWidget(mf);
-        v->addLayout(kopf);
-        v->addWidget(grid);
-        l2->addWidget(g);
+        const auto feld = [v](const char *text, QLineEdit *e) {
+            auto *h = new QHBoxLayout;
+            auto *l = new QLabel(QString::fromUtf8(text));
+            l->setMinimumWidth(120);
+            h->addWidget(l);
+            h->addWidget(e, 1);
+            v->addLayout(h);
+        };
+        feld("Mannschaft:", name);
+        feld("Mannschaftsführer:", mf);
+        delete Mannschaftsseite->layout()->replaceWidget(zeilen, g);
+        v->addWidget(zeilen);
+        v->addStretch(1);
+        return g;
     };
-    team("Heim", EHeimMannschaftsf, GridHeim);
-    team("Gast", EGastMannschaftsf, GridGast);
+    GBHeim = team("Heim", EHeimMannschBez, EHeimMannschaftsf, Mannschaftsseite->HeimZeilen);
+    GBGast = team("Gast", EGastMannschBez, EGastMannschaftsf, Mannschaftsseite->GastZeilen);
+    GBHeim->setObjectName(QStringLiteral("GBHeim"));
+    GBGast->setObjectName(QStringLiteral("GBGast"));
+    l2->addWidget(Mannschaftsseite);
+    Mannschaftsseite->MannschaftsfuehrerfeldAnmelden(1, EHeimMannschaftsf);
+    Mannschaftsseite->MannschaftsfuehrerfeldAnmelden(2, EGastMannschaftsf);
+    Mannschaftsseite->ZeileGewaehlt = [this](int z) { ZeileWaehlen(z); };
+    // Row edits and row commands leave unsaved changes the close asks about.
+    Mannschaftsseite->Geaendert = [this] { Geaendert = true; };
+    Mannschaftsseite->SpielerdatenOeffnen = [this](int z) {
+        ZeileWaehlen(z);
+        SpielerdatenClick();
+    };
+    Mannschaftsseite->WurflisteOeffnen = [this](int z) {
+        ZeileWaehlen(z);
+        WurflisteClick();
+    };
     LWettkStatus2 = new QLabel;
-    l2->addWidget(LWettkStatus2);
-    SeiteHinzufuegen(QStringLiteral("Mannschaftsspiel - Mannschaften"), QStringLiteral("Mannschaftsspiel"),
-                     QStringLiteral("Mannschaften"), 2)->setWidget(s2);
+    BtnSpieldaten = new QPushButton(QStringLiteral("Spieldaten"));
+    auto *unten = new QHBoxLayout;
+    unten->addWidget(BtnSpieldaten);
+    unten->addWidget(LWettkStatus2, 1);
+    l2->addLayout(unten);
+    ScrollMannschaft = SeiteHinzufuegen(QStringLiteral("Mannschaftskegeln - Mannschaftsdaten"),
+                                        QStringLiteral("Mannschaftskegeln"), QStringLiteral("Mannschaftsdaten"), 2);
+    ScrollMannschaft->setWidget(s2);
 
     auto text = [this](QLineEdit *e, auto setzen) {
         connect(e, &QLineEdit::textChanged, this, [this, setzen](const QString &t) {
@@ -249,12 +274,20 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
             }
         });
     };
-    auto titel = [](TWettkDef &w) { w.Bezeichnung = SpielTitel(w, AktWettkNr); };
-    text(EKurzname, [titel](TWettkDef &w, const QString &t) { w.Kurzname = t; titel(w); });
+    text(EKurzname, [this](TWettkDef &w, const QString &t) {
+        w.Kurzname = t;
+        kurznameGeaendert(w);
+    });
     text(ESpielnr, [](TWettkDef &w, const QString &t) { w.Spielnummer = t; });
     text(ESpieltag, [](TWettkDef &w, const QString &t) { w.Spieltag = t; });
-    text(EHeim, [titel](TWettkDef &w, const QString &t) { SpielMannschaft(w, 1).Name = t; titel(w); });
-    text(EGast, [titel](TWettkDef &w, const QString &t) { SpielMannschaft(w, 2).Name = t; titel(w); });
+    // Both name fields of a team (game data and team data page) carry its name.
+    for (QLineEdit *e : {EHeim, EHeimMannschBez, EGast, EGastMannschBez}) {
+        const int team = e == EHeim || e == EHeimMannschBez ? 1 : 2;
+        text(e, [this, team](TWettkDef &w, const QString &t) {
+            SpielMannschaft(w, team).Name = t;
+            titelGeaendert(w, team);
+        });
+    }
     text(EHeimVereinsnr, [](TWettkDef &w, const QString &t) { SpielMannschaft(w, 1).Vereinsnr = t; });
     text(EGastVereinsnr, [](TWettkDef &w, const QString &t) { SpielMannschaft(w, 2).Vereinsnr = t; });
     text(ESchiedsrName, [](TWettkDef &w, const QString &t) { w.Schiedsrichter.VornameName = t; });
@@ -266,17 +299,26 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     kombi(CKlasse, [](TWettkDef &w, const QString &t, int) { w.Klasse = t; });
     kombi(CGruppe, [](TWettkDef &w, const QString &t, int) { w.Gruppe = t; });
     kombi(CWurf, [this](TWettkDef &w, const QString &t, int) { WurfvorwahlGewaehlt(w, t); });
-    kombi(CSpieler, [](TWettkDef &w, const QString &, int i) { w.SpielerJeMannschaft = i + 4; });
-    kombi(CProbe, [](TWettkDef &w, const QString &t, int) { w.Probe = t; });
-    kombi(CBahnen, [this](TWettkDef &w, const QString &t, int) {
-        if (!m_bahnenFuellen)
-            BahnbereichSetzen(w, t);
+    kombi(CSpieler, [this](TWettkDef &w, const QString &, int i) { spielerzahlGesetzt(w, i); });
+    kombi(CProbe, [](TWettkDef &w, const QString &t, int) {
+        w.Probe = t;
+        ProbevorwahlLesen(w);
     });
-    kombi(CBahnwahl, [](TWettkDef &w, const QString &, int i) { w.Bahnwahl = qMax(i, 0); });
+    kombi(CBahnen, [this](TWettkDef &w, const QString &t, int) {
+        if (m_bahnenFuellen)
+            return;
+        BahnbereichSetzen(w, t);
+        bahnwahlFuellen(w);
+        BahnwechselPlanWaehlen(w, CWurf->currentText());
+    });
+    kombi(CBahnwahl, [](TWettkDef &w, const QString &, int i) {
+        w.Bahnwahl = qMax(i, 0);
+        BahnwechselPlanWaehlen(w);
+    });
     haken(CBWurfzeit, [](TWettkDef &w, bool an) { w.MitWurfzeit = an; });
     haken(CBUebertritt, [](TWettkDef &w, bool an) { w.Uebertragung = an; });
     haken(CBDurchl, [](TWettkDef &w, bool an) { w.Durchlauf = an; });
-    haken(CBPunktespiel, [](TWettkDef &w, bool an) { w.Satzpunkte = an; });
+    haken(CBPunktespiel, [this](TWettkDef &w, bool an) { punktespielGesetzt(w, an); });
     connect(EDatum, &QDateEdit::dateChanged, this, [this](const QDate &d) {
         if (TWettkDef *w = slot(); w && !m_anzeigen) {
             w->Datum = delphitime::fromDate(d);
@@ -298,54 +340,29 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
             geaendert();
         }
     });
-    for (QTableWidget *g : {GridHeim, GridGast}) {
-        connect(g, &QTableWidget::cellChanged, this, [this, g](int r, int c) { zelleGeaendert(g, r, c); });
-        // Row menu: the commands act on the row of the current cell.
-        g->setContextMenuPolicy(Qt::ActionsContextMenu);
-        const std::pair<const char *, bool (*)(TWettkDef &, int)> befehle[] = {
-            {"Spieler ausschneiden", SpielerAusschneiden}, {"Spieler kopieren", SpielerKopieren},
-            {"Spieler einfügen", SpielerEinfuegen},         {"Spieler löschen", SpielerZeileLoeschen},
-            {"Spielerdaten einfügen", SpielerdatenEinfuegen}, {"Spielerdaten löschen", SpielerdatenLoeschen},
-        };
-        auto *rueck = new QAction(QStringLiteral("Rückgängig"), g);
-        rueck->setShortcut(QKeySequence::Undo);
-        g->addAction(rueck);
-        connect(rueck, &QAction::triggered, this, [this] {
-            if (TWettkDef *w = slot(); w && SpielerRueckgaengig(*w)) {
-                geaendert();
-                SpieldatenAnzeigen();
-            }
-        });
-        for (const auto &[titel, befehl] : befehle) {
-            auto *a = new QAction(QString::fromUtf8(titel), g);
-            g->addAction(a);
-            connect(a, &QAction::triggered, this, [this, g, befehl = befehl] {
-                TWettkDef *w = slot();
-                if (w && g->currentRow() >= 0 && befehl(*w, (g == GridGast ? 10 : 0) + g->currentRow() + 1)) {
-                    geaendert();
-                    SpieldatenAnzeigen();
-                }
-            });
-        }
-    }
-    for (QTableWidget *g : {GridHeim, GridGast})
-        static_cast<TSpielerTabelle *>(g)->Ablegen = [this, g](QTableWidget *quelle, int von, int nach) {
-            TWettkDef *w = slot();
-            const int basisVon = quelle == GridGast ? 10 : 0;
-            const int basisNach = g == GridGast ? 10 : 0;
-            if (!w || von < 0 || !SpielerVerschieben(*w, basisVon + von + 1, basisNach + nach + 1))
-                return false;
-            geaendert();
-            SpieldatenAnzeigen();
-            return true;
-        };
-    for (QTableWidget *g : {GridHeim, GridGast})
-        connect(g, &QTableWidget::currentCellChanged, this, [this, g](int r, int, int, int) {
-            m_zeile = r < 0 ? 0 : (g == GridGast ? 10 : 0) + r + 1;
-        });
-
     EKurzname->installEventFilter(this);
     EKurzname->setToolTip(QStringLiteral("eindeutiger Speichername"));
+    EKurzname->setAcceptDrops(true);
+    QAction *positionieren = EKurzname->addAction(style()->standardIcon(QStyle::SP_ArrowRight), QLineEdit::TrailingPosition);
+    positionieren->setToolTip(QStringLiteral("Spiel in der Liste zeigen"));
+    connect(positionieren, &QAction::triggered, this, [this] { SpielListePositionieren(EKurzname->text()); });
+    // Pressing a team field makes that team the current one; the name fields take list drops.
+    for (QLineEdit *e : {EHeim, EHeimVereinsnr, EHeimMannschBez, EGast, EGastVereinsnr, EGastMannschBez})
+        e->installEventFilter(this);
+    for (QLineEdit *e : {EHeim, EHeimMannschBez, EGastMannschBez})
+        e->setAcceptDrops(true);
+    for (QLineEdit *e : {ESpielnr, ESpieltag})
+        e->installEventFilter(this);
+
+    connect(EGruppe, &QToolButton::clicked, this, [this] { AuswahllisteZeigen(QStringLiteral("Gruppe"), CGruppe); });
+    connect(EKlasse, &QToolButton::clicked, this, [this] { AuswahllisteZeigen(QStringLiteral("Klasse"), CKlasse); });
+    connect(ESpielart, &QToolButton::clicked, this, [this] { AuswahllisteZeigen(QStringLiteral("Spielart"), CSpielart); });
+    connect(EProbe, &QToolButton::clicked, this, [this] { AuswahllisteZeigen(QStringLiteral("Probe"), CProbe); });
+    connect(EGastListe, &QToolButton::clicked, this,
+            [this] { AuswahllisteZeigen(QStringLiteral("Mannschaft"), nullptr, EGast); });
+    connect(EBahnen, &QToolButton::clicked, this, [this] { BahnvorwahlZeigen(); });
+    connect(FilterAnwenden, &QAction::triggered, this, [this] { FilterKlick(); });
+    connect(FilterLoeschen, &QAction::triggered, this, [this] { FilterKlick(); });
 
     PopupAktuell = new QMenu(this);
     auto eintrag = [this](const char *titel, auto handler) {
@@ -353,40 +370,147 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    auto befehl = [](const char *name) { return [name] { BefehlAusfuehren(QString::fromLatin1(name)); }; };
     MDatenbank = eintrag("Wettkampf in Datenbank", [this] {
         if (SpieldatenListe().Tabelle && SpieldatenListe().Tabelle() == QLatin1String("SPIEL"))
             SpielSpeichern();
     });
     MSpeichern = eintrag("Wettkampf speichern...", [this] { DateiSpeichernClick(); });
-    MWettkExport = eintrag("Wettkampf exportieren ...", befehl("MWettkExport"));
+    MWettkExport = eintrag("Wettkampf exportieren ...", [this] { WettkExportClick(); });
     PopupAktuell->addSeparator();
     MWettkStart = eintrag("Wettkampf Start      ", [this] { WettkStartClick(); });
     MWettkAbbrechen = eintrag("Wettkampf abbrechen", [this] { WettkAbbrechenClick(); });
     MWettkSchliessen = eintrag("Wettkampf schließen", [this] { WettkSchliessenClick(); });
     PopupAktuell->addSeparator();
-    MSpielerkarte = eintrag("Spielerkarte...", befehl("MSpielerkarte"));
-    MSpielerdaten = eintrag("Spielerdaten...", befehl("MSpielerdaten"));
-    MWurfliste = eintrag("Wurfliste...", befehl("MWurfliste"));
+    MSpielerkarte = eintrag("Spielerkarte...", [] {
+        if (!BefehlAusfuehren(QStringLiteral("MSpielerkarte")))
+            DienstFehltHinweis(QStringLiteral("Spielerkarte"));
+    });
+    MSpielerdaten = eintrag("Spielerdaten...", [this] { SpielerdatenClick(); });
+    MWurfliste = eintrag("Wurfliste...", [this] { WurflisteClick(); });
     MSpielerinfo = eintrag("Spielerinfo...", [this] { SpielerinfoClick(); });
-    MSpielerDatenbank = eintrag("Spieler in Datenbank", befehl("MSpielerDatenbank"));
+    MSpielerDatenbank = eintrag("Spieler in Datenbank", [this] { SpielerInDatenbank(); });
     PopupAktuell->addSeparator();
     MSpielleiter = eintrag("Spielleiter...", [this] { SpielleiterZeigen(); });
     MSchiedsrichter = eintrag("Schiedsrichter...", [this] { SchiedsrichterZeigen(); });
     QAction *liste = ESchiedsrName->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     liste->setToolTip(QStringLiteral("Schiedsrichtername"));
-    connect(liste, &QAction::triggered, this, [this] { SchiedsrichterZeigen(); });
-    MWettkoptionen = eintrag("Wettkampfoptionen...", befehl("MWettkoptionen"));
-    MFiltern = eintrag("Filterdialog ...", befehl("MFiltern"));
-    MMannschaften = eintrag("Mannschaften", befehl("MMannschaften"));
+    // the name field's arrow drops the referee list down below the field
+    connect(liste, &QAction::triggered, this, [this] {
+        if (!slot())
+            return;
+        TSchiedsrichter d(this);
+        d.DatenbankSetzen(g_db);
+        d.AlsDropDownZeigen(ESchiedsrName, ESchiedsrLandesv, ESchiedsrNr);
+    });
+    MWettkoptionen = eintrag("Wettkampfoptionen...", [this] { WettkoptionenClick(); });
+    MFiltern = eintrag("Filterdialog ...", [this] { FilterdialogClick(); });
+    MMannschaften = eintrag("Mannschaften", [this] { MannschaftenClick(); });
     MMannschaften->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     MAlleWurflisten = eintrag("alle Wurflisten drucken", [] {});
     // Enabled by the first status refresh.
     for (QAction *a : {MWettkStart, MWettkAbbrechen, MWettkSchliessen})
         a->setEnabled(false);
 
+    PopupMannschaft = new QMenu(this);
+    connect(PopupMannschaft->addAction(QStringLiteral("Spielleiter...")), &QAction::triggered, this,
+            [this] { SpielleiterZeigen(); });
+    connect(PopupMannschaft->addAction(QStringLiteral("Schiedsrichter...")), &QAction::triggered, this,
+            [this] { SchiedsrichterZeigen(); });
+    connect(PopupMannschaft->addAction(QStringLiteral("Wettkampfoptionen...")), &QAction::triggered, this,
+            [this] { WettkoptionenClick(); });
+    QAction *spieldaten = PopupMannschaft->addAction(QStringLiteral("Spieldaten"));
+    spieldaten->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(spieldaten, &QAction::triggered, this, [this] { AnsichtZeigen(1); });
+    for (QGroupBox *g : {GBHeim, GBGast}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint &p) { PopupMannschaft->popup(g->mapToGlobal(p)); });
+    }
+
+    PopupImport = new QMenu(this);
+    MImportLigaweb = PopupImport->addAction(QStringLiteral("Import Ligaverwaltung..."));
+    connect(MImportLigaweb, &QAction::triggered, this, [this] { LigawebImportClick(); });
+    BtnImport->setMenu(PopupImport);
+
+    connect(BtnSpieldaten, &QPushButton::clicked, this, [this] { AnsichtZeigen(1); });
+    connect(BtnMannschaft, &QPushButton::clicked, this, [this] { AnsichtZeigen(2); });
+    connect(BtnOptionen, &QPushButton::clicked, this, [this] { WettkoptionenClick(); });
+    connect(BtnSpielleiter, &QPushButton::clicked, this, [this] { SpielleiterZeigen(); });
+    connect(BtnInfoblock, &QPushButton::clicked, this, [this] {
+        if (slot() && g_db) {
+            TInfoblock d(*g_db, 1, this);
+            d.Aktivieren();
+            ModalZeigen(&d);
+        }
+    });
+
+    erstellenSchritte();
     SpieldatenAnzeigen();
     KindFensterAnmelden(faSpieldaten, this);
+}
+
+void TSpieldaten::erstellenSchritte()
+{
+    // The engine fills and reads the header and the player rows through the control names.
+    const std::pair<QWidget *, const char *> namen[] = {
+        {EKurzname, "EKurzname"}, {ESpielnr, "ESpielnr"}, {ESpieltag, "ESpieltag"}, {EHeim, "EHeim"},
+        {EGast, "EGast"}, {EHeimVereinsnr, "EHeimVereinsnr"}, {EGastVereinsnr, "EGastVereinsnr"},
+        {ESchiedsrName, "ESchiedsrName"}, {ESchiedsrNr, "ESchiedsrNr"}, {ESchiedsrLandesv, "ESchiedsrLandesv"},
+        {EHeimMannschaftsf, "EHeimMannschaftsf"}, {EGastMannschaftsf, "EGastMannschaftsf"},
+        {EHeimMannschBez, "EHeimMannschBez"}, {EGastMannschBez, "EGastMannschBez"}, {CSpielart, "CSpielart"},
+        {CKlasse, "CKlasse"}, {CGruppe, "CGruppe"}, {CWurf, "CWurf"}, {CSpieler, "CSpieler"}, {CProbe, "CProbe"},
+        {CBahnen, "CBahnen"}, {CBahnwahl, "CBahnwahl"}, {EDatum, "EDatum"}, {MemoText, "MemoText"},
+        {CBWurfzeit, "CBWurfzeit"}, {CBUebertritt, "CBUebertritt"}, {CBDurchl, "CBDurchl"},
+        {CBPunktespiel, "CBPunktespiel"}, {LWettkStatus1, "LWettkStatus1"}, {LWettkStatus2, "LWettkStatus2"},
+        {LSpielleiter, "LSpielleiter"}, {LSpielBez, "LSpielBez"}, {LMannschaftBez, "LMannschaftBez"},
+        {EGruppe, "EGruppe"}, {EKlasse, "EKlasse"}, {ESpielart, "ESpielart"}, {EProbe, "EProbe"},
+        {EBahnen, "EBahnen"}, {EFilter, "EFilter"},
+        {BtnInfoblock, "BtnInfoblock"}, {BtnImport, "BtnImport"},
+    };
+    for (const auto &[w, name] : namen)
+        w->setObjectName(QString::fromLatin1(name));
+
+    // Pick lists and the lane ranges of the slot's preset.
+    if (Werte) {
+        Werte->ComboBoxFuellen(QStringLiteral("Gruppe"), CGruppe);
+        Werte->ComboBoxFuellen(QStringLiteral("Klasse"), CKlasse);
+        Werte->ComboBoxFuellen(QStringLiteral("Spielart"), CSpielart);
+        Werte->ComboBoxFuellen(QStringLiteral("Probe"), CProbe);
+    }
+    if (TWettkDef *w = slot()) {
+        w->Geaendert = 0;
+        BahnenFuellen(*w);
+    }
+
+    // The league link's import only while the link is in use.
+    MImportLigaweb->setVisible(LigawebVerwenden);
+    BtnImport->setVisible(LigawebVerwenden);
+
+    const int zoom = UiUmgebung().Zoom;
+    if (zoom > 100) {
+        for (int n = 1; n <= 2; ++n)
+            FensterSkalieren(n == 1 ? ScrollSpiel : ScrollMannschaft, zoom);
+        // These fields keep the width they have unscaled.
+        const int breite = EFilter->sizeHint().width() * 100 / zoom;
+        for (QWidget *e : std::initializer_list<QWidget *>{EFilter, CGruppe, CKlasse, CSpielart, CProbe, CBahnen})
+            e->setFixedWidth(breite);
+    }
+
+    if (UiUmgebung().International) {
+        FensterUebersetzen(this, QStringLiteral("Fenster"));
+        for (QWidget *w : findChildren<QWidget *>())
+            if (!w->toolTip().isEmpty())
+                w->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), w->toolTip()));
+        for (QMenu *m : {PopupAktuell, PopupMannschaft, PopupImport})
+            for (QAction *a : m->actions())
+                if (!a->isSeparator())
+                    a->setText(TextUebersetzen(QStringLiteral("Menue"), a->text()));
+    }
+
+    // The pages move into the main window's child area while the window is active: the view
+    // looks for the controls below the page container, which goes with them.
+    m_kopfAnsicht = std::make_unique<TWidgetKopfAnsicht>(PScroll());
+    KopfAnsichten().spiel = m_kopfAnsicht.get();
 }
 
 void TSpieldaten::BahnbereichSetzen(TWettkDef &w, const QString &text)
@@ -438,6 +562,7 @@ void TSpieldaten::StatusAktualisieren()
     const bool zeile = m_zeile > 0;
     for (QAction *a : {MSpielerdaten, MWurfliste, MSpielerinfo, MSpielerDatenbank})
         a->setEnabled(zeile);
+    MSpielerkarte->setEnabled(Chipkarte > 0);
     if (!w) {
         for (QAction *a : {MWettkStart, MWettkAbbrechen, MWettkSchliessen})
             a->setEnabled(false);
@@ -473,18 +598,368 @@ void TSpieldaten::StatusAktualisieren()
     LWettkStatus1->setText(text);
     LWettkStatus2->setText(text);
     LSpielleiter->setText(SpielleiterText(w->Spielleiter));
-    if (IKindRahmen *r = KindRahmen())
+    if (IKindRahmen *r = KindRahmen()) {
+        r->ZustandstextSetzen(text);
+        r->StatusTextSetzen(w->Bezeichnung.left(50));
         r->HauptfensterAktualisieren();
+    }
+}
+
+void SpieldatenStatusAnzeigen()
+{
+    if (auto *f = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten)))
+        f->StatusAktualisieren();
+}
+
+void TSpieldaten::panel()
+{
+    EnginePorts().ansicht->PanelAktualisieren(AktWettkNr);
+}
+
+void TSpieldaten::kurznameGeaendert(TWettkDef &w)
+{
+    w.Bezeichnung = SpielTitel(w, AktWettkNr);
+    if (!w.Kurzname.isEmpty())
+        if (IKindRahmen *r = KindRahmen())
+            r->SlotBeschriftungSetzen(AktWettkNr, w.Kurzname, QString());
+}
+
+void TSpieldaten::titelGeaendert(TWettkDef &w, int team)
+{
+    w.Bezeichnung = SpielTitel(w, AktWettkNr);
+    const QString titel = w.Bezeichnung.left(50);
+    if (IKindRahmen *r = KindRahmen()) {
+        r->SlotBeschriftungSetzen(AktWettkNr, w.Kurzname.isEmpty() ? titel : QString(), titel);
+        r->StatusTextSetzen(titel);
+    }
+    LSpielBez->setText(titel);
+    LMannschaftBez->setText(titel);
+    // The team's other name field shows the same name.
+    const QString &name = SpielMannschaft(w, team).Name;
+    const bool vorher = m_anzeigen;
+    m_anzeigen = true;
+    QLineEdit *const felder[] = {team == 1 ? EHeim : EGast, team == 1 ? EHeimMannschBez : EGastMannschBez};
+    for (QLineEdit *e : felder)
+        if (e->text() != name)
+            e->setText(name);
+    m_anzeigen = vorher;
+}
+
+void TSpieldaten::bahnwahlFuellen(TWettkDef &w)
+{
+    const TBahnkoordinationWahl k = BahnkoordinationEintraege(w);
+    const bool vorher = m_anzeigen;
+    m_anzeigen = true;
+    CBahnwahl->clear();
+    CBahnwahl->addItems(k.eintraege);
+    CBahnwahl->setCurrentIndex(w.Bahnwahl < CBahnwahl->count() ? w.Bahnwahl : -1);
+    CBahnwahl->setEnabled(k.aktiv && !w.SpielLaeuft && !w.Endstart2);
+    m_anzeigen = vorher;
+}
+
+
+void TSpieldaten::spielerzahlGesetzt(TWettkDef &w, int index)
+{
+    if (index < 0)
+        return;
+    if (SpielerzeilenSichtbar(w, index) > 0)
+        Mannschaftsseite->ZeilenAnordnen();
+    bahnwahlFuellen(w);
+}
+
+void TSpieldaten::punktespielGesetzt(TWettkDef &w, bool an)
+{
+    w.Satzpunkte = an;
+    w.Punkteanzeige = an;
+    w.Satzergebnis = an;
+    if (auto &f = SpieldatenDienste().MannschaftsanzeigeAktualisieren)
+        f(AktWettkNr);
+    else
+        EnginePorts().anzeige->MannschaftsanzeigenAktualisieren(AktWettkNr);
+}
+
+void TSpieldaten::MannschaftWaehlen(int team)
+{
+    if (team == 1 || team == 2)
+        m_aktMannschaft = team;
+}
+
+void TSpieldaten::ZeileWaehlen(int zeile)
+{
+    m_zeile = zeile >= 1 && zeile <= 20 ? zeile : 0;
+    if (m_zeile > 0)
+        MannschaftWaehlen(m_zeile <= 10 ? 1 : 2);
+    StatusAktualisieren();
+}
+
+void TSpieldaten::AuswahllisteZeigen(const QString &art, QComboBox *ziel, QLineEdit *zielEdit)
+{
+    if (!slot())
+        return;
+    if (!Werte) {
+        DienstFehltHinweis(QStringLiteral("Auswahllisten"));
+        return;
+    }
+    // The edit target of the list: EGast takes the chosen team name.
+    struct TEditZiel : TPopupEdit {
+        QLineEdit *e;
+        explicit TEditZiel(QLineEdit *e) : e(e) {}
+        void TextSetzen(const QString &text) override { e->setText(text); }
+        void DropDownSchliessen() override
+        {
+            if (Werte && Werte->isVisible())
+                Werte->accept();
+        }
+    } editZiel(zielEdit);
+    Werte->Art = art;
+    Werte->Liste = nullptr;
+    Werte->ZielCombo = ziel;
+    Werte->ZielEdit = zielEdit ? &editZiel : nullptr;
+    Werte->BtnUebernehmen->setVisible(true);
+    Werte->FormActivate();
+    ModalZeigen(Werte);
+    Werte->ZielEdit = nullptr;
+    Werte->ZielCombo = nullptr;
+    // The chosen value reaches the slot through the field's own change.
+    QWidget *fokus = ziel ? static_cast<QWidget *>(ziel) : zielEdit;
+    if (fokus)
+        fokus->setFocus();
+}
+
+void TSpieldaten::BahnvorwahlZeigen()
+{
+    TWettkDef *w = slot();
+    if (!w)
+        return;
+    TBahnVorwahl d(this);
+    d.Binden(CBahnen);
+    d.Aktivieren();
+    ModalZeigen(&d);
+    CBahnen->setFocus();
+    QStringList eintraege;
+    for (int i = 0; i < CBahnen->count(); ++i)
+        eintraege << CBahnen->itemText(i);
+    if (!CWurf->currentText().isEmpty() && !BahnlisteSpeichern(CWurf->currentText(), eintraege))
+        HinweisZeigen(QStringLiteral("Die Bahnvorwahl konnte nicht gespeichert werden."));
+    if (CBahnen->currentIndex() >= 0)
+        BahnbereichSetzen(*w, CBahnen->currentText());
+}
+
+void TSpieldaten::FilterKlick()
+{
+    TSpieldatenListe &l = SpieldatenListe();
+    if (!m_filterAn) {
+        FilterAnwenden->setVisible(false);
+        EFilter->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Filter aufheben")));
+        const QString filter = ListeFiltern();
+        EFilter->setText(filter);
+        if (l.FilterSetzen)
+            l.FilterSetzen(filter, true);
+        if (AktSpaltenLayout)
+            AktSpaltenLayout->FilterAktiv = 1;
+        if (TWettkDef *w = slot())
+            w->Geaendert = 0;
+        Geaendert = false;
+        m_filterAn = true;
+    } else {
+        FilterAnwenden->setVisible(true);
+            EFilter->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Filter anwenden")));
+        EFilter->clear();
+        if (l.FilterSetzen)
+            l.FilterSetzen(QString(), false);
+        if (AktSpaltenLayout)
+            AktSpaltenLayout->FilterAktiv = 0;
+        m_filterAn = false;
+    }
+}
+
+void TSpieldaten::WettkExportClick()
+{
+    if (!slot())
+        return;
+    if (auto &f = SpieldatenDienste().Exportieren)
+        f();
+    else
+        DienstFehltHinweis(QStringLiteral("Wettkampf exportieren"));
+}
+
+void TSpieldaten::SpielerdatenClick()
+{
+    if (!slot() || m_zeile < 1)
+        return;
+    if (auto &f = SpieldatenDienste().Spielerdaten) {
+        f(m_zeile);
+        SpielerAnzeigen(m_zeile);
+    } else {
+        DienstFehltHinweis(QStringLiteral("Spielerdaten"));
+    }
+}
+
+void TSpieldaten::WurflisteClick()
+{
+    TWettkDef *w = slot();
+    if (!w || m_zeile < 1)
+        return;
+    const int index = w->Spielerliste[m_zeile] > 0 ? w->Spielerliste[m_zeile] : m_zeile;
+    TEinzelergebnis d(AktWettkNr, index, this);
+    ModalZeigen(&d);
+}
+
+void TSpieldaten::WettkoptionenClick()
+{
+    if (slot() && !BefehlAusfuehren(QStringLiteral("TWettkoptionen")))
+        DienstFehltHinweis(QStringLiteral("Wettkampfoptionen"));
+}
+
+void TSpieldaten::FilterdialogClick()
+{
+    if (!BefehlAusfuehren(QStringLiteral("MFilterdialog")))
+        DienstFehltHinweis(QStringLiteral("Filterdialog"));
+    StatusAktualisieren();
+}
+
+void TSpieldaten::MannschaftenClick()
+{
+    if (HauptfensterDienste().Kindarten & faMannschaft)
+        MannschaftFensterZeigen(1);
+    else
+        DienstFehltHinweis(QStringLiteral("Mannschaften"));
+}
+
+void TSpieldaten::LigawebImportClick()
+{
+    if (!slot())
+        return;
+    if (auto &f = SpieldatenDienste().LigawebImport) {
+        f();
+        SpieldatenAnzeigen();
+    } else {
+        DienstFehltHinweis(QStringLiteral("Import Ligaverwaltung"));
+    }
+}
+
+void TSpieldaten::MannschaftInDatenbank(const QString &kurzname)
+{
+    TWettkDef *w = slot();
+    if (!w || !g_db)
+        return;
+    try {
+        MannschaftSpeichern(*g_db, *w, m_aktMannschaft, kurzname);
+        if (SpieldatenListe().Aktualisieren)
+            SpieldatenListe().Aktualisieren();
+    } catch (const TDatenbankFehler &e) {
+        HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht gespeichert werden."), e.Text());
+    } catch (const std::exception &e) {
+        HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht gespeichert werden."), QString::fromUtf8(e.what()));
+    }
+}
+
+void TSpieldaten::SpielerInDatenbank()
+{
+    if (!slot())
+        return;
+    if (auto &f = SpieldatenDienste().SpielerInDatenbank)
+        f(AktWettkNr);
+    else
+        DienstFehltHinweis(QStringLiteral("Spieler in Datenbank"));
+}
+
+TSpieldatenDienste &SpieldatenDienste()
+{
+    static TSpieldatenDienste d;
+    return d;
+}
+
+void DienstFehltHinweis(const QString &funktion)
+{
+    HinweisZeigen(funktion + QStringLiteral(": ")
+                      + TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("in dieser Version nicht verfügbar")));
 }
 
 bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == EKurzname && e->type() == QEvent::MouseButtonDblClick) {
-        KurznameVorschlagen();
-        return true;
+    const auto heimFelder = {EHeim, EHeimVereinsnr, EHeimMannschBez};
+    const auto gastFelder = {EGast, EGastVereinsnr, EGastMannschBez};
+    auto istIn = [o](std::initializer_list<QLineEdit *> l) {
+        return std::find(l.begin(), l.end(), o) != l.end();
+    };
+    const bool heim = istIn(heimFelder), gast = istIn(gastFelder);
+    switch (e->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (o == EKurzname) {
+            KurznameVorschlagen();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (heim || gast)
+            MannschaftWaehlen(heim ? 1 : 2);
+        if (o == EKurzname && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            m_ziehenBereit = true;
+            m_druckPunkt = static_cast<QMouseEvent *>(e)->position().toPoint();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (o == EKurzname)
+            m_ziehenBereit = false;
+        break;
+    case QEvent::MouseMove:
+        // Leaving the field with the button down drags the game onto the main list.
+        if (o == EKurzname && m_ziehenBereit && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)) {
+            const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
+            if (!EKurzname->rect().contains(p) && (p - m_druckPunkt).manhattanLength() >= 10) {
+                m_ziehenBereit = false;
+                auto *drag = new QDrag(EKurzname);
+                auto *daten = new QMimeData;
+                daten->setData(QString::fromLatin1(KurznameMime), EKurzname->text().toUtf8());
+                drag->setMimeData(daten);
+                drag->exec(Qt::CopyAction);
+                return true;
+            }
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (o == EKurzname || o == EHeim || o == EHeimMannschBez || o == EGastMannschBez) {
+            auto *d = static_cast<QDragMoveEvent *>(e);
+            if (d->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime)))
+                d->acceptProposedAction();
+            else
+                d->ignore();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (o == EKurzname || o == EHeim || o == EHeimMannschBez || o == EGastMannschBez) {
+            auto *d = static_cast<QDropEvent *>(e);
+            if (!d->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime))) {
+                d->ignore();
+                return true;
+            }
+            d->acceptProposedAction();
+            if (o != EKurzname)
+                MannschaftWaehlen(heim ? 1 : 2);
+            ListeUebernehmen();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        // The main list follows the header field being entered.
+        // The team fields of both pages show the club's teams at that team.
+        if (TWettkDef *w = slot(); w && (heim || gast || istIn({EKurzname, ESpielnr, ESpieltag}))) {
+            ArbeitsseiteFokussiert = true;
+            if (heim || gast)
+                MannschaftListeAnzeigen(SpielMannschaft(*w, heim ? 1 : 2).Name);
+            else if (Seite() == 1)
+                SpielListeAnzeigen(w->Kurzname);
+        }
+        break;
+    default:
+        break;
     }
     return TKindFensterBasis::eventFilter(o, e);
 }
+
 
 QString TSpieldaten::ListeFiltern() const
 {
@@ -547,6 +1022,8 @@ void TSpieldaten::SchiedsrichterZeigen()
     d.ZielLandesverband = ESchiedsrLandesv;
     d.ZielNummer = ESchiedsrNr;
     d.AuswahlmodusSetzen(true);
+    d.EAktuell->setText(ESchiedsrName->text());
+    BildschirmMitte(&d);
     ModalZeigen(&d);
 }
 
@@ -558,6 +1035,8 @@ void TSpieldaten::SpielleiterZeigen()
     TSpielleiter d(this);
     d.DatenbankSetzen(g_db);
     d.AuswahlmodusSetzen(true);
+    d.EAktuell->setText(w->Spielleiter.Name);
+    BildschirmMitte(&d);
     ModalZeigen(&d);
     LSpielleiter->setText(SpielleiterText(w->Spielleiter));
 }
@@ -594,13 +1073,19 @@ bool TSpieldaten::DateiSpeichernClick()
 
 TSpieldaten::~TSpieldaten()
 {
+    if (KopfAnsichten().spiel == m_kopfAnsicht.get())
+        KopfAnsichten().spiel = nullptr;
     if (KindFenster(faSpieldaten) == this)
         KindFensterAbmelden(faSpieldaten);
     // The dispatch must not keep pointers into a window that is gone.
     if (AktuellesFenster == static_cast<TKindFenster *>(this))
         AktuellesFenster = nullptr;
-    if (Arbeitsseite && isAncestorOf(Arbeitsseite))
+    // Compared, never followed: the pointer may name a page of a window already gone.
+    if (Arbeitsseite == ScrollSpiel || Arbeitsseite == ScrollMannschaft)
         Arbeitsseite = nullptr;
+    // Pages still hosted in the main window's child area go with the window.
+    if (PScroll()->parentWidget() != this)
+        delete PScroll();
 }
 
 TWettkDef *TSpieldaten::slot() const
@@ -616,46 +1101,10 @@ void TSpieldaten::geaendert()
         w->Geaendert = 1;
 }
 
-void TSpieldaten::zelleGeaendert(QTableWidget *grid, int r, int c)
-{
-    TWettkDef *w = slot();
-    if (!w || m_anzeigen || SpielerSpalten[static_cast<std::size_t>(c)].Grenze == 0)
-        return;
-    TSpielerDef &s = w->Spieler[(grid == GridGast ? 10 : 0) + r + 1];
-    const QString t = grid->item(r, c)->text().left(SpielerSpalten[static_cast<std::size_t>(c)].Grenze);
-    QString *ziel[] = {&s.Name, &s.Vorname, &s.Passnr, &s.Gebdatum, &s.Verein};
-    *ziel[c] = c == 3 && !t.isEmpty() ? GebdatumAusEingabe(t, Uhr::heute()) : t;
-    if (c <= 1)
-        SpielernameBilden(*w, s);
-    if (grid->item(r, c)->text() != *ziel[c]) {   // show what is kept
-        m_anzeigen = true;
-        grid->item(r, c)->setText(*ziel[c]);
-        m_anzeigen = false;
-    }
-    geaendert();
-}
-
 void TSpieldaten::SpielerAnzeigen(int k)
 {
-    TWettkDef *w = slot();
-    if (!w || k < 1 || k > 20)
-        return;
-    const bool vorher = m_anzeigen;
-    m_anzeigen = true;
-    QTableWidget *g = k > 10 ? GridGast : GridHeim;
-    const int r = (k - 1) % 10;
-    const TSpielerDef &s = w->Spieler[k];
-    const QString werte[] = {s.Name, s.Vorname, s.Passnr, s.Gebdatum, s.Verein, s.Ergebnis1.VolleText.text(),
-                             s.Ergebnis1.AbrText.text(), s.Ergebnis1.FehlerText.text(), s.Ergebnis1.TotalText.text()};
-    for (int c = 0; c < static_cast<int>(SpielerSpalten.size()); ++c) {
-        auto *item = new QTableWidgetItem(werte[c]);
-        if (SpielerSpalten[static_cast<std::size_t>(c)].Grenze == 0) {
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
-        g->setItem(r, c, item);
-    }
-    m_anzeigen = vorher;
+    if (slot())
+        Mannschaftsseite->ZeileAnzeigen(k);
 }
 
 void TSpieldaten::SpieldatenAnzeigen()
@@ -663,7 +1112,7 @@ void TSpieldaten::SpieldatenAnzeigen()
     TWettkDef *w = slot();
     m_anzeigen = true;
     if (!w) {
-        for (QLineEdit *e : findChildren<QLineEdit *>())
+        for (QLineEdit *e : PScroll()->findChildren<QLineEdit *>())
             e->clear();
         EDatum->setDate(QDate::currentDate());
         m_anzeigen = false;
@@ -683,6 +1132,10 @@ void TSpieldaten::SpieldatenAnzeigen()
     ESchiedsrLandesv->setText(w->Schiedsrichter.Landesverband);
     EHeimMannschaftsf->setText(heim.Mannschaftsfuehrer);
     EGastMannschaftsf->setText(gast.Mannschaftsfuehrer);
+    EHeimMannschBez->setText(heim.Name);
+    EGastMannschBez->setText(gast.Name);
+    LSpielBez->setText(w->Bezeichnung.left(50));
+    LMannschaftBez->setText(w->Bezeichnung.left(50));
     CSpielart->setCurrentText(w->Spielart.text());
     CKlasse->setCurrentText(w->Klasse);
     CGruppe->setCurrentText(w->Gruppe);
@@ -690,7 +1143,7 @@ void TSpieldaten::SpieldatenAnzeigen()
     CSpieler->setCurrentIndex(w->SpielerJeMannschaft >= 4 ? w->SpielerJeMannschaft - 4 : -1);
     CProbe->setCurrentText(w->Probe);
     BahnenFuellen(*w);
-    CBahnwahl->setCurrentIndex(w->Bahnwahl);
+    bahnwahlFuellen(*w);
     const QDate d = delphitime::toDate(w->Datum);
     EDatum->setDate(w->Datum != 0 && d.isValid() ? d : QDate::currentDate());
     MemoText->setPlainText(w->Text2.text().isEmpty() ? w->Text1.text() : w->Text1.text() + '\n' + w->Text2.text());
@@ -698,30 +1151,27 @@ void TSpieldaten::SpieldatenAnzeigen()
     CBUebertritt->setChecked(w->Uebertragung);
     CBDurchl->setChecked(w->Durchlauf);
     CBPunktespiel->setChecked(w->Satzpunkte);
-    for (int k = 1; k <= 20; ++k)
-        SpielerAnzeigen(k);
+    Mannschaftsseite->ZeilenAnzeigen();
     m_anzeigen = false;
 }
 
 void TSpieldaten::SpieldatenLoeschen()
 {
-    for (QLineEdit *e : findChildren<QLineEdit *>())
+    // The pages may sit in the main window's child area: their controls are found below the
+    // page container. The row edits pass their clearing into the slot first.
+    Mannschaftsseite->ZeilenLeeren();
+    for (QLineEdit *e : PScroll()->findChildren<QLineEdit *>())
         e->clear();
-    for (QComboBox *c : findChildren<QComboBox *>()) {
+    for (QComboBox *c : PScroll()->findChildren<QComboBox *>()) {
         if (c->isEditable())
             c->setCurrentText(QString());
         else
             c->setCurrentIndex(-1);
     }
-    for (QCheckBox *c : findChildren<QCheckBox *>())
+    for (QCheckBox *c : PScroll()->findChildren<QCheckBox *>())
         c->setChecked(false);
     MemoText->clear();
     EDatum->setDate(Uhr::heute());
-    for (QTableWidget *g : {GridHeim, GridGast})
-        for (int r = 0; r < g->rowCount(); ++r)
-            for (int c = 0; c < static_cast<int>(SpielerSpalten.size()); ++c)
-                if (SpielerSpalten[static_cast<std::size_t>(c)].Grenze > 0 && g->item(r, c))
-                    g->item(r, c)->setText(QString());
 }
 
 bool TSpieldaten::SpielSpeichern()
@@ -755,6 +1205,13 @@ void TSpieldaten::AnsichtZeigen(int seite)
     // Redisplaying fires change events; the slot keeps the changed flag it had.
     const quint8 geaendertVorher = w->Geaendert;
     TKindFensterBasis::AnsichtZeigen(seite);
+    ArbeitsseiteFokussiert = false;
+    m_zeile = 0;
+    // The main list follows the page: the games at this one, or the player addresses.
+    if (Seite() == 1)
+        SpielListeAnzeigen(w->Kurzname);
+    else
+        SpielerListeAnzeigen();
     SpieldatenAnzeigen();
     w->Geaendert = geaendertVorher;
     StatusAktualisieren();
@@ -764,9 +1221,11 @@ void TSpieldaten::ListeUebernehmen()
 {
     TSpieldatenListe &l = SpieldatenListe();
     TWettkDef *w = slot();
-    if (!w || !g_db || !l.Tabelle || !l.Gewaehlt)
+    if (!w || !l.Tabelle || !l.Gewaehlt)
         return;
     const QString tabelle = l.Tabelle();
+    if (!g_db)
+        return;
     try {
         if (tabelle == QLatin1String("SPIEL")) {
             if (Seite() != 1 || w->Status != TWettkStatus::Neu)
@@ -787,6 +1246,15 @@ void TSpieldaten::ListeUebernehmen()
                 w->Infozeilen[i].clear();
             InfoblockLaden(*g_db, QStringLiteral("Spiel"), kurzname, w->Infozeilen);
             SpielSpielerLesen(*g_db, kurzname, *w, mit);
+            SpieldatenAnzeigen();
+            if (mit && w->Satzpunkte) {
+                SatzpunkteBerechnen(*w);
+                MannschaftspunkteBerechnen(*w);
+                TabellenpunkteBerechnen(*w);
+            }
+        } else if (tabelle == QLatin1String("MANNSCHAFT")) {
+            mannschaftUebernehmen(l.Gewaehlt());
+            return;
         } else if (tabelle == QLatin1String("ADRESSEN")) {
             if (Seite() != 2 || m_zeile < 1)
                 return;
@@ -812,6 +1280,37 @@ void TSpieldaten::ListeUebernehmen()
     w->Geaendert = 0;
     Geaendert = false;
     StatusAktualisieren();
+}
+
+void TSpieldaten::mannschaftUebernehmen(const QSqlRecord &zeile)
+{
+    TWettkDef *w = slot();
+    if (!w || !g_db || zeile.isEmpty())
+        return;
+    const QString g = QStringLiteral("Hinweis");
+    bool einstellungen = false;
+    if (m_aktMannschaft == 1) {
+        const int a = MeldungZeigen(TextUebersetzen(g, QStringLiteral("Mannschaft mit Spieleinstellungen laden ?")));
+        if (a != mrJa && a != mrNein)
+            return;
+        einstellungen = a == mrJa;
+    } else if (FrageJaNein(TextUebersetzen(g, QStringLiteral("Mannschaft laden ?"))) != mrJa) {
+        return;
+    }
+    try {
+        MannschaftLesen(*g_db, zeile, *w, m_aktMannschaft, einstellungen);
+        MannschSpielerLesen(*g_db, SpielMannschaft(*w, m_aktMannschaft).Name, *w, m_aktMannschaft);
+    } catch (const TDatenbankFehler &e) {
+        HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht geladen werden."), e.Text());
+    } catch (const std::exception &e) {
+        HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht geladen werden."), QString::fromUtf8(e.what()));
+    }
+    w->Bezeichnung = SpielTitel(*w, AktWettkNr);
+    w->Geaendert = 1;
+    Geaendert = true;
+    SpieldatenAnzeigen();
+    titelGeaendert(*w, m_aktMannschaft);
+    panel();
 }
 
 void TSpieldaten::ChildBefehl(int code, int parameter)
@@ -841,9 +1340,25 @@ void TSpieldaten::ChildBefehl(int code, int parameter)
         }
         break;
     }
-    case cbDatensatzSpeichern:
-        SpielSpeichern();
+    case cbDatensatzSpeichern: {
+        const QString tabelle = SpieldatenListe().Tabelle ? SpieldatenListe().Tabelle() : QString();
+        // While the list is bound to no table, the window's own table SPIEL is meant.
+        if (tabelle.isEmpty() || tabelle == QLatin1String("SPIEL")) {
+            SpielSpeichern();
+        } else if (tabelle == QLatin1String("MANNSCHAFT")) {
+            THinweisSpeichern d(this);
+            d.Aktivieren();
+            if (ModalZeigen(&d) != mrOk)
+                break;
+            if (d.SpielSpeichern())
+                SpielSpeichern();
+            else
+                MannschaftInDatenbank(d.Kurzname());
+        } else if (tabelle == QLatin1String("ADRESSEN")) {
+            SpielerInDatenbank();
+        }
         break;
+    }
     case cbNeuerDatensatz: {
         TWettkDef *w = slot();
         if (!w || w->Status != TWettkStatus::Neu || w->SpielLaeuft || w->Endstart2)
@@ -906,7 +1421,12 @@ TSpieldatenListe &SpieldatenListe()
     return liste;
 }
 
-void SpieldatenDatenbankSetzen(TDatenbank *db) { g_db = db; }
+void SpieldatenDatenbankSetzen(TDatenbank *db)
+{
+    g_db = db;
+    if (auto *f = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten)))
+        f->Mannschaftsseite->DatenbankSetzen(db);
+}
 
 void SpieldatenRegistrieren()
 {

@@ -11,19 +11,18 @@
 #include <QLabel>
 #include <QSqlRecord>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPlainTextEdit>
-#include <QTableWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
 #include <functional>
+#include <memory>
 
 class TDatenbank;
+class TKopfAnsicht;
+class TMannschaftsSeite;
 struct TWettkDef;
-
-// Player columns of the team pages and the width each is saved with.
-struct TSpielerSpalte {
-    const char *Titel;
-    int Grenze;        // 0: read-only result column
-};
-extern const std::array<TSpielerSpalte, 9> SpielerSpalten;
 
 // A birth date as typed: kept when it has the form day.month.year (two- or four-digit year);
 // otherwise the date it converts to, or `heute` when it does not convert.
@@ -49,18 +48,50 @@ public:
     QDateEdit *EDatum;
     QPlainTextEdit *MemoText;
     QCheckBox *CBWurfzeit, *CBUebertritt, *CBDurchl, *CBPunktespiel;
-    QLabel *LWettkStatus1, *LSpielleiter;
-    // Page 2
-    QTableWidget *GridHeim, *GridGast;
-    QLabel *LWettkStatus2;
+    QLabel *LWettkStatus1, *LSpielleiter, *LSpielBez;
+    // Pick-list buttons of the header fields and the lane-range button.
+    QToolButton *EGruppe, *EKlasse, *ESpielart, *EProbe, *EGastListe, *EBahnen;
+    // Filter of the main list: "Filter anwenden" / "Filter löschen".
+    QLineEdit *EFilter;
+    QAction *FilterAnwenden, *FilterLoeschen;
+    // Imports (the league link's entry only while the link is in use).
+    QToolButton *BtnImport;
+    QMenu *PopupImport;
+    QAction *MImportLigaweb;
+    QPushButton *BtnInfoblock, *BtnSpielleiter, *BtnOptionen, *BtnMannschaft;
+    QScrollArea *ScrollSpiel, *ScrollMannschaft;
+    // Page 2: the team boxes hold the team fields and the player rows of the team page.
+    QGroupBox *GBHeim, *GBGast;
+    TMannschaftsSeite *Mannschaftsseite;
+    QPushButton *BtnSpieldaten;
+    QMenu *PopupMannschaft;
+    QLineEdit *EHeimMannschBez, *EGastMannschBez;
+    QLabel *LWettkStatus2, *LMannschaftBez;
 
     // Menu "Aktuell"
     QAction *MDatenbank, *MSpeichern, *MWettkExport, *MWettkStart, *MWettkAbbrechen, *MWettkSchliessen;
     QAction *MSpielerkarte, *MSpielerdaten, *MWurfliste, *MSpielerinfo, *MSpielerDatenbank;
     QAction *MSpielleiter, *MSchiedsrichter, *MWettkoptionen, *MFiltern, *MMannschaften, *MAlleWurflisten;
 
-    // Menu enabling and the run-state texts of the current slot.
+    // Menu enabling and the run-state texts of the current slot, also in the main window's
+    // status fields (title, run state).
     void StatusAktualisieren();
+    // The team that the team fields pressed or dropped on last made current: 1 home, 2 guest.
+    int AktMannschaft() const { return m_aktMannschaft; }
+    void MannschaftWaehlen(int team);
+    // Selected player row (1-20), 0 none.
+    int GewaehlteZeile() const { return m_zeile; }
+    void ZeileWaehlen(int zeile);
+    // Code 7 onto MANNSCHAFT: the current team under that short name.
+    void MannschaftInDatenbank(const QString &kurzname);
+    // Code 7 onto ADRESSEN: the players as addresses.
+    void SpielerInDatenbank();
+    // The pick list of a kind for a combo box (or EGast); the chosen value passes into the slot.
+    void AuswahllisteZeigen(const QString &art, QComboBox *ziel, QLineEdit *zielEdit = nullptr);
+    // The lane ranges of the throw preset in CWurf, edited and stored with the preset.
+    void BahnvorwahlZeigen();
+    // A press on the filter buttons: applies or lifts the list filter.
+    void FilterKlick();
     // Check, ask, save into SPIEL; true when the game was written.
     bool SpielSpeichern();
     // Takes over the record selected in the main list (SPIEL: the game, ADRESSEN: the
@@ -82,6 +113,13 @@ public:
     void SpielerinfoClick();
 
     void WettkStartClick();
+    void WettkExportClick();
+    void SpielerdatenClick();
+    void WurflisteClick();
+    void WettkoptionenClick();
+    void FilterdialogClick();
+    void MannschaftenClick();
+    void LigawebImportClick();
     void WettkAbbrechenClick();
     void WettkSchliessenClick();
     // "Wettkampf speichern...": the competition file of the slot.
@@ -99,11 +137,23 @@ private:
     TWettkDef *slot() const;
     int m_zeile = 0;
     bool m_bahnenFuellen = false;   // CBahnen is being refilled: its changes stay out of the slot
+    int m_aktMannschaft = 1;
+    bool m_filterAn = false;
+    QPoint m_druckPunkt;
+    bool m_ziehenBereit = false;
+    std::unique_ptr<TKopfAnsicht> m_kopfAnsicht;
     void BahnenFuellen(TWettkDef &w);
+    void titelGeaendert(TWettkDef &w, int team);
+    void kurznameGeaendert(TWettkDef &w);
+    void bahnwahlFuellen(TWettkDef &w);
+    void spielerzahlGesetzt(TWettkDef &w, int index);
+    void punktespielGesetzt(TWettkDef &w, bool an);
+    void panel();
+    void mannschaftUebernehmen(const QSqlRecord &zeile);
+    void erstellenSchritte();
     void BahnbereichSetzen(TWettkDef &w, const QString &text);
     void WurfvorwahlGewaehlt(TWettkDef &w, const QString &name);   // selected player row (1-20), 0 none
     void geaendert();
-    void zelleGeaendert(QTableWidget *grid, int zeile, int spalte);
     bool m_anzeigen = false;
 };
 
@@ -114,14 +164,36 @@ QString SpielTitel(TWettkDef &w, int slotNr);
 // Where the window saves; set by the program at start-up.
 void SpieldatenDatenbankSetzen(TDatenbank *db);
 // The main list as the window sees it; the main window installs it. Without it the list
-// shows no table.
+// shows no table. Which table the list shows is DatenlisteSteuerung()'s.
 struct TSpieldatenListe {
     std::function<QString()> Tabelle;                 // "SPIEL", "MANNSCHAFT", "ADRESSEN" or empty
     std::function<QSqlRecord()> Gewaehlt;             // the selected record
     std::function<QSqlRecord(int zeile)> Zeile;       // the record at a row position
     std::function<void()> Aktualisieren;              // re-reads the list after a save
+    // The list's filter (list-view syntax) on or off.
+    std::function<void(const QString &filter, bool an)> FilterSetzen;
+    std::function<bool()> FilterAktiv;
 };
 TSpieldatenListe &SpieldatenListe();
+
+// Services of other subsystems the window calls; the subsystem installs its function. Without
+// one the window says in German that the function is not available.
+struct TSpieldatenDienste {
+    std::function<void()> Exportieren;                        // "Wettkampf exportieren ..."
+    std::function<void(int zeile)> Spielerdaten;              // player data form of row 1-20
+    std::function<void(int slot)> SpielerInDatenbank;         // players into the addresses
+    std::function<void()> LigawebImport;                      // import from the league link
+    std::function<void(int slot)> MannschaftsanzeigeAktualisieren;
+};
+TSpieldatenDienste &SpieldatenDienste();
+// Drag data: a short name dragged out of the window (the main list sends code 7 when a field of
+// the window is dropped on it); a row dragged out of the main list.
+inline constexpr const char *KurznameMime = "application/x-varnix-kurzname";
+inline constexpr const char *DatenlisteMime = "application/x-varnix-datenzeile";
+// The notice of a service that is not in this build.
+void DienstFehltHinweis(const QString &funktion);
+// The engine's status refresh of the current slot reaches the open team game window.
+void SpieldatenStatusAnzeigen();
 
 // Registers the window as the team-game kind of the main window: its factory at the child
 // dispatch and its kind bit in the main window's services, which enables the main window's

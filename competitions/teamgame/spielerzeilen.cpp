@@ -1,5 +1,7 @@
 #include "competitions/teamgame/spielerzeilen.h"
 
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "engine/scoring/datensaetze.h"
 #include "foundation/cp1252.h"
 #include "foundation/state.h"
 
@@ -150,6 +152,48 @@ bool SpielerRueckgaengig(TWettkDef &w)
     Rueckgaengigcode = 0;
     geaendert(w);
     return true;
+}
+
+int SpielerFeldBreite(TSpielerFeld feld)
+{
+    switch (feld) {
+    case TSpielerFeld::Name:
+    case TSpielerFeld::Vorname: return 30;
+    case TSpielerFeld::Passnr:
+    case TSpielerFeld::Gebdatum: return 10;
+    }
+    return 0;
+}
+
+bool SpielerFeldSetzen(TWettkDef &w, int zeile, TSpielerFeld feld, const QString &text)
+{
+    TSpielerDef *s = zeile >= 1 && zeile <= 20 ? w.ListenSpieler(zeile) : nullptr;
+    if (!s)
+        return false;
+    const QString t = text.left(SpielerFeldBreite(feld));
+    switch (feld) {
+    case TSpielerFeld::Name: s->Name = t; break;
+    case TSpielerFeld::Vorname: s->Vorname = t; break;
+    case TSpielerFeld::Passnr: s->Passnr = t; break;
+    case TSpielerFeld::Gebdatum: s->Gebdatum = t; break;
+    }
+    if (feld == TSpielerFeld::Name || feld == TSpielerFeld::Vorname)
+        SpielernameBilden(w, *s);
+    geaendert(w);
+    return true;
+}
+
+QString SpielerGebdatumPruefen(TWettkDef &w, int zeile, const QDate &heute)
+{
+    TSpielerDef *s = zeile >= 1 && zeile <= 20 ? w.ListenSpieler(zeile) : nullptr;
+    if (!s || s->Gebdatum.isEmpty())
+        return s ? s->Gebdatum : QString();
+    const QString t = GebdatumAusEingabe(s->Gebdatum, heute).left(SpielerFeldBreite(TSpielerFeld::Gebdatum));
+    if (t != s->Gebdatum) {
+        s->Gebdatum = t;
+        geaendert(w);
+    }
+    return t;
 }
 
 QString SpielerinfoDatei() { return QDir(Datenordner).filePath(QStringLiteral("Spielerinfo.dat")); }

@@ -6,6 +6,7 @@
 #include "foundation/records.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QStringList>
 #include <vector>
 
@@ -21,6 +22,17 @@ bool SpielerdatenLoeschen(TWettkDef &w, int zeile);
 bool SpielerVerschieben(TWettkDef &w, int von, int nach);
 // Undoes the last row command; the player it puts back is the undo copy.
 bool SpielerRueckgaengig(TWettkDef &w);
+
+// The four edits of a player row.
+enum class TSpielerFeld { Name, Vorname, Passnr, Gebdatum };
+// Field widths of the row edits (those of the SPIELER columns).
+int SpielerFeldBreite(TSpielerFeld feld);
+// A typed text into player row `zeile` (1-20), cut to the field's width: the slot counts as
+// changed; name and first name rebuild the display name. False for a row out of range.
+bool SpielerFeldSetzen(TWettkDef &w, int zeile, TSpielerFeld feld, const QString &text);
+// The birth date of row `zeile` once typed: kept when it has the form day.month.year, else the
+// date it converts to, or `heute`. Returns the text kept.
+QString SpielerGebdatumPruefen(TWettkDef &w, int zeile, const QDate &heute);
 
 // The info text a player gets at the result printer of his lane, kept in "Spielerinfo.dat" in
 // the data folder (one line a line, Windows-1252).

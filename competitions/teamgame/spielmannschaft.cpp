@@ -1,6 +1,12 @@
 #include "competitions/teamgame/spielmannschaft.h"
 
 #include "competitions/common/sqlhilfe.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "engine/windows/kopfanzeige.h"
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/werte.h"
 #include "competitions/common/zeilenliste.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spielspeicher.h"
@@ -93,9 +99,12 @@ void MannschSpielerLesen(TDatenbank &db, const QString &teamname, TWettkDef &w, 
         const int n = q.value(QStringLiteral("NUMMER")).toInt();
         if (n < 1 || n > 10)
             continue;
-        const auto texte = mitgliedTexte(MannschaftMitglied(w, team, n));
+        TSpielerDef &s = MannschaftMitglied(w, team, n);
+        const auto texte = mitgliedTexte(s);
         for (std::size_t i = 0; i < texte.size(); ++i)
             *texte[i] = q.value(QLatin1String(kMitgliedSpalten[i])).toString();
+        if (AktWettk() == &w)
+            SpieldatenSpielerAnzeigen(static_cast<int>(&s - &w.Spieler[1]) + 1);
     }
 }
 
@@ -132,4 +141,22 @@ bool MannschaftVorhanden(TDatenbank &db, const QString &name)
     q.bindValue(":n", name);
     ausfuehren(q);
     return q.next() && q.value(0).toInt() > 0;
+}
+
+bool MannschaftInDatenbank(TDatenbank &db, TWettkDef &w, int team, const QString &kurzname)
+{
+    const QString name = SpielMannschaft(w, team).Name;
+    const QString gruppe = QStringLiteral("Hinweis");
+    if (MannschaftVorhanden(db, name)
+        && FrageJaNein(TextUebersetzen(gruppe, QStringLiteral("Mannschaft")) + QLatin1Char(' ') + name + QLatin1Char(' ')
+                           + TextUebersetzen(gruppe, QStringLiteral("ist schon vorhanden !")),
+                       TextUebersetzen(gruppe, QStringLiteral("Überschreiben ?"))) != mrJa)
+        return false;
+    if (Werte && !name.isEmpty())
+        Werte->WertHinzufuegen(QStringLiteral("Mannschaft"), name);
+    MannschaftSpeichern(db, w, team, kurzname);
+    if (SpieldatenListe().Aktualisieren)
+        SpieldatenListe().Aktualisieren();
+    MannschSpielerSpeichern(db, w, team);
+    return true;
 }

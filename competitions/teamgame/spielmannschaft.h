@@ -23,3 +23,7 @@ void MannschSpielerLesen(TDatenbank &db, const QString &teamname, TWettkDef &w, 
 void MannschSpielerSpeichern(TDatenbank &db, TWettkDef &w, int team);
 // False also when the table does not exist.
 bool MannschaftVorhanden(TDatenbank &db, const QString &name);
+// Stores the team as a club team under the short name: a name MANNSCHAFT holds already is
+// overwritten only after a yes; the name goes into the pick list "Mannschaft", the team and its
+// ten members are written and the main list re-read. False when the user said no.
+bool MannschaftInDatenbank(TDatenbank &db, TWettkDef &w, int team, const QString &kurzname);

@@ -987,16 +987,38 @@ QString EinzelwettbewerbPruefen(const QStringList &zeilen, const TLadeoptionen &
     return QString();
 }
 
+TSpielleiterSuche &SpielleiterSuche()
+{
+    static TSpielleiterSuche suche;
+    return suche;
+}
+
+namespace {
+void spielleiterSuchen(TWettkDef &w)
+{
+    const QString nummer = w.Spielleiter.Kurzname;
+    if (nummer.isEmpty() || !SpielleiterSuche())
+        return;
+    try {
+        SpielleiterSuche()(nummer, w);
+    } catch (const std::exception &) {
+        // the number stays; the record keeps what the file gave
+    }
+}
+} // namespace
+
 void MannschaftsspielLesen(TWettkDef &w, const QStringList &zeilen, const TLadeoptionen &o)
 {
     QStringList kopie = zeilen;
     spielLesen(w, kopie, o);
+    spielleiterSuchen(w);
 }
 
 void EinzelwettbewerbLesen(TWettkDef &w, const QStringList &zeilen, const TLadeoptionen &o)
 {
     QStringList kopie = zeilen;
     wettkampfLesen(w, kopie, o);
+    spielleiterSuchen(w);
 }
 
 QStringList ZeilenDekodieren(const QByteArray &bytes)

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace wkf {
 
@@ -35,8 +36,14 @@ QStringList EinzelwettbewerbZeilen(const TWettkDef &w);
 QString MannschaftsspielPruefen(const QStringList &zeilen, const TLadeoptionen &o);
 QString EinzelwettbewerbPruefen(const QStringList &zeilen, const TLadeoptionen &o, int spielerMax);
 
+// The game director lookup by the director's number (the competition administration installs
+// it at start-up): fills the slot's director record and returns "Vorname Name". Without it the
+// number read from the file is kept and nothing is looked up.
+using TSpielleiterSuche = std::function<QString(const QString &nummer, TWettkDef &w)>;
+TSpielleiterSuche &SpielleiterSuche();
+
 // Fills a freshly initialised slot from checked lines (see the Pruefen functions) and
-// recomputes its sums. Throws TDateiFehler on a value that does not convert.
+// recomputes its sums; the director named by the file is looked up. Throws TDateiFehler on a value that does not convert.
 void MannschaftsspielLesen(TWettkDef &w, const QStringList &zeilen, const TLadeoptionen &o);
 void EinzelwettbewerbLesen(TWettkDef &w, const QStringList &zeilen, const TLadeoptionen &o);
 

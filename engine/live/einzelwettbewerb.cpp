@@ -1,6 +1,7 @@
 #include "engine/live/einzelwettbewerb.h"
 
 #include "engine/live/lanehilfe.h"
+#include "engine/live/liveupload.h"
 #include "engine/live/wurfblattlauf.h"
 #include "engine/live/mannschaftsspiel.h"
 #include "engine/ports.h"
@@ -233,11 +234,21 @@ void EinzelBahnAnsichtenAktualisieren(int bahn, int art)
         a.BahnAktualisieren(bahn);
         a.BahnNachrichtVerarbeitet(bahn);
     });
-    EnginePorts().anzeige->MannschaftsanzeigenAktualisieren(Bahnen[bahn].Wettk);
+    TAnzeigePort *anzeige = EnginePorts().anzeige;
+    anzeige->MannschaftsanzeigeBahnAktualisieren(bahn);
+    const int slot = Bahnen[bahn].Wettk;
+    if (art == AnsichtSatzende) {
+        anzeige->GrossanzeigeAktualisieren(slot);
+        anzeige->InfoanzeigeSpielSenden(slot, false);
+    }
     if (art != AnsichtWurf)
         return;
+    anzeige->GrossanzeigeRanglisteAktualisieren(slot, Bahnen[bahn].Spieler);
+    anzeige->GrossanzeigeStarterAktualisieren(slot, Bahnen[bahn].Spieler);
+    anzeige->InfoanzeigeBahnSenden(bahn);
     auto monitor = [](int l) {
         BahnAnsichten([&](IBahnAnsicht &a) { a.MonitorWurfSenden(l); });
+        EnginePorts().anzeige->MonitorErgebnisSenden(l);
         EnginePorts().anzeige->MonitorAktualisieren(l);
     };
     if (w.Wertungsart == TWertungsart::DirekterVergleich || w.Wertungsart == TWertungsart::Paarkegeln) {
@@ -269,10 +280,14 @@ void EinzelwettbewerbBeginn(int slot)
     w.InfoanzWert = 0;
     w.SpielLaeuft = 1;
     w.Phase = WettkPhase::BahnenBereit;
+    ports.anzeige->NamenanzeigeEinschalten(slot);
+    ports.anzeige->GrossanzeigeEinschalten(slot);
+    ports.anzeige->MonitoranzeigeEinschalten(slot);
+    ports.anzeige->InfoanzeigeEinschalten(slot);
     ports.ansicht->PanelAktualisieren(slot);
     WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
     ProtokollBahn("Wettkampfbeginn Bahn ", w.ErsteBahn);
-    UploadsFragen(w, slot);
+    UploadsBeginn(w, slot);
     WurfblattFragen(w);
 }
 
@@ -390,6 +405,7 @@ void EinzelSatzbeginnBahn(int bahn)
     w.Phase = b.Probe ? WettkPhase::Probe : WettkPhase::Start;
     EnginePorts().ansicht->PanelAktualisieren(slot);
     AnsichtenBahn(bahn);
+    EnginePorts().anzeige->SatzAnzeigen(bahn, false);
     EinzelBahnAnsichtenAktualisieren(bahn, AnsichtSatzbeginn);
 }
 
@@ -467,9 +483,7 @@ void EinzelDurchgangWechseln(int slot)
         MannschaftsrangBerechnen(w);
     const TSpielerDef *erster = ListenSpielerSicher(w, Bahnen[std::max<int>(w.ErsteBahn, 1)].Spieler);
     const bool ersterFertig = erster && erster->Fertig;
-    if ((w.WebUpdate != 0 && ((ersterFertig && w.WebUpdate < 0) || w.WebUpdate == -1))
-        || (w.LivetickerUpdate != 0 && (ersterFertig || w.LivetickerUpdate == -1)))
-        ports.upload->Hochladen(slot);
+    UploadsDurchgang(w, slot, ersterFertig);
     BlockBahnen(w, [&](int l) { ports.anzeige->MonitorAktualisieren(l); });
     ++w.Durchgang;
     planBauen(w);
@@ -681,6 +695,5 @@ void EinzelwettbewerbEnde(int slot)
     ports.ansicht->PanelAktualisieren(slot);
     LaufWettkWeitergeben(slot);
     ProtokollBahn("Wettkampfende Bahn ", w.ErsteBahn);
-    if (w.WebUpdate != 0 || w.LivetickerUpdate != 0)
-        ports.upload->Hochladen(slot);
+    UploadsEnde(w, slot);
 }

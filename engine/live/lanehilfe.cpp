@@ -226,24 +226,6 @@ void LaufWettkWeitergeben(int slot)
         }
 }
 
-void UploadsFragen(TWettkDef &w, int slot)
-{
-    const QString hinweis = QStringLiteral("Hinweis");
-    TUploadPort *upload = EnginePorts().upload;
-    if (w.WebUpdate != 0) {
-        if (FrageJaNein(Uebersetzt(hinweis, QStringLiteral("Website Live aktivieren ?"))) == mrJa)
-            upload->Hochladen(slot);
-        else
-            w.WebUpdate = 0;
-    }
-    if (w.LivetickerUpdate != 0) {
-        if (FrageJaNein(Uebersetzt(hinweis, QStringLiteral("Liveticker aktivieren ?"))) == mrJa)
-            upload->Hochladen(slot);
-        else
-            w.LivetickerUpdate = 0;
-    }
-}
-
 void WurfblattFragen(TWettkDef &w)
 {
     if (w.DrWurfblatt

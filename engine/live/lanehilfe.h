@@ -62,8 +62,7 @@ void Druckertaste(const TWettkDef &w, int bahn);
 void Druckerstatus(const TWettkDef &w, int bahn);
 // Makes set `nr` the player's current set.
 void SatzWaehlen(TSpielerDef &s, int nr);
-// The start questions of the uploads and of the throw sheets; a no switches them off for the slot.
-void UploadsFragen(TWettkDef &w, int slot);
+// The start question of the throw sheets; a no switches them off for the slot.
 void WurfblattFragen(TWettkDef &w);
 // The game's date and the time of day to the lane (value messages 238 and 239).
 void DatumUhrzeitSenden(const TWettkDef &w, int ziel);

@@ -2,6 +2,7 @@
 
 #include "engine/live/einzelwettbewerb.h"
 #include "engine/live/lanehilfe.h"
+#include "engine/live/liveupload.h"
 #include "engine/live/mannschaftsspiel.h"
 #include "engine/live/wurflog.h"
 #include "engine/ports.h"
@@ -192,6 +193,19 @@ public:
             r.Daten[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(n[i]);
         BahnRahmenSenden(bahn, r);
     }
+    // Display messages go to the common queue under this PC unit's display identifier.
+    void AnzeigeSenden(bool mannschaft, const QByteArray &n) override
+    {
+        const std::int32_t k = mannschaft ? Bahnbus.KennungMannschaftsanzeige : Bahnbus.KennungNamenanzeige;
+        const auto b = [&](int i) { return static_cast<std::uint8_t>(n[i]); };
+        switch (n.size()) {
+        case 1: CanNachrichtSenden1(k, b(0)); break;
+        case 2: CanNachrichtSenden2(k, b(0), b(1)); break;
+        case 3: CanNachrichtSenden3(k, b(0), b(1), b(2)); break;
+        case 8: CanNachrichtSenden8(k, b(0), b(1), b(2), b(3), b(4), b(5), b(6), b(7)); break;
+        default: break;
+        }
+    }
     void WertSenden(int bahn, int code, const QString &text) override
     {
         BahnWertSenden(bahn, static_cast<std::uint8_t>(code), text);
@@ -259,12 +273,23 @@ public:
     void WettkEnde(int slot) override { EinzelwettbewerbEnde(slot); }
 };
 
+// The throw-sheet printers of the lanes, as the lane subsystem registered them.
+class TLiveBlattdrucker : public TBlattdruckerPort {
+public:
+    void DruckerEinschalten(int bahn) override
+    {
+        if (BahnbusHaken.Drucker)
+            BahnbusHaken.Drucker->Einschalten(bahn);
+    }
+};
+
 TLiveWettkaempfe zugriff;
 TLiveMannschaftsspiel mannschaft;
 TLiveEinzelwettbewerb einzel;
 TLiveBahnbus bahnbus;
 TLiveLauf lauf;
 TLiveWurfliste wurfliste;
+TLiveBlattdrucker blattdrucker;
 
 } // namespace
 
@@ -277,6 +302,7 @@ void LiveSpieleRegistrieren()
     p.bahnbus = &bahnbus;
     p.lauf = &lauf;
     p.wurfliste = &wurfliste;
+    p.blattdrucker = &blattdrucker;
     EnginePortsSetzen(p);
 }
 
@@ -295,5 +321,8 @@ void LiveSpieleAbmelden()
         p.lauf = nullptr;
     if (p.wurfliste == &wurfliste)
         p.wurfliste = nullptr;
+    if (p.blattdrucker == &blattdrucker)
+        p.blattdrucker = nullptr;
     EnginePortsSetzen(p);
+    LiveUploads().Zuruecksetzen();
 }

@@ -1,6 +1,7 @@
 #include "engine/live/mannschaftsspiel.h"
 
 #include "engine/live/lanehilfe.h"
+#include "engine/live/liveupload.h"
 #include "engine/live/wurfblattlauf.h"
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
@@ -251,21 +252,18 @@ void MannschaftsspielBeginn(int slot)
     w.InfoanzWert = 0;
     w.SpielLaeuft = 1;
     w.Phase = WettkPhase::BahnenBereit;
-    ports.anzeige->MannschaftsanzeigenAktualisieren(slot);
+    ports.anzeige->MannschaftsanzeigeEinschalten(slot);
+    ports.anzeige->NamenanzeigeEinschalten(slot);
+    ports.anzeige->GrossanzeigeEinschalten(slot);
+    ports.anzeige->MonitoranzeigeEinschalten(slot);
+    ports.anzeige->InfoanzeigeEinschalten(slot);
     panel(slot);
     statusSetzen(w, TWettkStatus::Starten);
     BlockBahnen(w, [&](int l) {
         if (w.BahnAktiv[l])
             ProtokollBahn("Spielbeginn Bahn ", l);
     });
-    UploadsFragen(w, slot);
-    if (w.LigawebUpdateMode != 0) {
-        for (int s = 1; s <= AnzahlSlots; ++s)
-            if (s != slot && WettkBelegt[s] && WettkDaten(s).SpielLaeuft && WettkDaten(s).LigawebUpdateMode != 0)
-                w.LigawebUpdateMode = 0;
-        if (w.LigawebUpdateMode > 0)
-            w.LigawebZaehler = 0;
-    }
+    UploadsBeginn(w, slot);
     WurfblattFragen(w);
 }
 
@@ -389,6 +387,7 @@ void MannschaftSatzbeginnBahn(int bahn)
     if (bahn == w.ErsteBahn)
         EnginePorts().anzeige->MannschaftsanzeigenAktualisieren(slot);
     AnsichtenBahn(bahn);
+    EnginePorts().anzeige->SatzAnzeigen(bahn, false);
 }
 
 void MannschaftBahnSatzFortsetzen(int bahn, bool probe)
@@ -487,6 +486,7 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
     w.Phase = b.Probe ? WettkPhase::Probe : WettkPhase::Start;
     panel(slot);
     AnsichtenBahn(bahn);
+    EnginePorts().anzeige->SatzAnzeigen(bahn, true);
 }
 
 void MannschaftSatzendeBahn(int bahn)
@@ -520,6 +520,8 @@ void MannschaftSatzendeBahn(int bahn)
         }
         fertig = s->Fertig != 0;
     }
+    if (fertig && s)
+        ports.anzeige->GrossanzeigeZeileAktualisieren(slot, b.Spieler);
     AnsichtenBahn(bahn);
     bool alleFertig = true;
     BlockBahnen(w, [&](int l) {
@@ -529,9 +531,7 @@ void MannschaftSatzendeBahn(int bahn)
     if (!alleFertig)
         return;
     w.Phase = fertig ? WettkPhase::Bahnwechsel : WettkPhase::Satzende;
-    auto faellig = [&](int wert) { return wert != 0 && ((fertig && wert < 0) || (!fertig && wert == -1)); };
-    if (faellig(w.WebUpdate) || faellig(w.LivetickerUpdate))
-        ports.upload->Hochladen(slot);
+    UploadsSatzende(w, slot, fertig);
     ++w.Durchgang;
     w.Ausgespielt = 1;
     statusSetzen(w, TWettkStatus::Angehalten);
@@ -655,8 +655,10 @@ void BahnWiederherstellenArt(int bahn)
         statusSetzen(w, TWettkStatus::Gestartet);
     w.Phase = WettkPhase::Start;
     s->Fertig = 0;
+    EnginePorts().anzeige->GrossanzeigeZeileAktualisieren(slot, b.Spieler);
     panel(slot);
     AnsichtenBahn(bahn);
+    EnginePorts().anzeige->MonitorErgebnisSenden(bahn);
     const auto sd = static_cast<std::uint8_t>(seite(w, *s));
     BahnNachrichtSenden2(bahn, 3, w.Spielkennung);
     if (b.Probe) {
@@ -722,6 +724,5 @@ void MannschaftsspielEnde(int slot)
     panel(slot);
     LaufWettkWeitergeben(slot);
     ProtokollBahn("Spielende Bahn ", w.ErsteBahn);
-    if (w.WebUpdate != 0 || w.LivetickerUpdate != 0)
-        ports.upload->Hochladen(slot);
+    UploadsEnde(w, slot);
 }

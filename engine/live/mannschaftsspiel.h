@@ -38,6 +38,8 @@ void MannschaftTotalUebernehmen(int bahn, int holz);
 void MannschaftFehlerUebernehmen(int bahn, int fehler);
 // Adds a change to the team sums of the lane's player and updates the lead.
 void MannschaftSummeWurf(int bahn, int teil, int wuerfe, int holz, int fehler);
+// Every view of the lane after a throw event or a correction.
+void MannschaftBahnAnsichtenAktualisieren(int bahn);
 
 // Highest throw count of a Sudden Victory record.
 inline constexpr int SuddenVictoryWuerfeMax = 50;

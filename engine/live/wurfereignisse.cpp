@@ -93,9 +93,39 @@ void ansichten(int bahn)
         a.NamenanzeigeAktualisieren(bahn);
         a.MonitorWurfSenden(bahn);
     });
-    const int slot = Bahnen[bahn].Wettk;
-    EnginePorts().anzeige->MannschaftsanzeigenAktualisieren(slot);
-    EnginePorts().anzeige->MonitorAktualisieren(bahn);
+    // the lane's team display, in points play also its partner lane's
+    TAnzeigePort *anzeige = EnginePorts().anzeige;
+    anzeige->MannschaftsanzeigeBahnAktualisieren(bahn);
+    if (const TWettkDef *w = SlotVonBahn(bahn); w && w->Satzpunkte) {
+        const int q = PartnerBahn(*w, bahn);
+        if (q >= 1 && q <= BahnenMax)
+            anzeige->MannschaftsanzeigeBahnAktualisieren(q);
+    }
+    anzeige->MonitorAktualisieren(bahn);
+    if (TWettkDef *w = SlotVonBahn(bahn)) {
+        // the boards' and info displays' rows of the lane's player, in points play also of his
+        // line-up position and of the partner lane's player and position
+        const int slot = Bahnen[bahn].Wettk;
+        auto spieler = [&](int position) {
+            anzeige->GrossanzeigeZeileAktualisieren(slot, position);
+            anzeige->InfoanzeigeSpielerSenden(slot, position);
+        };
+        auto stamm = [&](int position) {
+            if (const TSpielerDef *s = ListenSpielerSicher(*w, position); s && s->Ersetzt > 0 && s->Stammspieler > 0)
+                spieler(s->Stammspieler);
+        };
+        if (w->Satzpunkte) {
+            stamm(Bahnen[bahn].Spieler);
+            const int q = PartnerBahn(*w, bahn);
+            if (q >= 1 && q <= BahnenMax && Bahnen[q].Wettk == slot) {
+                spieler(Bahnen[q].Spieler);
+                stamm(Bahnen[q].Spieler);
+            }
+        }
+        anzeige->GrossanzeigeZeileAktualisieren(slot, Bahnen[bahn].Spieler);
+        anzeige->InfoanzeigeBahnSenden(bahn);
+        anzeige->MonitoranzeigeErgebnisseSenden(slot);
+    }
 }
 
 int rest(const TWettkDef &w, int n) { return n < w.Wurf1 ? w.Wurf1 - n : w.Wurf1 + w.Wurf2 - n; }
@@ -123,6 +153,23 @@ void werteSenden(TWettkDef &w, int bahn, TSpielerDef &s, const TSatzDef *satz, i
         const std::uint16_t bild = StehendesBild(satz, bildVon, w.Wurf1);
         BahnRahmenSenden(bahn, Botschaft::Kegelbild(v == 0 ? bild : static_cast<std::uint16_t>(~bild & 0x01FF)));
     }
+}
+
+// The values of a lane in a Sudden Victory (variants 0 and 2): its throws left count from the
+// Sudden Victory's throws, the misses are the lane's own.
+void svWerteSenden(const TWettkDef &w, int bahn)
+{
+    const int v = steuerung();
+    const TBahnZustand &b = Bahnen[bahn];
+    if ((v != 0 && v != 2) || !b.Ein)
+        return;
+    const int n = b.Wurfnummer;
+    BahnWertSenden(bahn, 225, Ziffern3(n));
+    BahnWertSenden(bahn, 232, Ziffern3(w.Zusatzwert1 - n));
+    BahnWertSenden(bahn, 228, Ziffern3(w.Zusatzwert1 - n));
+    BahnWertSenden(bahn, 226, Ziffern3(b.Gesamt));
+    BahnWertSenden(bahn, 227, Ziffern4(b.Total));
+    BahnWertSenden(bahn, 229, Ziffern3(b.Fehler));
 }
 
 void wurfLoggen(int bahn, int n, std::uint16_t flags, std::uint16_t bild)
@@ -182,6 +229,17 @@ void svWurf(TWettkDef &w, int bahn)
     t->WurfText.setText(Zahl3(t->Wurf));
     WurfzeichenSetzen(bahn, n, 100, holz, holz > 0 ? char('0' + holz) : (ungueltig(b) ? '0' : 'x'));
     SatzpunkteBahnpaarSenden(bahn);
+}
+
+// During a team game's Sudden Victory the lane's flag word goes to the record's last throw: the
+// set's last throw keeps its own. False outside a Sudden Victory.
+bool svFlagsSetzen(TWettkDef &w, int bahn)
+{
+    if (!w.SatzpunkteOption3 || w.Art != TWettkArt::Mannschaftsspiel)
+        return false;
+    if (TSuddenVictoryDef *t = Tafel(w, bahn); t && t->Wurf >= 1 && t->Wurf <= SuddenVictoryWuerfeMax)
+        t->Wurfstatus[t->Wurf] = static_cast<quint16>(Bahnen[bahn].Wurfflags);
+    return true;
 }
 
 void teamSumme(TMannschaftDef &m, int teil, int wuerfe, int holz, int fehler)
@@ -375,6 +433,8 @@ void MannschaftWurfAlsFehler(int bahn)
         SatzpunkteBahnpaarSenden(bahn);
         BahnTexteSetzen(bahn);
         ansichten(bahn);
+        svWerteSenden(w, bahn);
+        BlattMarke(w, bahn, n, 'X', 'X', 'K');
         return;
     }
     if (!b.Foul && n <= 100) {
@@ -421,10 +481,12 @@ void MannschaftWurfWiederherstellen(int bahn)
             u16add(t->Total, p);
             u16add(t->Fehler, -1);
         }
+        wurfspalteSetzen(b, n);
         WurfzeichenAendern(bahn, n, 100, char('0' + p), char('0' + p), 0, p);
         SatzpunkteBahnpaarSenden(bahn);
         BahnTexteSetzen(bahn);
         ansichten(bahn);
+        BlattMarke(w, bahn, n, char('0' + p), char('0' + p), 'K');
         return;
     }
     const bool teil2 = n > w.Wurf1;
@@ -477,7 +539,7 @@ void MannschaftWurfLoeschen(int bahn)
         SatzpunkteBahnpaarSenden(bahn);
         BahnTexteSetzen(bahn);
         ansichten(bahn);
-        werteSenden(w, bahn, s, nullptr, 0);
+        svWerteSenden(w, bahn);
         return;
     }
     u16add(s.AktiverBlock().Wurf, -1);
@@ -580,11 +642,13 @@ void MannschaftVerwarnungSpieler(int bahn, bool drucken)
         b.Wurfflags = static_cast<std::int16_t>(vorher | 0x0280);
         MannschaftWurfAlsFehler(bahn);
     }
-    if (TSatzDef *satz = s.AktiverSatz()) {
-        const int k = satz->Wurf;
-        if (k >= 1 && k <= 100) {
-            satz->Wuerfe.Wurfstatus[k] = static_cast<quint16>(b.Wurfflags);
-            WurfAuswerten(*satz, k);
+    if (!svFlagsSetzen(w, bahn)) {
+        if (TSatzDef *satz = s.AktiverSatz()) {
+            const int k = satz->Wurf;
+            if (k >= 1 && k <= 100) {
+                satz->Wuerfe.Wurfstatus[k] = static_cast<quint16>(b.Wurfflags);
+                WurfAuswerten(*satz, k);
+            }
         }
     }
     if (WurfSichern)
@@ -609,10 +673,12 @@ void MannschaftVerwarnungZuruecknehmen(int bahn)
     s.StartfolgeNr = 0;
     s.Startfolgetext.setText(QStringLiteral(" "));
     b.Wurfflags = static_cast<std::int16_t>(b.Wurfflags & ~0x0080);
-    if (TSatzDef *satz = s.AktiverSatz()) {
-        const int k = satz->Wurf;
-        if (k >= 1 && k <= 100)
-            satz->Wuerfe.Wurfstatus[k] = static_cast<quint16>(b.Wurfflags);
+    if (!svFlagsSetzen(*l.w, bahn)) {
+        if (TSatzDef *satz = s.AktiverSatz()) {
+            const int k = satz->Wurf;
+            if (k >= 1 && k <= 100)
+                satz->Wuerfe.Wurfstatus[k] = static_cast<quint16>(b.Wurfflags);
+        }
     }
     if (WurfSichern)
         EnginePorts().autoSicherung->Sichern(l.slot);
@@ -777,3 +843,5 @@ void MannschaftFehlerUebernehmen(int bahn, int fehler)
     }
     b.Wurfmarke1 = true;
 }
+
+void MannschaftBahnAnsichtenAktualisieren(int bahn) { ansichten(bahn); }

@@ -114,13 +114,11 @@ TKopfAnsichten &KopfAnsichten()
     return a;
 }
 
-void SpieldatenSpielerAnzeigen(int r)
+void SpielerzeileFuellen(TKopfAnsicht &a, TWettkDef &w, int r)
 {
-    TKopfAnsicht *a = KopfAnsichten().spiel;
-    TWettkDef *w = AktWettk();
-    if (!a || !w || r < 1 || r > 20)
+    if (r < 1 || r > 20)
         return;
-    const TSpielerDef *s = w->ListenSpieler(r);
+    const TSpielerDef *s = w.ListenSpieler(r);
     if (!s)
         return;
     const QString seite = r <= 10 ? QStringLiteral("Heim") : QStringLiteral("Gast");
@@ -134,8 +132,48 @@ void SpieldatenSpielerAnzeigen(int r)
                                                   {QStringLiteral("Gebdatum"), s->Gebdatum}};
     for (const auto &[feld, text] : felder) {
         const QString name = QLatin1Char('E') + seite + feld + n;
-        a->TextSetzen(name, text);
-        a->FarbeSetzen(name, farbe);
+        a.TextSetzen(name, text);
+        a.FarbeSetzen(name, farbe);
+    }
+}
+
+void SpieldatenSpielerAnzeigen(int r)
+{
+    TKopfAnsicht *a = KopfAnsichten().spiel;
+    TWettkDef *w = AktWettk();
+    if (a && w)
+        SpielerzeileFuellen(*a, *w, r);
+}
+
+void SpielerzeilenAnordnen(TKopfAnsicht &a, const TWettkDef &w, int zoom)
+{
+    const int f = zoom > 0 ? zoom : 100;
+    const bool acht = w.SatzpunkteOption2;
+    const int spieler = acht ? 8 : w.SpielerJeMannschaft;
+    const QString felder[] = {QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("Passnr"),
+                              QStringLiteral("Gebdatum")};
+    for (const char *teil : {"Heim", "Gast"}) {
+        const QString seite = QString::fromLatin1(teil);
+        const auto feld = [&](const QString &f, int zeile) { return QLatin1Char('E') + seite + f + QString::number(zeile); };
+        for (int zeile : {5, 6})
+            for (const QString &f : felder)
+                a.SichtbarSetzen(feld(f, zeile), spieler >= zeile);
+        int oben7 = f * 234 / 100, oben8 = f * 262 / 100, ersatz = f * 215 / 100;
+        if (acht) {
+            // The tops the view reports are already zoomed: rows 7 and 8 follow row 6 at the
+            // distance of rows 5 and 6.
+            const int oben5 = a.Oben(feld(felder[0], 5)), oben6 = a.Oben(feld(felder[0], 6));
+            if (oben5 >= 0 && oben6 >= 0) {
+                oben7 = oben6 + (oben6 - oben5);
+                oben8 = oben7 + (oben6 - oben5);
+            }
+            ersatz = f * 271 / 100;
+        }
+        for (const QString &f : felder) {
+            a.ObenSetzen(feld(f, 7), oben7);
+            a.ObenSetzen(feld(f, 8), oben8);
+        }
+        a.ObenSetzen(QLatin1Char('L') + seite + QStringLiteral("Ersatz"), ersatz);
     }
 }
 
@@ -179,6 +217,7 @@ void SpieldatenKopfAnzeigen()
             a->IndexSetzen(QStringLiteral("CSpieler"), w->SpielerJeMannschaft - 4);
             SpielerzeilenSichtbar(*w, w->SpielerJeMannschaft - 4);
         }
+        SpielerzeilenAnordnen(*a, *w, FormSize);
         probeUndBahnen(*a, *w, false);
         const TBahnkoordinationWahl k = BahnkoordinationEintraege(*w);
         a->EintraegeSetzen(QStringLiteral("CBahnwahl"), k.eintraege);
@@ -337,4 +376,16 @@ void TWidgetKopfAnsicht::FokusSetzen(const QString &feld)
 {
     if (auto *w = steuer<QWidget>(m_fenster, feld))
         w->setFocus();
+}
+
+int TWidgetKopfAnsicht::Oben(const QString &feld) const
+{
+    const QWidget *w = steuer<QWidget>(m_fenster, feld);
+    return w ? w->y() : -1;
+}
+
+void TWidgetKopfAnsicht::ObenSetzen(const QString &feld, int oben)
+{
+    if (auto *w = steuer<QWidget>(m_fenster, feld))
+        w->move(w->x(), oben);
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+struct TWettkDef;
+
 class QWidget;
 
 class TKopfAnsicht {
@@ -27,6 +29,9 @@ public:
     virtual bool HatFokus(const QString &feld) const { (void)feld; return false; }
     virtual bool IstSichtbar(const QString &feld) const { (void)feld; return true; }
     virtual void FokusSetzen(const QString &feld) { (void)feld; }
+    // Top edge of a control within its parent; -1 when the view has no such control.
+    virtual int Oben(const QString &feld) const { (void)feld; return -1; }
+    virtual void ObenSetzen(const QString &feld, int oben) { (void)feld; (void)oben; }
 };
 
 // The registered views; nullptr while the window is not open.
@@ -39,6 +44,12 @@ TKopfAnsichten &KopfAnsichten();
 
 void SpieldatenKopfAnzeigen();
 void SpieldatenSpielerAnzeigen(int zeile);
+// Player row 1..20 of the slot into a view (EHeimName1..10, EGastName1..10 and the first
+// name, pass number and birth date edits), coloured by started and finished.
+void SpielerzeileFuellen(TKopfAnsicht &a, TWettkDef &w, int zeile);
+// Rows 5 and 6 of both teams by the player count (all rows with eight players), and the tops
+// of rows 7 and 8 and of the substitute labels for the form zoom `zoom` (percent).
+void SpielerzeilenAnordnen(TKopfAnsicht &a, const TWettkDef &w, int zoom);
 void WettkampfdatenKopfAnzeigen();
 
 // A view over a widget tree: the controls are found by object name (QLineEdit, QLabel,
@@ -58,6 +69,8 @@ public:
     bool HatFokus(const QString &feld) const override;
     bool IstSichtbar(const QString &feld) const override;
     void FokusSetzen(const QString &feld) override;
+    int Oben(const QString &feld) const override;
+    void ObenSetzen(const QString &feld, int oben) override;
 
 private:
     QWidget *m_fenster;

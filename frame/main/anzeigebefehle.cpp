@@ -287,7 +287,8 @@ void AnzeigeBefehleRegistrieren()
     eintrag("MMonitorService", da(d.ServiceZeigen), [] { D().ServiceZeigen(1); });
     eintrag("MInfoService", da(d.ServiceZeigen), [] { D().ServiceZeigen(0); });
     eintrag("MInternetUpdate", da(d.WebSenden), internetUpdate);
-    eintrag("MInternetKonfig", da(d.WeboptionenZeigen), [] { D().WeboptionenZeigen(); });
+    for (const char *n : {"MInternetKonfig", "MWeboptionen"})
+        eintrag(n, da(d.WeboptionenZeigen), [] { D().WeboptionenZeigen(); });
 
     eintrag("MBahnsteuerung", da(d.TastaturZeigen), bahnsteuerung);
     for (const char *n : {"MBahnenAnzeigen", "BtnBahnen"})

@@ -54,10 +54,10 @@ struct TImportAuftrag {
     QList<TListenfeld> Layout;
 };
 
-enum class TImportErgebnis { Fertig, KeineAdressgruppe, Abgebrochen };
+enum class TImportAusgang { Fertig, KeineAdressgruppe, Abgebrochen };
 
 struct TImportBericht {
-    TImportErgebnis Ergebnis = TImportErgebnis::Fertig;
+    TImportAusgang Ergebnis = TImportAusgang::Fertig;
     int Eingefuegt = 0;
     int Uebersprungen = 0;
 };
@@ -74,14 +74,51 @@ TImportBericht DatenImportieren(IDatenlisteTabelle &t, const TImportAuftrag &a, 
 QString SpaltenPrefix(const QString &liste);
 QString ListenhoeheSchluessel(const QString &liste);
 
+// The table's filter, evaluated on the rows in memory (never sent to the database):
+// conditions "FELD op 'wert'" or "FELD op True/False" with op one of =, <>, !=, <, <=, >, >=
+// and LIKE (% any text, _ one character, without case), joined by "and" before "or", with
+// parentheses. Numbers, dates (dd.MM.yyyy) and flags compare by value.
+class TListenfilter {
+public:
+    // False with a German reason when the expression cannot be read; the filter is then empty.
+    bool Setzen(const QString &ausdruck, QString &fehler);
+    bool Leer() const { return m_knoten.isEmpty(); }
+    bool Passt(const std::function<QVariant(const QString &feld)> &wert) const;
+
+    struct TKnoten {
+        enum TArt { Und, Oder, Vergleich } Art = Vergleich;
+        int Links = -1, Rechts = -1;
+        QString Feld, Operator;
+        QVariant Wert;
+    };
+
+private:
+    bool auswerten(int k, const std::function<QVariant(const QString &)> &wert) const;
+    QList<TKnoten> m_knoten;
+    int m_wurzel = -1;
+};
+
 class TDatenbank;
 class TDatenmenge;
 
-// The data list's table on a data set of the data module. After a rollback the data set is
-// read again, so it shows the rows the database kept.
+// The data list's table on a data set of the data module, seen through the table's filter:
+// row positions count the rows that pass it. After a rollback the data set is read again, so
+// it shows the rows the database kept.
 class TDatenmengeListe : public IDatenlisteTabelle {
 public:
-    TDatenmengeListe(TDatenbank &db, TDatenmenge &daten) : m_db(db), m_daten(daten) {}
+    TDatenmengeListe(TDatenbank &db, TDatenmenge &daten) : m_db(db), m_daten(daten) { Aktualisieren(); }
+    TDatenmenge &Daten() const { return m_daten; }
+    TDatenbank &Datenbank() const { return m_db; }
+    // The filter text and the filtered flag of the table; false (nothing changed) with the
+    // reason when the text cannot be read.
+    bool FilterSetzen(const QString &ausdruck, bool gefiltert, QString &fehler);
+    const QString &Filter() const { return m_filtertext; }
+    bool Gefiltert() const { return m_gefiltert; }
+    // Reads the positions again after the data set changed.
+    void Aktualisieren();
+    // Row index in the data set of a position; -1 outside.
+    int Datensatz(int zeile) const;
+    QVariant Wert(int zeile, const QString &feld) const;
     QString Name() const override;
     int Anzahl() const override;
     void ZeileLoeschen(int zeile) override;
@@ -99,4 +136,8 @@ public:
 private:
     TDatenbank &m_db;
     TDatenmenge &m_daten;
+    TListenfilter m_filter;
+    QString m_filtertext;
+    bool m_gefiltert = false;
+    QList<int> m_zeilen;   // rows of the data set that pass the filter
 };

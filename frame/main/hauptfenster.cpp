@@ -13,8 +13,11 @@
 #include "frame/db/datenbank.h"
 #include "frame/main/anmeldung.h"
 #include "frame/main/benutzerrechte.h"
+#include "frame/main/datenlistebefehle.h"
+#include "frame/main/datenlistekommandos.h"
 #include "frame/main/dienste.h"
 #include "frame/main/funktionstasten.h"
+#include "frame/main/listenleiste.h"
 #include "frame/main/loginfenster.h"
 #include "frame/main/zeitgeber.h"
 #include "frame/settings/ableitungen.h"
@@ -250,6 +253,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     sl->addSpacing(8);
     sl->addWidget(LTabelle);
     sl->addStretch();
+    ListenleisteBilderBauen(*this, *sl);
     for (QLabel *l : {IOben, IUnten}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
@@ -356,7 +360,6 @@ void TMain::menuesBauen()
         auto *menu = new QMenu(this);
         menu->setObjectName(QString::fromLatin1(m.Name));
         Popups[menu->objectName()] = menu;
-        QMenu *datenbank = nullptr;
         for (const TMenueEintragDef &e : m.Eintraege) {
             const QString name = QString::fromLatin1(e.Name);
             QAction *a = nullptr;
@@ -366,15 +369,17 @@ void TMain::menuesBauen()
                 a = menu->addSeparator();
             } else {
                 a = menu->addAction(QString::fromUtf8(e.Text));
-                connect(a, &QAction::triggered, this, [this, name] { Ausfuehren(name); });
+                const QString befehl = BefehlVon(e);
+                connect(a, &QAction::triggered, this, [this, befehl] { Ausfuehren(befehl); });
             }
             a->setObjectName(name);
             Aktionen[name] = a;
-            if (name.endsWith(QLatin1String("Datenbank")))
-                datenbank = menu;
         }
-        Q_UNUSED(datenbank);
     }
+    // an entry that opens a submenu carries it
+    for (auto &[name, a] : Aktionen)
+        if (Untermenue(name))
+            a->setMenu(Popups[name]);
     for (int n = 1; n <= 6; ++n)
         Aktionen[QStringLiteral("MEintrag%1").arg(n)]->setCheckable(true);
     for (const TMenueleisteDef &b : Menueleiste()) {
@@ -570,6 +575,7 @@ void TMain::ProgrammCreate()
     Regiebreite = ::SplitterVert > 0 ? ::SplitterVert : 145;
     const int listbar = std::max(12, (FormSize > 0 ? FormSize : 100) * 16 / 100);
     Splitter->setFixedHeight(listbar);
+    ListenleisteBilderGroesse(*this, listbar);
     const QFont mf = SchriftNachQFont(MenuFont);
     for (auto &[name, k] : Knoepfe)
         if (name.startsWith(QLatin1String("MBtn")) && !MenuFont.Name.isEmpty())
@@ -609,7 +615,7 @@ void TMain::HauptfensterAnordnen()
     if (m_zerstoert)
         return;
     const bool admin = IstAdministrator(AngemeldeterBenutzer.Name);
-    Q_UNUSED(admin);
+    IFestlegen->setVisible(admin);
     if (Regiebreite > 250)
         Regiebreite = 250;
     if (Regiebreite < 0)
@@ -680,7 +686,10 @@ THauptfensterEingabe TMain::eingabe() const
         e.SlotStatus = w->Status;
         e.SlotWertung = w->Wertungsart;
     }
-    e.ListeHatTabelle = false;
+    e.ListeHatTabelle = DatenlisteTabelle != nullptr;
+    e.ListeHatZeilen = DatenlisteTabelle && DatenlisteTabelle->Anzahl() > 0;
+    if (auto f = Aktionen.find(QStringLiteral("MListeFiltern")); f != Aktionen.end() && f->second)
+        e.FilterMarkiert = f->second->isCheckable() && f->second->isChecked();
     for (int n = 1; n <= BahnenMax; ++n)
         if (Bahnen[n].Zustand >= 1)
             e.BahnAktiv = true;
@@ -1145,7 +1154,7 @@ void TMain::Ausfuehren(const QString &eintrag)
     };
     if (ist({"BtnLogin", "MAnmelden", "MMainAnmelden", "MSetupAnmelden"}))
         BtnLoginClick();
-    else if (ist({"BtnRegie", "MRegiezentrum"}))
+    else if (ist({"BtnRegie"}))
         BtnRegieClick();
     else if (ist({"BtnBanner", "MBanner"}))
         BtnBannerClick();
@@ -1448,6 +1457,20 @@ void TMain::FensterhoeheSetzen(int h, bool listeAusgeblendet)
 }
 
 void TMain::StatusTextSetzen(const QString &text) { LStatus1->setText(text); }
+void TMain::ZustandstextSetzen(const QString &text) { LStatus2->setText(text); }
+
+void TMain::SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue)
+{
+    if (slot < 1 || slot > 6)
+        return;
+    if (!zentrale.isEmpty())
+        for (int i = 0; i < CatWettkampf->count(); ++i)
+            if (CatWettkampf->item(i)->data(Qt::UserRole).toInt() == slot)
+                CatWettkampf->item(i)->setText(zentrale);
+    const auto a = Aktionen.find(QStringLiteral("MEintrag%1").arg(slot));
+    if (a != Aktionen.end() && a->second && !menue.isEmpty())
+        a->second->setText(menue);
+}
 
 void TMain::MenuesEinhaengen(QMenu *druck, QMenu *vorschau, QMenu *formular, QMenu *bearbeiten, QMenu *aktuell)
 {

@@ -123,6 +123,8 @@ public:
     void MenuesZuruecknehmen() override;
     void StartseiteBilder(bool sichtbar) override;
     void InternationalSperren(bool gesperrt) override;
+    void ZustandstextSetzen(const QString &text) override;
+    void SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue) override;
 
     // state
     int Regiebreite = 145;
@@ -156,6 +158,9 @@ public:
     TSortierung GemerkteSortierung = TSortierung::Keine;
     QLabel *LZeile;                 // the list bar's caption " Zeile n"
     QLabel *IOben, *IUnten;         // "zum vorhergehenden / nächsten Datensatz"
+    // the list bar's command images (listenleiste.h); IFestlegen only for ADMINISTRATOR
+    QLabel *IAuswaehlen = nullptr, *IAendern = nullptr, *ILoeschen = nullptr, *IPrint = nullptr,
+           *IFormular = nullptr, *IFilter = nullptr, *IFestlegen = nullptr;
     void GridCheckKlick(int zeile, bool shift);
     void GridKopfKlick(int spalte);
     void GridZeileGewechselt(int zeile);

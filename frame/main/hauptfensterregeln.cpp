@@ -247,5 +247,12 @@ QSet<QString> VerfuegbareBefehle(const QStringList &installiert, quint16 kindart
     for (const TEigenerBefehl &b : EigeneBefehle())
         if (b.Kindarten == 0 || (b.Kindarten & kindarten) != 0)
             da.insert(QString::fromLatin1(b.Name));
+    // entries that open a submenu, and copies whose original is there
+    for (const TMenueDef &m : Menues())
+        for (const TMenueEintragDef &e : m.Eintraege) {
+            const QString name = QString::fromLatin1(e.Name);
+            if (Untermenue(name) || (e.Befehl && da.contains(BefehlVon(e))))
+                da.insert(name);
+        }
     return da;
 }

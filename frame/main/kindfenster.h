@@ -57,6 +57,13 @@ public:
     virtual void MenuesZuruecknehmen() = 0;
     virtual void StartseiteBilder(bool sichtbar) = 0;        // ILogo, IKordanek
     virtual void InternationalSperren(bool gesperrt) = 0;    // MInternational while club data is active
+    // The second status field (LStatus2): the run state of the current slot.
+    virtual void ZustandstextSetzen(const QString &text) { (void)text; }
+    // Captions of a slot's control-centre entry and slot menu item; an empty text leaves one.
+    virtual void SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue)
+    {
+        (void)slot; (void)zentrale; (void)menue;
+    }
 };
 // The frame of the running program; nullptr until the main window exists.
 IKindRahmen *KindRahmen();

@@ -71,8 +71,72 @@ const std::vector<TMenueDef> &Menues()
         {"PopupSetup", "",
          {{"MSetupAnmelden", "Anmelden..."}, {"MSetupService", "Service..."}, {"MSetupInfo", "Info..."},
           {"MSetupDatenbank", "Datenbank"}}},
+        // the menu of the list bar's image "Datensatz speichern"
+        {"PopupSpeichern", "", {{"MSpeichernWeiter", "Speichern und weiter"}}},
+        // submenus of the display menu
+        {"MMannschanz", "",
+         {{"MMannschanzEinschalten", "Einschalten"}, {"MMannschanzUpdate", "Aktualisieren"},
+          {"MMannschanzKonfig", "Steuerung..."}}},
+        {"MNamenanz", "",
+         {{"MNamenanzEinschalten", "Einschalten"}, {"MNamenanzUpdate", "Aktualisieren"},
+          {"MNamenanzKonfig", "Steuerung..."}, {"MNamenanzWerbung", "Werbung..."}}},
+        {"MGrossanz", "",
+         {{"MGrossanzEinschalten", "Einschalten"}, {"MGrossanzUpdate", "Aktualisieren"},
+          {"MGrossanzKonfig", "Steuerung..."}, {"MGrossanzWerbung", "Werbung..."},
+          {"MGrossanzLaufschrift", "Laufschrift..."}, {"MGrossanzLayout", "Layout..."}}},
+        {"MMonitoranz", "",
+         {{"MMonitorEinschalten", "Einschalten"}, {"MMonitorUpdate", "Aktualisieren"},
+          {"MMonitorKonfig", "Steuerung..."}, {"MMonitorWerbung", "Werbung..."},
+          {"MMonitorLayout", "Layout..."}, {"NMonitor1", ""}, {"MMonitorService", "Service..."}}},
+        {"MInfoanz", "",
+         {{"MInfoEinschalten", "Einschalten"}, {"MInfoUpdate", "Aktualisieren"},
+          {"MInfoKonfig", "Steuerung..."}, {"MInfoWerbung", "Werbung..."},
+          {"MInfoLaufschrift", "Laufschrift..."}, {"MInfoLayout", "Layout..."}, {"NInfo1", ""},
+          {"MInfoService", "Service..."}}},
+        {"MInternetanz", "",
+         {{"MInternetUpdate", "Aktualisieren"}, {"MInternetKonfig", "Konfiguration..."}}},
+        // the form output of the result menu
+        {"MFormular", "",
+         {{"MFormularDrucken", "Drucken..."}, {"MFormularFax", "Fax..."}, {"MFormularEmail", "eMail..."},
+          {"MFormularEmailPdf", "eMail mit Pdf..."}, {"MFormularWebbericht", "Webbericht..."}}},
+        // master data and database of the extras, the database copies of the two popups
+        {"MStammdaten", "",
+         {{"MAnreden", "Anreden..."}, {"MGruppen", "Gruppen..."}, {"MMannschaften", "Mannschaften..."},
+          {"MKlassen", "Klassen..."}, {"MProbe", "Probe..."}, {"MFormulargruppe", "Formulargruppen..."},
+          {"NStamm1", ""}, {"MAdressgruppen", "Adressgruppen..."}, {"MSchiedsrichter", "Schiedsrichter..."},
+          {"MSpielleiter", "Spielleiter..."}, {"MVereine", "Vereine..."}, {"NStamm2", ""},
+          {"MWurfvorwahl", "Wurfvorwahl..."}, {"MTrainingsprogramme", "Trainingsprogramme..."},
+          {"NStamm3", ""}, {"MFormulare", "Formulare..."}, {"MImportfelder", "Importfelder..."},
+          {"MMailadressen", "Mailadressen..."}, {"MMailinglisten", "Mailinglisten..."}}},
+        {"MExtrasDatenbank", "",
+         {{"MDBHerunterfahren", "Herunterfahren"}, {"MDBStarten", "Starten"}, {"NDB1", ""},
+          {"MDBSichern", "Sichern..."}, {"MDBWiederherstellen", "Wiederherstellen..."}, {"NDB2", ""},
+          {"MDBEigenschaften", "Eigenschaften..."}, {"MDBKonsole", "Konsole..."}}},
+        {"MMainDatenbank", "",
+         {{"MMainDBHerunterfahren", "Herunterfahren"}, {"MMainDBStarten", "Starten"}, {"NMainDB1", ""},
+          {"MMainDBSichern", "Sichern...", "MDBSichern"},
+          {"MMainDBWiederherstellen", "Wiederherstellen...", "MDBWiederherstellen"}, {"NMainDB2", ""},
+          {"MMainDBEigenschaften", "Eigenschaften...", "MDBEigenschaften"},
+          {"MMaiDBKonsole", "Konsole...", "MDBKonsole"}}},
+        {"MSetupDatenbank", "",
+         {{"MSetupDBHerunterfahren", "Herunterfahren"}, {"MSetupDBStarten", "Starten"}, {"NSetupDB1", ""},
+          {"MSetupDBSichern", "Sichern...", "MDBSichern"},
+          {"MSetupDBWiederherstellen", "Wiederherstellen...", "MDBWiederherstellen"}, {"NSetupDB2", ""},
+          {"MSetupDBEigenschaften", "Eigenschaften...", "MDBEigenschaften"},
+          {"MSetupDBKonsole", "Konsole...", "MDBKonsole"}}},
     };
     return m;
+}
+
+const TMenueDef *Untermenue(const QString &eintrag)
+{
+    const TMenueDef *m = MenueSuchen(eintrag);
+    return m && !eintrag.startsWith(QLatin1String("Popup")) ? m : nullptr;
+}
+
+QString BefehlVon(const TMenueEintragDef &e)
+{
+    return QString::fromLatin1(e.Befehl ? e.Befehl : e.Name);
 }
 
 const TMenueDef *MenueSuchen(const QString &name)

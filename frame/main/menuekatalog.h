@@ -8,6 +8,7 @@
 struct TMenueEintragDef {
     const char *Name;      // component name; names beginning with "N" are separators
     const char *Text;      // caption (hint for a tool button)
+    const char *Befehl = nullptr;   // a copy of another entry: the command it carries out
 };
 
 struct TMenueDef {
@@ -16,8 +17,14 @@ struct TMenueDef {
     std::vector<TMenueEintragDef> Eintraege;
 };
 
-// The twelve drop-down menus of the menu bar in its order, then PopupMain and PopupSetup.
+// The twelve drop-down menus of the menu bar in its order, then PopupMain and PopupSetup, the
+// menu of the list bar (PopupSpeichern), then the submenus, each named like the entry that
+// opens it ("MMannschanz", "MStammdaten", …).
 const std::vector<TMenueDef> &Menues();
+// The submenu an entry opens, nullptr for a plain entry.
+const TMenueDef *Untermenue(const QString &eintrag);
+// The command an entry carries out: its own name, or for a copy the entry it copies.
+QString BefehlVon(const TMenueEintragDef &e);
 const TMenueDef *MenueSuchen(const QString &name);
 
 // Menu-bar controls in the order of the rights key "Hauptmenue" (separators included) and the

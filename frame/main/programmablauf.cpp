@@ -1,5 +1,6 @@
 #include "frame/main/programmablauf.h"
 
+#include "competitions/teamgame/spieldatenfenster.h"
 #include "engine/windows/starterzeilen.h"
 #include "engine/windows/wurfvorwahlfenster.h"
 #include "lanes/cards/chipkarte.h"
@@ -77,6 +78,11 @@ public:
             Main->WettkPanelAktualisieren(slot);
     }
     void SpeichernUndSchliessen() override { KindBefehlSenden(cbSpeichernSchliessen); }
+    void StatusAnzeigen(int slot) override
+    {
+        if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Mannschaftsspiel)
+            SpieldatenStatusAnzeigen();
+    }
     void StatusLeeren() override
     {
         if (Main) {

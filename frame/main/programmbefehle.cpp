@@ -3,6 +3,9 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "frame/main/dienste.h"
+#include "frame/main/extrasbefehle.h"
+#include "frame/main/fensterheben.h"
+#include "frame/main/listenleiste.h"
 #include "frame/db/datenbank.h"
 #include "frame/main/anmeldung.h"
 #include "frame/main/hauptfenster.h"
@@ -54,8 +57,10 @@ bool AussenprogrammStarten(int n)
     if (n < 1 || n > 3)
         return false;
     qint64 &pid = laufende()[static_cast<size_t>(n)];
-    if (laeuft(pid))
-        return true;   // the copy started here still runs
+    if (laeuft(pid)) {
+        ProzessfensterHeben(pid);   // the copy started here still runs: to the front
+        return true;
+    }
     const TProgrammaufruf a = ProgrammaufrufAus(Programm[n]);
     if (a.Programm.isEmpty())
         return nichtGefunden(ProgrammName[n]);
@@ -147,4 +152,6 @@ void ProgrammBefehleRegistrieren()
     for (int n = 1; n <= 3; ++n)
         BefehlRegistrieren(QStringLiteral("MProgramm%1").arg(n), [n] { AussenprogrammStarten(n); });
     BefehlRegistrieren(QStringLiteral("MWindowsBeenden"), [] { ProgrammBeendenBefehl(1); });
+    ExtrasBefehleRegistrieren();
+    ListenleisteBefehleRegistrieren();
 }

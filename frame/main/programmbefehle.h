@@ -13,8 +13,8 @@ struct TProgrammaufruf {
 };
 TProgrammaufruf ProgrammaufrufAus(const QString &befehlszeile);
 
-// Outside program n (1..3): started once; while the copy started here runs, nothing is
-// started again. False (with a notice) when it could not be started.
+// Outside program n (1..3): started once; while the copy started here runs, its window is
+// brought to the front instead. False (with a notice) when it could not be started.
 bool AussenprogrammStarten(int n);
 
 // "Windows beenden" / "Programm beenden": nothing while a lane is starting or a game runs;

@@ -1,18 +1,37 @@
 #include "frame/main/startverbindungen.h"
 
+#include "club/faxadresse.h"
+#include "competitions/common/datenlistebindung.h"
+#include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "competitions/teamgame/spielspeicher.h"
+#include "displays/anzeigeverteiler.h"
+#include "displays/bahnanzeigen.h"
+#include "displays/infoanzeige.h"
+#include "displays/mannschaftsanzeige.h"
+#include "displays/monitoranzeige.h"
+#include "displays/monitorport.h"
+#include "displays/namensanzeige.h"
 #include "displays/varlink.h"
+#include "engine/live/bahnfenstermotor.h"
 #include "engine/live/live.h"
+#include "engine/scoring/datensaetze.h"
 #include "engine/windows/wettkampfdateidialoge.h"
 #include "engine/windows/wettkampfliste.h"
 #include "engine/ports.h"
+#include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/international.h"
+#include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
 #include "frame/db/datenbank.h"
+#include "frame/main/anzeigebefehle.h"
+#include "frame/main/datenlistebefehle.h"
+#include "frame/main/datenlistekommandos.h"
 #include "frame/main/dienste.h"
 #include "frame/main/hauptfenster.h"
+#include "frame/main/kindfenster.h"
+#include "frame/main/programmstart.h"
 #include "frame/main/zeitgeber.h"
 #include "frame/options/optionen.h"
 #include "frame/options/optionenaktionen.h"
@@ -31,12 +50,19 @@
 #include "lanes/panels/bahnwerkzeuge.h"
 #include "lanes/printers/wurfblattdrucker.h"
 #include "lanes/windows/hinweisstart.h"
+#include "printing/druckanbindung.h"
+#include "printing/richtext.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <memory>
 
 namespace {
@@ -122,14 +148,128 @@ void setupHooksFuellen()
     };
 }
 
+// The team game window's view of the data list: the bound table, its rows and its filter.
+void spieldatenListeVerbinden()
+{
+    auto satz = [](const TDatenmengeListe &t, int zeile) {
+        QSqlRecord r;
+        for (const QString &spalte : t.Daten().Spalten()) {
+            QSqlField f(spalte);
+            f.setValue(zeile < 0 ? t.Daten().Feld(spalte) : t.Wert(zeile, spalte));
+            r.append(f);
+        }
+        return r;
+    };
+    TSpieldatenListe &l = SpieldatenListe();
+    l.Tabelle = [] {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        return t ? t->Name() : QString();
+    };
+    l.Gewaehlt = [satz] {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        return t && !t->Daten().Eof() ? satz(*t, -1) : QSqlRecord();
+    };
+    l.Zeile = [satz](int zeile) {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        return t && zeile >= 0 && zeile < t->Anzahl() ? satz(*t, zeile) : QSqlRecord();
+    };
+    l.Aktualisieren = [] { DatenlisteNeuLaden(); };
+    l.FilterSetzen = [](const QString &filter, bool an) {
+        TDatenmengeListe *t = GebundeneDatenliste();
+        QString fehler;
+        if (t && !t->FilterSetzen(filter, an, fehler))
+            HinweisZeigen(QStringLiteral("Der Filter kann nicht angewendet werden."), fehler);
+        DatenlisteNeuLaden();
+    };
+    l.FilterAktiv = [] {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        return t && t->Gefiltert();
+    };
+}
+
+// The list layout of a list name: the layout that carries the name, else the layout the
+// settings file keeps that list's columns in, which then takes the name.
+TGridDef *listenLayout(const QString &name)
+{
+    for (int n = 0; n < AnzahlSpaltenLayouts; ++n)
+        if (SpaltenLayouts(n).Name == name)
+            return &SpaltenLayouts(n);
+    static const std::pair<const char *, int> fest[] = {
+        {"Clubdaten", 0}, {"Adressen", 2}, {"Spielerdaten", 4}, {"Spieldaten", 5}, {"Wettkampfdaten", 6},
+        {"Training", 7}, {"Mannschaften", 8}, {"Bahnbelegung", 10}, {"Spielplan", 12},
+    };
+    for (const auto &[liste, index] : fest)
+        if (name == QLatin1String(liste)) {
+            TGridDef &g = SpaltenLayouts(index);
+            g.Name = name;
+            return &g;
+        }
+    return nullptr;
+}
+
+// The competition windows' hold on the data list: which table it shows, under which layout,
+// filtered how, and on which row.
+void datenlisteSteuerungVerbinden()
+{
+    TDatenlisteSteuerung &s = DatenlisteSteuerung();
+    s.Tabelle = [] {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        return t ? t->Name() : QString();
+    };
+    s.Zeigen = [](const TDatenlistenInhalt &i) {
+        TGridDef *layout = listenLayout(i.Layout);
+        if (!Main || !Datenbank || !layout)
+            return;
+        AktSpaltenLayout = layout;
+        DatenlisteLoesen();
+        TDatenmenge &daten = Datenbank->DataSet(i.Stamm);
+        if (!daten.Offen())
+            daten.Oeffnen();
+        DatenlisteBinden(*Datenbank, daten, i.Titel, i.Felder);
+        TDatenmengeListe *t = GebundeneDatenliste();
+        if (!t)
+            return;
+        QString fehler;
+        if (!i.Filter.isEmpty()) {
+            t->FilterSetzen(i.Filter, true, fehler);
+            DatenlisteNeuLaden();
+        }
+        if (i.Filtersatz && layout->FilterAktiv) {
+            // The saved set replaces the list's filter; the list's own condition joins it.
+            MFilterClick(QString());
+            if (!i.Filter.isEmpty() && t->Gefiltert() && t->Filter() != i.Filter) {
+                t->FilterSetzen(QStringLiteral("(%1) UND (%2)").arg(t->Filter(), i.Filter), true, fehler);
+                DatenlisteNeuLaden();
+            }
+        }
+    };
+    s.Positionieren = [](const QString &feld, const QString &wert) {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        if (!Main || !t || !t->FeldVorhanden(feld))
+            return false;
+        for (int z = 0; z < t->Anzahl(); ++z)
+            if (t->Wert(z, feld).toString() == wert) {
+                Main->Grid->setCurrentIndex(Main->GridSicht->mapFromSource(Main->GridModell->index(z, 1)));
+                return true;
+            }
+        return false;
+    };
+}
+
 // The lane runs, the competition files, the team game window, the sheet printers and the
 // chip cards: their services, commands and hooks.
 void wettkampfUndBahnenVerbinden()
 {
     LiveSpieleRegistrieren();
+    TLiveBahnfensterMotor &motor = LiveBahnfensterMotor();
+    motor.KindBefehl = [](int befehl) { KindBefehlSenden(befehl); };
+    BahnfensterMotorSetzen(&motor);
     WurfblattdruckerAnmelden();
     SpieldatenRegistrieren();
     SpieldatenDatenbankSetzen(Datenbank);
+    SpielleiterSucheRegistrieren(Datenbank);
+    spieldatenListeVerbinden();
+    datenlisteSteuerungVerbinden();
 
     THauptfensterDienste &d = HauptfensterDienste();
     d.MannschaftsspielLaden = [](const QString &datei) { return MannschaftsspielLadenFragen(datei); };
@@ -193,12 +333,68 @@ void DatenbankfehlerAnzeigen(TDatenbank &db, TMain &fenster)
     });
 }
 
+namespace {
+// The display menu of the main window on the display feeds.
+void anzeigeBefehleVerbinden()
+{
+    TAnzeigeBefehlDienste &d = AnzeigeBefehlDienste();
+    d.MannschanzZuordnen = [](int erste, int letzte) {
+        if (TMannschaftsanzeige *m = Mannschaftsanzeige())
+            m->AnzeigenZuordnen(erste, letzte);
+    };
+    d.MannschanzBesitzer = [](int bahn) { return MannschaftsanzeigeBesitzer(bahn); };
+    d.MannschanzBesitzerSetzen = [](int bahn, int slot) { MannschaftsanzeigeBesitzerSetzen(bahn, slot); };
+    d.MannschaftsanzeigeSchalten = [] { MannschaftsanzeigeSchalten(); };
+    d.NamenanzeigeSchalten = [] { NamenanzeigeSchalten(); };
+    d.MonitoranzeigeSchalten = [](TWettkDef *w, bool ein) {
+        if (ein)
+            MonitoranzeigeEinschalten(SlotNummer(w));
+        else
+            MonitoranzeigeAusschalten(SlotNummer(w));
+    };
+    d.MonitoranzeigeSpielSenden = [](TWettkDef &w) { MonitoranzeigeSpielSenden(SlotNummer(&w)); };
+    d.InfoanzeigeSchalten = [](TWettkDef *w, bool ein) {
+        if (ein)
+            InfoanzeigeEinschalten(SlotNummer(w));
+        else
+            InfoanzeigeAusschalten(SlotNummer(w));
+    };
+    d.InfoanzeigeSpielSenden = [](TWettkDef &w, bool kopf) { InfoanzeigeSpielSenden(SlotNummer(&w), kopf); };
+    d.InfoanzeigenZugeordnet = [](const TWettkDef &w) { return w.Infoanzeige.Art != 0; };
+    AnzeigeBefehleRegistrieren();
+}
+
+// The club pick lists: the fax address list created in the start order, its cover sheets
+// edited in the built-in editor, and the options' fax drop-down.
+void auswahllistenVerbinden()
+{
+    StartobjektRegistrieren(QStringLiteral("TFaxAdresse"), [] { FaxAdresseAnlegen(Main); });
+    AuswahllistenDienste().DokumentBearbeiten = [](QLineEdit *feld, bool word, const QString &titel) {
+        if (!feld)
+            return;
+        if (word) {
+            HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Word ist nicht installiert !")));
+            return;
+        }
+        const QFileInfo datei(feld->text());
+        const bool rvf = !feld->text().isEmpty() && datei.isFile() && datei.suffix().toUpper() == QLatin1String("RVF");
+        TRichtext &r = Richtext();
+        r.TextOeffnen(rvf ? datei.filePath() : QString(), titel);
+        r.Schliessen = TRichtext::TSchliessen::Vorlage;
+        r.Ziel = feld;
+    };
+    FaxAdresseAnmelden();
+}
+} // namespace
+
 void UntersystemeVerbinden()
 {
     static const bool texte = (FoundationTexteRegistrieren(), true);
     (void)texte;
     OptionenDialogeRegistrieren();
     optionenHooksFuellen();
+    DruckdiensteAnmelden();
+    auswahllistenVerbinden();
     SetupRegistrieren();
     setupHooksFuellen();
 
@@ -207,8 +403,16 @@ void UntersystemeVerbinden()
     static TBahnSound bahnSound;
     BahnSoundSetzen(&bahnSound);
     static TEngineTon ton;
+    // the engine's one display port: the lane-bus displays, then monitors and info displays
+    TAnzeigeVerteiler &anzeigen = AnzeigeVerteiler();
+    anzeigen.Hinzufuegen(&Bahnanzeigeport());
+    anzeigen.Hinzufuegen(&MonitorInfoPort());
+    BahnanzeigenAnmelden();
+    MonitoreAnmelden();
+    anzeigeBefehleVerbinden();
     TEnginePorts p = EnginePorts();
     p.ton = &ton;
+    p.anzeige = &anzeigen;
     EnginePortsSetzen(p);
     wettkampfUndBahnenVerbinden();
 }

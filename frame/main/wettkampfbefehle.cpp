@@ -3,6 +3,10 @@
 #include "frame/main/dienste.h"
 #include "frame/main/hauptfenster.h"
 #include "frame/settings/einstellungen.h"
+#include "foundation/state.h"
+#include "foundation/ui/datenimport.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "printing/datenimportlogik.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -55,8 +59,30 @@ void MUebernehmenClick()
         senden(bahn, 41);
 }
 
+void MWettkImportClick()
+{
+    TImportErgebnis daten;
+    if (!DatenImportAusfuehren({QStringLiteral("undefiniert")}, daten))
+        return;
+    const THauptfensterDienste &d = HauptfensterDienste();
+    TImportSlot slot;
+    slot.MannschaftsspielNeu = d.MannschaftsspielNeu;
+    slot.EinzelwettbewerbNeu = d.EinzelwettbewerbNeu;
+    slot.WettkampfVorgaben = d.WettkampfVorgaben;
+    slot.Aktuell = [] { return AktWettk(); };
+    if (ImportartErmitteln(daten.Zeilen) == QLatin1String("MSpiel")) {
+        SpieldatenFensterZeigen(1);
+        MannschaftsspielImportieren(daten, slot);
+    } else {
+        WettkampfdatenFensterZeigen(1);
+        WettkampfImportieren(daten, slot);
+    }
+}
+
 void WettkampfBefehleRegistrieren()
 {
+    for (const char *e : {"MWettkImport", "MMainWettkImport"})
+        BefehlRegistrieren(QString::fromLatin1(e), MWettkImportClick);
     for (const char *e : {"MLaden", "MMainLaden"})
         BefehlRegistrieren(QString::fromLatin1(e), MLadenClick);
     for (const char *e : {"MUebernehmen", "MMainUebernehmen"})

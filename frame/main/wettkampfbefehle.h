@@ -1,6 +1,7 @@
 #pragma once
 // The competition menu's commands that the main window carries itself: loading a competition
-// file by its kind and taking over the games running on the lane controls.
+// file by its kind, importing one from a sheet and taking over the games running on the lane
+// controls.
 #include <QString>
 #include <functional>
 
@@ -15,5 +16,9 @@ extern QString LetzterWettkampfOrdner;
 void MLadenClick();
 // Command 41 to lanes 1..BahnenAnzahl: every lane control that runs a game answers with it.
 void MUebernehmenClick();
+
+// "Wettkampf importieren...": the import dialog; a sheet with a "Heimmannschaft" or
+// "Gastmannschaft" row becomes a team game, any other sheet an individual competition.
+void MWettkImportClick();
 
 void WettkampfBefehleRegistrieren();

@@ -3,6 +3,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
+#include "frame/options/optionenhooks.h"
 #include "frame/options/optionscommit.h"
 #include "frame/settings/einstellungen.h"
 #include "frame/settings/register.h"
@@ -47,6 +48,9 @@ TAdressoptionen::TAdressoptionen(QWidget *parent) : QDialog(parent)
     auto *vorlage = new QHBoxLayout;
     vorlage->addWidget(EBriefvorlage);
     vorlage->addWidget(BtnVorlageWaehlen);
+    BtnVorlageBearbeiten = new QPushButton(QStringLiteral("bearbeiten..."));
+    BtnVorlageBearbeiten->setEnabled(static_cast<bool>(OptionenHooks().VorlageBearbeiten));
+    vorlage->addWidget(BtnVorlageBearbeiten);
     f->addRow(QStringLiteral("Serienbriefvorlage:"), vorlage);
     CBAutoKurzname = check(f, "Kurzname automatisch erzeugen");
     TabCAdressoptionen->addTab(allgemein, QStringLiteral("Allgemein"));
@@ -78,6 +82,7 @@ TAdressoptionen::TAdressoptionen(QWidget *parent) : QDialog(parent)
     haupt->addLayout(k);
 
     connect(BtnVorlageWaehlen, &QPushButton::clicked, this, [this] { EBriefvorlageButtonClick(); });
+    connect(BtnVorlageBearbeiten, &QPushButton::clicked, this, [this] { EBriefvorlageBearbeitenClick(); });
     connect(BtnOk, &QPushButton::clicked, this, [this] {
         BtnOkClick();
         done(mrOk);
@@ -127,6 +132,13 @@ void TAdressoptionen::EBriefvorlageButtonClick()
     const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Serienbriefvorlage"), EBriefvorlage->text(), filter);
     if (!datei.isEmpty())
         EBriefvorlage->setText(datei);
+}
+
+void TAdressoptionen::EBriefvorlageBearbeitenClick()
+{
+    // the editor keeps the field while this dialog lives; afterwards the name goes to the settings
+    if (auto &v = OptionenHooks().VorlageBearbeiten)
+        v(EBriefvorlage, Wordapp, true);
 }
 
 bool TAdressoptionen::BtnOkClick()

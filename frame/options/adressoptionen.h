@@ -16,10 +16,11 @@ public:
     QLineEdit *EStellen, *EBriefvorlage;
     QCheckBox *CBAutoKurzname, *CBDruckHistorie, *CBBriefHistorie, *CBFaxHistorie, *CBEmailHistorie, *CBTelHistorie,
         *CBDruckInhaltHistorie, *CBBriefInhaltHistorie, *CBFaxInhaltHistorie, *CBEmailInhaltHistorie;
-    QPushButton *BtnVorlageWaehlen, *BtnOk, *BtnAbbrechen;
+    QPushButton *BtnVorlageWaehlen, *BtnVorlageBearbeiten, *BtnOk, *BtnAbbrechen;
 
     void FormActivate();
     void EBriefvorlageButtonClick();
+    void EBriefvorlageBearbeitenClick();
     // Takes the controls over and writes them; false when the file could not be saved.
     bool BtnOkClick();
 

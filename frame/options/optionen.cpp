@@ -373,6 +373,12 @@ void TOptionen::baueSeiten()
         auto *l = new QVBoxLayout(seite(3, QStringLiteral("PanelVorwahl")));
         QFormLayout *f = gruppe(l, "Vorwahl");
         CWurfvorwahl = combo(f, "Wurfvorwahl:", {});
+        BtnWurfvorwahl = knopf(f, "Wurfarten...", "Wurfarten bearbeiten");
+        BtnWurfvorwahl->setEnabled(static_cast<bool>(OptionenHooks().WurfvorwahlAuswaehlen));
+        connect(BtnWurfvorwahl, &QPushButton::clicked, this, [this] {
+            if (auto &w = OptionenHooks().WurfvorwahlAuswaehlen)
+                w(CWurfvorwahl, this);
+        });
         CGruppe = combo(f, "Gruppe:", {});
         CKlasse = combo(f, "Klasse:", {});
         CProbe = combo(f, "Probe:", {});
@@ -674,9 +680,14 @@ void TOptionen::baueSeiten()
         EBriefvorlage = edit(f, "Briefvorlage:");
         EFaxvorlage = edit(f, "Faxvorlage:");
         EFax = edit(f, "Faxadresse:");
+        EFaxAufklappen = EFax->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        EFaxAufklappen->setToolTip(QStringLiteral("Faxadressen"));
+        EFaxAufklappen->setEnabled(static_cast<bool>(OptionenHooks().FaxAdresseAufklappen));
+        connect(EFaxAufklappen, &QAction::triggered, this, [this] { EFaxInitPopup(); });
         auto *vorlagen = new QHBoxLayout;
         for (QLineEdit *e : {EBriefvorlage, EFaxvorlage}) {
-            auto *b = new QPushButton(f->labelForField(e)->property("text").toString().chopped(1) + QStringLiteral("..."));
+            const QString name = f->labelForField(e)->property("text").toString().chopped(1);
+            auto *b = new QPushButton(name + QStringLiteral("..."));
             vorlagen->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this, e] {
                 dateiWaehlen(this, e,
@@ -684,6 +695,10 @@ void TOptionen::baueSeiten()
                                                                 : QStringLiteral("Rvf-Text (*.rvf)"),
                              QString());
             });
+            auto *bearbeiten = new QPushButton(name + QStringLiteral(" bearbeiten..."));
+            bearbeiten->setEnabled(static_cast<bool>(OptionenHooks().VorlageBearbeiten));
+            vorlagen->addWidget(bearbeiten);
+            connect(bearbeiten, &QPushButton::clicked, this, [this, e] { EVorlageBearbeitenClick(e); });
         }
         f->addRow(vorlagen);
         f = gruppe(l, "Ergebnisformulare");
@@ -695,9 +710,21 @@ void TOptionen::baueSeiten()
                               "Ergebnisliste Summe", "Mannschaftsbericht", "Mannschaftsliste"})
             einzel << TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(s));
         CFormularartMannsch = combo(f, "Formularart (Mannschaftskegeln):", mannsch);
+        BtnFormularMannsch = knopf(f, "Formular gestalten...", "Formular  bearbeiten");
         EFormulargruppeEinzel = edit(f, "Formulargruppe (Einzelkegeln):");
         CFormularartEinzel = combo(f, "Formularart (Einzelkegeln):", einzel);
+        BtnFormularEinzel = knopf(f, "Formular gestalten...", "Formular  bearbeiten");
         EExportdatei = edit(f, "Exportdatei:");
+        BtnExportdateiVariablen = knopf(f, "Platzhalter einfügen...", "Variablenauswahl");
+        for (QPushButton *b : {BtnFormularMannsch, BtnFormularEinzel})
+            b->setEnabled(static_cast<bool>(OptionenHooks().FormularGestalten));
+        BtnExportdateiVariablen->setEnabled(static_cast<bool>(OptionenHooks().VariablenauswahlZeigen));
+        connect(BtnFormularMannsch, &QPushButton::clicked, this, [this] { EFormularMannschButtonClick(); });
+        connect(BtnFormularEinzel, &QPushButton::clicked, this, [this] { EFormularEinzelButtonClick(); });
+        connect(BtnExportdateiVariablen, &QPushButton::clicked, this, [this] {
+            if (auto &v = OptionenHooks().VariablenauswahlZeigen)
+                v(EExportdatei);
+        });
         l->addStretch();
         connect(CTextFormular, &QComboBox::activated, this, [this] { CTextFormularChange(); });
     }
@@ -808,6 +835,12 @@ void TOptionen::baueSeiten()
         connect(BtnEmailUebernehmen, &QPushButton::clicked, this, [this] { EmailAdresseUebernehmen(); });
         connect(EmailAdressListe, &QListWidget::itemDoubleClicked, this, [this] { EmailAdresseUebernehmen(); });
         EEmailBetreff = edit(f, "Standardbetreff:");
+        BtnEmailBetreffVariablen = knopf(f, "Platzhalter einfügen...", "Variablenauswahl");
+        BtnEmailBetreffVariablen->setEnabled(static_cast<bool>(OptionenHooks().VariablenauswahlZeigen));
+        connect(BtnEmailBetreffVariablen, &QPushButton::clicked, this, [this] {
+            if (auto &v = OptionenHooks().VariablenauswahlZeigen)
+                v(EEmailBetreff);
+        });
         BtnTestnachricht = knopf(f, "Testnachricht", "Nachricht mit den Einstellungen senden");
         l->addStretch();
         for (QCheckBox *c : {CBDirekt, CBDirektMapi, CBMapi})
@@ -1659,6 +1692,24 @@ void TOptionen::ESounddateiChange()
         m_sounddateien[static_cast<std::size_t>(i)] = ESounddatei->text();
 }
 
+void TOptionen::EVorlageBearbeitenClick(QLineEdit *feld)
+{
+    if (auto &v = OptionenHooks().VorlageBearbeiten)
+        v(feld, CTextFormular->currentIndex() == 0, false);
+}
+
+void TOptionen::EFormularMannschButtonClick()
+{
+    if (auto &g = OptionenHooks().FormularGestalten)
+        g(EFormulargruppeMannsch->text(), CFormularartMannsch->currentText(), this);
+}
+
+void TOptionen::EFormularEinzelButtonClick()
+{
+    if (auto &g = OptionenHooks().FormularGestalten)
+        g(EFormulargruppeEinzel->text(), CFormularartEinzel->currentText(), this);
+}
+
 void TOptionen::CTextFormularChange()
 {
     const bool word = CTextFormular->currentIndex() == 0;
@@ -1717,6 +1768,12 @@ void TOptionen::EEmailAdresseInitPopup()
     EmailAdressPopup->resize(qMax(EEmailAn->width(), 200), 220);
     EmailAdressPopup->move(EEmailAn->mapToGlobal(QPoint(0, EEmailAn->height())));
     EmailAdressPopup->show();
+}
+
+void TOptionen::EFaxInitPopup()
+{
+    if (auto &f = OptionenHooks().FaxAdresseAufklappen)
+        f(EFax);
 }
 
 void TOptionen::EmailAdresseUebernehmen()

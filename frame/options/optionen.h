@@ -8,6 +8,7 @@
 #include <QMap>
 
 class IOptionenDienste;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -67,6 +68,9 @@ public:
     void ESounddateiChange();
     // Page 10
     void CTextFormularChange();
+    void EVorlageBearbeitenClick(QLineEdit *feld);   // rich-text template editing
+    void EFormularMannschButtonClick();
+    void EFormularEinzelButtonClick();
     // Page 11
     void LInternetTestClick();
     // Page 12
@@ -77,6 +81,8 @@ public:
     // Drop-down of EEmailAn: the names of the mail address book; "Übernehmen" takes one.
     void EEmailAdresseInitPopup();
     void EmailAdresseUebernehmen();
+    // Drop-down of EFax: the fax address list, whose "Übernehmen" puts the address in.
+    void EFaxInitPopup();
     // Page 21
     void TabellenstatusAnzeigen();
     void BtnTabellenErstellenClick();
@@ -139,6 +145,8 @@ public:
     // 10
     QComboBox *CTextFormular, *CFormularartMannsch, *CFormularartEinzel;
     QLineEdit *EBriefvorlage, *EFaxvorlage, *EFax, *EFormulargruppeMannsch, *EFormulargruppeEinzel, *EExportdatei;
+    QPushButton *BtnFormularMannsch, *BtnFormularEinzel, *BtnExportdateiVariablen, *BtnWurfvorwahl;
+    QAction *EFaxAufklappen;
     // 11
     QCheckBox *CBInternetVorhanden;
     QLineEdit *EFtpHost, *EFtpPort, *EFtpKennung, *EFtpPasswort, *EFtpPfad, *EMySQLHost, *EMySQLDatenbank,
@@ -157,7 +165,7 @@ public:
     QCheckBox *CBDirekt, *CBDirektMapi, *CBMapi, *CBEmailSave, *CBEmailAuthent, *CBEmailSSLVerschl;
     QLineEdit *EEmailHost, *EEmailPort, *EEmailKontoname, *EEmailKennung, *EEmailVon, *EEmailAbsender, *EEmailAn,
         *EEmailBetreff;
-    QPushButton *LEmailStandard, *BtnTestnachricht;
+    QPushButton *LEmailStandard, *BtnTestnachricht, *BtnEmailBetreffVariablen;
     QFrame *EmailAdressPopup;
     QListWidget *EmailAdressListe;
     QPushButton *BtnEmailUebernehmen;

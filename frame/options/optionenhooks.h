@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <functional>
 
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
 struct TOptionenHooks {
     // Main window: alignment, status bar, hints and tool bar from the settings in effect.
     std::function<void()> HauptfensterAnwenden;
@@ -34,6 +38,17 @@ struct TOptionenHooks {
     std::function<void()> Uebersetzen;
     // Writes the first club row after the databases were created for no logged-in club.
     std::function<void()> ErsterClubAnlegen;
+    // Edits the template named in the field (Word or rich text); `serienbrief`: the mail-merge
+    // template, whose close step asks "Serienbrief übernehmen ?".
+    std::function<void(QLineEdit *feld, bool word, bool serienbrief)> VorlageBearbeiten;
+    // The report designer of the catalogue's printer form of a form group and kind.
+    std::function<void(const QString &gruppe, const QString &art, QWidget *eltern)> FormularGestalten;
+    // The placeholder picker, without blocking, with the edit as its target.
+    std::function<void(QLineEdit *ziel)> VariablenauswahlZeigen;
+    // The throw-preset window as the drop-down of the preset box ("Übernehmen" fills it).
+    std::function<void(QComboBox *ziel, QWidget *eltern)> WurfvorwahlAuswaehlen;
+    // The fax address list as the drop-down of the field ("Übernehmen" puts the address in).
+    std::function<void(QLineEdit *ziel)> FaxAdresseAufklappen;
 };
 
 TOptionenHooks &OptionenHooks();

@@ -2,7 +2,8 @@
 
 #include "frame/db/datenbank.h"
 #include "frame/db/kennworthash.h"
-#include "frame/setup/sqltransaktion.h"
+#include "frame/db/sqlausfuehren.h"
+#include "frame/db/transaktion.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -5,10 +5,11 @@
 #include "foundation/state.h"
 #include "frame/db/clubeinstellungen.h"
 #include "frame/db/datenbank.h"
+#include "frame/db/sqlausfuehren.h"
+#include "frame/db/transaktion.h"
 #include "frame/main/anmeldung.h"
 #include "frame/settings/einstellungen.h"
 #include "frame/settings/register.h"
-#include "frame/setup/sqltransaktion.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -119,7 +119,7 @@ TBahnNachricht MannschaftsanzeigeAus() { return BahnRahmen({237}); }
 namespace Anzeigebotschaft {
 TBahnNachricht Text(int einheit, int offset, const QByteArray &sechs)
 {
-    return mitZeichen({234, static_cast<std::uint8_t>(einheit * 16 + offset + 1)}, sechs, 6);
+    return mitZeichen({234, static_cast<std::uint8_t>(((einheit * 16) | (offset + 1)) & 0xFF)}, sechs, 6);
 }
 TBahnNachricht Ein(std::uint8_t u) { return BahnRahmen({236, u}); }
 TBahnNachricht Aus(std::uint8_t u) { return BahnRahmen({237, u}); }

@@ -100,7 +100,7 @@ TBahnNachricht MannschaftsanzeigeAus();                            // [237]
 
 // PC to the name and team displays.
 namespace Anzeigebotschaft {
-TBahnNachricht Text(int einheit, int offset, const QByteArray &sechsZeichen);   // [234, u·16+(o+1), …]
+TBahnNachricht Text(int einheit, int offset, const QByteArray &sechsZeichen);   // [234, (u·16 | (o+1)) & 0xFF, …]
 TBahnNachricht Ein(std::uint8_t einheit);                          // [236, u]
 TBahnNachricht Aus(std::uint8_t einheit);                          // [237, u]
 TBahnNachricht Aufbau(std::uint8_t anzahl, std::uint8_t breite);   // [238, n, w]

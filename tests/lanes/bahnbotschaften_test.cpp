@@ -104,6 +104,8 @@ TEST(BahnbotschaftenTest, BuildersGiveTheCatalogueBytes)
     EXPECT_EQ(Bytes(Botschaft::Spielerinfo("Abcdefgh")), (std::vector<int>{6, 6, 'A', 'b', 'c', 'd', 'e', 'f'}));
     EXPECT_EQ(Bytes(Botschaft::MannschaftTotal(false, 0x0203)), (std::vector<int>{212, 2, 3}));
     EXPECT_EQ(Bytes(Anzeigebotschaft::Text(2, 3, "ABCDEF")), (std::vector<int>{234, 36, 'A', 'B', 'C', 'D', 'E', 'F'}));
+    // The unit and the position are OR-ed, not added: unit 3, offset 18 gives 48 | 19.
+    EXPECT_EQ(Bytes(Anzeigebotschaft::Text(3, 18, "ABCDEF"))[1], 51);
     EXPECT_EQ(Bytes(Meldung::Wurf(7, 0, 0, 0x0102)), (std::vector<int>{1, 7, 0, 0, 1, 2}));
     // The variant decides the code of the correction, name, date and time messages.
     EXPECT_EQ(Bytes(Botschaft::Korrektur(0, 12, 5, 0)), (std::vector<int>{35, 233, 12, 5, 0}));

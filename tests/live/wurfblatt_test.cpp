@@ -1,3 +1,4 @@
+#include "engine/live/bahnfenstermotor.h"
 #include "engine/live/mannschaftsspiel.h"
 #include "engine/live/wurfblattlauf.h"
 #include "foundation/dialoghook.h"
@@ -6,6 +7,7 @@
 #include "frame/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/log/protokoll.h"
+#include "lanes/panels/korrekturlogik.h"
 #include "lanes/printers/druckersteuerung.h"
 #include "lanes/printers/wurfblattdrucker.h"
 #include "livespiel.h"
@@ -155,6 +157,76 @@ TEST_F(Wurfblatt, SpielendeGibtDenDruckerFrei)
     s.EndeTimer();
     EXPECT_EQ(DruckerDaten[1].Belegt, 0);
     BahnbusHaken.Drucker = vorher;
+}
+
+// A team game's Sudden Victory marks voided, restored, warned and corrected throws on the
+// two-lane sheet, sends the values counted from its throws, and keeps the set's throws apart.
+TEST_F(Wurfblatt, MarkenImSuddenVictory)
+{
+    w.DrZweiBahnen = 1;
+    w.Satzpunkte = 1;
+    w.SVictory1Spiel = 1;
+    w.Zusatzwert1 = 2;
+    starten();
+    s.Umgebung.Dialoge.Antworten = {mrJa};
+    for (int runde = 1; runde <= 4; ++runde) {
+        for (int bahn : {1, 2}) {
+            s.Wurf(bahn, 0x01FF);
+            s.Wurf(bahn, 0x001F);
+            s.Wurf(bahn, 0x0007);
+        }
+        s.Satzende(1);
+        s.Satzende(2);
+        if (runde < 4)
+            s.Weiter();
+    }
+    ASSERT_EQ(w.SatzpunkteOption3, 1);
+    s.Takt();
+    s.Wurf(1, 0x01FF);
+    s.Wurf(2, 0x000F);
+    blatt();
+    s.Verwerfen();
+    const TSuddenVictoryDef &t1 = w.Bahntafeln[1][1], &t2 = w.Bahntafeln[2][1];
+    ASSERT_FLOAT_EQ(t1.SaP, 1.0f);
+
+    MannschaftWurfAlsFehler(1);
+    EXPECT_TRUE(blatt().contains("\bX"));
+    EXPECT_EQ(t1.Total, 0);
+    EXPECT_EQ(t1.Fehler, 1);
+    EXPECT_FLOAT_EQ(t2.SaP, 1.0f);
+    s.Takt(1);
+    const auto werte = s.Gesendet(1);
+    EXPECT_TRUE(FolgeEnthalten(werte, {{35, 225, 0, 0, 1}, {35, 232, 0, 0, 1}, {35, 228, 0, 0, 1}, {35, 229, 0, 0, 1}}));
+
+    MannschaftWurfWiederherstellen(1);
+    EXPECT_TRUE(blatt().contains("\b9"));
+    EXPECT_EQ(t1.Total, 9);
+    EXPECT_FLOAT_EQ(t1.SaP, 1.0f);
+
+    // The warning's flag word goes to the Sudden Victory throw, not to the set's last throw.
+    const std::uint16_t satzStatus = w.Spieler[14].Ergebnis1.Satz[1].Wuerfe.Wurfstatus[3];
+    MannschaftVerwarnungSpieler(1, true);
+    EXPECT_TRUE(blatt().contains("\bV"));
+    EXPECT_EQ(t1.Wurfstatus[1] & 0x0080, 0x0080);
+    EXPECT_EQ(w.Spieler[14].Ergebnis1.Satz[1].Wuerfe.Wurfstatus[3], satzStatus);
+    MannschaftVerwarnungZuruecknehmen(1);
+    EXPECT_EQ(t1.Wurfstatus[1] & 0x0080, 0);
+
+    // A correction on lane 2 through the lane runs: its mark and the pair's set points.
+    BahnfensterMotorSetzen(&LiveBahnfensterMotor());
+    TKorrekturLogik(2).SuddenVictoryKorrigieren(QStringLiteral("9"));
+    BahnfensterMotorSetzen(nullptr);
+    EXPECT_TRUE(blatt().contains("\b9"));
+    EXPECT_EQ(t2.Total, 9);
+    EXPECT_FLOAT_EQ(t1.SaP, 0.5f);
+    EXPECT_FLOAT_EQ(t2.SaP, 0.5f);
+
+    // Removing the throw counts the throws left from the Sudden Victory's two.
+    s.Verwerfen();
+    MannschaftWurfLoeschen(1);
+    s.Takt(1);
+    EXPECT_TRUE(Enthalten(s.Gesendet(1), {35, 232, 0, 0, 2}));
+    EXPECT_EQ(t1.Wurf, 0);
 }
 
 // Central printing on six lanes with two printers: a competition writes one head and one foot

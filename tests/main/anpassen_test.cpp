@@ -1,13 +1,19 @@
-// The customisation dialog: menu rights written as masks and applied at the next login, and
-// function keys that become the shortcuts of the main window at once.
+// The customisation dialog: menu rights written as masks and applied at the next login, function
+// keys that become the shortcuts of the main window at once, list columns, fonts, object sizes
+// and window colours taken over only with OK.
 #include "foundation/inifile.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "frame/main/anpassen.h"
 #include "frame/main/benutzerrechte.h"
+#include "frame/settings/ableitungen.h"
 #include "main_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -168,4 +174,131 @@ TEST(Anpassen, FunktionstastenUndRechtebits)
     EXPECT_EQ(RechteZeilen(QStringLiteral("Kategorie")).size(), 8);
     EXPECT_EQ(RechteZeilen(QStringLiteral("KatBahnanlage")).size(), 2);
     EXPECT_EQ(RechteZeilen(QStringLiteral("Hauptmenue")).at(6), QStringLiteral("|"));
+}
+
+TEST(Anpassen, SpaltenwerteUndFeldgrenzen)
+{
+    struct Fall {
+        qint32 Wert;
+        bool An;
+        qint32 Erwartet;
+    };
+    for (const Fall &f : {Fall{0, true, 1}, Fall{-305, true, -305}, Fall{305, false, 0}, Fall{0, false, 0}})
+        EXPECT_EQ(SpalteAnhaken(f.Wert, f.An), f.Erwartet) << f.Wert;
+    for (const Fall &f : {Fall{305, true, -305}, Fall{-305, true, -305}, Fall{-305, false, 305}, Fall{0, true, 0}})
+        EXPECT_EQ(SpalteRechtsbuendig(f.Wert, f.An), f.Erwartet) << f.Wert;
+    for (auto [text, schrift, objekt] : {std::tuple{"", 8, 100}, std::tuple{"5", 8, 100}, std::tuple{"50", 50, 100},
+                                         std::tuple{"12", 12, 100}, std::tuple{"150", 150, 150}, std::tuple{"x", 8, 100}}) {
+        EXPECT_EQ(SchriftgroesseGueltig(QString::fromLatin1(text)), schrift) << text;
+        EXPECT_EQ(ObjektgroesseGueltig(QString::fromLatin1(text)), objekt) << text;
+    }
+    ASSERT_EQ(AnpassenListen().size(), 9u);
+    const int spalten[] = {14, 29, 29, 29, 7, 9, 5, 7, 19};
+    for (int l = 0; l < 9; ++l)
+        EXPECT_EQ(AnpassenListenSpalten(l).size(), spalten[l]) << AnpassenListen()[static_cast<size_t>(l)].Prefix;
+    EXPECT_EQ(Fensterfarben().size(), 14u);
+}
+
+TEST_F(AnpassenTest, ListenspaltenAusblendenUndRechtsbuendig)
+{
+    TGridDef &adressen = SpaltenLayouts(2);
+    const TGridDef vorher = adressen;
+    adressen.Wert[1] = 305;
+    adressen.Wert[2] = 0;
+    adressen.Wert[3] = 0;
+    adressen.Wert[4] = 402;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    oeffnen([](TAnpassen &a) {
+        a.KnotenGewaehlt(a.Knoten(QStringLiteral("Listen"), QStringLiteral("Adressen")));
+        ASSERT_EQ(a.CBListen->count(), 29);
+        EXPECT_EQ(a.LListen->text(), QStringLiteral("Adressliste:"));
+        EXPECT_EQ(a.CBListen->item(0)->text(), QStringLiteral("Adressnr."));
+        EXPECT_EQ(a.CBListen->item(0)->checkState(), Qt::Checked);
+        EXPECT_EQ(a.CBListen->item(1)->checkState(), Qt::Unchecked);
+        a.CBListen->item(0)->setCheckState(Qt::Unchecked);   // hidden: 0
+        a.CBListen->item(1)->setCheckState(Qt::Checked);     // shown at position 1
+        a.ListenZeileGewaehlt(1);
+        a.CBRechtsbuendigClick(true);
+        a.ListenZeileGewaehlt(2);                             // a hidden column stays 0
+        EXPECT_FALSE(a.CBRechtsbuendig->isChecked());
+        a.CBRechtsbuendigClick(true);
+        a.ListenZeileGewaehlt(3);
+        a.CBRechtsbuendigClick(true);
+        a.ListenZeileGewaehlt(1);
+        EXPECT_TRUE(a.CBRechtsbuendig->isChecked());
+    });
+    const IniFile ini(Einstellungsdatei);
+    auto wert = [&](const char *k) { return ini.readInt(QStringLiteral("Anpassen"), QString::fromLatin1(k)); };
+    EXPECT_EQ(wert("AdresseSp0"), 0);
+    EXPECT_EQ(wert("AdresseSp1"), -1);
+    EXPECT_EQ(wert("AdresseSp2"), 0);
+    EXPECT_EQ(wert("AdresseSp3"), -402);
+    EXPECT_EQ(adressen.Wert[2], -1);
+    EXPECT_EQ(adressen.Wert[4], -402);
+    adressen = vorher;
+}
+
+TEST_F(AnpassenTest, SchriftenGroessenUndFarbenNurMitOk)
+{
+    const TFontDef tabelle = TabelleFont;
+    const i32 dialog = DialogSize, club = ColorClubdaten, training = ColorTraining, form = FormSize;
+    TabelleFont = {QStringLiteral("Tahoma"), 0, 8, 0};
+    DialogSize = 100;
+    ColorClubdaten = 0x00AABBCC;
+    ColorTraining = 0x00112233;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+
+    // cancelled: nothing stored, nothing changed
+    DialogAusfuehrenSetzen([](QDialog *d) {
+        auto *a = dynamic_cast<TAnpassen *>(d);
+        a->FormActivate();
+        a->FarbeUebertragen(0, 13);
+        a->KnotenGewaehlt(a->Knoten(QStringLiteral("Objektgröße"), QStringLiteral("Dialogfenster")));
+        a->EObjektgroesse->setText(QStringLiteral("140"));
+        a->GroesseUebernehmen();
+        a->reject();
+        return d->result();
+    });
+    Main->Ausfuehren(QStringLiteral("MAnpassen"));
+    EXPECT_EQ(DialogSize, 100);
+    EXPECT_EQ(ColorTraining, 0x00112233);
+    EXPECT_FALSE(QFileInfo::exists(Einstellungsdatei));
+
+    oeffnen([](TAnpassen &a) {
+        EXPECT_EQ(a.Panelfarbe(0), 0x00AABBCC);
+        a.FarbeUebertragen(0, 13);   // "Club" dropped on "Training"
+        a.KnotenGewaehlt(a.Knoten(QStringLiteral("Schriftgröße"), QStringLiteral("Tabelle")));
+        EXPECT_EQ(a.LGroesse->text(), QStringLiteral("Schriftart und Schriftgröße festlegen:"));
+        EXPECT_FALSE(a.EObjektgroesse->isEnabled());
+        EXPECT_EQ(a.CFontName->currentText(), QStringLiteral("Tahoma"));
+        a.CFontName->setEditText(QStringLiteral("Arial"));
+        a.CFontSize->setEditText(QStringLiteral("5"));
+        // the page change takes the values, the size corrected to 8
+        a.KnotenGewaehlt(a.Knoten(QStringLiteral("Objektgröße"), QStringLiteral("Dialogfenster")));
+        EXPECT_EQ(a.Schrift(0).Name, QStringLiteral("Arial"));
+        EXPECT_EQ(a.Schrift(0).Groesse, 8);
+        EXPECT_FALSE(a.CFontName->isEnabled());
+        a.EObjektgroesse->setText(QStringLiteral("50"));
+        a.GroesseUebernehmen();
+        EXPECT_EQ(a.EObjektgroesse->text(), QStringLiteral("100"));
+        a.EObjektgroesse->setText(QStringLiteral("130"));
+        a.KnotenGewaehlt(a.Knoten(QStringLiteral("Objektgröße"), QStringLiteral("Hauptformulare")));
+        EXPECT_EQ(a.LGroesse->text(), QStringLiteral("Objektgröße und Schrift festlegen:"));
+        EXPECT_TRUE(a.CFontName->isEnabled());
+        EXPECT_TRUE(a.EObjektgroesse->isEnabled());
+    });
+    const IniFile ini(Einstellungsdatei);
+    EXPECT_EQ(ini.readString(QStringLiteral("Anpassen"), QStringLiteral("TabelleFontName")), QStringLiteral("Arial"));
+    EXPECT_EQ(ini.readInt(QStringLiteral("Anpassen"), QStringLiteral("TabelleFontSize")), 8);
+    EXPECT_EQ(ini.readInt(QStringLiteral("Anpassen"), QStringLiteral("DialogSize")), 130);
+    EXPECT_EQ(ini.readInt(QStringLiteral("Color"), QStringLiteral("ColorTraining")), 0x00AABBCC);
+    EXPECT_EQ(DialogSize, 130);
+    EXPECT_EQ(ColorTraining, 0x00AABBCC);
+    EXPECT_EQ(Main->Grid->font().family(), SchriftNachQFont(TabelleFont).family());   // applied at once
+
+    TabelleFont = tabelle;
+    DialogSize = dialog;
+    FormSize = form;
+    ColorClubdaten = club;
+    ColorTraining = training;
 }

@@ -70,7 +70,7 @@ TEST(DatenImportieren, AdressenBrauchenDieGruppenspalte)
     a.Bis = 1;
     a.Layout = adresslayout;
     const TImportBericht b = DatenImportieren(t, a, {}, {});
-    EXPECT_EQ(b.Ergebnis, TImportErgebnis::KeineAdressgruppe);
+    EXPECT_EQ(b.Ergebnis, TImportAusgang::KeineAdressgruppe);
     EXPECT_TRUE(t.Zeilen.isEmpty());
     EXPECT_TRUE(t.Protokoll.isEmpty());
 }
@@ -102,7 +102,7 @@ TEST(DatenImportieren, UeberspringtUndFuelltNachDenRegeln)
     const TImportBericht b = DatenImportieren(t, a, {}, s);
     StellenAdressnr = alteStellen;
 
-    EXPECT_EQ(b.Ergebnis, TImportErgebnis::Fertig);
+    EXPECT_EQ(b.Ergebnis, TImportAusgang::Fertig);
     EXPECT_EQ(b.Eingefuegt, 2);
     EXPECT_EQ(b.Uebersprungen, 2);
     ASSERT_EQ(t.Zeilen.size(), 3);
@@ -127,14 +127,14 @@ TEST(DatenImportieren, ErsetzenUndAbbrechenInEinerTransaktion)
         int AbbruchNach;      // cancel after this many rows, -1 never
         int Fehler;           // insert that raises, -1 none
         QStringList Erwartet;
-        TImportErgebnis Ergebnis;
+        TImportAusgang Ergebnis;
     };
     const QList<Fall> faelle{
-        {"ersetzen", true, -1, -1, {"Neu1", "Neu2"}, TImportErgebnis::Fertig},
-        {"nein: anfuegen", false, -1, -1, {"Alt", "Neu1", "Neu2"}, TImportErgebnis::Fertig},
-        {"ersetzen abgebrochen", true, 1, -1, {"Alt"}, TImportErgebnis::Abgebrochen},
-        {"anfuegen abgebrochen", false, 1, -1, {"Alt", "Neu1"}, TImportErgebnis::Abgebrochen},
-        {"fehler", true, -1, 1, {"Alt"}, TImportErgebnis::Fertig},
+        {"ersetzen", true, -1, -1, {"Neu1", "Neu2"}, TImportAusgang::Fertig},
+        {"nein: anfuegen", false, -1, -1, {"Alt", "Neu1", "Neu2"}, TImportAusgang::Fertig},
+        {"ersetzen abgebrochen", true, 1, -1, {"Alt"}, TImportAusgang::Abgebrochen},
+        {"anfuegen abgebrochen", false, 1, -1, {"Alt", "Neu1"}, TImportAusgang::Abgebrochen},
+        {"fehler", true, -1, 1, {"Alt"}, TImportAusgang::Fertig},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.Name);

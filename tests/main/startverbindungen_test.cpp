@@ -1,10 +1,16 @@
 // The start-up links between the main window and the subsystems below it.
 #include "main_fixture.h"
 
+#include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "engine/ports.h"
 #include "engine/windows/wettkampfliste.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/spaltenlayout.h"
+#include "frame/db/datenbank.h"
+#include "frame/main/datenlistebefehle.h"
+#include "frame/main/datenlistekommandos.h"
+#include "frame/main/anzeigebefehle.h"
 #include "frame/main/dienste.h"
 #include "frame/settings/laden.h"
 #include "frame/main/startverbindungen.h"
@@ -15,6 +21,9 @@
 #include "support/db/tempdatenbank.h"
 
 #include <QDir>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -59,6 +68,15 @@ TEST_F(StartverbindungenTest, InstalliertDialogeBefehleUndHooks)
     EXPECT_TRUE(Main->TimerAutoSchalten.isActive());
     k.AutoSchaltenTimer(false);
     EXPECT_FALSE(Main->TimerAutoSchalten.isActive());
+}
+
+TEST_F(StartverbindungenTest, AnzeigemenueLiegtAufDenAnzeigen)
+{
+    for (const char *b : {"MMannschanzEinschalten", "MMannschanzUpdate", "MNamenanzEinschalten", "MNamenanzUpdate",
+                          "MMonitorEinschalten", "MMonitorUpdate", "MInfoEinschalten", "MInfoUpdate"})
+        EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
+    // a slot without info displays in its mask has nothing to switch
+    EXPECT_FALSE(AnzeigeBefehlDienste().InfoanzeigenZugeordnet(WettkDaten(1)));
 }
 
 TEST_F(StartverbindungenTest, WettkampfBahnenUndKartenSindEingehaengt)
@@ -150,4 +168,57 @@ TEST_F(StartverbindungenTest, VerbindungsfehlerErscheintInDerStatusleiste)
     Main->StatusTextSetzen(QStringLiteral("Anderer Text"));
     emit db.LetzterFehlerGeaendert(QString());
     EXPECT_EQ(Main->LStatus1->text(), QStringLiteral("Anderer Text"));
+}
+
+TEST_F(StartverbindungenTest, ListenDerWettkampffensterErreichenDieHauptliste)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *vorher = Datenbank;
+    Datenbank = &dbs.Db();
+    const TGridDef layoutsVorher[] = {SpaltenLayouts(4), SpaltenLayouts(5), SpaltenLayouts(8)};
+    for (const char *sql : {"INSERT INTO SPIEL (KURZNAME, HEIM, GAST) VALUES ('Liga1', 'KSC', 'SV')",
+                            "INSERT INTO SPIEL (KURZNAME, HEIM, GAST) VALUES ('Liga2', 'SV', 'KSC')",
+                            "INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('K', 'KSC')",
+                            "INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('S', 'SV')",
+                            "INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART) VALUES ('1', 'R', 'Roth', 'Spieler')",
+                            "INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART) VALUES ('2', 'K', 'Kunz', 'Kunde')"})
+        dbs.Sql(TDbArt::Club, QString::fromLatin1(sql));
+    // The row the grid's current index stands on, by a field of the bound table.
+    const auto aktuell = [](const QString &feld) {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        const QModelIndex i = Main->GridSicht->mapToSource(Main->Grid->currentIndex());
+        return t && i.isValid() ? t->Wert(i.row(), feld).toString() : QString();
+    };
+
+    SpielListeAnzeigen(QStringLiteral("Liga2"));
+    ASSERT_NE(GebundeneDatenliste(), nullptr);
+    EXPECT_EQ(DatenlisteSteuerung().Tabelle(), QStringLiteral("SPIEL"));
+    ASSERT_NE(AktSpaltenLayout, nullptr);
+    EXPECT_EQ(AktSpaltenLayout->Name, QStringLiteral("Spieldaten"));
+    EXPECT_EQ(Main->GridModell->rowCount(), 2);
+    EXPECT_EQ(aktuell(QStringLiteral("KURZNAME")), QStringLiteral("Liga2"));
+    SpielListePositionieren(QStringLiteral("Liga1"));
+    EXPECT_EQ(aktuell(QStringLiteral("KURZNAME")), QStringLiteral("Liga1"));
+    EXPECT_FALSE(DatenlistePositionieren(QStringLiteral("KURZNAME"), QStringLiteral("Fehlt")));
+    EXPECT_EQ(aktuell(QStringLiteral("KURZNAME")), QStringLiteral("Liga1"));
+
+    MannschaftListeAnzeigen(QStringLiteral("SV"));
+    EXPECT_EQ(GebundeneDatenliste()->Name(), QStringLiteral("MANNSCHAFT"));
+    EXPECT_EQ(AktSpaltenLayout->Name, QStringLiteral("Mannschaften"));
+    EXPECT_EQ(aktuell(QStringLiteral("NAME")), QStringLiteral("SV"));
+
+    // The player addresses: only the players.
+    SpielerListeAnzeigen();
+    EXPECT_EQ(GebundeneDatenliste()->Name(), QStringLiteral("ADRESSEN"));
+    EXPECT_EQ(AktSpaltenLayout->Name, QStringLiteral("Spielerdaten"));
+    EXPECT_EQ(GebundeneDatenliste()->Anzahl(), 1);
+    EXPECT_EQ(Main->GridModell->rowCount(), 1);
+    EXPECT_EQ(GebundeneDatenliste()->Wert(0, QStringLiteral("NAME")).toString(), QStringLiteral("Roth"));
+
+    DatenlisteLoesen();
+    AktSpaltenLayout = nullptr;
+    SpaltenLayouts(4) = layoutsVorher[0];
+    SpaltenLayouts(5) = layoutsVorher[1];
+    SpaltenLayouts(8) = layoutsVorher[2];
+    Datenbank = vorher;
 }

@@ -1,3 +1,4 @@
+#include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "competitions/teamgame/spielerzeilen.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -34,19 +36,26 @@ protected:
         w.Art = TWettkArt::Mannschaftsspiel;
         w.Mannschaftsliste[1] = 1;
         w.Mannschaftsliste[2] = 2;
+        // Rows 1-20 show players 1-20, as in a slot the engine opens.
+        for (int zeile = 1; zeile <= 20; ++zeile)
+            w.Spielerliste[zeile] = zeile;
         AktWettkNr = 1;
         SpieldatenDatenbankSetzen(&db());
     }
     void TearDown() override
     {
+        // A window deleted here skips the close that the program goes through: the dispatch
+        // state it leaves (the active kind) must not reach the next test.
+        FensterZustandZuruecksetzen();
         SpieldatenDatenbankSetzen(nullptr);
         AktWettkNr = 0;
         WettkDaten(1) = TWettkDef();
         DatenbankTest::TearDown();
     }
-    static void eintragen(QTableWidget *g, int zeile, int spalte, const QString &text)
+    // Types into the edit of player row `zeile` (1-20) on the team page.
+    static void eintragen(TSpieldaten &f, int zeile, TSpielerFeld feld, const QString &text)
     {
-        g->setItem(zeile, spalte, new QTableWidgetItem(text));
+        QTest::keyClicks(f.Mannschaftsseite->Feld(zeile, feld), text);
     }
 };
 
@@ -58,12 +67,12 @@ TEST_F(SpieldatenFensterTest, ZweiMannschaftenEingebenUndSpeichern)
     f.EHeim->setText("KSC Heim");
     f.EGast->setText("SV Gast");
     f.CSpieler->setCurrentIndex(2);
-    for (int i = 0; i < 6; ++i) {
-        eintragen(f.GridHeim, i, 0, QStringLiteral("Heim%1").arg(i + 1));
-        eintragen(f.GridHeim, i, 1, QStringLiteral("Vorname%1").arg(i + 1));
-        eintragen(f.GridGast, i, 0, QStringLiteral("Gast%1").arg(i + 1));
+    for (int i = 1; i <= 6; ++i) {
+        eintragen(f, i, TSpielerFeld::Name, QStringLiteral("Heim%1").arg(i));
+        eintragen(f, i, TSpielerFeld::Vorname, QStringLiteral("Vorname%1").arg(i));
+        eintragen(f, 10 + i, TSpielerFeld::Name, QStringLiteral("Gast%1").arg(i));
     }
-    eintragen(f.GridGast, 0, 2, QString(15, '9'));   // pass number: the column holds 10
+    eintragen(f, 11, TSpielerFeld::Passnr, QString(15, '9'));   // pass number: the column holds 10
     TWettkDef &w = WettkDaten(1);
     EXPECT_EQ(w.Kurzname, "Liga1");
     EXPECT_EQ(w.Mannschaften[2].Name, "SV Gast");
@@ -104,7 +113,7 @@ TEST_F(SpieldatenFensterTest, NeuesSpielLeertFensterUndSlot)
     f.EHeim->setText("A");
     f.EGast->setText("B");
     f.CBWurfzeit->setChecked(true);
-    eintragen(f.GridHeim, 0, 0, "Heim1");
+    eintragen(f, 1, TSpielerFeld::Name, "Heim1");
     ScriptedDialogs dialoge;
     dialoge.antworten(mrAbbruch);
     f.ChildBefehl(cbNeuerDatensatz, 0);            // cancelled: nothing changes
@@ -116,6 +125,7 @@ TEST_F(SpieldatenFensterTest, NeuesSpielLeertFensterUndSlot)
     EXPECT_EQ(w.Kurzname, "");
     EXPECT_EQ(w.MitWurfzeit, 0);
     EXPECT_EQ(w.Spieler[1].Name, "");
+    EXPECT_EQ(f.Mannschaftsseite->Feld(1, TSpielerFeld::Name)->text(), "");
     EXPECT_EQ(w.Geaendert, 0);
     EXPECT_FALSE(f.Geaendert);
 }
@@ -248,7 +258,7 @@ TEST_F(SpieldatenFensterTest, ListeUebernehmenUndLoeschenDerSpieler)
     TSpieldaten f;
     f.EKurzname->setText("Liga1");
     f.EHeim->setText("KSC");
-    eintragen(f.GridHeim, 0, 0, "Heim1");
+    eintragen(f, 1, TSpielerFeld::Name, "Heim1");
     ScriptedDialogs dialoge;
     dialoge.antworten(mrJa);
     ASSERT_TRUE(f.SpielSpeichern());
@@ -456,7 +466,7 @@ TEST_F(SpieldatenFensterTest, SpielerinfoGehtAnDieBahnDesSpielers)
         s.Name = "Roth";
         s.Bahn = 3;
         TSpieldaten f;
-        f.GridHeim->setCurrentCell(1, 0);
+        f.Mannschaftsseite->ESpielerEnter(2);
         QString titel;
         ModalAusfuehrenSetzen([&](QDialog *d) {
             titel = d->windowTitle();
@@ -497,14 +507,16 @@ TEST(Gebdatum, MusterSonstUmgewandeltSonstHeute)
 TEST_F(SpieldatenFensterTest, SpielerzeileSetztGebdatumUndAnzeigenamen)
 {
     TSpieldaten f;
-    eintragen(f.GridHeim, 1, 0, "Roth");
-    eintragen(f.GridHeim, 1, 1, "Eva");
-    eintragen(f.GridHeim, 1, 3, "1.13.1985");
+    eintragen(f, 2, TSpielerFeld::Name, "Roth");
+    eintragen(f, 2, TSpielerFeld::Vorname, "Eva");
+    QLineEdit *geb = f.Mannschaftsseite->Feld(2, TSpielerFeld::Gebdatum);
+    eintragen(f, 2, TSpielerFeld::Gebdatum, "1.13.1985");
+    QTest::keyClick(geb, Qt::Key_Return);   // the typed date is checked when it is finished
     const TSpielerDef &s = WettkDaten(1).Spieler[2];
     EXPECT_FALSE(s.Spielername.text().isEmpty());
     EXPECT_TRUE(s.Spielername.text().contains("Roth"));
     EXPECT_EQ(s.Gebdatum, Uhr::heute().toString("dd.MM.yyyy"));
-    EXPECT_EQ(f.GridHeim->item(1, 3)->text(), s.Gebdatum);   // the row shows what is kept
+    EXPECT_EQ(geb->text(), s.Gebdatum);   // the row shows what is kept
 }
 
 TEST(SpielTitel, HeimGastOderSlotnummer)

@@ -1,0 +1,174 @@
+#include "club/faxadresse.h"
+
+#include "foundation/dialoghook.h"
+#include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
+#include "frame/db/datenbank.h"
+#include "frame/options/optionenhooks.h"
+#include "frame/settings/einstellungen.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+TAuswahltabelle faxTabelle()
+{
+    return TAuswahltabelle(QStringLiteral("FAXADRESSE"), QStringLiteral("ADRESSE"),
+                           {{QStringLiteral("Adresse"), QStringLiteral("ADRESSE"), 50},
+                            {QStringLiteral("Faxnr."), QStringLiteral("FAXNR"), 30},
+                            {QStringLiteral("Absender"), QStringLiteral("ABSENDER"), 50},
+                            {QStringLiteral("Deckblatt"), QStringLiteral("DECKBLATT"), 50}});
+}
+
+TAuswahllistenArt faxArt()
+{
+    TAuswahllistenArt a;
+    a.Titel = QStringLiteral("Faxadressen");
+    a.Loeschwort = QStringLiteral("Adresse");
+    a.Layout = 25;
+    a.LayoutPrefix = QStringLiteral("FaxAdresseSp");
+    a.FarbSchluessel = QStringLiteral("ColorGruppe");
+    a.Farbe = &ColorGruppe;
+    a.HoehePopup = 280;
+    a.HoeheDialog = 310;
+    a.Importieren = true;
+    return a;
+}
+
+enum { TagAdresse = 0, TagFaxnr = 1, TagAbsender = 2, TagDeckblatt = 3 };
+
+} // namespace
+
+TFaxAdresse *FaxAdresse = nullptr;
+
+QString FaxDeckblattSuchen(TDatenbank &db, const QString &adresse)
+{
+    return faxTabelle().FeldLesen(db, adresse, QStringLiteral("DECKBLATT"));
+}
+
+TFaxAdresse::TFaxAdresse(QWidget *parent) : TAuswahlliste(faxArt(), faxTabelle(), parent)
+{
+    EAdresse = Felder[TagAdresse];
+    EFaxnr = Felder[TagFaxnr];
+    EAbsender = Felder[TagAbsender];
+    EDeckblatt = Felder[TagDeckblatt];
+    const auto knopf = [this](const QString &text, const QString &hinweisText, void (TFaxAdresse::*h)()) {
+        auto *b = new QToolButton;
+        b->setText(text);
+        b->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), hinweisText));
+        FeldReihe(TagDeckblatt)->addWidget(b);
+        connect(b, &QToolButton::clicked, this, h);
+        connect(b, &QToolButton::pressed, this, [] { KlickSpielen(); });
+        return b;
+    };
+    BtnDeckblattWaehlen = knopf(QStringLiteral("..."), QStringLiteral("Deckblatt auswählen"), &TFaxAdresse::DeckblattWaehlenClick);
+    BtnDeckblattBearbeiten = knopf(QStringLiteral("Bearbeiten"), QStringLiteral("Deckblatt bearbeiten"),
+                                   &TFaxAdresse::DeckblattBearbeitenClick);
+}
+
+QString TFaxAdresse::DeckblattSuchen(const QString &adresse) const
+{
+    QString datei;
+    Versuchen(QStringLiteral("Die Liste konnte nicht gelesen werden."),
+              [&](TDatenbank &db) { datei = FaxDeckblattSuchen(db, adresse); });
+    return datei;
+}
+
+int TFaxAdresse::PanelPruefen(bool neu)
+{
+    if (EAdresse->text().isEmpty() || EFaxnr->text().isEmpty())
+        return TagAdresse;
+    bool doppelt = false;
+    if (neu && !Versuchen(QStringLiteral("Die Liste konnte nicht gelesen werden."), [&](TDatenbank &db) {
+            doppelt = Tabelle().Vorhanden(db, QStringLiteral("ADRESSE"), EAdresse->text());
+        }))
+        return TagAdresse;
+    return doppelt ? TagAdresse : -1;
+}
+
+void TFaxAdresse::Uebernehmen(const QStringList &zeile)
+{
+    if (Zielliste) {
+        QStringList nummern;
+        for (int r = 0; r < Liste->rowCount(); ++r)
+            nummern << Zeile(r).value(TagFaxnr);
+        Zielliste->clear();
+        Zielliste->addItems(nummern);
+        Zielliste->setCurrentText(zeile.value(TagFaxnr));
+    }
+    if (AdressEdit)
+        AdressEdit->setText(zeile.value(TagAdresse));
+    if (Zielfeld)
+        Zielfeld->setText(zeile.value(TagAdresse));
+}
+
+void TFaxAdresse::DeckblattWaehlenClick()
+{
+    const QString filter = Wordapp ? QStringLiteral("Word Dokument (*.doc);;Word Vorlage (*.dot)")
+                                   : QStringLiteral("Rvf-Text (*.rvf)");
+    const QString datei = DateiWaehlen ? DateiWaehlen(EDeckblatt->text(), filter)
+                                       : QFileDialog::getOpenFileName(this, QStringLiteral("Deckblatt"), EDeckblatt->text(), filter);
+    if (!datei.isEmpty())
+        EDeckblatt->setText(datei);
+}
+
+void TFaxAdresse::DeckblattBearbeitenClick()
+{
+    if (const auto &f = AuswahllistenDienste().DokumentBearbeiten)
+        f(EDeckblatt, Wordapp, QStringLiteral("Deckblatt"));
+    else
+        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"),
+                                      QStringLiteral("Das Bearbeiten des Deckblatts ist auf diesem System nicht verfügbar.")));
+}
+
+void FaxAdresseAnlegen(QWidget *eltern)
+{
+    if (FaxAdresse)
+        return;
+    FaxAdresse = new TFaxAdresse(eltern);
+    QObject::connect(FaxAdresse, &QObject::destroyed, [] { FaxAdresse = nullptr; });
+}
+
+void FaxAdresseFreigeben()
+{
+    delete FaxAdresse;
+    FaxAdresse = nullptr;
+}
+
+void FaxAdresseAufklappen(QLineEdit *ziel)
+{
+    if (!FaxAdresse || !ziel)
+        return;
+    TFaxAdresse &f = *FaxAdresse;
+    f.Zielfeld = ziel;
+    f.AdressEdit = nullptr;
+    f.Zielliste = nullptr;
+    f.UebernehmenZeigen(true);
+    f.FormActivate();
+    f.move(ziel->mapToGlobal(QPoint(0, ziel->height())));
+    ModalZeigen(&f);
+}
+
+void FaxAdresseAnmelden()
+{
+    OptionenHooks().FaxAdresseAufklappen = [](QLineEdit *ziel) { FaxAdresseAufklappen(ziel); };
+    static const bool texte = [] {
+        TexteQuelleRegistrieren([](TTextSammler &s) {
+            TFaxAdresse f;
+            s.FormTexteSammeln(&f, QStringLiteral("Allgemein"));
+            for (const char *t : {"Adresse", "Die Liste konnte nicht gelesen werden.",
+                                  "Der Eintrag konnte nicht gespeichert werden.", "Der Eintrag konnte nicht gelöscht werden.",
+                                  "Der Import ist fehlgeschlagen, die Liste ist unverändert.",
+                                  "Das Bearbeiten des Deckblatts ist auf diesem System nicht verfügbar.",
+                                  "ausgewählte Datensätze wirklich löschen ?"})
+                s.Text(QStringLiteral("Hinweis"), QString::fromUtf8(t));
+        });
+        return true;
+    }();
+    (void)texte;
+}

@@ -1,0 +1,82 @@
+#include "competitions/common/datenlistebindung.h"
+
+#include "foundation/constants.h"
+
+#include <stdexcept>
+
+namespace {
+
+template <typename T>
+QStringList texte(const T &tabelle)
+{
+    QStringList l;
+    for (int i = 1; i <= static_cast<int>(tabelle.size()); ++i)
+        l << tabelle.text(i);
+    return l;
+}
+
+template <typename T, typename F>
+TDatenlistenInhalt inhalt(const char *tabelle, const char *stamm, const char *layout, const T &titel, const F &felder)
+{
+    TDatenlistenInhalt i;
+    i.Tabelle = QString::fromLatin1(tabelle);
+    i.Stamm = QString::fromLatin1(stamm);
+    i.Layout = QString::fromLatin1(layout);
+    i.Titel = texte(titel);
+    i.Felder = texte(felder);
+    return i;
+}
+
+} // namespace
+
+TDatenlistenInhalt SpielListe() { return inhalt("SPIEL", "Spiel", "Spieldaten", SpaltenSpiel, FelderSpiel); }
+
+TDatenlistenInhalt MannschaftListe()
+{
+    return inhalt("MANNSCHAFT", "Mannschaft", "Mannschaften", SpaltenMannschaft, FelderMannschaft);
+}
+
+TDatenlistenInhalt SpielerListe()
+{
+    TDatenlistenInhalt i = inhalt("ADRESSEN", "Adresse", "Spielerdaten", SpaltenAdresse, FelderAdresse);
+    i.Filter = QStringLiteral("ADRESSART LIKE '%Spieler'");
+    i.Filtersatz = true;
+    return i;
+}
+
+TDatenlisteSteuerung &DatenlisteSteuerung()
+{
+    static TDatenlisteSteuerung s;
+    return s;
+}
+
+bool DatenlistePositionieren(const QString &feld, const QString &wert)
+{
+    const TDatenlisteSteuerung &s = DatenlisteSteuerung();
+    try {
+        return s.Positionieren && s.Positionieren(feld, wert);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool DatenlisteZeigen(const TDatenlistenInhalt &inhalt, const QString &feld, const QString &wert)
+{
+    const TDatenlisteSteuerung &s = DatenlisteSteuerung();
+    if (!s.Zeigen || (s.Tabelle && s.Tabelle() == inhalt.Tabelle))
+        return false;
+    try {
+        s.Zeigen(inhalt);
+    } catch (const std::exception &) {
+        return false;   // the list stays as it is
+    }
+    if (!wert.isEmpty())
+        DatenlistePositionieren(feld, wert);
+    return true;
+}
+
+void SpielListeAnzeigen(const QString &kurzname) { DatenlisteZeigen(SpielListe(), QStringLiteral("KURZNAME"), kurzname); }
+void SpielListePositionieren(const QString &kurzname) { DatenlistePositionieren(QStringLiteral("KURZNAME"), kurzname); }
+void SpielerListeAnzeigen() { DatenlisteZeigen(SpielerListe()); }
+void MannschaftListeAnzeigen(const QString &name) { DatenlisteZeigen(MannschaftListe(), QStringLiteral("NAME"), name); }
+void MannschaftListePositionieren(const QString &name) { DatenlistePositionieren(QStringLiteral("NAME"), name); }

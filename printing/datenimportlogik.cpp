@@ -1,0 +1,519 @@
+#include "printing/datenimportlogik.h"
+
+#include "engine/scoring/datensaetze.h"
+#include "engine/scoring/startfolge.h"
+#include "engine/slots/mannschaften.h"
+#include "engine/slots/wettkampf.h"
+#include "foundation/cp1252.h"
+#include "foundation/records.h"
+#include "foundation/state.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <dlfcn.h>
+#include <freexl.h>
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <exception>
+
+namespace {
+
+QString zelle(const QStringList &zeile, int spalte)
+{
+    return spalte >= 0 && spalte < zeile.size() ? zeile[spalte] : QString();
+}
+
+// "ab Zeile" / "bis" (1-based, non-numbers already 0) as row indexes.
+int zeilenindex(int zeile) { return zeile - 1; }
+
+} // namespace
+
+TImportTabelle TextTabelleLesen(const QString &text, QChar trennzeichen)
+{
+    TImportTabelle t;
+    QStringList zeilen = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();   // the line end of the last line
+    for (int i = 0; i < zeilen.size(); ++i) {
+        QStringList felder = zeilen[i].split(trennzeichen);
+        for (QString &f : felder)
+            if (f.isEmpty())
+                f = QString();
+        if (i == 0)
+            t.Spalten = felder.size();
+        t.Spalten = std::max<int>(t.Spalten, felder.size());
+        t.Zeilen << felder;
+    }
+    for (QStringList &z : t.Zeilen)
+        while (z.size() < t.Spalten)
+            z << QString();
+    return t;
+}
+
+bool TextdateiLesen(const QString &datei, QChar trennzeichen, TImportTabelle &tabelle, QString &fehler)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = f.errorString();
+        return false;
+    }
+    tabelle = TextTabelleLesen(cp1252::decodeUtf8OrCp1252(f.readAll()), trennzeichen);
+    return true;
+}
+
+bool IstArbeitsmappe(const QString &datei)
+{
+    const QString endung = QFileInfo(datei).suffix().toUpper();
+    return endung == QLatin1String("XLS") || endung == QLatin1String("XLSX");
+}
+
+// ---- .xlsx ----------------------------------------------------------------------------------
+
+namespace {
+
+bool zipLesen(QuaZip &zip, const QString &name, QByteArray &daten)
+{
+    if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
+        return false;
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    daten = f.readAll();
+    return true;
+}
+
+// Column of a cell reference ("AB12" -> 27, from 0); -1 when it has none.
+int referenzSpalte(const QString &ref)
+{
+    int s = 0, n = 0;
+    for (QChar c : ref) {
+        if (!c.isLetter())
+            break;
+        s = s * 26 + (c.toUpper().unicode() - 'A' + 1);
+        ++n;
+    }
+    return n ? s - 1 : -1;
+}
+
+int referenzZeile(const QString &ref)
+{
+    int i = 0;
+    while (i < ref.size() && ref[i].isLetter())
+        ++i;
+    bool ok = false;
+    const int z = ref.mid(i).toInt(&ok);
+    return ok ? z - 1 : -1;
+}
+
+QStringList gemeinsameTexte(const QByteArray &xml)
+{
+    QStringList texte;
+    QXmlStreamReader r(xml);
+    QString aktuell;
+    bool inSi = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("si")) {
+            inSi = true;
+            aktuell.clear();
+        } else if (r.isEndElement() && r.name() == QLatin1String("si")) {
+            inSi = false;
+            texte << aktuell;
+        } else if (inSi && r.isStartElement() && r.name() == QLatin1String("t")) {
+            aktuell += r.readElementText();
+        } else if (inSi && r.isStartElement() && r.name() == QLatin1String("rPh")) {
+            r.skipCurrentElement();   // phonetic hints are no cell text
+        }
+    }
+    return texte;
+}
+
+// The path of the first sheet named in the workbook.
+QString ersteTabelle(QuaZip &zip)
+{
+    QByteArray mappe, bezuege;
+    if (!zipLesen(zip, QStringLiteral("xl/workbook.xml"), mappe))
+        return QString();
+    QString id;
+    QXmlStreamReader r(mappe);
+    while (!r.atEnd() && id.isEmpty())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet"))
+            for (const QXmlStreamAttribute &a : r.attributes())
+                if (a.name() == QLatin1String("id"))
+                    id = a.value().toString();
+    if (id.isEmpty() || !zipLesen(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), bezuege))
+        return QStringLiteral("xl/worksheets/sheet1.xml");
+    QXmlStreamReader b(bezuege);
+    while (!b.atEnd())
+        if (b.readNext() == QXmlStreamReader::StartElement && b.name() == QLatin1String("Relationship") &&
+            b.attributes().value(QStringLiteral("Id")) == id) {
+            QString ziel = b.attributes().value(QStringLiteral("Target")).toString();
+            if (ziel.startsWith(u'/'))
+                return ziel.mid(1);
+            return QStringLiteral("xl/") + ziel;
+        }
+    return QStringLiteral("xl/worksheets/sheet1.xml");
+}
+
+// A number cell as the sheet shows it in German: decimal comma, no exponent for plain values.
+QString zahlText(const QString &roh)
+{
+    bool ok = false;
+    const double d = roh.toDouble(&ok);
+    if (!ok)
+        return roh;
+    QString t = QString::number(d, 'g', 15);
+    if (t.contains(u'e'))
+        return roh;
+    return t.replace(u'.', u',');
+}
+
+} // namespace
+
+bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
+{
+    QuaZip zip(datei);
+    if (!zip.open(QuaZip::mdUnzip)) {
+        fehler = QStringLiteral("Die Datei ist keine Excel-Arbeitsmappe.");
+        return false;
+    }
+    QByteArray xml, texteXml;
+    const QStringList texte = zipLesen(zip, QStringLiteral("xl/sharedStrings.xml"), texteXml) ? gemeinsameTexte(texteXml)
+                                                                                              : QStringList();
+    if (!zipLesen(zip, ersteTabelle(zip), xml)) {
+        fehler = QStringLiteral("Die Arbeitsmappe enthält keine Tabelle.");
+        return false;
+    }
+    TImportTabelle t;
+    QXmlStreamReader r(xml);
+    int zeile = -1, spalte = -1;
+    QString typ, wert;
+    bool inZelle = false;
+    auto ablegen = [&](int z, int s, const QString &text) {
+        if (z < 0 || s < 0 || text.isEmpty())
+            return;
+        while (t.Zeilen.size() <= z)
+            t.Zeilen << QStringList();
+        QStringList &reihe = t.Zeilen[z];
+        while (reihe.size() <= s)
+            reihe << QString();
+        reihe[s] = text;
+        t.Spalten = std::max(t.Spalten, s + 1);
+    };
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("row")) {
+            const QString nr = r.attributes().value(QStringLiteral("r")).toString();
+            zeile = nr.isEmpty() ? zeile + 1 : nr.toInt() - 1;
+            spalte = -1;
+        } else if (r.isStartElement() && r.name() == QLatin1String("c")) {
+            const QString ref = r.attributes().value(QStringLiteral("r")).toString();
+            spalte = ref.isEmpty() ? spalte + 1 : referenzSpalte(ref);
+            if (!ref.isEmpty() && referenzZeile(ref) >= 0)
+                zeile = referenzZeile(ref);
+            typ = r.attributes().value(QStringLiteral("t")).toString();
+            wert.clear();
+            inZelle = true;
+        } else if (inZelle && r.isStartElement() && (r.name() == QLatin1String("v") || r.name() == QLatin1String("t"))) {
+            wert += r.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (r.isEndElement() && r.name() == QLatin1String("c")) {
+            inZelle = false;
+            QString text = wert;
+            if (typ == QLatin1String("s"))
+                text = texte.value(wert.toInt());
+            else if (typ == QLatin1String("b"))
+                text = wert == QLatin1String("1") ? QStringLiteral("WAHR") : QStringLiteral("FALSCH");
+            else if (typ.isEmpty() || typ == QLatin1String("n"))
+                text = zahlText(wert);
+            ablegen(zeile, spalte, text);
+        }
+    }
+    if (r.hasError()) {
+        fehler = r.errorString();
+        return false;
+    }
+    for (QStringList &z : t.Zeilen)
+        while (z.size() < t.Spalten)
+            z << QString();
+    tabelle = t;
+    return true;
+}
+
+// ---- .xls through the system's reader, loaded when first needed -----------------------------
+
+namespace {
+
+struct TFreexl {
+    decltype(&freexl_open) Oeffnen = nullptr;
+    decltype(&freexl_select_active_worksheet) Waehlen = nullptr;
+    decltype(&freexl_worksheet_dimensions) Groesse = nullptr;
+    decltype(&freexl_get_cell_value) Zelle = nullptr;
+    decltype(&freexl_close) Schliessen = nullptr;
+    bool Da = false;
+};
+
+const TFreexl &freexl()
+{
+    static const TFreexl f = [] {
+        TFreexl x;
+        void *h = dlopen("libfreexl.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!h)
+            return x;
+        x.Oeffnen = reinterpret_cast<decltype(x.Oeffnen)>(dlsym(h, "freexl_open"));
+        x.Waehlen = reinterpret_cast<decltype(x.Waehlen)>(dlsym(h, "freexl_select_active_worksheet"));
+        x.Groesse = reinterpret_cast<decltype(x.Groesse)>(dlsym(h, "freexl_worksheet_dimensions"));
+        x.Zelle = reinterpret_cast<decltype(x.Zelle)>(dlsym(h, "freexl_get_cell_value"));
+        x.Schliessen = reinterpret_cast<decltype(x.Schliessen)>(dlsym(h, "freexl_close"));
+        x.Da = x.Oeffnen && x.Waehlen && x.Groesse && x.Zelle && x.Schliessen;
+        return x;
+    }();
+    return f;
+}
+
+} // namespace
+
+bool XlsLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
+{
+    const TFreexl &x = freexl();
+    if (!x.Da) {
+        fehler = QStringLiteral("Excel-2003-Dateien können ohne die Bibliothek libfreexl nicht gelesen werden.");
+        return false;
+    }
+    const void *h = nullptr;
+    if (x.Oeffnen(QFile::encodeName(datei).constData(), &h) != FREEXL_OK || !h) {
+        if (h)
+            x.Schliessen(h);
+        fehler = QStringLiteral("Die Datei ist keine Excel-Arbeitsmappe.");
+        return false;
+    }
+    TImportTabelle t;
+    unsigned int zeilen = 0;
+    unsigned short spalten = 0;
+    bool ok = x.Waehlen(h, 0) == FREEXL_OK && x.Groesse(h, &zeilen, &spalten) == FREEXL_OK;
+    t.Spalten = spalten;
+    for (unsigned int z = 0; ok && z < zeilen; ++z) {
+        QStringList reihe;
+        for (unsigned short s = 0; s < spalten; ++s) {
+            FreeXL_CellValue v;
+            QString text;
+            if (x.Zelle(h, z, s, &v) == FREEXL_OK) {
+                switch (v.type) {
+                case FREEXL_CELL_INT: text = QString::number(v.value.int_value); break;
+                case FREEXL_CELL_DOUBLE: text = zahlText(QString::number(v.value.double_value, 'g', 15)); break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT:
+                case FREEXL_CELL_DATE:
+                case FREEXL_CELL_DATETIME:
+                case FREEXL_CELL_TIME: text = QString::fromUtf8(v.value.text_value); break;
+                default: break;
+                }
+            }
+            reihe << (text.isEmpty() ? QString() : text);
+        }
+        t.Zeilen << reihe;
+    }
+    x.Schliessen(h);
+    if (!ok) {
+        fehler = QStringLiteral("Die Tabelle konnte nicht gelesen werden.");
+        return false;
+    }
+    tabelle = t;
+    return true;
+}
+
+// ---- the two competition imports ------------------------------------------------------------
+
+QString ImportartErmitteln(const QList<QStringList> &zeilen)
+{
+    for (const QStringList &z : zeilen) {
+        const QString erste = zelle(z, 0);
+        if (erste == QLatin1String("Heimmannschaft") || erste == QLatin1String("Gastmannschaft"))
+            return QStringLiteral("MSpiel");
+    }
+    return QString();
+}
+
+TImportSlot EngineImportSlot()
+{
+    TImportSlot s;
+    s.MannschaftsspielNeu = [] { return ::MannschaftsspielNeu(); };
+    s.EinzelwettbewerbNeu = [] { return ::EinzelwettbewerbNeu(); };
+    s.WettkampfVorgaben = [] { ::WettkampfVorgaben(); };
+    s.Aktuell = [] { return AktWettk(); };
+    return s;
+}
+
+bool MannschaftsspielImportieren(const TImportErgebnis &daten, const TImportSlot &slot)
+{
+    const int von = zeilenindex(daten.Von), bis = zeilenindex(daten.Bis);
+    if (!slot.MannschaftsspielNeu || !slot.MannschaftsspielNeu())
+        return false;
+    if (slot.WettkampfVorgaben)
+        slot.WettkampfVorgaben();
+    TWettkDef *w = slot.Aktuell ? slot.Aktuell() : nullptr;
+    if (!w)
+        return false;
+    static const QRegularExpression spieler(QStringLiteral("^Spieler\\s*(\\d+)$"));
+    try {
+        for (int i = std::max(0, von); i <= bis && i < daten.Zeilen.size(); ++i) {
+            const QStringList &z = daten.Zeilen[i];
+            const QString art = zelle(z, 0);
+            if (art == QLatin1String("Heimmannschaft")) {
+                if (TMannschaftDef *m = w->Heim())
+                    m->Name = zelle(z, 1);
+            } else if (art == QLatin1String("Gastmannschaft")) {
+                if (TMannschaftDef *m = w->Gast())
+                    m->Name = zelle(z, 1);
+            } else if (const QRegularExpressionMatch t = spieler.match(art); t.hasMatch()) {
+                const int n = t.captured(1).toInt();
+                if (n < 1 || n > 16)
+                    continue;
+                if (TSpielerDef *s = w->ListenSpieler(n)) {
+                    s->Name = zelle(z, 1);
+                    s->Vorname = zelle(z, 2);
+                    s->Passnr = zelle(z, 3);
+                    s->Gebdatum = zelle(z, 4);
+                }
+            }
+        }
+    } catch (const std::exception &) {
+        // what was filled stays
+    }
+    if (slot.WettkampfVorgaben)
+        slot.WettkampfVorgaben();
+    return true;
+}
+
+namespace {
+
+enum class TImportFeld { Name, Vorname, Passnr, Gebdatum, Gruppe, Mannschaft, Nation, Verein, Verband, Startfolge,
+                         Volle, Abraeumen, Fehler, Keins };
+
+TImportFeld importfeld(const QString &kopf)
+{
+    static const QList<std::pair<const char *, TImportFeld>> felder{
+        {"Name", TImportFeld::Name},           {"Vorname", TImportFeld::Vorname},
+        {"Passnr", TImportFeld::Passnr},       {"Gebdatum", TImportFeld::Gebdatum},
+        {"Gruppe", TImportFeld::Gruppe},       {"Mannschaft", TImportFeld::Mannschaft},
+        {"Nation", TImportFeld::Nation},       {"Verein", TImportFeld::Verein},
+        {"Verband", TImportFeld::Verband},     {"Startfolge", TImportFeld::Startfolge},
+        {"Volle", TImportFeld::Volle},         {"Abräumen", TImportFeld::Abraeumen},
+        {"Fehler", TImportFeld::Fehler}};
+    for (const auto &[text, feld] : felder)
+        if (kopf == QString::fromUtf8(text))
+            return feld;
+    return TImportFeld::Keins;
+}
+
+// The starter joins the team of his team name; a new team is opened when none has it.
+void mannschaftZuordnen(TWettkDef &w, int spielerIndex, TSpielerDef &s)
+{
+    const int pos = MannschaftSuchen(w, s.MannschaftName);
+    TMannschaftDef *m = nullptr;
+    if (pos > 0) {
+        m = w.ListenMannschaft(pos);
+        if (!m)
+            return;
+        s.Gruppe = m->Gruppe;
+    } else {
+        if (w.MannschaftAnzahl >= MaxMannschaften)
+            return;   // no room for another team: the starter keeps only the name
+        const int neu = ++w.MannschaftAnzahl;
+        if (w.Mannschaftsliste[neu] < 1)
+            w.Mannschaftsliste[neu] = neu;
+        m = w.ListenMannschaft(neu);
+        if (!m)
+            return;
+        MannschaftLoeschen(*m);
+        m->Name = s.MannschaftName;
+        m->Nation = s.Nation;
+        m->Gruppe = s.Gruppe;
+    }
+    s.Mannschaft = w.Mannschaftsliste[pos > 0 ? pos : w.MannschaftAnzahl];
+    for (int p = 1; p <= 10; ++p)
+        if (m->Mitglieder[p] == 0) {
+            m->Mitglieder[p] = spielerIndex;
+            break;
+        }
+}
+
+} // namespace
+
+bool WettkampfImportieren(const TImportErgebnis &daten, const TImportSlot &slot)
+{
+    const int von = zeilenindex(daten.Von), bis = zeilenindex(daten.Bis);
+    int start = 0;
+    TWettkDef *w = nullptr;
+    if (daten.Hinzufuegen) {
+        w = slot.Aktuell ? slot.Aktuell() : nullptr;
+        if (!w || w->Art != TWettkArt::Einzelwettbewerb)
+            return false;   // starters go only behind those of a competition
+        start = w->StarterAnzahl;
+    } else {
+        if (!slot.EinzelwettbewerbNeu || !slot.EinzelwettbewerbNeu())
+            return false;
+        w = slot.Aktuell ? slot.Aktuell() : nullptr;
+        if (!w)
+            return false;
+        w->Bezeichnung = QStringLiteral("importierter Wettkampf");
+    }
+    const QStringList kopf = daten.Zeilen.value(0);
+    int gefuellt = 0;
+    try {
+        for (int i = std::max(0, von); i <= bis && i < daten.Zeilen.size(); ++i) {
+            const int nr = start + 1 + gefuellt;
+            if (nr > MaxStarter)
+                break;   // the slot holds no more starters
+            if (w->Spielerliste[nr] < 1)
+                w->Spielerliste[nr] = nr;
+            const int index = w->Spielerliste[nr];
+            TSpielerDef &s = w->Spieler[index];
+            if (nr > w->StarterAnzahl) {
+                SpielerLoeschen(s);
+                s.Startnr = static_cast<quint16>(index);
+                s.Nummer = index;
+                s.Stammspieler = index;
+            }
+            const QStringList &z = daten.Zeilen[i];
+            for (int k = 0; k < kopf.size(); ++k) {
+                const QString wert = zelle(z, k);
+                switch (importfeld(kopf[k])) {
+                case TImportFeld::Name: s.Name = wert; break;
+                case TImportFeld::Vorname: s.Vorname = wert; break;
+                case TImportFeld::Passnr: s.Passnr = wert; break;
+                case TImportFeld::Gebdatum: s.Gebdatum = wert; break;
+                case TImportFeld::Gruppe: s.Gruppe = wert; break;
+                case TImportFeld::Nation: s.Nation = wert; break;
+                case TImportFeld::Verein: s.Verein = wert; break;
+                case TImportFeld::Verband: s.Verband = wert; break;
+                case TImportFeld::Startfolge: {
+                    const TStartfolge f = StartfolgeLesen(wert);
+                    for (int b = 1; b <= 4; ++b)
+                        s.Startfolge[b] = f[static_cast<size_t>(b - 1)];
+                    break;
+                }
+                case TImportFeld::Volle: s.Ergebnis1.VolleText.setText(wert); break;
+                case TImportFeld::Abraeumen: s.Ergebnis1.AbrText.setText(wert); break;
+                case TImportFeld::Fehler: s.Ergebnis1.FehlerText.setText(wert); break;
+                case TImportFeld::Mannschaft:
+                    s.MannschaftName = wert;
+                    if (!wert.isEmpty())   // an empty cell opens no nameless team
+                        mannschaftZuordnen(*w, index, s);
+                    break;
+                case TImportFeld::Keins: break;
+                }
+            }
+            ++gefuellt;
+        }
+    } catch (const std::exception &) {
+        // what was filled stays
+    }
+    w->StarterVon = 1;
+    w->StarterAnzahl = start + gefuellt;
+    if (slot.WettkampfVorgaben)
+        slot.WettkampfVorgaben();
+    return true;
+}

@@ -1,0 +1,148 @@
+#include "printing/druckanbindung.h"
+
+#include "engine/scoring/rang.h"
+#include "engine/windows/wurfvorwahlfenster.h"
+#include "foundation/dialoghook.h"
+#include "foundation/records.h"
+#include "foundation/state.h"
+#include "foundation/ui/sqlhilfe.h"
+#include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
+#include "frame/options/optionenhooks.h"
+#include "frame/settings/register.h"
+#include "lanes/results/einzelergebnis.h"
+#include "printing/auswahlformular.h"
+#include "printing/druckformular.h"
+#include "printing/lldrucken.h"
+#include "printing/richtext.h"
+#include "printing/variablenauswahl.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+QString formularPfad(const QString &datei)
+{
+    return QFileInfo(datei).isAbsolute() ? datei : QDir(FormularDir).filePath(datei);
+}
+
+void rangAuffrischen(TWettkDef &w)
+{
+    if (w.Art == TWettkArt::Einzelwettbewerb) {
+        WettkampfRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1),
+                               w.Anzeigeauswahl.isEmpty() ? AlleSpieler : w.Anzeigeauswahl);
+    } else if (w.Endstart2) {
+        MannschaftsspielRangBerechnen(w);
+        const int bahn = w.ErsteBahn;
+        if (bahn >= 1 && bahn <= 16 && SektionBahn[bahn] == QLatin1String("Schere"))
+            PlatzpunkteBerechnen(w);
+    }
+}
+
+} // namespace
+
+bool WurflisteFormulardruck(TWettkDef &w, TSpielerDef &s, QWidget *eltern)
+{
+    TAuswahlFormular d(eltern);
+    d.Gruppe = w.Formulargruppe;
+    d.Art = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Wurfliste"));
+    d.Ausgabeart = QStringLiteral("Drucker");
+    d.EBtnFormular->hide();
+    d.GBFormular->setEnabled(false);
+    d.GBDrucker->show();
+    d.EKopien->setEnabled(true);
+    d.FormActivate();
+    d.EKopien->setValue(1);
+    if (ModalZeigen(&d) != mrOk)
+        return false;
+    sqlhilfe::WarteCursor warten;
+    TLLDrucken &ll = LLDrucken();
+    ll.Titel = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Wurfliste"));
+    ll.Formularart = QStringLiteral("Wurfliste");
+    ll.Wettk = &w;
+    ll.Spieler = &s;
+    rangAuffrischen(w);
+    const QString datei = formularPfad(d.Formular.isEmpty() ? QStringLiteral("Spieler.lst") : d.Formular);
+    if (!QFileInfo::exists(datei)) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Formular ist nicht vorhanden !")),
+                      QFileInfo(datei).fileName());
+        return false;
+    }
+    const int zeilen = std::clamp<int>(w.Wurf1, 0, 100) + std::clamp<int>(w.Wurf2, 0, 100 - std::clamp<int>(w.Wurf1, 0, 100));
+    return ll.Drucken(datei, zeilen, false, d.Drucker, d.Kopien(), eltern);
+}
+
+bool WurflisteFormulareditor(TWettkDef &w, QWidget *eltern)
+{
+    TLLDrucken &ll = LLDrucken();
+    ll.Titel = QStringLiteral("Wurfliste");
+    ll.Formularart = QStringLiteral("Wurfliste");
+    ll.Bezeichnung.clear();
+    ll.Wettk = &w;
+    ll.Spieler = nullptr;
+    if (!FormularDir.isEmpty())
+        QDir().mkpath(FormularDir);
+    return ll.Gestalten(formularPfad(QStringLiteral("Spieler.lst")), ProjektListe, QStringLiteral("Spielerdaten"), eltern);
+}
+
+bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern)
+{
+    const QString deutsch = TextZurueckUebersetzen(QStringLiteral("Laufzeit"), art);
+    const QString datei = TDruckformular::DateiSuchen(gruppe, deutsch, QStringLiteral("Drucker"));
+    if (datei.isEmpty()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Kein Formular gefunden !")),
+                      gruppe + QStringLiteral(" / ") + art);
+        return false;
+    }
+    TLLDrucken &ll = LLDrucken();
+    ll.Formularart = deutsch;
+    ll.Bezeichnung = TDruckformular::BezeichnungSuchen(gruppe, deutsch, QStringLiteral("Drucker"));
+    return ll.Gestalten(formularPfad(datei), ProjektartAusDatei(datei), art, eltern);
+}
+
+void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief)
+{
+    if (!feld)
+        return;
+    if (word) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Word ist nicht installiert !")));
+        return;
+    }
+    const QString datei = feld->text();
+    const bool rvf = !datei.isEmpty() && QFileInfo(datei).isFile() && QFileInfo(datei).suffix().toUpper() == QLatin1String("RVF");
+    TRichtext &r = Richtext();
+    r.TextOeffnen(rvf ? datei : QString(), serienbrief ? QStringLiteral("Serienbrief") : QStringLiteral("Vorlage"));
+    r.Schliessen = serienbrief ? TRichtext::TSchliessen::Serienbrief : TRichtext::TSchliessen::Vorlage;
+    r.Ziel = feld;
+}
+
+void DruckdiensteAnmelden()
+{
+    TEinzelergebnis::Formulardruck = [](TWettkDef &w, TSpielerDef &s) {
+        WurflisteFormulardruck(w, s, QApplication::activeWindow());
+    };
+    TEinzelergebnis::Formulareditor = [](TWettkDef &w) { WurflisteFormulareditor(w, QApplication::activeWindow()); };
+    FormularDateiAendernSetzen([](const QString &bezeichnung, const QString &datei) {
+        TDruckformular::DateiAendern(bezeichnung, datei);
+    });
+    SerienbriefEinstellungSetzen([](const QString &) {
+        EinstellungenSchreiben(QStringLiteral("Formulare"), {QStringLiteral("Serienbrief")});
+    });
+    TOptionenHooks &h = OptionenHooks();
+    h.VorlageBearbeiten = [](QLineEdit *feld, bool word, bool serienbrief) { VorlageBearbeiten(feld, word, serienbrief); };
+    h.FormularGestalten = [](const QString &gruppe, const QString &art, QWidget *eltern) {
+        FormularGestalten(gruppe, art, eltern);
+    };
+    h.VariablenauswahlZeigen = [](QLineEdit *ziel) { VariablenauswahlFuerEdit(ziel); };
+    h.WurfvorwahlAuswaehlen = [](QComboBox *ziel, QWidget *eltern) {
+        TWurfvorwahl d(eltern);
+        d.Binden(ziel, nullptr);
+        ModalZeigen(&d);
+    };
+}

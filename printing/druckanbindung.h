@@ -1,0 +1,25 @@
+#pragma once
+// The printing services as the windows below reach them: form print and form editor of the
+// single result window, template editing, the report designer and the placeholder picker of
+// the options dialogs.
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+struct TSpielerDef;
+struct TWettkDef;
+
+// "Formulardruck...": form and printer choice, then the throw list of the player through the
+// list project. False when nothing was printed.
+bool WurflisteFormulardruck(TWettkDef &w, TSpielerDef &s, QWidget *eltern = nullptr);
+// "Formular...": the designer on "Spieler.lst".
+bool WurflisteFormulareditor(TWettkDef &w, QWidget *eltern = nullptr);
+
+// The designer of the form that the catalogue names for group, kind and channel "Drucker".
+bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern);
+// Edits the template named in the field: Word mode is not available; rich text opens the
+// editor whose close step saves the template (mail merge: the serial letter).
+void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief);
+
+// Installs the services in the hooks of the windows below; once at start-up.
+void DruckdiensteAnmelden();

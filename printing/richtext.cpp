@@ -1,0 +1,362 @@
+#include "printing/richtext.h"
+
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "platform/rtf/rtfleser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+SpeicherdialogFunktion &speicherdialog()
+{
+    static SpeicherdialogFunktion f;
+    return f;
+}
+
+std::function<void(const QString &)> &serienbriefEinstellung()
+{
+    static std::function<void(const QString &)> f;
+    return f;
+}
+
+QString speichernUnter(QWidget *eltern, const QString &titel)
+{
+    const QString t = TextNachGruppe(QStringLiteral("Laufzeit"), titel);
+    const QString filter = QStringLiteral("RichView (*.rvf)");
+    QString datei = speicherdialog() ? speicherdialog()(t, Datenordner, filter)
+                                     : QFileDialog::getSaveFileName(eltern, t, Datenordner, filter);
+    if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
+        datei += QStringLiteral(".rvf");
+    return datei;
+}
+
+struct TFeld {
+    const char *titel;
+    const char *platzhalter;
+};
+const TFeld Adressfelder[] = {{"Adressnummer", "<Adresse.Adressnr>"}, {"Anrede", "<Adresse.Anrede>"},
+                              {"Titel", "<Adresse.Titel>"},         {"Vorname", "<Adresse.Vorname>"},
+                              {"Name", "<Adresse.Name>"},           {"Straße", "<Adresse.Strasse>"},
+                              {"Plz", "<Adresse.Plz>"},             {"Ort", "<Adresse.Ort>"},
+                              {"Postfach", "<Adresse.Postfach>"},   {"Land", "<Adresse.Land>"},
+                              {"Telefon", "<Adresse.Tel>"},         {"Mobil", "<Adresse.Mobil>"},
+                              {"Fax", "<Adresse.Fax>"},             {"eMail", "<Adresse.eMail>"}};
+const TFeld Absenderfelder[] = {{"Name1", "<Absender.Name1>"},     {"Name2", "<Absender.Name2>"},
+                                {"Straße", "<Absender.Strasse>"},  {"Plz", "<Absender.Plz>"},
+                                {"Ort", "<Absender.Ort>"},         {"Postfach", "<Absender.Postfach>"},
+                                {"Land", "<Absender.Land>"},       {"Telefon", "<Absender.Tel>"},
+                                {"Fax", "<Absender.Fax>"},         {"eMail", "<Absender.eMail>"},
+                                {"Web", "<Absender.Web>"},         {"Steuernummer", "<Absender.Steuernr>"},
+                                {"USt-ID", "<Absender.UStID>"},    {"Bank", "<Absender.Bank>"},
+                                {"Kontonummer", "<Absender.Kontonr>"}, {"BLZ", "<Absender.BLZ>"},
+                                {"IBAN", "<Absender.IBAN>"},       {"BIC", "<Absender.BIC>"}};
+
+} // namespace
+
+void RichtextSpeicherdialogSetzen(SpeicherdialogFunktion f) { speicherdialog() = std::move(f); }
+void SerienbriefEinstellungSetzen(std::function<void(const QString &)> f) { serienbriefEinstellung() = std::move(f); }
+
+TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Schreiben"));
+    resize(900, 700);
+    Editor = new QTextEdit;
+    Editor->setAcceptRichText(true);
+    setCentralWidget(Editor);
+    statusBar();
+
+    QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->addAction(QStringLiteral("Neu"), this, [this] {
+        Editor->clear();
+        m_datei.clear();
+        titelSetzen();
+    });
+    datei->addAction(QStringLiteral("Öffnen..."), this, [this] {
+        const QString d = QFileDialog::getOpenFileName(this, QStringLiteral("Öffnen"), Datenordner,
+                                                       QStringLiteral("RichView (*.rvf);;HTML-Dokument (*.html)"));
+        if (!d.isEmpty())
+            DokumentLaden(d);
+    });
+    datei->addAction(QStringLiteral("Speichern"), this, [this] {
+        const QString d = m_datei.isEmpty() ? speichernUnter(this, QStringLiteral("Speichern unter")) : m_datei;
+        if (!d.isEmpty())
+            DokumentSpeichern(d);
+    });
+    datei->addAction(QStringLiteral("Speichern unter..."), this, [this] {
+        const QString d = speichernUnter(this, QStringLiteral("Speichern unter"));
+        if (!d.isEmpty())
+            DokumentSpeichern(d);
+    });
+    datei->addSeparator();
+    datei->addAction(QStringLiteral("HTML öffnen..."), this, [this] {
+        const QString d = QFileDialog::getOpenFileName(this, QStringLiteral("HTML öffnen"), QString(),
+                                                       QStringLiteral("HTML-Dokument (*.html)"));
+        if (!d.isEmpty())
+            DokumentLaden(d);
+    });
+    datei->addAction(QStringLiteral("HTML speichern..."), this, [this] {
+        QString d = QFileDialog::getSaveFileName(this, QStringLiteral("HTML speichern"), HtmlDatei,
+                                                 QStringLiteral("HTML-Dokument (*.html)"));
+        if (d.isEmpty())
+            return;
+        if (QFileInfo(d).suffix().isEmpty())
+            d += QStringLiteral(".html");
+        QSaveFile f(d);
+        if (!f.open(QIODevice::WriteOnly) || f.write(Editor->toHtml().toUtf8()) < 0 || !f.commit())
+            HinweisZeigen(QStringLiteral("Die Datei kann nicht gespeichert werden !"), d);
+        else
+            HtmlDatei = d;
+    });
+    datei->addSeparator();
+    datei->addAction(QStringLiteral("Drucken..."), this, [this] {
+        QPrinter p(QPrinter::HighResolution);
+        QPrintDialog d(&p, this);
+        if (d.exec() == QDialog::Accepted)
+            Editor->document()->print(&p);
+    });
+    datei->addAction(QStringLiteral("Druckvorschau..."), this, [this] {
+        QPrinter p(QPrinter::HighResolution);
+        QPrintPreviewDialog d(&p, this);
+        connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *pr) { Editor->document()->print(pr); });
+        d.exec();
+    });
+    datei->addSeparator();
+    datei->addAction(QStringLiteral("Schließen"), this, [this] { close(); });
+
+    QMenu *bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeiten->addAction(QStringLiteral("Rückgängig"), Editor, &QTextEdit::undo);
+    bearbeiten->addAction(QStringLiteral("Wiederholen"), Editor, &QTextEdit::redo);
+    bearbeiten->addSeparator();
+    bearbeiten->addAction(QStringLiteral("Ausschneiden"), Editor, &QTextEdit::cut);
+    bearbeiten->addAction(QStringLiteral("Kopieren"), Editor, &QTextEdit::copy);
+    bearbeiten->addAction(QStringLiteral("Einfügen"), Editor, &QTextEdit::paste);
+
+    // the placeholder menus of the tool button and of "Einfügen"
+    auto *felder = new QMenu(QStringLiteral("Formularfeld"), this);
+    QMenu *formular = felder->addMenu(QStringLiteral("&Formularfeld"));
+    formular->addAction(QStringLiteral("Datum"), this, [this] { PlatzhalterEinfuegen(QStringLiteral("<Datum>")); });
+    QMenu *adresse = felder->addMenu(QStringLiteral("A&dressfeld"));
+    for (const TFeld &f : Adressfelder)
+        adresse->addAction(QString::fromUtf8(f.titel), this, [this, f] { PlatzhalterEinfuegen(QString::fromUtf8(f.platzhalter)); });
+    QMenu *absender = felder->addMenu(QStringLiteral("A&bsenderfeld"));
+    for (const TFeld &f : Absenderfelder)
+        absender->addAction(QString::fromUtf8(f.titel), this, [this, f] { PlatzhalterEinfuegen(QString::fromUtf8(f.platzhalter)); });
+    QMenu *einfuegen = menuBar()->addMenu(QStringLiteral("&Einfügen"));
+    einfuegen->addMenu(formular);
+    einfuegen->addMenu(adresse);
+    einfuegen->addMenu(absender);
+
+    QToolBar *leiste = addToolBar(QStringLiteral("Format"));
+    CSchrift = new QFontComboBox;
+    CSchrift->setCurrentFont(QFont(QStringLiteral("Arial")));
+    leiste->addWidget(CSchrift);
+    CGroesse = new QComboBox;
+    CGroesse->setEditable(true);
+    for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
+        CGroesse->addItem(QString::number(s));
+    CGroesse->setCurrentText(QStringLiteral("10"));
+    leiste->addWidget(CGroesse);
+    const auto format = [this](const std::function<void(QTextCharFormat &)> &f) {
+        QTextCharFormat cf;
+        f(cf);
+        Editor->mergeCurrentCharFormat(cf);
+        Editor->setFocus();
+    };
+    connect(CSchrift, &QFontComboBox::currentFontChanged, this,
+            [format](const QFont &f) { format([&](QTextCharFormat &cf) { cf.setFontFamilies({f.family()}); }); });
+    connect(CGroesse, &QComboBox::textActivated, this, [this, format](const QString &t) {
+        bool ok = false;
+        const int s = t.toInt(&ok);
+        if (!ok || s < 1 || s > 400) {
+            QApplication::beep();
+            return;
+        }
+        format([s](QTextCharFormat &cf) { cf.setFontPointSize(s); });
+    });
+    QAction *fett = leiste->addAction(QStringLiteral("F"));
+    fett->setToolTip(QStringLiteral("Fett"));
+    connect(fett, &QAction::triggered, this, [this, format] {
+        const bool an = Editor->fontWeight() != QFont::Bold;
+        format([an](QTextCharFormat &cf) { cf.setFontWeight(an ? QFont::Bold : QFont::Normal); });
+    });
+    QAction *kursiv = leiste->addAction(QStringLiteral("K"));
+    kursiv->setToolTip(QStringLiteral("Kursiv"));
+    connect(kursiv, &QAction::triggered, this, [this, format] {
+        const bool an = !Editor->fontItalic();
+        format([an](QTextCharFormat &cf) { cf.setFontItalic(an); });
+    });
+    QAction *unter = leiste->addAction(QStringLiteral("U"));
+    unter->setToolTip(QStringLiteral("Unterstrichen"));
+    connect(unter, &QAction::triggered, this, [this, format] {
+        const bool an = !Editor->fontUnderline();
+        format([an](QTextCharFormat &cf) { cf.setFontUnderline(an); });
+    });
+    leiste->addSeparator();
+    leiste->addAction(QStringLiteral("Links"), this, [this] { Editor->setAlignment(Qt::AlignLeft); });
+    leiste->addAction(QStringLiteral("Zentriert"), this, [this] { Editor->setAlignment(Qt::AlignHCenter); });
+    leiste->addAction(QStringLiteral("Rechts"), this, [this] { Editor->setAlignment(Qt::AlignRight); });
+    leiste->addAction(QStringLiteral("Blocksatz"), this, [this] { Editor->setAlignment(Qt::AlignJustify); });
+    leiste->addSeparator();
+    auto *feldknopf = new QToolButton;
+    feldknopf->setText(QStringLiteral("Formularfeld"));
+    feldknopf->setToolTip(QStringLiteral("Formularfeld einfügen"));
+    feldknopf->setMenu(felder);
+    feldknopf->setPopupMode(QToolButton::InstantPopup);
+    leiste->addWidget(feldknopf);
+
+    // the font boxes follow the caret without applying anything
+    connect(Editor, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat &cf) {
+        const QSignalBlocker a(CSchrift), b(CGroesse);
+        if (!cf.fontFamilies().toStringList().isEmpty())
+            CSchrift->setCurrentFont(QFont(cf.fontFamilies().toStringList().first()));
+        if (cf.fontPointSize() > 0)
+            CGroesse->setCurrentText(QString::number(static_cast<int>(cf.fontPointSize())));
+    });
+    connect(Editor->document(), &QTextDocument::modificationChanged, this, [this] { titelSetzen(); });
+}
+
+void TRichtext::titelSetzen()
+{
+    QString t = m_datei.isEmpty() ? m_titel : QFileInfo(m_datei).fileName();
+    if (Editor->document()->isModified())
+        t += QStringLiteral(" (*)");
+    setWindowTitle(t);
+}
+
+void TRichtext::TextOeffnen(const QString &datei, const QString &titel)
+{
+    Ziel = nullptr;
+    Schliessen = TSchliessen::Keine;
+    Editor->clear();
+    m_datei.clear();
+    m_titel = titel;
+    const QString ext = QFileInfo(datei).suffix().toUpper();
+    if (!datei.isEmpty() && QFileInfo(datei).isFile() && (ext == QLatin1String("RVF") || ext == QLatin1String("HTML")))
+        DokumentLaden(datei);
+    Editor->document()->setModified(false);
+    titelSetzen();
+    show();
+    raise();
+}
+
+bool TRichtext::DokumentLaden(const QString &datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        HinweisZeigen(QStringLiteral("Die Datei kann nicht gelesen werden !"), datei);
+        return false;
+    }
+    const QByteArray inhalt = f.readAll();
+    if (inhalt.startsWith("{\\rtf")) {
+        const RtfErgebnis e = RtfLesen(inhalt, *Editor->document());
+        if (!e.ok) {
+            HinweisZeigen(e.fehler, datei);
+            return false;
+        }
+    } else {
+        Editor->setHtml(QString::fromUtf8(inhalt));
+    }
+    if (QFileInfo(datei).suffix().toUpper() == QLatin1String("HTML"))
+        HtmlDatei = datei;
+    else
+        m_datei = datei;
+    Editor->document()->setModified(false);
+    titelSetzen();
+    return true;
+}
+
+bool TRichtext::DokumentSpeichern(const QString &datei)
+{
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Editor->toHtml().toUtf8()) < 0 || !f.commit()) {
+        HinweisZeigen(QStringLiteral("Die Datei kann nicht gespeichert werden !"), datei);
+        return false;
+    }
+    m_datei = datei;
+    Editor->document()->setModified(false);
+    titelSetzen();
+    return true;
+}
+
+void TRichtext::PlatzhalterEinfuegen(const QString &platzhalter)
+{
+    Editor->textCursor().insertText(platzhalter);
+}
+
+bool TRichtext::VorlageSchliessen()
+{
+    if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Vorlage übernehmen ?"))) != mrJa)
+        return true;
+    if (Ziel && !Ziel->text().isEmpty())
+        return DokumentSpeichern(Ziel->text());
+    const QString datei = speichernUnter(this, QStringLiteral("Vorlage speichern"));
+    if (datei.isEmpty())
+        return true;
+    if (!DokumentSpeichern(datei))
+        return false;
+    if (Ziel)
+        Ziel->setText(datei);
+    return true;
+}
+
+bool TRichtext::SerienbriefSchliessen()
+{
+    if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Serienbrief übernehmen ?"))) != mrJa)
+        return true;
+    const QString datei = speichernUnter(this, QStringLiteral("Serienbrief speichern"));
+    if (datei.isEmpty())
+        return true;
+    if (!DokumentSpeichern(datei))
+        return false;
+    if (Ziel) {
+        Ziel->setText(datei);
+    } else {
+        Serienbrief = datei;
+        if (serienbriefEinstellung())
+            serienbriefEinstellung()(datei);
+    }
+    return true;
+}
+
+void TRichtext::closeEvent(QCloseEvent *e)
+{
+    bool ok = true;
+    if (Schliessen == TSchliessen::Vorlage)
+        ok = VorlageSchliessen();
+    else if (Schliessen == TSchliessen::Serienbrief)
+        ok = SerienbriefSchliessen();
+    // a document that could not be saved keeps the window open, so nothing is lost
+    if (!ok) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+TRichtext &Richtext()
+{
+    static QPointer<TRichtext> r;
+    if (!r)
+        r = new TRichtext;
+    return *r;
+}

@@ -1,0 +1,130 @@
+#include "printing/variablenauswahl.h"
+
+#include "foundation/cp1252.h"
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TVariablenauswahl::TVariablenauswahl(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Variablenauswahl"));
+    setModal(false);
+    resize(320, 500);
+    auto *l = new QVBoxLayout(this);
+    TreeVariablen = new QTreeWidget;
+    TreeVariablen->setHeaderHidden(true);
+    l->addWidget(TreeVariablen);
+    auto *k = new QHBoxLayout;
+    BtnUebernehmen = new QPushButton(QStringLiteral("Übernehmen"));
+    BtnSchliessen = new QPushButton(QStringLiteral("Schließen"));
+    k->addWidget(BtnUebernehmen);
+    k->addWidget(BtnSchliessen);
+    l->addLayout(k);
+    connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { BtnUebernehmenClick(); });
+    connect(TreeVariablen, &QTreeWidget::itemDoubleClicked, this, [this] { BtnUebernehmenClick(); });
+    connect(BtnSchliessen, &QPushButton::clicked, this, [this] { close(); });
+}
+
+bool TVariablenauswahl::BaumLaden(const QStringList &zeilen, QString &fehler)
+{
+    TreeVariablen->clear();
+    QList<QTreeWidgetItem *> pfad;   // the open node of each level
+    bool erste = true;
+    for (const QString &zeile : zeilen) {
+        if (zeile.trimmed().isEmpty())
+            continue;
+        int tiefe = 0;
+        while (tiefe < zeile.size() && (zeile[tiefe] == QLatin1Char('\t') || zeile[tiefe] == QLatin1Char(' ')))
+            ++tiefe;
+        const QString text = zeile.mid(tiefe).trimmed();
+        if (erste)
+            tiefe = 0;
+        erste = false;
+        if (tiefe > pfad.size()) {
+            fehler = QStringLiteral("Fehler in Variablenauswahl.txt: Ebene %1 bei \"%2\" !").arg(tiefe).arg(text);
+            return false;
+        }
+        pfad = pfad.mid(0, tiefe);
+        auto *item = pfad.isEmpty() ? new QTreeWidgetItem(TreeVariablen, {text}) : new QTreeWidgetItem(pfad.last(), {text});
+        pfad.append(item);
+    }
+    return true;
+}
+
+void TVariablenauswahl::FormCreate()
+{
+    QFile f(QDir(Programmordner).filePath(QStringLiteral("Variablenauswahl.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QString text = cp1252::decodeUtf8OrCp1252(f.readAll());
+    QString fehler;
+    if (!BaumLaden(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))), fehler))
+        HinweisZeigen(fehler);
+}
+
+void TVariablenauswahl::ZieleLoeschen()
+{
+    ZielTabelle = nullptr;
+    ZielEdit = nullptr;
+    ZielRichText = nullptr;
+}
+
+QString TVariablenauswahl::PlatzhalterBilden() const
+{
+    const QTreeWidgetItem *i = TreeVariablen->currentItem();
+    if (!i || i->childCount() > 0)
+        return QString();
+    const bool tabelle = static_cast<bool>(ZielTabelle);
+    QString t = i->text(0) + (tabelle ? QString() : QStringLiteral(">"));
+    for (const QTreeWidgetItem *p = i->parent(); p && p->parent(); p = p->parent())
+        t = p->text(0) + QLatin1Char('.') + t;
+    return tabelle ? t : QLatin1Char('<') + t;
+}
+
+void TVariablenauswahl::BtnUebernehmenClick()
+{
+    const QTreeWidgetItem *i = TreeVariablen->currentItem();
+    if (!i || !i->parent())
+        return;
+    const QString t = PlatzhalterBilden();
+    // an inner node spells no placeholder: nothing is put in (it would only erase the selection)
+    if (t.isEmpty())
+        return;
+    if (ZielTabelle)
+        ZielTabelle(t);
+    else if (ZielEdit)
+        ZielEdit->insert(t);
+    else if (ZielRichText)
+        ZielRichText->textCursor().insertText(t);
+}
+
+TVariablenauswahl &Variablenauswahl()
+{
+    static QPointer<TVariablenauswahl> v;
+    if (!v) {
+        v = new TVariablenauswahl;
+        v->setAttribute(Qt::WA_DeleteOnClose, false);
+        v->FormCreate();
+    }
+    return *v;
+}
+
+void VariablenauswahlFuerEdit(QLineEdit *ziel)
+{
+    TVariablenauswahl &v = Variablenauswahl();
+    v.ZieleLoeschen();
+    v.ZielEdit = ziel;
+    v.show();
+    v.raise();
+    v.activateWindow();
+}

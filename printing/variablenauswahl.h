@@ -1,0 +1,42 @@
+#pragma once
+// "Variablenauswahl": the template placeholders as a tree read from "Variablenauswahl.txt";
+// "Übernehmen" puts the chosen one into the target the opener set.
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class TVariablenauswahl : public QDialog {
+    Q_OBJECT
+public:
+    explicit TVariablenauswahl(QWidget *parent = nullptr);
+
+    // Reads the tree (the file's lines); false with the reason when a line lies more than one
+    // level deeper than the one before (the nodes read so far stay).
+    bool BaumLaden(const QStringList &zeilen, QString &fehler);
+    // The program folder's file; a missing file leaves the tree empty.
+    void FormCreate();
+
+    // Targets, each empty when not in use; the first one set receives the placeholder.
+    // ZielTabelle takes the identifier form (without "<" and ">").
+    std::function<void(const QString &bezeichner)> ZielTabelle;
+    QLineEdit *ZielEdit = nullptr;
+    QTextEdit *ZielRichText = nullptr;
+    void ZieleLoeschen();
+
+    QString PlatzhalterBilden() const;
+    void BtnUebernehmenClick();
+
+    QTreeWidget *TreeVariablen;
+    QPushButton *BtnUebernehmen, *BtnSchliessen;
+};
+
+// The program-wide picker, created on first use.
+TVariablenauswahl &Variablenauswahl();
+// Shows the picker without blocking for a one-line edit box as its target.
+void VariablenauswahlFuerEdit(QLineEdit *ziel);

@@ -1,0 +1,228 @@
+// Web, live-ticker and league uploads of a running slot and their timers.
+#include "engine/live/liveupload.h"
+#include "engine/live/mannschaftsspiel.h"
+#include "engine/ports.h"
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "livespiel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TUploadProtokoll : public TUploadPort {
+public:
+    QStringList Aufrufe;
+    bool Erfolg = true;
+    bool WebSenden(int slot, bool voll) override { return merke(QStringLiteral("Web %1 %2").arg(slot).arg(voll)); }
+    bool LivetickerSenden(int slot, bool voll) override
+    {
+        return merke(QStringLiteral("Ticker %1 %2").arg(slot).arg(voll));
+    }
+    bool LigawebSenden(int slot) override { return merke(QStringLiteral("Liga %1").arg(slot)); }
+
+private:
+    bool merke(const QString &z)
+    {
+        Aufrufe << z;
+        return Erfolg;
+    }
+};
+
+class Uploads : public ::testing::Test {
+protected:
+    TLiveSpiel s;
+    TWettkDef &w = s.w;
+    TUploadProtokoll port;
+    TLiveUploads &u = LiveUploads();
+    TEnginePorts vorher{};
+
+    void SetUp() override
+    {
+        TEnginePorts p = EnginePorts();
+        p.upload = &port;
+        vorher = EnginePortsSetzen(p);
+    }
+    void TearDown() override { EnginePortsSetzen(vorher); }
+
+    // Another slot whose game runs.
+    TWettkDef &zweiterSlot()
+    {
+        WettkBelegt[2] = 1;
+        TWettkDef &z = WettkDaten(2);
+        z.Art = TWettkArt::Mannschaftsspiel;
+        z.SpielLaeuft = 1;
+        return z;
+    }
+};
+
+// A team game starting on the lanes: both questions answered yes, the first full uploads go
+// out, the website timer ticks every three minutes, the ticker keeps its minute and the league
+// link counts its seconds.
+TEST_F(Uploads, SpielbeginnAufDenBahnen)
+{
+    s.MannschaftsspielAnlegen();
+    w.WebUpdate = 3;
+    w.LivetickerUpdate = 2;
+    w.LigawebUpdateMode = 30;
+    w.LigawebZaehler = 12;
+    s.Umgebung.Dialoge.Antworten = {mrJa, mrJa};
+    MannschaftsspielStarten(1);
+    s.Takt();
+    ASSERT_EQ(w.SpielLaeuft, 1);
+    const auto &fragen = s.Umgebung.Dialoge.Fragen;
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[0].zeile1, QStringLiteral("Website Live aktivieren ?"));
+    EXPECT_EQ(fragen[1].zeile1, QStringLiteral("Liveticker aktivieren ?"));
+    EXPECT_EQ(port.Aufrufe, (QStringList{QStringLiteral("Web 1 1"), QStringLiteral("Ticker 1 1")}));
+    EXPECT_TRUE(u.TimerWebUpdate.isActive());
+    EXPECT_EQ(u.TimerWebUpdate.interval(), 180000);
+    EXPECT_TRUE(u.TimerLiveticker.isActive());
+    EXPECT_EQ(u.TimerLiveticker.interval(), 60000);
+    EXPECT_TRUE(u.TimerLigaweb.isActive());
+    EXPECT_EQ(u.TimerLigaweb.interval(), 1000);
+    EXPECT_EQ(w.LigawebZaehler, 0);
+
+    port.Aufrufe.clear();
+    u.TimerWebUpdateGo();
+    u.TimerLivetickerGo();
+    EXPECT_EQ(port.Aufrufe, (QStringList{QStringLiteral("Web 1 0"), QStringLiteral("Ticker 1 0")}));
+    EXPECT_TRUE(u.TimerWebUpdate.isActive());
+
+    // 30 is taken as seconds: the 31st tick uploads and the count starts again.
+    port.Aufrufe.clear();
+    for (int i = 0; i < 30; ++i)
+        u.TimerLigawebGo();
+    EXPECT_TRUE(port.Aufrufe.isEmpty());
+    EXPECT_EQ(w.LigawebZaehler, 30);
+    u.TimerLigawebGo();
+    EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Liga 1")});
+    EXPECT_EQ(w.LigawebZaehler, 0);
+}
+
+// A no, or a first upload that fails, switches the upload off for the slot.
+TEST_F(Uploads, NeinOderFehlerSchaltetAb)
+{
+    struct TFall {
+        int antwort;
+        bool erfolg;
+        int web;
+        int aufrufe;
+    };
+    for (const TFall &f : {TFall{mrJa, true, 5, 1}, TFall{mrJa, false, 0, 1}, TFall{mrNein, true, 0, 0}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(f.antwort).arg(f.erfolg).toStdString());
+        s.MannschaftsspielAnlegen();
+        w.WebUpdate = 5;
+        w.LivetickerUpdate = -1;
+        port.Aufrufe.clear();
+        port.Erfolg = f.erfolg;
+        s.Umgebung.Dialoge.Antworten = {f.antwort, f.antwort};
+        Live::UploadsBeginn(w, 1);
+        EXPECT_EQ(w.WebUpdate, f.web);
+        EXPECT_EQ(w.LivetickerUpdate, f.web == 0 ? 0 : -1);
+        EXPECT_EQ(port.Aufrufe.size(), 2 * f.aufrufe);
+        u.Zuruecksetzen();
+    }
+}
+
+// A competition sets the ticker's interval too and has no league step; the league link feeds
+// one game at a time.
+TEST_F(Uploads, WettkampfUndLigaNurEinSpiel)
+{
+    s.EinzelwettbewerbAnlegen();
+    w.LivetickerUpdate = 4;
+    w.LigawebUpdateMode = 30;
+    s.Umgebung.Dialoge.Antworten = {mrJa};
+    Live::UploadsBeginn(w, 1);
+    EXPECT_EQ(u.TimerLiveticker.interval(), 240000);
+    EXPECT_TRUE(u.TimerLiveticker.isActive());
+    EXPECT_FALSE(u.TimerLigaweb.isActive());
+    EXPECT_EQ(w.LigawebUpdateMode, 30);
+
+    u.Zuruecksetzen();
+    s.MannschaftsspielAnlegen();
+    w.LivetickerUpdate = 0;
+    zweiterSlot().LigawebUpdateMode = 30;
+    Live::UploadsBeginn(w, 1);
+    EXPECT_EQ(w.LigawebUpdateMode, 0);
+    EXPECT_FALSE(u.TimerLigaweb.isActive());
+}
+
+// The timer ticks serve running slots with a timed value only; the league link takes values
+// below 20 as minutes.
+TEST_F(Uploads, TimerBedienenLaufendeSlots)
+{
+    s.MannschaftsspielAnlegen();
+    w.SpielLaeuft = 1;
+    w.WebUpdate = 2;
+    w.LigawebUpdateMode = 2;
+    TWettkDef &z = zweiterSlot();
+    z.WebUpdate = -1;
+    WettkBelegt[3] = 1;
+    WettkDaten(3).WebUpdate = 4;   // not running
+    u.TimerWebUpdateGo();
+    EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Web 1 0")});
+    port.Aufrufe.clear();
+    for (int i = 0; i < 120; ++i)
+        u.TimerLigawebGo();
+    EXPECT_TRUE(port.Aufrufe.isEmpty());
+    u.TimerLigawebGo();
+    EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Liga 1")});
+}
+
+// Set ends: -1 uploads after every set, another negative value once the player has finished;
+// the league system gets the results when he has finished or the value is -1 or timed.
+TEST_F(Uploads, NachDemSatz)
+{
+    struct TFall {
+        int wert;
+        bool fertig;
+        bool web;
+        bool liga;
+    };
+    const TFall faelle[] = {{-1, false, true, true}, {-1, true, true, true}, {-2, false, false, false},
+                            {-2, true, true, true},  {3, false, false, true}, {3, true, false, true},
+                            {0, true, false, false}};
+    s.MannschaftsspielAnlegen();
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(f.wert).arg(f.fertig).toStdString());
+        w.WebUpdate = w.LivetickerUpdate = w.LigawebUpdateMode = f.wert;
+        port.Aufrufe.clear();
+        Live::UploadsSatzende(w, 1, f.fertig);
+        EXPECT_EQ(port.Aufrufe.contains(QStringLiteral("Web 1 0")), f.web);
+        EXPECT_EQ(port.Aufrufe.contains(QStringLiteral("Ticker 1 0")), f.web);
+        EXPECT_EQ(port.Aufrufe.contains(QStringLiteral("Liga 1")), f.liga);
+    }
+    // A competition's round change sends the whole competition to the ticker.
+    w.WebUpdate = -2;
+    w.LivetickerUpdate = 5;
+    port.Aufrufe.clear();
+    Live::UploadsDurchgang(w, 1, true);
+    EXPECT_EQ(port.Aufrufe, (QStringList{QStringLiteral("Web 1 0"), QStringLiteral("Ticker 1 1")}));
+    port.Aufrufe.clear();
+    Live::UploadsDurchgang(w, 1, false);
+    EXPECT_TRUE(port.Aufrufe.isEmpty());
+}
+
+// The end of play: the final uploads; the timers stay on only while another running slot
+// uploads by timer.
+TEST_F(Uploads, SpielendeHaeltTimerNurFuerAndere)
+{
+    s.MannschaftsspielAnlegen();
+    w.WebUpdate = 2;
+    w.LivetickerUpdate = 2;
+    TWettkDef &z = zweiterSlot();
+    z.WebUpdate = 1;
+    z.LivetickerUpdate = -1;
+    u.TimerWebUpdate.start();
+    u.TimerLiveticker.start();
+    Live::UploadsEnde(w, 1);
+    EXPECT_EQ(port.Aufrufe, (QStringList{QStringLiteral("Web 1 1"), QStringLiteral("Ticker 1 1")}));
+    EXPECT_TRUE(u.TimerWebUpdate.isActive());
+    EXPECT_FALSE(u.TimerLiveticker.isActive());
+    z.SpielLaeuft = 0;
+    Live::UploadsEnde(w, 1);
+    EXPECT_FALSE(u.TimerWebUpdate.isActive());
+}
+
+} // namespace

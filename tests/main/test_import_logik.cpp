@@ -1,0 +1,286 @@
+// Reading import sheets and filling slots from them: text and workbook readers, the kind of a
+// sheet, the team game and the individual competition imports.
+#include "foundation/records.h"
+#include "printing/datenimportlogik.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <quazip.h>
+#include <quazipfile.h>
+
+namespace {
+
+// A slot as the engine leaves it after opening; the stubs hand it to the imports.
+struct TTestSlot {
+    std::unique_ptr<TWettkDef> W = std::make_unique<TWettkDef>();
+    bool Offen = false;
+    bool Oeffnen = true;
+    int Vorgaben = 0;
+
+    TTestSlot()
+    {
+        for (int i = 1; i <= MaxStarter; ++i)
+            W->Spielerliste[i] = i;
+        for (int j = 1; j <= MaxMannschaften; ++j)
+            W->Mannschaftsliste[j] = j;
+    }
+    TImportSlot Slot()
+    {
+        TImportSlot s;
+        s.MannschaftsspielNeu = [this] {
+            if (!Oeffnen)
+                return false;
+            Offen = true;
+            W->Art = TWettkArt::Mannschaftsspiel;
+            W->MannschaftAnzahl = 2;
+            return true;
+        };
+        s.EinzelwettbewerbNeu = [this] {
+            if (!Oeffnen)
+                return false;
+            Offen = true;
+            W->Art = TWettkArt::Einzelwettbewerb;
+            return true;
+        };
+        s.WettkampfVorgaben = [this] { ++Vorgaben; };
+        s.Aktuell = [this] { return Offen ? W.get() : nullptr; };
+        return s;
+    }
+};
+
+TImportErgebnis daten(const QList<QStringList> &zeilen, int von, int bis, bool hinzufuegen = false)
+{
+    TImportErgebnis e;
+    e.Zeilen = zeilen;
+    e.Von = von;
+    e.Bis = bis;
+    e.Hinzufuegen = hinzufuegen;
+    return e;
+}
+
+bool zipSchreiben(QuaZip &zip, const char *name, const QByteArray &inhalt)
+{
+    QuaZipFile f(&zip);
+    if (!f.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromLatin1(name))))
+        return false;
+    f.write(inhalt);
+    f.close();
+    return true;
+}
+
+} // namespace
+
+TEST(ImportLesen, TextdateiSpaltenNachDerErstenZeile)
+{
+    // 3 separators give 4 columns; a short line leaves its last cells empty; a trailing
+    // separator gives one more, empty field; a later, longer line keeps its extra field
+    const TImportTabelle t = TextTabelleLesen(QStringLiteral("a;b;c;d\r\n1;2\r\n;x;;\r\np;q;r;s;t\r\n"), u';');
+    ASSERT_EQ(t.Zeilen.size(), 4);
+    EXPECT_EQ(t.Spalten, 5);
+    EXPECT_EQ(t.Zeilen[0].mid(0, 4), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(t.Zeilen[1][1], QStringLiteral("2"));
+    EXPECT_TRUE(t.Zeilen[1][2].isNull());
+    EXPECT_TRUE(t.Zeilen[1][3].isNull());
+    EXPECT_TRUE(t.Zeilen[2][0].isNull());
+    EXPECT_EQ(t.Zeilen[2][1], QStringLiteral("x"));
+    EXPECT_EQ(t.Zeilen[3][4], QStringLiteral("t"));
+
+    const TImportTabelle tab = TextTabelleLesen(QStringLiteral("Name\tVorname\nMüller\tHans"), u'\t');
+    EXPECT_EQ(tab.Spalten, 2);
+    EXPECT_EQ(tab.Zeilen[1], (QStringList{"Müller", "Hans"}));
+}
+
+TEST(ImportLesen, TextdateiInWindows1252UndUtf8)
+{
+    QTemporaryDir ordner;
+    const QString datei = QDir(ordner.path()).filePath(QStringLiteral("a.csv"));
+    QString fehler;
+    TImportTabelle t;
+    for (const QByteArray &inhalt : {QByteArray("Gr\xFC\xDF" "e;x\r\n"), QByteArray("\xEF\xBB\xBFGr\xC3\xBC\xC3\x9F" "e;x\r\n")}) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+        f.close();
+        ASSERT_TRUE(TextdateiLesen(datei, u';', t, fehler));
+        EXPECT_EQ(t.Zeilen.value(0).value(0), QStringLiteral("Grüße"));
+    }
+    EXPECT_FALSE(TextdateiLesen(QDir(ordner.path()).filePath(QStringLiteral("fehlt.csv")), u';', t, fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}
+
+TEST(ImportLesen, ArbeitsmappeErsteTabelleMitLuecken)
+{
+    QTemporaryDir ordner;
+    const QString datei = QDir(ordner.path()).filePath(QStringLiteral("m.xlsx"));
+    {
+        QuaZip zip(datei);
+        ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+        ASSERT_TRUE(zipSchreiben(zip, "xl/workbook.xml",
+                                 "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                                 "<sheets><sheet name=\"Liste\" sheetId=\"1\" r:id=\"rId7\"/></sheets></workbook>"));
+        ASSERT_TRUE(zipSchreiben(zip, "xl/_rels/workbook.xml.rels",
+                                 "<Relationships><Relationship Id=\"rId7\" Target=\"worksheets/blatt.xml\"/></Relationships>"));
+        ASSERT_TRUE(zipSchreiben(zip, "xl/sharedStrings.xml",
+                                 "<sst><si><t>Name</t></si><si><r><t>Mül</t></r><r><t>ler</t></r></si></sst>"));
+        ASSERT_TRUE(zipSchreiben(zip, "xl/worksheets/blatt.xml",
+                                 "<worksheet><sheetData>"
+                                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"inlineStr\"><is><t>Volle</t></is></c></row>"
+                                 "<row r=\"3\"><c r=\"A3\" t=\"s\"><v>1</v></c><c r=\"B3\"><v>2.5</v></c><c r=\"C3\"><v>412</v></c></row>"
+                                 "</sheetData></worksheet>"));
+        zip.close();
+    }
+    TImportTabelle t;
+    QString fehler;
+    ASSERT_TRUE(XlsxLesen(datei, t, fehler)) << fehler.toStdString();
+    ASSERT_EQ(t.Zeilen.size(), 3);
+    EXPECT_EQ(t.Spalten, 3);
+    EXPECT_EQ(t.Zeilen[0][0], QStringLiteral("Name"));
+    EXPECT_TRUE(t.Zeilen[0][1].isNull());
+    EXPECT_EQ(t.Zeilen[0][2], QStringLiteral("Volle"));
+    EXPECT_EQ(t.Zeilen[1], (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(t.Zeilen[2], (QStringList{"Müller", "2,5", "412"}));
+
+    // not a workbook: a clear reason, nothing read
+    const QString kaputt = QDir(ordner.path()).filePath(QStringLiteral("k.xlsx"));
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kein zip");
+    f.close();
+    TImportTabelle leer;
+    EXPECT_FALSE(XlsxLesen(kaputt, leer, fehler));
+    EXPECT_TRUE(leer.Zeilen.isEmpty());
+    // the old format goes through the system's reader, which refuses the same bytes
+    const QString alt = QDir(ordner.path()).filePath(QStringLiteral("k.xls"));
+    ASSERT_TRUE(QFile::copy(kaputt, alt));
+    EXPECT_FALSE(XlsLesen(alt, leer, fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Die Datei ist keine Excel-Arbeitsmappe."));
+    EXPECT_TRUE(IstArbeitsmappe(QStringLiteral("a.XLS")));
+    EXPECT_TRUE(IstArbeitsmappe(QStringLiteral("a.xlsx")));
+    EXPECT_FALSE(IstArbeitsmappe(QStringLiteral("a.csv")));
+}
+
+TEST(ImportArt, NurDieErsteSpalteMitGenauemText)
+{
+    struct Fall {
+        QList<QStringList> Zeilen;
+        const char *Art;
+    };
+    for (const Fall &f : {Fall{{{"Name", "Vorname"}, {"Gastmannschaft", "SKC"}}, "MSpiel"},
+                          Fall{{{"Heimmannschaft", "KSV"}}, "MSpiel"},
+                          Fall{{{"heimmannschaft", "KSV"}}, ""},
+                          Fall{{{"x", "Heimmannschaft"}}, ""},
+                          Fall{{}, ""}}) {
+        EXPECT_EQ(ImportartErmitteln(f.Zeilen), QString::fromLatin1(f.Art));
+    }
+}
+
+TEST(MannschaftsspielImport, TeamsUndSpielerAusDemBereich)
+{
+    TTestSlot s;
+    const QList<QStringList> zeilen{{"Heimmannschaft", "KSV Heim"},
+                                    {"Gastmannschaft", "SKC Gast"},
+                                    {"Spieler1", "Muster", "Max", "P-1", "01.02.1990"},
+                                    {"Spieler 16", "Gast", "Gerd", "P-16", ""},
+                                    {"Spieler17", "Zu", "Viel", "P-17", ""},
+                                    {"heimmannschaft", "falsch"},
+                                    {"Spieler2", "Ausserhalb"}};
+    ASSERT_TRUE(MannschaftsspielImportieren(daten(zeilen, 1, 6), s.Slot()));
+    EXPECT_EQ(s.Vorgaben, 2);
+    EXPECT_EQ(s.W->Heim()->Name, QStringLiteral("KSV Heim"));
+    EXPECT_EQ(s.W->Gast()->Name, QStringLiteral("SKC Gast"));
+    EXPECT_EQ(s.W->ListenSpieler(1)->Name, QStringLiteral("Muster"));
+    EXPECT_EQ(s.W->ListenSpieler(1)->Vorname, QStringLiteral("Max"));
+    EXPECT_EQ(s.W->ListenSpieler(1)->Passnr, QStringLiteral("P-1"));
+    EXPECT_EQ(s.W->ListenSpieler(1)->Gebdatum, QStringLiteral("01.02.1990"));
+    EXPECT_EQ(s.W->ListenSpieler(16)->Name, QStringLiteral("Gast"));
+    EXPECT_TRUE(s.W->ListenSpieler(17)->Name.isEmpty());
+    EXPECT_TRUE(s.W->ListenSpieler(2)->Name.isEmpty());   // row 7 is outside the range
+
+    TTestSlot voll;
+    voll.Oeffnen = false;   // no free slot or missing presets: nothing further
+    EXPECT_FALSE(MannschaftsspielImportieren(daten(zeilen, 1, 6), voll.Slot()));
+    EXPECT_EQ(voll.Vorgaben, 0);
+}
+
+TEST(WettkampfImport, NeuOderHinzufuegenMitDenStarternummern)
+{
+    QList<QStringList> zeilen{{"Name", "Vorname", "Startfolge", "Volle", "Gruppe"}};
+    for (int i = 1; i <= 5; ++i)
+        zeilen << QStringList{QStringLiteral("N%1").arg(i), QStringLiteral("V%1").arg(i), "01-02-03-04", "123456", "A"};
+
+    TTestSlot neu;
+    ASSERT_TRUE(WettkampfImportieren(daten(zeilen, 2, 6), neu.Slot()));
+    EXPECT_EQ(neu.W->Bezeichnung, QStringLiteral("importierter Wettkampf"));
+    EXPECT_EQ(neu.W->StarterVon, 1);
+    EXPECT_EQ(neu.W->StarterAnzahl, 5);
+    EXPECT_EQ(neu.W->ListenSpieler(1)->Name, QStringLiteral("N1"));
+    EXPECT_EQ(neu.W->ListenSpieler(5)->Vorname, QStringLiteral("V5"));
+    EXPECT_EQ(neu.W->ListenSpieler(3)->Startfolge[4], 4);
+    EXPECT_EQ(neu.W->ListenSpieler(3)->Ergebnis1.VolleText.text(), QStringLiteral("1234"));   // 4 characters wide
+    EXPECT_EQ(neu.Vorgaben, 1);
+
+    // appended behind 12 starters: 13 to 17
+    TTestSlot alt;
+    alt.Offen = true;
+    alt.W->Art = TWettkArt::Einzelwettbewerb;
+    alt.W->StarterAnzahl = 12;
+    alt.W->Bezeichnung = QStringLiteral("Pokal");
+    ASSERT_TRUE(WettkampfImportieren(daten(zeilen, 2, 6, true), alt.Slot()));
+    EXPECT_EQ(alt.W->StarterAnzahl, 17);
+    EXPECT_EQ(alt.W->Bezeichnung, QStringLiteral("Pokal"));
+    EXPECT_EQ(alt.W->ListenSpieler(13)->Name, QStringLiteral("N1"));
+    EXPECT_EQ(alt.W->ListenSpieler(17)->Name, QStringLiteral("N5"));
+
+    // the header row counts as a starter when the range starts at 1
+    TTestSlot ab1;
+    ASSERT_TRUE(WettkampfImportieren(daten(zeilen, 1, 2), ab1.Slot()));
+    EXPECT_EQ(ab1.W->ListenSpieler(1)->Name, QStringLiteral("Name"));
+    EXPECT_EQ(ab1.W->StarterAnzahl, 2);
+
+    // appending needs a current competition; a team game takes no starters
+    TTestSlot keiner;
+    EXPECT_FALSE(WettkampfImportieren(daten(zeilen, 2, 6, true), keiner.Slot()));
+    TTestSlot spiel;
+    spiel.Offen = true;
+    spiel.W->Art = TWettkArt::Mannschaftsspiel;
+    spiel.W->StarterAnzahl = 20;
+    EXPECT_FALSE(WettkampfImportieren(daten(zeilen, 2, 6, true), spiel.Slot()));
+    EXPECT_EQ(spiel.W->StarterAnzahl, 20);
+    TTestSlot besetzt;
+    besetzt.Oeffnen = false;
+    EXPECT_FALSE(WettkampfImportieren(daten(zeilen, 2, 6), besetzt.Slot()));
+}
+
+TEST(WettkampfImport, MannschaftenNachNamenMitZehnPlaetzen)
+{
+    // "Mannschaft" before "Gruppe": the new team gets no group, the row's group comes later
+    QList<QStringList> zeilen{{"Name", "Nation", "Mannschaft", "Gruppe"}};
+    for (int i = 1; i <= 11; ++i)
+        zeilen << QStringList{QStringLiteral("S%1").arg(i), "GER", "KSV", QStringLiteral("G%1").arg(i)};
+    zeilen << QStringList{"Allein", "AUT", "Neu", "X"};
+    TTestSlot s;
+    ASSERT_TRUE(WettkampfImportieren(daten(zeilen, 2, 13), s.Slot()));
+    EXPECT_EQ(s.W->MannschaftAnzahl, 2);
+    const TMannschaftDef *ksv = s.W->ListenMannschaft(1);
+    EXPECT_EQ(ksv->Name, QStringLiteral("KSV"));
+    EXPECT_EQ(ksv->Nation, QStringLiteral("GER"));
+    EXPECT_TRUE(ksv->Gruppe.isEmpty());
+    for (int p = 1; p <= 10; ++p)
+        EXPECT_EQ(ksv->Mitglieder[p], s.W->Spielerliste[p]) << p;
+    // the 11th is linked to the team without a place
+    EXPECT_EQ(s.W->ListenSpieler(11)->Mannschaft, s.W->Mannschaftsliste[1]);
+    EXPECT_EQ(s.W->ListenSpieler(11)->Gruppe, QStringLiteral("G11"));   // overwrites the team's group
+    EXPECT_EQ(s.W->ListenMannschaft(2)->Name, QStringLiteral("Neu"));
+    EXPECT_EQ(s.W->ListenMannschaft(2)->Mitglieder[1], s.W->Spielerliste[12]);
+
+    // beyond the slot's 300 starters rows are dropped
+    QList<QStringList> viele{{"Name"}};
+    for (int i = 1; i <= 305; ++i)
+        viele << QStringList{QStringLiteral("S%1").arg(i)};
+    TTestSlot gross;
+    ASSERT_TRUE(WettkampfImportieren(daten(viele, 2, 306), gross.Slot()));
+    EXPECT_EQ(gross.W->StarterAnzahl, MaxStarter);
+    EXPECT_EQ(gross.W->ListenSpieler(MaxStarter)->Name, QStringLiteral("S300"));
+}

@@ -1,0 +1,108 @@
+// The submenus of the main window: the display entries are clickable once their display
+// functions are installed and stay visible and disabled without them; copies in the popups
+// follow and carry out their original; the list bar's images.
+#include "frame/main/anzeigebefehle.h"
+#include "frame/main/listenleiste.h"
+#include "frame/main/menuekatalog.h"
+#include "frame/main/programmbefehle.h"
+#include "main_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+class Untermenues : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        m_dienste = AnzeigeBefehlDienste();
+        m_mannsch = MannschAnzeige;
+    }
+    void TearDown() override
+    {
+        AnzeigeBefehlDienste() = m_dienste;
+        MannschAnzeige = m_mannsch;
+        HauptfensterTest::TearDown();
+    }
+    QAction *aktion(const char *name) { return Main->Aktionen.at(QString::fromLatin1(name)); }
+    TAnzeigeBefehlDienste m_dienste;
+    bool m_mannsch = false;
+};
+
+} // namespace
+
+TEST_F(Untermenues, AnzeigeeintraegeErstMitIhrenDienstenBedienbar)
+{
+    QMenu *untermenue = aktion("MMannschanz")->menu();
+    ASSERT_TRUE(untermenue);
+    EXPECT_TRUE(untermenue->actions().contains(aktion("MMannschanzEinschalten")));
+    for (const char *n : {"MNamenanz", "MGrossanz", "MMonitoranz", "MInfoanz", "MInternetanz", "MFormular",
+                          "MStammdaten", "MExtrasDatenbank", "MMainDatenbank", "MSetupDatenbank"})
+        EXPECT_TRUE(aktion(n)->menu()) << n;
+
+    MannschAnzeige = true;
+    SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    AnzeigeBefehlDienste() = TAnzeigeBefehlDienste{};   // as before the display feeds are installed
+    AnzeigeBefehleRegistrieren();
+    Main->HauptfensterAktualisieren();
+    EXPECT_TRUE(aktion("MMannschanz")->isEnabled());
+    EXPECT_FALSE(aktion("MMannschanzEinschalten")->isEnabled());   // no team display functions yet
+    EXPECT_TRUE(aktion("MMannschanzEinschalten")->isVisible());
+
+    int schalten = 0;
+    TAnzeigeBefehlDienste &d = AnzeigeBefehlDienste();
+    d.MannschanzZuordnen = [](int, int) {};
+    d.MannschanzBesitzer = [](int) { return 0; };
+    d.MannschanzBesitzerSetzen = [](int, int) {};
+    d.MannschaftsanzeigeSchalten = [&schalten] { ++schalten; };
+    AnzeigeBefehleRegistrieren();
+    Main->HauptfensterAktualisieren();
+    ASSERT_TRUE(aktion("MMannschanzEinschalten")->isEnabled());
+    aktion("MMannschanzEinschalten")->trigger();
+    EXPECT_EQ(schalten, 1);
+    EXPECT_EQ(WettkDaten(1).MannschanzAktualisieren, 1);
+
+    MannschAnzeige = false;   // the display kind not in use: its submenu is disabled
+    Main->HauptfensterAktualisieren();
+    EXPECT_FALSE(aktion("MMannschanz")->isEnabled());
+}
+
+TEST_F(Untermenues, KopienFolgenIhremOriginal)
+{
+    const TMenueDef *m = MenueSuchen(QStringLiteral("MMainDatenbank"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(BefehlVon(m->Eintraege[3]), QStringLiteral("MDBSichern"));
+    EXPECT_FALSE(Untermenue(QStringLiteral("PopupSpeichern")));
+
+    Main->HauptfensterAktualisieren();
+    EXPECT_FALSE(aktion("MMainDBSichern")->isEnabled());
+    int sichern = 0;
+    BefehlRegistrieren(QStringLiteral("MDBSichern"), [&sichern] { ++sichern; });
+    Main->HauptfensterAktualisieren();
+    ASSERT_TRUE(aktion("MMainDBSichern")->isEnabled());
+    aktion("MMainDBSichern")->trigger();
+    aktion("MSetupDBSichern")->trigger();
+    EXPECT_EQ(sichern, 2);
+}
+
+TEST_F(HauptfensterTest, ListenleisteBilderUndTabellenhoeheNurFuerDenAdministrator)
+{
+    for (const QString &n : ListenleisteBildnamen()) {
+        EXPECT_FALSE(ListenleisteBild(n, 16).isNull()) << n.toStdString();
+        EXPECT_TRUE(Main->Splitter->findChild<QLabel *>(n)) << n.toStdString();
+    }
+    EXPECT_TRUE(ListenleisteBild(QStringLiteral("IUnbekannt"), 16).isNull());
+    EXPECT_NE(ListenleisteBild(QStringLiteral("IPrint"), 16).toImage(), ListenleisteBild(QStringLiteral("IFilter"), 16).toImage());
+
+    OffeneFenster = faAdressen;
+    AngemeldeterBenutzer = {QStringLiteral("kassierer"), true};
+    Main->HauptfensterAnordnen();
+    EXPECT_TRUE(Main->IFestlegen->isHidden());
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    Main->HauptfensterAnordnen();
+    EXPECT_FALSE(Main->IFestlegen->isHidden());
+    EXPECT_EQ(Main->IFestlegen->toolTip(), QStringLiteral("Tabellenhöhe festlegen"));
+}

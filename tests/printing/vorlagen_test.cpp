@@ -1,0 +1,215 @@
+#include "foundation/state.h"
+#include "frame/options/adressoptionen.h"
+#include "frame/options/optionen.h"
+#include "frame/options/optionenhooks.h"
+#include "frame/settings/einstellungen.h"
+#include "printing/druckanbindung.h"
+#include "printing/richtext.h"
+#include "printing/variablenauswahl.h"
+#include "support/scripted_dialogs.h"
+
+#include <QFile>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QTreeWidgetItem *finden(QTreeWidget *t, const QString &text)
+{
+    const auto l = t->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return l.isEmpty() ? nullptr : l.first();
+}
+
+const QStringList Baum = {QStringLiteral("Allgemein"), QStringLiteral("\tDatum"), QStringLiteral("Mannschaft"),
+                          QStringLiteral(" Heimmannschaft"), QStringLiteral("  Ersatzspieler1"),
+                          QStringLiteral("\t \tVolle"), QStringLiteral(" Gastmannschaft")};
+
+} // namespace
+
+TEST(Variablenauswahl, PlatzhalterAusDemBaumInsZielfeld)
+{
+    TVariablenauswahl v;
+    QString fehler;
+    ASSERT_TRUE(v.BaumLaden(Baum, fehler));
+    QLineEdit ziel(QStringLiteral("Spiel__"));
+    ziel.setCursorPosition(6);
+    v.ZielEdit = &ziel;
+
+    const struct {
+        const char *knoten, *platzhalter;
+    } faelle[] = {{"Datum", "<Datum>"}, {"Volle", "<Heimmannschaft.Ersatzspieler1.Volle>"}, {"Heimmannschaft", ""},
+                  {"Allgemein", ""}, {"Gastmannschaft", "<Gastmannschaft>"}};
+    for (const auto &f : faelle) {
+        v.TreeVariablen->setCurrentItem(finden(v.TreeVariablen, QString::fromUtf8(f.knoten)));
+        EXPECT_EQ(v.PlatzhalterBilden(), QString::fromUtf8(f.platzhalter)) << f.knoten;
+    }
+    v.TreeVariablen->setCurrentItem(finden(v.TreeVariablen, QStringLiteral("Datum")));
+    v.BtnUebernehmenClick();
+    EXPECT_EQ(ziel.text(), QStringLiteral("Spiel_<Datum>_"));
+    // a heading and an inner node put nothing in, and keep the selection
+    ziel.selectAll();
+    for (const char *k : {"Allgemein", "Heimmannschaft"}) {
+        v.TreeVariablen->setCurrentItem(finden(v.TreeVariablen, QString::fromUtf8(k)));
+        v.BtnUebernehmenClick();
+        EXPECT_EQ(ziel.text(), QStringLiteral("Spiel_<Datum>_"));
+    }
+    // a field map takes the identifier form first
+    QString bezeichner;
+    v.ZielTabelle = [&](const QString &b) { bezeichner = b; };
+    v.TreeVariablen->setCurrentItem(finden(v.TreeVariablen, QStringLiteral("Volle")));
+    v.BtnUebernehmenClick();
+    EXPECT_EQ(bezeichner, QStringLiteral("Heimmannschaft.Ersatzspieler1.Volle"));
+    EXPECT_EQ(ziel.text(), QStringLiteral("Spiel_<Datum>_"));
+}
+
+TEST(Variablenauswahl, ZuTiefeZeileBeendetDasLaden)
+{
+    TVariablenauswahl v;
+    QString fehler;
+    EXPECT_FALSE(v.BaumLaden({QStringLiteral("Kopf"), QStringLiteral(" A"), QStringLiteral("   B"), QStringLiteral(" C")}, fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Ebene 3")));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("\"B\"")));
+    EXPECT_NE(finden(v.TreeVariablen, QStringLiteral("A")), nullptr);
+    EXPECT_EQ(finden(v.TreeVariablen, QStringLiteral("C")), nullptr);
+}
+
+TEST(Richtext, VorlageUebernehmenSpeichertUeberDenDialog)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir dir;
+    QString gefragt;
+    RichtextSpeicherdialogSetzen([&](const QString &titel, const QString &, const QString &filter) {
+        gefragt = titel + QLatin1Char('|') + filter;
+        return dir.filePath(QStringLiteral("brief"));
+    });
+    TRichtext r;
+    QLineEdit ziel;
+    r.TextOeffnen(QString(), QStringLiteral("Vorlage"));
+    EXPECT_EQ(r.windowTitle(), QStringLiteral("Vorlage"));
+    r.Schliessen = TRichtext::TSchliessen::Vorlage;
+    r.Ziel = &ziel;
+    r.Editor->setPlainText(QStringLiteral("Sehr geehrte "));
+    r.Editor->moveCursor(QTextCursor::End);
+    r.PlatzhalterEinfuegen(QStringLiteral("<Adresse.Name>"));
+
+    // no: nothing saved
+    dialoge.antworten(mrNein);
+    r.close();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Vorlage übernehmen ?"));
+    EXPECT_TRUE(ziel.text().isEmpty());
+    EXPECT_TRUE(gefragt.isEmpty());
+
+    // yes with an empty target: the save dialog names the file, the target receives it
+    dialoge.antworten(mrJa);
+    r.show();
+    r.close();
+    EXPECT_EQ(gefragt, QStringLiteral("Vorlage speichern|RichView (*.rvf)"));
+    const QString datei = dir.filePath(QStringLiteral("brief.rvf"));
+    EXPECT_EQ(ziel.text(), datei);
+
+    // opened again from the target, it shows the text; yes now writes there without a dialog
+    gefragt.clear();
+    r.TextOeffnen(datei, QStringLiteral("Vorlage"));
+    EXPECT_EQ(r.Editor->toPlainText(), QStringLiteral("Sehr geehrte <Adresse.Name>"));
+    r.Schliessen = TRichtext::TSchliessen::Vorlage;
+    r.Ziel = &ziel;
+    r.Editor->append(QStringLiteral("Gruß"));
+    dialoge.antworten(mrJa);
+    r.close();
+    EXPECT_TRUE(gefragt.isEmpty());
+    TRichtext wieder;
+    wieder.TextOeffnen(datei, QString());
+    EXPECT_TRUE(wieder.Editor->toPlainText().endsWith(QStringLiteral("Gruß")));
+
+    // other kinds of file open an empty document
+    QFile txt(dir.filePath(QStringLiteral("x.txt")));
+    ASSERT_TRUE(txt.open(QIODevice::WriteOnly));
+    txt.write("Text");
+    txt.close();
+    wieder.TextOeffnen(txt.fileName(), QStringLiteral("Vorlage"));
+    EXPECT_TRUE(wieder.Editor->toPlainText().isEmpty());
+    RichtextSpeicherdialogSetzen(nullptr);
+}
+
+TEST(Richtext, SerienbriefOhneZielfeldGehtInDieEinstellung)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir dir;
+    RichtextSpeicherdialogSetzen([&](const QString &, const QString &, const QString &) {
+        return dir.filePath(QStringLiteral("serie.rvf"));
+    });
+    QString gespeichert;
+    SerienbriefEinstellungSetzen([&](const QString &d) { gespeichert = d; });
+    TRichtext r;
+    r.TextOeffnen(QString(), QStringLiteral("Serienbrief"));
+    r.Schliessen = TRichtext::TSchliessen::Serienbrief;
+    {
+        QLineEdit feld;
+        r.Ziel = &feld;
+    }   // the options dialog closed before the editor
+    dialoge.antworten(mrJa);
+    r.close();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Serienbrief übernehmen ?"));
+    EXPECT_EQ(gespeichert, dir.filePath(QStringLiteral("serie.rvf")));
+    EXPECT_EQ(Serienbrief, gespeichert);
+    SerienbriefEinstellungSetzen(nullptr);
+    RichtextSpeicherdialogSetzen(nullptr);
+    Serienbrief.clear();
+}
+
+TEST(Richtext, VorlageBearbeitenNachArt)
+{
+    ScriptedDialogs dialoge;
+    QLineEdit feld(QStringLiteral("fehlt.rvf"));
+    VorlageBearbeiten(&feld, true, false);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Word ist nicht installiert !"));
+    TRichtext &r = Richtext();
+    EXPECT_TRUE(r.isHidden());
+    VorlageBearbeiten(&feld, false, false);
+    EXPECT_FALSE(r.isHidden());
+    EXPECT_EQ(r.windowTitle(), QStringLiteral("Vorlage"));
+    EXPECT_EQ(r.Schliessen, TRichtext::TSchliessen::Vorlage);
+    EXPECT_EQ(r.Ziel.data(), &feld);
+    r.Schliessen = TRichtext::TSchliessen::Keine;
+    r.close();
+}
+
+TEST(Richtext, OptionenOeffnenDenEditorFuerIhreVorlagen)
+{
+    ScriptedDialogs dialoge;
+    OptionenHooks() = TOptionenHooks{};
+    DruckdiensteAnmelden();
+    Wordapp = false;
+    {
+        TAdressoptionen a;
+        ASSERT_TRUE(a.BtnVorlageBearbeiten->isEnabled());
+        a.BtnVorlageBearbeiten->click();
+        EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Serienbrief"));
+        EXPECT_EQ(Richtext().Schliessen, TRichtext::TSchliessen::Serienbrief);
+        EXPECT_EQ(Richtext().Ziel.data(), a.EBriefvorlage);
+    }
+    EXPECT_TRUE(Richtext().Ziel.isNull());
+    {
+        TOptionen o;
+        o.CTextFormular->setCurrentIndex(1);
+        o.EVorlageBearbeitenClick(o.EFaxvorlage);
+        EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Vorlage"));
+        EXPECT_EQ(Richtext().Ziel.data(), o.EFaxvorlage);
+        o.CTextFormular->setCurrentIndex(0);
+        o.EVorlageBearbeitenClick(o.EBriefvorlage);
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Word ist nicht installiert !"));
+        EXPECT_TRUE(o.BtnFormularMannsch->isEnabled());
+        // no catalogue row for the group: the designer does not open
+        o.EFormulargruppeMannsch->setText(QStringLiteral("Liga"));
+        o.EFormularMannschButtonClick();
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Kein Formular gefunden !"));
+    }
+    Richtext().Schliessen = TRichtext::TSchliessen::Keine;
+    Richtext().close();
+    OptionenHooks() = TOptionenHooks{};
+}

@@ -1,0 +1,420 @@
+// The team game window with the main window around it: status fields, slot captions, the
+// header's player count, lane coordination and points play, the services of other parts, the
+// list filter, the team fields and the commands on the club's team and address lists.
+#include "competitions/common/datenlistebindung.h"
+#include "competitions/teamgame/mannschaftsseite.h"
+#include "competitions/teamgame/spielallgemein.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "competitions/teamgame/spielmannschaft.h"
+#include "engine/slots/vorgaben.h"
+#include "engine/windows/kleinedialoge.h"
+#include "engine/windows/kopfanzeige.h"
+#include "engine/windows/starterzeilen.h"
+#include "foundation/state.h"
+#include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
+#include "frame/main/dienste.h"
+#include "frame/settings/einstellungen.h"
+#include "kartenhilfe.h"
+#include "lanes/cards/chipkarte.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace {
+
+// The main window as the child window sees it: records what it is told.
+class TAufzeichnenderRahmen : public IKindRahmen {
+public:
+    QWidget Bereich;
+    QString Status1, Status2, Zentrale, Menue;
+    QWidget *Kindbereich() override { return &Bereich; }
+    void KindbereichFarbe(qint32) override {}
+    void FensterhoeheSetzen(int, bool) override {}
+    int Vollhoehe() const override { return 600; }
+    void HauptfensterAnordnen() override {}
+    void HauptfensterAktualisieren() override {}
+    void KategorieMarkieren(const QString &, const QString &) override {}
+    void StatusTextSetzen(const QString &text) override { Status1 = text; }
+    void MenuesEinhaengen(QMenu *, QMenu *, QMenu *, QMenu *, QMenu *) override {}
+    void MenuesZuruecknehmen() override {}
+    void StartseiteBilder(bool) override {}
+    void InternationalSperren(bool) override {}
+    void ZustandstextSetzen(const QString &text) override { Status2 = text; }
+    void SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue) override
+    {
+        EXPECT_EQ(slot, 1);
+        if (!zentrale.isEmpty())
+            Zentrale = zentrale;
+        if (!menue.isEmpty())
+            Menue = menue;
+    }
+};
+
+class FensterRahmenTest : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        FensterZustandZuruecksetzen();
+        // Slot 1 holds a new team game with its home and guest team.
+        WettkDaten(1) = TWettkDef();
+        w().Art = TWettkArt::Mannschaftsspiel;
+        for (int team : {1, 2})
+            w().Mannschaftsliste[team] = team;
+        AktWettkNr = 1;
+        KindRahmenSetzen(&rahmen);
+        SpieldatenDatenbankSetzen(&db());
+    }
+    void TearDown() override
+    {
+        KindRahmenSetzen(nullptr);
+        FensterZustandZuruecksetzen();
+        SpieldatenListe() = TSpieldatenListe();
+        DatenlisteSteuerung() = TDatenlisteSteuerung();
+        SpieldatenDienste() = TSpieldatenDienste();
+        ModalAusfuehrenSetzen(nullptr);
+        SpieldatenDatenbankSetzen(nullptr);
+        AktWettkNr = 0;
+        WettkDaten(1) = TWettkDef();
+        DatenbankTest::TearDown();
+    }
+    static TWettkDef &w() { return WettkDaten(1); }
+    QSqlRecord mannschaftZeile(const QString &name)
+    {
+        QSqlQuery q(db().DBClubdaten.Db());
+        q.prepare("SELECT * FROM MANNSCHAFT WHERE NAME = :n");
+        q.bindValue(":n", name);
+        return q.exec() && q.next() ? q.record() : QSqlRecord();
+    }
+    int anzahl(const QString &sql)
+    {
+        QSqlQuery q(db().DBClubdaten.Db());
+        return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+    }
+    TAufzeichnenderRahmen rahmen;
+};
+
+TEST_F(FensterRahmenTest, StatusfelderUndSlotBeschriftungenFolgenDemSpiel)
+{
+    {
+        TSpieldaten f;
+        EXPECT_NE(KopfAnsichten().spiel, nullptr);
+        f.EHeim->setText("KSC");
+        EXPECT_EQ(rahmen.Zentrale, "KSC - ");   // no short name yet: the title
+        EXPECT_EQ(rahmen.Menue, "KSC - ");
+        EXPECT_EQ(rahmen.Status1, "KSC - ");
+        EXPECT_EQ(f.EHeimMannschBez->text(), "KSC");
+        // The team page's name field names the guest team as well.
+        f.EGastMannschBez->setText("SV");
+        EXPECT_EQ(SpielMannschaft(w(), 2).Name, "SV");
+        EXPECT_EQ(f.EGast->text(), "SV");
+        EXPECT_EQ(f.LSpielBez->text(), "KSC - SV");
+        EXPECT_EQ(f.LMannschaftBez->text(), "KSC - SV");
+        f.EKurzname->setText("Liga1");
+        EXPECT_EQ(rahmen.Zentrale, "Liga1");
+        f.EGast->setText("SV 2");
+        EXPECT_EQ(rahmen.Zentrale, "Liga1");   // the short name keeps the control centre's caption
+        EXPECT_EQ(rahmen.Menue, "KSC - SV 2");
+        EXPECT_EQ(f.EGastMannschBez->text(), "SV 2");
+
+        w().Status = TWettkStatus::Gestartet;
+        f.StatusAktualisieren();
+        EXPECT_EQ(rahmen.Status2, "gestartet");
+        EXPECT_EQ(rahmen.Status1, "KSC - SV 2");
+        w().Bezeichnung = QString(60, 'x');
+        w().Status = TWettkStatus::Neu;
+        SpieldatenStatusAnzeigen();   // the engine's refresh reaches the open window
+        EXPECT_EQ(rahmen.Status1, QString(50, 'x'));
+        EXPECT_EQ(rahmen.Status2, "");
+    }
+    EXPECT_EQ(KopfAnsichten().spiel, nullptr);
+}
+
+TEST_F(FensterRahmenTest, SpielerzahlBahnwahlUndPunktespiel)
+{
+    TSpieldaten f;
+    EXPECT_EQ(f.CSpieler->itemText(0), "4 Spieler");
+    f.CSpieler->setCurrentIndex(1);
+    EXPECT_EQ(w().SpielerJeMannschaft, 5);
+    const auto versteckt = [&f](int zeile) { return f.Mannschaftsseite->Feld(zeile, TSpielerFeld::Name)->isHidden(); };
+    EXPECT_FALSE(versteckt(5));
+    EXPECT_TRUE(versteckt(6));
+    EXPECT_TRUE(versteckt(16));
+    EXPECT_FALSE(versteckt(17));   // substitutes stay
+    QStringList eintraege;
+    for (int i = 0; i < f.CBahnwahl->count(); ++i)
+        eintraege << f.CBahnwahl->itemText(i);
+    EXPECT_EQ(eintraege, BahnkoordinationEintraege(w()).eintraege);
+    f.CSpieler->setCurrentIndex(2);
+    EXPECT_EQ(w().SpielerJeMannschaft, 6);
+    EXPECT_FALSE(versteckt(6));
+
+    int anzeigen = 0;
+    SpieldatenDienste().MannschaftsanzeigeAktualisieren = [&](int slot) {
+        EXPECT_EQ(slot, 1);
+        ++anzeigen;
+    };
+    f.CBPunktespiel->setChecked(true);
+    EXPECT_TRUE(w().Satzpunkte && w().Punkteanzeige && w().Satzergebnis);
+    EXPECT_EQ(anzeigen, 1);
+    // Redisplaying the header changes neither the flags nor the changed flag.
+    w().Geaendert = 0;
+    f.AnsichtZeigen(1);
+    EXPECT_EQ(anzeigen, 1);
+    EXPECT_EQ(w().Geaendert, 0);
+    EXPECT_TRUE(w().Satzpunkte);
+    EXPECT_TRUE(f.CBPunktespiel->isChecked());
+    f.CBPunktespiel->setChecked(false);
+    EXPECT_FALSE(w().Satzpunkte || w().Punkteanzeige || w().Satzergebnis);
+}
+
+TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
+{
+    EXPECT_FALSE(TSpieldaten().MImportLigaweb->isVisible());
+    LigawebVerwenden = true;
+    TSpieldaten f;
+    LigawebVerwenden = false;
+    EXPECT_TRUE(f.MImportLigaweb->isVisible());
+    f.ZeileWaehlen(3);
+    const std::pair<QAction *, const char *> faelle[] = {
+        {f.MWettkExport, "Wettkampf exportieren"}, {f.MSpielerdaten, "Spielerdaten"},
+        {f.MSpielerDatenbank, "Spieler in Datenbank"}, {f.MWettkoptionen, "Wettkampfoptionen"},
+        {f.MFiltern, "Filterdialog"}, {f.MMannschaften, "Mannschaften"}, {f.MImportLigaweb, "Import Ligaverwaltung"},
+    };
+    for (const auto &[eintrag, name] : faelle) {
+        ScriptedDialogs dialoge;
+        eintrag->trigger();
+        ASSERT_EQ(dialoge.anfragen().size(), 1u) << name;
+        EXPECT_EQ(dialoge.letzte().zeile1, QString::fromUtf8(name) + ": in dieser Version nicht verfügbar");
+    }
+
+    QStringList gerufen;
+    auto &d = SpieldatenDienste();
+    d.Exportieren = [&] { gerufen << "export"; };
+    d.Spielerdaten = [&](int zeile) { gerufen << QStringLiteral("spielerdaten %1").arg(zeile); };
+    d.SpielerInDatenbank = [&](int slot) { gerufen << QStringLiteral("datenbank %1").arg(slot); };
+    d.LigawebImport = [&] { gerufen << "liga"; };
+    ScriptedDialogs dialoge;
+    for (QAction *a : {f.MWettkExport, f.MSpielerdaten, f.MSpielerDatenbank, f.MImportLigaweb})
+        a->trigger();
+    EXPECT_EQ(gerufen, (QStringList{"export", "spielerdaten 3", "datenbank 1", "liga"}));
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+TEST_F(FensterRahmenTest, ListenfilterUmschaltenSetztDenFilterDerListe)
+{
+    TSpieldaten f;
+    QStringList filter;
+    SpieldatenListe().FilterSetzen = [&](const QString &text, bool an) {
+        filter << (an ? text : QStringLiteral("aus"));
+    };
+    f.EHeim->setText("K*");
+    ASSERT_EQ(w().Geaendert, 1);
+    f.FilterAnwenden->trigger();
+    EXPECT_FALSE(f.FilterAnwenden->isVisible());
+    EXPECT_EQ(f.EFilter->toolTip(), "Filter aufheben");
+    EXPECT_EQ(w().Geaendert, 0);
+    f.FilterLoeschen->trigger();
+    EXPECT_TRUE(f.FilterAnwenden->isVisible());
+    EXPECT_EQ(filter, (QStringList{"(HEIM LIKE 'K%')", "aus"}));
+}
+
+TEST_F(FensterRahmenTest, MannschaftsfelderWaehlenDieMannschaftUndDieListeLaedtSie)
+{
+    TSpieldaten f;
+    f.show();
+    f.EHeim->setText("KSC");
+    f.EHeimMannschaftsf->setText("Otto");
+    QTest::mouseClick(f.EHeimVereinsnr, Qt::LeftButton);
+    ASSERT_EQ(f.AktMannschaft(), 1);
+
+    // Code 7 onto the team list: the form decides between game and team.
+    auto &l = SpieldatenListe();
+    QString tabelle = QStringLiteral("MANNSCHAFT");
+    l.Tabelle = [&] { return tabelle; };
+    int formulare = 0;
+    bool spiel = false;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *h = dynamic_cast<THinweisSpeichern *>(d);
+        EXPECT_NE(h, nullptr);
+        if (!h)
+            return 0;
+        ++formulare;
+        if (spiel) {
+            h->SpielWaehlen();
+        } else {
+            h->MannschaftWaehlen();
+            h->EKurzname->setText("Team1");
+        }
+        return formulare == 3 ? 0 : 1;
+    });
+    f.ChildBefehl(cbDatensatzSpeichern, 0);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM MANNSCHAFT WHERE NAME = 'KSC'"), 1);
+    spiel = true;
+    f.EKurzname->setText("Liga1");
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrJa);   // "Wettkampf in die Datenbank speichern !"
+    f.ChildBefehl(cbDatensatzSpeichern, 0);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM SPIEL WHERE KURZNAME = 'Liga1'"), 1);
+    f.ChildBefehl(cbDatensatzSpeichern, 0);   // cancelled form: nothing
+    EXPECT_EQ(formulare, 3);
+    EXPECT_EQ(dialoge.offeneAntworten(), 0);
+
+    // Code 4 from the team list: the guest only asks yes/no, the home team yes/no/cancel.
+    l.Gewaehlt = [this] { return mannschaftZeile(QStringLiteral("KSC")); };
+    f.EHeim->setText(QString());
+    f.EHeimMannschaftsf->setText(QString());
+    QTest::mouseClick(f.EGastVereinsnr, Qt::LeftButton);
+    ASSERT_EQ(f.AktMannschaft(), 2);
+    dialoge.leeren();
+    dialoge.antworten(mrJa);
+    f.ChildBefehl(cbDatensatzLaden, 0);
+    EXPECT_EQ(dialoge.letzte().art, DialogAnfrage::FrageJaNein);
+    EXPECT_EQ(dialoge.letzte().zeile1, "Mannschaft laden ?");
+    EXPECT_EQ(SpielMannschaft(w(), 2).Name, "KSC");
+    EXPECT_EQ(f.EGast->text(), "KSC");
+    QTest::mouseClick(f.EHeim, Qt::LeftButton);
+    ASSERT_EQ(f.AktMannschaft(), 1);
+    dialoge.antworten(mrAbbruch);
+    f.ChildBefehl(cbDatensatzLaden, 0);
+    EXPECT_EQ(dialoge.letzte().zeile1, "Mannschaft mit Spieleinstellungen laden ?");
+    EXPECT_EQ(SpielMannschaft(w(), 1).Name, "");
+    dialoge.antworten(mrNein);
+    f.ChildBefehl(cbDatensatzLaden, 0);
+    EXPECT_EQ(SpielMannschaft(w(), 1).Name, "KSC");
+    EXPECT_EQ(f.EHeimMannschBez->text(), "KSC");
+    EXPECT_EQ(w().Bezeichnung, "KSC - KSC");
+
+    // Code 7 onto the address list stores the players through the address service.
+    tabelle = QStringLiteral("ADRESSEN");
+    int gespeichert = 0;
+    SpieldatenDienste().SpielerInDatenbank = [&](int slot) { gespeichert += slot; };
+    f.ChildBefehl(cbDatensatzSpeichern, 0);
+    EXPECT_EQ(gespeichert, 1);
+}
+
+TEST_F(FensterRahmenTest, BeschriftungenHinweiseUndMenuesUebersetzt)
+{
+    TUebersetzungSql quelle(db().DBClub.Db().connectionName());
+    const TUebersetzungZeile zeilen[] = {{"Fenster", "Heim:", "Home:", true},
+                                         {"Hinweis", "Bahnvorwahl", "Lane preset", true},
+                                         {"Menue", "Spielerinfo...", "Player info...", true},
+                                         {"Laufzeit", "Spieler", "players", true}};
+    for (const TUebersetzungZeile &z : zeilen)
+        quelle.Schreiben(QStringLiteral("English"), z);
+    Uebersetzung().QuelleSetzen(&quelle);
+    Uebersetzung().CacheLeeren();
+    UiUmgebung().International = true;
+    UiUmgebung().Sprache = QStringLiteral("English");
+    {
+        TSpieldaten f;
+        QStringList beschriftungen;
+        for (const QLabel *l : f.findChildren<QLabel *>())
+            beschriftungen << l->text();
+        EXPECT_TRUE(beschriftungen.contains("Home:"));
+        EXPECT_EQ(f.EBahnen->toolTip(), "Lane preset");
+        EXPECT_EQ(f.MSpielerinfo->text(), "Player info...");
+        EXPECT_EQ(f.CSpieler->itemText(2), "6 players");
+    }
+    UiUmgebung().International = false;
+    UiUmgebung().Sprache = QStringLiteral("Standard");
+    Uebersetzung().QuelleSetzen(nullptr);
+    Uebersetzung().CacheLeeren();
+}
+
+// The window with its pages in the main window's child area: the team page's row edits serve
+// the window and the engine, and the main list follows the pages.
+TEST_F(FensterRahmenTest, SpielerzeilenImHauptfensterFuerFensterUndEngine)
+{
+    for (int zeile = 1; zeile <= 20; ++zeile)
+        w().Spielerliste[zeile] = zeile;
+    w().SpielerJeMannschaft = 6;
+    QStringList liste;
+    TDatenlisteSteuerung &s = DatenlisteSteuerung();
+    QString tabelle;
+    s.Tabelle = [&] { return tabelle; };
+    s.Zeigen = [&](const TDatenlistenInhalt &i) {
+        tabelle = i.Tabelle;
+        liste << i.Tabelle + '/' + i.Layout;
+    };
+    s.Positionieren = [&](const QString &feld, const QString &wert) {
+        liste << feld + '=' + wert;
+        return true;
+    };
+    QStringList daten;
+    SpieldatenDienste().Spielerdaten = [&](int zeile) { daten << QString::number(zeile); };
+
+    AktivesFenster = faSpieldaten;
+    TSpieldaten f;
+    f.EKurzname->setText("Liga1");
+    f.AnsichtZeigen(2);
+    ASSERT_EQ(f.PScroll()->parentWidget(), &rahmen.Bereich);
+    f.Geaendert = false;
+    const auto feld = [this](const char *name) { return rahmen.Bereich.findChild<QLineEdit *>(QString::fromLatin1(name)); };
+    ASSERT_NE(feld("EHeimName1"), nullptr);
+    ASSERT_NE(feld("EGastGebdatum10"), nullptr);
+    EXPECT_EQ(f.Mannschaftsseite->Feld(1, TSpielerFeld::Name), feld("EHeimName1"));
+    EXPECT_EQ(feld("EHeimName1")->window(), rahmen.Bereich.window());
+
+    // Typed rows reach the slot; the engine's row fill reaches the edits through the window's view.
+    Q_EMIT f.Mannschaftsseite->Feld(13, TSpielerFeld::Vorname)->textEdited("Erna");
+    EXPECT_EQ(w().Spieler[13].Vorname, "Erna");
+    EXPECT_TRUE(f.Geaendert);   // closing asks to save the typed player
+    w().Spieler[3].Name = "Roth";
+    SpieldatenSpielerAnzeigen(3);
+    EXPECT_EQ(feld("EHeimName3")->text(), "Roth");
+    w().Spieler[4].Name = "Lang";
+    f.SpielerAnzeigen(4);
+    EXPECT_EQ(feld("EHeimName4")->text(), "Lang");
+
+    // Entering a row selects it for the window's menu; page 2 shows the player addresses.
+    EXPECT_EQ(liste, (QStringList{"ADRESSEN/Spielerdaten"}));
+    QFocusEvent rein(QEvent::FocusIn);
+    QApplication::sendEvent(f.Mannschaftsseite->Feld(13, TSpielerFeld::Name), &rein);
+    EXPECT_EQ(f.GewaehlteZeile(), 13);
+    EXPECT_EQ(f.AktMannschaft(), 2);
+    EXPECT_TRUE(f.MSpielerdaten->isEnabled());
+    f.MSpielerdaten->trigger();
+    // The name field's drop-down opens the player data of its own row.
+    for (QAction *a : f.Mannschaftsseite->Feld(2, TSpielerFeld::Name)->actions())
+        if (a->toolTip() == QLatin1String("Spielerdaten"))
+            a->trigger();
+    EXPECT_EQ(daten, (QStringList{"13", "2"}));
+    EXPECT_EQ(f.GewaehlteZeile(), 2);
+
+    // A team name field shows the club's teams at that team; page 1 the games at its short name.
+    f.EGastMannschBez->setText("SV");
+    QApplication::sendEvent(f.EGastMannschBez, &rein);
+    f.AnsichtZeigen(1);
+    EXPECT_EQ(liste, (QStringList{"ADRESSEN/Spielerdaten", "MANNSCHAFT/Mannschaften", "NAME=SV", "SPIEL/Spieldaten",
+                                  "KURZNAME=Liga1"}));
+
+    // A chip card goes into the row whose name edit has the focus, through the same view.
+    f.AnsichtZeigen(2);
+    ASSERT_NE(SpielerkarteEinlegen("Kranz", "Erna", "123456", "01021980"), nullptr);
+    rahmen.Bereich.show();
+    rahmen.Bereich.activateWindow();
+    QApplication::setActiveWindow(&rahmen.Bereich);
+    feld("EGastName2")->setFocus();
+    QCoreApplication::processEvents();
+    if (!feld("EGastName2")->hasFocus()) {
+        ChipkarteSchliessen();
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    }
+    EXPECT_TRUE(SpielerkarteUebernehmen());
+    EXPECT_EQ(w().Spieler[12].Name, "Kranz");
+    EXPECT_EQ(feld("EGastName2")->text(), "Kranz");
+    EXPECT_EQ(feld("EGastPassnr2")->text(), "123456");
+    EXPECT_TRUE(feld("EGastName3")->hasFocus());
+    ChipkarteSchliessen();
+}
+
+} // namespace
