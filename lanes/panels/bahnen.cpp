@@ -281,6 +281,9 @@ TBahnen::~TBahnen()
     BahnAnsichtAbmelden(this);
     if (KindFenster(faBahnen) == this)
         KindFensterAbmelden(faBahnen);
+    // a window destroyed without closing must not leave the dispatch on its pages
+    if (Arbeitsseite == Scroll4Bahnen || Arbeitsseite == Scroll6Bahnen)
+        Arbeitsseite = nullptr;
 }
 
 QScrollArea *TBahnen::scrollbox(int layout)

@@ -264,8 +264,10 @@ TEST_F(BahnenTest, ShownThroughTheChildWindowManagement)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Sicht().Layout, 2);
     EXPECT_EQ(f->parentWidget(), &bereich);
+    EXPECT_NE(Arbeitsseite, nullptr);
     delete f;
     EXPECT_EQ(KindFenster(faBahnen), nullptr);
+    EXPECT_EQ(Arbeitsseite, nullptr);   // nothing left pointing into the destroyed window
     BahnwerkzeugeFreigeben();
     FensterZustandZuruecksetzen();
 }
