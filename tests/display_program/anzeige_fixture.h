@@ -2,26 +2,14 @@
 // A display program in a temporary program folder, its server on a free port of 127.0.0.1.
 #include "display_program/hauptfenster.h"
 #include "display_program/systemsteuerung.h"
+#include "support/warten.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Processes events until the condition holds or the time is up.
-inline bool WartenBis(const std::function<bool()> &bedingung, int ms = 5000)
-{
-    QDeadlineTimer frist(ms);
-    while (!bedingung()) {
-        if (frist.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 inline void DateiSchreiben(const QString &pfad, const QByteArray &inhalt)
 {

@@ -21,10 +21,10 @@
 #include "frame/settings/einstellungen.h"
 #include "platform/link/varlinkrahmen.h"
 #include "support/db/tempdatenbank.h"
+#include "support/warten.h"
 #include "../live/livespiel.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,16 +34,7 @@
 
 namespace {
 
-bool warten(const std::function<bool()> &bedingung, int ms = 8000)
-{
-    QDeadlineTimer frist(ms);
-    while (!bedingung()) {
-        if (frist.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+bool warten(const std::function<bool()> &bedingung) { return WartenBis(bedingung, 8000); }
 
 class TMonitorPc {
 public:
