@@ -13,6 +13,7 @@
 #include "frame/main/anmeldung.h"
 #include "platform/firebird/fbfehler.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -219,6 +220,10 @@ TListenDialog::TListenDialog(const QString &titel, const QString &eintragWort, T
     Liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Liste, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupListe->exec(Liste->viewport()->mapToGlobal(p)); });
+    // A press on any button (field buttons included) plays the click sound.
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        if (qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b))
+            connect(b, &QAbstractButton::pressed, this, [] { KlickSpielen(); });
     HintergrundSetzen(this, ListenFarbe());
     if (UiUmgebung().Zoom > 100)
         FensterSkalieren(this, UiUmgebung().Zoom);
@@ -610,6 +615,9 @@ void TListenDialog::SchliessenClick() { reject(); }
 
 void TListenDialog::keyPressEvent(QKeyEvent *e)
 {
+    // The main window's function keys work in the dialog too.
+    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+        return;
     if (e->key() == Qt::Key_Escape && Panel->isVisible()) {
         AbbrechenClick();
         return;

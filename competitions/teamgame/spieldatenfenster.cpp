@@ -32,9 +32,12 @@
 #include "foundation/ui/uiumgebung.h"
 #include "frame/main/dienste.h"
 #include "frame/settings/einstellungen.h"
+#include "lanes/panels/bahnenlogik.h"
 #include "lanes/results/einzelergebnis.h"
 #include "platform/firebird/fbfehler.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -47,6 +50,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QWheelEvent>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTextEdit>
@@ -427,6 +433,64 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
                 [this, g](const QPoint &p) { PopupMannschaft->popup(g->mapToGlobal(p)); });
     }
 
+    PopupBearbeiten = new QMenu(this);
+    const auto bearbeiten = [this](const char *titel, QKeySequence taste) {
+        QAction *a = PopupBearbeiten->addAction(QString::fromUtf8(titel));
+        a->setShortcut(taste);
+        return a;
+    };
+    MRueckgaengig = bearbeiten("Rückgängig", QKeySequence::Undo);
+    PopupBearbeiten->addSeparator();
+    MAusschneiden = bearbeiten("Ausschneiden", QKeySequence::Cut);
+    MKopieren = bearbeiten("Kopieren", QKeySequence::Copy);
+    MEinfuegen = bearbeiten("Einfügen", QKeySequence::Paste);
+    MLoeschen = bearbeiten("Löschen", QKeySequence::Delete);
+    PopupBearbeiten->addSeparator();
+    MAllesMarkieren = bearbeiten("Alles markieren", QKeySequence::SelectAll);
+    connect(PopupBearbeiten, &QMenu::aboutToShow, this, &TSpieldaten::PopupBearbeitenPopup);
+    const auto aufFeld = [](auto zeile, auto text) {
+        return [zeile, text] {
+            QWidget *f = QApplication::focusWidget();
+            if (auto *e = qobject_cast<QLineEdit *>(f))
+                (e->*zeile)();
+            else if (auto *t = qobject_cast<QPlainTextEdit *>(f))
+                (t->*text)();
+        };
+    };
+    connect(MRueckgaengig, &QAction::triggered, this, aufFeld(&QLineEdit::undo, &QPlainTextEdit::undo));
+    connect(MAusschneiden, &QAction::triggered, this, aufFeld(&QLineEdit::cut, &QPlainTextEdit::cut));
+    connect(MKopieren, &QAction::triggered, this, aufFeld(&QLineEdit::copy, &QPlainTextEdit::copy));
+    connect(MEinfuegen, &QAction::triggered, this, aufFeld(&QLineEdit::paste, &QPlainTextEdit::paste));
+    connect(MAllesMarkieren, &QAction::triggered, this, aufFeld(&QLineEdit::selectAll, &QPlainTextEdit::selectAll));
+    connect(MLoeschen, &QAction::triggered, this, [] {
+        QWidget *f = QApplication::focusWidget();
+        if (auto *e = qobject_cast<QLineEdit *>(f); e && !e->isReadOnly())
+            e->del();
+        else if (auto *t = qobject_cast<QPlainTextEdit *>(f); t && !t->isReadOnly())
+            t->textCursor().removeSelectedText();
+    });
+    // The header fields, the team fields and the print text show it as their field menu.
+    std::vector<QWidget *> bearbeitbar{EKurzname, ESpielnr, ESpieltag, EHeim, EGast, EHeimVereinsnr, EGastVereinsnr,
+                                       ESchiedsrName, ESchiedsrNr, ESchiedsrLandesv, EHeimMannschaftsf,
+                                       EGastMannschaftsf, EHeimMannschBez, EGastMannschBez, MemoText};
+    for (QComboBox *c : {CSpielart, CKlasse, CGruppe, CProbe})
+        bearbeitbar.push_back(c->lineEdit());
+    for (QWidget *feld : bearbeitbar) {
+        feld->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(feld, &QWidget::customContextMenuRequested, this, [this, feld](const QPoint &p) {
+            feld->setFocus();
+            PopupBearbeiten->popup(feld->mapToGlobal(p));
+        });
+    }
+
+    // The wheel over a page and the mouse entering a page or a team box.
+    for (QScrollArea *seite : {ScrollSpiel, ScrollMannschaft}) {
+        seite->viewport()->installEventFilter(this);
+        seite->installEventFilter(this);
+    }
+    for (QGroupBox *g : {GBHeim, GBGast})
+        g->installEventFilter(this);
+
     PopupImport = new QMenu(this);
     MImportLigaweb = PopupImport->addAction(QStringLiteral("Import Ligaverwaltung..."));
     connect(MImportLigaweb, &QAction::triggered, this, [this] { LigawebImportClick(); });
@@ -501,7 +565,7 @@ void TSpieldaten::erstellenSchritte()
         for (QWidget *w : findChildren<QWidget *>())
             if (!w->toolTip().isEmpty())
                 w->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), w->toolTip()));
-        for (QMenu *m : {PopupAktuell, PopupMannschaft, PopupImport})
+        for (QMenu *m : {PopupAktuell, PopupMannschaft, PopupImport, PopupBearbeiten})
             for (QAction *a : m->actions())
                 if (!a->isSeparator())
                     a->setText(TextUebersetzen(QStringLiteral("Menue"), a->text()));
@@ -885,6 +949,19 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
     };
     const bool heim = istIn(heimFelder), gast = istIn(gastFelder);
     switch (e->type()) {
+    case QEvent::Wheel:
+        if (o == ScrollSpiel->viewport() || o == ScrollMannschaft->viewport()) {
+            const auto *r = static_cast<QWheelEvent *>(e);
+            if (MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y()))
+                return true;
+        }
+        break;
+    case QEvent::Enter:
+        if (o == ScrollSpiel || o == ScrollMannschaft)
+            ScrollMouseEnter(0);
+        else if (o == GBHeim || o == GBGast)
+            ScrollMouseEnter(o == GBHeim ? 1 : 2);
+        break;
     case QEvent::MouseButtonDblClick:
         if (o == EKurzname) {
             KurznameVorschlagen();
@@ -960,6 +1037,51 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
     return TKindFensterBasis::eventFilter(o, e);
 }
 
+
+void TSpieldaten::PopupBearbeitenPopup()
+{
+    QWidget *f = QApplication::focusWidget();
+    auto *e = qobject_cast<QLineEdit *>(f);
+    auto *t = qobject_cast<QPlainTextEdit *>(f);
+    const bool schreibbar = (e && !e->isReadOnly()) || (t && !t->isReadOnly());
+    const bool markiert = e ? e->hasSelectedText() : t && t->textCursor().hasSelection();
+    const bool text = e ? !e->text().isEmpty() : t && !t->toPlainText().isEmpty();
+    const QMimeData *ablage = QApplication::clipboard()->mimeData();
+    MRueckgaengig->setEnabled(schreibbar && (e ? e->isUndoAvailable() : t->document()->isUndoAvailable()));
+    MAusschneiden->setEnabled(schreibbar && markiert);
+    MKopieren->setEnabled(markiert);
+    MEinfuegen->setEnabled(schreibbar && ablage && ablage->hasText());
+    MLoeschen->setEnabled(schreibbar && markiert);
+    MAllesMarkieren->setEnabled(text);
+}
+
+bool TSpieldaten::MouseWheel(int zeigerY, int radDelta)
+{
+    QScrollArea *seite = Seite() == 2 ? ScrollMannschaft : ScrollSpiel;
+    const QWidget *bereich = PScroll()->parentWidget();
+    if (!bereich || seite->isHidden() || radDelta == 0)
+        return false;
+    // The main window's splitter lies right below the child area that hosts the pages.
+    const int splitterOben = bereich->mapToGlobal(QPoint(0, bereich->height())).y();
+    const int schritt = BahnenRadSchritt(zeigerY, splitterOben, radDelta);
+    if (!schritt)
+        return false;
+    const int rasten = qMax(1, qAbs(radDelta) / 120);
+    QScrollBar *leiste = seite->verticalScrollBar();
+    leiste->setValue(leiste->value() + schritt * rasten);
+    return true;
+}
+
+void TSpieldaten::ScrollMouseEnter(int team)
+{
+    if (team == 1 || team == 2)
+        m_popupTeam = team;
+    QScrollArea *seite = Seite() == 2 ? ScrollMannschaft : ScrollSpiel;
+    if (ArbeitsseiteFokussiert || seite->isHidden() || !seite->isActiveWindow())
+        return;
+    seite->setFocus();
+    ArbeitsseiteFokussiert = true;
+}
 
 QString TSpieldaten::ListeFiltern() const
 {

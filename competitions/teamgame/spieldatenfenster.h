@@ -73,6 +73,20 @@ public:
     QAction *MSpielerkarte, *MSpielerdaten, *MWurfliste, *MSpielerinfo, *MSpielerDatenbank;
     QAction *MSpielleiter, *MSchiedsrichter, *MWettkoptionen, *MFiltern, *MMannschaften, *MAlleWurflisten;
 
+    // Menu "Bearbeiten" (header fields, team fields, print text): the edit commands on the
+    // focused field.
+    QAction *MRueckgaengig, *MAusschneiden, *MKopieren, *MEinfuegen, *MLoeschen, *MAllesMarkieren;
+    // Enables the edit commands for the focused field.
+    void PopupBearbeitenPopup();
+    // The team PopupMannschaft serves: the team box the mouse entered last (1 home, 2 guest).
+    int PopupMannschaftTeam() const { return m_popupTeam; }
+    // The wheel over a page: 8 pixels a notch while the pointer is less than 40 pixels below
+    // the top of the main window's splitter (the bottom of the child area). False: not taken.
+    bool MouseWheel(int zeigerY, int radDelta);
+    // The mouse entered a page box (team 0) or team box 1 / 2: once after a page switch the
+    // shown page takes the focus, while the main window is active.
+    void ScrollMouseEnter(int team);
+
     // Menu enabling and the run-state texts of the current slot, also in the main window's
     // status fields (title, run state).
     void StatusAktualisieren();
@@ -138,6 +152,7 @@ private:
     int m_zeile = 0;
     bool m_bahnenFuellen = false;   // CBahnen is being refilled: its changes stay out of the slot
     int m_aktMannschaft = 1;
+    int m_popupTeam = 1;
     bool m_filterAn = false;
     QPoint m_druckPunkt;
     bool m_ziehenBereit = false;

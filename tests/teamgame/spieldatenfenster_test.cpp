@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <tuple>
 
 namespace {
 
@@ -299,6 +300,73 @@ TEST_F(SpieldatenFensterTest, ListeUebernehmenUndLoeschenDerSpieler)
     f.ChildBefehl(cbDatensatzEntfernt, 0);
     EXPECT_EQ(zahl(db(), "SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Liga1'"), 0);
 
+    l = TSpieldatenListe();
+    dd.LadenBestaetigen = ladenVorher;
+}
+
+TEST_F(SpieldatenFensterTest, LadenMitErgebnissenRechnetDiePunkteNeu)
+{
+    TSpieldaten f;
+    TWettkDef &w = WettkDaten(1);
+    f.EKurzname->setText("Punkte");
+    f.EHeim->setText("KSC");
+    f.EGast->setText("SV");
+    f.CSpieler->setCurrentIndex(2);   // six players a team
+    f.CBPunktespiel->setChecked(true);
+    w.SaetzeProWechsel = 4;
+    // Pair 1 played its first set: home 150, guest 120.
+    for (const auto &[nr, total, bahn] : {std::tuple{1, 150, 1}, std::tuple{11, 120, 2}}) {
+        eintragen(f, nr, TSpielerFeld::Name, QStringLiteral("S%1").arg(nr));
+        TErgebnisDef &e = w.Spieler[nr].AktiverBlock();
+        e.Satz[1].VolleText.setText(QString::number(total));
+        e.Satz[1].Bahn = static_cast<quint8>(bahn);
+        e.VolleText.setText(QString::number(total));
+    }
+    bool mitErgebnissen = false;
+    auto &dd = WettkampfDateiDialoge();
+    const auto ladenVorher = dd.LadenBestaetigen;
+    dd.LadenBestaetigen = [&](THinweisLaden &h) {
+        h.CBErgebnisse->setChecked(mitErgebnissen);
+        return true;
+    };
+    auto &l = SpieldatenListe();
+    l.Tabelle = [] { return QStringLiteral("SPIEL"); };
+    l.Gewaehlt = [this] { return spielZeile(db(), "Punkte"); };
+    // Only a points play loaded with its results has its points recomputed; 7 marks a
+    // value left alone.
+    struct Fall {
+        bool punktespiel, mit, neu;
+    };
+    for (const Fall &c : {Fall{true, false, false}, Fall{true, true, true}, Fall{false, true, false}}) {
+        f.CBPunktespiel->setChecked(c.punktespiel);
+        ScriptedDialogs dialoge;
+        dialoge.antworten(mrJa);
+        ASSERT_TRUE(f.SpielSpeichern());
+        mitErgebnissen = c.mit;
+        for (int nr : {1, 11})
+            w.Spieler[nr].AktiverBlock().Satz[1].SaP = 7;
+        ASSERT_TRUE(w.Heim() && w.Gast());
+        w.Heim()->TaP = w.Gast()->TaP = 7;
+        f.ChildBefehl(cbDatensatzLaden, 0);
+        ASSERT_EQ(w.Kurzname, "Punkte");
+        ASSERT_EQ(w.Satzpunkte, c.punktespiel);
+        const TErgebnisDef &h = w.Spieler[1].AktiverBlock();
+        const TErgebnisDef &g = w.Spieler[11].AktiverBlock();
+        EXPECT_EQ(h.Satz[1].Total, c.mit ? 150 : 0) << c.punktespiel << c.mit;
+        if (c.neu) {
+            EXPECT_EQ(h.Satz[1].SaP, 1.0f);   // the set went to home, 150 against 120
+            EXPECT_EQ(g.Satz[1].SaP, 0.0f);
+            EXPECT_EQ(w.Heim()->TaP + w.Gast()->TaP, 2.0f);   // the table points of one match
+        } else {
+            // (a result list loaded brings its stored set points)
+            if (!c.mit) {
+                EXPECT_EQ(h.Satz[1].SaP, 7.0f);
+            }
+            EXPECT_EQ(w.Heim()->TaP, 7.0f) << c.punktespiel << c.mit;
+            EXPECT_EQ(w.Gast()->TaP, 7.0f) << c.punktespiel << c.mit;
+        }
+        EXPECT_EQ(w.Geaendert, 0);
+    }
     l = TSpieldatenListe();
     dd.LadenBestaetigen = ladenVorher;
 }

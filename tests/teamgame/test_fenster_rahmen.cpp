@@ -21,6 +21,14 @@
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QEnterEvent>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +51,8 @@ public:
     void HauptfensterAktualisieren() override {}
     void KategorieMarkieren(const QString &, const QString &) override {}
     void StatusTextSetzen(const QString &text) override { Status1 = text; }
-    void MenuesEinhaengen(QMenu *, QMenu *, QMenu *, QMenu *, QMenu *) override {}
+    QMenu *Bearbeiten = nullptr;
+    void MenuesEinhaengen(QMenu *, QMenu *, QMenu *, QMenu *bearbeiten, QMenu *) override { Bearbeiten = bearbeiten; }
     void MenuesZuruecknehmen() override {}
     void StartseiteBilder(bool) override {}
     void InternationalSperren(bool) override {}
@@ -403,8 +412,9 @@ TEST_F(FensterRahmenTest, SpielerzeilenImHauptfensterFuerFensterUndEngine)
     rahmen.Bereich.show();
     rahmen.Bereich.activateWindow();
     QApplication::setActiveWindow(&rahmen.Bereich);
-    feld("EGastName2")->setFocus();
+    // (the pointer entering the shown page on activation gives the page the focus once)
     QCoreApplication::processEvents();
+    feld("EGastName2")->setFocus();
     if (!feld("EGastName2")->hasFocus()) {
         ChipkarteSchliessen();
         GTEST_SKIP() << "no keyboard focus on this platform";
@@ -415,6 +425,146 @@ TEST_F(FensterRahmenTest, SpielerzeilenImHauptfensterFuerFensterUndEngine)
     EXPECT_EQ(feld("EGastPassnr2")->text(), "123456");
     EXPECT_TRUE(feld("EGastName3")->hasFocus());
     ChipkarteSchliessen();
+}
+
+// The window shown in the main window's child area, that window active; false where the
+// platform gives no keyboard focus.
+bool aktivZeigen(TSpieldaten &f, QWidget &bereich, int seite)
+{
+    AktivesFenster = faSpieldaten;
+    f.AnsichtZeigen(seite);
+    bereich.resize(640, 160);
+    bereich.show();
+    bereich.activateWindow();
+    QApplication::setActiveWindow(&bereich);
+    QCoreApplication::processEvents();
+    return bereich.isActiveWindow();
+}
+
+TEST_F(FensterRahmenTest, BearbeitenMenueWirktAufDasFeldMitDemFokus)
+{
+    TSpieldaten f;
+    // Header fields, team fields and the print text show the window's edit menu.
+    for (QWidget *feld : std::initializer_list<QWidget *>{f.EKurzname, f.EHeim, f.ESchiedsrName, f.CKlasse->lineEdit(),
+                                                         f.EGastMannschBez, f.EHeimMannschaftsf, f.MemoText})
+        EXPECT_EQ(feld->contextMenuPolicy(), Qt::CustomContextMenu) << feld->objectName().toStdString();
+    QStringList eintraege;
+    for (QAction *a : f.PopupBearbeiten->actions())
+        if (!a->isSeparator())
+            eintraege << a->text();
+    EXPECT_EQ(eintraege, (QStringList{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles markieren"}));
+    if (!aktivZeigen(f, rahmen.Bereich, 1))
+        GTEST_SKIP() << "no active window on this platform";
+    EXPECT_EQ(rahmen.Bearbeiten, f.PopupBearbeiten);   // hung on "Bearbeiten" while active
+    // As from the menu: its state is refreshed on opening, then the entry runs.
+    const auto befehl = [&f](QAction *a) {
+        f.PopupBearbeitenPopup();
+        a->trigger();
+    };
+
+    f.EKurzname->setText("Liga1");
+    f.EKurzname->setFocus();
+    f.EKurzname->deselect();
+    f.PopupBearbeitenPopup();
+    EXPECT_FALSE(f.MKopieren->isEnabled());   // nothing selected
+    EXPECT_FALSE(f.MAusschneiden->isEnabled());
+    befehl(f.MAllesMarkieren);
+    f.PopupBearbeitenPopup();
+    EXPECT_TRUE(f.MKopieren->isEnabled());
+    EXPECT_TRUE(f.MAusschneiden->isEnabled());
+    befehl(f.MAusschneiden);
+    EXPECT_EQ(f.EKurzname->text(), "");
+    EXPECT_EQ(w().Kurzname, "");   // the cut passes into the slot like typing
+    f.PopupBearbeitenPopup();
+    EXPECT_TRUE(f.MEinfuegen->isEnabled());
+    f.EHeim->setFocus();
+    befehl(f.MEinfuegen);
+    EXPECT_EQ(f.EHeim->text(), "Liga1");
+    EXPECT_EQ(SpielMannschaft(w(), 1).Name, "Liga1");
+    befehl(f.MRueckgaengig);
+    EXPECT_EQ(f.EHeim->text(), "");
+
+    // The print text: select all and delete.
+    f.MemoText->setPlainText("Zeile");
+    f.MemoText->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f.MemoText);
+    befehl(f.MAllesMarkieren);
+    ASSERT_TRUE(f.MemoText->textCursor().hasSelection());
+    befehl(f.MLoeschen);
+    EXPECT_EQ(f.MemoText->toPlainText(), "");
+    EXPECT_EQ(w().Text1.text(), "");
+    // A read-only field can be copied, not changed.
+    f.EFilter->setText("x");
+    f.EFilter->setFocus();
+    f.EFilter->selectAll();
+    f.PopupBearbeitenPopup();
+    EXPECT_TRUE(f.MKopieren->isEnabled());
+    EXPECT_FALSE(f.MAusschneiden->isEnabled() || f.MEinfuegen->isEnabled() || f.MLoeschen->isEnabled());
+}
+
+TEST_F(FensterRahmenTest, MausradRolltDieSeiteNurBisUnterDenSplitter)
+{
+    TSpieldaten f;
+    if (!aktivZeigen(f, rahmen.Bereich, 1))
+        GTEST_SKIP() << "no active window on this platform";
+    QScrollBar *leiste = f.ScrollSpiel->verticalScrollBar();
+    ASSERT_GT(leiste->maximum(), 40);   // the header is taller than the child area
+    const int oben = rahmen.Bereich.mapToGlobal(QPoint(0, rahmen.Bereich.height())).y();
+    struct Fall {
+        int y, delta, wert;
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        {oben - 100, -120, 8, true}, {oben + 39, -120, 16, true}, {oben, 120, 8, true},
+        {oben, -240, 24, true},      {oben + 40, -120, 24, false}, {oben, 0, 24, false},
+    };
+    leiste->setValue(0);
+    for (const Fall &c : faelle) {
+        EXPECT_EQ(f.MouseWheel(c.y, c.delta), c.genommen) << c.y - oben << ' ' << c.delta;
+        EXPECT_EQ(leiste->value(), c.wert) << c.y - oben << ' ' << c.delta;
+    }
+    // A real wheel event over the page goes the same way.
+    const QPoint lokal(20, 20);
+    QWheelEvent rad(lokal, f.ScrollSpiel->viewport()->mapToGlobal(lokal), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.ScrollSpiel->viewport(), &rad);
+    EXPECT_EQ(leiste->value(), 16);
+}
+
+TEST_F(FensterRahmenTest, MauseintrittGibtDerSeiteEinmalDenFokusUndDemMenueDieMannschaft)
+{
+    TSpieldaten f;
+    const auto eintreten = [](QWidget *w) {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(w, &e);
+    };
+    AktivesFenster = faSpieldaten;
+    f.AnsichtZeigen(2);
+    // The main window is not the active form: the team changes, the focus does not.
+    eintreten(f.GBGast);
+    EXPECT_EQ(f.PopupMannschaftTeam(), 2);
+    EXPECT_FALSE(ArbeitsseiteFokussiert);
+    if (!aktivZeigen(f, rahmen.Bereich, 2))
+        GTEST_SKIP() << "no active window on this platform";
+    f.AnsichtZeigen(2);   // the activation focused a field; the page switch clears the flag
+    EXPECT_FALSE(ArbeitsseiteFokussiert);
+    eintreten(f.GBHeim);
+    EXPECT_EQ(f.PopupMannschaftTeam(), 1);
+    EXPECT_TRUE(ArbeitsseiteFokussiert);
+    EXPECT_TRUE(f.ScrollMannschaft->hasFocus());
+    // Once only: a field entered afterwards keeps the focus.
+    f.EGastMannschBez->setFocus();
+    eintreten(f.ScrollMannschaft);
+    eintreten(f.GBGast);
+    EXPECT_EQ(f.PopupMannschaftTeam(), 2);
+    EXPECT_TRUE(f.EGastMannschBez->hasFocus());
+    // A page switch clears the flag: page 1 takes the focus on the next entry.
+    f.AnsichtZeigen(1);
+    EXPECT_FALSE(ArbeitsseiteFokussiert);
+    eintreten(f.ScrollSpiel);
+    EXPECT_TRUE(f.ScrollSpiel->hasFocus());
+    EXPECT_TRUE(ArbeitsseiteFokussiert);
+    EXPECT_EQ(f.PopupMannschaftTeam(), 2);
 }
 
 } // namespace

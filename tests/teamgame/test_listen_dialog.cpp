@@ -12,6 +12,12 @@
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QToolButton>
+#include <memory>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -266,6 +272,54 @@ TEST_F(ListenTest, HauptlisteBindenUndPositionieren)
                                      "KURZNAME=Liga1"}));
     EXPECT_EQ(gezeigt, QStringLiteral("SPIEL"));
     s = {};
+}
+
+TEST_F(ListenTest, FunktionstastenUndKlickgeraeusch)
+{
+    QStringList tasten;
+    int klicks = 0;
+    UiUmgebung().Funktionstaste = [&](QKeyEvent *e) {
+        tasten << QKeySequence(e->key()).toString();
+        return e->key() == Qt::Key_F5;   // the main window takes its function keys only
+    };
+    UiUmgebung().ClickSoundAktiv = true;
+    UiUmgebung().ClickSound = [&] { ++klicks; };
+    for (int art : {0, 1}) {
+        std::unique_ptr<TListenDialog> d;
+        if (art == 0)
+            d = std::make_unique<TSchiedsrichter>();
+        else
+            d = std::make_unique<TSpielleiter>();
+        d->DatenbankSetzen(&db());
+        d->ListeLaden();
+        tasten.clear();
+        klicks = 0;
+        d->setResult(-1);
+        QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QApplication::sendEvent(d.get(), &f5);
+        EXPECT_EQ(d->result(), -1);   // F5 went to the main window only
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d.get(), &esc);
+        EXPECT_EQ(d->result(), QDialog::Rejected);   // a key it leaves keeps its own meaning
+        EXPECT_EQ(tasten, (QStringList{"F5", "Esc"})) << art;
+        // A press on any button, list buttons and field buttons alike, plays the click.
+        const auto knoepfe = d->findChildren<QAbstractButton *>();
+        int erwartet = 0;
+        for (QAbstractButton *b : knoepfe) {
+            const bool knopf = qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b);
+            erwartet += knopf ? 1 : 0;
+            Q_EMIT b->pressed();
+        }
+        EXPECT_GT(erwartet, 8);
+        EXPECT_EQ(klicks, erwartet) << art;
+        UiUmgebung().ClickSoundAktiv = false;
+        Q_EMIT d->BtnSchliessen->pressed();
+        EXPECT_EQ(klicks, erwartet);   // click sound off: silent
+        UiUmgebung().ClickSoundAktiv = true;
+    }
+    UiUmgebung().Funktionstaste = nullptr;
+    UiUmgebung().ClickSound = nullptr;
+    UiUmgebung().ClickSoundAktiv = false;
 }
 
 } // namespace
