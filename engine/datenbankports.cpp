@@ -3,6 +3,7 @@
 #include "frame/db/datenbank.h"
 #include "foundation/dialoghook.h"
 #include "foundation/records.h"
+#include "foundation/state.h"
 
 namespace {
 void fehlerZeigen(const QString &was, const TDatenbankFehler &f)
@@ -71,4 +72,12 @@ void TDatenbankAutoSicherung::TempLoeschen(TWettkArt art, const QString &name)
                 else
                     d.TempWettkLoeschen(name);
             });
+}
+
+void TDatenbankAutoSicherung::Sichern(int slot)
+{
+    if (slot < 1 || slot > AnzahlSlots || WettkDaten(slot).Art != TWettkArt::Mannschaftsspiel || !SpielSichern)
+        return;
+    schritt(m_db ? m_db : Datenbank, QStringLiteral("Die automatische Sicherung konnte nicht geschrieben werden !"),
+            [&](TDatenbank &d) { SpielSichern(d, slot); });
 }

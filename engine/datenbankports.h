@@ -1,9 +1,11 @@
 #pragma once
 // The engine's ports that the data module serves: the throw log of the global database and the
-// removal of auto-saved games. Each works on the data module it is given, or on the program's
+// auto-saved games. Each works on the data module it is given, or on the program's
 // data module of the moment; without one it does nothing. A refused database step shows the
 // database's message; nothing is retried.
 #include "engine/ports.h"
+
+#include <functional>
 
 class TDatenbank;
 
@@ -21,11 +23,15 @@ private:
     TDatenbank *m_db;
 };
 
-// Deletes the stored copies; the automatic save itself belongs to the competition windows.
+// The stored copies of running games: written through the data functions of the competition
+// kind (installed at start-up; a kind without one is not saved), deleted here.
 class TDatenbankAutoSicherung : public TAutoSicherungPort {
 public:
     explicit TDatenbankAutoSicherung(TDatenbank *db = nullptr) : m_db(db) {}
     void TempLoeschen(TWettkArt art, const QString &name) override;
+    void Sichern(int slot) override;
+
+    std::function<void(TDatenbank &db, int slot)> SpielSichern;   // team games
 
 private:
     TDatenbank *m_db;

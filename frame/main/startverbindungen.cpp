@@ -13,6 +13,7 @@
 #include "displays/monitorport.h"
 #include "displays/namensanzeige.h"
 #include "displays/varlink.h"
+#include "engine/datenbankports.h"
 #include "engine/live/bahnfenstermotor.h"
 #include "engine/live/live.h"
 #include "engine/scoring/datensaetze.h"
@@ -410,9 +411,13 @@ void UntersystemeVerbinden()
     BahnanzeigenAnmelden();
     MonitoreAnmelden();
     anzeigeBefehleVerbinden();
+    // the engine's automatic saves of a running team game go to its "_Temp" copy
+    static TDatenbankAutoSicherung autoSicherung;
+    autoSicherung.SpielSichern = [](TDatenbank &db, int slot) { SpieldatenSpeichern(db, slot, true); };
     TEnginePorts p = EnginePorts();
     p.ton = &ton;
     p.anzeige = &anzeigen;
+    p.autoSicherung = &autoSicherung;
     EnginePortsSetzen(p);
     wettkampfUndBahnenVerbinden();
 }

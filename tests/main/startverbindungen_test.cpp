@@ -118,6 +118,34 @@ TEST_F(StartverbindungenTest, AutomatischeSicherungEinesMannschaftsspielsWirdGel
     WettkDaten(2) = TWettkDef();
 }
 
+TEST_F(StartverbindungenTest, DieEngineSichertEinLaufendesMannschaftsspiel)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *alt = Datenbank;
+    Datenbank = &dbs.Db();
+    TWettkDef &w = WettkDaten(1);
+    w = TWettkDef();
+    w.Art = TWettkArt::Mannschaftsspiel;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaftsliste[2] = 2;
+    w.Kurzname = "Liga1";
+    w.Spieler[1].Name = QStringLiteral("Heim1");
+    EnginePorts().autoSicherung->Sichern(1);   // as at a set begin with throw saving on
+
+    TWettkDef &r = WettkDaten(2);
+    r = TWettkDef();
+    r.Mannschaftsliste[1] = 1;
+    r.Mannschaftsliste[2] = 2;
+    EXPECT_TRUE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
+    EXPECT_EQ(r.Spieler[1].Name, QStringLiteral("Heim1"));
+    // the copy goes when the finished game is closed
+    EnginePorts().autoSicherung->TempLoeschen(TWettkArt::Mannschaftsspiel, QStringLiteral("Liga1_Temp"));
+    EXPECT_FALSE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
+    Datenbank = alt;
+    WettkDaten(1) = TWettkDef();
+    WettkDaten(2) = TWettkDef();
+}
+
 TEST_F(StartverbindungenTest, BahnuhrFuelltDasDatumsfeld)
 {
     BahnAnsichten([](IBahnAnsicht &v) { v.Uhrzeit(QStringLiteral("19.12.26   04:10")); });
