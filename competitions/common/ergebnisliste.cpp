@@ -1,5 +1,6 @@
 #include "competitions/common/ergebnisliste.h"
 
+#include "engine/scoring/rang.h"
 #include "engine/scoring/spieltexte.h"
 #include "engine/scoring/wurf.h"
 #include "foundation/bahnzustand.h"
@@ -49,24 +50,64 @@ QString summeText(quint16 total, int breite)
     return total == 0 ? QString() : QString::fromLatin1(ZahlRechtsbuendig(total, breite));
 }
 
+// Warning mark, play state, current set and remaining throw time: team lines 0 to 7.
+void spielstandZeilen(std::vector<Z> &l)
+{
+    l.push_back(Text<S>([](S &s) -> auto & { return s.Startfolgetext; }, 3));
+    l.push_back(Flag<S>([](S &s) -> auto & { return s.Eingewechselt; }));
+    l.push_back(Flag<S>([](S &s) -> auto & { return s.Fertig; }));
+    l.push_back(Zahl<S>([](S &s) -> auto & { return s.Bahn; }));
+    l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersetzt; }));
+    l.push_back(Flag<S>([](S &s) -> auto & { return s.Wertung; }));
+    l.push_back(Zahl<S>([](S &s) -> auto & { return s.AktSatzNr; }));
+    l.push_back(Zahl<S>([](S &s) -> auto & { return s.Zustand; }));
+}
+
 const std::vector<Z> &spielLayout()
 {
     static const std::vector<Z> l = [] {
         std::vector<Z> l;
-        l.push_back(Text<S>([](S &s) -> auto & { return s.Startfolgetext; }, 3));
-        l.push_back(Flag<S>([](S &s) -> auto & { return s.Eingewechselt; }));
-        l.push_back(Flag<S>([](S &s) -> auto & { return s.Fertig; }));
-        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Bahn; }));
-        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersetzt; }));
-        l.push_back(Flag<S>([](S &s) -> auto & { return s.Wertung; }));
-        l.push_back(Zahl<S>([](S &s) -> auto & { return s.AktSatzNr; }));
-        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Zustand; }));
+        spielstandZeilen(l);
         ErgebnisblockZeilen(l, [](S &s) -> TErgebnisDef & { return s.AktiverBlock(); });
         l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersatz; }));
         return l;
     }();
     return l;
 }
+
+const std::vector<Z> &wettkLayout()
+{
+    static const std::vector<Z> l = [] {
+        std::vector<Z> l;
+        l.push_back(Flag<S>([](S &s) -> auto & { return s.Startbereit; }));
+        l.push_back(Flag<S>([](S &s) -> auto & { return s.Startgebuehr; }));
+        l.push_back(Flag<S>([](S &s) -> auto & { return s.StartzeitGeaendert; }));
+        l.push_back(Zeit<S>([](S &s) -> auto & { return s.Startzeit; }));
+        l.push_back(Flag<S>([](S &s) -> auto & { return s.Qualifiziert; }));
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Platz; }));
+        spielstandZeilen(l);
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersatz; }));
+        ErgebnisblockZeilen(l, [](S &s) -> TErgebnisDef & { return s.Ergebnis1; });
+        ErgebnisblockZeilen(l, [](S &s) -> TErgebnisDef & { return s.Ergebnis2; });
+        return l;
+    }();
+    return l;
+}
+
+// The lane's clock when the player is on a running lane and not finished, else throw time x 10.
+qint32 restwurfzeit(const TWettkDef &w, int slotNr, int index)
+{
+    const S &s = w.Spieler[index];
+    if (Bahnbetrieb && !s.Fertig) {
+        for (const TBahnZustand &b : Bahnen) {
+            if (b.Wettk == slotNr && b.Spieler == index)
+                return b.Wurfzeit;
+        }
+    }
+    return w.Wurfzeit * 10;
+}
+
+int gueltigerSatz(int nr) { return nr >= 1 && nr <= 4 ? nr : 0; }
 
 } // namespace
 
@@ -89,15 +130,7 @@ void ErgebnisblockAbleiten(TErgebnisDef &b)
 QStringList SpielErgebnisseSchreiben(const TWettkDef &w, int slotNr, int index)
 {
     S s = w.Spieler[index];
-    s.Zustand = w.Wurfzeit * 10;
-    if (Bahnbetrieb && !s.Fertig) {
-        for (const TBahnZustand &b : Bahnen) {
-            if (b.Wettk == slotNr && b.Spieler == index) {
-                s.Zustand = b.Wurfzeit;
-                break;
-            }
-        }
-    }
+    s.Zustand = restwurfzeit(w, slotNr, index);
     return Schreiben(spielLayout(), s);
 }
 
@@ -107,7 +140,44 @@ void SpielErgebnisseLesen(TSpielerDef &s, int index, const QStringList &zeilen)
     TErgebnisDef &b = s.AktiverBlock();
     ErgebnisblockAbleiten(b);
     s.StartfolgeNr = static_cast<quint8>(VerwarnungenZaehlen(s.Startfolgetext.text()));
-    const int satz = s.AktSatzNr >= 1 && s.AktSatzNr <= 4 ? s.AktSatzNr : 0;
-    (s.AktErgebnis == 2 ? s.AktSatz2 : s.AktSatz1) = satz;
+    (s.AktErgebnis == 2 ? s.AktSatz2 : s.AktSatz1) = gueltigerSatz(s.AktSatzNr);
     s.Heimspieler = index >= 1 && index <= 10 ? 1 : 0;
+}
+
+QStringList WettkErgebnisseSchreiben(const TWettkDef &w, int slotNr, int index)
+{
+    S s = w.Spieler[index];
+    s.Zustand = restwurfzeit(w, slotNr, index);
+    // Only reads the slot's qualification settings; sets Qualifiziert and Platz of the copy.
+    QualifikationPruefen(const_cast<TWettkDef &>(w), s);
+    return Schreiben(wettkLayout(), s);
+}
+
+void WettkErgebnisseLesen(TWettkDef &w, TSpielerDef &s, const QStringList &zeilen, bool mitErgebnissen, bool endstart)
+{
+    const auto &l = wettkLayout();
+    Lesen(l, s, zeilen, 0, WettkStartZeilen);
+    if (mitErgebnissen) {
+        Lesen(l, s, zeilen, WettkStartZeilen);
+        ErgebnisblockAbleiten(s.Ergebnis1);
+        ErgebnisblockAbleiten(s.Ergebnis2);
+        s.StartfolgeNr = static_cast<quint8>(VerwarnungenZaehlen(s.Startfolgetext.text()));
+        s.AktSatz1 = s.AktSatz2 = gueltigerSatz(s.AktSatzNr);
+    }
+    s.AktErgebnis = 1;
+    if (endstart) {
+        w.EndstartAktiv = 1;
+        s.Eingewechselt = 0;
+        s.Fertig = 0;
+    }
+    if (endstart || (mitErgebnissen && w.EndstartAktiv)) {
+        s.AktErgebnis = 2;
+        s.Startbereit = s.Qualifiziert;
+        if (!s.Qualifiziert)
+            s.Startfolge.fill(0);
+    }
+    // The stored place goes to the block in use from now on, so that the qualification
+    // evaluated at the next save starts from it.
+    if (mitErgebnissen && zeilen.size() > 5)
+        s.AktiverBlock().Platz = s.Platz;
 }

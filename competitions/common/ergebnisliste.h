@@ -1,10 +1,12 @@
 #pragma once
-// Result lists of stored players (column ERGEBNISSE of SPIELER): the 35 lines of a result block
-// and the 44-line layout of a team game player.
+// Result lists of stored players (column ERGEBNISSE of SPIELER): the 35 lines of a result block,
+// the 44-line layout of a team game player and the 85-line layout of a competition starter.
 #include "competitions/common/zeilenliste.h"
 #include "foundation/records.h"
 
 constexpr int SpielErgebnisZeilen = 44;
+constexpr int WettkErgebnisZeilen = 85;
+constexpr int WettkStartZeilen = 4;     // lines read also without results
 
 // The 35 lines of one result block, the block reached through `block`.
 void ErgebnisblockZeilen(std::vector<zeilenliste::Zeile<TSpielerDef>> &l,
@@ -19,3 +21,13 @@ QStringList SpielErgebnisseSchreiben(const TWettkDef &w, int slotNr, int index);
 // Raises KonvertierungsFehler on a number that does not convert. Players 1 to 10 become home
 // players, all others guests.
 void SpielErgebnisseLesen(TSpielerDef &s, int index, const QStringList &zeilen);
+
+// Starter `index` of slot `slotNr` of competition `w`: start state, qualification (evaluated
+// now), place, play state, then the first start's block and the final start's block.
+QStringList WettkErgebnisseSchreiben(const TWettkDef &w, int slotNr, int index);
+// Lines 0 to 3 always, the rest only `mitErgebnissen`; a short list is read as far as it goes.
+// Block 1 is in use afterwards, block 2 for the final start (`endstart`, which also sets the
+// slot's EndstartAktiv) or when the slot is already in its final start: then only qualified
+// starters stay ready and keep their lanes. Raises KonvertierungsFehler on a number that does
+// not convert.
+void WettkErgebnisseLesen(TWettkDef &w, TSpielerDef &s, const QStringList &zeilen, bool mitErgebnissen, bool endstart);
