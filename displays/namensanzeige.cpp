@@ -42,13 +42,6 @@ QList<QByteArray> Textstuecke(int einheit, const QByteArray &zeile, int breite, 
     return aus;
 }
 
-TWettkDef *Slot(int n)
-{
-    if (n < 1 || n > AnzahlSlots || !WettkBelegt[n])
-        return nullptr;
-    return &WettkDaten(n);
-}
-
 int Bahnenanzahl() { return std::clamp(static_cast<int>(BahnenAnzahl), 0, BahnenMax); }
 
 QString Kennung(bool heim)

@@ -3,6 +3,7 @@
 // name-display identifier. The line builders are shared with the team displays. The feed
 // object decides which text a lane shows and alternates texts on its timer; the plain routines
 // switch the name displays for the current competition.
+#include "engine/live/lanehilfe.h"
 #include "foundation/array1.h"
 
 #include <QByteArray>
@@ -27,7 +28,7 @@ QByteArray Zeile(const QByteArray &text, int breite);
 QList<QByteArray> Textstuecke(int einheit, const QByteArray &zeile, int breite, int start = 1);
 
 // The open slot n, else nullptr.
-TWettkDef *Slot(int n);
+using Live::Slot;
 // Lanes of the installation, 0..16.
 int Bahnenanzahl();
 // First character of the home or guest mark, and the practice text (defaults "H", "G", "PROBE").
