@@ -93,23 +93,35 @@ TEST_F(StartverbindungenTest, WettkampfBahnenUndKartenSindEingehaengt)
         EXPECT_EQ(dynamic_cast<TBahnSpielLeer *>(BahnSpielVonArt(art)), nullptr) << art;
 }
 
+namespace {
+// Slot n as an empty team game with its two teams.
+TWettkDef &leeresSpiel(int n)
+{
+    TWettkDef &w = WettkDaten(n);
+    w = TWettkDef();
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaftsliste[2] = 2;
+    return w;
+}
+
+// Slot 1 as the team game "Liga1" with a home player.
+TWettkDef &spielLiga1()
+{
+    TWettkDef &w = leeresSpiel(1);
+    w.Art = TWettkArt::Mannschaftsspiel;
+    w.Kurzname = "Liga1";
+    w.Spieler[1].Name = QStringLiteral("Heim1");
+    return w;
+}
+} // namespace
+
 TEST_F(StartverbindungenTest, AutomatischeSicherungEinesMannschaftsspielsWirdGelesen)
 {
     TTempDatenbanken dbs;
-    TWettkDef &w = WettkDaten(1);
-    w = TWettkDef();
-    w.Art = TWettkArt::Mannschaftsspiel;
-    w.Mannschaftsliste[1] = 1;
-    w.Mannschaftsliste[2] = 2;
-    w.Kurzname = "Liga1";
-    w.Spieler[1].Name = QStringLiteral("Heim1");
-    w.Spieler[11].Name = QStringLiteral("Gast1");
+    spielLiga1().Spieler[11].Name = QStringLiteral("Gast1");
     SpieldatenSpeichern(dbs.Db(), 1, true);
 
-    TWettkDef &r = WettkDaten(2);
-    r = TWettkDef();
-    r.Mannschaftsliste[1] = 1;
-    r.Mannschaftsliste[2] = 2;
+    TWettkDef &r = leeresSpiel(2);
     ASSERT_TRUE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
     EXPECT_EQ(r.Spieler[1].Name, QStringLiteral("Heim1"));
     EXPECT_EQ(r.Spieler[11].Name, QStringLiteral("Gast1"));
@@ -123,19 +135,10 @@ TEST_F(StartverbindungenTest, DieEngineSichertEinLaufendesMannschaftsspiel)
     TTempDatenbanken dbs;
     TDatenbank *alt = Datenbank;
     Datenbank = &dbs.Db();
-    TWettkDef &w = WettkDaten(1);
-    w = TWettkDef();
-    w.Art = TWettkArt::Mannschaftsspiel;
-    w.Mannschaftsliste[1] = 1;
-    w.Mannschaftsliste[2] = 2;
-    w.Kurzname = "Liga1";
-    w.Spieler[1].Name = QStringLiteral("Heim1");
+    spielLiga1();
     EnginePorts().autoSicherung->Sichern(1);   // as at a set begin with throw saving on
 
-    TWettkDef &r = WettkDaten(2);
-    r = TWettkDef();
-    r.Mannschaftsliste[1] = 1;
-    r.Mannschaftsliste[2] = 2;
+    TWettkDef &r = leeresSpiel(2);
     EXPECT_TRUE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
     EXPECT_EQ(r.Spieler[1].Name, QStringLiteral("Heim1"));
     // the copy goes when the finished game is closed
