@@ -1,6 +1,6 @@
 // Creating both databases with all their tables, and reading 10,000 addresses into a list model.
 #include "support/db/tempdatenbank.h"
-#include "frame/db/datenmodell.h"
+#include "data/db/datenmodell.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

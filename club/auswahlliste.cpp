@@ -1,6 +1,7 @@
 #include "club/auswahlliste.h"
 
-#include "competitions/common/sqlhilfe.h"
+#include "data/db/sqlausfuehren.h"
+#include "data/db/transaktion.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/datenexport.h"
@@ -10,9 +11,9 @@
 #include "foundation/ui/sqlhilfe.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/main/anmeldung.h"
-#include "frame/settings/ableitungen.h"
-#include "frame/settings/einstellungen.h"
+#include "data/anmeldung.h"
+#include "data/settings/ableitungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QContextMenuEvent>
 #include <QFormLayout>

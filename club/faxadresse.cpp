@@ -3,9 +3,8 @@
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/db/datenbank.h"
-#include "frame/options/optionenhooks.h"
-#include "frame/settings/einstellungen.h"
+#include "data/db/datenbank.h"
+#include "data/settings/einstellungen.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -156,7 +155,6 @@ void FaxAdresseAufklappen(QLineEdit *ziel)
 
 void FaxAdresseAnmelden()
 {
-    OptionenHooks().FaxAdresseAufklappen = [](QLineEdit *ziel) { FaxAdresseAufklappen(ziel); };
     static const bool texte = [] {
         TexteQuelleRegistrieren([](TTextSammler &s) {
             TFaxAdresse f;

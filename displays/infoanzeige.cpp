@@ -11,7 +11,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QFileInfo>
 #include <QStringList>

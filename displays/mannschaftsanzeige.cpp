@@ -3,12 +3,12 @@
 #include "displays/namensanzeige.h"
 #include "engine/ports.h"
 #include "engine/scoring/rang.h"
-#include "engine/scoring/spieltexte.h"
+#include "foundation/spieltexte.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/helpers.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <algorithm>
 #include <array>

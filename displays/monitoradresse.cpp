@@ -2,9 +2,9 @@
 
 #include "foundation/inifile.h"
 #include "foundation/state.h"
-#include "frame/db/datenbank.h"
-#include "frame/db/sqlausfuehren.h"
-#include "frame/db/transaktion.h"
+#include "data/db/datenbank.h"
+#include "data/db/sqlausfuehren.h"
+#include "data/db/transaktion.h"
 
 #include <QDir>
 #include <QFileInfo>

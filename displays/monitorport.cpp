@@ -6,7 +6,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "engine/live/lanehilfe.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/datenbankports.h"
 
-#include "frame/db/datenbank.h"
+#include "data/db/datenbank.h"
 #include "foundation/dialoghook.h"
 #include "foundation/records.h"
 #include "foundation/state.h"

@@ -1,6 +1,6 @@
 #include "launcher/hauptfenster.h"
 
-#include "display_program/lokaleadresse.h"
+#include "platform/net/lokaleadresse.h"
 
 #include <QFont>
 #include <QProcess>

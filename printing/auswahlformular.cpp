@@ -5,7 +5,7 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/werte.h"
 #include "foundation/records.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/druckformular.h"
 #include "printing/lldrucken.h"

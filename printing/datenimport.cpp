@@ -6,7 +6,7 @@
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/sqlhilfe.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QApplication>
 #include <QCheckBox>

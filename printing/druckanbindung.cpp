@@ -8,8 +8,7 @@
 #include "foundation/ui/sqlhilfe.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/options/optionenhooks.h"
-#include "frame/settings/register.h"
+#include "data/settings/register.h"
 #include "lanes/results/einzelergebnis.h"
 #include "printing/auswahlformular.h"
 #include "printing/druckformular.h"
@@ -134,15 +133,4 @@ void DruckdiensteAnmelden()
     SerienbriefEinstellungSetzen([](const QString &) {
         EinstellungenSchreiben(QStringLiteral("Formulare"), {QStringLiteral("Serienbrief")});
     });
-    TOptionenHooks &h = OptionenHooks();
-    h.VorlageBearbeiten = [](QLineEdit *feld, bool word, bool serienbrief) { VorlageBearbeiten(feld, word, serienbrief); };
-    h.FormularGestalten = [](const QString &gruppe, const QString &art, QWidget *eltern) {
-        FormularGestalten(gruppe, art, eltern);
-    };
-    h.VariablenauswahlZeigen = [](QLineEdit *ziel) { VariablenauswahlFuerEdit(ziel); };
-    h.WurfvorwahlAuswaehlen = [](QComboBox *ziel, QWidget *eltern) {
-        TWurfvorwahl d(eltern);
-        d.Binden(ziel, nullptr);
-        ModalZeigen(&d);
-    };
 }

@@ -1,6 +1,6 @@
 #include "printing/druckformular.h"
 
-#include "frame/db/datenbank.h"
+#include "data/db/datenbank.h"
 
 #include <QSqlQuery>
 #include <optional>

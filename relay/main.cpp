@@ -1,6 +1,6 @@
 // Varlink: takes the main program's display commands and forwards them to the monitor and
 // display PCs.
-#include "display_program/lokaleadresse.h"
+#include "platform/net/lokaleadresse.h"
 #include "foundation/dialoghook.h"
 #include "platform/link/varlinkrahmen.h"
 #include "platform/link/varlinkserver.h"

@@ -1,7 +1,7 @@
 // Entry of the main program Varnix.
 #include "ausschalten.h"
-#include "frame/main/dienste.h"
-#include "frame/main/programmablauf.h"
+#include "app/main/dienste.h"
+#include "app/main/programmablauf.h"
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,7 @@
 #include "competitions/common/ergebnisliste.h"
 
 #include "engine/scoring/rang.h"
-#include "engine/scoring/spieltexte.h"
+#include "foundation/spieltexte.h"
 #include "engine/scoring/wurf.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/helpers.h"

@@ -10,8 +10,8 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
-#include "frame/main/anmeldung.h"
-#include "platform/firebird/fbfehler.h"
+#include "data/anmeldung.h"
+#include "foundation/datenbankfehler.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // a separated text file and "Übernehmen" for a caller that picks an entry, modally or as the
 // drop-down of its field.
 #include "competitions/common/listentabelle.h"
-#include "frame/main/datenliste.h"
+#include "foundation/ui/datenliste.h"
 
 #include <QDialog>
 #include <QPointer>

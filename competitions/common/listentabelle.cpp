@@ -1,9 +1,10 @@
 #include "competitions/common/listentabelle.h"
 
-#include "competitions/common/sqlhilfe.h"
+#include "data/db/sqlausfuehren.h"
+#include "data/db/transaktion.h"
 #include "foundation/cp1252.h"
-#include "frame/db/datenbank.h"
-#include "frame/db/wartecursor.h"
+#include "data/db/datenbank.h"
+#include "data/db/wartecursor.h"
 
 #include <QFile>
 #include <QRegularExpression>

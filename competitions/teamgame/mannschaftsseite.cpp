@@ -9,8 +9,8 @@
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "frame/db/datenbank.h"
-#include "frame/settings/einstellungen.h"
+#include "data/db/datenbank.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/timermodul.h"
 #include "lanes/cards/chipkarte.h"
 

@@ -30,11 +30,12 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/main/dienste.h"
-#include "frame/settings/einstellungen.h"
+#include "foundation/ui/befehle.h"
+#include "lanes/bus/timermodul.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/panels/bahnenlogik.h"
 #include "lanes/results/einzelergebnis.h"
-#include "platform/firebird/fbfehler.h"
+#include "foundation/datenbankfehler.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -884,7 +885,7 @@ void TSpieldaten::FilterdialogClick()
 
 void TSpieldaten::MannschaftenClick()
 {
-    if (HauptfensterDienste().Kindarten & faMannschaft)
+    if (GebauteKindarten() & faMannschaft)
         MannschaftFensterZeigen(1);
     else
         DienstFehltHinweis(QStringLiteral("Mannschaften"));
@@ -1174,12 +1175,8 @@ void TSpieldaten::WettkAbbrechenClick()
     TWettkDef *w = slot();
     if (!w || FrageJaNein(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Wettkampf beenden ?"))) != mrJa)
         return;
-    const auto &d = HauptfensterDienste();
-    if (d.EndeAnfordern)
-        d.EndeAnfordern(AktWettkNr);
+    WettkampfEndeAnfordern(AktWettkNr);
     WettkampfStatusSetzen(w, TWettkStatus::Beenden);
-    if (d.SpielEndeTimerStarten)
-        d.SpielEndeTimerStarten();
 }
 
 void TSpieldaten::WettkSchliessenClick()
@@ -1553,5 +1550,5 @@ void SpieldatenDatenbankSetzen(TDatenbank *db)
 void SpieldatenRegistrieren()
 {
     KindFabrikRegistrieren(faSpieldaten, [] { return static_cast<TKindFenster *>(new TSpieldaten); });
-    HauptfensterDienste().Kindarten |= faSpieldaten;
+    GebauteKindarten() |= faSpieldaten;
 }

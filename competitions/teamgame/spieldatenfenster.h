@@ -3,7 +3,7 @@
 // slot, page 2 the home and guest teams with their player rows. Every edit writes into the
 // slot at once and marks it changed.
 #include "foundation/records.h"
-#include "frame/main/kindfenster.h"
+#include "foundation/ui/kindfenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>

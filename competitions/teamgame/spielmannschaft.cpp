@@ -1,6 +1,7 @@
 #include "competitions/teamgame/spielmannschaft.h"
 
-#include "competitions/common/sqlhilfe.h"
+#include "data/db/sqlausfuehren.h"
+#include "data/db/transaktion.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "engine/windows/kopfanzeige.h"
 #include "foundation/dialoghook.h"
@@ -10,8 +11,8 @@
 #include "competitions/common/zeilenliste.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spielspeicher.h"
-#include "frame/db/datenbank.h"
-#include "frame/db/wartecursor.h"
+#include "data/db/datenbank.h"
+#include "data/db/wartecursor.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

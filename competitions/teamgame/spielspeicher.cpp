@@ -1,7 +1,8 @@
 #include "competitions/teamgame/spielspeicher.h"
 
 #include "competitions/common/ergebnisliste.h"
-#include "competitions/common/sqlhilfe.h"
+#include "data/db/sqlausfuehren.h"
+#include "data/db/transaktion.h"
 #include "competitions/common/zeilenliste.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "foundation/clock.h"
@@ -10,8 +11,8 @@
 #include "foundation/helpers.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
-#include "frame/db/datenbank.h"
-#include "frame/db/wartecursor.h"
+#include "data/db/datenbank.h"
+#include "data/db/wartecursor.h"
 
 #include <QBuffer>
 #include <QImage>

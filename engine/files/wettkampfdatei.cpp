@@ -4,7 +4,7 @@
 #include "engine/run/punkte.h"
 #include "engine/scoring/datensaetze.h"
 #include "engine/scoring/rang.h"
-#include "engine/scoring/spieltexte.h"
+#include "foundation/spieltexte.h"
 #include "engine/scoring/startfolge.h"
 #include "engine/scoring/wurf.h"
 #include "engine/slots/mannschaften.h"
@@ -17,7 +17,7 @@
 #include "foundation/germanformat.h"
 #include "foundation/helpers.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QFile>
 #include <QFileInfo>

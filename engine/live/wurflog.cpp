@@ -4,7 +4,7 @@
 #include "engine/scoring/rang.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/dialoghook.h"
-#include "frame/db/datenbank.h"
+#include "data/db/datenbank.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

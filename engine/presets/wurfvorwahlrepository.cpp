@@ -1,8 +1,8 @@
 #include "engine/presets/wurfvorwahlrepository.h"
 
 #include "engine/ports.h"
-#include "frame/db/datenbank.h"
-#include "frame/db/wartecursor.h"
+#include "data/db/datenbank.h"
+#include "data/db/wartecursor.h"
 #include "foundation/dialoghook.h"
 
 namespace {

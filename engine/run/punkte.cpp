@@ -2,11 +2,11 @@
 
 #include "engine/ports.h"
 #include "engine/scoring/rang.h"
-#include "engine/scoring/spieltexte.h"
+#include "foundation/spieltexte.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 namespace {
 TWettkDef *slotVonBahn(int bahn)

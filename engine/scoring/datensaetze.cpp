@@ -1,7 +1,7 @@
 #include "engine/scoring/datensaetze.h"
 
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 namespace {
 void wuerfeLoeschen(TWuerfeDef &w)

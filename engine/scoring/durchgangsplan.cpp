@@ -1,7 +1,7 @@
 #include "engine/scoring/durchgangsplan.h"
 
 #include "engine/scoring/startfolge.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <cmath>
 

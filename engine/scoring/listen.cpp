@@ -3,7 +3,7 @@
 #include "engine/scoring/rang.h"
 #include "engine/scoring/sortierung.h"
 #include "foundation/cp1252.h"
-#include "frame/db/wartecursor.h"
+#include "data/db/wartecursor.h"
 
 #include <QByteArray>
 

@@ -1,19 +1,11 @@
 #pragma once
-// Throws of a set record: evaluation of one position, the throw-list text of a set, the lane
-// commands of a set-part kind and the replay of the throw log into a starter's current set.
+// Throws of a set record on the lanes: the lane commands of a set-part kind and the replay of the
+// throw log into a starter's current set (evaluation and throw-list text: foundation/satzwuerfe).
 #include "engine/ports.h"
-#include "engine/scoring/wurfcodierung.h"
 #include "foundation/records.h"
+#include "foundation/satzwuerfe.h"
 
 #include <vector>
-
-// Derives Holz, Fehlwurf, Ungueltig and Ereignis of position n (1-100) from its two words.
-void WurfAuswerten(TSatzDef &satz, int position);
-
-// The throw list of positions 1..anzahl (at most 100): items joined by ",", ended by ";".
-QString WurflisteText(const TSatzDef &satz, int anzahl);
-// Reads a throw list into positions 1, 2, ...; positions the text does not reach keep theirs.
-void WurflisteLesen(TSatzDef &satz, const QString &text);
 
 // Marks the echo of keyed values and queues the lane commands of a set-part kind (0-8).
 void TrainingswurfartSenden(int bahn, int art);

@@ -10,7 +10,7 @@
 #include "foundation/delphitime.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 namespace {
 const QString Laufzeit = QStringLiteral("Laufzeit");

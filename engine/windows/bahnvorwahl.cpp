@@ -4,7 +4,7 @@
 #include "engine/scoring/startfolge.h"
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QComboBox>
 #include <QFrame>

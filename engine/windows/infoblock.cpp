@@ -1,8 +1,8 @@
 #include "engine/windows/infoblock.h"
 
-#include "frame/db/datenbank.h"
-#include "frame/db/wartecursor.h"
-#include "platform/firebird/fbfehler.h"
+#include "data/db/datenbank.h"
+#include "data/db/wartecursor.h"
+#include "foundation/datenbankfehler.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,13 +1,13 @@
 #include "engine/windows/kleinedialoge.h"
 
 #include "engine/ports.h"
-#include "engine/scoring/spieltexte.h"
+#include "foundation/spieltexte.h"
 #include "engine/windows/infoblock.h"
 #include "foundation/dialoghook.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

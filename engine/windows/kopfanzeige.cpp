@@ -9,7 +9,7 @@
 #include "foundation/delphitime.h"
 #include "foundation/germanformat.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,7 +10,7 @@
 #include "foundation/germanformat.h"
 #include "foundation/helpers.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/timermodul.h"
 #include "lanes/cards/chipkarte.h"
 

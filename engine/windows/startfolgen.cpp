@@ -4,7 +4,7 @@
 #include "engine/scoring/startfolge.h"
 #include "foundation/records.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "engine/windows/trainingsprogramme.h"
 
 #include "engine/ports.h"
-#include "engine/scoring/wurfcodierung.h"
+#include "foundation/wurfcodierung.h"
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/db/datenbank.h"
-#include "frame/db/wartecursor.h"
-#include "platform/firebird/fbfehler.h"
+#include "data/db/datenbank.h"
+#include "data/db/wartecursor.h"
+#include "foundation/datenbankfehler.h"
 
 #include <QComboBox>
 #include <QFrame>

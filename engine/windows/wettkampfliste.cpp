@@ -11,8 +11,8 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/db/datenbank.h"
-#include "frame/settings/einstellungen.h"
+#include "data/db/datenbank.h"
+#include "data/settings/einstellungen.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -13,10 +13,10 @@
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/db/datenbank.h"
-#include "frame/db/wartecursor.h"
-#include "frame/settings/einstellungen.h"
-#include "platform/firebird/fbfehler.h"
+#include "data/db/datenbank.h"
+#include "data/db/wartecursor.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/datenbankfehler.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -20,21 +20,32 @@ bool TabelleVorhanden(const QString &verbindung, const QString &tabelle)
                        [&](const QString &n) { return n.trimmed().compare(tabelle, Qt::CaseInsensitive) == 0; });
 }
 
-QSqlQuery Vorbereiten(const QString &verbindung, const QString &sql)
+namespace {
+QString mitText(const QString &fehlertext, const QString &server)
 {
-    QSqlDatabase db = QSqlDatabase::database(verbindung, false);
+    return fehlertext.isEmpty() ? server : fehlertext + QStringLiteral(":\n") + server;
+}
+} // namespace
+
+QSqlQuery Vorbereiten(const QSqlDatabase &db, const QString &sql, const QString &fehlertext)
+{
     if (!db.isOpen())
-        throw Fehler("Datenbank nicht verbunden");
+        throw TDatenbankFehler(mitText(fehlertext, QStringLiteral("Datenbank nicht verbunden")));
     QSqlQuery q(db);
     if (!q.prepare(sql))
-        throw Fehler(q.lastError().text().toStdString());
+        throw TDatenbankFehler(mitText(fehlertext, q.lastError().text()));
     return q;
 }
 
-void Ausfuehren(QSqlQuery &q)
+QSqlQuery Vorbereiten(const QString &verbindung, const QString &sql)
+{
+    return Vorbereiten(QSqlDatabase::database(verbindung, false), sql);
+}
+
+void Ausfuehren(QSqlQuery &q, const QString &fehlertext)
 {
     if (!q.exec())
-        throw Fehler(q.lastError().text().toStdString());
+        throw TDatenbankFehler(mitText(fehlertext, q.lastError().text()));
 }
 
 QString Genau(const char *spalte, int laenge)
@@ -54,7 +65,7 @@ Transaktion::Transaktion(const QString &verbindung) : m_verbindung(verbindung)
 {
     QSqlDatabase db = QSqlDatabase::database(verbindung, false);
     if (!db.isOpen())
-        throw Fehler("Datenbank nicht verbunden");
+        throw TDatenbankFehler(QStringLiteral("Datenbank nicht verbunden"));
     m_eigene = db.transaction();
 }
 
@@ -70,7 +81,7 @@ void Transaktion::Commit()
         return;
     QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
     if (!db.commit())
-        throw Fehler(db.lastError().text().toStdString());
+        throw TDatenbankFehler(db.lastError().text());
     m_eigene = false;
 }
 

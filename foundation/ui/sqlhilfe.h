@@ -1,19 +1,23 @@
 #pragma once
-// Small helpers of the table bindings: prepared statements on a named QtSql connection that
-// raise on failure, and exact text comparison (Firebird's "=" ignores trailing blanks).
+// The program's one way to prepare and run a statement: on a QtSql connection (or its name),
+// a failure raised as TDatenbankFehler with the server's text; and exact text comparison
+// (Firebird's "=" ignores trailing blanks). The data module's callers reach the same through
+// data/db/sqlausfuehren.h.
+#include "foundation/datenbankfehler.h"
+
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
-#include <stdexcept>
 
 namespace sqlhilfe {
 
-struct Fehler : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 bool TabelleVorhanden(const QString &verbindung, const QString &tabelle);
-QSqlQuery Vorbereiten(const QString &verbindung, const QString &sql);   // raises Fehler
-void Ausfuehren(QSqlQuery &q);                                          // raises Fehler
+// Raises when the connection is closed or the statement does not prepare; `fehlertext`, when
+// given, goes before the server's message.
+QSqlQuery Vorbereiten(const QSqlDatabase &db, const QString &sql, const QString &fehlertext = QString());
+QSqlQuery Vorbereiten(const QString &verbindung, const QString &sql);
+// Raises when the statement fails, with `fehlertext` (when given), a colon and the server's text.
+void Ausfuehren(QSqlQuery &q, const QString &fehlertext = QString());
 // "SPALTE = ? AND CHAR_LENGTH(SPALTE) = CHAR_LENGTH(CAST(? AS VARCHAR(n)))"
 QString Genau(const char *spalte, int laenge);
 void GenauBinden(QSqlQuery &q, const QString &wert);   // binds the value twice
@@ -23,7 +27,7 @@ class Transaktion {
 public:
     explicit Transaktion(const QString &verbindung);
     ~Transaktion();
-    void Commit();   // raises Fehler
+    void Commit();   // raises TDatenbankFehler
     Transaktion(const Transaktion &) = delete;
     Transaktion &operator=(const Transaktion &) = delete;
 

@@ -2,7 +2,7 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "frame/settings/canraten.h"
+#include "data/settings/canraten.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "platform/can/qtcanadapter.h"

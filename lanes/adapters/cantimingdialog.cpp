@@ -1,7 +1,7 @@
 #include "lanes/adapters/cantimingdialog.h"
 
 #include "foundation/colors.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnspiel.h"
 #include "platform/can/cantiming.h"
 

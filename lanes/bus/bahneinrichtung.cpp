@@ -1,7 +1,7 @@
 #include "lanes/bus/bahneinrichtung.h"
 
 #include "foundation/bahnzustand.h"
-#include "frame/settings/laden.h"
+#include "data/settings/laden.h"
 #include "lanes/bus/bahnbus.h"
 
 void BahnbusEinrichten()

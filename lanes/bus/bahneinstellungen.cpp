@@ -1,7 +1,7 @@
 #include "lanes/bus/bahneinstellungen.h"
 
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 void BahnEinstellungenUebernehmen()
 {

@@ -580,3 +580,11 @@ void TTimerModul::Timer9Go()
         }
     }
 }
+
+void WettkampfEndeAnfordern(int slot)
+{
+    if (IBahnWettkaempfe *w = BahnWettkaempfe())
+        w->EndeAnstehendSetzen(slot, 1);
+    if (TimerModul)
+        TimerModul->TimerWettkEnde.start();
+}

@@ -82,3 +82,6 @@ private:
 
 // The module of the running program (created at start-up), or nullptr.
 inline TTimerModul *TimerModul = nullptr;
+
+// A slot's end was asked for: the lanes see the end pending, the game-end timer runs.
+void WettkampfEndeAnfordern(int slot);

@@ -4,7 +4,7 @@
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/timermodul.h"
 
 #include <QComboBox>

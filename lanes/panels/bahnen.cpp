@@ -5,7 +5,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/panels/fenstermotor.h"
 

@@ -1,7 +1,7 @@
 #include "lanes/panels/bahnenlogik.h"
 
-#include "engine/scoring/spieltexte.h"
-#include "engine/scoring/wurfcodierung.h"
+#include "foundation/spieltexte.h"
+#include "foundation/wurfcodierung.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"

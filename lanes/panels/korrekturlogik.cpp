@@ -3,7 +3,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/helpers.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbotschaften.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"

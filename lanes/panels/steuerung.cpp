@@ -5,7 +5,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/bahnempfang.h"

@@ -5,7 +5,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/timermodul.h"

@@ -1,6 +1,6 @@
 #include "lanes/results/einzelergebnis.h"
 
-#include "engine/scoring/wurf.h"
+#include "foundation/satzwuerfe.h"
 #include "foundation/dialoghook.h"
 #include "foundation/records.h"
 #include "foundation/state.h"

@@ -1,6 +1,6 @@
 #include "lanes/results/wurflistendruck.h"
 
-#include "engine/scoring/wurfcodierung.h"
+#include "foundation/wurfcodierung.h"
 #include "foundation/clock.h"
 #include "foundation/records.h"
 #include "foundation/state.h"

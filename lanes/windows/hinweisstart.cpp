@@ -2,7 +2,7 @@
 
 #include "foundation/colors.h"
 #include "foundation/dialoghook.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QGuiApplication>
 #include <QLabel>

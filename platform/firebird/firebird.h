@@ -3,7 +3,7 @@
 // database file and the server services (properties, backup and restore, shutdown and online,
 // users). A database name is a plain path (embedded engine, no server) or "host:path" (server).
 // Every failure raises TDatenbankFehler.
-#include "platform/firebird/fbfehler.h"
+#include "foundation/datenbankfehler.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,12 @@
 // The fax address list: cover-sheet lookup, editing rows in the table, "Übernehmen" into the
-// caller's controls and the options' fax drop-down.
+// caller's controls.
 #include "club/faxadresse.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/main/anmeldung.h"
-#include "frame/options/optionen.h"
-#include "frame/options/optionenhooks.h"
-#include "frame/settings/einstellungen.h"
+#include "data/anmeldung.h"
+#include "data/settings/einstellungen.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -293,45 +291,5 @@ TEST_F(FaxAdresseTest, DeckblattKnoepfeWaehlenUndBearbeiten)
     AuswahllistenDienste() = {};
 }
 
-TEST_F(FaxAdresseTest, OptionenFaxfeldKlapptDieListeAuf)
-{
-    eintragen("Kreisverband", "0711 1234");
-    QTemporaryDir ordner;
-    Einstellungsdatei = ordner.filePath(QStringLiteral("Varnix.inf"));
-    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
-    OptionenHooks() = TOptionenHooks{};
-    FaxAdresseAnmelden();
-    FaxAdresseAnlegen(nullptr);
-    ASSERT_NE(FaxAdresse, nullptr);
-    FaxAdresse->DatenbankSetzen(&db());
-
-    int gezeigt = 0;
-    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
-        auto *f = qobject_cast<TFaxAdresse *>(d);
-        if (!f)
-            return int(QDialog::Rejected);
-        ++gezeigt;
-        EXPECT_TRUE(f->Popupmodus());
-        EXPECT_EQ(f->Liste->rowCount(), 1);
-        f->Liste->setCurrentCell(0, 0);
-        f->UebernehmenClick();
-        return f->result();
-    });
-    {
-        TOptionen o;
-        ASSERT_TRUE(o.EFaxAufklappen->isEnabled());
-        o.EFaxAufklappen->trigger();
-        EXPECT_EQ(gezeigt, 1);
-        EXPECT_EQ(o.EFax->text(), QStringLiteral("Kreisverband"));
-        EXPECT_EQ(FaxAdresse->Zielfeld.data(), o.EFax);
-    }
-    // the freed options leave no dangling target behind
-    EXPECT_TRUE(FaxAdresse->Zielfeld.isNull());
-    ModalAusfuehrenSetzen(nullptr);
-    FaxAdresseFreigeben();
-    OptionenHooks() = TOptionenHooks{};
-    AngemeldeterBenutzer = {};
-    Einstellungsdatei.clear();
-}
-
 } // namespace
+

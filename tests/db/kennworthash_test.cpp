@@ -1,7 +1,7 @@
 // Salted password hashes of the login table.
 #include "support/db/tempdatenbank.h"
-#include "frame/db/kennworthash.h"
-#include "frame/db/schema.h"
+#include "data/db/kennworthash.h"
+#include "data/db/schema.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "foundation/helpers.h"
 #include "foundation/state.h"
-#include "frame/db/clubeinstellungen.h"
-#include "frame/settings/einstellungen.h"
+#include "data/db/clubeinstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <QDir>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 // Connection names by protocol, connecting, creating the database files, and the data sets.
 #include "support/db/tempdatenbank.h"
 
-#include "frame/db/datenmodell.h"
+#include "data/db/datenmodell.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The PC's own address.
-#include "display_program/lokaleadresse.h"
+#include "platform/net/lokaleadresse.h"
 
 #include <QHostAddress>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "displays/namensanzeige.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <cstring>
 

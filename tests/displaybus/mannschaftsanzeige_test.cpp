@@ -5,7 +5,7 @@
 #include "displays/namensanzeige.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <gtest/gtest.h>
 

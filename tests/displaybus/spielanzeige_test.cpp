@@ -5,7 +5,7 @@
 #include "displays/namensanzeige.h"
 #include "engine/live/mannschaftsspiel.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "livespiel.h"
 

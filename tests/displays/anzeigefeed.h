@@ -7,7 +7,7 @@
 #include "displays/varlink.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"

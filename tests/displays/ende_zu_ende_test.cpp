@@ -18,7 +18,7 @@
 #include "engine/ports.h"
 #include "foundation/cp1252.h"
 #include "foundation/inifile.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "platform/link/varlinkrahmen.h"
 #include "support/db/tempdatenbank.h"
 #include "support/warten.h"

@@ -2,7 +2,7 @@
 #include "engine/scoring/datensaetze.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "slot_hilfe.h"
 #include "support/engine/aufzeichnende_ports.h"
 #include "support/scripted_dialogs.h"

@@ -1,9 +1,9 @@
 #include "engine/presets/wurfvorwahl.h"
 #include "engine/scoring/datensaetze.h"
-#include "engine/scoring/spieltexte.h"
+#include "foundation/spieltexte.h"
 #include "engine/scoring/wurf.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "slot_hilfe.h"
 #include "support/engine/aufzeichnende_ports.h"
 

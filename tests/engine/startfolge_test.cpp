@@ -1,6 +1,6 @@
 #include "engine/scoring/durchgangsplan.h"
 #include "engine/scoring/startfolge.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "slot_hilfe.h"
 
 #include <gtest/gtest.h>

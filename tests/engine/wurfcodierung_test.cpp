@@ -1,5 +1,5 @@
 #include "engine/scoring/wurf.h"
-#include "engine/scoring/wurfcodierung.h"
+#include "foundation/wurfcodierung.h"
 #include "foundation/bahnzustand.h"
 #include "support/engine/aufzeichnende_ports.h"
 

@@ -1,9 +1,9 @@
 // CAN adapters, bus rates and bit timing.
 #include "foundation/state.h"
-#include "frame/settings/canraten.h"
+#include "data/settings/canraten.h"
 #include "foundation/inifile.h"
-#include "frame/settings/einstellungen.h"
-#include "frame/settings/register.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"
@@ -176,7 +176,7 @@ TEST(BahnEinstellungenTest, LaneSettingsAreTakenFromTheProgramSettings)
 
 } // namespace
 
-#include "frame/settings/laden.h"
+#include "data/settings/laden.h"
 #include "lanes/bus/bahneinrichtung.h"
 #include "foundation/bahnzustand.h"
 

@@ -1,7 +1,7 @@
 // Lane timer module and the lane start sequence.
 #include "foundation/bahnzustand.h"
 #include "foundation/clock.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"

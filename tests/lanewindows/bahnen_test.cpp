@@ -1,6 +1,6 @@
 #include "lanewindows_fixture.h"
 
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/panels/bahnen.h"
 #include "lanes/panels/bahnwerkzeuge.h"

@@ -1,7 +1,7 @@
 #include "lanewindows_fixture.h"
 
 #include "lanes/bus/bahnempfang.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/remote/fernwartungsfenster.h"
 
 #include <QCheckBox>

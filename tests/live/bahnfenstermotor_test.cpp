@@ -5,7 +5,7 @@
 #include "engine/ports.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/panels/bahnen.h"
 #include "lanes/panels/bahnenlogik.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ports.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/timermodul.h"
 

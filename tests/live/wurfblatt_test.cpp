@@ -4,7 +4,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/records_programm.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/log/protokoll.h"
 #include "lanes/panels/korrekturlogik.h"

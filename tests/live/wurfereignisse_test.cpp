@@ -1,5 +1,5 @@
 #include "engine/live/mannschaftsspiel.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "livespiel.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/live/mannschaftsspiel.h"
 #include "engine/live/wurflog.h"
 #include "engine/scoring/wurf.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "livespiel.h"
 #include "support/db/tempdatenbank.h"
 

@@ -1,7 +1,7 @@
 // Login and logout against the login table of a fresh global database.
 #include "support/db/tempdatenbank.h"
-#include "frame/db/kennworthash.h"
-#include "frame/main/loginfenster.h"
+#include "data/db/kennworthash.h"
+#include "app/main/loginfenster.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 

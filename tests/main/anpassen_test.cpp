@@ -3,9 +3,9 @@
 // and window colours taken over only with OK.
 #include "foundation/inifile.h"
 #include "foundation/ui/fensterdispatch.h"
-#include "frame/main/anpassen.h"
-#include "frame/main/benutzerrechte.h"
-#include "frame/settings/ableitungen.h"
+#include "app/main/anpassen.h"
+#include "app/main/benutzerrechte.h"
+#include "data/settings/ableitungen.h"
 #include "main_fixture.h"
 
 #include <QAction>
@@ -142,7 +142,7 @@ TEST_F(AnpassenTest, StrgF5WirdZumKuerzelDesMannschaftsspiels)
         ++neu;
         return false;
     };
-    HauptfensterDienste().Kindarten |= faSpieldaten;
+    GebauteKindarten() |= faSpieldaten;
     QKeyEvent strgF5(QEvent::KeyPress, Qt::Key_F5, Qt::ControlModifier);
     Main->ProgrammKeyDown(&strgF5);
     EXPECT_EQ(neu, 1);

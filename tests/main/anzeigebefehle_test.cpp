@@ -1,5 +1,5 @@
 // The display, lane and result menu commands of the main window.
-#include "frame/main/anzeigebefehle.h"
+#include "app/main/anzeigebefehle.h"
 #include "lanes/panels/bahnenlogik.h"
 #include "main_fixture.h"
 

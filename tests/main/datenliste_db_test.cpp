@@ -1,7 +1,7 @@
 // The data list's mass commands on the data module: one transaction, rolled back on error.
-#include "frame/main/datenlistebefehle.h"
-#include "frame/settings/einstellungen.h"
-#include "frame/main/programmbefehle.h"
+#include "app/main/datenlistebefehle.h"
+#include "data/settings/einstellungen.h"
+#include "app/main/programmbefehle.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 

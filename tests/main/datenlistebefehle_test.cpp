@@ -1,8 +1,8 @@
 // The data list's mass commands: deleting marked rows and importing a sheet, each in one
 // transaction.
-#include "frame/main/datenlistebefehle.h"
+#include "app/main/datenlistebefehle.h"
 #include "testtabelle.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // The data list commands through the main window: marks in the check column, the question,
 // ChildBefehl 5 to the active child window and the grid rows that go.
-#include "frame/main/datenlistekommandos.h"
+#include "app/main/datenlistekommandos.h"
 #include "foundation/inifile.h"
 #include "foundation/ui/spaltenlayout.h"
-#include "frame/main/kindfenster.h"
+#include "foundation/ui/kindfenster.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 #include "testtabelle.h"

@@ -1,6 +1,6 @@
 // Function keys: key numbers, matching, the functions 7 to 13 in the main window and in the
 // dialogs, the game-time command and the Return navigation.
-#include "frame/main/funktionstasten.h"
+#include "app/main/funktionstasten.h"
 #include "main_fixture.h"
 
 #include <QLineEdit>

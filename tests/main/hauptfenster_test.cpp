@@ -1,7 +1,7 @@
 // The main window: arrangement limits, close while a slot is in play, the child-window
 // protocol with the frame, the control centre, and the picture of the window after login.
-#include "frame/main/kindfenster.h"
-#include "frame/settings/laden.h"
+#include "foundation/ui/kindfenster.h"
+#include "data/settings/laden.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 

@@ -4,10 +4,10 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
-#include "frame/main/anmeldung.h"
-#include "frame/main/dienste.h"
-#include "frame/main/hauptfenster.h"
-#include "frame/settings/einstellungen.h"
+#include "data/anmeldung.h"
+#include "app/main/dienste.h"
+#include "app/main/hauptfenster.h"
+#include "data/settings/einstellungen.h"
 
 #include <QCoreApplication>
 #include <QLabel>

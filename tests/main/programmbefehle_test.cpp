@@ -1,5 +1,5 @@
 // The program menu: outside programs as command lines without a shell, and the program end.
-#include "frame/main/programmbefehle.h"
+#include "app/main/programmbefehle.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 

@@ -1,5 +1,5 @@
 // User rights: which menu entries, buttons and categories a login sees.
-#include "frame/main/benutzerrechte.h"
+#include "app/main/benutzerrechte.h"
 #include "main_fixture.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // The refresh rules of the main window as a table from program state to entry states.
-#include "frame/main/hauptfensterregeln.h"
+#include "app/main/hauptfensterregeln.h"
 #include "foundation/ui/fensterdispatch.h"
 
 #include <gtest/gtest.h>

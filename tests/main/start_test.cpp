@@ -1,5 +1,5 @@
 // Start-up: the creation order with its progress steps, and the single instance across processes.
-#include "frame/main/programmstart.h"
+#include "app/main/programmstart.h"
 
 #include <QProcess>
 #include <QUuid>

@@ -7,16 +7,16 @@
 #include "engine/windows/wettkampfliste.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/spaltenlayout.h"
-#include "frame/db/datenbank.h"
-#include "frame/main/datenlistebefehle.h"
-#include "frame/main/datenlistekommandos.h"
-#include "frame/main/anzeigebefehle.h"
-#include "frame/main/dienste.h"
-#include "frame/settings/laden.h"
-#include "frame/main/startverbindungen.h"
-#include "frame/options/optionenhooks.h"
-#include "frame/setup/assistent.h"
-#include "frame/setup/kalenderoptionen.h"
+#include "data/db/datenbank.h"
+#include "app/main/datenlistebefehle.h"
+#include "app/main/datenlistekommandos.h"
+#include "app/main/anzeigebefehle.h"
+#include "app/main/dienste.h"
+#include "data/settings/laden.h"
+#include "app/main/startverbindungen.h"
+#include "app/options/optionenhooks.h"
+#include "app/setup/assistent.h"
+#include "app/setup/kalenderoptionen.h"
 #include "lanes/bus/bahnspiel.h"
 #include "support/db/tempdatenbank.h"
 
@@ -85,7 +85,7 @@ TEST_F(StartverbindungenTest, WettkampfBahnenUndKartenSindEingehaengt)
         EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
     const THauptfensterDienste &d = HauptfensterDienste();
     EXPECT_TRUE(d.MannschaftsspielLaden && d.EinzelwettbewerbLaden && d.ChipkarteSchliessen);
-    EXPECT_TRUE(d.Kindarten & faSpieldaten);
+    EXPECT_TRUE(GebauteKindarten() & faSpieldaten);
     EXPECT_TRUE(EinstellungsHooks().ChipkarteInitialisieren);
     EXPECT_TRUE(Sicherungsleser().SpielLesen);
     // the team game and the individual competition run on their own engines, not the null one

@@ -1,5 +1,5 @@
 // Rights customised by the administrator reach another user through his real login.
-#include "frame/main/loginfenster.h"
+#include "app/main/loginfenster.h"
 #include "main_fixture.h"
 #include "support/db/tempdatenbank.h"
 

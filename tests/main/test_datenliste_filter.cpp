@@ -1,6 +1,6 @@
 // The data list table's filter on rows in memory: the expressions the filter dialog builds,
 // the players' base filter and expressions that cannot be read.
-#include "frame/main/datenlistebefehle.h"
+#include "app/main/datenlistebefehle.h"
 
 #include <QDate>
 #include <QMap>

@@ -2,8 +2,8 @@
 // the remote-support program, the members' info, telephone and mail, the control centre and the
 // child-window area, and the notices of commands whose subsystem is not installed.
 #include "foundation/dialoghook.h"
-#include "frame/main/extrasbefehle.h"
-#include "frame/main/programmbefehle.h"
+#include "app/main/extrasbefehle.h"
+#include "app/main/programmbefehle.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 

@@ -1,7 +1,7 @@
 // "Wettkampf importieren...": the sheet's first column decides between a team game and an
 // individual competition; a cancelled dialog opens nothing.
 #include "foundation/ui/datenimport.h"
-#include "frame/main/wettkampfbefehle.h"
+#include "app/main/wettkampfbefehle.h"
 #include "main_fixture.h"
 
 TEST_F(HauptfensterTest, WettkampfImportNachDerErstenSpalte)

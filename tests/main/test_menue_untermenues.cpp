@@ -1,10 +1,10 @@
 // The submenus of the main window: the display entries are clickable once their display
 // functions are installed and stay visible and disabled without them; copies in the popups
 // follow and carry out their original; the list bar's images.
-#include "frame/main/anzeigebefehle.h"
-#include "frame/main/listenleiste.h"
-#include "frame/main/menuekatalog.h"
-#include "frame/main/programmbefehle.h"
+#include "app/main/anzeigebefehle.h"
+#include "app/main/listenleiste.h"
+#include "app/main/menuekatalog.h"
+#include "app/main/programmbefehle.h"
 #include "main_fixture.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 // An in-memory table for the data list commands: rows as field maps, a transaction that keeps
 // a copy, and an insert that can be made to fail.
-#include "frame/main/datenlistebefehle.h"
+#include "app/main/datenlistebefehle.h"
 
 #include <stdexcept>
 

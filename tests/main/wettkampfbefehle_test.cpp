@@ -1,5 +1,5 @@
 // Loading a competition file by its first line and taking over the lanes' running games.
-#include "frame/main/wettkampfbefehle.h"
+#include "app/main/wettkampfbefehle.h"
 #include "main_fixture.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 // across midnight) and the CAN timing taken at the start of lane operation.
 #include "support/fixed_clock.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/main/loginfenster.h"
-#include "frame/main/zeitgeber.h"
+#include "app/main/loginfenster.h"
+#include "app/main/zeitgeber.h"
 #include "main_fixture.h"
 
 #include <QDialog>

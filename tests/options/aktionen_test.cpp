@@ -3,7 +3,7 @@
 #include "optionen_fixture.h"
 
 #include "foundation/helpers.h"
-#include "frame/options/optionenaktionen.h"
+#include "app/options/optionenaktionen.h"
 
 TEST_F(OptionenTest, AdminKennwortPruefungen)
 {

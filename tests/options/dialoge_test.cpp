@@ -1,8 +1,8 @@
 // The FTP options and the address options dialogs.
 #include "optionen_fixture.h"
 
-#include "frame/options/adressoptionen.h"
-#include "frame/options/ftpconfig.h"
+#include "app/options/adressoptionen.h"
+#include "app/options/ftpconfig.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // result label, the reachability flag and the notice of a failed post.
 #include "optionen_fixture.h"
 
-#include "frame/options/internettest.h"
-#include "frame/options/optionen.h"
-#include "frame/settings/laden.h"
+#include "app/options/internettest.h"
+#include "app/options/optionen.h"
+#include "data/settings/laden.h"
 #include "support/options/fakehttp.h"
 
 #include <QCoreApplication>

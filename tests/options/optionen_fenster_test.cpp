@@ -1,7 +1,7 @@
 // The options dialog window: page tree and locks, controls loaded and handed back.
 #include "optionen_fixture.h"
 
-#include "frame/options/optionen.h"
+#include "app/options/optionen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 // options tests.
 #include "foundation/inifile.h"
 #include "foundation/state.h"
-#include "frame/main/anmeldung.h"
-#include "frame/options/optionenhooks.h"
-#include "frame/options/optionscommit.h"
-#include "frame/settings/einstellungen.h"
-#include "frame/settings/register.h"
+#include "data/anmeldung.h"
+#include "app/options/optionenhooks.h"
+#include "app/options/optionscommit.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
 #include "support/db/tempdatenbank.h"   // also the readable QString of failures
 #include "support/scripted_dialogs.h"
 

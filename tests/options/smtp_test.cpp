@@ -1,8 +1,8 @@
 // Mail by SMTP: the TLS rule and the test message of the mail page to a local server.
 #include "optionen_fixture.h"
 
-#include "frame/options/optionenaktionen.h"
-#include "frame/options/smtpversand.h"
+#include "app/options/optionenaktionen.h"
+#include "app/options/smtpversand.h"
 #include "support/options/fakesmtp.h"
 
 TEST(SmtpTls, PortUndSchalterWaehlenDieArt)

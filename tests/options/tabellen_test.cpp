@@ -2,9 +2,9 @@
 // drop with one question per table, the throw log.
 #include "optionen_fixture.h"
 
-#include "frame/db/clubeinstellungen.h"
-#include "frame/options/optionen.h"
-#include "frame/options/optionenaktionen.h"
+#include "data/db/clubeinstellungen.h"
+#include "app/options/optionen.h"
+#include "app/options/optionenaktionen.h"
 #include "support/db/tempdatenbank.h"
 
 #include <QFrame>

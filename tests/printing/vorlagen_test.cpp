@@ -1,8 +1,5 @@
 #include "foundation/state.h"
-#include "frame/options/adressoptionen.h"
-#include "frame/options/optionen.h"
-#include "frame/options/optionenhooks.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "printing/druckanbindung.h"
 #include "printing/richtext.h"
 #include "printing/variablenauswahl.h"
@@ -177,39 +174,4 @@ TEST(Richtext, VorlageBearbeitenNachArt)
     EXPECT_EQ(r.Ziel.data(), &feld);
     r.Schliessen = TRichtext::TSchliessen::Keine;
     r.close();
-}
-
-TEST(Richtext, OptionenOeffnenDenEditorFuerIhreVorlagen)
-{
-    ScriptedDialogs dialoge;
-    OptionenHooks() = TOptionenHooks{};
-    DruckdiensteAnmelden();
-    Wordapp = false;
-    {
-        TAdressoptionen a;
-        ASSERT_TRUE(a.BtnVorlageBearbeiten->isEnabled());
-        a.BtnVorlageBearbeiten->click();
-        EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Serienbrief"));
-        EXPECT_EQ(Richtext().Schliessen, TRichtext::TSchliessen::Serienbrief);
-        EXPECT_EQ(Richtext().Ziel.data(), a.EBriefvorlage);
-    }
-    EXPECT_TRUE(Richtext().Ziel.isNull());
-    {
-        TOptionen o;
-        o.CTextFormular->setCurrentIndex(1);
-        o.EVorlageBearbeitenClick(o.EFaxvorlage);
-        EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Vorlage"));
-        EXPECT_EQ(Richtext().Ziel.data(), o.EFaxvorlage);
-        o.CTextFormular->setCurrentIndex(0);
-        o.EVorlageBearbeitenClick(o.EBriefvorlage);
-        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Word ist nicht installiert !"));
-        EXPECT_TRUE(o.BtnFormularMannsch->isEnabled());
-        // no catalogue row for the group: the designer does not open
-        o.EFormulargruppeMannsch->setText(QStringLiteral("Liga"));
-        o.EFormularMannschButtonClick();
-        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Kein Formular gefunden !"));
-    }
-    Richtext().Schliessen = TRichtext::TSchliessen::Keine;
-    Richtext().close();
-    OptionenHooks() = TOptionenHooks{};
 }

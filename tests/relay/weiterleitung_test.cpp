@@ -1,5 +1,5 @@
 // The relay's queue and forwarding: from the main program's sender to the TCP lines.
-#include "display_program/lokaleadresse.h"
+#include "platform/net/lokaleadresse.h"
 #include "displays/varlink.h"
 #include "foundation/cp1252.h"
 #include "relay_fixture.h"

@@ -1,6 +1,6 @@
 // Derivations of the start-up read and the shared rate table.
-#include "frame/settings/ableitungen.h"
-#include "frame/settings/canraten.h"
+#include "data/settings/ableitungen.h"
+#include "data/settings/canraten.h"
 
 #include "foundation/records.h"
 

@@ -4,10 +4,10 @@
 #include "foundation/helpers.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
-#include "frame/settings/ableitungen.h"
-#include "frame/settings/einstellungen.h"
-#include "frame/settings/laden.h"
-#include "frame/settings/register.h"
+#include "data/settings/ableitungen.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/laden.h"
+#include "data/settings/register.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/delphitime.h"
 #include "support/fixed_clock.h"
-#include "frame/settings/ordner.h"
+#include "data/settings/ordner.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "support/db/tempdatenbank.h"
 
-#include "frame/db/kennworthash.h"
-#include "frame/setup/anmeldedatenlogik.h"
+#include "data/db/kennworthash.h"
+#include "app/setup/anmeldedatenlogik.h"
 
 namespace {
 

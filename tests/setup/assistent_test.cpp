@@ -1,7 +1,7 @@
 #include "setup_fixture.h"
 
 #include "foundation/inifile.h"
-#include "frame/setup/assistentlogik.h"
+#include "app/setup/assistentlogik.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,13 +6,13 @@
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/setup/anmeldedaten.h"
-#include "frame/setup/assistent.h"
-#include "frame/setup/backup.h"
-#include "frame/setup/datenbankinfo.h"
-#include "frame/setup/kalenderoptionen.h"
-#include "frame/setup/kennwortabfrage.h"
-#include "frame/setup/kennwortabfragelogik.h"
+#include "app/setup/anmeldedaten.h"
+#include "app/setup/assistent.h"
+#include "app/setup/backup.h"
+#include "app/setup/datenbankinfo.h"
+#include "app/setup/kalenderoptionen.h"
+#include "app/setup/kennwortabfrage.h"
+#include "app/setup/kennwortabfragelogik.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -357,7 +357,7 @@ TEST_F(FensterTest, HilfeDerDatenbankinfoKommtAusDerMitgeliefertenHtmlDatei)
     });
     d.BtnHelpClick();   // no file in the help folder: nothing shown
     EXPECT_TRUE(gezeigt.isEmpty());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../frame/setup/hilfe/Hilfe_Datenbank.html"),
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../app/setup/hilfe/Hilfe_Datenbank.html"),
                             TDatenbankinfo::Hilfedatei()));
     d.BtnHelpClick();
     ModalAusfuehrenSetzen({});

@@ -2,9 +2,9 @@
 
 #include "foundation/helpers.h"
 #include "foundation/inifile.h"
-#include "frame/db/kennworthash.h"
-#include "frame/main/anmeldung.h"
-#include "frame/setup/kennwortabfragelogik.h"
+#include "data/db/kennworthash.h"
+#include "data/anmeldung.h"
+#include "app/setup/kennwortabfragelogik.h"
 #include "support/fixed_clock.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "setup_fixture.h"
 
 #include "foundation/inifile.h"
-#include "frame/setup/datenbankinfologik.h"
-#include "frame/setup/ibutton.h"
-#include "frame/setup/kalenderoptionenlogik.h"
+#include "app/setup/datenbankinfologik.h"
+#include "app/setup/ibutton.h"
+#include "app/setup/kalenderoptionenlogik.h"
 #include "support/fixed_clock.h"
 
 #include <QDir>

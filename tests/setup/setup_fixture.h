@@ -2,9 +2,9 @@
 // A fresh program state, an empty database folder D and a settings file in a separate folder
 // for each test; a helper that asks the Firebird console tool isql-fb.
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
-#include "frame/settings/laden.h"
-#include "frame/settings/register.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/laden.h"
+#include "data/settings/register.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "setup_fixture.h"
 
-#include "frame/setup/sicherunglogik.h"
+#include "app/setup/sicherunglogik.h"
 
 #include <QDir>
 #include <QFileInfo>

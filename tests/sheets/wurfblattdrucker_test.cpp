@@ -1,7 +1,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/printers/druckersteuerung.h"
 #include "lanes/printers/wurfblattdrucker.h"

@@ -6,11 +6,12 @@
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahlrepository.h"
 #include "engine/windows/wettkampfdateidialoge.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "foundation/state.h"
 #include "foundation/clock.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/main/dienste.h"
+#include "foundation/ui/befehle.h"
+#include "support/lanes/bahntest.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -133,9 +134,9 @@ TEST_F(SpieldatenFensterTest, NeuesSpielLeertFensterUndSlot)
 
 TEST_F(SpieldatenFensterTest, RegistrierungGibtDieMannschaftsspielBefehleFrei)
 {
-    HauptfensterDienste().Kindarten &= ~quint16(faSpieldaten);
+    GebauteKindarten() &= ~quint16(faSpieldaten);
     SpieldatenRegistrieren();
-    EXPECT_TRUE(HauptfensterDienste().Kindarten & faSpieldaten);
+    EXPECT_TRUE(GebauteKindarten() & faSpieldaten);
     FensterZeigen(faSpieldaten, 1);
     TKindFenster *k = KindFenster(faSpieldaten);
     ASSERT_NE(k, nullptr);
@@ -210,10 +211,9 @@ TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
     const TEnginePorts vorher = EnginePortsSetzen(ports);
     const u8 bahnenVorher = BahnenAnzahl;
     BahnenAnzahl = 4;
-    std::vector<int> endeAngefordert;
-    auto &d = HauptfensterDienste();
-    const auto endeVorher = d.EndeAnfordern;
-    d.EndeAnfordern = [&](int slot) { endeAngefordert.push_back(slot); };
+    TFakeWettkaempfe wettkaempfe;
+    IBahnWettkaempfe *wettkaempfeVorher = BahnWettkaempfe();
+    BahnWettkaempfeSetzen(&wettkaempfe);
     {
         TSpieldaten f;
         f.EKurzname->setText("Liga1");
@@ -235,9 +235,10 @@ TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
         f.MWettkAbbrechen->trigger();
         EXPECT_EQ(dialoge.letzte().zeile1, "Wettkampf beenden ?");
         EXPECT_EQ(w.Status, TWettkStatus::Beenden);
-        EXPECT_EQ(endeAngefordert, std::vector<int>{1});
+        EXPECT_EQ(wettkaempfe.Slots[1].EndeAnstehend, 1);
+        EXPECT_EQ(wettkaempfe.Slots[2].EndeAnstehend, 0);
     }
-    d.EndeAnfordern = endeVorher;
+    BahnWettkaempfeSetzen(wettkaempfeVorher);
     BahnenAnzahl = bahnenVorher;
     EnginePortsSetzen(vorher);
 }

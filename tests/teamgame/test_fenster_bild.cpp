@@ -9,7 +9,7 @@
 #include "engine/slots/wettkampf.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"

@@ -13,8 +13,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/main/dienste.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "kartenhilfe.h"
 #include "lanes/cards/chipkarte.h"
 #include "support/db/tempdatenbank.h"
@@ -44,7 +43,7 @@ public:
     QWidget Bereich;
     QString Status1, Status2, Zentrale, Menue;
     QWidget *Kindbereich() override { return &Bereich; }
-    void KindbereichFarbe(qint32) override {}
+    void KindbereichFarbe(const QString &) override {}
     void FensterhoeheSetzen(int, bool) override {}
     int Vollhoehe() const override { return 600; }
     void HauptfensterAnordnen() override {}

@@ -8,7 +8,7 @@
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uiumgebung.h"
-#include "frame/main/anmeldung.h"
+#include "data/anmeldung.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 

@@ -6,7 +6,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>

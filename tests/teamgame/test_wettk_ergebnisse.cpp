@@ -1,6 +1,6 @@
 #include "competitions/common/ergebnisliste.h"
 #include "competitions/common/zeilenliste.h"
-#include "engine/scoring/wurfcodierung.h"
+#include "foundation/wurfcodierung.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/helpers.h"
 #include "lanes/bus/timermodul.h"

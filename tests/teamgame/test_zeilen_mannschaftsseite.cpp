@@ -8,7 +8,7 @@
 #include "kartenhilfe.h"
 #include "foundation/clock.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/timermodul.h"
 #include "lanes/cards/chipkarte.h"
 #include "support/db/tempdatenbank.h"

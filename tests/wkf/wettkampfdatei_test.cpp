@@ -6,7 +6,7 @@
 #include "foundation/delphitime.h"
 #include "foundation/helpers.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "support/engine/aufzeichnende_ports.h"
 #include "support/fixed_clock.h"
 #include "support/scripted_dialogs.h"

@@ -3,7 +3,7 @@
 #include "engine/windows/wettkampfliste.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "support/db/tempdatenbank.h"
 #include "support/engine/aufzeichnende_ports.h"
 #include "support/scripted_dialogs.h"

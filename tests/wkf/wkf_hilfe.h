@@ -3,7 +3,7 @@
 // four sets, lanes 1 to 4) and "5 min." practice, 100 starter records, eight lanes.
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
-#include "frame/settings/einstellungen.h"
+#include "data/settings/einstellungen.h"
 #include "support/engine/aufzeichnende_ports.h"
 
 inline void SlotUmgebungSetzen(TAufzeichnendePorts &ports)

@@ -1,7 +1,7 @@
 // Holds a single-instance name like the main program does: when another process holds it, asks
 // that one to come to the front and ends with 3; otherwise takes the name, prints "bereit" and
 // prints "vorne" for each request to come to the front, until it is killed.
-#include "frame/main/programmstart.h"
+#include "app/main/programmstart.h"
 
 #include <QCoreApplication>
 #include <cstdio>

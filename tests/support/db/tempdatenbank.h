@@ -1,6 +1,6 @@
 #pragma once
 // Fresh embedded global and club databases in a temporary folder, removed afterwards.
-#include "frame/db/datenbank.h"
+#include "data/db/datenbank.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

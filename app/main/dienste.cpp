@@ -1,0 +1,7 @@
+#include "app/main/dienste.h"
+
+THauptfensterDienste &HauptfensterDienste()
+{
+    static THauptfensterDienste d;
+    return d;
+}

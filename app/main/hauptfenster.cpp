@@ -1,0 +1,1727 @@
+#include "app/main/hauptfenster.h"
+
+#include "foundation/bahnzustand.h"
+#include "foundation/clock.h"
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "foundation/ui/hinweise.h"
+#include "foundation/ui/info.h"
+#include "foundation/ui/international.h"
+#include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/webinfo.h"
+#include "data/db/datenbank.h"
+#include "data/anmeldung.h"
+#include "app/main/benutzerrechte.h"
+#include "app/main/datenlistebefehle.h"
+#include "app/main/datenlistekommandos.h"
+#include "app/main/dienste.h"
+#include "app/main/funktionstasten.h"
+#include "app/main/listenleiste.h"
+#include "app/main/loginfenster.h"
+#include "app/main/zeitgeber.h"
+#include "data/settings/ableitungen.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/laden.h"
+#include "data/settings/register.h"
+#include "lanes/bus/timermodul.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QSoundEffect>
+#include <QStatusTipEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TMain *Main = nullptr;
+
+namespace {
+
+QString tr_(const char *gruppe, const QString &text)
+{
+    return TextUebersetzen(QString::fromLatin1(gruppe), text);
+}
+
+QColor farbeAus(qint32 wert)
+{
+    if (wert < 0 || (static_cast<quint32>(wert) & 0xFF000000u))
+        return QApplication::palette().color(QPalette::Window);
+    return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
+}
+
+void hintergrund(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+const QColor kPanelAktuell(0xFF, 0xFF, 0xCC);    // $CCFFFF
+const QColor kKategorie(0xC6, 0xCC, 0xDD);       // 14535878
+const QColor kKategorieAktuell(0x5C, 0x6C, 0x9C);// 10251356
+
+// Tool tips of the whole program show only while Ansicht/Hinweise is on.
+class THinweisSperre : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        return e->type() == QEvent::ToolTip && !Hinweise ? true : QObject::eventFilter(o, e);
+    }
+};
+
+} // namespace
+
+TSlotPanelText SlotPanelText(const TWettkDef &w)
+{
+    TSlotPanelText t;
+    if (w.Art == TWettkArt::Training) {
+        t.Art = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Training"));
+    } else if (w.Art == TWettkArt::Einzelwettbewerb) {
+        t.Art = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Einzelwettbewerb"));
+        t.ErgebnisSetzen = true;
+    } else {
+        t.Art = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Mannschaftspiel"));
+        const TMannschaftDef *h = const_cast<TWettkDef &>(w).Heim();
+        const TMannschaftDef *g = const_cast<TWettkDef &>(w).Gast();
+        t.Ergebnis = (h ? h->TotalText.text() : QString()) + QStringLiteral(" : ") + (g ? g->TotalText.text() : QString());
+        t.ErgebnisSetzen = true;
+    }
+    t.Name = w.Kurzname;
+    const char *phase = nullptr;
+    switch (w.Phase) {
+    case WettkPhase::Vorbereitung: phase = "Vorbereitung"; break;
+    case WettkPhase::Probe: phase = "Probe"; break;
+    case WettkPhase::Start: phase = "Start"; break;
+    case WettkPhase::Stop: phase = "Stop"; break;
+    case WettkPhase::Fertig: phase = "Fertig"; break;
+    default: break;
+    }
+    if (phase) {
+        t.Status = TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromLatin1(phase));
+        t.StatusSetzen = true;
+    }
+    t.Bahnen = w.Bahnen;
+    return t;
+}
+
+TMain::TMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("varnix"));
+    auto *zentral = new QWidget(this);
+    setCentralWidget(zentral);
+    auto *v = new QVBoxLayout(zentral);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    // banner with the menu bar
+    PBanner = new QWidget(zentral);
+    PBanner->setObjectName(QStringLiteral("PBanner"));
+    PBanner->setFixedHeight(100);
+    hintergrund(PBanner, QColor(0x1F, 0x3A, 0x5F));
+    auto *bv = new QVBoxLayout(PBanner);
+    bv->setContentsMargins(8, 4, 8, 2);
+    IBanner = new QLabel(QStringLiteral("Varnix"), PBanner);
+    IBanner->setObjectName(QStringLiteral("IBanner"));
+    QFont bf = IBanner->font();
+    bf.setPointSize(22);
+    bf.setBold(true);
+    IBanner->setFont(bf);
+    IBanner->setStyleSheet(QStringLiteral("color: white;"));
+    LText = new QLabel(PBanner);
+    LText->setObjectName(QStringLiteral("LText"));
+    LText->setStyleSheet(QStringLiteral("color: white;"));
+    auto *kopf = new QHBoxLayout;
+    kopf->addWidget(IBanner);
+    kopf->addStretch();
+    kopf->addWidget(LText);
+    bv->addLayout(kopf);
+    bv->addStretch();
+    PanelMenu = new QWidget(PBanner);
+    PanelMenu->setObjectName(QStringLiteral("PanelMenu"));
+    new QHBoxLayout(PanelMenu);
+    PanelMenu->layout()->setContentsMargins(0, 0, 0, 0);
+    PanelMenu->layout()->setSpacing(0);
+    PanelInternational = new QWidget(PBanner);
+    PanelInternational->setObjectName(QStringLiteral("PanelInternational"));
+    auto *sprachen = new QHBoxLayout(PanelInternational);
+    sprachen->setContentsMargins(0, 0, 0, 0);
+    const char *const sprachNamen[3][3] = {{"ImageDeutsch", "deutsch", "DE"},
+                                           {"ImageEngl", "english", "EN"},
+                                           {"ImageFrance", "français", "FR"}};
+    QLabel **bilder[3] = {&ImageDeutsch, &ImageEngl, &ImageFrance};
+    QLabel **hell[3] = {&ImageDeutschHell, &ImageEnglHell, &ImageFranceHell};
+    for (int i = 0; i < 3; ++i) {
+        auto *platz = new QWidget(PanelInternational);
+        platz->setFixedSize(28, 18);
+        auto *b = new QLabel(QString::fromLatin1(sprachNamen[i][2]), platz);
+        b->setObjectName(QString::fromLatin1(sprachNamen[i][0]));
+        b->setToolTip(QString::fromUtf8(sprachNamen[i][1]));
+        b->setGeometry(0, 0, 28, 18);
+        b->setAlignment(Qt::AlignCenter);
+        b->setStyleSheet(QStringLiteral("color: white; background: #2f5a8f;"));
+        auto *h = new QLabel(QString::fromLatin1(sprachNamen[i][2]), platz);
+        h->setObjectName(b->objectName() + QStringLiteral("Hell"));
+        h->setGeometry(0, 0, 28, 18);
+        h->setAlignment(Qt::AlignCenter);
+        h->setStyleSheet(QStringLiteral("color: #1f3a5f; background: #c8d4e4;"));
+        for (QLabel *l : {b, h}) {
+            l->setProperty("sprache", i);
+            l->installEventFilter(this);
+        }
+        *bilder[i] = b;
+        *hell[i] = h;
+        sprachen->addWidget(platz);
+    }
+    kopf->addWidget(PanelInternational);
+    bv->addWidget(PanelMenu);
+    v->addWidget(PBanner);
+
+    menuesBauen();
+    schalterBauen();
+    v->addWidget(PSchalter);
+
+    // body: control centre, splitter, start page / child-window area, list bar, data list
+    Flaeche = new QWidget(zentral);
+    Flaeche->setObjectName(QStringLiteral("Flaeche"));
+    Flaeche->installEventFilter(this);
+    v->addWidget(Flaeche, 1);
+    regieBauen();
+    SplitterVert = new QWidget(Flaeche);
+    SplitterVert->setObjectName(QStringLiteral("SplitterVert"));
+    SplitterVert->setCursor(Qt::SplitHCursor);
+    SplitterVert->installEventFilter(this);
+    Panel = new QWidget(Flaeche);
+    Panel->setObjectName(QStringLiteral("Panel"));
+    hintergrund(Panel, Qt::white);
+    ILogo = new QLabel(Panel);
+    ILogo->setObjectName(QStringLiteral("ILogo"));
+    ILogo->setAlignment(Qt::AlignCenter);
+    IKordanek = new QLabel(QStringLiteral("Varnix"), Panel);
+    IKordanek->setObjectName(QStringLiteral("IKordanek"));
+    LTermine = new QLabel(QStringLiteral("Termine und Aufgaben"), Panel);
+    LTermine->setObjectName(QStringLiteral("LTermine"));
+    LUpdate = new QLabel(QStringLiteral("Update"), Panel);
+    LUpdate->setObjectName(QStringLiteral("LUpdate"));
+    LInfo = new QLabel(QStringLiteral("Info"), Panel);
+    LInfo->setObjectName(QStringLiteral("LInfo"));
+    for (QLabel *l : {LTermine, LUpdate, LInfo})
+        l->setCursor(Qt::PointingHandCursor);
+    for (QWidget *w : {static_cast<QWidget *>(LTermine), static_cast<QWidget *>(LUpdate),
+                       static_cast<QWidget *>(LInfo), static_cast<QWidget *>(Panel)})
+        w->installEventFilter(this);
+    ScrollPanel = new QWidget(Flaeche);
+    ScrollPanel->setObjectName(QStringLiteral("ScrollPanel"));
+    ScrollPanel->setAutoFillBackground(true);
+    Splitter = new QWidget(Flaeche);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setCursor(Qt::SplitVCursor);
+    Splitter->installEventFilter(this);
+    hintergrund(Splitter, QColor(0xDD, 0xCC, 0xC6));
+    auto *sl = new QHBoxLayout(Splitter);
+    sl->setContentsMargins(4, 0, 4, 0);
+    LZeile = new QLabel(QStringLiteral(" Zeile"), Splitter);
+    LZeile->setObjectName(QStringLiteral("Zeile"));
+    IOben = new QLabel(QStringLiteral("▲"), Splitter);
+    IOben->setObjectName(QStringLiteral("IOben"));
+    IOben->setToolTip(QStringLiteral("zum vorhergehenden Datensatz"));
+    IUnten = new QLabel(QStringLiteral("▼"), Splitter);
+    IUnten->setObjectName(QStringLiteral("IUnten"));
+    IUnten->setToolTip(QStringLiteral("zum nächsten Datensatz"));
+    LTabelle = new QLabel(Splitter);
+    LTabelle->setObjectName(QStringLiteral("LTabelle"));
+    sl->addWidget(LZeile);
+    sl->addSpacing(8);
+    sl->addWidget(IOben);
+    sl->addWidget(IUnten);
+    sl->addSpacing(8);
+    sl->addWidget(LTabelle);
+    sl->addStretch();
+    ListenleisteBilderBauen(*this, *sl);
+    for (QLabel *l : {IOben, IUnten}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    GridPanel = new QWidget(Flaeche);
+    GridPanel->setObjectName(QStringLiteral("GridPanel"));
+    auto *gl = new QVBoxLayout(GridPanel);
+    gl->setContentsMargins(0, 0, 0, 0);
+    Grid = new QTableView(GridPanel);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    GridModell = new QStandardItemModel(0, 1, Grid);
+    GridModell->setHorizontalHeaderLabels({QString()});   // ColCheck, the row marks
+    GridSicht = new QSortFilterProxyModel(Grid);
+    GridSicht->setSourceModel(GridModell);
+    Grid->setModel(GridSicht);
+    connect(GridModell, &QAbstractItemModel::rowsInserted, this, [this] { Markierung.Marken.resize(GridModell->rowCount()); });
+    connect(GridModell, &QAbstractItemModel::modelReset, this, [this] {
+        Markierung.Marken = QList<bool>(GridModell->rowCount(), false);
+        Markierung.LetzteZeile = -1;
+    });
+    connect(Grid, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == 0)
+            GridCheckKlick(i.row(), QApplication::keyboardModifiers() & Qt::ShiftModifier);
+    });
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &TMain::GridKopfKlick);
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &i) { GridZeileGewechselt(i.row()); });
+    gl->addWidget(Grid);
+
+    // status bar
+    PStatusBar = new QWidget(zentral);
+    PStatusBar->setObjectName(QStringLiteral("PStatusBar"));
+    auto *st = new QHBoxLayout(PStatusBar);
+    st->setContentsMargins(4, 2, 4, 2);
+    StatusBar = new QLabel(PStatusBar);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    LStatus1 = new QLabel(PStatusBar);
+    LStatus1->setObjectName(QStringLiteral("LStatus1"));
+    LDatum = new QLabel(PStatusBar);
+    LDatum->setObjectName(QStringLiteral("LDatum"));
+    LStatus2 = new QLabel(PStatusBar);
+    LStatus2->setObjectName(QStringLiteral("LStatus2"));
+    PanelAnmeldename = new QLabel(PStatusBar);
+    PanelAnmeldename->setObjectName(QStringLiteral("PanelAnmeldename"));
+    st->addWidget(StatusBar, 1);
+    st->addWidget(LStatus1);
+    st->addSpacing(12);
+    st->addWidget(LDatum);
+    st->addSpacing(12);
+    st->addWidget(LStatus2);
+    st->addSpacing(12);
+    st->addWidget(PanelAnmeldename);
+    v->addWidget(PStatusBar);
+    LText->installEventFilter(this);
+    LDatum->installEventFilter(this);
+
+    // context menus: the window's own by the login state, PopupMain on the start page, the
+    // data list and the banner picture
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        if (QMenu *m = Popups[m_kontextmenue])
+            m->popup(mapToGlobal(p));
+    });
+    for (QWidget *w : {Panel, GridPanel, static_cast<QWidget *>(IBanner)}) {
+        w->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint &p) {
+            Popups[QStringLiteral("PopupMain")]->popup(w->mapToGlobal(p));
+        });
+    }
+
+    // timers, all disabled at creation
+    TimerAnmelden.setInterval(100);
+    TimerAutoSchalten.setInterval(60000);
+    TimerErinnerung.setInterval(60000);
+    TimerTabelle.setInterval(200);
+    connect(&TimerAnmelden, &QTimer::timeout, this, &TMain::TimerAnmeldenGo);
+    connect(&TimerAutoSchalten, &QTimer::timeout, this, &TMain::TimerAutoSchaltenGo);
+    connect(&TimerErinnerung, &QTimer::timeout, this, &TMain::TimerErinnerungGo);
+    connect(&TimerTabelle, &QTimer::timeout, this, &TMain::TimerTabelleGo);
+    connect(Grid, &QTableView::doubleClicked, this, [](const QModelIndex &i) {
+        if (i.column() > 0)
+            KindBefehlSenden(cbDatensatzLaden);
+    });
+
+    for (const TKategorieDef &k : StandardKategorien())
+        Kategorien.push_back(k);
+    Kategorievorlage = Kategorien;
+    kategorienZeigen();
+    resize(1099, 749);
+}
+
+TMain::~TMain()
+{
+    ProgrammDestroy();
+    if (KindRahmen() == this)
+        KindRahmenSetzen(nullptr);
+    if (Main == this)
+        Main = nullptr;
+}
+
+void TMain::menuesBauen()
+{
+    for (const TMenueDef &m : Menues()) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(m.Name));
+        Popups[menu->objectName()] = menu;
+        for (const TMenueEintragDef &e : m.Eintraege) {
+            const QString name = QString::fromLatin1(e.Name);
+            QAction *a = nullptr;
+            if (name == QLatin1String("MFrei7"))
+                continue;
+            if (IstTrenner(e.Name) || name == QLatin1String("MLinieEintrag")) {
+                a = menu->addSeparator();
+            } else {
+                a = menu->addAction(QString::fromUtf8(e.Text));
+                const QString befehl = BefehlVon(e);
+                connect(a, &QAction::triggered, this, [this, befehl] { Ausfuehren(befehl); });
+            }
+            a->setObjectName(name);
+            Aktionen[name] = a;
+        }
+    }
+    // an entry that opens a submenu carries it
+    for (auto &[name, a] : Aktionen)
+        if (Untermenue(name))
+            a->setMenu(Popups[name]);
+    for (int n = 1; n <= 6; ++n)
+        Aktionen[QStringLiteral("MEintrag%1").arg(n)]->setCheckable(true);
+    for (const TMenueleisteDef &b : Menueleiste()) {
+        auto *k = new QToolButton(PanelMenu);
+        const QString name = QString::fromLatin1(b.Name);
+        k->setObjectName(name);
+        k->setText(QString::fromUtf8(b.Text));
+        k->setAutoRaise(true);
+        k->setStyleSheet(QStringLiteral("QToolButton { color: white; } QToolButton:disabled { color: #8894a8; }"));
+        if (*b.Popup) {
+            k->setMenu(Popups[QString::fromLatin1(b.Popup)]);
+            k->setPopupMode(QToolButton::InstantPopup);
+        } else {
+            k->setEnabled(false);
+        }
+        PanelMenu->layout()->addWidget(k);
+        Knoepfe[name] = k;
+    }
+    static_cast<QHBoxLayout *>(PanelMenu->layout())->addStretch();
+}
+
+void TMain::schalterBauen()
+{
+    PSchalter = new QWidget(centralWidget());
+    PSchalter->setObjectName(QStringLiteral("PSchalter"));
+    auto *h = new QHBoxLayout(PSchalter);
+    h->setContentsMargins(2, 2, 2, 2);
+    h->setSpacing(1);
+    int i = 0;
+    for (const TMenueEintragDef &b : Werkzeugschalter()) {
+        auto *k = new QToolButton(PSchalter);
+        const QString name = QString::fromLatin1(b.Name);
+        k->setObjectName(name);
+        k->setToolTip(QString::fromUtf8(b.Text));
+        k->setStatusTip(k->toolTip());
+        k->setText(QString::fromUtf8(b.Text).left(2));
+        k->setAutoRaise(true);
+        k->setFixedSize(30, 30);
+        h->addWidget(k);
+        connect(k, &QToolButton::clicked, this, [this, name] { Ausfuehren(name); });
+        Knoepfe[name] = k;
+        ++i;
+    }
+    h->addStretch();
+    auto *anpassen = new QMenu(PSchalter);
+    anpassen->setObjectName(QStringLiteral("PopupSchalter"));
+    QAction *a = anpassen->addAction(QStringLiteral("Anpassen..."));
+    a->setObjectName(QStringLiteral("PopupAnpassen"));
+    connect(a, &QAction::triggered, this, [this] { Ausfuehren(QStringLiteral("MAnpassen")); });
+    Popups[anpassen->objectName()] = anpassen;
+    PSchalter->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(PSchalter, &QWidget::customContextMenuRequested, this,
+            [this, anpassen](const QPoint &p) { anpassen->popup(PSchalter->mapToGlobal(p)); });
+}
+
+void TMain::regieBauen()
+{
+    PRegie = new QWidget(Flaeche);
+    PRegie->setObjectName(QStringLiteral("PRegie"));
+    auto *v = new QVBoxLayout(PRegie);
+    v->setContentsMargins(2, 2, 2, 2);
+    v->setSpacing(2);
+    PanelWettk = new QWidget(PRegie);
+    PanelWettk->setObjectName(QStringLiteral("PanelWettk"));
+    auto *pv = new QVBoxLayout(PanelWettk);
+    pv->setContentsMargins(0, 0, 0, 0);
+    pv->setSpacing(2);
+    static const char *const namen[] = {"Heim", "Gast", "Ergebnis", "Status", "Bahnen"};
+    for (int n = 1; n <= 6; ++n) {
+        auto *p = new QFrame(PanelWettk);
+        p->setObjectName(QStringLiteral("PanelWettk%1").arg(n));
+        p->setFrameShape(QFrame::Box);
+        p->setProperty("tag", n);
+        hintergrund(p, Qt::white);
+        auto *lv = new QVBoxLayout(p);
+        lv->setContentsMargins(3, 1, 3, 1);
+        lv->setSpacing(0);
+        for (int i = 0; i < 5; ++i) {
+            auto *l = new QLabel(p);
+            l->setObjectName(QStringLiteral("LWettk%1%2").arg(n).arg(QString::fromLatin1(namen[i])));
+            l->setProperty("tag", n);
+            lv->addWidget(l);
+            LWettk[static_cast<size_t>(n - 1)][static_cast<size_t>(i)] = l;
+        }
+        p->installEventFilter(this);
+        p->hide();
+        pv->addWidget(p);
+        PanelWettkN[static_cast<size_t>(n - 1)] = p;
+    }
+    v->addWidget(PanelWettk);
+    PanelStandard = new QWidget(PRegie);
+    PanelStandard->setObjectName(QStringLiteral("PanelStandard"));
+    auto *sv = new QVBoxLayout(PanelStandard);
+    sv->setContentsMargins(0, 0, 0, 0);
+    sv->setSpacing(2);
+    CatStandard = new QWidget(PanelStandard);
+    CatStandard->setObjectName(QStringLiteral("CatStandard"));
+    CatStandardLayout = new QVBoxLayout(CatStandard);
+    CatStandardLayout->setContentsMargins(0, 0, 0, 0);
+    CatStandardLayout->setSpacing(2);
+    sv->addWidget(CatStandard);
+    ListViewButton = new QListWidget(PanelStandard);
+    ListViewButton->setObjectName(QStringLiteral("ListViewButton"));
+    sv->addWidget(ListViewButton, 1);
+    CatWettkampf = new QListWidget(PanelStandard);
+    CatWettkampf->setObjectName(QStringLiteral("CatWettkampf"));
+    CatWettkampf->setMaximumHeight(110);
+    sv->addWidget(new QLabel(QStringLiteral("Wettkämpfe"), PanelStandard));
+    sv->addWidget(CatWettkampf);
+    v->addWidget(PanelStandard, 1);
+    connect(ListViewButton, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
+        if (!AktKategorie.isEmpty() && i)
+            KategorieAusfuehren(AktKategorie, i->text());
+        ListViewButton->clearSelection();
+    });
+    connect(CatWettkampf, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) {
+        const int slot = i ? i->data(Qt::UserRole).toInt() : 0;
+        if (slot >= 1 && slot <= 6)
+            WettkampfAuswaehlen(slot);
+    });
+    CatStandard->setEnabled(false);
+    CatWettkampf->setEnabled(false);
+    ListViewButton->setEnabled(false);
+}
+
+void TMain::kategorienZeigen()
+{
+    while (QLayoutItem *it = CatStandardLayout->takeAt(0)) {
+        delete it->widget();
+        delete it;
+    }
+    for (const TKategorieDef &k : Kategorien) {
+        auto *b = new QToolButton(CatStandard);
+        b->setText(k.Name);
+        b->setObjectName(QStringLiteral("Kat_") + k.Name);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        hintergrund(b, k.Name == AktKategorie ? kKategorieAktuell : kKategorie);
+        const QString caption = k.Name;
+        connect(b, &QToolButton::clicked, this, [this, caption] { CategoryClick(caption); });
+        CatStandardLayout->addWidget(b);
+    }
+    // categories × (header height + 2) + 6
+    const int kopf = CatStandardLayout->count() ? CatStandardLayout->itemAt(0)->widget()->sizeHint().height() : 0;
+    CatStandard->setFixedHeight(static_cast<int>(Kategorien.size()) * (kopf + 2) + 6);
+}
+
+void TMain::ProgrammCreate()
+{
+    KindRahmenSetzen(this);
+    setGeometry(0, 0, 1024, 768);
+    hintergrund(centralWidget(), farbeAus(ColorMain));
+    PStatusBar->setVisible(Statusleiste);
+    PSchalter->setVisible(Schalter);
+    static THinweisSperre sperre;
+    qApp->removeEventFilter(&sperre);
+    qApp->installEventFilter(&sperre);
+    Regiebreite = 145;
+    PRegie->setFixedWidth(145);
+    StatusBar->clear();
+    datumZeigen();
+    PanelAnmeldename->clear();
+    HauptfensterAktualisieren();
+    HauptfensterAnordnen();
+    for (int n = 1; n <= 6; ++n) {
+        PanelWettkN[static_cast<size_t>(n - 1)]->hide();
+        Aktionen[QStringLiteral("MEintrag%1").arg(n)]->setVisible(false);
+    }
+    if (International) {
+        for (auto &[name, k] : Knoepfe)
+            if (name.startsWith(QLatin1String("MBtn")))
+                k->setText(tr_("Main", k->text()));
+            else
+                k->setToolTip(tr_("Hinweis", k->toolTip()));
+        for (auto &[name, a] : Aktionen)
+            if (!a->isSeparator())
+                a->setText(tr_("Menue", a->text()));
+        for (TKategorieDef &k : Kategorien) {
+            k.Name = tr_("Main", k.Name);
+            for (QString &e : k.Eintraege)
+                e = tr_("Main", e);
+        }
+    }
+    TextAusschalten = tr_("Laufzeit", QStringLiteral("Ausschalten"));
+    TextEinschalten = tr_("Laufzeit", QStringLiteral("Einschalten"));
+    FunktionstastenAnwenden();
+    SprachbilderZeigen();
+    const QFontMetrics fm(LText->font());
+    for (const TMenueleisteDef &b : Menueleiste())
+        if (*b.Popup)
+            Knoepfe[QString::fromLatin1(b.Name)]->setFixedWidth(fm.horizontalAdvance(Knoepfe[QString::fromLatin1(b.Name)]->text()) + 20);
+    Kategorievorlage = Kategorien;
+    Regiebreite = ::SplitterVert > 0 ? ::SplitterVert : 145;
+    const int listbar = std::max(12, (FormSize > 0 ? FormSize : 100) * 16 / 100);
+    Splitter->setFixedHeight(listbar);
+    ListenleisteBilderGroesse(*this, listbar);
+    const QFont mf = SchriftNachQFont(MenuFont);
+    for (auto &[name, k] : Knoepfe)
+        if (name.startsWith(QLatin1String("MBtn")) && !MenuFont.Name.isEmpty())
+            k->setFont(mf);
+    kategorienZeigen();
+    HauptfensterAnordnen();
+}
+
+void TMain::FunktionstastenAnwenden()
+{
+    static const char *const eintraege[6][2] = {{"MSpielNeu", "MMainSpielNeu"}, {"MWettkNeu", "MMainWettkNeu"},
+                                                 {"MAnzeigeWettk", nullptr},     {"MBahnenAnzeigen", nullptr},
+                                                 {"MListeFiltern", nullptr},     {"MListeSuchen", nullptr}};
+    for (int n = 1; n <= 6; ++n) {
+        const QKeySequence k = FunktionstasteNachTastenfolge(Funktionstastentabelle[n]);
+        for (const char *e : eintraege[n - 1])
+            if (e)
+                Aktionen[QString::fromLatin1(e)]->setShortcut(k);
+    }
+    Knoepfe[QStringLiteral("BtnZeitStop")]->setToolTip(SpielzeitStopHinweis());
+    Knoepfe[QStringLiteral("BtnZeitStart")]->setToolTip(SpielzeitStartHinweis());
+}
+
+void TMain::datumZeigen()
+{
+    const QDateTime j = Uhr::jetzt();
+    LDatum->setText(j.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral("   ") + j.toString(QStringLiteral("HH:mm")));
+}
+
+int TMain::Vollhoehe() const
+{
+    return Flaeche->height();
+}
+
+void TMain::HauptfensterAnordnen()
+{
+    if (m_zerstoert)
+        return;
+    const bool admin = IstAdministrator(AngemeldeterBenutzer.Name);
+    IFestlegen->setVisible(admin);
+    if (Regiebreite > 250)
+        Regiebreite = 250;
+    if (Regiebreite < 0)
+        Regiebreite = 0;
+    const int breite = Flaeche->width();
+    const int hoehe = Flaeche->height();
+    const int sv = 4;
+    PRegie->setGeometry(0, 0, Regiebreite, hoehe);
+    PRegie->setFixedWidth(Regiebreite);
+    SplitterVert->setGeometry(Regiebreite, 0, sv, hoehe);
+    const int links = Regiebreite + sv;
+    const int rest = std::max(0, breite - links);
+    if (OffeneFenster == 0) {
+        Fensterhoehe = 0;
+        ScrollPanel->hide();
+        Splitter->hide();
+        GridPanel->hide();
+        Panel->setGeometry(links, 0, rest, hoehe);
+        Panel->show();
+        ILogo->setGeometry(0, 0, rest, std::max(0, hoehe - 100));
+        ILogo->show();
+        IKordanek->adjustSize();
+        IKordanek->move(rest - IKordanek->width() - 10, hoehe - IKordanek->height() - 10);
+        IKordanek->show();
+        LUpdate->move(40, hoehe - 80);
+        LInfo->move(40, hoehe - 60);
+        LTermine->move(40, 20);
+        LUpdate->show();
+        LInfo->show();
+        LStatus1->clear();
+        LStatus2->clear();
+    } else {
+        Panel->hide();
+        ScrollPanel->show();
+        int sp;
+        if (ListeAusgeblendet) {
+            Splitter->hide();
+            GridPanel->hide();
+            sp = hoehe;
+        } else {
+            if (Fensterhoehe > 600)
+                Fensterhoehe = 600;
+            Splitter->show();
+            GridPanel->show();
+            sp = std::min(Fensterhoehe, std::max(0, hoehe - Splitter->height()));
+        }
+        ScrollPanel->setGeometry(links, 0, rest, sp);
+        Splitter->setGeometry(links, sp, rest, Splitter->height());
+        const int gtop = sp + Splitter->height();
+        GridPanel->setGeometry(links, gtop, rest, std::max(0, hoehe - gtop));
+    }
+    ListViewButton->setMinimumWidth(0);
+    if (!SplitterZiehen)
+        HauptfensterAktualisieren();
+}
+
+THauptfensterEingabe TMain::eingabe() const
+{
+    THauptfensterEingabe e;
+    e.Angemeldet = AngemeldeterBenutzer.Angemeldet;
+    e.DbVerbunden = Datenbank && Datenbank->DBClub.Verbunden();
+    e.Benutzer = AngemeldeterBenutzer.Name;
+    e.OffeneSlots = OffeneSlots();
+    e.AktivesFenster = AktivesFenster;
+    if (const TWettkDef *w = AktWettk()) {
+        e.SlotAktuell = true;
+        e.SlotArt = w->Art;
+        e.SlotStatus = w->Status;
+        e.SlotWertung = w->Wertungsart;
+    }
+    e.ListeHatTabelle = DatenlisteTabelle != nullptr;
+    e.ListeHatZeilen = DatenlisteTabelle && DatenlisteTabelle->Anzahl() > 0;
+    if (auto f = Aktionen.find(QStringLiteral("MListeFiltern")); f != Aktionen.end() && f->second)
+        e.FilterMarkiert = f->second->isCheckable() && f->second->isChecked();
+    for (int n = 1; n <= BahnenMax; ++n)
+        if (Bahnen[n].Zustand >= 1)
+            e.BahnAktiv = true;
+    e.MannschAnzeige = MannschAnzeige;
+    e.NamenAnzeige = NamenAnzeige;
+    e.GrossAnzeige = GrossAnzeige;
+    e.MonitorAnzeige = MonitorAnzeige;
+    e.InfoAnzeige = InfoAnzeige;
+    e.KartenleserBereit = KartenleserBereit;
+    e.Fensterhoehe = Fensterhoehe;
+    for (int i = 0; i < 3; ++i)
+        e.ProgrammNamen[static_cast<size_t>(i)] = ProgrammName[i + 1];
+    if (auto &f = HauptfensterDienste().AnzeigeStand)
+        e.Anzeige = f();
+    e.TextEinschalten = TextEinschalten.isEmpty() ? QStringLiteral("Einschalten") : TextEinschalten;
+    e.TextAusschalten = TextAusschalten.isEmpty() ? QStringLiteral("Ausschalten") : TextAusschalten;
+    e.TextFiltern = tr_("Laufzeit", QStringLiteral("Filtern"));
+    e.TextFilterAufheben = tr_("Laufzeit", QStringLiteral("Filter aufheben"));
+    e.Verfuegbar = VerfuegbareBefehle(InstallierteBefehle(), GebauteKindarten());
+    return e;
+}
+
+void TMain::HauptfensterAktualisieren()
+{
+    if (m_zerstoert)
+        return;
+    Stand = HauptfensterRegeln(eingabe(), Stand);
+    standAnwenden(Stand);
+}
+
+void TMain::standAnwenden(const THauptfensterStand &s)
+{
+    for (const auto &[name, st] : s) {
+        if (name == QLatin1String("Kontextmenue")) {
+            m_kontextmenue = st.Text.value_or(QString());
+            continue;
+        }
+        if (auto it = Aktionen.find(name); it != Aktionen.end()) {
+            QAction *a = it->second;
+            if (st.Aktiv && !a->isSeparator())
+                a->setEnabled(*st.Aktiv);
+            if (st.Sichtbar)
+                a->setVisible(*st.Sichtbar);
+            if (st.Text && !a->isSeparator())
+                a->setText(*st.Text);
+        }
+        if (auto it = Knoepfe.find(name); it != Knoepfe.end()) {
+            if (st.Aktiv)
+                it->second->setEnabled(*st.Aktiv);
+            if (st.Sichtbar)
+                it->second->setVisible(*st.Sichtbar);
+        }
+    }
+    if (m_internationalGesperrt)
+        Aktionen[QStringLiteral("MInternational")]->setEnabled(false);
+}
+
+void TMain::BenutzerrechteAnwenden()
+{
+    for (const auto &[name, sichtbar] : RechteSichtbarkeit(Benutzerrechte, AngemeldeterBenutzer.Name)) {
+        if (auto it = Aktionen.find(name); it != Aktionen.end())
+            it->second->setVisible(sichtbar);
+        if (auto it = Knoepfe.find(name); it != Knoepfe.end())
+            it->second->setVisible(sichtbar);
+    }
+    // the rebuilt administrator list starts from the template of the creation
+    Kategorien = KategorienNachRechten(Kategorien, Benutzerrechte, AngemeldeterBenutzer.Name,
+                                       [](const QString &t) { return TextUebersetzen(QStringLiteral("Main"), t); });
+    kategorienZeigen();
+    CatStandard->show();
+    HauptfensterAktualisieren();
+}
+
+void TMain::AnmeldungAnzeigen(const QString &status)
+{
+    PanelAnmeldename->setText(status);
+}
+
+void TMain::NavigationAktivieren(bool an)
+{
+    CatStandard->setEnabled(an);
+    CatWettkampf->setEnabled(an);
+    ListViewButton->setEnabled(an);
+    if (!an)
+        ListViewButton->clear();
+}
+
+// --- control centre
+
+void TMain::WettkEintragMarkieren(int n)
+{
+    for (int k = 1; k <= 6; ++k)
+        Aktionen[QStringLiteral("MEintrag%1").arg(k)]->setChecked(k == n);
+}
+
+void TMain::WettkPanelAktualisieren(int slot)
+{
+    if (slot < 1 || slot > 6)
+        return;
+    const TSlotPanelText t = SlotPanelText(WettkDaten(slot));
+    auto &l = LWettk[static_cast<size_t>(slot - 1)];
+    l[0]->setText(t.Art);
+    l[1]->setText(t.Name);
+    if (t.ErgebnisSetzen)
+        l[2]->setText(t.Ergebnis);
+    if (t.StatusSetzen)
+        l[3]->setText(t.Status);
+    l[4]->setText(t.Bahnen);
+    for (int n = 1; n <= 6; ++n)
+        hintergrund(PanelWettkN[static_cast<size_t>(n - 1)], n == slot ? kPanelAktuell : QColor(Qt::white));
+    for (int i = 0; i < CatWettkampf->count(); ++i)
+        if (CatWettkampf->item(i)->data(Qt::UserRole).toInt() == slot)
+            CatWettkampf->setCurrentRow(i);
+}
+
+void TMain::WettkampfAuswaehlen(int n)
+{
+    if (n < 1 || n > 6)
+        return;
+    AktWettkNr = static_cast<quint8>(n);
+    WettkEintragMarkieren(n);
+    WettkPanelAktualisieren(n);
+    if (AktivesFenster == faBahnen) {
+        BahnenFensterZeigen(BahnenAnsicht == 4 ? 1 : 2);
+        return;
+    }
+    const TWettkDef &w = WettkDaten(n);
+    auto ergebnisseSchliessen = [] {
+        if (auto *e = dynamic_cast<TKindFensterBasis *>(KindFenster(faErgebnisse)))
+            e->Schliessen();
+    };
+    if (w.Art == TWettkArt::Training) {
+        if (KindFenster(faTraining))
+            TrainingFensterZeigen(0);
+        ergebnisseSchliessen();
+    } else if (w.Art == TWettkArt::Einzelwettbewerb) {
+        if (KindFenster(faWettkampfdaten))
+            WettkampfdatenFensterZeigen(0);
+        ergebnisseSchliessen();
+    } else if (KindFenster(faSpieldaten)) {
+        SpieldatenFensterZeigen(0);
+    }
+    // the game report, team report and results of a team game follow the new slot themselves
+    BefehlAusfuehren(QStringLiteral("WettkampfGewechselt"));
+}
+
+void TMain::SlotEintragZeigen(int slot, const QString &bezeichnung)
+{
+    if (slot < 1 || slot > 6)
+        return;
+    QAction *a = Aktionen[QStringLiteral("MEintrag%1").arg(slot)];
+    a->setText(bezeichnung);
+    a->setVisible(true);
+    PanelWettkN[static_cast<size_t>(slot - 1)]->show();
+    auto *i = new QListWidgetItem(bezeichnung, CatWettkampf);
+    i->setData(Qt::UserRole, slot);
+    HauptfensterAktualisieren();
+}
+
+void TMain::SlotEintragEntfernen(int slot)
+{
+    if (slot < 1 || slot > 6)
+        return;
+    Aktionen[QStringLiteral("MEintrag%1").arg(slot)]->setVisible(false);
+    PanelWettkN[static_cast<size_t>(slot - 1)]->hide();
+    for (int i = CatWettkampf->count() - 1; i >= 0; --i)
+        if (CatWettkampf->item(i)->data(Qt::UserRole).toInt() == slot)
+            delete CatWettkampf->takeItem(i);
+    HauptfensterAktualisieren();
+}
+
+void TMain::KategorieMarkieren(const QString &kategorie, const QString &eintrag)
+{
+    const QString kat = tr_("Main", kategorie);
+    const QString ein = tr_("Main", eintrag);
+    AktKategorie.clear();
+    ListViewButton->clear();
+    for (const TKategorieDef &k : Kategorien) {
+        if (kategorie.isEmpty() || k.Name != kat)
+            continue;
+        AktKategorie = k.Name;
+        const QString deutsch = TextZurueckUebersetzen(QStringLiteral("Main"), k.Name);
+        const QStringList sichtbar =
+            KategorieEintraegeSichtbar(Benutzerrechte, AngemeldeterBenutzer.Name, deutsch, k.Eintraege);
+        for (const QString &e : sichtbar) {
+            auto *i = new QListWidgetItem(e, ListViewButton);
+            QFont f = i->font();
+            f.setBold(e == ein);
+            i->setFont(f);
+        }
+    }
+    kategorienZeigen();
+    ListViewButton->clearSelection();
+}
+
+void TMain::CategoryClick(const QString &caption)
+{
+    AktKategorie = caption;
+    const QString k = TextZurueckUebersetzen(QStringLiteral("Main"), caption);
+    if (k == QLatin1String("Mannschaftskegeln") && AnzahlSpiele == 0)
+        Ausfuehren(QStringLiteral("MSpielNeu"));
+    else if (k == QLatin1String("Einzelkegeln") && AnzahlWettkaempfe == 0)
+        Ausfuehren(QStringLiteral("MWettkNeu"));
+    else if (k == QLatin1String("Training") && AnzahlTrainings == 0)
+        BtnTrainingClick();
+    else {
+        KategorieMarkieren(k, QString());
+        KategorieAusfuehren(caption, QString());
+    }
+}
+
+void TMain::KategorieAusfuehren(const QString &kategorieText, const QString &eintragText)
+{
+    const QString k = TextZurueckUebersetzen(QStringLiteral("Main"), kategorieText);
+    const QString e = TextZurueckUebersetzen(QStringLiteral("Main"), eintragText);
+    auto ersterSlot = [this](TWettkArt art) {
+        for (int n = 1; n <= 6; ++n)
+            if (WettkBelegt[n] && WettkDaten(n).Art == art) {
+                WettkampfAuswaehlen(n);
+                return true;
+            }
+        return false;
+    };
+    auto slotArt = [](TWettkArt art) { return AktWettk() && AktWettk()->Art == art; };
+    const bool admin = IstAdministrator(AngemeldeterBenutzer.Name);
+    auto ist = [&](const char *t) { return e == QString::fromUtf8(t); };
+
+    if (k == QLatin1String("Verwalten")) {
+        if (e.isEmpty()) MannschaftFensterZeigen(0);
+        else if (ist("mein Club")) { if (admin) ClubdatenFensterZeigen(1); }
+        else if (ist("Mannschaften")) MannschaftFensterZeigen(1);
+    } else if (k == QLatin1String("ToDo") && (e.isEmpty() || ist("Termine") || ist("Spielplan"))) {
+        AufgabenFensterZeigen(e.isEmpty() ? 0 : ist("Termine") ? 1 : 2);
+    } else if ((k == QLatin1String("ToDo") || k == QLatin1String("Bahnbelegung")) && ist("Kalenderoptionen")) {
+        KalenderoptionenDialogZeigen(0);
+    } else if (k == QLatin1String("Adressen")) {
+        if (ist("Adressoptionen")) AdressoptionenDialogZeigen();
+        else AdressenFensterZeigen(e.isEmpty() ? 0 : ist("Anschrift") ? 1 : 2);
+    } else if (ist("Wettkampfoptionen") || (k == QLatin1String("Training") && ist("Trainingsoptionen"))) {
+        if (AktWettk()) BefehlAusfuehren(QStringLiteral("TWettkoptionen"));
+    } else if (k == QLatin1String("Mannschaftskegeln")) {
+        if (!AktWettk()) return;
+        if (ist("Spielbericht") || ist("Spielergebnis")) {
+            if (slotArt(TWettkArt::Mannschaftsspiel) || ersterSlot(TWettkArt::Mannschaftsspiel)) {
+                if (ist("Spielbericht")) SpielberichtFensterZeigen(1);
+                else ErgebnisseFensterZeigen(1);
+            }
+        } else if (ist("Weboptionen")) {
+            BefehlAusfuehren(QStringLiteral("TWeboptionen"));
+        } else if (slotArt(TWettkArt::Mannschaftsspiel)) {
+            SpieldatenFensterZeigen(e.isEmpty() ? 0 : ist("Mannschaftsdaten") ? 2 : 1);
+        } else {
+            ersterSlot(TWettkArt::Mannschaftsspiel);
+        }
+    } else if (k == QLatin1String("Einzelkegeln")) {
+        if (!AktWettk()) return;
+        if (ist("Mannschaften") || ist("Mannschaftsliste")) {
+            if (slotArt(TWettkArt::Einzelwettbewerb) || ersterSlot(TWettkArt::Einzelwettbewerb))
+                MannschaftsberichtFensterZeigen(ist("Mannschaften") ? 1 : 2);
+        } else if (ist("Ergebnistafel")) {
+            if (slotArt(TWettkArt::Einzelwettbewerb)) ErgebnisseFensterZeigen(2);
+            else ersterSlot(TWettkArt::Einzelwettbewerb);
+        } else if (ist("Weboptionen")) {
+            BefehlAusfuehren(QStringLiteral("TWeboptionen"));
+        } else if (slotArt(TWettkArt::Einzelwettbewerb)) {
+            WettkampfdatenFensterZeigen(e.isEmpty() ? 0 : ist("Starterliste") ? 2 : ist("Bahnbelegung") ? 3 : 1);
+        } else {
+            ersterSlot(TWettkArt::Einzelwettbewerb);
+        }
+    } else if (k == QLatin1String("Training")) {
+        if (!AktWettk()) return;
+        if (ist("Trainingsprogramme")) BefehlAusfuehren(QStringLiteral("TTrainingAuswahl"));
+        else if (ist("Ergebnisse")) {
+            if (slotArt(TWettkArt::Training)) ErgebnisseFensterZeigen(3);
+            else ersterSlot(TWettkArt::Training);
+        } else if (slotArt(TWettkArt::Training)) {
+            TrainingFensterZeigen(e.isEmpty() ? 0 : ist("Starterliste") ? 2 : ist("Bahnbelegung") ? 3 : 1);
+        } else {
+            ersterSlot(TWettkArt::Training);
+        }
+    } else if (k == QLatin1String("Bahnbelegung")) {
+        BelegungFensterZeigen(e.isEmpty() ? 0 : ist("Belegungsplan") ? 1 : 2);
+    } else if (ist("Bahndaten")) {
+        if (Aktionen[QStringLiteral("MBahnenAnzeigen")]->isEnabled())
+            BahnenFensterZeigen(BahnenAnsicht == 4 ? 1 : 2);
+    } else if (ist("Website live") || ist("Varnix Liveticker") || ist("Spielbericht im Web") || ist("Ergebnisdienst")) {
+        if (AktWettk()) BefehlAusfuehren(e);
+    } else if (ist("Weboptionen")) {
+        BefehlAusfuehren(QStringLiteral("TWeboptionen"));
+    }
+    ListViewButton->clearSelection();
+}
+
+// --- timers
+
+void TMain::TimerAnmeldenGo()
+{
+    const auto &d = HauptfensterDienste();
+    if (d.SplashSichtbar && d.SplashSichtbar())
+        return;
+    TimerAnmelden.stop();
+    if (Login && !Login->isVisible() && !AngemeldeterBenutzer.Angemeldet)
+        LoginZeigen();
+    if (!(d.CanAktiv && d.CanAktiv())) {
+        CanTimingVorbereiten();
+        if (CanZustand.AdapterInBetrieb != 0 && d.CanAdapterStarten)
+            d.CanAdapterStarten(CanZustand.AdapterInBetrieb);
+        const bool gestartet = CanZustand.AdapterInBetrieb != 0 && d.CanGestartet && d.CanGestartet();
+        if (d.CanAktivSetzen)
+            d.CanAktivSetzen(gestartet);
+        CanIntervalleVorgeben();
+        if (d.BahnabfrageEinschalten)
+            d.BahnabfrageEinschalten();
+    }
+    if (d.BahnbetriebStarten)
+        d.BahnbetriebStarten();
+    if (AngemeldeterBenutzer.Angemeldet) {
+        CatStandard->setFocus();
+        if (LigawebVerwenden && d.LigawebLaden)
+            d.LigawebLaden();
+        if ((MonitorAnzeige || InfoAnzeige) && d.AnzeigeprogrammeLaden)
+            d.AnzeigeprogrammeLaden();
+    }
+}
+
+void TMain::TimerAutoSchaltenGo()
+{
+    const auto &d = HauptfensterDienste();
+    TSchaltplan &plan = Schaltplan();
+    const QDate heute = Uhr::heute();
+    // a new day brings its own schedule
+    if (plan.Tag != heute)
+        SchaltplanTagBerechnen(heute);
+    for (int n = 0; n < 16; ++n) {
+        plan.Bahnen[static_cast<size_t>(n)].Relais = SchalterRelais[n + 1];
+        plan.Bahnen[static_cast<size_t>(n)].Port = SchalterComPort[n + 1];
+    }
+    const QTime t = Uhr::jetzt().time();
+    const double jetzt = t.msecsSinceStartOfDay() / 86400000.0;
+    const std::vector<TRelaisAuftrag> auftraege = AutoSchaltenTick(plan, jetzt);
+    if (auftraege.empty())
+        return;
+    if (d.SchalterAnzeigen)
+        d.SchalterAnzeigen();
+    for (const TRelaisAuftrag &a : auftraege)
+        if (d.RelaisSenden)
+            d.RelaisSenden(a.Port, a.Muster);
+}
+
+void TMain::TimerErinnerungGo()
+{
+    if (auto &f = HauptfensterDienste().ErinnerungenPruefen)
+        f();
+}
+
+void TMain::TimerTabelleGo()
+{
+    const QModelIndex i = Grid->currentIndex();
+    const int zeile = (i.isValid() ? i.row() : 0) + m_listeRichtung;
+    if (zeile >= 0 && zeile < GridSicht->rowCount())
+        Grid->setCurrentIndex(GridSicht->index(zeile, std::max(0, i.column())));
+}
+
+void TMain::GridCheckKlick(int zeile, bool shift)
+{
+    const int quelle = GridSicht->mapToSource(GridSicht->index(zeile, 0)).row();
+    Markierung.Marken.resize(GridModell->rowCount());
+    Markierung.CheckKlick(quelle, shift);
+    for (int r = 0; r < GridModell->rowCount(); ++r)
+        if (QStandardItem *it = GridModell->item(r, 0))
+            it->setCheckState(Markierung.Marken[r] ? Qt::Checked : Qt::Unchecked);
+}
+
+void TMain::GridKopfKlick(int spalte)
+{
+    QHeaderView *kopf = Grid->horizontalHeader();
+    if (spalte == 0) {
+        Markierung.AlleLoeschen();
+        for (int r = 0; r < GridModell->rowCount(); ++r)
+            if (QStandardItem *it = GridModell->item(r, 0))
+                it->setCheckState(Qt::Unchecked);
+        return;
+    }
+    GemerkteSortierung = kopf->isSortIndicatorShown() && kopf->sortIndicatorSection() == spalte
+                             ? (kopf->sortIndicatorOrder() == Qt::AscendingOrder ? TSortierung::Aufsteigend
+                                                                                 : TSortierung::Absteigend)
+                             : TSortierung::Keine;
+    const TSortierung neu = NaechsteSortierung(GemerkteSortierung);
+    if (neu == TSortierung::Keine) {
+        kopf->setSortIndicatorShown(false);
+        GridSicht->sort(-1);
+    } else {
+        const Qt::SortOrder o = neu == TSortierung::Aufsteigend ? Qt::AscendingOrder : Qt::DescendingOrder;
+        kopf->setSortIndicatorShown(true);
+        kopf->setSortIndicator(spalte, o);
+        GridSicht->sort(spalte, o);
+    }
+}
+
+void TMain::GridZeileGewechselt(int zeile)
+{
+    LZeile->setText(QStringLiteral(" ") + tr_("Laufzeit", QStringLiteral("Zeile")) + QStringLiteral(" ") +
+                    QString::number(zeile + 1));
+}
+
+// --- keys
+
+void TMain::ProgrammKeyDown(QKeyEvent *e)
+{
+    if (!AngemeldeterBenutzer.Angemeldet)
+        return;
+    TFunktionstastenBefehle b;
+    b.Menuebefehl = [this](int n) {
+        static const char *const e[] = {"MSpielNeu", "MWettkNeu", "MAnzeigeWettk", "MBahnenAnzeigen",
+                                        "MListeFiltern", "MListeSuchen"};
+        Ausfuehren(QString::fromLatin1(e[n - 1]));
+    };
+    b.WettkStartAktiv = [this] { return Knoepfe[QStringLiteral("BtnWettkStart")]->isEnabled(); };
+    ProgrammTasteAusfuehren(TastendruckAus(e->key(), e->modifiers()), b);
+}
+
+void TMain::FunktionstasteAusfuehren(int taste, int shift)
+{
+    TFunktionstastenBefehle b;
+    b.WettkStartAktiv = [this] { return Knoepfe[QStringLiteral("BtnWettkStart")]->isEnabled(); };
+    ::FunktionstasteAusfuehren(TTastendruck{taste, shift}, b);
+}
+
+void TMain::NaechstesFeld()
+{
+    ::NaechstesFeld(Arbeitsseite, true);
+}
+
+void TMain::VorigesFeld()
+{
+    ::NaechstesFeld(Arbeitsseite, false);
+}
+
+void TMain::keyPressEvent(QKeyEvent *e)
+{
+    ProgrammKeyDown(e);
+    QMainWindow::keyPressEvent(e);
+}
+
+// --- handlers
+
+bool TMain::Verfuegbar(const QString &eintrag) const
+{
+    return VerfuegbareBefehle(InstallierteBefehle(), GebauteKindarten()).contains(eintrag);
+}
+
+void TMain::Ausfuehren(const QString &eintrag)
+{
+    // a command that this build does not carry does nothing (its entry is disabled)
+    if (!eintrag.startsWith(QLatin1String("MEintrag")) && !Verfuegbar(eintrag))
+        return;
+    auto ist = [&](std::initializer_list<const char *> namen) {
+        for (const char *n : namen)
+            if (eintrag == QLatin1String(n))
+                return true;
+        return false;
+    };
+    if (ist({"BtnLogin", "MAnmelden", "MMainAnmelden", "MSetupAnmelden"}))
+        BtnLoginClick();
+    else if (ist({"BtnRegie"}))
+        BtnRegieClick();
+    else if (ist({"BtnBanner", "MBanner"}))
+        BtnBannerClick();
+    else if (ist({"BtnNeu"}))
+        BtnNeuClick();
+    else if (ist({"BtnHilfe"}))
+        BtnHilfeClick();
+    else if (ist({"BtnProgrammEnde", "MProgrammEnde"}))
+        close();
+    else if (ist({"BtnZeitStart"}))
+        SpielzeitAktuellerSlot(true);
+    else if (ist({"BtnZeitStop"}))
+        SpielzeitAktuellerSlot(false);
+    else if (ist({"BtnWettkStart", "BtnWettkStop"}))
+        BtnWettkStartClick();
+    else if (ist({"BtnWettkAbbrechen"}))
+        BtnWettkAbbrechenClick();
+    else if (ist({"BtnSchliessen", "MSchliessen"}))
+        MSchliessenClick();
+    else if (ist({"BtnAdressen"}))
+        BtnAdressenClick();
+    else if (ist({"BtnTermine", "BtnNotizblock"}))
+        AufgabenFensterZeigen(1);
+    else if (ist({"BtnWettkampf", "MAnzeigeWettk"}))
+        MAnzeigeWettkClick();
+    else if (ist({"BtnErgebnisse", "MAnzeigeErgebnistafel"}))
+        MAnzeigeErgebnistafelClick();
+    else if (ist({"BtnTraining"}))
+        BtnTrainingClick();
+    else if (ist({"MSpielNeu", "MMainSpielNeu"}))
+        MSpielNeuClick();
+    else if (ist({"MWettkNeu", "MMainWettkNeu", "BtnWettkampfNeu"}))
+        MWettkNeuClick();
+    else if (ist({"MInfo", "MSetupInfo"}))
+        MInfoClick();
+    else if (ist({"MInternational"}))
+        MInternationalClick();
+    else if (ist({"MClublogo"}))
+        MClublogoClick();
+    else if (eintrag.startsWith(QLatin1String("MEintrag"))) {
+        const int n = eintrag.mid(8).toInt();
+        QAction *a = Aktionen[eintrag];
+        if (a && n >= 1 && n <= 6 && n != AktWettkNr)
+            WettkampfAuswaehlen(n);
+        else if (a)
+            a->setChecked(true);
+    } else
+        BefehlAusfuehren(eintrag);
+}
+
+void TMain::BtnWettkStartClick()
+{
+    if (auto &f = HauptfensterDienste().WettkampfStartStop)
+        f(true);
+}
+
+void TMain::BtnWettkAbbrechenClick()
+{
+    TWettkDef *w = AktWettk();
+    if (!w)
+        return;
+    if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Wettkampf beenden ?"))) != mrJa)
+        return;
+    WettkampfEndeAnfordern(AktWettkNr);
+    const auto &d = HauptfensterDienste();
+    if (d.WettkampfStatusSetzen)
+        d.WettkampfStatusSetzen(static_cast<int>(TWettkStatus::Beenden));
+    else
+        w->Status = TWettkStatus::Beenden;
+}
+
+void TMain::MSchliessenClick()
+{
+    if (AktivesFenster == faSpieldaten || AktivesFenster == faWettkampfdaten || AktivesFenster == faTraining) {
+        if (auto &f = HauptfensterDienste().WettkampfSchliessen)
+            f();
+        return;
+    }
+    if (auto *k = dynamic_cast<TKindFensterBasis *>(AktuellesFenster); k && AktivesFenster)
+        k->Schliessen();
+}
+
+void TMain::BtnAdressenClick()
+{
+    if (AktivesFenster == faAdressen)
+        BefehlAusfuehren(QStringLiteral("MAdresseNeu"));
+    else
+        AdressenFensterZeigen(1);
+}
+
+void TMain::MAnzeigeWettkClick()
+{
+    const TWettkDef *w = AktWettk();
+    if (!w)
+        return;
+    if (w->Art == TWettkArt::Einzelwettbewerb)
+        WettkampfdatenFensterZeigen(0);
+    else if (w->Art == TWettkArt::Mannschaftsspiel)
+        SpieldatenFensterZeigen(0);
+}
+
+void TMain::MAnzeigeErgebnistafelClick()
+{
+    const TWettkDef *w = AktWettk();
+    if (!w)
+        return;
+    ErgebnisseFensterZeigen(w->Art == TWettkArt::Training ? 3 : w->Art == TWettkArt::Einzelwettbewerb ? 2 : 1);
+}
+
+namespace {
+// A new slot by the engine's opener; when it opened, its defaults and its window at page 1.
+void slotOeffnen(const std::function<bool()> &neu, void (*zeigen)(int))
+{
+    if (!neu || !neu())
+        return;
+    if (auto &v = HauptfensterDienste().WettkampfVorgaben)
+        v();
+    zeigen(1);
+}
+} // namespace
+
+void TMain::MSpielNeuClick()
+{
+    slotOeffnen(HauptfensterDienste().MannschaftsspielNeu, SpieldatenFensterZeigen);
+}
+
+void TMain::MWettkNeuClick()
+{
+    slotOeffnen(HauptfensterDienste().EinzelwettbewerbNeu, WettkampfdatenFensterZeigen);
+}
+
+void TMain::MInfoClick()
+{
+    if (!Info)
+        return;
+    Info->Einrichten();
+    BildschirmMitte(Info);
+    ModalZeigen(Info);
+}
+
+void TMain::MInternationalClick()
+{
+    if (!InternationalFenster)
+        return;
+    BildschirmMitte(InternationalFenster);
+    ModalZeigen(InternationalFenster);
+}
+
+void TMain::MClublogoClick()
+{
+    const QString datei = QFileDialog::getOpenFileName(this, QString(), Datenordner,
+                                                       QStringLiteral("Bitmap (*.bmp);;Bilder (*.jpg)"));
+    LogoUebernehmen(datei);
+}
+
+bool TMain::LogoUebernehmen(const QString &datei)
+{
+    if (datei.isEmpty() || !QFileInfo(datei).isFile())
+        return false;
+    QPixmap bild;
+    if (!bild.load(datei))
+        return false;
+    ILogo->setPixmap(bild);
+    Logo = datei;
+    if (QFileInfo::exists(Einstellungsdatei))
+        EinstellungSchreiben(QStringLiteral("Ansicht"), QStringLiteral("Logo"));
+    return true;
+}
+
+namespace {
+// The language of the settings as picture index: 0 German (standard, translation off), 1 English,
+// 2 French; -1 when none of the pictures stands for it.
+int aktuelleSprache()
+{
+    if (Sprache == QLatin1String("English"))
+        return 1;
+    if (Sprache == QStringLiteral("Français"))
+        return 2;
+    if ((Sprache.isEmpty() || Sprache == QLatin1String("Standard")) && !International)
+        return 0;
+    return -1;
+}
+} // namespace
+
+void TMain::SprachbilderZeigen()
+{
+    const int aktuell = aktuelleSprache();
+    QLabel *hell[3] = {ImageDeutschHell, ImageEnglHell, ImageFranceHell};
+    for (int i = 0; i < 3; ++i)
+        hell[i]->setVisible(i != aktuell);
+}
+
+void TMain::SpracheWaehlen(int sprache)
+{
+    if (!IstAdministrator(AngemeldeterBenutzer.Name) || sprache < 0 || sprache > 2)
+        return;
+    if (sprache == aktuelleSprache())
+        return;
+    if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Sprache ändern ?"))) != mrJa)
+        return;
+    static const char *const namen[] = {"Standard", "English", "Français"};
+    Sprache = QString::fromUtf8(namen[sprache]);
+    International = sprache != 0;
+    UiUmgebung().Sprache = Sprache;
+    UiUmgebung().International = International;
+    SprachbilderZeigen();
+    if (QFileInfo::exists(Einstellungsdatei)) {
+        EinstellungSchreiben(QStringLiteral("Allgemein"), QStringLiteral("Sprache"));
+        EinstellungSchreiben(QStringLiteral("Allgemein"), QStringLiteral("International"));
+    }
+}
+
+void TMain::LUpdateClick()
+{
+    BefehlAusfuehren(QStringLiteral("UpdateAnbieten"));
+}
+
+void TMain::LInfoClick()
+{
+    const auto &d = HauptfensterDienste();
+    if (d.InternetErreichbar && d.InternetErreichbar() && Webinfo) {
+        Webinfo->Seite = 1;
+        BildschirmMitte(Webinfo);
+        ModalZeigen(Webinfo);
+    } else {
+        OptionenDialogZeigen(11);
+    }
+}
+
+void TMain::LDatumClick()
+{
+    if (AngemeldeterBenutzer.Angemeldet)
+        OptionenDialogZeigen(12);
+}
+
+void TMain::BtnLoginClick()
+{
+    LoginZeigen();
+}
+
+void TMain::BtnRegieClick()
+{
+    PanelStandard->setVisible(!PanelStandard->isVisible());
+}
+
+void TMain::BtnBannerClick()
+{
+    PBanner->setFixedHeight(PBanner->height() == 24 ? 100 : 24);
+    IBanner->setVisible(PBanner->height() == 100);
+    HauptfensterAnordnen();
+    KindBefehlSenden(cbNeuAnordnen);
+}
+
+void TMain::BtnNeuClick()
+{
+    KindBefehlSenden(cbNeuerDatensatz);
+}
+
+void TMain::BtnTrainingClick()
+{
+    slotOeffnen(HauptfensterDienste().TrainingNeu, TrainingFensterZeigen);
+}
+
+void TMain::BtnHilfeClick()
+{
+    QString datei;
+    switch (AktivesFenster) {
+    case 0: datei = QStringLiteral("Hauptfenster.pdf"); break;
+    case faClubdaten: datei = QStringLiteral("Clubdaten.pdf"); break;
+    case faSpieldaten: datei = AktiveSeite == 1 ? QStringLiteral("Spiel.pdf") : AktiveSeite == 2 ? QStringLiteral("Mannschaft.pdf") : QString(); break;
+    case faWettkampfdaten: datei = AktiveSeite == 1 ? QStringLiteral("Wettkampf.pdf") : AktiveSeite == 8 ? QStringLiteral("Starter.pdf") : QString(); break;
+    case faTraining: datei = AktiveSeite == 4 ? QStringLiteral("Training.pdf") : AktiveSeite == 8 ? QStringLiteral("StarterTraining.pdf") : QString(); break;
+    case faMannschaft: datei = QStringLiteral("Mannschaften.pdf"); break;
+    case faAdressen: datei = AktiveSeite == 32 ? QStringLiteral("Adresse.pdf") : AktiveSeite == 64 ? QStringLiteral("AdresseSpieler.pdf") : QString(); break;
+    case faBahnen: datei = QStringLiteral("Bahnen.pdf"); break;
+    case faSpielbericht: datei = QStringLiteral("Spielbericht.pdf"); break;
+    case faErgebnisse: datei = AktiveSeite == 1024 ? QStringLiteral("Ergebnisse.pdf") : AktiveSeite == 2048 ? QStringLiteral("Einzelergebnisse.pdf") : QString(); break;
+    default: break;
+    }
+    if (datei.isEmpty())
+        return;
+    const QString pfad = Hilfeordner + QLatin1Char('/') + datei;
+    if (QFileInfo(pfad).isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+    else
+        HinweisZeigen(pfad, QStringLiteral("ist nicht vorhanden !"));
+}
+
+// --- frame services for the child windows
+
+namespace {
+// The window background of a child-window kind by its key of section Color.
+qint32 kindfarbe(const QString &k)
+{
+#define VARNIX_FARBE(x) if (k == QLatin1String(#x)) return x;
+    VARNIX_FARBE(ColorClubdaten) VARNIX_FARBE(ColorWettkdaten) VARNIX_FARBE(ColorSpieldaten)
+    VARNIX_FARBE(ColorTraining) VARNIX_FARBE(ColorBahnen) VARNIX_FARBE(ColorSpielbericht)
+    VARNIX_FARBE(ColorMannschaft) VARNIX_FARBE(ColorMannschaftsbericht) VARNIX_FARBE(ColorErgebnisse)
+    VARNIX_FARBE(ColorAdressen) VARNIX_FARBE(ColorAufgaben)
+#undef VARNIX_FARBE
+    return 0;
+}
+} // namespace
+
+void TMain::KindbereichFarbe(const QString &farbschluessel)
+{
+    hintergrund(ScrollPanel, farbeAus(kindfarbe(farbschluessel)));
+}
+
+void TMain::FensterhoeheSetzen(int h, bool listeAusgeblendet)
+{
+    Fensterhoehe = h;
+    ListeAusgeblendet = listeAusgeblendet;
+}
+
+void TMain::StatusTextSetzen(const QString &text) { LStatus1->setText(text); }
+void TMain::ZustandstextSetzen(const QString &text) { LStatus2->setText(text); }
+
+void TMain::SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue)
+{
+    if (slot < 1 || slot > 6)
+        return;
+    if (!zentrale.isEmpty())
+        for (int i = 0; i < CatWettkampf->count(); ++i)
+            if (CatWettkampf->item(i)->data(Qt::UserRole).toInt() == slot)
+                CatWettkampf->item(i)->setText(zentrale);
+    const auto a = Aktionen.find(QStringLiteral("MEintrag%1").arg(slot));
+    if (a != Aktionen.end() && a->second && !menue.isEmpty())
+        a->second->setText(menue);
+}
+
+void TMain::MenuesEinhaengen(QMenu *druck, QMenu *vorschau, QMenu *formular, QMenu *bearbeiten, QMenu *aktuell)
+{
+    const std::pair<const char *, QMenu *> ausgabe[] = {{"BtnDrucker", druck}, {"BtnVorschau", vorschau}, {"BtnFormular", formular}};
+    for (const auto &[name, m] : ausgabe) {
+        QToolButton *b = Knoepfe[QString::fromLatin1(name)];
+        b->setMenu(m);
+        b->setPopupMode(m ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+    }
+    if (bearbeiten) {
+        Knoepfe[QStringLiteral("MBtnBearbeiten")]->setMenu(bearbeiten);
+        Knoepfe[QStringLiteral("MBtnBearbeiten")]->setEnabled(true);
+    }
+    if (aktuell) {
+        Knoepfe[QStringLiteral("MBtnAktuell")]->setMenu(aktuell);
+        Knoepfe[QStringLiteral("MBtnAktuell")]->setEnabled(true);
+    }
+}
+
+void TMain::MenuesZuruecknehmen()
+{
+    for (const char *name : {"BtnDrucker", "BtnVorschau", "BtnFormular"}) {
+        QToolButton *b = Knoepfe[QString::fromLatin1(name)];
+        b->setMenu(nullptr);
+        b->setPopupMode(QToolButton::DelayedPopup);
+    }
+    Knoepfe[QStringLiteral("MBtnBearbeiten")]->setMenu(Popups[QStringLiteral("PopupBearbeiten")]);
+    Knoepfe[QStringLiteral("MBtnAktuell")]->setMenu(Popups[QStringLiteral("PopupAktuell")]);
+}
+
+void TMain::StartseiteBilder(bool sichtbar)
+{
+    ILogo->setVisible(sichtbar);
+    IKordanek->setVisible(sichtbar);
+    if (!sichtbar)
+        Splitter->show();
+}
+
+void TMain::InternationalSperren(bool gesperrt)
+{
+    m_internationalGesperrt = gesperrt;
+}
+
+// --- events
+
+bool TMain::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Flaeche && e->type() == QEvent::Resize) {
+        HauptfensterAnordnen();
+        KindBefehlSenden(cbNeuAnordnen);
+    } else if (e->type() == QEvent::MouseButtonPress) {
+        auto *m = static_cast<QMouseEvent *>(e);
+        const QVariant tag = o->property("tag");
+        if (tag.isValid() && o->objectName().startsWith(QLatin1String("PanelWettk"))) {
+            const int n = tag.toInt();
+            if (n != AktWettkNr)
+                WettkampfAuswaehlen(n);
+            return true;
+        }
+        if (o == LTermine) {
+            Ausfuehren(QStringLiteral("BtnTermine"));
+            return true;
+        }
+        if ((o == IOben || o == IUnten) && GridSicht->rowCount() > 0) {
+            Grid->clearSelection();
+            m_listeRichtung = o == IOben ? -1 : 1;
+            TimerTabelleGo();
+            TimerTabelle.start();
+            return true;
+        }
+        if (const QVariant sp = o->property("sprache"); sp.isValid()) {
+            SpracheWaehlen(sp.toInt());
+            return true;
+        }
+        if (o == LUpdate || o == LText) {
+            LUpdateClick();
+            return true;
+        }
+        if (o == LInfo) {
+            LInfoClick();
+            return true;
+        }
+        if (o == LDatum) {
+            LDatumClick();
+            return true;
+        }
+        if (o == Panel && AngemeldeterBenutzer.Angemeldet) {
+            CatStandard->setFocus();
+            return false;
+        }
+        if (o == Splitter) {
+            SplitterZiehen = true;
+            m_splitterStartY = static_cast<int>(m->globalPosition().y());
+            return true;
+        }
+        if (o == SplitterVert) {
+            m_splitterVertZiehen = true;
+            m_splitterVertStartX = static_cast<int>(m->globalPosition().x());
+            return true;
+        }
+    } else if (e->type() == QEvent::Enter && o->property("sprache").isValid() && o->objectName().endsWith(QLatin1String("Hell"))) {
+        static_cast<QWidget *>(o)->hide();   // the pointer uncovers the picture
+    } else if (e->type() == QEvent::Leave && o->property("sprache").isValid() && !o->objectName().endsWith(QLatin1String("Hell"))) {
+        SprachbilderZeigen();
+    } else if (e->type() == QEvent::MouseMove) {
+        auto *m = static_cast<QMouseEvent *>(e);
+        if (o == Splitter && SplitterZiehen) {
+            const int y = static_cast<int>(m->globalPosition().y()) - m_splitterStartY;
+            const int grenze = Flaeche->height() - 80;
+            if ((Fensterhoehe > grenze && y > 0) || (Fensterhoehe == 0 && y < 0))
+                return true;
+            Fensterhoehe = std::clamp(ScrollPanel->height() + y, 0, std::max(0, grenze));
+            m_splitterStartY += y;
+            HauptfensterAnordnen();
+            return true;
+        }
+        if (o == SplitterVert && m_splitterVertZiehen) {
+            const int x = static_cast<int>(m->globalPosition().x()) - m_splitterVertStartX;
+            Regiebreite = std::clamp(Regiebreite + x, 0, 250);
+            m_splitterVertStartX += x;
+            HauptfensterAnordnen();
+            return true;
+        }
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == IOben || o == IUnten) {
+            TimerTabelle.stop();
+            return true;
+        }
+        if (o == Splitter && SplitterZiehen) {
+            SplitterZiehen = false;
+            KindBefehlSenden(cbNeuAnordnen);
+            HauptfensterAnordnen();
+            return true;
+        }
+        if (o == SplitterVert && m_splitterVertZiehen) {
+            m_splitterVertZiehen = false;
+            HauptfensterAnordnen();
+            if (IstAdministrator(AngemeldeterBenutzer.Name)) {
+                ::SplitterVert = Regiebreite;
+                EinstellungSchreiben(QStringLiteral("Anpassen"), QStringLiteral("SplitterVert"));
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+bool TMain::event(QEvent *e)
+{
+    // hints of the controls under the pointer show in panel 0 of the status bar
+    if (e->type() == QEvent::StatusTip) {
+        StatusBar->setText(tr_("Hinweis", static_cast<QStatusTipEvent *>(e)->tip()));
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TMain::ClickSoundSpielen()
+{
+    if (ClickSoundAktiv)
+        klangAbspielen(QDir(Programmordner).filePath(QStringLiteral("Click.wav")));
+}
+
+void TMain::SoundSpielen(const QString &datei)
+{
+    if (SoundAktiv)
+        klangAbspielen(datei);
+}
+
+void TMain::klangAbspielen(const QString &datei)
+{
+    if (!QFileInfo(datei).isFile())
+        return;
+    if (auto &f = HauptfensterDienste().SoundSpielen) {
+        f(datei);
+        return;
+    }
+    if (!m_klang)
+        m_klang = new QSoundEffect(this);
+    m_klang->stop();
+    m_klang->setSource(QUrl::fromLocalFile(datei));
+    m_klang->play();
+}
+
+void TMain::resizeEvent(QResizeEvent *e)
+{
+    QMainWindow::resizeEvent(e);
+    HauptfensterAnordnen();
+}
+
+bool TMain::ProgrammCloseQuery()
+{
+    if (OffeneSlots() > 0) {
+        bool imSpiel = BahnenImStart() != 0;
+        for (int n = 1; n <= 6; ++n)
+            if (WettkBelegt[n] && WettkDaten(n).SpielLaeuft)
+                imSpiel = true;
+        if (imSpiel)
+            return false;
+    }
+    return true;
+}
+
+void TMain::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    if (!ProgrammCloseQuery())
+        return;
+    if (auto &f = HauptfensterDienste().ProgrammEnde) {
+        f(0);
+        return;
+    }
+    // without the program-end dialog: log out (closing the open work), then end
+    if (Login && AngemeldeterBenutzer.Angemeldet && !Login->Abmelden())
+        return;
+    QCoreApplication::quit();
+}
+
+void TMain::ProgrammDestroy()
+{
+    if (m_zerstoert)
+        return;
+    m_zerstoert = true;
+    const auto &d = HauptfensterDienste();
+    try {
+        if (d.BahnbetriebStoppen) d.BahnbetriebStoppen();
+        if (KartenleserBereit && d.ChipkarteSchliessen) d.ChipkarteSchliessen();
+        if (d.CanTreiberSchliessen) d.CanTreiberSchliessen();
+        if (d.LigawebFreigeben) d.LigawebFreigeben();
+        if (d.VarlinkBeenden) d.VarlinkBeenden();
+    } catch (...) {
+    }
+    TimerAnmelden.stop();
+    TimerAutoSchalten.stop();
+    TimerErinnerung.stop();
+    TimerTabelle.stop();
+    if (m_klang)
+        m_klang->stop();
+}

@@ -1,0 +1,347 @@
+#include "app/main/programmablauf.h"
+
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "engine/windows/starterzeilen.h"
+#include "engine/windows/wurfvorwahlfenster.h"
+#include "lanes/cards/chipkarte.h"
+
+#include "engine/ports.h"
+#include "engine/slots/wettkampf.h"
+#include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/uebersetzung.h"
+#include "data/db/datenbank.h"
+#include "app/main/anpassen.h"
+#include "app/main/datenlistekommandos.h"
+#include "app/main/dienste.h"
+#include "app/main/funktionstasten.h"
+#include "app/main/hauptfenster.h"
+#include "app/main/loginfenster.h"
+#include "app/main/programmbefehle.h"
+#include "app/main/programmstart.h"
+#include "app/main/anzeigebefehle.h"
+#include "app/main/wettkampfbefehle.h"
+#include "app/main/startverbindungen.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/laden.h"
+#include "app/main/zeitgeber.h"
+#include "foundation/clock.h"
+#include "foundation/ui/datenexport.h"
+#include "foundation/ui/farbe.h"
+#include "foundation/ui/filterdialog.h"
+#include "foundation/ui/hinweise.h"
+#include "foundation/ui/info.h"
+#include "foundation/ui/international.h"
+#include "foundation/ui/webinfo.h"
+#include "foundation/ui/werte.h"
+#include "foundation/ui/uiumgebung.h"
+#include "displays/varlink.h"
+#include "lanes/bus/bahnspiel.h"
+#include "lanes/adapters/canstart.h"
+#include "lanes/bus/bahnbus.h"
+#include "lanes/bus/timermodul.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QTimer>
+
+namespace {
+
+// The engine's view of the main window.
+class THauptfensterAnsicht : public TAnsichtPort {
+public:
+    void HauptfensterAktualisieren() override
+    {
+        if (Main)
+            Main->HauptfensterAktualisieren();
+    }
+    void EintragZeigen(int slot, const QString &bezeichnung, int) override
+    {
+        if (Main)
+            Main->SlotEintragZeigen(slot, bezeichnung);
+    }
+    void EintragEntfernen(int slot, int) override
+    {
+        if (Main)
+            Main->SlotEintragEntfernen(slot);
+    }
+    void EintragMarkieren(int slot) override
+    {
+        if (Main)
+            Main->WettkEintragMarkieren(slot);
+    }
+    void PanelAktualisieren(int slot) override
+    {
+        if (Main)
+            Main->WettkPanelAktualisieren(slot);
+    }
+    void SpeichernUndSchliessen() override { KindBefehlSenden(cbSpeichernSchliessen); }
+    void StatusAnzeigen(int slot) override
+    {
+        if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Mannschaftsspiel)
+            SpieldatenStatusAnzeigen();
+    }
+    void StatusLeeren() override
+    {
+        if (Main) {
+            Main->LStatus1->clear();
+            Main->LStatus2->clear();
+        }
+    }
+};
+
+// Quits after the main window's first paint (start-up measurement).
+class TErstesBild : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (e->type() == QEvent::Paint && !m_fertig && w && w->window() == Main) {
+            m_fertig = true;
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    bool m_fertig = false;
+};
+
+void hooksVerbinden()
+{
+    THauptfensterDienste &d = HauptfensterDienste();
+    d.BahnbetriebStarten = [] {
+        if (TimerModul)
+            TimerModul->BahnbetriebStarten();
+    };
+    d.BahnbetriebStoppen = [] {
+        if (TimerModul)
+            TimerModul->BahnbetriebStoppen();
+    };
+    d.CanAdapterStarten = [](int) { CanAdapterStarten(); };
+    d.CanGestartet = [] { return CanGestartet; };
+    d.CanAktiv = [] { return CanAktiv; };
+    d.CanAktivSetzen = [](bool an) { CanAktiv = an; };
+    d.BahnabfrageEinschalten = [] {
+        WurfabfrageEin = true;
+        CanEmpfangEin = true;
+    };
+    d.CanTreiberSchliessen = [] { CanTreiberSchliessen(); };
+    d.BahnNachrichtSenden2 = [](int bahn, int b1, int b2) {
+        BahnNachrichtSenden2(bahn, static_cast<std::uint8_t>(b1), static_cast<std::uint8_t>(b2));
+    };
+    d.BahnNachrichtSenden1 = [](int bahn, int b0) { BahnNachrichtSenden1(bahn, static_cast<std::uint8_t>(b0)); };
+    d.MannschaftsspielNeu = [] { return MannschaftsspielNeu(); };
+    d.EinzelwettbewerbNeu = [] { return EinzelwettbewerbNeu(); };
+    d.TrainingNeu = [] { return TrainingNeu(); };
+    d.WettkampfVorgaben = [] { WettkampfVorgaben(); };
+    d.WettkampfSchliessen = [] { return WettkampfSchliessen(); };
+    d.WettkampfStartStop = [](bool fragen) { WettkampfStartStop(fragen); };
+
+    d.WettkampfStatusSetzen = [](int status) {
+        if (status < 0)
+            WettkampfStatusSetzen(AktWettk());
+        else
+            WettkampfStatusSetzen(AktWettk(), static_cast<TWettkStatus>(status));
+    };
+    d.VarlinkBeenden = [] {
+        if (VarlinkVorhanden())
+            VarlinkAuftragSenden(Main, VarlinkRelay, QStringLiteral("Ende"));
+    };
+    d.SplashSichtbar = [] { return Info && Info->isVisible(); };
+    // keys pressed in the dialogs reach the function keys 7 to 13; the key goes on
+    UiUmgebung().Funktionstaste = [](QKeyEvent *e) {
+        if (Main) {
+            const TTastendruck t = TastendruckAus(e->key(), e->modifiers());
+            Main->FunktionstasteAusfuehren(t.Taste, t.Shift);
+        }
+        return false;
+    };
+    UiUmgebung().ClickSound = [] {
+        if (Main)
+            Main->ClickSoundSpielen();
+    };
+
+    static THauptfensterAnsicht ansicht;
+    TEnginePorts p = EnginePorts();
+    p.ansicht = &ansicht;
+    EnginePortsSetzen(p);
+
+    SlotAuswahlRegistrieren(
+        [](int slot) {
+            TSlotAuswahl a;
+            if (slot >= 1 && slot <= 6 && WettkBelegt[slot]) {
+                a.Knopf = true;
+                a.Ausgewaehlt = slot == AktWettkNr;
+                a.Art = static_cast<int>(WettkDaten(slot).Art);
+            }
+            return a;
+        },
+        [](int slot) {
+            if (Main)
+                Main->WettkampfAuswaehlen(slot);
+        });
+
+    TEinstellungsHooks &h = EinstellungsHooks();
+    h.DatenbankVerbinden = [] {
+        if (!Datenbank)
+            return;
+        ServerEinstellungenUebernehmen();
+        Datenbank->DatenbankVerbinden(QString());
+    };
+    h.FensterZustandZuruecksetzen = [] { FensterZustandZuruecksetzen(); };
+    h.AnmeldungZuruecksetzen = [] { AngemeldeterBenutzer = {}; };
+    h.FunktionstastenAnwenden = [] {
+        if (Main)
+            Main->FunktionstastenAnwenden();
+    };
+    h.SchaltzeitenStarten = [] {
+        SchaltplanTagBerechnen(Uhr::heute());
+        if (Main)
+            Main->TimerAutoSchalten.start();
+    };
+    DatenlisteBefehleRegistrieren();
+    AnpassenRegistrieren();
+    ProgrammBefehleRegistrieren();
+    WettkampfBefehleRegistrieren();
+    AnzeigeBefehleRegistrieren();
+    UntersystemeVerbinden();
+}
+
+// The windows created here, freed in reverse order at exit.
+std::vector<QObject *> &startfenster()
+{
+    static std::vector<QObject *> f;
+    return f;
+}
+
+template <class T> T *anlegen(T *&instanz, T *neu)
+{
+    instanz = neu;
+    startfenster().push_back(neu);
+    return neu;
+}
+
+} // namespace
+
+void ServerEinstellungenUebernehmen()
+{
+    if (!Datenbank)
+        return;
+    TServerEinstellungen e;
+    e.Server = Server;
+    if (!Protokoll.isEmpty())
+        e.Protokoll = Protokoll;
+    e.Datenbankpfad = Datenbankpfad;
+    e.Benutzer = DatenbankBenutzer.isEmpty() ? QStringLiteral("SYSDBA") : DatenbankBenutzer;
+    e.Kennwort = DatenbankPasswort;
+    Datenbank->EinstellungenSetzen(e);
+}
+
+void StandardStartobjekteRegistrieren()
+{
+    StartobjektRegistrieren(QStringLiteral("TDatenbank"), [] {
+        Datenbank = new TDatenbank(qApp);
+        // captions are translated through the data module's connection to the global database
+        static TUebersetzungSql uebersetzung(Datenbank->DBClub.Db().connectionName());
+        Uebersetzung().QuelleSetzen(&uebersetzung);
+    });
+    StartobjektRegistrieren(QStringLiteral("TMain"), [] {
+        hooksVerbinden();
+        Main = new TMain;
+        Main->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (Datenbank)
+            DatenbankfehlerAnzeigen(*Datenbank, *Main);
+        EinstellungenLaden();
+        ServerEinstellungenUebernehmen();
+        Main->ProgrammCreate();
+        StarthinweisAnlegen();
+    });
+    StartobjektRegistrieren(QStringLiteral("TTimerModul"), [] {
+        TimerModul = new TTimerModul(qApp);
+        // a card put into the reader goes to the focused starter row
+        ChipkartenAbfrageAnmelden([] { return SpielerkarteUebernehmen(); });
+    });
+    StartobjektRegistrieren(QStringLiteral("TWurfvorwahl"), [] {
+        Wurfvorwahl(Main).Benutzername = [] { return AngemeldeterBenutzer.Name; };
+    });
+    StartobjektRegistrieren(QStringLiteral("TInternational"),
+                            [] { anlegen(InternationalFenster, new TInternational); });
+    StartobjektRegistrieren(QStringLiteral("TInfo"), [] {
+        TInfo *i = anlegen(Info, new TInfo);
+        i->Version = Programmversion;
+        i->Angemeldet = [] { return AngemeldeterBenutzer.Angemeldet; };
+        i->AnmeldungStarten = [] {
+            if (Main)
+                Main->TimerAnmelden.start();
+        };
+        i->Einrichten();
+    });
+    StartobjektRegistrieren(QStringLiteral("TLogin"), [] { Login = new TLogin(Main); });
+    // the common boxes are created together, at the first of them
+    StartobjektRegistrieren(QStringLiteral("THinweisKennwort"), [] { HinweiseAnlegen(); });
+    StartobjektRegistrieren(QStringLiteral("TFilterDialog"), [] { anlegen(FilterDialog, new TFilterDialog); });
+    StartobjektRegistrieren(QStringLiteral("TFarbe"), [] { anlegen(Farbe, new TFarbe); });
+    StartobjektRegistrieren(QStringLiteral("TWerte"), [] { anlegen(Werte, new TWerte); });
+    StartobjektRegistrieren(QStringLiteral("TDatenExport"), [] { anlegen(DatenExport, new TDatenExport); });
+    StartobjektRegistrieren(QStringLiteral("TWebinfo"), [] { anlegen(Webinfo, new TWebinfo); });
+}
+
+int VarnixAusfuehren(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+
+    TEinzelinstanz instanz;
+    if (instanz.AndereInstanzLaeuft())
+        return 0;
+    instanz.Uebernehmen();
+    Programmversion = VarnixVersion;
+    QApplication::setApplicationName(QStringLiteral("Varnix"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
+
+    StandardStartobjekteRegistrieren();
+    StartobjekteErzeugen([](int prozent) {
+        if (!Info)
+            return;
+        if (!Info->isVisible()) {
+            BildschirmMitte(Info);
+            Info->show();
+        }
+        Info->NextStep(prozent);
+    });
+    if (!Main)
+        return 1;
+    QObject::connect(&instanz, &TEinzelinstanz::NachVorneGewuenscht, Main, [] {
+        Main->showNormal();
+        Main->showMaximized();
+        Main->raise();
+        Main->activateWindow();
+    });
+    TErstesBild erstesBild;
+    if (qEnvironmentVariableIsSet("VARNIX_BEENDEN_NACH_ZEICHNEN"))
+        qApp->installEventFilter(&erstesBild);
+    Main->showMaximized();
+    if (Info && Info->isVisible())
+        Info->raise();
+    else
+        Main->TimerAnmelden.start();   // no start-up window: the login comes at once
+    const int ergebnis = app.exec();
+    Main->ProgrammDestroy();
+    instanz.Freigeben();
+    for (auto it = startfenster().rbegin(); it != startfenster().rend(); ++it)
+        delete *it;
+    startfenster().clear();
+    HinweiseFreigeben();
+    StarthinweisFreigeben();
+    delete Login;
+    delete Main;
+    if (AusschaltenNachEnde) {
+        const auto &aus = HauptfensterDienste().SystemAusschalten;
+        if (!aus || !aus())
+            qWarning("Varnix: das System hat das Ausschalten abgelehnt.");
+    }
+    return ergebnis;
+}

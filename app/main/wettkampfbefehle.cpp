@@ -1,0 +1,90 @@
+#include "app/main/wettkampfbefehle.h"
+
+#include "app/main/dienste.h"
+#include "app/main/hauptfenster.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/state.h"
+#include "foundation/ui/datenimport.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "printing/datenimportlogik.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+
+std::function<QString(const QString &)> WettkampfDateiWaehlen = [](const QString &ordner) {
+    return QFileDialog::getOpenFileName(Main, QString(), ordner, QStringLiteral("Spieldatei (*.wkf);;alle Dateien (*)"));
+};
+QString LetzterWettkampfOrdner;
+
+namespace {
+
+// The first line of a competition file ("MSpiel", "MWettk", …); empty when it cannot be read.
+QString ersteZeile(const QString &datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(f.readLine(256)).trimmed();
+}
+
+} // namespace
+
+bool WettkampfDateiLaden(const QString &datei)
+{
+    const QString art = ersteZeile(datei);
+    const THauptfensterDienste &d = HauptfensterDienste();
+    if (art == QLatin1String("MWettk"))
+        return d.EinzelwettbewerbLaden && d.EinzelwettbewerbLaden(datei);
+    if (art == QLatin1String("MSpiel"))
+        return d.MannschaftsspielLaden && d.MannschaftsspielLaden(datei);
+    return false;
+}
+
+void MLadenClick()
+{
+    const QString datei = WettkampfDateiWaehlen(LetzterWettkampfOrdner);
+    if (datei.isEmpty())
+        return;
+    LetzterWettkampfOrdner = QFileInfo(datei).absolutePath();
+    WettkampfDateiLaden(datei);
+}
+
+void MUebernehmenClick()
+{
+    const auto &senden = HauptfensterDienste().BahnNachrichtSenden1;
+    if (!senden)
+        return;
+    for (int bahn = 1; bahn <= static_cast<int>(BahnenAnzahl); ++bahn)
+        senden(bahn, 41);
+}
+
+void MWettkImportClick()
+{
+    TImportErgebnis daten;
+    if (!DatenImportAusfuehren({QStringLiteral("undefiniert")}, daten))
+        return;
+    const THauptfensterDienste &d = HauptfensterDienste();
+    TImportSlot slot;
+    slot.MannschaftsspielNeu = d.MannschaftsspielNeu;
+    slot.EinzelwettbewerbNeu = d.EinzelwettbewerbNeu;
+    slot.WettkampfVorgaben = d.WettkampfVorgaben;
+    slot.Aktuell = [] { return AktWettk(); };
+    if (ImportartErmitteln(daten.Zeilen) == QLatin1String("MSpiel")) {
+        SpieldatenFensterZeigen(1);
+        MannschaftsspielImportieren(daten, slot);
+    } else {
+        WettkampfdatenFensterZeigen(1);
+        WettkampfImportieren(daten, slot);
+    }
+}
+
+void WettkampfBefehleRegistrieren()
+{
+    for (const char *e : {"MWettkImport", "MMainWettkImport"})
+        BefehlRegistrieren(QString::fromLatin1(e), MWettkImportClick);
+    for (const char *e : {"MLaden", "MMainLaden"})
+        BefehlRegistrieren(QString::fromLatin1(e), MLadenClick);
+    for (const char *e : {"MUebernehmen", "MMainUebernehmen"})
+        BefehlRegistrieren(QString::fromLatin1(e), MUebernehmenClick);
+}

@@ -1,0 +1,92 @@
+#include "app/main/zeitgeber.h"
+
+#include "foundation/state.h"
+#include "app/main/dienste.h"
+#include "data/settings/canraten.h"
+#include "data/settings/einstellungen.h"
+
+TSchaltplan &Schaltplan()
+{
+    static TSchaltplan p;
+    return p;
+}
+
+void SchaltplanTagBerechnen(const QDate &tag)
+{
+    TSchaltplan &p = Schaltplan();
+    for (auto &bahn : p.Ein)
+        bahn.fill(0);
+    for (auto &bahn : p.Aus)
+        bahn.fill(0);
+    if (auto &f = HauptfensterDienste().SchaltzeitenTag)
+        f(tag);
+    p.Tag = tag;
+}
+
+QString Relaismuster(const TSchaltplan &plan, int port, bool *benutzt)
+{
+    QString muster(14, QLatin1Char('0'));
+    bool da = false;
+    for (const TBahnSchaltungDef &b : plan.Bahnen) {
+        if (b.Port != port)
+            continue;
+        da = true;
+        if (b.Relais >= 1 && b.Relais <= 14)
+            muster[b.Relais - 1] = b.Ein ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    if (benutzt)
+        *benutzt = da;
+    return muster;
+}
+
+std::vector<TRelaisAuftrag> AutoSchaltenTick(TSchaltplan &plan, double jetzt)
+{
+    bool geaendert = false;
+    for (size_t bahn = 0; bahn < 16; ++bahn) {
+        for (size_t i = 0; i < 48; ++i) {
+            double &ein = plan.Ein[bahn][i];
+            if (ein != 0 && jetzt >= ein) {
+                ein = 0;
+                plan.Bahnen[bahn].Ein = true;
+                geaendert = true;
+            }
+            double &aus = plan.Aus[bahn][i];
+            if (aus != 0 && jetzt >= aus) {
+                aus = 0;
+                plan.Bahnen[bahn].Ein = false;
+                geaendert = true;
+            }
+        }
+    }
+    std::vector<TRelaisAuftrag> auftraege;
+    if (!geaendert)
+        return auftraege;
+    for (int port = 1; port <= 4; ++port) {
+        bool benutzt = false;
+        const QString m = Relaismuster(plan, port, &benutzt);
+        if (benutzt)
+            auftraege.push_back({port, m});
+    }
+    return auftraege;
+}
+
+void CanTimingVorbereiten()
+{
+    TCanState &z = CanZustand;
+    std::uint8_t t0 = z.CanBusTakt0;
+    std::uint8_t t1 = z.CanBusTakt1;
+    CanTimingVorgeben(z.CanBusTakt, t0, t1);
+    z.CanBusTakt0 = t0;
+    z.CanBusTakt1 = t1;
+    z.BTR0 = t0;
+    z.BTR1 = t1;
+    z.AdapterInBetrieb = z.CanBusKarte;
+}
+
+void CanIntervalleVorgeben()
+{
+    if (CanSendetimer == 0)
+        CanSendetimer = 10;
+    if (CanEmpfangstimer == 0)
+        CanEmpfangstimer = 10;
+}

@@ -1,0 +1,134 @@
+// The services of the running program behind the options dialog's OK.
+#include "app/options/optionenhooks.h"
+#include "app/options/optionscommit.h"
+
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+#include "data/db/datenbank.h"
+#include "data/settings/einstellungen.h"
+#include "lanes/adapters/canstart.h"
+#include "lanes/bus/bahnbus.h"
+#include "lanes/bus/bahneinstellungen.h"
+#include "lanes/bus/timermodul.h"
+
+TOptionenHooks &OptionenHooks()
+{
+    static TOptionenHooks h;
+    return h;
+}
+
+namespace {
+
+template <typename F, typename... A>
+void rufen(const F &f, A &&...a)
+{
+    if (f)
+        f(std::forward<A>(a)...);
+}
+
+class TStandardDienste : public IOptionenDienste {
+public:
+    void HauptfensterAnwenden() override
+    {
+        TUiUmgebung &u = UiUmgebung();
+        u.International = International;
+        u.SoundHinweis = SoundHinweis;
+        u.SoundFrage = SoundFrage;
+        u.SoundAktiv = SoundAktiv;
+        u.ClickSoundAktiv = ClickSoundAktiv;
+        rufen(OptionenHooks().HauptfensterAnwenden);
+    }
+    bool BahnbetriebLaeuft() override { return ::BahnbetriebLaeuft; }
+    void BahnbetriebStoppen() override
+    {
+        if (TimerModul)
+            TimerModul->BahnbetriebStoppen();
+    }
+    void BahnbetriebStarten() override
+    {
+        if (TimerModul)
+            TimerModul->BahnbetriebStarten();
+    }
+    bool CanAdapterStarten() override { return ::CanAdapterStarten(); }
+    void CanTreiberSchliessen() override { ::CanTreiberSchliessen(); }
+    bool CanGestartet() override { return ::CanGestartet; }
+    void CanAktivSetzen(bool an) override { CanAktiv = an; }
+    void BahnEinstellungenGeaendert() override { BahnEinstellungenUebernehmen(); }
+    void BahndruckerNeu(int bahnenAnzahl, const Array1<bool, 16> &markiert) override
+    {
+        rufen(EinstellungsHooks().BahnLaufzeitZuruecksetzen, bahnenAnzahl);
+        rufen(EinstellungsHooks().BahndruckerMarkieren, markiert);
+    }
+    void AnzeigeSchalten(EAnzeigeArt art, bool an) override
+    {
+        if (an)
+            rufen(EinstellungsHooks().AnzeigeErstellen, art);
+        else
+            rufen(OptionenHooks().AnzeigeFreigeben, art);
+    }
+    bool ChipkarteNeuStarten(int art, int port) override
+    {
+        rufen(OptionenHooks().ChipkarteFreigeben);
+        if (art < 1 || !EinstellungsHooks().ChipkarteInitialisieren)
+            return false;
+        KartenleserBereit = EinstellungsHooks().ChipkarteInitialisieren(art, port);
+        return KartenleserBereit;
+    }
+    void KartenabfrageSetzen(bool an) override
+    {
+        if (OptionenHooks().KartenabfrageSetzen)
+            OptionenHooks().KartenabfrageSetzen(an);
+        else if (TimerModul)
+            an ? TimerModul->Timer7.start() : TimerModul->Timer7.stop();
+    }
+    void InfoPruefen() override { rufen(OptionenHooks().InfoPruefen); }
+    void ZeitTimerSetzen(bool an, quint32 ms) override { rufen(OptionenHooks().ZeitTimerSetzen, an, ms); }
+    bool GlobaleDatenbankVorhanden() override
+    {
+        if (!Datenbank)
+            return false;
+        serverUebernehmen();
+        return Datenbank->DatenbankVorhanden();
+    }
+    void DatenbankVerbinden(const QString &nr) override
+    {
+        if (Datenbank)
+            Datenbank->DatenbankVerbinden(nr);
+    }
+    void KonfigSchreiben(const QString &art, const QString &name, const QString &wert) override
+    {
+        if (!Datenbank || !Datenbank->DBClubdaten.Verbunden() || m_konfigFehler)
+            return;
+        try {
+            Datenbank->KonfigSchreiben(art, name, wert);
+        } catch (const TDatenbankFehler &f) {
+            m_konfigFehler = true;   // one notice per OK
+            HinweisZeigen(QStringLiteral("Die Clubeinstellungen konnten nicht gespeichert werden:"), f.Text());
+        }
+    }
+    void HauptfensterAktualisieren() override
+    {
+        m_konfigFehler = false;
+        rufen(OptionenHooks().HauptfensterAktualisieren);
+    }
+
+private:
+    bool m_konfigFehler = false;
+    static void serverUebernehmen()
+    {
+        TServerEinstellungen e = Datenbank->Einstellungen();
+        e.Server = Server;
+        e.Protokoll = Protokoll;
+        e.Datenbankpfad = Datenbankpfad;
+        Datenbank->EinstellungenSetzen(e);
+    }
+};
+
+}  // namespace
+
+IOptionenDienste &StandardOptionenDienste()
+{
+    static TStandardDienste d;
+    return d;
+}

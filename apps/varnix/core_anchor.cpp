@@ -1,1 +1,0 @@
-// anchor of the main program's core library

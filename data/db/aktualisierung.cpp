@@ -1,0 +1,176 @@
+// Schema upgrade of the club database and with it the global database to level 302.
+#include "data/db/datenbank.h"
+#include "data/db/wartecursor.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+
+TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinstellungen &einst)
+{
+    if (!DBClubdaten.Verbunden())
+        return TAktualisierungErgebnis::NichtVerbunden;
+    TWarteCursor cursor;
+    const QString setup = QStringLiteral("SETUP");
+
+    int stufe = 0;
+    const bool setupDa = TabelleVorhanden(setup);
+    if (setupDa) {
+        TAbfrage &q = QuerySetup();
+        TSchliessen schliessen{q};
+        try {
+            q.Oeffnen();
+        } catch (const TDatenbankFehler &) {
+            return TAktualisierungErgebnis::StufeUngueltig;
+        }
+        if (q.Suchen(QStringLiteral("NAME"), QStringLiteral("Update"))) {
+            const QVariant w = q.Feld(QStringLiteral("WERT"));
+            if (!w.isNull()) {
+                bool ok = false;
+                stufe = w.toString().trimmed().toInt(&ok);
+                if (!ok)
+                    return TAktualisierungErgebnis::StufeUngueltig;
+            }
+        }
+    }
+    if (stufe == 0 && !setupDa)
+        TabelleAnlegen(setup);
+
+    // A part of a step: raises to end the step.
+    auto verbunden = [this](TDbArt art) {
+        if (!Verbindung(art).Verbunden())
+            throw TDatenbankFehler(QStringLiteral("Die Datenbank ist nicht verbunden."));
+    };
+    auto tabelle = [&](const char *name) {
+        const TTabellenSchema &t = *SchemaTabelle(QString::fromLatin1(name));
+        verbunden(t.Datenbank);
+        if (!TabelleAnlegen(QString::fromLatin1(name)))
+            throw TDatenbankFehler(QStringLiteral("Die Tabelle %1 konnte nicht angelegt werden.")
+                                       .arg(QString::fromLatin1(name)));
+    };
+    // Adds a column when its table exists and lacks it; `nach` places it after that column,
+    // `vor` before that one (positions taken before the column is added).
+    auto spalte = [&](const char *tab, const char *name, const char *typ, const char *nach, const char *vor) {
+        const QString t = QString::fromLatin1(tab);
+        const TTabellenSchema &s = *SchemaTabelle(t);
+        verbunden(s.Datenbank);
+        if (!TabelleVorhanden(t))
+            return;
+        const QStringList spalten = Spaltenliste(t);
+        if (spalten.contains(QString::fromLatin1(name)))
+            return;
+        int position = 0;
+        if (nach) {
+            const int i = static_cast<int>(spalten.indexOf(QString::fromLatin1(nach)));
+            if (i >= 0)
+                position = i + 2;
+        } else if (vor) {
+            const int i = static_cast<int>(spalten.indexOf(QString::fromLatin1(vor)));
+            if (i >= 0)
+                position = i + 1;
+        }
+        TAnweisung &a = s.Datenbank == TDbArt::Global ? DoSQLClub : DoSQL;
+        a.Ausfuehren(QStringLiteral("ALTER TABLE %1 ADD %2 %3").arg(t, QString::fromLatin1(name), QString::fromLatin1(typ)));
+        if (position > 0)
+            a.Ausfuehren(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3")
+                             .arg(t, QString::fromLatin1(name)).arg(position));
+    };
+    auto globalVorhanden = [this](const QString &name) {
+        QSqlQuery q(DBClub.Db());
+        q.prepare(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"));
+        q.addBindValue(name);
+        if (!q.exec())
+            throw TDatenbankFehler(QStringLiteral("Der Katalog der globalen Datenbank ist nicht lesbar."));
+        return q.next();
+    };
+
+    const int ausgang = stufe;
+    int erreicht = stufe;    // the level every step up to the first failure reaches
+    bool fehler = false;
+    auto schritt = [&](bool laeuft, int fertigStufe, const auto &arbeit) {
+        if (!laeuft)
+            return;
+        try {
+            arbeit();
+            if (!fehler)
+                erreicht = std::max(erreicht, fertigStufe);
+        } catch (const TDatenbankFehler &) {
+            fehler = true;
+        }
+    };
+
+    schritt(ausgang < 250, 250, [&] {
+        tabelle("MONITORADRESSE");
+        tabelle("ANZEIGE");
+        tabelle("KONFIG");
+        spalte("ADRESSEN", "INFO", "VARCHAR(500)", nullptr, nullptr);
+        spalte("ADRESSEN", "PHOTO", "BLOB SUB_TYPE 0 SEGMENT SIZE 80", nullptr, nullptr);
+        spalte("SPIELER", "INFO", "VARCHAR(500)", "LETZTPLATZ", nullptr);
+        spalte("SPIELER", "PHOTO", "BLOB SUB_TYPE 0 SEGMENT SIZE 80", nullptr, nullptr);
+    });
+    schritt(ausgang < 285, 285, [&] {
+        spalte("CLUB", "VERBAND", "VARCHAR(20)", "BUNDESLAND", nullptr);
+        spalte("ADRESSEN", "TRAININGVORW", "BLOB SUB_TYPE TEXT SEGMENT SIZE 80", nullptr, "PHOTO");
+    });
+    schritt(ausgang < 290, 290, [&] { spalte("INTERNATIONAL", "AKTIV", "BOOLEAN", nullptr, nullptr); });
+    if (ausgang <= 300) {
+        // The lane-control kind is converted once per installation, not once per club database.
+        if (!einst.SteuerungUmgestellt()) {
+            const int neu = einst.Steuerung() == 1 ? 0 : 1;
+            if (!einst.SteuerungSchreiben(neu))
+                return TAktualisierungErgebnis::EinstellungFehler;
+        }
+        if (!fehler)
+            erreicht = std::max(erreicht, 301);
+    }
+    schritt(ausgang < 302, 302, [&] {
+        spalte("WURFVORW", "WURFABR1", "SMALLINT", "WURF1", nullptr);
+        spalte("WURFVORW", "WURFABR2", "SMALLINT", "WURF2", nullptr);
+        verbunden(TDbArt::Global);
+        if (globalVorhanden(setup))
+            DoSQLClub.Ausfuehren(QStringLiteral("DROP TABLE SETUP"));
+    });
+
+    // The throw log names the game and set of each row; added whenever it is missing.
+    schritt(true, erreicht, [&] {
+        spalte("WURFLISTE", "KURZNAME", "VARCHAR(30)", nullptr, nullptr);
+        spalte("WURFLISTE", "SATZ", "SMALLINT", nullptr, nullptr);
+    });
+
+    // Login passwords are stored as hashes: an older, narrower column is widened.
+    try {
+        if (DBClub.Verbunden() && TabelleVorhanden(QStringLiteral("ANMELDEDATEN"))) {
+            QSqlQuery q(DBClub.Db());
+            q.prepare(QStringLiteral(
+                "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
+                "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                "WHERE RF.RDB$RELATION_NAME = 'ANMELDEDATEN' AND RF.RDB$FIELD_NAME = 'PASSWORT'"));
+            if (q.exec() && q.next() && q.value(0).toInt() < KennwortSpaltenbreite) {
+                q.clear();
+                DoSQLClub.Ausfuehren(QStringLiteral("ALTER TABLE ANMELDEDATEN ALTER PASSWORT TYPE VARCHAR(%1)")
+                                         .arg(KennwortSpaltenbreite));
+            }
+        }
+    } catch (const TDatenbankFehler &) {
+        // tried again at the next login
+    }
+
+    const int neueStufe = fehler ? erreicht : 302;
+    if (TabelleVorhanden(setup)) {
+        try {
+            TDatenmenge &d = DataSetSetup();
+            TSchliessen schliessen{d};
+            d.Oeffnen();
+            if (d.Suchen(QStringLiteral("NAME"), QStringLiteral("Update")))
+                d.Bearbeiten();
+            else
+                d.Anfuegen();
+            d.FeldSetzen(QStringLiteral("NAME"), QStringLiteral("Update"));
+            d.FeldSetzen(QStringLiteral("WERT"), QString::number(neueStufe));
+            d.Speichern();
+            TransClubdaten.Commit();
+        } catch (const TDatenbankFehler &) {
+            return TAktualisierungErgebnis::Fehlgeschlagen;
+        }
+    }
+    return fehler ? TAktualisierungErgebnis::Fehlgeschlagen : TAktualisierungErgebnis::Fertig;
+}

@@ -1,0 +1,182 @@
+#include "data/settings/laden.h"
+
+#include "foundation/bahnzustand.h"
+#include "foundation/dialoghook.h"
+#include "foundation/inifile.h"
+#include "foundation/state.h"
+#include "data/settings/ableitungen.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/ordner.h"
+#include "data/settings/register.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSysInfo>
+
+TEinstellungsHooks &EinstellungsHooks()
+{
+    static TEinstellungsHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+template <typename F, typename... A>
+void rufen(const F &f, A &&...args)
+{
+    if (f)
+        f(std::forward<A>(args)...);
+}
+
+int bildschirme()
+{
+    const TEinstellungsHooks &h = EinstellungsHooks();
+    if (h.BildschirmAnzahl)
+        return h.BildschirmAnzahl();
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return static_cast<int>(QGuiApplication::screens().size());
+    return 1;
+}
+
+const char *const KeinKartenleser = "Chipkarte nicht vorhanden !";
+const char *const ZeitStopText = "Spielzeit stoppen mit";
+const char *const ZeitStartText = "Spielzeit starten mit";
+
+QString uebersetzt(const char *text)
+{
+    return TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(text));
+}
+
+} // namespace
+
+void OrdnerVariablenSetzen(const QString &programmordner)
+{
+    const TOrdnerRegel r = OrdnerErmitteln(programmordner, GemeinsamerDatenordner());
+    Programmordner = r.Programmordner;
+    Datenordner = r.Datenordner;
+    Einstellungsdatei = PfadVerbinden(Datenordner, QStringLiteral("Varnix.inf"));
+    DatenDir = PfadVerbinden(Datenordner, QStringLiteral("Daten"));
+    ExportDir = PfadVerbinden(Datenordner, QStringLiteral("Export"));
+    TempDir = PfadVerbinden(Datenordner, QStringLiteral("Temp"));
+    FormularDir = PfadVerbinden(Programmordner, QStringLiteral("Formulare"));
+    Bildordner = PfadVerbinden(Programmordner, QStringLiteral("Bitmaps"));
+    Hilfeordner = PfadVerbinden(Programmordner, QStringLiteral("Hilfe"));
+    Monitorordner = PfadVerbinden(Programmordner, QStringLiteral("Monitor"));
+    StartSound = PfadVerbinden(Programmordner, QStringLiteral("Varnix.wav"));
+    ClickSound = PfadVerbinden(Programmordner, QStringLiteral("Click.wav"));
+    TastSound = PfadVerbinden(Programmordner, QStringLiteral("Tast.wav"));
+    WettkampfdateiOrdner = DatenDir;
+    AktDatenordner = DatenDir;
+    AktBildordner = Bildordner;
+}
+
+void EinstellungenLaden()
+{
+    EinstellungenLadenAus(ProgrammordnerErmitteln());
+}
+
+void EinstellungenLadenAus(const QString &programmordner)
+{
+    TEinstellungsHooks &h = EinstellungsHooks();
+
+    // 1. folders
+    OrdnerVariablenSetzen(programmordner);
+
+    // 2. Dates and numbers of the program use fixed German forms, whatever the machine locale;
+    // the moment of reading is the default of the last clock update (ZeitUpdateValue).
+    Formatvorgaben.Dezimaltrenner = QLatin1Char(',');
+    Formatvorgaben.Tausendertrenner = QLatin1Char('.');
+    Formatvorgaben.Datumstrenner = QLatin1Char('.');
+    Formatvorgaben.Zeittrenner = QLatin1Char(':');
+    Formatvorgaben.KurzesDatum = QStringLiteral("dd.MM.yy");
+    Formatvorgaben.LangesDatum = QStringLiteral("dddd, d. MMMM yyyy");
+    Formatvorgaben.Zeitformat = QStringLiteral("HH:mm:ss");
+
+    // 3. login state, administrator password, card reader, lanes, lane printers
+    rufen(h.AnmeldungZuruecksetzen);
+    AdminPasswort.clear();
+    KartenleserBereit = false;
+    for (int n = 1; n <= BahnenMax; ++n)
+        Bahnen[n].Bahn = static_cast<quint8>(n);
+    rufen(h.BahnenZuruecksetzen);
+    for (TDruckerDef &d : DruckerDaten) {
+        d.VorspannLesen = d.VorspannSchreiben = 0;
+        d.PufferLesen = d.PufferSchreiben = 0;
+        d.BahnVon = 1;
+        d.BahnBis = 4;
+    }
+
+    // 4. every section in the order of the registry
+    {
+        const IniFile ini(Einstellungsdatei);
+        RegisterLesen(ini);
+    }
+    rufen(h.HauptfensterAnpassen);
+    FunktionstastentabelleAufbauen();
+    rufen(h.FunktionstastenAnwenden);
+
+    // 5. system version
+    Systemversion = QSysInfo::prettyProductName();
+
+    // 6., 7. lane printers
+    rufen(h.BahnLaufzeitZuruecksetzen, static_cast<int>(BahnenAnzahl));
+    const Array1<bool, 16> markiert = DruckerbereicheVervollstaendigen(DruckerDaten, BahnenAnzahl, DrSingle, WinDrucker);
+    rufen(h.BahndruckerMarkieren, markiert);
+
+    // 8. database login
+    DatenbankBenutzer = QStringLiteral("SYSDBA");
+    DatenbankPasswort = AdminPasswort.isEmpty() ? ServerStandardPasswort : AdminPasswort;
+
+    // 9. global database
+    if (!Datenbankpfad.isEmpty() && QFileInfo(PfadVerbinden(Datenbankpfad, QStringLiteral("Club.gdb"))).isFile())
+        rufen(h.DatenbankVerbinden);
+
+    // 10. switching schedule; a failure does not stop the start
+    if (AutoSchalten && h.SchaltzeitenStarten) {
+        try {
+            h.SchaltzeitenStarten();
+        } catch (...) {
+        }
+    }
+
+    // 11. child-window state of the main window
+    rufen(h.FensterZustandZuruecksetzen);
+
+    // 12. display windows; the large display needs a second screen
+    if (GrossAnzeige && bildschirme() <= 1)
+        GrossAnzeige = false;
+    if (MannschAnzeige)
+        rufen(h.AnzeigeErstellen, EAnzeigeArt::Mannschaft);
+    if (NamenAnzeige)
+        rufen(h.AnzeigeErstellen, EAnzeigeArt::Namen);
+    if (GrossAnzeige)
+        rufen(h.AnzeigeErstellen, EAnzeigeArt::Gross);
+    if (MonitorAnzeige)
+        rufen(h.AnzeigeErstellen, EAnzeigeArt::Monitor);
+    if (InfoAnzeige)
+        rufen(h.AnzeigeErstellen, EAnzeigeArt::Info);
+    rufen(h.AnzeigenZuruecksetzen);
+
+    // 13. chip-card reader
+    if (Chipkarte < 1) {
+        ChipkarteStatus = uebersetzt(KeinKartenleser);
+        KartenleserBereit = false;
+    } else if (h.ChipkarteInitialisieren) {
+        KartenleserBereit = h.ChipkarteInitialisieren(Chipkarte, ChipkartePort);
+    }
+
+    // 14. iButton adapter
+    if (iButton != 0 && !KartenleserBereit && h.IButtonPruefen)
+        KartenleserBereit = h.IButtonPruefen();
+}
+
+QString SpielzeitStopHinweis()
+{
+    return uebersetzt(ZeitStopText) + QLatin1Char(' ') + Funktionstastentabelle[8].Text;
+}
+
+QString SpielzeitStartHinweis()
+{
+    return uebersetzt(ZeitStartText) + QLatin1Char(' ') + Funktionstastentabelle[9].Text;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The base of the main window's child windows: the command codes the frame sends to the active
+// child, the activation, page and close contracts. A child's content panel lives in the
+// frame's child-window area while it is active; the pages are scroll boxes in that panel.
+#include "foundation/ui/fensterdispatch.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QMenu;
+class QScrollArea;
+
+enum TChildBefehl : int {
+    cbNeuAnordnen = 1,        // the child-window area changed size
+    cbStatusAktualisieren = 2,// the run state of the current slot changed
+    cbDatensatzLaden = 4,     // load the data list's focused row
+    cbDatensatzEntfernt = 5,  // the focused row is about to be deleted (parameter: its position)
+    cbDatensatzSpeichern = 7, // store the page into the data list's table
+    cbNeuerDatensatz = 8,     // new, empty record
+    cbSpeichernSchliessen = 10,// save and close the current slot
+    cbZiehenBeendet = 11,     // a drag from the data list ended
+};
+
+// Activation values of a kind.
+struct TKindArtWerte {
+    const char *Farbschluessel;   // key of section Color
+    bool ListeAusgeblendet;
+    bool Ausgabemenues;
+    bool Bearbeitungsmenues;
+};
+TKindArtWerte KindArtWerte(TFensterArt art);
+
+// One page of a child window.
+struct TKindSeite {
+    QScrollArea *Scroll = nullptr;
+    QString Statustext;      // "Adressen - Anschrift"
+    QString Kategorie;
+    QString Eintrag;
+    int Seitenwert = -1;     // AktiveSeite; -1 leaves it unchanged
+};
+
+// What a child window needs of the frame (the main window implements it).
+class IKindRahmen {
+public:
+    virtual ~IKindRahmen() = default;
+    virtual QWidget *Kindbereich() = 0;                      // ScrollPanel
+    virtual void KindbereichFarbe(const QString &farbschluessel) = 0;   // a key of section Color
+    virtual void FensterhoeheSetzen(int h, bool listeAusgeblendet) = 0;
+    virtual int Vollhoehe() const = 0;                       // client height without status and tool bar
+    virtual void HauptfensterAnordnen() = 0;
+    virtual void HauptfensterAktualisieren() = 0;
+    virtual void KategorieMarkieren(const QString &kategorie, const QString &eintrag) = 0;
+    virtual void StatusTextSetzen(const QString &text) = 0;   // LStatus1
+    virtual void MenuesEinhaengen(QMenu *druck, QMenu *vorschau, QMenu *formular, QMenu *bearbeiten,
+                                  QMenu *aktuell) = 0;
+    virtual void MenuesZuruecknehmen() = 0;
+    virtual void StartseiteBilder(bool sichtbar) = 0;        // ILogo, IKordanek
+    virtual void InternationalSperren(bool gesperrt) = 0;    // MInternational while club data is active
+    // The second status field (LStatus2): the run state of the current slot.
+    virtual void ZustandstextSetzen(const QString &text) { (void)text; }
+    // Captions of a slot's control-centre entry and slot menu item; an empty text leaves one.
+    virtual void SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue)
+    {
+        (void)slot; (void)zentrale; (void)menue;
+    }
+};
+// The frame of the running program; nullptr until the main window exists.
+IKindRahmen *KindRahmen();
+void KindRahmenSetzen(IKindRahmen *rahmen);
+
+class TKindFensterBasis : public QWidget, public TKindFenster {
+    Q_OBJECT
+public:
+    TKindFensterBasis(TFensterArt art, QWidget *parent = nullptr);
+    ~TKindFensterBasis() override;
+
+    TFensterArt Art() const { return m_art; }
+    QWidget *PScroll() const { return m_pscroll; }
+    // Adds a page (its scroll box in PScroll); pages count from 1.
+    QScrollArea *SeiteHinzufuegen(const QString &statustext, const QString &kategorie, const QString &eintrag,
+                                  int seitenwert);
+
+    // The commands of the frame; the base handles none.
+    virtual void ChildBefehl(int code, int parameter);
+
+    // TKindFenster
+    void NachVorne() override;
+    void AnsichtZeigen(int seite) override;
+    int Seite() const override { return m_seite; }
+
+    void Aktivieren();
+    void Deaktivieren();
+    // Close contract; false when the window stays open (unsaved changes, cancel).
+    bool Schliessen();
+
+    bool Geaendert = false;
+    int Hoehe = 480;              // own area height while the data list shows
+    QMenu *PopupDruck = nullptr, *PopupVorschau = nullptr, *PopupFormular = nullptr;
+    QMenu *PopupBearbeiten = nullptr, *PopupAktuell = nullptr;
+
+protected:
+    // Saves the record; false when saving failed.
+    virtual bool Speichern() { return true; }
+
+private:
+    TFensterArt m_art;
+    QWidget *m_pscroll;
+    std::vector<TKindSeite> m_seiten;
+    int m_seite = 1;
+};
+
+// Sends a command synchronously to the active child window; dropped when none is active.
+void KindBefehlSenden(int code, int parameter = 0);
