@@ -1,0 +1,73 @@
+#pragma once
+// Ports: how a lower layer reaches a service of a higher one. A port is a small abstract
+// interface, declared by the layer that calls, implemented by the subsystem that owns the work
+// and installed by the start-up wiring (app/), in one place. A port is never null: until an
+// implementation is installed, calls reach its default, which says that the function is not
+// available (an action the user asked for) or gives the safe answer (a question); a mere
+// notification to a subsystem that is not there is dropped, and the port stays listed as missing
+// by the wiring check.
+#include <QString>
+#include <vector>
+
+class TPortBasis {
+public:
+    explicit TPortBasis(const char *name);
+    TPortBasis(const TPortBasis &) = delete;
+    TPortBasis &operator=(const TPortBasis &) = delete;
+    const char *Name() const { return m_name; }
+    virtual bool Installiert() const = 0;
+
+protected:
+    ~TPortBasis();
+
+private:
+    const char *m_name;
+};
+
+// Every port of the program, in the order of their creation.
+const std::vector<const TPortBasis *> &AllePorts();
+const TPortBasis *PortNachName(const QString &name);
+
+// `Standard` derives from `I` and is the default.
+template <class I, class Standard>
+class TPort final : public TPortBasis {
+public:
+    explicit TPort(const char *name) : TPortBasis(name) {}
+    I *operator->() const { return m_impl ? m_impl : &standard(); }
+    I &operator*() const { return *operator->(); }
+    // Installs `impl` (not owned; nullptr: the default again); returns what was installed.
+    I *Setzen(I *impl)
+    {
+        I *alt = m_impl;
+        m_impl = impl;
+        return alt;
+    }
+    I *Installation() const { return m_impl; }
+    bool Installiert() const override { return m_impl != nullptr; }
+
+private:
+    static I &standard()
+    {
+        static Standard s;
+        return s;
+    }
+    I *m_impl = nullptr;
+};
+
+// Installs an implementation for one scope (tests), then puts back what was there.
+template <class P, class I>
+class TPortErsatz {
+public:
+    TPortErsatz(P &port, I *impl) : m_port(port), m_alt(port.Setzen(impl)) {}
+    ~TPortErsatz() { m_port.Setzen(m_alt); }
+    TPortErsatz(const TPortErsatz &) = delete;
+    TPortErsatz &operator=(const TPortErsatz &) = delete;
+
+private:
+    P &m_port;
+    I *m_alt;
+};
+
+// The notice of a function that this version does not have:
+// "<funktion> ist in dieser Version nicht verfügbar !" (group "Hinweis").
+void NichtVerfuegbar(const QString &funktion);
