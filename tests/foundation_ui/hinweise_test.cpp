@@ -1,4 +1,4 @@
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uiumgebung.h"
 #include "support/scripted_dialogs.h"
 
