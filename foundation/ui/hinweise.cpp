@@ -105,7 +105,10 @@ QPushButton *THinweisBasis::knopf(const QString &text, int ergebnis)
 
 int THinweisBasis::textBreite(const QLabel *l)
 {
-    return l->fontMetrics().horizontalAdvance(l->text());
+    int b = 0;
+    for (const QString &zeile : l->text().split(u'\n'))
+        b = qMax(b, l->fontMetrics().horizontalAdvance(zeile));
+    return b;
 }
 
 void THinweisBasis::knoepfeSetzen(int w, int y, std::initializer_list<QWidget *> k, int pz)
@@ -146,8 +149,10 @@ void THinweis::Vorbereiten(const QString &zeile1, const QString &zeile2)
     const int w = HinweisBreite(p, qMax(textBreite(LText1), textBreite(LText2)));
     const int zh = LText1->fontMetrics().height() + 4;
     zentrieren(LText1, w, 16 * p / 100, p);
-    LText2->setGeometry(LText1->x(), LText1->y() + zh, textBreite(LText2), zh);
-    const int y = LText2->y() + zh + 14 * p / 100;
+    // The second line may hold several (one list entry a line); the box grows by them.
+    LText2->setGeometry(LText1->x(), LText1->y() + zh, textBreite(LText2),
+                        zh * static_cast<int>(zeile2.count(u'\n') + 1));
+    const int y = LText2->y() + LText2->height() + 14 * p / 100;
     knoepfeSetzen(w, y, {BtnOk}, p);
     setFixedSize(w, y + (KnopfH + 14) * p / 100);
     BtnOk->setFocus();
@@ -179,7 +184,7 @@ void THinweisJa::Vorbereiten(const QString &zeile1, const QString &zeile2)
     const int y = LText2->y() + zh + 14 * p / 100;
     knoepfeSetzen(w, y, {BtnJa, BtnNein}, p);
     setFixedSize(w, y + (KnopfH + 14) * p / 100);
-    BtnNein->setFocus();
+    (BtnJa->isDefault() ? BtnJa : BtnNein)->setFocus();
 }
 
 // ---------------------------------------------------------------- THinweisMulti
@@ -264,10 +269,11 @@ void THinweisKennwort::Vorbereiten(const QString &prompt, bool maskiert)
     zentrieren(LText, w, 16 * p / 100, p);
     const int y1 = LText->y() + LText->height() + 10 * p / 100;
     const int lw = textBreite(LKennwort);
+    const int luecke = lw > 0 ? 8 : 0;   // a prompt without field label centres the field alone
     const int ew = 180 * p / 100;
-    const int x = (w - (lw + 8 + ew)) / 2;
+    const int x = (w - (lw + luecke + ew)) / 2;
     LKennwort->setGeometry(x, y1 + 3, lw, LKennwort->fontMetrics().height());
-    EKennwort->setGeometry(x + lw + 8, y1, ew, 22 * p / 100);
+    EKennwort->setGeometry(x + lw + luecke, y1, ew, 22 * p / 100);
     const int y = y1 + 22 * p / 100 + 14 * p / 100;
     knoepfeSetzen(w, y, {BtnOk, BtnAbbrechen}, p);
     setFixedSize(w, y + (KnopfH + 14) * p / 100);

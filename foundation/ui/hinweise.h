@@ -37,7 +37,7 @@ public:
 protected:
     QPushButton *knopf(const QString &text, int ergebnis);
     int prozent() const;
-    // Layout at the percent pz: button size and gap at 100, the width of a label's text, a label
+    // Layout at the percent pz: button size and gap at 100, the widest line of a label, a label
     // centred in the width w, buttons side by side centred in it.
     static constexpr int KnopfB = 80;
     static constexpr int KnopfH = 25;
@@ -52,7 +52,7 @@ protected:
     bool m_skaliert = false;
 };
 
-// Two-line notice, "Ok" (1); stays on top.
+// Two-line notice, "Ok" (1); stays on top. The second line may span several.
 class THinweis : public THinweisBasis {
     Q_OBJECT
 public:
@@ -63,7 +63,8 @@ public:
     QPushButton *BtnOk;
 };
 
-// Two-line yes/no question: "Ja" (6), "Nein" (7, has the focus), title bar 2.
+// Two-line yes/no question: "Ja" (6), "Nein" (7), title bar 2; the default button (Nein) has the
+// focus.
 class THinweisJa : public THinweisBasis {
     Q_OBJECT
 public:
