@@ -9,7 +9,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/timermodul.h"

@@ -47,7 +47,7 @@ QString ZielSchluessel(int position, const QString &feld)
     return ZielSektion(position) + QString::number(n) + feld;
 }
 
-static void zielAusDatei(const IniFile &ini, int position, TVerbindung &v)
+static void zielAusDatei(const IniFile &ini, int position, TZielverbindung &v)
 {
     const QString s = ZielSektion(position);
     v.Verzeichnis = ini.readString(s, ZielSchluessel(position, QStringLiteral("Verzeichnis")));
@@ -55,13 +55,13 @@ static void zielAusDatei(const IniFile &ini, int position, TVerbindung &v)
     v.Port = ini.readInt(s, ZielSchluessel(position, QStringLiteral("Port")), StandardPort);
 }
 
-void ZielLesen(const QString &pfad, int position, TVerbindung &v)
+void ZielLesen(const QString &pfad, int position, TZielverbindung &v)
 {
     IniFile ini(pfad);
     zielAusDatei(ini, position, v);
 }
 
-bool ZielSchreiben(const QString &pfad, int position, const TVerbindung &v)
+bool ZielSchreiben(const QString &pfad, int position, const TZielverbindung &v)
 {
     IniFile ini(pfad);
     const QString s = ZielSektion(position);
@@ -115,13 +115,13 @@ void EinstellungenLaden(TVarlinkEinstellungen &e)
     e.Timeout = ini.readInt(kOptionen, QStringLiteral("Timeout"), 1000);
     e.Port = ini.readInt(QStringLiteral("Tcp"), QStringLiteral("Port"), StandardPort);
     for (int p = 0; p < ZielAnzahl; ++p) {
-        TVerbindung &v = e.Ziele[p];
+        TZielverbindung &v = e.Ziele[p];
         zielAusDatei(ini, p, v);
         v.Fehler = 0;
         v.Status = 2;
         v.Flag = 0;
     }
-    for (TVerbindung &v : e.Ziele) {
+    for (TZielverbindung &v : e.Ziele) {
         if (v.Adresse != Automatisch())
             continue;
         QString adresse;

@@ -30,9 +30,9 @@ QString ZielSektion(int position);
 QString ZielSchluessel(int position, const QString &feld);   // feld: Verzeichnis, Adresse, Port
 
 // The three keys of one target from the file (texts empty, port 8888 by default).
-void ZielLesen(const QString &pfad, int position, TVerbindung &v);
+void ZielLesen(const QString &pfad, int position, TZielverbindung &v);
 // Writes the three keys of one target; false when the file cannot be written.
-bool ZielSchreiben(const QString &pfad, int position, const TVerbindung &v);
+bool ZielSchreiben(const QString &pfad, int position, const TZielverbindung &v);
 // Writes [Optionen] Minimieren, Sendetimer and Timeout.
 bool OptionenSchreiben(const TVarlinkEinstellungen &e);
 

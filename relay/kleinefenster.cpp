@@ -1,70 +1,14 @@
 #include "relay/kleinefenster.h"
 
+#include "foundation/ui/hinweise.h"
 #include "relay/sendeprotokoll.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
-
-TProgende::TProgende(QWidget *parent)
-    : QDialog(parent), BtnJa(QStringLiteral("&Ja")), BtnNein(QStringLiteral("&Nein"))
-{
-    setWindowTitle(QStringLiteral("Programm Ende"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    setModal(true);
-    LText.setText(QStringLiteral("Programm wirklich beenden ?"));
-    auto *l = new QVBoxLayout(this);
-    l->addWidget(&LText);
-    auto *k = new QHBoxLayout;
-    k->addStretch();
-    k->addWidget(&BtnJa);
-    k->addWidget(&BtnNein);
-    l->addLayout(k);
-    BtnJa.setDefault(true);
-    connect(&BtnJa, &QPushButton::clicked, this, [this] { done(mrJa); });
-    connect(&BtnNein, &QPushButton::clicked, this, [this] { done(mrNein); });
-}
-
-int TProgende::fragen(const QString &text)
-{
-    if (!text.isEmpty())
-        LText.setText(text);
-    const int r = exec();
-    return r == mrJa ? mrJa : mrNein;
-}
-
-TEingabefenster::TEingabefenster(QWidget *parent)
-    : QDialog(parent), BtnOk(QStringLiteral("&Ok")), BtnAbbrechen(QStringLiteral("&Abbrechen"))
-{
-    setWindowTitle(QStringLiteral("Eingabefenster"));
-    setModal(true);
-    LEingabe.setText(QStringLiteral("Eingabe"));
-    EEingabe.setToolTip(QStringLiteral("Bitte Text eintragen !"));
-    auto *l = new QVBoxLayout(this);
-    l->addWidget(&LEingabe);
-    l->addWidget(&EEingabe);
-    auto *k = new QHBoxLayout;
-    k->addStretch();
-    k->addWidget(&BtnOk);
-    k->addWidget(&BtnAbbrechen);
-    l->addLayout(k);
-    BtnOk.setDefault(true);
-    connect(&BtnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(&BtnAbbrechen, &QPushButton::clicked, this, [this] { done(mrAbbrechen); });
-}
-
-int TEingabefenster::eingeben(const QString &beschriftung, QString &text)
-{
-    LEingabe.setText(beschriftung.isEmpty() ? QStringLiteral("Eingabe") : beschriftung);
-    EEingabe.clear();
-    EEingabe.setFocus();
-    if (exec() != mrOk)
-        return mrAbbrechen;
-    text = EEingabe.text();
-    return mrOk;
-}
 
 TFilter::TFilter(TSendeprotokoll &protokoll, QWidget *parent)
     : QDialog(parent), BtnOk(QStringLiteral("Ok")), BtnAbbrechen(QStringLiteral("Abbrechen")), m_protokoll(protokoll)
@@ -118,24 +62,14 @@ void TFilter::BtnOkClick()
     accept();
 }
 
-int TRelayDialoge::zeigen(const DialogAnfrage &anfrage, QString &text)
+void RelayDialogeAnlegen()
 {
-    switch (anfrage.art) {
-    case DialogAnfrage::FrageJaNein:
-        return m_progende.fragen(anfrage.zeile1);
-    case DialogAnfrage::Kennwort:
-    case DialogAnfrage::Eingabe:
-        return m_eingabe.eingeben(anfrage.zeile1, text) == mrOk ? mrOk : mrAbbrechen;
-    case DialogAnfrage::Hinweis: {
-        QString zeilen = anfrage.zeile1;
-        if (!anfrage.zeile2.isEmpty())
-            zeilen += QLatin1Char('\n') + anfrage.zeile2;
-        QMessageBox::information(nullptr, QStringLiteral("Varlink"), zeilen);
-        return mrOk;
-    }
-    case DialogAnfrage::Meldung:
-    case DialogAnfrage::OkAbbrechen:
-        break;
-    }
-    return DialogStandardErgebnis(anfrage.art);
+    DialogeAnlegen();
+    Hinweis->setWindowTitle(QStringLiteral("Varlink"));
+    HinweisJa->setWindowTitle(QStringLiteral("Programm Ende"));
+    HinweisJa->setWindowFlag(Qt::WindowStaysOnTopHint);
+    HinweisJa->BtnJa->setDefault(true);
+    HinweisKennwort->setWindowTitle(QStringLiteral("Eingabefenster"));
+    HinweisKennwort->LKennwort->clear();
+    HinweisKennwort->EKennwort->setToolTip(QStringLiteral("Bitte Text eintragen !"));
 }

@@ -1,42 +1,12 @@
 #pragma once
-// The relay's small windows: the program-end question, the input window for marker rows and
-// the filter window of the send log; and the dialog backend that shows the first two for the
-// foundation's question and prompt functions.
-#include "foundation/dialoghook.h"
-
+// The relay's small windows: the filter window of the send log, and the relay's set-up of the
+// common boxes that show the foundation's notices, questions and prompts.
 #include <QCheckBox>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
 class TSendeprotokoll;
-
-class TProgende : public QDialog {
-    Q_OBJECT
-public:
-    explicit TProgende(QWidget *parent = nullptr);
-    // Shows the question modally; mrJa or mrNein.
-    int fragen(const QString &text);
-
-    QLabel LText;
-    QPushButton BtnJa;
-    QPushButton BtnNein;
-};
-
-class TEingabefenster : public QDialog {
-    Q_OBJECT
-public:
-    explicit TEingabefenster(QWidget *parent = nullptr);
-    // Shows the window modally; mrOk with the text, or mrAbbrechen.
-    int eingeben(const QString &beschriftung, QString &text);
-
-    QLabel LEingabe;
-    QLineEdit EEingabe;
-    QPushButton BtnOk;
-    QPushButton BtnAbbrechen;
-};
 
 class TFilter : public QDialog {
     Q_OBJECT
@@ -58,13 +28,7 @@ private:
     TSendeprotokoll &m_protokoll;
 };
 
-// Questions go to TProgende, prompts to TEingabefenster, notices to a message box.
-class TRelayDialoge : public DialogBackend {
-public:
-    TRelayDialoge(TProgende &progende, TEingabefenster &eingabe) : m_progende(progende), m_eingabe(eingabe) {}
-    int zeigen(const DialogAnfrage &anfrage, QString &text) override;
-
-private:
-    TProgende &m_progende;
-    TEingabefenster &m_eingabe;
-};
+// The common boxes of foundation/ui/hinweise.h as the relay's dialog backend, with the relay's
+// captions: notices "Varlink", the program-end question "Programm Ende" (on top, "Ja" is the
+// default) and the prompt of a marker row "Eingabefenster". Freed by DialogeFreigeben.
+void RelayDialogeAnlegen();

@@ -2,6 +2,7 @@
 // display PCs.
 #include "platform/net/lokaleadresse.h"
 #include "foundation/dialoghook.h"
+#include "foundation/ui/hinweise.h"
 #include "platform/link/varlinkrahmen.h"
 #include "platform/link/varlinkserver.h"
 #include "relay/einstellungen.h"
@@ -30,14 +31,11 @@ int main(int argc, char **argv)
 
     TMain hauptfenster(kern);
     TOptionen optionen(kern, &hauptfenster);
-    TProgende progende(&hauptfenster);
     TFilter filter(kern.protokoll());
     TProtokoll protokoll(kern, filter);
-    TEingabefenster eingabe(&protokoll);
     hauptfenster.fensterSetzen(&optionen, &protokoll);
 
-    TRelayDialoge dialoge(progende, eingabe);
-    DialogBackendSetzen(&dialoge);
+    RelayDialogeAnlegen();
     QObject::connect(&kern, &TVarlinkKern::schreibfehler, &hauptfenster,
                      [](const QString &fehler) { HinweisZeigen(QStringLiteral("Fehler beim Senden:"), fehler); });
 
@@ -47,6 +45,7 @@ int main(int argc, char **argv)
     QObject::connect(&server, &TVarlinkServer::auftrag, &kern, &TVarlinkKern::AuftragEinreihen);
     if (!server.starten(name)) {
         HinweisZeigen(QStringLiteral("Varlink kann keine Befehle empfangen !"), server.fehlertext());
+        DialogeFreigeben();
         return 1;
     }
     // exit(), not quit(): quitting would first ask every window to close, and the main window
@@ -58,6 +57,6 @@ int main(int argc, char **argv)
 
     kern.VerbindungenSchliessen();
     server.stoppen();
-    DialogBackendSetzen(nullptr);
+    DialogeFreigeben();
     return ergebnis;
 }

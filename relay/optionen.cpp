@@ -110,7 +110,7 @@ void TOptionen::CMonitorChange()
     const int p = CMonitor.currentIndex();
     if (p < 0 || p >= ZielAnzahl)
         return;
-    const TVerbindung &v = m_kern.ziel(p);
+    const TZielverbindung &v = m_kern.ziel(p);
     EVerzeichnis.setText(v.Verzeichnis);
     CAdresse.setEditText(v.Adresse);
     EPort.setText(QString::number(v.Port));

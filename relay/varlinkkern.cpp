@@ -161,7 +161,7 @@ void TVarlinkKern::NachrichtSenden(int monitor, int anzeige, const QByteArray &t
 
 void TVarlinkKern::zielBehandeln(int position, bool monitor, const QByteArray &text)
 {
-    TVerbindung &v = m_e.Ziele[position];
+    TZielverbindung &v = m_e.Ziele[position];
     if (text == kInit) {
         if (monitor || v.Status == 0)
             v.Status = 1;
@@ -193,7 +193,7 @@ void TVarlinkKern::zielBehandeln(int position, bool monitor, const QByteArray &t
 
 bool TVarlinkKern::zielNeuLaden(int position)
 {
-    TVerbindung &v = m_e.Ziele[position];
+    TZielverbindung &v = m_e.Ziele[position];
     ZielLesen(m_e.Pfad, position, v);
     v.Status = 2;
     bool ok = true;
@@ -218,7 +218,7 @@ void TVarlinkKern::zielSenden(int position, const QByteArray &text)
         verbindungsErgebnis(position, true);
         return;
     }
-    const TVerbindung &v = m_e.Ziele[position];
+    const TZielverbindung &v = m_e.Ziele[position];
     m_sendePosition = position;
     m_sendeText = text;
     c->verbinden(v.Adresse, v.Port, m_e.Timeout);
@@ -273,7 +273,7 @@ void TVarlinkKern::SendenFehlgeschlagen()
     vorruecken();
     if (position >= 0) {
         m_verbindungen[position]->trennen();
-        TVerbindung &v = m_e.Ziele[position];
+        TZielverbindung &v = m_e.Ziele[position];
         v.Fehler += 1;
         if (v.Fehler >= 3)
             v.Status = 0;
@@ -335,7 +335,7 @@ bool TVarlinkKern::OptionenUebernehmen(bool minimieren, const QString &sendetime
     m_e.Timeout = zahlOder(timeout, 1000);
     VerbindungenSchliessen();
     if (position >= 0 && position < ZielAnzahl) {
-        TVerbindung &v = m_e.Ziele[position];
+        TZielverbindung &v = m_e.Ziele[position];
         v.Verzeichnis = verzeichnis;
         v.Adresse = adresse;
         v.Port = PortAusText(port);
@@ -349,7 +349,7 @@ bool TVarlinkKern::ZielSpeichern(int position, const QString &verzeichnis, const
 {
     if (position < 0 || position >= ZielAnzahl)
         return false;
-    TVerbindung &v = m_e.Ziele[position];
+    TZielverbindung &v = m_e.Ziele[position];
     v.Verzeichnis = verzeichnis;
     v.Adresse = adresse;
     v.Port = PortAusText(port);
@@ -410,7 +410,7 @@ bool TVarlinkKern::ProtokollzeileSenden(int monitor, int anzeige, const QByteArr
         position = MonitorAnzahl + anzeige - 1;
     if (position < 0)
         return false;
-    const TVerbindung &v = m_e.Ziele[position];
+    const TZielverbindung &v = m_e.Ziele[position];
     m_besetzt = ZielnummerVon(position);
     m_protokollSender.senden(v.Adresse, v.Port, 6000, text);
     return true;

@@ -54,8 +54,8 @@ public:
 
     // State for the windows and tests.
     TVarlinkEinstellungen &einstellungen() { return m_e; }
-    const TVerbindung &ziel(int position) const { return m_e.Ziele[position]; }
-    TVerbindung &ziel(int position) { return m_e.Ziele[position]; }
+    const TZielverbindung &ziel(int position) const { return m_e.Ziele[position]; }
+    TZielverbindung &ziel(int position) { return m_e.Ziele[position]; }
     TSendeprotokoll &protokoll() { return m_protokoll; }
     const TSendeWarteschlange &warteschlange() const { return m_schlange; }
     quint32 besetzt() const { return m_besetzt; }

@@ -9,7 +9,7 @@ constexpr int MonitorAnzahl = 16;
 constexpr int AnzeigeAnzahl = 4;
 constexpr int StandardPort = 8888;
 
-struct TVerbindung {
+struct TZielverbindung {
     QString Verzeichnis;      // the target PC's program folder as seen from here
     QString Adresse;          // address, host name, "Automatisch" or empty
     qint32 Port = StandardPort;
@@ -18,7 +18,7 @@ struct TVerbindung {
     quint8 Flag = 0;
 };
 
-using TZieltabelle = std::array<TVerbindung, ZielAnzahl>;
+using TZieltabelle = std::array<TZielverbindung, ZielAnzahl>;
 
 inline const QString &Automatisch()
 {

@@ -11,7 +11,6 @@ import sys
 # to the longest prefix listed here.
 SCHICHTEN = [
     ("foundation", 10),            # window-free records, helpers, codec, INI files
-    ("foundation/dialoge", 11),    # notice, question and input dialogs (the small programs' too)
     ("foundation/ui", 12),         # the main program's window library
     ("platform", 20),
     ("data", 30),
@@ -27,6 +26,12 @@ SCHICHTEN = [
     ("apps", 130),
     ("bench", 130),
 ]
+
+# The light dialog library (foundation_dialoge in foundation/CMakeLists.txt): the notice, question
+# and input boxes, which the small programs link too. It stands between the window-free foundation
+# and the window library.
+DIALOGBIBLIOTHEK = ["foundation/ui/%s.%s" % (n, e) for n in ("hinweise", "uiumgebung", "uebersetzung", "sqlhilfe")
+                    for e in ("h", "cpp")]
 
 # The small programs stand beside the main program: they include their own folder and only the
 # window-free foundation, its dialogs and these parts of the platform.
@@ -73,6 +78,8 @@ def passend(pfad, liste):
 
 
 def schicht(pfad):
+    if pfad in DIALOGBIBLIOTHEK:
+        return ("foundation/dialoge", 11)
     best = None
     for name, stufe in SCHICHTEN:
         if pfad == name or pfad.startswith(name + "/"):

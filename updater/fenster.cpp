@@ -1,115 +1,20 @@
 #include "updater/fenster.h"
 
+#include "foundation/dialoghook.h"
+#include "foundation/ui/hinweise.h"
+
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-TEingabe::TEingabe(QWidget *parent)
-    : QDialog(parent), BtnOk(QStringLiteral("&Ok")), BtnAbbrechen(QStringLiteral("&Abbrechen"))
+void UpdateDialogeAnlegen()
 {
-    setWindowTitle(QStringLiteral("Programm nicht gefunden !"));
-    setModal(true);
-    auto *l = new QVBoxLayout(this);
-    l->addWidget(&LFrage);
-    l->addWidget(&EPfad);
-    auto *k = new QHBoxLayout;
-    k->addStretch();
-    k->addWidget(&BtnOk);
-    k->addWidget(&BtnAbbrechen);
-    l->addLayout(k);
-    BtnOk.setDefault(true);
-    connect(&BtnOk, &QPushButton::clicked, this, [this] { done(mrOk); });
-    connect(&BtnAbbrechen, &QPushButton::clicked, this, [this] { done(mrAbbrechen); });
-}
-
-int TEingabe::eingeben(const QString &frage, QString &text)
-{
-    LFrage.setText(frage);
-    EPfad.clear();
-    if (exec() != mrOk)
-        return mrAbbrechen;
-    text = EPfad.text();
-    return mrOk;
-}
-
-TBeenden::TBeenden(QWidget *parent) : QDialog(parent), BtnBeenden(QStringLiteral("&Schließen"))
-{
-    setWindowTitle(QStringLiteral("Update"));
-    setModal(true);
-    auto *l = new QVBoxLayout(this);
-    LText.setAlignment(Qt::AlignCenter);
-    l->addWidget(&LText);
-    l->addWidget(&BtnBeenden, 0, Qt::AlignCenter);
-    BtnBeenden.setDefault(true);
-    connect(&BtnBeenden, &QPushButton::clicked, this, &TBeenden::BtnBeendenClick);
-}
-
-void TBeenden::zeigen(const QString &zeile1, const QString &zeile2)
-{
-    LText.setText(zeile2.isEmpty() ? zeile1 : zeile1 + QLatin1Char('\n') + zeile2);
-    exec();
-}
-
-void TBeenden::BtnBeendenClick()
-{
-    accept();
-}
-
-THinweisJa::THinweisJa(QWidget *parent)
-    : QDialog(parent), BtnJa(QStringLiteral("&Ja")), BtnNein(QStringLiteral("&Nein"))
-{
-    setWindowTitle(QStringLiteral("Achtung !"));
-    setModal(true);
-    auto *l = new QVBoxLayout(this);
-    l->addWidget(&LZeile1);
-    l->addWidget(&LZeile2);
-    auto *k = new QHBoxLayout;
-    k->addStretch();
-    k->addWidget(&BtnJa);
-    k->addWidget(&BtnNein);
-    k->addStretch();
-    l->addLayout(k);
-    BtnNein.setDefault(true);
-    connect(&BtnJa, &QPushButton::clicked, this, [this] { done(mrJa); });
-    connect(&BtnNein, &QPushButton::clicked, this, [this] { done(mrNein); });
-}
-
-void THinweisJa::FormActivate()
-{
-    const QFontMetrics fm(LZeile1.font());
-    const int breit = qMax(fm.horizontalAdvance(LZeile1.text()), fm.horizontalAdvance(LZeile2.text()));
-    setFixedWidth(breit + 60 > 320 ? breit + 60 : 380);
-    // Both lines start at the same left edge, which centres the wider one.
-    const int rand = (width() - breit) / 2;
-    layout()->setContentsMargins(rand, 12, rand, 12);
-}
-
-int THinweisJa::fragen(const QString &zeile1, const QString &zeile2)
-{
-    LZeile1.setText(zeile1);
-    LZeile2.setText(zeile2);
-    FormActivate();
-    return exec() == mrJa ? mrJa : mrNein;
-}
-
-int TUpdateDialoge::zeigen(const DialogAnfrage &anfrage, QString &text)
-{
-    switch (anfrage.art) {
-    case DialogAnfrage::FrageJaNein:
-        return m_frage.fragen(anfrage.zeile1, anfrage.zeile2);
-    case DialogAnfrage::Kennwort:
-    case DialogAnfrage::Eingabe:
-        return m_eingabe.eingeben(anfrage.zeile1, text);
-    case DialogAnfrage::Hinweis:
-        m_beenden.zeigen(anfrage.zeile1, anfrage.zeile2);
-        return mrOk;
-    case DialogAnfrage::Meldung:
-    case DialogAnfrage::OkAbbrechen:
-        break;
-    }
-    return DialogStandardErgebnis(anfrage.art);
+    DialogeAnlegen();
+    Hinweis->setWindowTitle(QStringLiteral("Update"));
+    Hinweis->BtnOk->setText(QStringLiteral("&Schließen"));
+    HinweisKennwort->setWindowTitle(QStringLiteral("Programm nicht gefunden !"));
+    HinweisKennwort->LKennwort->clear();
 }
 
 TMain::TMain(TInstallation &installation, QWidget *parent)

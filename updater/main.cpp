@@ -1,4 +1,5 @@
 // Update: installs the program parts listed in Update.inf into the installed program folder.
+#include "foundation/ui/hinweise.h"
 #include "updater/fenster.h"
 #include "updater/installation.h"
 
@@ -14,11 +15,7 @@ int main(int argc, char **argv)
 
     TInstallation installation(QDir::currentPath(), StandardRegisterPfad());
     TMain fenster(installation);
-    TEingabe eingabe(&fenster);
-    TBeenden beenden(&fenster);
-    THinweisJa frage(&fenster);
-    TUpdateDialoge dialoge(eingabe, beenden, frage);
-    DialogBackendSetzen(&dialoge);
+    UpdateDialogeAnlegen();
 
     fenster.FormCreate();
     QObject::connect(&fenster, &TMain::beenden, &app, [] { QApplication::exit(0); }, Qt::QueuedConnection);
@@ -26,6 +23,6 @@ int main(int argc, char **argv)
         fenster.move(s->availableGeometry().center() - fenster.rect().center());
     fenster.show();
     const int r = app.exec();
-    DialogBackendSetzen(nullptr);
+    DialogeFreigeben();
     return r;
 }

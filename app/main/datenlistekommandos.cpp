@@ -5,7 +5,7 @@
 #include "foundation/ui/datenexport.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/filterdialog.h"
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"

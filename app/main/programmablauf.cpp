@@ -29,7 +29,7 @@
 #include "foundation/ui/datenexport.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/filterdialog.h"
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/info.h"
 #include "foundation/ui/international.h"
 #include "foundation/ui/webinfo.h"

@@ -4,7 +4,7 @@
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/info.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/international.h"

@@ -3,7 +3,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
 #include "foundation/state.h"
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uiumgebung.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"

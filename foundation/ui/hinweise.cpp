@@ -2,17 +2,14 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
-#include <QCheckBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <algorithm>
@@ -26,33 +23,6 @@ int breite(int p, int w, int schwelle, int rand, int standard)
     if (p * schwelle / 100 < w)
         return w + p * rand / 100;
     return p * standard / 100;
-}
-
-int textBreite(const QLabel *l)
-{
-    return l->fontMetrics().horizontalAdvance(l->text());
-}
-
-constexpr int KnopfB = 80;
-constexpr int KnopfH = 25;
-constexpr int Abstand = 8;
-
-// Buttons side by side, centred in the width.
-void knoepfeSetzen(int w, int y, std::initializer_list<QWidget *> k, int pz)
-{
-    const int kb = KnopfB * pz / 100, kh = KnopfH * pz / 100, ab = Abstand * pz / 100;
-    const int gesamt = static_cast<int>(k.size()) * kb + (static_cast<int>(k.size()) - 1) * ab;
-    int x = (w - gesamt) / 2;
-    for (QWidget *b : k) {
-        b->setGeometry(x, y, kb, kh);
-        x += kb + ab;
-    }
-}
-
-void zentrieren(QLabel *l, int w, int y, int pz)
-{
-    const int lb = textBreite(l);
-    l->setGeometry((w - lb) / 2, y, lb, l->fontMetrics().height() + 2 * pz / 100);
 }
 } // namespace
 
@@ -131,6 +101,33 @@ QPushButton *THinweisBasis::knopf(const QString &text, int ergebnis)
     return b;
 }
 
+// ---------------------------------------------------------------- layout helpers
+
+int THinweisBasis::textBreite(const QLabel *l)
+{
+    int b = 0;
+    for (const QString &zeile : l->text().split(u'\n'))
+        b = qMax(b, l->fontMetrics().horizontalAdvance(zeile));
+    return b;
+}
+
+void THinweisBasis::knoepfeSetzen(int w, int y, std::initializer_list<QWidget *> k, int pz)
+{
+    const int kb = KnopfB * pz / 100, kh = KnopfH * pz / 100, ab = Abstand * pz / 100;
+    const int gesamt = static_cast<int>(k.size()) * kb + (static_cast<int>(k.size()) - 1) * ab;
+    int x = (w - gesamt) / 2;
+    for (QWidget *b : k) {
+        b->setGeometry(x, y, kb, kh);
+        x += kb + ab;
+    }
+}
+
+void THinweisBasis::zentrieren(QLabel *l, int w, int y, int pz)
+{
+    const int lb = textBreite(l);
+    l->setGeometry((w - lb) / 2, y, lb, l->fontMetrics().height() + 2 * pz / 100);
+}
+
 // ---------------------------------------------------------------- THinweis
 
 THinweis::THinweis(QWidget *parent) : THinweisBasis(parent, mrOk)
@@ -152,8 +149,10 @@ void THinweis::Vorbereiten(const QString &zeile1, const QString &zeile2)
     const int w = HinweisBreite(p, qMax(textBreite(LText1), textBreite(LText2)));
     const int zh = LText1->fontMetrics().height() + 4;
     zentrieren(LText1, w, 16 * p / 100, p);
-    LText2->setGeometry(LText1->x(), LText1->y() + zh, textBreite(LText2), zh);
-    const int y = LText2->y() + zh + 14 * p / 100;
+    // The second line may hold several (one list entry a line); the box grows by them.
+    LText2->setGeometry(LText1->x(), LText1->y() + zh, textBreite(LText2),
+                        zh * static_cast<int>(zeile2.count(u'\n') + 1));
+    const int y = LText2->y() + LText2->height() + 14 * p / 100;
     knoepfeSetzen(w, y, {BtnOk}, p);
     setFixedSize(w, y + (KnopfH + 14) * p / 100);
     BtnOk->setFocus();
@@ -185,7 +184,7 @@ void THinweisJa::Vorbereiten(const QString &zeile1, const QString &zeile2)
     const int y = LText2->y() + zh + 14 * p / 100;
     knoepfeSetzen(w, y, {BtnJa, BtnNein}, p);
     setFixedSize(w, y + (KnopfH + 14) * p / 100);
-    BtnNein->setFocus();
+    (BtnJa->isDefault() ? BtnJa : BtnNein)->setFocus();
 }
 
 // ---------------------------------------------------------------- THinweisMulti
@@ -270,10 +269,11 @@ void THinweisKennwort::Vorbereiten(const QString &prompt, bool maskiert)
     zentrieren(LText, w, 16 * p / 100, p);
     const int y1 = LText->y() + LText->height() + 10 * p / 100;
     const int lw = textBreite(LKennwort);
+    const int luecke = lw > 0 ? 8 : 0;   // a prompt without field label centres the field alone
     const int ew = 180 * p / 100;
-    const int x = (w - (lw + 8 + ew)) / 2;
+    const int x = (w - (lw + luecke + ew)) / 2;
     LKennwort->setGeometry(x, y1 + 3, lw, LKennwort->fontMetrics().height());
-    EKennwort->setGeometry(x + lw + 8, y1, ew, 22 * p / 100);
+    EKennwort->setGeometry(x + lw + luecke, y1, ew, 22 * p / 100);
     const int y = y1 + 22 * p / 100 + 14 * p / 100;
     knoepfeSetzen(w, y, {BtnOk, BtnAbbrechen}, p);
     setFixedSize(w, y + (KnopfH + 14) * p / 100);
@@ -283,119 +283,6 @@ void THinweisKennwort::Vorbereiten(const QString &prompt, bool maskiert)
 QString THinweisKennwort::Text() const
 {
     return EKennwort->text();
-}
-
-// ---------------------------------------------------------------- small boxes
-
-THinweisKarte::THinweisKarte(QWidget *parent) : THinweisBasis(parent, mrAbbrechen)
-{
-    m_festeGeometrie = true;
-    setWindowTitle(QStringLiteral("Achtung !"));
-    LText1 = new QLabel(QStringLiteral("Im Leser befindet sich keine Karte ! "), this);
-    LText2 = new QLabel(QStringLiteral("Soll die Karte im Leser überschrieben werden ?"), this);
-    BtnOk = knopf(QStringLiteral("Ok"), mrOk);
-    BtnAbbrechen = knopf(QStringLiteral("Abbrechen"), mrAbbrechen);
-    BtnOk->setDefault(true);
-    const int w = HinweisOkBreite(100, qMax(textBreite(LText1), textBreite(LText2)));
-    zentrieren(LText1, w, 16, 100);
-    zentrieren(LText2, w, 16 + LText1->height() + 4, 100);
-    knoepfeSetzen(w, LText2->y() + LText2->height() + 14, {BtnOk, BtnAbbrechen}, 100);
-    setFixedSize(w, BtnOk->y() + KnopfH + 14);
-}
-
-THinweisWerbung::THinweisWerbung(QWidget *parent) : THinweisBasis(parent, mrAbbrechen)
-{
-    m_festeGeometrie = true;
-    setWindowTitle(QStringLiteral("Konfiguration auf Monitore laden ?"));
-    CBWerbung = new QCheckBox(QStringLiteral("Werbedateien laden"), this);
-    CBWerbung->setToolTip(QStringLiteral("Bilder und Video"));
-    CBKonfiguration = new QCheckBox(QStringLiteral("Konfiguration laden"), this);
-    CBKonfiguration->setToolTip(QStringLiteral("Anzeigeeinstellung, Schriftgröße, Farbe"));
-    BtnOk = knopf(QStringLiteral("Ok"), mrOk);
-    BtnAbbrechen = knopf(QStringLiteral("Abbrechen"), mrAbbrechen);
-    BtnOk->setDefault(true);
-    const int w = 320;
-    CBWerbung->setGeometry(40, 16, w - 60, 22);
-    CBKonfiguration->setGeometry(40, 42, w - 60, 22);
-    knoepfeSetzen(w, 78, {BtnOk, BtnAbbrechen}, 100);
-    setFixedSize(w, 78 + KnopfH + 14);
-}
-
-THinweisFortschritt::THinweisFortschritt(QWidget *parent) : THinweisBasis(parent, mrAbbrechen)
-{
-    m_festeGeometrie = true;
-    setWindowTitle(QStringLiteral("Bearbeitung"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    LErledigt = new QLabel(QStringLiteral("0"), this);
-    auto *von = new QLabel(QStringLiteral("von"), this);
-    LGesamt = new QLabel(QStringLiteral("0"), this);
-    auto *erledigt = new QLabel(QStringLiteral("erledigt"), this);
-    Fortschritt = new QProgressBar(this);
-    Fortschritt->setTextVisible(false);
-    BtnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    connect(BtnAbbrechen, &QPushButton::pressed, this, [] { KlickSpielen(); });
-    connect(BtnAbbrechen, &QPushButton::clicked, this, [this] {
-        m_abgebrochen = true;
-        done(mrAbbrechen);
-    });
-    const int w = 340;
-    LErledigt->setGeometry(40, 16, 60, 20);
-    LErledigt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    von->setGeometry(108, 16, 40, 20);
-    LGesamt->setGeometry(150, 16, 60, 20);
-    erledigt->setGeometry(216, 16, 80, 20);
-    Fortschritt->setGeometry(20, 44, w - 40, 18);
-    knoepfeSetzen(w, 74, {BtnAbbrechen}, 100);
-    setFixedSize(w, 74 + KnopfH + 14);
-}
-
-void THinweisFortschritt::Setzen(int erledigt, int gesamt)
-{
-    LErledigt->setText(QString::number(erledigt));
-    LGesamt->setText(QString::number(gesamt));
-    Fortschritt->setRange(0, qMax(1, gesamt));
-    Fortschritt->setValue(qBound(0, erledigt, qMax(1, gesamt)));
-}
-
-THinweisMonitor::THinweisMonitor(QWidget *parent) : THinweisBasis(parent, mrOk)
-{
-    m_festeGeometrie = true;
-    setWindowTitle(QStringLiteral("Starte Monitore !"));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    const int w = 300;
-    int y = 16;
-    for (const char *t : {"Bitte warten !", "Monitore werden gesucht", "und eingeschaltet !"}) {
-        auto *l = new QLabel(QString::fromUtf8(t), this);
-        zentrieren(l, w, y, 100);
-        y += l->height() + 6;
-    }
-    setFixedSize(w, y + 12);
-}
-
-void THinweisMonitor::mousePressEvent(QMouseEvent *)
-{
-    hide();
-}
-
-THilfe::THilfe(QWidget *parent) : THinweisBasis(parent, mrOk)
-{
-    m_festeGeometrie = true;
-    setWindowTitle(QStringLiteral("Hilfe"));
-    Text = new QTextBrowser(this);
-    Text->setOpenExternalLinks(false);
-    BtnOk = knopf(QStringLiteral("Ok"), mrOk);
-    BtnOk->setDefault(true);
-    const int w = 560, h = 420;
-    Text->setGeometry(10, 10, w - 20, h - 60);
-    knoepfeSetzen(w, h - 40, {BtnOk}, 100);
-    setFixedSize(w, h);
-}
-
-void THilfe::Einrichten()
-{
-    HintergrundSetzen(this, UiUmgebung().ColorHinweis);
-    skalieren(UiUmgebung().DialogSize);
-    FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
 
 // ---------------------------------------------------------------- input box stepping
@@ -616,54 +503,6 @@ void TEingabefenster::BtnRunterClick()
     EWert->setText(Schritt.Text(m_wert));
 }
 
-// ---------------------------------------------------------------- TPopup
-
-TPopup::TPopup(QWidget *parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
-{
-    PanelSpieler = new QWidget(this);
-    BtnSpielerinfo = new QPushButton(QStringLiteral("Spielerinfo"), PanelSpieler);
-    BtnSpielerkarte = new QPushButton(QStringLiteral("Spielerkarte"), PanelSpieler);
-    BtnSpielerinfo->setGeometry(4, 4, 100, 25);
-    BtnSpielerkarte->setGeometry(4, 32, 100, 25);
-    PanelSpieler->setGeometry(0, 0, 108, 61);
-
-    PanelWaehlregeln = new QWidget(this);
-    int y = 4;
-    auto feld = [&](const char *text) {
-        auto *l = new QLabel(QString::fromUtf8(text), PanelWaehlregeln);
-        l->setGeometry(4, y + 3, 110, 20);
-        auto *e = new QLineEdit(PanelWaehlregeln);
-        e->setGeometry(118, y, 80, 22);
-        y += 26;
-        return e;
-    };
-    ELandesvorwahl = feld("Landesvorwahl:");
-    EAmtskennziffer = feld("Amtskennziffer:");
-    EOrtsvorwahl = feld("Ortsvorwahl:");
-    ECallByCall = feld("Call by Call:");
-    BtnUebernehmen = new QPushButton(QStringLiteral("Übernehmen"), PanelWaehlregeln);
-    BtnSchliessen = new QPushButton(QStringLiteral("Schließen"), PanelWaehlregeln);
-    BtnUebernehmen->setGeometry(4, y + 4, 94, 25);
-    BtnSchliessen->setGeometry(104, y + 4, 94, 25);
-    PanelWaehlregeln->setGeometry(0, 61, 202, y + 33);
-    resize(202, 61 + y + 33);
-
-    connect(BtnUebernehmen, &QPushButton::clicked, this, &TPopup::BtnUebernehmenClick);
-    connect(BtnSchliessen, &QPushButton::clicked, this, &TPopup::BtnSchliessenClick);
-}
-
-void TPopup::BtnUebernehmenClick()
-{
-    m_uebernommen = true;
-    close();
-}
-
-void TPopup::BtnSchliessenClick()
-{
-    m_uebernommen = false;
-    close();
-}
-
 // ---------------------------------------------------------------- backend and instances
 
 THinweis *Hinweis = nullptr;
@@ -671,13 +510,7 @@ THinweisJa *HinweisJa = nullptr;
 THinweisMulti *HinweisMulti = nullptr;
 THinweisOk *HinweisOk = nullptr;
 THinweisKennwort *HinweisKennwort = nullptr;
-THinweisKarte *HinweisKarte = nullptr;
-THinweisWerbung *HinweisWerbung = nullptr;
-THinweisFortschritt *HinweisFortschritt = nullptr;
-THinweisMonitor *HinweisMonitor = nullptr;
 TEingabefenster *Eingabefenster = nullptr;
-THilfe *Hilfe = nullptr;
-TPopup *Popup = nullptr;
 
 namespace {
 THinweisFenster *g_fenster = nullptr;
@@ -770,32 +603,17 @@ int WertEingeben(const QString &eingabe, bool zeit, const QString &format, float
     return r;
 }
 
-void HinweiseAnlegen()
+void DialogeAnlegen()
 {
     if (g_fenster)
         return;
-    Hinweis = new THinweis;
-    HinweisJa = new THinweisJa;
-    HinweisMulti = new THinweisMulti;
-    HinweisOk = new THinweisOk;
-    HinweisKennwort = new THinweisKennwort;
-    HinweisKarte = new THinweisKarte;
-    HinweisWerbung = new THinweisWerbung;
-    HinweisFortschritt = new THinweisFortschritt;
-    HinweisMonitor = new THinweisMonitor;
-    Eingabefenster = new TEingabefenster;
-    Hilfe = new THilfe;
-    Popup = new TPopup;
-    for (THinweisBasis *b : std::initializer_list<THinweisBasis *>{
-             Hinweis, HinweisJa, HinweisMulti, HinweisOk, HinweisKennwort, HinweisKarte, HinweisWerbung,
-             HinweisFortschritt, HinweisMonitor, Eingabefenster, Hilfe})
-        b->Einrichten();
+    BoxenAnlegen(Hinweis, HinweisJa, HinweisMulti, HinweisOk, HinweisKennwort, Eingabefenster);
     g_fenster = new THinweisFenster;
     DialogBackendSetzen(g_fenster);
     DialogUebersetzerSetzen([](const QString &text, const QString &gruppe) { return TextUebersetzen(gruppe, text); });
 }
 
-void HinweiseFreigeben()
+void DialogeFreigeben()
 {
     if (!g_fenster)
         return;
@@ -804,20 +622,5 @@ void HinweiseFreigeben()
     DialogUebersetzerSetzen(nullptr);
     delete g_fenster;
     g_fenster = nullptr;
-    for (QWidget *w : std::initializer_list<QWidget *>{Hinweis, HinweisJa, HinweisMulti, HinweisOk, HinweisKennwort,
-                                                       HinweisKarte, HinweisWerbung, HinweisFortschritt,
-                                                       HinweisMonitor, Eingabefenster, Hilfe, Popup})
-        delete w;
-    Hinweis = nullptr;
-    HinweisJa = nullptr;
-    HinweisMulti = nullptr;
-    HinweisOk = nullptr;
-    HinweisKennwort = nullptr;
-    HinweisKarte = nullptr;
-    HinweisWerbung = nullptr;
-    HinweisFortschritt = nullptr;
-    HinweisMonitor = nullptr;
-    Eingabefenster = nullptr;
-    Hilfe = nullptr;
-    Popup = nullptr;
+    BoxenFreigeben(Hinweis, HinweisJa, HinweisMulti, HinweisOk, HinweisKennwort, Eingabefenster);
 }

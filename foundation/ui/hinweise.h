@@ -1,18 +1,17 @@
 #pragma once
 // The common message and input boxes: created once at start-up, reused for every message, each
 // reached through one global instance. The dialog functions of foundation/dialoghook.h reach
-// the five question boxes through THinweisFenster, the backend these windows install.
+// them through THinweisFenster, the backend these windows install. The main program's further
+// boxes are in foundation/ui/hinweise_programm.h.
 #include "foundation/dialoghook.h"
 
 #include <QDialog>
 #include <QString>
+#include <initializer_list>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
-class QTextBrowser;
 class QTimeEdit;
 class QToolButton;
 class QWidget;
@@ -38,6 +37,14 @@ public:
 protected:
     QPushButton *knopf(const QString &text, int ergebnis);
     int prozent() const;
+    // Layout at the percent pz: button size and gap at 100, the widest line of a label, a label
+    // centred in the width w, buttons side by side centred in it.
+    static constexpr int KnopfB = 80;
+    static constexpr int KnopfH = 25;
+    static constexpr int Abstand = 8;
+    static int textBreite(const QLabel *l);
+    static void zentrieren(QLabel *l, int w, int y, int pz);
+    static void knoepfeSetzen(int w, int y, std::initializer_list<QWidget *> k, int pz);
     // Fonts by the percent above 100; boxes of a fixed layout also scale their geometry.
     void skalieren(int prozent);
     int m_schliessenErgebnis;
@@ -45,7 +52,7 @@ protected:
     bool m_skaliert = false;
 };
 
-// Two-line notice, "Ok" (1); stays on top.
+// Two-line notice, "Ok" (1); stays on top. The second line may span several.
 class THinweis : public THinweisBasis {
     Q_OBJECT
 public:
@@ -56,7 +63,8 @@ public:
     QPushButton *BtnOk;
 };
 
-// Two-line yes/no question: "Ja" (6), "Nein" (7, has the focus), title bar 2.
+// Two-line yes/no question: "Ja" (6), "Nein" (7), title bar 2; the default button (Nein) has the
+// focus.
 class THinweisJa : public THinweisBasis {
     Q_OBJECT
 public:
@@ -104,63 +112,6 @@ public:
     QLineEdit *EKennwort;
     QPushButton *BtnOk;
     QPushButton *BtnAbbrechen;
-};
-
-// Chip-card question: "Ok" (1), "Abbrechen" (3).
-class THinweisKarte : public THinweisBasis {
-    Q_OBJECT
-public:
-    explicit THinweisKarte(QWidget *parent = nullptr);
-    QLabel *LText1;
-    QLabel *LText2;
-    QPushButton *BtnOk;
-    QPushButton *BtnAbbrechen;
-};
-
-// Display-upload choice: "Ok" (1), "Abbrechen" (3).
-class THinweisWerbung : public THinweisBasis {
-    Q_OBJECT
-public:
-    explicit THinweisWerbung(QWidget *parent = nullptr);
-    QCheckBox *CBWerbung;
-    QCheckBox *CBKonfiguration;
-    QPushButton *BtnOk;
-    QPushButton *BtnAbbrechen;
-};
-
-// Progress of a long job; "Abbrechen" (3) closes it and marks the job as cancelled.
-class THinweisFortschritt : public THinweisBasis {
-    Q_OBJECT
-public:
-    explicit THinweisFortschritt(QWidget *parent = nullptr);
-    void Setzen(int erledigt, int gesamt);
-    bool Abgebrochen() const { return m_abgebrochen; }
-    void Zuruecksetzen() { m_abgebrochen = false; }
-    QLabel *LErledigt;
-    QLabel *LGesamt;
-    QProgressBar *Fortschritt;
-    QPushButton *BtnAbbrechen;
-
-private:
-    bool m_abgebrochen = false;
-};
-
-// "Starte Monitore !": no buttons; a click on the box hides it.
-class THinweisMonitor : public THinweisBasis {
-    Q_OBJECT
-public:
-    explicit THinweisMonitor(QWidget *parent = nullptr);
-    void mousePressEvent(QMouseEvent *e) override;
-};
-
-// Help text in a rich-text view, "Ok" (1).
-class THilfe : public THinweisBasis {
-    Q_OBJECT
-public:
-    explicit THilfe(QWidget *parent = nullptr);
-    void Einrichten() override;   // zoom by the dialog zoom
-    QTextBrowser *Text;
-    QPushButton *BtnOk;
 };
 
 // Window-free stepping of the input box. Values are held as whole units of 1/Skala (so tenths
@@ -224,29 +175,6 @@ private:
     qint64 m_wert = 0;
 };
 
-// Borderless popup with "Übernehmen" (marks as accepted) and "Schließen".
-class TPopup : public QWidget {
-    Q_OBJECT
-public:
-    explicit TPopup(QWidget *parent = nullptr);
-    bool Uebernommen() const { return m_uebernommen; }
-    void BtnUebernehmenClick();
-    void BtnSchliessenClick();
-    QWidget *PanelSpieler;
-    QPushButton *BtnSpielerinfo;
-    QPushButton *BtnSpielerkarte;
-    QWidget *PanelWaehlregeln;
-    QLineEdit *ELandesvorwahl;
-    QLineEdit *EAmtskennziffer;
-    QLineEdit *EOrtsvorwahl;
-    QLineEdit *ECallByCall;
-    QPushButton *BtnUebernehmen;
-    QPushButton *BtnSchliessen;
-
-private:
-    bool m_uebernommen = false;
-};
-
 // The backend that shows the real boxes for the dialog functions: sizes and centres the box,
 // plays the notice or question sound and shows it modally.
 class THinweisFenster : public DialogBackend {
@@ -257,22 +185,30 @@ public:
     bool hinweisSichtbar() const override;
 };
 
-// Global instances; created and installed by HinweiseAnlegen at start-up, freed by
-// HinweiseFreigeben at exit.
+// Global instances; created and installed as the dialog backend by DialogeAnlegen at start-up,
+// freed by DialogeFreigeben at exit.
 extern THinweis *Hinweis;
 extern THinweisJa *HinweisJa;
 extern THinweisMulti *HinweisMulti;
 extern THinweisOk *HinweisOk;
 extern THinweisKennwort *HinweisKennwort;
-extern THinweisKarte *HinweisKarte;
-extern THinweisWerbung *HinweisWerbung;
-extern THinweisFortschritt *HinweisFortschritt;
-extern THinweisMonitor *HinweisMonitor;
 extern TEingabefenster *Eingabefenster;
-extern THilfe *Hilfe;
-extern TPopup *Popup;
-void HinweiseAnlegen();
-void HinweiseFreigeben();
+void DialogeAnlegen();
+void DialogeFreigeben();
+
+// Creates a box of each pointer's type and sets them up (after all are created); frees the boxes
+// and clears the pointers.
+template <typename... T>
+void BoxenAnlegen(T *&...box)
+{
+    ((box = new T), ...);
+    (box->Einrichten(), ...);
+}
+template <typename... T>
+void BoxenFreigeben(T *&...box)
+{
+    ((delete box, box = nullptr), ...);
+}
 
 // The input box through the dialog backend (so tests answer it by script): configured as
 // TEingabefenster::Konfigurieren, started at `wert` (a number in the value format, or "HH:mm"

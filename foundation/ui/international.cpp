@@ -5,7 +5,7 @@
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/filterdialog.h"
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/info.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"

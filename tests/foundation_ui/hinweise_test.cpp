@@ -1,4 +1,4 @@
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uiumgebung.h"
 #include "support/scripted_dialogs.h"
 
@@ -236,6 +236,28 @@ TEST(HinweisGroesse, ProzentUeberHundertSkaliertSchriftUndFesteBoxen)
     ok.Vorbereiten(QStringLiteral("kurz"));
     EXPECT_EQ(ok.width(), 150 * 420 / 100);   // the sizing boxes keep their width rule
     UiUmgebung().HinweisSize = 100;
+}
+
+TEST(HinweisGroesse, MehrzeiligeZweiteZeileVergroessertDieBox)
+{
+    THinweis h;
+    h.Vorbereiten(QStringLiteral("Folgende Dateien:"), QStringLiteral("a.dat"));
+    const int zeile = h.LText2->height();
+    const int hoehe = h.height();
+    const QString lang = QStringLiteral("Daten/ein/langer/Name.dat");
+    h.Vorbereiten(QStringLiteral("Folgende Dateien:"), QStringLiteral("a.dat\n") + lang + QStringLiteral("\nb.dat"));
+    EXPECT_EQ(h.LText2->height(), 3 * zeile);
+    EXPECT_EQ(h.height(), hoehe + 2 * zeile);
+    EXPECT_EQ(h.LText2->width(), h.LText2->fontMetrics().horizontalAdvance(lang));   // the widest line
+    EXPECT_GT(h.BtnOk->y(), h.LText2->geometry().bottom());
+}
+
+TEST(HinweisGroesse, EingabeOhneFeldbeschriftungZentriertDasFeld)
+{
+    THinweisKennwort k;
+    k.LKennwort->clear();
+    k.Vorbereiten(QStringLiteral("Bitte geben Sie den Programmpfad an:"), false);
+    EXPECT_EQ(k.EKennwort->x(), (k.width() - k.EKennwort->width()) / 2);
 }
 
 TEST(Eingabeschritt, WertEingebenUeberDenDialogweg)

@@ -32,7 +32,7 @@ TEST(VarlinkEinstellungen, FehlendeDateiGibtVorgabenUndAktiveZiele)
     EXPECT_EQ(e.Sendetimer, 5);
     EXPECT_EQ(e.Timeout, 1000);
     EXPECT_EQ(e.Port, 8888);
-    for (const TVerbindung &v : e.Ziele) {
+    for (const TZielverbindung &v : e.Ziele) {
         EXPECT_EQ(v.Status, 2);
         EXPECT_EQ(v.Port, 8888);
         EXPECT_TRUE(v.Adresse.isEmpty());

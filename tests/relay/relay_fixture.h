@@ -103,7 +103,7 @@ protected:
     // Target at position 0..19 (monitor n = n - 1, display n = 15 + n).
     void zielSchreiben(int position, const QString &adresse, int port, const QString &verzeichnis = QString())
     {
-        TVerbindung v;
+        TZielverbindung v;
         v.Adresse = adresse;
         v.Port = port;
         v.Verzeichnis = verzeichnis;

@@ -4,7 +4,7 @@
 #include "foundation/helpers.h"
 #include "foundation/inifile.h"
 #include "foundation/ui/fensterdispatch.h"
-#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uiumgebung.h"
 #include "app/setup/anmeldedaten.h"
 #include "app/setup/assistent.h"
