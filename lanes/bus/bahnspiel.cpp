@@ -7,7 +7,6 @@
 namespace {
 IBahnWettkaempfe *g_wettkaempfe = nullptr;
 IBahnSpiel *g_spiele[5] = {};
-IBahnSound *g_sound = nullptr;
 } // namespace
 
 void BahnWettkaempfeSetzen(IBahnWettkaempfe *w) { g_wettkaempfe = w; }
@@ -51,8 +50,6 @@ void BahnAnsichtAbmelden(IBahnAnsicht *a)
     l.erase(std::remove(l.begin(), l.end(), a), l.end());
 }
 
-void BahnSoundSetzen(IBahnSound *s) { g_sound = s; }
-IBahnSound *BahnSound() { return g_sound; }
 
 bool BahnSpielDaten(int bahn, TBahnSpielDaten &daten)
 {

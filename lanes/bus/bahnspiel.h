@@ -150,12 +150,6 @@ public:
     virtual bool RelaisLaeuft() const { return false; }  // the relay program answers
 };
 
-class IBahnSound {
-public:
-    virtual ~IBahnSound() = default;
-    virtual void Abspielen(const QString &datei) = 0;    // a wave file of the program folder
-};
-
 void BahnWettkaempfeSetzen(IBahnWettkaempfe *w);
 IBahnWettkaempfe *BahnWettkaempfe();
 // The engine of slot kind 1, 2 or 4 (nullptr: back to TBahnSpielLeer); other kinds have none.
@@ -163,8 +157,6 @@ void BahnSpielSetzen(int art, IBahnSpiel *spiel);
 IBahnSpiel *BahnSpielVonArt(int art);
 void BahnAnsichtAnmelden(IBahnAnsicht *a);
 void BahnAnsichtAbmelden(IBahnAnsicht *a);
-void BahnSoundSetzen(IBahnSound *s);
-IBahnSound *BahnSound();
 
 // Calls `f` on every registered view.
 template <typename F>

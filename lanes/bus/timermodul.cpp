@@ -3,8 +3,8 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
+#include "foundation/ui/ports.h"
 #include "lanes/bus/bahnbus.h"
-#include "lanes/bus/bahneinrichtung.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/bahnspiel.h"
@@ -89,7 +89,6 @@ TTimerModul::TTimerModul(QObject *parent) : QObject(parent)
     if (!TimerModul)
         TimerModul = this;
     BahnbusHaken.Sendetimer = &sendetimerSchalten;
-    BahnbusEinrichten();
 }
 
 TTimerModul::~TTimerModul()
@@ -356,8 +355,8 @@ QString TTimerModul::PruefenText(int tag)
 
 bool TTimerModul::PruefenZeigen(int tag)
 {
-    if (BahnEinst.SoundAktiv && BahnSound())
-        BahnSound()->Abspielen(tag < 800 ? QStringLiteral("Nobahn.wav") : QStringLiteral("Nopaper.wav"));
+    if (BahnEinst.SoundAktiv)
+        Klang->Abspielen(tag < 800 ? QStringLiteral("Nobahn.wav") : QStringLiteral("Nopaper.wav"));
     m_dialogOffen = true;
     const int r = FrageOkAbbrechen(PruefenText(tag));
     m_dialogOffen = false;

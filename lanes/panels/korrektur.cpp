@@ -473,7 +473,7 @@ void TKorrektur::ENameExit()
 
 void TKorrektur::keyPressEvent(QKeyEvent *e)
 {
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }

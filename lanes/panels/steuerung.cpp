@@ -176,7 +176,7 @@ void TSteuerungBasis::keyPressEvent(QKeyEvent *e)
             BahnAnzeigen(bahn);
         return;
     }
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }
