@@ -16,6 +16,8 @@
 #include "data/settings/laden.h"
 #include "engine/datenbankports.h"
 #include "engine/files/wettkampfdatei.h"
+#include "engine/live/bahnfenstermotor.h"
+#include "engine/live/live.h"
 #include "engine/windows/starterzeilen.h"
 #include "engine/windows/wettkampfliste.h"
 #include "foundation/clock.h"
@@ -26,7 +28,9 @@
 #include "data/anmeldung.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "lanes/bus/bahneinrichtung.h"
+#include "lanes/bus/bahnspiel.h"
 #include "lanes/cards/chipkarte.h"
+#include "lanes/panels/fenstermotor.h"
 #include "lanes/results/einzelergebnis.h"
 #include "printing/datenimport.h"
 #include "printing/druckanbindung.h"
@@ -261,6 +265,8 @@ void PortsInstallieren()
     static TKartenleserStart kartenleser;
     KartenleserStart.Setzen(&kartenleser);
 
+    BahnWettkaempfe.Setzen(&LiveWettkaempfe());
+    BahnfensterMotor.Setzen(&LiveBahnfensterMotor());
     static TSpielerkartenUebernahme karte;
     SpielerkartenUebernahme.Setzen(&karte);
     static TWurflistenformularDruck wurflistenformular;

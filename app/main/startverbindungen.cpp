@@ -167,8 +167,6 @@ void setupHooksFuellen()
 void wettkampfUndBahnenVerbinden()
 {
     LiveSpieleRegistrieren();
-    TLiveBahnfensterMotor &motor = LiveBahnfensterMotor();
-    BahnfensterMotorSetzen(&motor);
     WurfblattdruckerAnmelden();
     SpieldatenRegistrieren();
     SpieldatenDatenbankSetzen(Datenbank);

@@ -293,9 +293,10 @@ TLiveBlattdrucker blattdrucker;
 
 } // namespace
 
+IBahnWettkaempfe &LiveWettkaempfe() { return zugriff; }
+
 void LiveSpieleRegistrieren()
 {
-    BahnWettkaempfeSetzen(&zugriff);
     BahnSpielSetzen(WettkArtMannschaft, &mannschaft);
     BahnSpielSetzen(WettkArtEinzel, &einzel);
     TEnginePorts p = EnginePorts();
@@ -308,8 +309,6 @@ void LiveSpieleRegistrieren()
 
 void LiveSpieleAbmelden()
 {
-    if (BahnWettkaempfe() == &zugriff)
-        BahnWettkaempfeSetzen(nullptr);
     if (BahnSpielVonArt(WettkArtMannschaft) == &mannschaft)
         BahnSpielSetzen(WettkArtMannschaft, nullptr);
     if (BahnSpielVonArt(WettkArtEinzel) == &einzel)

@@ -5,12 +5,9 @@
 #include <algorithm>
 
 namespace {
-IBahnWettkaempfe *g_wettkaempfe = nullptr;
 IBahnSpiel *g_spiele[5] = {};
 } // namespace
 
-void BahnWettkaempfeSetzen(IBahnWettkaempfe *w) { g_wettkaempfe = w; }
-IBahnWettkaempfe *BahnWettkaempfe() { return g_wettkaempfe; }
 
 void BahnSpielSetzen(int art, IBahnSpiel *spiel)
 {
@@ -53,22 +50,22 @@ void BahnAnsichtAbmelden(IBahnAnsicht *a)
 
 bool BahnSpielDaten(int bahn, TBahnSpielDaten &daten)
 {
-    if (bahn < 1 || bahn > BahnenMax || !g_wettkaempfe)
+    if (bahn < 1 || bahn > BahnenMax)
         return false;
     const int slot = Bahnen[bahn].Wettk;
     if (slot < 1 || slot > WettkSlotsMax)
         return false;
-    return g_wettkaempfe->Spiel(slot, daten);
+    return BahnWettkaempfe->Spiel(slot, daten);
 }
 
 bool BahnSpielerDaten(int bahn, TBahnSpielerDaten &daten)
 {
-    if (bahn < 1 || bahn > BahnenMax || !g_wettkaempfe)
+    if (bahn < 1 || bahn > BahnenMax)
         return false;
     const TBahnZustand &b = Bahnen[bahn];
     if (b.Wettk < 1 || b.Wettk > WettkSlotsMax || b.Spieler < 1)
         return false;
-    return g_wettkaempfe->Spieler(b.Wettk, b.Spieler, daten);
+    return BahnWettkaempfe->Spieler(b.Wettk, b.Spieler, daten);
 }
 
 bool BahnHatSpieler(int bahn)

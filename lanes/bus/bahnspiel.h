@@ -3,6 +3,7 @@
 // the slot access and one engine per slot kind; windows and displays register as views.
 // Until they do, the dispatcher treats every lane as having no game and refreshes nothing.
 #include "foundation/array1.h"
+#include "foundation/port.h"
 
 #include <QString>
 #include <array>
@@ -78,6 +79,24 @@ public:
     virtual void SpielerWurfzeitSetzen(int slot, int spieler, int zehntel) {}
 };
 
+// Until the engine is installed no lane is bound to a slot.
+class TBahnWettkaempfeFehlt : public IBahnWettkaempfe {
+public:
+    bool Spiel(int, TBahnSpielDaten &) const override { return false; }
+    bool Spieler(int, int, TBahnSpielerDaten &) const override { return false; }
+    void PhaseSetzen(int, int) override {}
+    void StatusSetzen(int, int) override {}
+    void BahnwechselLaeuftSetzen(int, int) override {}
+    void EndeAnstehendSetzen(int, int) override {}
+    int LaufWettk() const override { return 0; }
+    void UebernommenesSpielLaeuft(int) override {}
+    void SpielUebernehmen() override {}
+    void PanelAktualisieren(int) override {}
+};
+
+// The slots as the engine keeps them.
+inline TPort<IBahnWettkaempfe, TBahnWettkaempfeFehlt> BahnWettkaempfe{"BahnWettkaempfe"};
+
 // The routines of the engine of one slot kind, named as in the team game.
 class IBahnSpiel {
 public:
@@ -150,8 +169,6 @@ public:
     virtual bool RelaisLaeuft() const { return false; }  // the relay program answers
 };
 
-void BahnWettkaempfeSetzen(IBahnWettkaempfe *w);
-IBahnWettkaempfe *BahnWettkaempfe();
 // The engine of slot kind 1, 2 or 4 (nullptr: back to TBahnSpielLeer); other kinds have none.
 void BahnSpielSetzen(int art, IBahnSpiel *spiel);
 IBahnSpiel *BahnSpielVonArt(int art);

@@ -242,9 +242,7 @@ void TTimerModul::TimerMonitorStartGo()
 void TTimerModul::TimerWettkEndeGo()
 {
     TimerWettkEnde.stop();
-    IBahnWettkaempfe *w = BahnWettkaempfe();
-    if (!w)
-        return;
+    IBahnWettkaempfe *w = &*BahnWettkaempfe;
     bool weiter = false;
     for (int slot = 1; slot <= WettkSlotsMax; ++slot) {
         TBahnSpielDaten d;
@@ -266,9 +264,7 @@ void TTimerModul::TimerWettkEndeGo()
 void TTimerModul::TimerBahnWechselGo()
 {
     TimerBahnWechsel.stop();
-    IBahnWettkaempfe *w = BahnWettkaempfe();
-    if (!w)
-        return;
+    IBahnWettkaempfe *w = &*BahnWettkaempfe;
     bool warten = false;
     const int anzahl = BahnEinst.bahnenAnzahl();
     for (int slot = 1; slot <= WettkSlotsMax; ++slot) {
@@ -404,13 +400,13 @@ bool TTimerModul::phaseEinschalten()
 
 bool TTimerModul::phaseStart()
 {
-    IBahnWettkaempfe *w = BahnWettkaempfe();
+    IBahnWettkaempfe *w = &*BahnWettkaempfe;
     const int anzahl = BahnEinst.bahnenAnzahl();
     for (int n = 1; n <= anzahl; ++n) {
         if (!(StartMaske & BahnBit(n)))
             continue;
         TBahnZustand &b = Bahnen[n];
-        if (w && b.Wettk != 0)
+        if (b.Wettk != 0)
             w->StatusSetzen(b.Wettk, 1);
         if (b.Wartetakte < 255)
             ++b.Wartetakte;
@@ -582,8 +578,7 @@ void TTimerModul::Timer9Go()
 
 void WettkampfEndeAnfordern(int slot)
 {
-    if (IBahnWettkaempfe *w = BahnWettkaempfe())
-        w->EndeAnstehendSetzen(slot, 1);
+    BahnWettkaempfe->EndeAnstehendSetzen(slot, 1);
     if (TimerModul)
         TimerModul->TimerWettkEnde.start();
 }

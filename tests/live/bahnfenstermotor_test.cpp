@@ -53,7 +53,7 @@ protected:
 
     void SetUp() override
     {
-        BahnfensterMotorSetzen(&motor);
+        BahnfensterMotor.Setzen(&motor);
         AktivesFenster = faMannschaft;
         AktuellesFenster = &kind;
     }
@@ -61,7 +61,7 @@ protected:
     {
         AktuellesFenster = nullptr;
         AktivesFenster = 0;
-        BahnfensterMotorSetzen(nullptr);
+        BahnfensterMotor.Setzen(nullptr);
     }
     void ja(int anzahl = 1) { s.Umgebung.Dialoge.Antworten.assign(static_cast<std::size_t>(anzahl), mrJa); }
     QString letzteFrage() const

@@ -13,6 +13,7 @@ TLiveSpiel::TNeustart::TNeustart() { ZustandZuruecksetzen(); }
 TLiveSpiel::TLiveSpiel(int steuerung) : Umgebung(steuerung, 1), w(WettkDaten(1))
 {
     LiveSpieleRegistrieren();
+    BahnWettkaempfe.Setzen(&LiveWettkaempfe());
     WurfSichern = false;
     VorwNullwurf = false;
     SaPWand = false;

@@ -213,8 +213,7 @@ TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
     const u8 bahnenVorher = BahnenAnzahl;
     BahnenAnzahl = 4;
     TFakeWettkaempfe wettkaempfe;
-    IBahnWettkaempfe *wettkaempfeVorher = BahnWettkaempfe();
-    BahnWettkaempfeSetzen(&wettkaempfe);
+    IBahnWettkaempfe *wettkaempfeVorher = BahnWettkaempfe.Setzen(&wettkaempfe);
     {
         TSpieldaten f;
         f.EKurzname->setText("Liga1");
@@ -239,7 +238,7 @@ TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
         EXPECT_EQ(wettkaempfe.Slots[1].EndeAnstehend, 1);
         EXPECT_EQ(wettkaempfe.Slots[2].EndeAnstehend, 0);
     }
-    BahnWettkaempfeSetzen(wettkaempfeVorher);
+    BahnWettkaempfe.Setzen(wettkaempfeVorher);
     BahnenAnzahl = bahnenVorher;
     EnginePortsSetzen(vorher);
 }

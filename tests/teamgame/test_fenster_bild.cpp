@@ -48,6 +48,7 @@ TEST(SpieldatenBild, ZweiMannschaftenAufZweiSimuliertenBahnen)
     ZustandZuruecksetzen();
     TBahnUmgebung u;
     LiveSpieleRegistrieren();
+    BahnWettkaempfe.Setzen(&LiveWettkaempfe());
     WurfSichern = false;
 
     // The program's adapter and the lane units on one virtualcan bus.

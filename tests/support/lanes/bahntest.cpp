@@ -112,7 +112,7 @@ TBahnUmgebung::TBahnUmgebung(int steuerung, int pcEinheit)
     CanVerbunden = CanKarteOk;
     Simulator = std::make_unique<TBahnSimulator>([this](const TBahnNachricht &r) { Adapter->Einspeisen(r); }, steuerung);
     Adapter->BeimSenden = [this](const TBahnNachricht &r) { Simulator->Empfangen(r); };
-    BahnWettkaempfeSetzen(&Wettkaempfe);
+    BahnWettkaempfe.Setzen(&Wettkaempfe);
     BahnSpielSetzen(WettkArtMannschaft, &Mannschaft);
     BahnSpielSetzen(WettkArtEinzel, &Einzel);
     BahnSpielSetzen(WettkArtTraining, &Training);
@@ -122,7 +122,7 @@ TBahnUmgebung::TBahnUmgebung(int steuerung, int pcEinheit)
 TBahnUmgebung::~TBahnUmgebung()
 {
     DialogBackendSetzen(m_vorher);
-    BahnWettkaempfeSetzen(nullptr);
+    BahnWettkaempfe.Setzen(nullptr);
     for (int art = 1; art <= 4; ++art)
         BahnSpielSetzen(art, nullptr);
     CanTreiberSchliessen();
