@@ -65,6 +65,8 @@ void BM_WurfVollerWeg(benchmark::State &state)
     BahnEinst.BahnenAnzahl = 16;
     LiveSpieleRegistrieren();
     BahnWettkaempfe.Setzen(&LiveWettkaempfe());
+    MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
+    EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
     for (const TBlock &b : Bloecke) {
         slotAnlegen(b);
         MannschaftsspielStarten(b.slot);

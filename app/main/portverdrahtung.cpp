@@ -266,6 +266,8 @@ void PortsInstallieren()
     KartenleserStart.Setzen(&kartenleser);
 
     BahnWettkaempfe.Setzen(&LiveWettkaempfe());
+    MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
+    EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
     BahnfensterMotor.Setzen(&LiveBahnfensterMotor());
     static TSpielerkartenUebernahme karte;
     SpielerkartenUebernahme.Setzen(&karte);

@@ -4,23 +4,24 @@
 
 #include <algorithm>
 
-namespace {
-IBahnSpiel *g_spiele[5] = {};
-} // namespace
-
-
-void BahnSpielSetzen(int art, IBahnSpiel *spiel)
+TPort<IBahnSpiel, TBahnSpielLeer> *BahnSpielPort(int art)
 {
-    if (art >= 1 && art <= 4)
-        g_spiele[art] = spiel;
+    switch (art) {
+    case WettkArtMannschaft:
+        return &MannschaftsspielBahn;
+    case WettkArtEinzel:
+        return &EinzelwettbewerbBahn;
+    case WettkArtTraining:
+        return &TrainingBahn;
+    default:
+        return nullptr;
+    }
 }
 
 IBahnSpiel *BahnSpielVonArt(int art)
 {
-    static TBahnSpielLeer leer;
-    if (art != 1 && art != 2 && art != 4)
-        return nullptr;
-    return g_spiele[art] ? g_spiele[art] : &leer;
+    TPort<IBahnSpiel, TBahnSpielLeer> *port = BahnSpielPort(art);
+    return port ? port->operator->() : nullptr;
 }
 
 void TBahnSpielLeer::WurfErfassen(int bahn)

@@ -124,7 +124,7 @@ public:
     virtual void Nachricht230Ignorieren(int a, int b, int c, int d) {}
 };
 
-// The engine of a slot kind until the real one registers: a throw is discarded, every other
+// The engine of a slot kind until the real one is installed: a throw is discarded, every other
 // routine does nothing.
 class TBahnSpielLeer : public IBahnSpiel {
 public:
@@ -169,8 +169,11 @@ public:
     virtual bool RelaisLaeuft() const { return false; }  // the relay program answers
 };
 
-// The engine of slot kind 1, 2 or 4 (nullptr: back to TBahnSpielLeer); other kinds have none.
-void BahnSpielSetzen(int art, IBahnSpiel *spiel);
+// The engines of slot kinds 1, 2 and 4; other kinds have none (nullptr).
+inline TPort<IBahnSpiel, TBahnSpielLeer> MannschaftsspielBahn{"MannschaftsspielBahn"};
+inline TPort<IBahnSpiel, TBahnSpielLeer> EinzelwettbewerbBahn{"EinzelwettbewerbBahn"};
+inline TPort<IBahnSpiel, TBahnSpielLeer> TrainingBahn{"TrainingBahn"};
+TPort<IBahnSpiel, TBahnSpielLeer> *BahnSpielPort(int art);
 IBahnSpiel *BahnSpielVonArt(int art);
 void BahnAnsichtAnmelden(IBahnAnsicht *a);
 void BahnAnsichtAbmelden(IBahnAnsicht *a);

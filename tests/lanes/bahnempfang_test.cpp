@@ -289,7 +289,7 @@ TEST(BahnempfangTest, FramesOfFreeOrOrphanedLanesAreHandledSafely)
 TEST(BahnempfangTest, UntilAnEngineRegistersTheThrowOfARunningLaneIsDiscarded)
 {
     TBahnUmgebung u;
-    BahnSpielSetzen(WettkArtEinzel, nullptr);
+    EinzelwettbewerbBahn.Setzen(nullptr);
     u.SlotBinden(2, 1, WettkArtEinzel);
     Bahnen[2].Spielt = Bahnen[2].SatzLaeuft = true;
     BahnNachrichtVerarbeiten(2, 4, {1, 0x07, 0, 0});

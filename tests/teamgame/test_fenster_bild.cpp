@@ -49,6 +49,8 @@ TEST(SpieldatenBild, ZweiMannschaftenAufZweiSimuliertenBahnen)
     TBahnUmgebung u;
     LiveSpieleRegistrieren();
     BahnWettkaempfe.Setzen(&LiveWettkaempfe());
+    MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
+    EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
     WurfSichern = false;
 
     // The program's adapter and the lane units on one virtualcan bus.

@@ -113,9 +113,9 @@ TBahnUmgebung::TBahnUmgebung(int steuerung, int pcEinheit)
     Simulator = std::make_unique<TBahnSimulator>([this](const TBahnNachricht &r) { Adapter->Einspeisen(r); }, steuerung);
     Adapter->BeimSenden = [this](const TBahnNachricht &r) { Simulator->Empfangen(r); };
     BahnWettkaempfe.Setzen(&Wettkaempfe);
-    BahnSpielSetzen(WettkArtMannschaft, &Mannschaft);
-    BahnSpielSetzen(WettkArtEinzel, &Einzel);
-    BahnSpielSetzen(WettkArtTraining, &Training);
+    MannschaftsspielBahn.Setzen(&Mannschaft);
+    EinzelwettbewerbBahn.Setzen(&Einzel);
+    TrainingBahn.Setzen(&Training);
     m_vorher = DialogBackendSetzen(&Dialoge);
 }
 
@@ -123,8 +123,8 @@ TBahnUmgebung::~TBahnUmgebung()
 {
     DialogBackendSetzen(m_vorher);
     BahnWettkaempfe.Setzen(nullptr);
-    for (int art = 1; art <= 4; ++art)
-        BahnSpielSetzen(art, nullptr);
+    for (auto *port : {&MannschaftsspielBahn, &EinzelwettbewerbBahn, &TrainingBahn})
+        port->Setzen(nullptr);
     CanTreiberSchliessen();
     CanAdapterFabrikSetzen({});
     CanVerbunden = false;
