@@ -247,6 +247,7 @@ public:
 
 void PortsInstallieren()
 {
+    // foundation
     static TKlangHauptfenster klang;
     Klang.Setzen(&klang);
     static TFunktionstastenHauptfenster tasten;
@@ -258,6 +259,7 @@ void PortsInstallieren()
     static TListenfilterDatenliste listenfilter;
     Listenfilter.Setzen(&listenfilter);
 
+    // data: the settings read
     static TProgrammEinstellungenHauptfenster programm;
     ProgrammEinstellungen.Setzen(&programm);
     static TBahnbusZustand bahnzustand;
@@ -265,6 +267,7 @@ void PortsInstallieren()
     static TKartenleserStart kartenleser;
     KartenleserStart.Setzen(&kartenleser);
 
+    // lanes
     BahnWettkaempfe.Setzen(&LiveWettkaempfe());
     MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
     EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
@@ -274,17 +277,20 @@ void PortsInstallieren()
     static TWurflistenformularDruck wurflistenformular;
     Wurflistenformular.Setzen(&wurflistenformular);
 
+    // engine
     static TSpielSicherungsleser spielLeser;
     SpielSicherungsleser.Setzen(&spielLeser);
     static TSpielsicherung spielsicherung;
     Spielsicherung.Setzen(&spielsicherung);
-
-    static THauptfensterDatenliste datenliste;
-    Datenliste.Setzen(&datenliste);
     static TSpielleiterSucheDb spielleiter(nullptr);
-    spielleiter = TSpielleiterSucheDb(Datenbank);
+    spielleiter = TSpielleiterSucheDb(Datenbank);   // the data module of this start
     wkf::SpielleiterSuche.Setzen(&spielleiter);
 
+    // competitions
+    static THauptfensterDatenliste datenliste;
+    Datenliste.Setzen(&datenliste);
+
+    // club
     static TDokumentBearbeitungRichtext dokument;
     DokumentBearbeitung.Setzen(&dokument);
 }
