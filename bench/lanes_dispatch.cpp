@@ -29,7 +29,7 @@ void rahmenMessen(benchmark::State &state, const TBahnNachricht &rahmen, bool wu
 {
     TBahnUmgebung u;
     TZaehlSpiel spiel;
-    BahnSpielSetzen(WettkArtMannschaft, &spiel);
+    MannschaftsspielBahn.Setzen(&spiel);
     u.SlotBinden(3, 1, WettkArtMannschaft);
     Bahnen[3].Spielt = Bahnen[3].SatzLaeuft = true;
     TBahnNachricht r = rahmen;
@@ -45,7 +45,7 @@ void rahmenMessen(benchmark::State &state, const TBahnNachricht &rahmen, bool wu
     state.SetItemsProcessed(state.iterations());
     state.counters["xBus"] =
         benchmark::Counter(static_cast<double>(state.iterations()) / BusRahmenProSekunde, benchmark::Counter::kIsRate);
-    BahnSpielSetzen(WettkArtMannschaft, &u.Mannschaft);
+    MannschaftsspielBahn.Setzen(&u.Mannschaft);
 }
 
 void BM_WurfrahmenBisZurEngine(benchmark::State &state)

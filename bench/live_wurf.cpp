@@ -64,6 +64,9 @@ void BM_WurfVollerWeg(benchmark::State &state)
     TBahnUmgebung u(0, 1);
     BahnEinst.BahnenAnzahl = 16;
     LiveSpieleRegistrieren();
+    BahnWettkaempfe.Setzen(&LiveWettkaempfe());
+    MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
+    EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
     for (const TBlock &b : Bloecke) {
         slotAnlegen(b);
         MannschaftsspielStarten(b.slot);

@@ -169,10 +169,10 @@ int TAuswahltabelle::Ersetzen(TDatenbank &db, const QStringList &alteSchluessel,
     return anzahl;
 }
 
-TAuswahllistenDienste &AuswahllistenDienste()
+void TDokumentBearbeitungFehlt::Bearbeiten(QLineEdit *, bool, const QString &)
 {
-    static TAuswahllistenDienste d;
-    return d;
+    HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"),
+                                  QStringLiteral("Das Bearbeiten des Deckblatts ist auf diesem System nicht verfügbar.")));
 }
 
 // ---- window -----------------------------------------------------------------------------------
@@ -726,7 +726,7 @@ void TAuswahlliste::keyPressEvent(QKeyEvent *e)
         AbbrechenClick();
         return;
     }
-    if (const auto &f = UiUmgebung().Funktionstaste; f && f(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }

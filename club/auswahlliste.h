@@ -3,6 +3,8 @@
 // change, delete, cut / copy / paste, import, export and sortable columns. Used as a modal
 // editor or as the drop-down of another window's field, where "Übernehmen" hands the chosen
 // row to the caller's controls.
+#include "foundation/port.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -56,14 +58,20 @@ private:
     std::vector<TAuswahlspalte> m_spalten;
 };
 
-// What a pick list reaches in the subsystems above it; installed at start-up. Unset: the
-// button says in a notice that the feature is not available.
-struct TAuswahllistenDienste {
+// The document editor a pick list opens (printing). Not installed: the button says in a notice
+// that the feature is not available.
+class IDokumentBearbeitung {
+public:
+    virtual ~IDokumentBearbeitung() = default;
     // Opens the document named in the field for editing (Word or the built-in editor) with the
     // caption; the editor's close step writes the stored file name back into the field.
-    std::function<void(QLineEdit *feld, bool word, const QString &titel)> DokumentBearbeiten;
+    virtual void Bearbeiten(QLineEdit *feld, bool word, const QString &titel) = 0;
 };
-TAuswahllistenDienste &AuswahllistenDienste();
+class TDokumentBearbeitungFehlt : public IDokumentBearbeitung {
+public:
+    void Bearbeiten(QLineEdit *feld, bool word, const QString &titel) override;
+};
+inline TPort<IDokumentBearbeitung, TDokumentBearbeitungFehlt> DokumentBearbeitung{"DokumentBearbeitung"};
 
 // The differences between the pick lists of the family.
 struct TAuswahllistenArt {

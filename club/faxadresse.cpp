@@ -118,11 +118,7 @@ void TFaxAdresse::DeckblattWaehlenClick()
 
 void TFaxAdresse::DeckblattBearbeitenClick()
 {
-    if (const auto &f = AuswahllistenDienste().DokumentBearbeiten)
-        f(EDeckblatt, Wordapp, QStringLiteral("Deckblatt"));
-    else
-        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"),
-                                      QStringLiteral("Das Bearbeiten des Deckblatts ist auf diesem System nicht verfügbar.")));
+    DokumentBearbeitung->Bearbeiten(EDeckblatt, Wordapp, QStringLiteral("Deckblatt"));
 }
 
 void FaxAdresseAnlegen(QWidget *eltern)

@@ -76,8 +76,9 @@ void TDatenbankAutoSicherung::TempLoeschen(TWettkArt art, const QString &name)
 
 void TDatenbankAutoSicherung::Sichern(int slot)
 {
-    if (slot < 1 || slot > AnzahlSlots || WettkDaten(slot).Art != TWettkArt::Mannschaftsspiel || !SpielSichern)
+    if (slot < 1 || slot > AnzahlSlots || WettkDaten(slot).Art != TWettkArt::Mannschaftsspiel
+        || !Spielsicherung.Installiert())
         return;
     schritt(m_db ? m_db : Datenbank, QStringLiteral("Die automatische Sicherung konnte nicht geschrieben werden !"),
-            [&](TDatenbank &d) { SpielSichern(d, slot); });
+            [&](TDatenbank &d) { Spielsicherung->Sichern(d, slot); });
 }

@@ -4,8 +4,7 @@
 // data module of the moment; without one it does nothing. A refused database step shows the
 // database's message; nothing is retried.
 #include "engine/ports.h"
-
-#include <functional>
+#include "foundation/port.h"
 
 class TDatenbank;
 
@@ -23,15 +22,27 @@ private:
     TDatenbank *m_db;
 };
 
-// The stored copies of running games: written through the data functions of the competition
-// kind (installed at start-up; a kind without one is not saved), deleted here.
+// Writes the stored copy of a running team game (competition administration).
+class ISpielsicherung {
+public:
+    virtual ~ISpielsicherung() = default;
+    virtual void Sichern(TDatenbank &db, int slot) = 0;
+};
+
+class TSpielsicherungFehlt : public ISpielsicherung {
+public:
+    void Sichern(TDatenbank &, int) override {}
+};
+
+inline TPort<ISpielsicherung, TSpielsicherungFehlt> Spielsicherung{"Spielsicherung"};
+
+// The stored copies of running games: written through the port of the competition kind (a
+// kind without one is not saved), deleted here.
 class TDatenbankAutoSicherung : public TAutoSicherungPort {
 public:
     explicit TDatenbankAutoSicherung(TDatenbank *db = nullptr) : m_db(db) {}
     void TempLoeschen(TWettkArt art, const QString &name) override;
     void Sichern(int slot) override;
-
-    std::function<void(TDatenbank &db, int slot)> SpielSichern;   // team games
 
 private:
     TDatenbank *m_db;

@@ -405,8 +405,7 @@ TImportErgebnis TDatenImportDialog::Ergebnis() const
 
 void TDatenImportDialog::keyPressEvent(QKeyEvent *e)
 {
-    auto &u = UiUmgebung();
-    if (e->key() != Qt::Key_Escape && e->key() != Qt::Key_Return && u.Funktionstaste && u.Funktionstaste(e))
+    if (e->key() != Qt::Key_Escape && e->key() != Qt::Key_Return && FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }
@@ -429,15 +428,13 @@ TDatenImportDialog *DatenImportDialog()
     return d;
 }
 
-void DatenImportRegistrieren()
+bool TDatenImportFenster::Importieren(const QStringList &auswahl, TImportErgebnis &ergebnis)
 {
-    DatenImportSetzen([](const QStringList &auswahl, TImportErgebnis &ergebnis) {
-        TDatenImportDialog *d = DatenImportDialog();
-        d->Vorbereiten(auswahl);
-        BildschirmMitte(d);
-        if (ModalZeigen(d) != QDialog::Accepted)
-            return false;
-        ergebnis = d->Ergebnis();
-        return true;
-    });
+    TDatenImportDialog *d = DatenImportDialog();
+    d->Vorbereiten(auswahl);
+    BildschirmMitte(d);
+    if (ModalZeigen(d) != QDialog::Accepted)
+        return false;
+    ergebnis = d->Ergebnis();
+    return true;
 }

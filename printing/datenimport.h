@@ -2,6 +2,7 @@
 // "Daten importieren": reads a workbook or a separated text file into an editable grid, lets the
 // user name its columns and choose the range of rows, and hands the result to its caller.
 #include "foundation/ui/datenimport.h"
+#include "foundation/ui/ports.h"
 #include "printing/datenimportlogik.h"
 
 #include <QDialog>
@@ -78,7 +79,10 @@ private:
 
 // The dialog of the running program, created on first use and reused.
 TDatenImportDialog *DatenImportDialog();
-// Installs the dialog behind the foundation's import hook.
-void DatenImportRegistrieren();
+// The dialog behind the foundation's DatenImport port.
+class TDatenImportFenster : public IDatenImport {
+public:
+    bool Importieren(const QStringList &auswahl, TImportErgebnis &ergebnis) override;
+};
 // The folder of the last chosen import file, for the run.
 extern QString LetzterImportOrdner;

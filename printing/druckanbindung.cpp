@@ -121,12 +121,31 @@ void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief)
     r.Ziel = feld;
 }
 
+void TDokumentBearbeitungRichtext::Bearbeiten(QLineEdit *feld, bool word, const QString &titel)
+{
+    if (!feld)
+        return;
+    if (word) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Word ist nicht installiert !")));
+        return;
+    }
+    const QFileInfo datei(feld->text());
+    const bool rvf = !feld->text().isEmpty() && datei.isFile() && datei.suffix().toUpper() == QLatin1String("RVF");
+    TRichtext &r = Richtext();
+    r.TextOeffnen(rvf ? datei.filePath() : QString(), titel);
+    r.Schliessen = TRichtext::TSchliessen::Vorlage;
+    r.Ziel = feld;
+}
+
+void TWurflistenformularDruck::Drucken(TWettkDef &w, TSpielerDef &s)
+{
+    WurflisteFormulardruck(w, s, QApplication::activeWindow());
+}
+
+void TWurflistenformularDruck::Bearbeiten(TWettkDef &w) { WurflisteFormulareditor(w, QApplication::activeWindow()); }
+
 void DruckdiensteAnmelden()
 {
-    TEinzelergebnis::Formulardruck = [](TWettkDef &w, TSpielerDef &s) {
-        WurflisteFormulardruck(w, s, QApplication::activeWindow());
-    };
-    TEinzelergebnis::Formulareditor = [](TWettkDef &w) { WurflisteFormulareditor(w, QApplication::activeWindow()); };
     FormularDateiAendernSetzen([](const QString &bezeichnung, const QString &datei) {
         TDruckformular::DateiAendern(bezeichnung, datei);
     });

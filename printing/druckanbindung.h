@@ -2,6 +2,9 @@
 // The printing services as the windows below reach them: form print and form editor of the
 // single result window, template editing, the report designer and the placeholder picker of
 // the options dialogs.
+#include "club/auswahlliste.h"
+#include "lanes/results/einzelergebnis.h"
+
 #include <QString>
 
 class QLineEdit;
@@ -21,5 +24,19 @@ bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *elter
 // editor whose close step saves the template (mail merge: the serial letter).
 void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief);
 
-// Installs the services in the hooks of the windows below; once at start-up.
+// A pick list's document in the built-in editor (no word processor on this system).
+class TDokumentBearbeitungRichtext : public IDokumentBearbeitung {
+public:
+    void Bearbeiten(QLineEdit *feld, bool word, const QString &titel) override;
+};
+
+// The throw-list forms of the single result window.
+class TWurflistenformularDruck : public IWurflistenformular {
+public:
+    void Drucken(TWettkDef &w, TSpielerDef &s) override;
+    void Bearbeiten(TWettkDef &w) override;
+};
+
+// Connects the form catalogue and the serial-letter setting to the report layer and the rich
+// text editor; once at start-up.
 void DruckdiensteAnmelden();

@@ -171,20 +171,6 @@ void filterdialogBinden()
         FilterDialog->Quelle = quelle.get();
     }
     FilterDialog->Layout = AktSpaltenLayout;
-    FilterDialog->FilterSetzen = [](const QString &ausdruck, bool an) {
-        TDatenmengeListe *l = GebundeneDatenliste();
-        if (!l)
-            return;
-        QString fehler;
-        if (!l->FilterSetzen(ausdruck, an, fehler)) {
-            HinweisZeigen(hinweis("Der Filter kann nicht angewendet werden !"), fehler);
-            return;
-        }
-        if (AktSpaltenLayout)
-            AktSpaltenLayout->FilterAktiv = an ? 1 : 0;
-        DatenlisteNeuLaden();
-    };
-    FilterDialog->FiltermenueSetzen = filtermenueSetzen;
 }
 
 // Drag of rows out of the list, drops of page fields into it, and the column under the mouse.
@@ -357,6 +343,23 @@ void filtermenueBauen()
 }
 
 } // namespace
+
+void TListenfilterDatenliste::FilterSetzen(const QString &ausdruck, bool an)
+{
+    TDatenmengeListe *l = GebundeneDatenliste();
+    if (!l)
+        return;
+    QString fehler;
+    if (!l->FilterSetzen(ausdruck, an, fehler)) {
+        HinweisZeigen(hinweis("Der Filter kann nicht angewendet werden !"), fehler);
+        return;
+    }
+    if (AktSpaltenLayout)
+        AktSpaltenLayout->FilterAktiv = an ? 1 : 0;
+    DatenlisteNeuLaden();
+}
+
+void TListenfilterDatenliste::FiltermenueSetzen(const QStringList &namen) { filtermenueSetzen(namen); }
 
 TDatenmengeListe *GebundeneDatenliste() { return bindung().Liste.get(); }
 
@@ -841,7 +844,6 @@ void MListeExportierenClick()
 
 void DatenlisteBefehleRegistrieren()
 {
-    DatenImportRegistrieren();
     BefehlRegistrieren(QStringLiteral("MListeExportieren"), MListeExportierenClick);
     BefehlRegistrieren(QStringLiteral("MSpeichernWeiter"), MSpeichernWeiterClick);
     BefehlRegistrieren(QStringLiteral("MSpeichernWeiter1"), MSpeichernWeiterClick);

@@ -2,10 +2,19 @@
 // The main window's commands on the data list as a whole (filter, search, marks, deleting the
 // marked rows, import, export, print, column editing, list height), installed in the command
 // registry, and the list's binding to the table a child window chose.
+#include "foundation/ui/filterdialog.h"
+
 class IDatenlisteTabelle;
 class TDatenbank;
 class TDatenmenge;
 class TDatenmengeListe;
+
+// The filter dialog's data list: the bound table's filter and the main window's filter menu.
+class TListenfilterDatenliste : public IListenfilter {
+public:
+    void FilterSetzen(const QString &ausdruck, bool an) override;
+    void FiltermenueSetzen(const QStringList &namen) override;
+};
 
 // The table the data list shows; set by the child window that binds the list, nullptr while
 // none does (the commands then do nothing).

@@ -152,18 +152,6 @@ void hooksVerbinden()
             VarlinkAuftragSenden(Main, VarlinkRelay, QStringLiteral("Ende"));
     };
     d.SplashSichtbar = [] { return Info && Info->isVisible(); };
-    // keys pressed in the dialogs reach the function keys 7 to 13; the key goes on
-    UiUmgebung().Funktionstaste = [](QKeyEvent *e) {
-        if (Main) {
-            const TTastendruck t = TastendruckAus(e->key(), e->modifiers());
-            Main->FunktionstasteAusfuehren(t.Taste, t.Shift);
-        }
-        return false;
-    };
-    UiUmgebung().ClickSound = [] {
-        if (Main)
-            Main->ClickSoundSpielen();
-    };
 
     static THauptfensterAnsicht ansicht;
     TEnginePorts p = EnginePorts();
@@ -185,24 +173,6 @@ void hooksVerbinden()
                 Main->WettkampfAuswaehlen(slot);
         });
 
-    TEinstellungsHooks &h = EinstellungsHooks();
-    h.DatenbankVerbinden = [] {
-        if (!Datenbank)
-            return;
-        ServerEinstellungenUebernehmen();
-        Datenbank->DatenbankVerbinden(QString());
-    };
-    h.FensterZustandZuruecksetzen = [] { FensterZustandZuruecksetzen(); };
-    h.AnmeldungZuruecksetzen = [] { AngemeldeterBenutzer = {}; };
-    h.FunktionstastenAnwenden = [] {
-        if (Main)
-            Main->FunktionstastenAnwenden();
-    };
-    h.SchaltzeitenStarten = [] {
-        SchaltplanTagBerechnen(Uhr::heute());
-        if (Main)
-            Main->TimerAutoSchalten.start();
-    };
     DatenlisteBefehleRegistrieren();
     AnpassenRegistrieren();
     ProgrammBefehleRegistrieren();
@@ -263,21 +233,14 @@ void StandardStartobjekteRegistrieren()
     StartobjektRegistrieren(QStringLiteral("TTimerModul"), [] {
         TimerModul = new TTimerModul(qApp);
         // a card put into the reader goes to the focused starter row
-        ChipkartenAbfrageAnmelden([] { return SpielerkarteUebernehmen(); });
+        ChipkartenAbfrageAnmelden();
     });
-    StartobjektRegistrieren(QStringLiteral("TWurfvorwahl"), [] {
-        Wurfvorwahl(Main).Benutzername = [] { return AngemeldeterBenutzer.Name; };
-    });
+    StartobjektRegistrieren(QStringLiteral("TWurfvorwahl"), [] { Wurfvorwahl(Main); });
     StartobjektRegistrieren(QStringLiteral("TInternational"),
                             [] { anlegen(InternationalFenster, new TInternational); });
     StartobjektRegistrieren(QStringLiteral("TInfo"), [] {
         TInfo *i = anlegen(Info, new TInfo);
         i->Version = Programmversion;
-        i->Angemeldet = [] { return AngemeldeterBenutzer.Angemeldet; };
-        i->AnmeldungStarten = [] {
-            if (Main)
-                Main->TimerAnmelden.start();
-        };
         i->Einrichten();
     });
     StartobjektRegistrieren(QStringLiteral("TLogin"), [] { Login = new TLogin(Main); });

@@ -31,6 +31,7 @@
 #include "app/main/datenlistekommandos.h"
 #include "app/main/dienste.h"
 #include "app/main/hauptfenster.h"
+#include "app/main/portverdrahtung.h"
 #include "foundation/ui/kindfenster.h"
 #include "app/main/programmstart.h"
 #include "app/main/zeitgeber.h"
@@ -71,11 +72,6 @@
 #include <memory>
 
 namespace {
-
-class TBahnSound : public IBahnSound {
-public:
-    void Abspielen(const QString &datei) override { HauptfensterSoundSpielen(datei); }
-};
 
 class TEngineTon : public TTonPort {
 public:
@@ -140,10 +136,7 @@ void setupHooksFuellen()
         if (auto &f = HauptfensterDienste().BahnNachrichtSenden2)
             f(bahn, b1, b2);
     };
-    a.BahnLaufzeitZuruecksetzen = [] {
-        if (auto &f = EinstellungsHooks().BahnLaufzeitZuruecksetzen)
-            f(static_cast<int>(BahnenAnzahl));
-    };
+    a.BahnLaufzeitZuruecksetzen = [] { BahndruckerLaufzeit->Zuruecksetzen(static_cast<int>(BahnenAnzahl)); };
     a.HauptfensterAktualisieren = [] {
         if (Main)
             Main->HauptfensterAktualisieren();
@@ -169,151 +162,23 @@ void setupHooksFuellen()
     };
 }
 
-// The team game window's view of the data list: the bound table, its rows and its filter.
-void spieldatenListeVerbinden()
-{
-    auto satz = [](const TDatenmengeListe &t, int zeile) {
-        QSqlRecord r;
-        for (const QString &spalte : t.Daten().Spalten()) {
-            QSqlField f(spalte);
-            f.setValue(zeile < 0 ? t.Daten().Feld(spalte) : t.Wert(zeile, spalte));
-            r.append(f);
-        }
-        return r;
-    };
-    TSpieldatenListe &l = SpieldatenListe();
-    l.Tabelle = [] {
-        const TDatenmengeListe *t = GebundeneDatenliste();
-        return t ? t->Name() : QString();
-    };
-    l.Gewaehlt = [satz] {
-        const TDatenmengeListe *t = GebundeneDatenliste();
-        return t && !t->Daten().Eof() ? satz(*t, -1) : QSqlRecord();
-    };
-    l.Zeile = [satz](int zeile) {
-        const TDatenmengeListe *t = GebundeneDatenliste();
-        return t && zeile >= 0 && zeile < t->Anzahl() ? satz(*t, zeile) : QSqlRecord();
-    };
-    l.Aktualisieren = [] { DatenlisteNeuLaden(); };
-    l.FilterSetzen = [](const QString &filter, bool an) {
-        TDatenmengeListe *t = GebundeneDatenliste();
-        QString fehler;
-        if (t && !t->FilterSetzen(filter, an, fehler))
-            HinweisZeigen(QStringLiteral("Der Filter kann nicht angewendet werden."), fehler);
-        DatenlisteNeuLaden();
-    };
-    l.FilterAktiv = [] {
-        const TDatenmengeListe *t = GebundeneDatenliste();
-        return t && t->Gefiltert();
-    };
-}
-
-// The list layout of a list name: the layout that carries the name, else the layout the
-// settings file keeps that list's columns in, which then takes the name.
-TGridDef *listenLayout(const QString &name)
-{
-    for (int n = 0; n < AnzahlSpaltenLayouts; ++n)
-        if (SpaltenLayouts(n).Name == name)
-            return &SpaltenLayouts(n);
-    static const std::pair<const char *, int> fest[] = {
-        {"Clubdaten", 0}, {"Adressen", 2}, {"Spielerdaten", 4}, {"Spieldaten", 5}, {"Wettkampfdaten", 6},
-        {"Training", 7}, {"Mannschaften", 8}, {"Bahnbelegung", 10}, {"Spielplan", 12},
-    };
-    for (const auto &[liste, index] : fest)
-        if (name == QLatin1String(liste)) {
-            TGridDef &g = SpaltenLayouts(index);
-            g.Name = name;
-            return &g;
-        }
-    return nullptr;
-}
-
-// The competition windows' hold on the data list: which table it shows, under which layout,
-// filtered how, and on which row.
-void datenlisteSteuerungVerbinden()
-{
-    TDatenlisteSteuerung &s = DatenlisteSteuerung();
-    s.Tabelle = [] {
-        const TDatenmengeListe *t = GebundeneDatenliste();
-        return t ? t->Name() : QString();
-    };
-    s.Zeigen = [](const TDatenlistenInhalt &i) {
-        TGridDef *layout = listenLayout(i.Layout);
-        if (!Main || !Datenbank || !layout)
-            return;
-        AktSpaltenLayout = layout;
-        DatenlisteLoesen();
-        TDatenmenge &daten = Datenbank->DataSet(i.Stamm);
-        if (!daten.Offen())
-            daten.Oeffnen();
-        DatenlisteBinden(*Datenbank, daten, i.Titel, i.Felder);
-        TDatenmengeListe *t = GebundeneDatenliste();
-        if (!t)
-            return;
-        QString fehler;
-        if (!i.Filter.isEmpty()) {
-            t->FilterSetzen(i.Filter, true, fehler);
-            DatenlisteNeuLaden();
-        }
-        if (i.Filtersatz && layout->FilterAktiv) {
-            // The saved set replaces the list's filter; the list's own condition joins it.
-            MFilterClick(QString());
-            if (!i.Filter.isEmpty() && t->Gefiltert() && t->Filter() != i.Filter) {
-                t->FilterSetzen(QStringLiteral("(%1) UND (%2)").arg(t->Filter(), i.Filter), true, fehler);
-                DatenlisteNeuLaden();
-            }
-        }
-    };
-    s.Positionieren = [](const QString &feld, const QString &wert) {
-        const TDatenmengeListe *t = GebundeneDatenliste();
-        if (!Main || !t || !t->FeldVorhanden(feld))
-            return false;
-        for (int z = 0; z < t->Anzahl(); ++z)
-            if (t->Wert(z, feld).toString() == wert) {
-                Main->Grid->setCurrentIndex(Main->GridSicht->mapFromSource(Main->GridModell->index(z, 1)));
-                return true;
-            }
-        return false;
-    };
-}
-
 // The lane runs, the competition files, the team game window, the sheet printers and the
 // chip cards: their services, commands and hooks.
 void wettkampfUndBahnenVerbinden()
 {
     LiveSpieleRegistrieren();
-    TLiveBahnfensterMotor &motor = LiveBahnfensterMotor();
-    motor.KindBefehl = [](int befehl) { KindBefehlSenden(befehl); };
-    BahnfensterMotorSetzen(&motor);
     WurfblattdruckerAnmelden();
     SpieldatenRegistrieren();
     SpieldatenDatenbankSetzen(Datenbank);
-    SpielleiterSucheRegistrieren(Datenbank);
-    spieldatenListeVerbinden();
-    datenlisteSteuerungVerbinden();
 
     THauptfensterDienste &d = HauptfensterDienste();
     d.MannschaftsspielLaden = [](const QString &datei) { return MannschaftsspielLadenFragen(datei); };
     d.EinzelwettbewerbLaden = [](const QString &datei) { return EinzelwettbewerbLadenFragen(datei); };
     d.ChipkarteSchliessen = [] { ChipkarteSchliessen(); };
-    // an auto-saved team game is the TEMPSPIEL row "<short name>_Temp" with its players
-    Sicherungsleser().SpielLesen = [](TDatenbank &db, const QString &zeile, TWettkDef &w) {
-        const QString kurzname = zeile.endsWith(QStringLiteral("_Temp")) ? zeile.chopped(5) : zeile;
-        if (!SpieldatenLesen(db, kurzname, true, w, true))
-            return false;
-        SpielSpielerLesen(db, SpielGespeicherterName(kurzname, true), w, true);
-        return true;
-    };
     BefehlRegistrieren(QStringLiteral("MSpielRestore"), [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(QStringLiteral("MWettkRestore"), [] { AutosicherungenZeigen(true); });
     for (const char *name : {"MSpielerkarte", "BtnSpielerkarte"})
         BefehlRegistrieren(QString::fromLatin1(name), [] { SpielerkarteOeffnen(Main); });
-
-    EinstellungsHooks().ChipkarteInitialisieren = [](int art, int port) {
-        const bool ok = ChipkarteInitialisieren(art, port);
-        ChipkarteStatus = Chipkartenstatus;
-        return ok;
-    };
 }
 
 } // namespace
@@ -390,20 +255,6 @@ void anzeigeBefehleVerbinden()
 void auswahllistenVerbinden()
 {
     StartobjektRegistrieren(QStringLiteral("TFaxAdresse"), [] { FaxAdresseAnlegen(Main); });
-    AuswahllistenDienste().DokumentBearbeiten = [](QLineEdit *feld, bool word, const QString &titel) {
-        if (!feld)
-            return;
-        if (word) {
-            HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Word ist nicht installiert !")));
-            return;
-        }
-        const QFileInfo datei(feld->text());
-        const bool rvf = !feld->text().isEmpty() && datei.isFile() && datei.suffix().toUpper() == QLatin1String("RVF");
-        TRichtext &r = Richtext();
-        r.TextOeffnen(rvf ? datei.filePath() : QString(), titel);
-        r.Schliessen = TRichtext::TSchliessen::Vorlage;
-        r.Ziel = feld;
-    };
     FaxAdresseAnmelden();
 }
 } // namespace
@@ -421,8 +272,6 @@ void UntersystemeVerbinden()
 
     static THauptfensterBahnAnsicht ansicht;
     BahnAnsichtAnmelden(&ansicht);
-    static TBahnSound bahnSound;
-    BahnSoundSetzen(&bahnSound);
     static TEngineTon ton;
     // the engine's one display port: the lane-bus displays, then monitors and info displays
     TAnzeigeVerteiler &anzeigen = AnzeigeVerteiler();
@@ -431,15 +280,14 @@ void UntersystemeVerbinden()
     BahnanzeigenAnmelden();
     MonitoreAnmelden();
     anzeigeBefehleVerbinden();
-    // the engine's automatic saves of a running team game go to its "_Temp" copy
     static TDatenbankAutoSicherung autoSicherung;
-    autoSicherung.SpielSichern = [](TDatenbank &db, int slot) { SpieldatenSpeichern(db, slot, true); };
     TEnginePorts p = EnginePorts();
     p.ton = &ton;
     p.anzeige = &anzeigen;
     p.autoSicherung = &autoSicherung;
     EnginePortsSetzen(p);
     wettkampfUndBahnenVerbinden();
+    PortsInstallieren();
 }
 
 void StarthinweisAnlegen()

@@ -103,7 +103,7 @@ void TAdressoptionen::showEvent(QShowEvent *e)
 
 void TAdressoptionen::keyPressEvent(QKeyEvent *e)
 {
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }

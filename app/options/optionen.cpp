@@ -1013,7 +1013,7 @@ void TOptionen::baueSeiten()
 
 void TOptionen::keyPressEvent(QKeyEvent *e)
 {
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }
@@ -1751,7 +1751,7 @@ void TOptionen::BtnTestnachrichtClick()
 
 void TOptionen::LInternetTestClick()
 {
-    const QString kunde = Info && Info->StatusQuelle ? Info->StatusQuelle().Kunde : TInfoStatus{}.Kunde;
+    const QString kunde = InfoStatus->Status().Kunde;
     LInternetTestErg->clear();
     LInternetTest->setEnabled(false);
     InternetTest->Starten(Updateserver, kunde);

@@ -57,22 +57,22 @@ public:
     void BahnEinstellungenGeaendert() override { BahnEinstellungenUebernehmen(); }
     void BahndruckerNeu(int bahnenAnzahl, const Array1<bool, 16> &markiert) override
     {
-        rufen(EinstellungsHooks().BahnLaufzeitZuruecksetzen, bahnenAnzahl);
-        rufen(EinstellungsHooks().BahndruckerMarkieren, markiert);
+        BahndruckerLaufzeit->Zuruecksetzen(bahnenAnzahl);
+        BahndruckerLaufzeit->Markieren(markiert);
     }
     void AnzeigeSchalten(EAnzeigeArt art, bool an) override
     {
         if (an)
-            rufen(EinstellungsHooks().AnzeigeErstellen, art);
+            AnzeigenStart->Erstellen(art);
         else
             rufen(OptionenHooks().AnzeigeFreigeben, art);
     }
     bool ChipkarteNeuStarten(int art, int port) override
     {
         rufen(OptionenHooks().ChipkarteFreigeben);
-        if (art < 1 || !EinstellungsHooks().ChipkarteInitialisieren)
+        if (art < 1)
             return false;
-        KartenleserBereit = EinstellungsHooks().ChipkarteInitialisieren(art, port);
+        KartenleserBereit = KartenleserStart->ChipkarteInitialisieren(art, port);
         return KartenleserBereit;
     }
     void KartenabfrageSetzen(bool an) override

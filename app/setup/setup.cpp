@@ -74,5 +74,4 @@ void SetupRegistrieren()
             if (auto *k = qobject_cast<TKalenderoptionen *>(d))
                 k->SeiteZeigen(seite);
         });
-    EinstellungsHooks().IButtonPruefen = [] { return iButtonAdapterPruefen(); };
 }

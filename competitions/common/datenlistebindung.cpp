@@ -44,17 +44,10 @@ TDatenlistenInhalt SpielerListe()
     return i;
 }
 
-TDatenlisteSteuerung &DatenlisteSteuerung()
-{
-    static TDatenlisteSteuerung s;
-    return s;
-}
-
 bool DatenlistePositionieren(const QString &feld, const QString &wert)
 {
-    const TDatenlisteSteuerung &s = DatenlisteSteuerung();
     try {
-        return s.Positionieren && s.Positionieren(feld, wert);
+        return Datenliste->Positionieren(feld, wert);
     } catch (const std::exception &) {
         return false;
     }
@@ -62,11 +55,10 @@ bool DatenlistePositionieren(const QString &feld, const QString &wert)
 
 bool DatenlisteZeigen(const TDatenlistenInhalt &inhalt, const QString &feld, const QString &wert)
 {
-    const TDatenlisteSteuerung &s = DatenlisteSteuerung();
-    if (!s.Zeigen || (s.Tabelle && s.Tabelle() == inhalt.Tabelle))
+    if (!Datenliste.Installiert() || Datenliste->Tabelle() == inhalt.Tabelle)
         return false;
     try {
-        s.Zeigen(inhalt);
+        Datenliste->Zeigen(inhalt);
     } catch (const std::exception &) {
         return false;   // the list stays as it is
     }

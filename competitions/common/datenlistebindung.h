@@ -1,10 +1,12 @@
 #pragma once
 // The main window's data list as the competition windows drive it: which table it shows, under
-// which list layout and columns, filtered how, and where it stands. The main window installs
-// TDatenlisteSteuerung; until it does, the list operations do nothing.
+// which list layout and columns, filtered how, where it stands and its records. The main window
+// implements the port Datenliste; until it is installed, the list operations do nothing.
+#include "foundation/port.h"
+
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // A table as the data list shows it. Table and column names come from fixed lists only.
 struct TDatenlistenInhalt {
@@ -22,12 +24,36 @@ TDatenlistenInhalt SpielListe();        // SPIEL, "Spieldaten", 9 columns
 TDatenlistenInhalt MannschaftListe();   // MANNSCHAFT, "Mannschaften", 7 columns
 TDatenlistenInhalt SpielerListe();      // ADRESSEN, "Spielerdaten", 29 columns, players only
 
-struct TDatenlisteSteuerung {
-    std::function<QString()> Tabelle;                                  // the table shown, empty none
-    std::function<void(const TDatenlistenInhalt &)> Zeigen;            // closes the old table, binds, builds, opens
-    std::function<bool(const QString &feld, const QString &wert)> Positionieren;   // first row with that value
+class IDatenliste {
+public:
+    virtual ~IDatenliste() = default;
+    // The table shown ("SPIEL", "MANNSCHAFT", "ADRESSEN", ...), empty none.
+    virtual QString Tabelle() = 0;
+    // Closes the old table, binds, builds, opens.
+    virtual void Zeigen(const TDatenlistenInhalt &inhalt) = 0;
+    // Moves to the first row with that value; false when there is none.
+    virtual bool Positionieren(const QString &feld, const QString &wert) = 0;
+    // The selected record; the record at a row position (empty records when there is none).
+    virtual QSqlRecord Gewaehlt() = 0;
+    virtual QSqlRecord Zeile(int zeile) = 0;
+    // Re-reads the list after a save.
+    virtual void Aktualisieren() = 0;
+    // The list's filter (list-view syntax) on or off.
+    virtual void FilterSetzen(const QString &filter, bool an) = 0;
 };
-TDatenlisteSteuerung &DatenlisteSteuerung();
+
+class TDatenlisteFehlt : public IDatenliste {
+public:
+    QString Tabelle() override { return QString(); }
+    void Zeigen(const TDatenlistenInhalt &) override {}
+    bool Positionieren(const QString &, const QString &) override { return false; }
+    QSqlRecord Gewaehlt() override { return QSqlRecord(); }
+    QSqlRecord Zeile(int) override { return QSqlRecord(); }
+    void Aktualisieren() override {}
+    void FilterSetzen(const QString &, bool) override {}
+};
+
+inline TPort<IDatenliste, TDatenlisteFehlt> Datenliste{"Datenliste"};
 
 // Shows the content unless the list shows its table already; then, when `wert` is given, moves
 // to the first row whose `feld` holds it. Failures are swallowed. True when it showed it now.

@@ -43,11 +43,14 @@ void nichtVerfuegbar(const QString &was)
 }
 } // namespace
 
-TListenDienste &ListenDienste()
+void TBriefschreibenFehlt::Schreiben(const QString &titel)
 {
-    static TListenDienste d;
-    return d;
+    nichtVerfuegbar(titel == QLatin1String("Fax") ? QStringLiteral("Das Faxschreiben") : QStringLiteral("Das Briefschreiben"));
 }
+
+void TTelefonwahlFehlt::Waehlen(const QString &) { nichtVerfuegbar(QStringLiteral("Das Telefonwählen")); }
+
+void TEmailAuftragFehlt::Senden(const QString &) { nichtVerfuegbar(QStringLiteral("Das Senden von E-Mails")); }
 
 qint32 &ListenFarbe()
 {
@@ -616,7 +619,7 @@ void TListenDialog::SchliessenClick() { reject(); }
 void TListenDialog::keyPressEvent(QKeyEvent *e)
 {
     // The main window's function keys work in the dialog too.
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     if (e->key() == Qt::Key_Escape && Panel->isVisible()) {
         AbbrechenClick();
@@ -725,28 +728,19 @@ void TListenDialog::BriefClick(bool fax)
 {
     BriefadresseSetzen();
     const QString titel = fax ? QStringLiteral("Fax") : QStringLiteral("Brief");
-    if (ListenDienste().Schreiben)
-        ListenDienste().Schreiben(titel);
-    else
-        nichtVerfuegbar(fax ? QStringLiteral("Das Faxschreiben") : QStringLiteral("Das Briefschreiben"));
+    Briefschreiben->Schreiben(titel);
 }
 
 void TListenDialog::TelefonClick(int tag)
 {
     if (tag < 0 || tag >= static_cast<int>(Felder.size()) || Felder[static_cast<std::size_t>(tag)]->text().isEmpty())
         return;
-    if (ListenDienste().Waehlen)
-        ListenDienste().Waehlen(Felder[static_cast<std::size_t>(tag)]->text());
-    else
-        nichtVerfuegbar(QStringLiteral("Das Telefonwählen"));
+    Telefonwahl->Waehlen(Felder[static_cast<std::size_t>(tag)]->text());
 }
 
 void TListenDialog::EmailClick()
 {
-    if (ListenDienste().Email)
-        ListenDienste().Email(feldText("EMAIL"));
-    else
-        nichtVerfuegbar(QStringLiteral("Das Senden von E-Mails"));
+    EmailAuftrag->Senden(feldText("EMAIL"));
 }
 
 void TListenDialog::AnredeWerteClick()

@@ -4,6 +4,7 @@
 // a separated text file and "Übernehmen" for a caller that picks an entry, modally or as the
 // drop-down of its field.
 #include "competitions/common/listentabelle.h"
+#include "foundation/port.h"
 #include "foundation/ui/datenliste.h"
 
 #include <QDialog>
@@ -19,14 +20,40 @@ class QWidget;
 class QAction;
 class QMenu;
 
-// The outside services the field buttons use; the subsystems that have them install them.
-// Without one the button says so in a German notice.
-struct TListenDienste {
-    std::function<void(const QString &titel)> Schreiben;   // "Brief" or "Fax" on BriefAdresse
-    std::function<void(const QString &nummer)> Waehlen;    // dial, or hang up a call that is up
-    std::function<void(const QString &adresse)> Email;     // the mail job to that address
+// The outside services the field buttons use. Until one is installed the button says so in a
+// German notice.
+class IBriefschreiben {
+public:
+    virtual ~IBriefschreiben() = default;
+    virtual void Schreiben(const QString &titel) = 0;   // "Brief" or "Fax" on BriefAdresse
 };
-TListenDienste &ListenDienste();
+class TBriefschreibenFehlt : public IBriefschreiben {
+public:
+    void Schreiben(const QString &titel) override;
+};
+inline TPort<IBriefschreiben, TBriefschreibenFehlt> Briefschreiben{"Briefschreiben"};
+
+class ITelefonwahl {
+public:
+    virtual ~ITelefonwahl() = default;
+    virtual void Waehlen(const QString &nummer) = 0;    // dial, or hang up a call that is up
+};
+class TTelefonwahlFehlt : public ITelefonwahl {
+public:
+    void Waehlen(const QString &nummer) override;
+};
+inline TPort<ITelefonwahl, TTelefonwahlFehlt> Telefonwahl{"Telefonwahl"};
+
+class IEmailAuftrag {
+public:
+    virtual ~IEmailAuftrag() = default;
+    virtual void Senden(const QString &adresse) = 0;    // the mail job to that address
+};
+class TEmailAuftragFehlt : public IEmailAuftrag {
+public:
+    void Senden(const QString &adresse) override;
+};
+inline TPort<IEmailAuftrag, TEmailAuftragFehlt> EmailAuftrag{"EmailAuftrag"};
 
 // The background colour both club list dialogs share (settings key ColorSchiedsr of section
 // Color, read on first use; default the button face colour).

@@ -347,8 +347,8 @@ bool TMannschaftsSeite::ZeileAblegen(int von, int nach)
 bool TMannschaftsSeite::ListeAblegen(int nach)
 {
     TWettkDef *w = AktWettk();
-    const TSpieldatenListe &l = SpieldatenListe();
-    if (!w || nach < 1 || nach > 20 || SpielerZeileGesperrt(*w, nach) || !l.Tabelle || !l.Gewaehlt
+    IDatenliste &l = *Datenliste;
+    if (!w || nach < 1 || nach > 20 || SpielerZeileGesperrt(*w, nach)
         || l.Tabelle() != QLatin1String("ADRESSEN"))
         return false;
     ESpielerEnter(nach);

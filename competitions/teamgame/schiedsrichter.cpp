@@ -75,19 +75,9 @@ void SpielleiterUebernehmen(const TListenEintrag &e, TSpielleiterDef &r)
     r.Kurzname = feld(e, t, "NUMMER");
 }
 
-void SpielleiterSucheRegistrieren(TDatenbank *db)
+QString TSpielleiterSucheDb::Suchen(const QString &nummer, TWettkDef &w)
 {
-    if (!db) {
-        wkf::SpielleiterSuche() = nullptr;
-        return;
-    }
-    wkf::SpielleiterSuche() = [db](const QString &nummer, TWettkDef &w) { return SpielleiterLesen(*db, nummer, &w); };
-}
-
-std::function<void(const QString &)> &MannschaftSpielleiterSetzen()
-{
-    static std::function<void(const QString &)> f;
-    return f;
+    return m_db ? SpielleiterLesen(*m_db, nummer, &w) : QString();
 }
 
 TSchiedsrichter::TSchiedsrichter(QWidget *parent)
@@ -135,6 +125,6 @@ void TSpielleiter::Uebernehmen(const TListenEintrag &e)
     if (TWettkDef *w = AktWettk())
         SpielleiterUebernehmen(e, w->Spielleiter);
     constexpr quint16 Vereinsmannschaft = 0x40;
-    if ((AktivesFenster & Vereinsmannschaft) && MannschaftSpielleiterSetzen())
-        MannschaftSpielleiterSetzen()(feld(e, Tabelle(), "NUMMER"));
+    if (AktivesFenster & Vereinsmannschaft)
+        MannschaftSpielleiter->Setzen(feld(e, Tabelle(), "NUMMER"));
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The club's lists of referees (SCHIEDSR) and game directors (SPIELLEITER).
 #include "competitions/common/listendialog.h"
-
-#include <functional>
+#include "engine/files/wettkampfdatei.h"
 
 class QLineEdit;
 class TDatenbank;
@@ -14,11 +13,28 @@ TListenTabelle SpielleiterTabelle();
 void SchiedsrichterUebernehmen(const TListenEintrag &e, TSpielleiterDef &s);
 void SpielleiterUebernehmen(const TListenEintrag &e, TSpielleiterDef &s);
 
-// The game director lookup of the competition files goes to SpielleiterLesen on `db`.
-void SpielleiterSucheRegistrieren(TDatenbank *db);
-// The club team window's game director number; installed by that window. "Übernehmen" of the
+// The game director lookup of the competition files: SpielleiterLesen on `db`.
+class TSpielleiterSucheDb : public wkf::ISpielleiterSuche {
+public:
+    explicit TSpielleiterSucheDb(TDatenbank *db) : m_db(db) {}
+    QString Suchen(const QString &nummer, TWettkDef &w) override;
+
+private:
+    TDatenbank *m_db;
+};
+
+// The club team window's game director number (club administration). "Übernehmen" of the
 // director list sets it while the club team window is the active child window.
-std::function<void(const QString &nummer)> &MannschaftSpielleiterSetzen();
+class IMannschaftSpielleiter {
+public:
+    virtual ~IMannschaftSpielleiter() = default;
+    virtual void Setzen(const QString &nummer) = 0;
+};
+class TMannschaftSpielleiterFehlt : public IMannschaftSpielleiter {
+public:
+    void Setzen(const QString &) override {}
+};
+inline TPort<IMannschaftSpielleiter, TMannschaftSpielleiterFehlt> MannschaftSpielleiter{"MannschaftSpielleiter"};
 
 class TSchiedsrichter : public TListenDialog {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "competitions/teamgame/spielallgemein.h"
 
 #include "competitions/common/zeilenliste.h"
+#include "engine/ports.h"
 #include "foundation/helpers.h"
 #include "foundation/state.h"
 
@@ -15,12 +16,6 @@ TMannschaftDef &SpielMannschaft(TWettkDef &w, int n)
 }
 
 namespace {
-
-std::function<bool(const QString &, TMailEintrag &)> &mailSuche()
-{
-    static std::function<bool(const QString &, TMailEintrag &)> s;
-    return s;
-}
 
 #define FELD(x) [](W &w) -> auto & { return w.x; }
 #define HEIM(x) [](W &w) -> auto & { return SpielMannschaft(w, 1).x; }
@@ -204,10 +199,10 @@ const std::vector<Z> &mannschaftLayout()
 
 void mailAbleiten(W &w)
 {
-    TMailEintrag e;
-    const bool gefunden = mailSuche() && !w.EmailAn.isEmpty() && mailSuche()(w.EmailAn, e);
-    w.EmailListeName = gefunden ? e.Adresse : QString();
-    w.EmailListeAdresse = gefunden && !e.Betreff.isEmpty() ? e.Betreff : MailStandardbetreff();
+    QString adressen, betreff;
+    const bool gefunden = !w.EmailAn.isEmpty() && EnginePorts().upload->AdressbuchEintrag(w.EmailAn, adressen, betreff);
+    w.EmailListeName = gefunden ? adressen : QString();
+    w.EmailListeAdresse = gefunden && !betreff.isEmpty() ? betreff : MailStandardbetreff();
 }
 
 void teamWerteAbleiten(TMannschaftDef &m)
@@ -220,11 +215,6 @@ void teamWerteAbleiten(TMannschaftDef &m)
 }
 
 } // namespace
-
-void MailEintragSucheSetzen(std::function<bool(const QString &, TMailEintrag &)> suche)
-{
-    mailSuche() = std::move(suche);
-}
 
 QString MailStandardbetreff() { return VorwEmailBetreff; }
 

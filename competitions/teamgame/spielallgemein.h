@@ -27,12 +27,7 @@ QStringList MannschaftAllgemeinSchreiben(const TWettkDef &w);
 // Returns the director's list number of line 54 (empty when the list is shorter).
 QString MannschaftAllgemeinLesen(TWettkDef &w, const QStringList &zeilen);
 
-// Mail address book lookup of a recipient entry: its address and subject; the communication
-// part registers it. Without one (or for an unknown entry) the address is empty and the
+// A recipient entry is looked up in the mail address book of the engine's upload port: its
+// address and subject. Without one (or for an unknown entry) the address is empty and the
 // subject is the default subject.
-struct TMailEintrag {
-    QString Adresse;
-    QString Betreff;
-};
-void MailEintragSucheSetzen(std::function<bool(const QString &eintrag, TMailEintrag &ergebnis)> suche);
 QString MailStandardbetreff();

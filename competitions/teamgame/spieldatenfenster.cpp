@@ -378,7 +378,7 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
         return a;
     };
     MDatenbank = eintrag("Wettkampf in Datenbank", [this] {
-        if (SpieldatenListe().Tabelle && SpieldatenListe().Tabelle() == QLatin1String("SPIEL"))
+        if (Datenliste->Tabelle() == QLatin1String("SPIEL"))
             SpielSpeichern();
     });
     MSpeichern = eintrag("Wettkampf speichern...", [this] { DateiSpeichernClick(); });
@@ -737,10 +737,7 @@ void TSpieldaten::punktespielGesetzt(TWettkDef &w, bool an)
     w.Satzpunkte = an;
     w.Punkteanzeige = an;
     w.Satzergebnis = an;
-    if (auto &f = SpieldatenDienste().MannschaftsanzeigeAktualisieren)
-        f(AktWettkNr);
-    else
-        EnginePorts().anzeige->MannschaftsanzeigenAktualisieren(AktWettkNr);
+    EnginePorts().anzeige->MannschaftsanzeigenAktualisieren(AktWettkNr);
 }
 
 void TSpieldaten::MannschaftWaehlen(int team)
@@ -812,14 +809,13 @@ void TSpieldaten::BahnvorwahlZeigen()
 
 void TSpieldaten::FilterKlick()
 {
-    TSpieldatenListe &l = SpieldatenListe();
+    IDatenliste &l = *Datenliste;
     if (!m_filterAn) {
         FilterAnwenden->setVisible(false);
         EFilter->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Filter aufheben")));
         const QString filter = ListeFiltern();
         EFilter->setText(filter);
-        if (l.FilterSetzen)
-            l.FilterSetzen(filter, true);
+        l.FilterSetzen(filter, true);
         if (AktSpaltenLayout)
             AktSpaltenLayout->FilterAktiv = 1;
         if (TWettkDef *w = slot())
@@ -830,8 +826,7 @@ void TSpieldaten::FilterKlick()
         FilterAnwenden->setVisible(true);
             EFilter->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Filter anwenden")));
         EFilter->clear();
-        if (l.FilterSetzen)
-            l.FilterSetzen(QString(), false);
+        l.FilterSetzen(QString(), false);
         if (AktSpaltenLayout)
             AktSpaltenLayout->FilterAktiv = 0;
         m_filterAn = false;
@@ -842,22 +837,15 @@ void TSpieldaten::WettkExportClick()
 {
     if (!slot())
         return;
-    if (auto &f = SpieldatenDienste().Exportieren)
-        f();
-    else
-        DienstFehltHinweis(QStringLiteral("Wettkampf exportieren"));
+    WettkampfExport->Exportieren();
 }
 
 void TSpieldaten::SpielerdatenClick()
 {
     if (!slot() || m_zeile < 1)
         return;
-    if (auto &f = SpieldatenDienste().Spielerdaten) {
-        f(m_zeile);
+    if (SpielerdatenFormular->Zeigen(m_zeile))
         SpielerAnzeigen(m_zeile);
-    } else {
-        DienstFehltHinweis(QStringLiteral("Spielerdaten"));
-    }
 }
 
 void TSpieldaten::WurflisteClick()
@@ -895,12 +883,8 @@ void TSpieldaten::LigawebImportClick()
 {
     if (!slot())
         return;
-    if (auto &f = SpieldatenDienste().LigawebImport) {
-        f();
+    if (LigawebImport->Importieren())
         SpieldatenAnzeigen();
-    } else {
-        DienstFehltHinweis(QStringLiteral("Import Ligaverwaltung"));
-    }
 }
 
 void TSpieldaten::MannschaftInDatenbank(const QString &kurzname)
@@ -910,8 +894,7 @@ void TSpieldaten::MannschaftInDatenbank(const QString &kurzname)
         return;
     try {
         MannschaftSpeichern(*g_db, *w, m_aktMannschaft, kurzname);
-        if (SpieldatenListe().Aktualisieren)
-            SpieldatenListe().Aktualisieren();
+        Datenliste->Aktualisieren();
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht gespeichert werden."), e.Text());
     } catch (const std::exception &e) {
@@ -923,16 +906,23 @@ void TSpieldaten::SpielerInDatenbank()
 {
     if (!slot())
         return;
-    if (auto &f = SpieldatenDienste().SpielerInDatenbank)
-        f(AktWettkNr);
-    else
-        DienstFehltHinweis(QStringLiteral("Spieler in Datenbank"));
+    SpielerSpeichern->Speichern(AktWettkNr);
 }
 
-TSpieldatenDienste &SpieldatenDienste()
+void TWettkampfExportFehlt::Exportieren() { DienstFehltHinweis(QStringLiteral("Wettkampf exportieren")); }
+
+bool TSpielerdatenFormularFehlt::Zeigen(int)
 {
-    static TSpieldatenDienste d;
-    return d;
+    DienstFehltHinweis(QStringLiteral("Spielerdaten"));
+    return false;
+}
+
+void TSpielerSpeichernFehlt::Speichern(int) { DienstFehltHinweis(QStringLiteral("Spieler in Datenbank")); }
+
+bool TLigawebImportFehlt::Importieren()
+{
+    DienstFehltHinweis(QStringLiteral("Import Ligaverwaltung"));
+    return false;
 }
 
 void DienstFehltHinweis(const QString &funktion)
@@ -1303,8 +1293,7 @@ bool TSpieldaten::SpielSpeichern()
         if (!::SpielSpeichern(*g_db, AktWettkNr))
             return false;
         Geaendert = false;
-        if (SpieldatenListe().Aktualisieren)
-            SpieldatenListe().Aktualisieren();
+        Datenliste->Aktualisieren();
         return true;
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Das Spiel konnte nicht gespeichert werden."), e.Text());
@@ -1338,9 +1327,9 @@ void TSpieldaten::AnsichtZeigen(int seite)
 
 void TSpieldaten::ListeUebernehmen()
 {
-    TSpieldatenListe &l = SpieldatenListe();
+    IDatenliste &l = *Datenliste;
     TWettkDef *w = slot();
-    if (!w || !l.Tabelle || !l.Gewaehlt)
+    if (!w)
         return;
     const QString tabelle = l.Tabelle();
     if (!g_db)
@@ -1445,8 +1434,8 @@ void TSpieldaten::ChildBefehl(int code, int parameter)
         ListeUebernehmen();
         break;
     case cbDatensatzEntfernt: {
-        TSpieldatenListe &l = SpieldatenListe();
-        if (!g_db || !l.Tabelle || !l.Zeile || l.Tabelle() != QLatin1String("SPIEL"))
+        IDatenliste &l = *Datenliste;
+        if (!g_db || l.Tabelle() != QLatin1String("SPIEL"))
             return;
         const QString name = l.Zeile(parameter).value(QStringLiteral("KURZNAME")).toString();
         if (name.isEmpty())
@@ -1460,7 +1449,7 @@ void TSpieldaten::ChildBefehl(int code, int parameter)
         break;
     }
     case cbDatensatzSpeichern: {
-        const QString tabelle = SpieldatenListe().Tabelle ? SpieldatenListe().Tabelle() : QString();
+        const QString tabelle = Datenliste->Tabelle();
         // While the list is bound to no table, the window's own table SPIEL is meant.
         if (tabelle.isEmpty() || tabelle == QLatin1String("SPIEL")) {
             SpielSpeichern();
@@ -1534,11 +1523,6 @@ QString SpielTitel(TWettkDef &w, int slotNr)
     return heim + QStringLiteral(" - ") + gast;
 }
 
-TSpieldatenListe &SpieldatenListe()
-{
-    static TSpieldatenListe liste;
-    return liste;
-}
 
 void SpieldatenDatenbankSetzen(TDatenbank *db)
 {

@@ -2,6 +2,7 @@
 // The team game window of the main window's child area: page 1 the game data of the current
 // slot, page 2 the home and guest teams with their player rows. Every edit writes into the
 // slot at once and marks it changed.
+#include "foundation/port.h"
 #include "foundation/records.h"
 #include "foundation/ui/kindfenster.h"
 
@@ -178,29 +179,55 @@ QString SpielTitel(TWettkDef &w, int slotNr);
 
 // Where the window saves; set by the program at start-up.
 void SpieldatenDatenbankSetzen(TDatenbank *db);
-// The main list as the window sees it; the main window installs it. Without it the list
-// shows no table. Which table the list shows is DatenlisteSteuerung()'s.
-struct TSpieldatenListe {
-    std::function<QString()> Tabelle;                 // "SPIEL", "MANNSCHAFT", "ADRESSEN" or empty
-    std::function<QSqlRecord()> Gewaehlt;             // the selected record
-    std::function<QSqlRecord(int zeile)> Zeile;       // the record at a row position
-    std::function<void()> Aktualisieren;              // re-reads the list after a save
-    // The list's filter (list-view syntax) on or off.
-    std::function<void(const QString &filter, bool an)> FilterSetzen;
-    std::function<bool()> FilterAktiv;
-};
-TSpieldatenListe &SpieldatenListe();
 
-// Services of other subsystems the window calls; the subsystem installs its function. Without
-// one the window says in German that the function is not available.
-struct TSpieldatenDienste {
-    std::function<void()> Exportieren;                        // "Wettkampf exportieren ..."
-    std::function<void(int zeile)> Spielerdaten;              // player data form of row 1-20
-    std::function<void(int slot)> SpielerInDatenbank;         // players into the addresses
-    std::function<void()> LigawebImport;                      // import from the league link
-    std::function<void(int slot)> MannschaftsanzeigeAktualisieren;
+// Services of other subsystems the window calls. Until one is installed the window says in
+// German that the function is not available.
+class IWettkampfExport {
+public:
+    virtual ~IWettkampfExport() = default;
+    virtual void Exportieren() = 0;   // "Wettkampf exportieren ..."
 };
-TSpieldatenDienste &SpieldatenDienste();
+class TWettkampfExportFehlt : public IWettkampfExport {
+public:
+    void Exportieren() override;
+};
+inline TPort<IWettkampfExport, TWettkampfExportFehlt> WettkampfExport{"WettkampfExport"};
+
+// The player data form of row 1-20; false when it was not shown.
+class ISpielerdatenFormular {
+public:
+    virtual ~ISpielerdatenFormular() = default;
+    virtual bool Zeigen(int zeile) = 0;
+};
+class TSpielerdatenFormularFehlt : public ISpielerdatenFormular {
+public:
+    bool Zeigen(int zeile) override;
+};
+inline TPort<ISpielerdatenFormular, TSpielerdatenFormularFehlt> SpielerdatenFormular{"SpielerdatenFormular"};
+
+// The slot's players into the addresses.
+class ISpielerSpeichern {
+public:
+    virtual ~ISpielerSpeichern() = default;
+    virtual void Speichern(int slot) = 0;
+};
+class TSpielerSpeichernFehlt : public ISpielerSpeichern {
+public:
+    void Speichern(int slot) override;
+};
+inline TPort<ISpielerSpeichern, TSpielerSpeichernFehlt> SpielerSpeichern{"SpielerSpeichern"};
+
+// The import from the league link; false when nothing was imported.
+class ILigawebImport {
+public:
+    virtual ~ILigawebImport() = default;
+    virtual bool Importieren() = 0;
+};
+class TLigawebImportFehlt : public ILigawebImport {
+public:
+    bool Importieren() override;
+};
+inline TPort<ILigawebImport, TLigawebImportFehlt> LigawebImport{"LigawebImport"};
 // Drag data: a short name dragged out of the window (the main list sends code 7 when a field of
 // the window is dropped on it); a row dragged out of the main list.
 inline constexpr const char *KurznameMime = "application/x-varnix-kurzname";

@@ -2,6 +2,7 @@
 
 #include "data/db/sqlausfuehren.h"
 #include "data/db/transaktion.h"
+#include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "engine/windows/kopfanzeige.h"
 #include "foundation/dialoghook.h"
@@ -156,8 +157,7 @@ bool MannschaftInDatenbank(TDatenbank &db, TWettkDef &w, int team, const QString
     if (Werte && !name.isEmpty())
         Werte->WertHinzufuegen(QStringLiteral("Mannschaft"), name);
     MannschaftSpeichern(db, w, team, kurzname);
-    if (SpieldatenListe().Aktualisieren)
-        SpieldatenListe().Aktualisieren();
+    Datenliste->Aktualisieren();
     MannschSpielerSpeichern(db, w, team);
     return true;
 }

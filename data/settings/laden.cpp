@@ -4,6 +4,8 @@
 #include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "data/anmeldung.h"
 #include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/ordner.h"
@@ -14,26 +16,10 @@
 #include <QScreen>
 #include <QSysInfo>
 
-TEinstellungsHooks &EinstellungsHooks()
-{
-    static TEinstellungsHooks hooks;
-    return hooks;
-}
-
 namespace {
-
-template <typename F, typename... A>
-void rufen(const F &f, A &&...args)
-{
-    if (f)
-        f(std::forward<A>(args)...);
-}
 
 int bildschirme()
 {
-    const TEinstellungsHooks &h = EinstellungsHooks();
-    if (h.BildschirmAnzahl)
-        return h.BildschirmAnzahl();
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return static_cast<int>(QGuiApplication::screens().size());
     return 1;
@@ -78,8 +64,6 @@ void EinstellungenLaden()
 
 void EinstellungenLadenAus(const QString &programmordner)
 {
-    TEinstellungsHooks &h = EinstellungsHooks();
-
     // 1. folders
     OrdnerVariablenSetzen(programmordner);
 
@@ -94,12 +78,12 @@ void EinstellungenLadenAus(const QString &programmordner)
     Formatvorgaben.Zeitformat = QStringLiteral("HH:mm:ss");
 
     // 3. login state, administrator password, card reader, lanes, lane printers
-    rufen(h.AnmeldungZuruecksetzen);
+    AngemeldeterBenutzer = {};
     AdminPasswort.clear();
     KartenleserBereit = false;
     for (int n = 1; n <= BahnenMax; ++n)
         Bahnen[n].Bahn = static_cast<quint8>(n);
-    rufen(h.BahnenZuruecksetzen);
+    Bahnzustand->Zuruecksetzen();
     for (TDruckerDef &d : DruckerDaten) {
         d.VorspannLesen = d.VorspannSchreiben = 0;
         d.PufferLesen = d.PufferSchreiben = 0;
@@ -112,17 +96,16 @@ void EinstellungenLadenAus(const QString &programmordner)
         const IniFile ini(Einstellungsdatei);
         RegisterLesen(ini);
     }
-    rufen(h.HauptfensterAnpassen);
     FunktionstastentabelleAufbauen();
-    rufen(h.FunktionstastenAnwenden);
+    ProgrammEinstellungen->FunktionstastenAnwenden();
 
     // 5. system version
     Systemversion = QSysInfo::prettyProductName();
 
     // 6., 7. lane printers
-    rufen(h.BahnLaufzeitZuruecksetzen, static_cast<int>(BahnenAnzahl));
+    BahndruckerLaufzeit->Zuruecksetzen(static_cast<int>(BahnenAnzahl));
     const Array1<bool, 16> markiert = DruckerbereicheVervollstaendigen(DruckerDaten, BahnenAnzahl, DrSingle, WinDrucker);
-    rufen(h.BahndruckerMarkieren, markiert);
+    BahndruckerLaufzeit->Markieren(markiert);
 
     // 8. database login
     DatenbankBenutzer = QStringLiteral("SYSDBA");
@@ -130,45 +113,45 @@ void EinstellungenLadenAus(const QString &programmordner)
 
     // 9. global database
     if (!Datenbankpfad.isEmpty() && QFileInfo(PfadVerbinden(Datenbankpfad, QStringLiteral("Club.gdb"))).isFile())
-        rufen(h.DatenbankVerbinden);
+        ProgrammEinstellungen->DatenbankVerbinden();
 
     // 10. switching schedule; a failure does not stop the start
-    if (AutoSchalten && h.SchaltzeitenStarten) {
+    if (AutoSchalten) {
         try {
-            h.SchaltzeitenStarten();
+            ProgrammEinstellungen->SchaltzeitenStarten();
         } catch (...) {
         }
     }
 
     // 11. child-window state of the main window
-    rufen(h.FensterZustandZuruecksetzen);
+    FensterZustandZuruecksetzen();
 
     // 12. display windows; the large display needs a second screen
     if (GrossAnzeige && bildschirme() <= 1)
         GrossAnzeige = false;
     if (MannschAnzeige)
-        rufen(h.AnzeigeErstellen, EAnzeigeArt::Mannschaft);
+        AnzeigenStart->Erstellen(EAnzeigeArt::Mannschaft);
     if (NamenAnzeige)
-        rufen(h.AnzeigeErstellen, EAnzeigeArt::Namen);
+        AnzeigenStart->Erstellen(EAnzeigeArt::Namen);
     if (GrossAnzeige)
-        rufen(h.AnzeigeErstellen, EAnzeigeArt::Gross);
+        AnzeigenStart->Erstellen(EAnzeigeArt::Gross);
     if (MonitorAnzeige)
-        rufen(h.AnzeigeErstellen, EAnzeigeArt::Monitor);
+        AnzeigenStart->Erstellen(EAnzeigeArt::Monitor);
     if (InfoAnzeige)
-        rufen(h.AnzeigeErstellen, EAnzeigeArt::Info);
-    rufen(h.AnzeigenZuruecksetzen);
+        AnzeigenStart->Erstellen(EAnzeigeArt::Info);
+    AnzeigenStart->Zuruecksetzen();
 
     // 13. chip-card reader
     if (Chipkarte < 1) {
         ChipkarteStatus = uebersetzt(KeinKartenleser);
         KartenleserBereit = false;
-    } else if (h.ChipkarteInitialisieren) {
-        KartenleserBereit = h.ChipkarteInitialisieren(Chipkarte, ChipkartePort);
+    } else {
+        KartenleserBereit = KartenleserStart->ChipkarteInitialisieren(Chipkarte, ChipkartePort);
     }
 
     // 14. iButton adapter
-    if (iButton != 0 && !KartenleserBereit && h.IButtonPruefen)
-        KartenleserBereit = h.IButtonPruefen();
+    if (iButton != 0 && !KartenleserBereit)
+        KartenleserBereit = KartenleserStart->IButtonPruefen();
 }
 
 QString SpielzeitStopHinweis()

@@ -987,20 +987,14 @@ QString EinzelwettbewerbPruefen(const QStringList &zeilen, const TLadeoptionen &
     return QString();
 }
 
-TSpielleiterSuche &SpielleiterSuche()
-{
-    static TSpielleiterSuche suche;
-    return suche;
-}
-
 namespace {
 void spielleiterSuchen(TWettkDef &w)
 {
     const QString nummer = w.Spielleiter.Kurzname;
-    if (nummer.isEmpty() || !SpielleiterSuche())
+    if (nummer.isEmpty())
         return;
     try {
-        SpielleiterSuche()(nummer, w);
+        SpielleiterSuche->Suchen(nummer, w);
     } catch (const std::exception &) {
         // the number stays; the record keeps what the file gave
     }

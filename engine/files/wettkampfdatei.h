@@ -4,6 +4,7 @@
 // training in a header, one block per starter, one per team and four counted lists.
 // Numbers, dates and times are written in the German forms whatever the machine locale;
 // decimals are read with "," or ".".
+#include "foundation/port.h"
 #include "foundation/records.h"
 
 #include <QString>
@@ -36,11 +37,21 @@ QStringList EinzelwettbewerbZeilen(const TWettkDef &w);
 QString MannschaftsspielPruefen(const QStringList &zeilen, const TLadeoptionen &o);
 QString EinzelwettbewerbPruefen(const QStringList &zeilen, const TLadeoptionen &o, int spielerMax);
 
-// The game director lookup by the director's number (the competition administration installs
-// it at start-up): fills the slot's director record and returns "Vorname Name". Without it the
-// number read from the file is kept and nothing is looked up.
-using TSpielleiterSuche = std::function<QString(const QString &nummer, TWettkDef &w)>;
-TSpielleiterSuche &SpielleiterSuche();
+// The game director lookup by the director's number (competition administration): fills the
+// slot's director record and returns "Vorname Name". Without it the number read from the file
+// is kept and nothing is looked up.
+class ISpielleiterSuche {
+public:
+    virtual ~ISpielleiterSuche() = default;
+    virtual QString Suchen(const QString &nummer, TWettkDef &w) = 0;
+};
+
+class TSpielleiterSucheFehlt : public ISpielleiterSuche {
+public:
+    QString Suchen(const QString &, TWettkDef &) override { return QString(); }
+};
+
+inline TPort<ISpielleiterSuche, TSpielleiterSucheFehlt> SpielleiterSuche{"SpielleiterSuche"};
 
 // Fills a freshly initialised slot from checked lines (see the Pruefen functions) and
 // recomputes its sums; the director named by the file is looked up. Throws TDateiFehler on a value that does not convert.

@@ -9,6 +9,7 @@
 #include "engine/scoring/rang.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/dialoghook.h"
+#include "foundation/ui/kindfenster.h"
 
 using namespace Live;
 
@@ -65,11 +66,7 @@ void TLiveBahnfensterMotor::SuddenVictoryPruefen(int slot)
         ::SuddenVictoryPruefen(w->ErsteBahn);
 }
 
-void TLiveBahnfensterMotor::ChildBefehl(int befehl)
-{
-    if (KindBefehl)
-        KindBefehl(befehl);
-}
+void TLiveBahnfensterMotor::ChildBefehl(int befehl) { KindBefehlSenden(befehl); }
 
 void TLiveBahnfensterMotor::SummeWurf(int slot, int spieler, int haelfte, bool hinzu, int holz, int fehler)
 {
@@ -120,8 +117,12 @@ void TLiveBahnfensterMotor::SpielerdatenZeigen(int slot, int spieler)
     TWettkDef *w = Slot(slot);
     if (!w || !ListenSpielerSicher(*w, spieler))
         return;
-    if (!Spielerdaten || !Spielerdaten(slot, spieler))
-        HinweisZeigen(Uebersetzt(QStringLiteral("Hinweis"), QStringLiteral("Die Spielerdaten sind nicht verfügbar !")));
+    SpielerdatenFenster->Zeigen(slot, spieler);
+}
+
+void TSpielerdatenFensterFehlt::Zeigen(int, int)
+{
+    HinweisZeigen(Uebersetzt(QStringLiteral("Hinweis"), QStringLiteral("Die Spielerdaten sind nicht verfügbar !")));
 }
 
 TLiveBahnfensterMotor &LiveBahnfensterMotor()

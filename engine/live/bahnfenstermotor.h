@@ -3,9 +3,22 @@
 // and continue by slot kind, the keypad's game button during a lane change, the team sums,
 // set points, sheet marks and throw log after a correction, the lane's views, the lane printer
 // and the player data window. Trainings are run by the training subsystem, not here.
+#include "foundation/port.h"
 #include "lanes/panels/fenstermotor.h"
 
-#include <functional>
+// The player data window of a slot's player (address administration).
+class ISpielerdatenFenster {
+public:
+    virtual ~ISpielerdatenFenster() = default;
+    virtual void Zeigen(int slot, int spieler) = 0;
+};
+
+class TSpielerdatenFensterFehlt : public ISpielerdatenFenster {
+public:
+    void Zeigen(int slot, int spieler) override;
+};
+
+inline TPort<ISpielerdatenFenster, TSpielerdatenFensterFehlt> SpielerdatenFenster{"SpielerdatenFenster"};
 
 class TLiveBahnfensterMotor : public IBahnfensterMotor {
 public:
@@ -22,11 +35,6 @@ public:
     void BahnAnsichtenAktualisieren(int bahn) override;
     void BahndruckerEinschalten(int bahn) override;
     void SpielerdatenZeigen(int slot, int spieler) override;
-
-    // Set by the main program: the child-window command to its active child window, and the
-    // player data window (false when it cannot be shown).
-    std::function<void(int befehl)> KindBefehl;
-    std::function<bool(int slot, int spieler)> Spielerdaten;
 };
 
 TLiveBahnfensterMotor &LiveBahnfensterMotor();

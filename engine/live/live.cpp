@@ -293,11 +293,12 @@ TLiveBlattdrucker blattdrucker;
 
 } // namespace
 
+IBahnWettkaempfe &LiveWettkaempfe() { return zugriff; }
+IBahnSpiel &LiveMannschaftsspiel() { return mannschaft; }
+IBahnSpiel &LiveEinzelwettbewerb() { return einzel; }
+
 void LiveSpieleRegistrieren()
 {
-    BahnWettkaempfeSetzen(&zugriff);
-    BahnSpielSetzen(WettkArtMannschaft, &mannschaft);
-    BahnSpielSetzen(WettkArtEinzel, &einzel);
     TEnginePorts p = EnginePorts();
     p.bahnbus = &bahnbus;
     p.lauf = &lauf;
@@ -308,12 +309,6 @@ void LiveSpieleRegistrieren()
 
 void LiveSpieleAbmelden()
 {
-    if (BahnWettkaempfe() == &zugriff)
-        BahnWettkaempfeSetzen(nullptr);
-    if (BahnSpielVonArt(WettkArtMannschaft) == &mannschaft)
-        BahnSpielSetzen(WettkArtMannschaft, nullptr);
-    if (BahnSpielVonArt(WettkArtEinzel) == &einzel)
-        BahnSpielSetzen(WettkArtEinzel, nullptr);
     TEnginePorts p = EnginePorts();
     if (p.bahnbus == &bahnbus)
         p.bahnbus = nullptr;

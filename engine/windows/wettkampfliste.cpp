@@ -47,16 +47,10 @@ void nachholen(TWettkDef &w, int bahn, int index)
 }
 } // namespace
 
-TSicherungsleser &Sicherungsleser()
-{
-    static TSicherungsleser l;
-    return l;
-}
-
 bool AutosicherungWiederherstellen(TDatenbank &db, bool einzel, const QString &kurzname)
 {
-    const auto &lesen = einzel ? Sicherungsleser().WettkampfLesen : Sicherungsleser().SpielLesen;
-    if (!lesen) {
+    const auto &leser = einzel ? WettkampfSicherungsleser : SpielSicherungsleser;
+    if (!leser.Installiert()) {
         HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Die Sicherung kann nicht gelesen werden !")));
         return false;
     }
@@ -68,7 +62,7 @@ bool AutosicherungWiederherstellen(TDatenbank &db, bool einzel, const QString &k
         for (int j = 1; j <= MaxMannschaften; ++j)
             w.Mannschaftsliste[j] = j;
     }
-    if (!lesen(db, kurzname, w)) {
+    if (!leser->Lesen(db, kurzname, w)) {
         HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Die Sicherung kann nicht gelesen werden !")), kurzname);
         return true;   // the slot stays open with what was read
     }

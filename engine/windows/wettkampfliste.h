@@ -1,6 +1,8 @@
 #pragma once
 // "Wettkampfliste": the automatically saved team games (TEMPSPIEL) or individual
 // competitions (TEMPWETTK) of the club database, to restore one into a new slot or delete them.
+#include "foundation/port.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -11,13 +13,23 @@ class TDatenbank;
 struct TWettkDef;
 
 // Reads a saved game (header, parameters, starters, and for a competition its lists and
-// teams) from the club database into a freshly initialised slot. Installed by the competition
-// administration; true when the game was read.
-struct TSicherungsleser {
-    std::function<bool(TDatenbank &, const QString &kurzname, TWettkDef &)> SpielLesen;
-    std::function<bool(TDatenbank &, const QString &kurzname, TWettkDef &)> WettkampfLesen;
+// teams) from the club database into a freshly initialised slot; implemented by the competition
+// administration of the kind.
+class ISicherungsleser {
+public:
+    virtual ~ISicherungsleser() = default;
+    // True when the game was read.
+    virtual bool Lesen(TDatenbank &db, const QString &kurzname, TWettkDef &w) = 0;
 };
-TSicherungsleser &Sicherungsleser();
+
+class TSicherungsleserFehlt : public ISicherungsleser {
+public:
+    bool Lesen(TDatenbank &, const QString &, TWettkDef &) override { return false; }
+};
+
+// Team games (TEMPSPIEL) and individual competitions (TEMPWETTK).
+inline TPort<ISicherungsleser, TSicherungsleserFehlt> SpielSicherungsleser{"SpielSicherungsleser"};
+inline TPort<ISicherungsleser, TSicherungsleserFehlt> WettkampfSicherungsleser{"WettkampfSicherungsleser"};
 
 class TWettkListe : public QDialog {
 public:

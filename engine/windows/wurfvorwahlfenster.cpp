@@ -13,6 +13,7 @@
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
+#include "data/anmeldung.h"
 #include "data/db/datenbank.h"
 #include "data/db/wartecursor.h"
 #include "data/settings/einstellungen.h"
@@ -801,9 +802,10 @@ void TWurfvorwahl::Exportieren()
     ListeExportieren(spalten, zeilen);
 }
 
+// "Spalten festlegen" works for the user "ADMINISTRATOR" only.
 void TWurfvorwahl::SpaltenFestlegen()
 {
-    if (!Benutzername || Benutzername().toUpper() != QStringLiteral("ADMINISTRATOR"))
+    if (AngemeldeterBenutzer.Name.toUpper() != QStringLiteral("ADMINISTRATOR"))
         return;
     SpaltenSpeichern(GridView, SpaltenLayouts(LayoutNummer), QStringLiteral("WurfvorwahlSp"));
 }

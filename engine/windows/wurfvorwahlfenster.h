@@ -77,9 +77,6 @@ public:
     QStringList NamenInLadefolge() const;
     bool EditorOffen() const;
 
-    // The logged-in user's name; "Spalten festlegen" works for "ADMINISTRATOR" only.
-    std::function<QString()> Benutzername;
-
     QTableWidget *GridView;
     QStatusBar *Status;
     QFrame *Panel;

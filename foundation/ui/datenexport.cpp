@@ -492,8 +492,7 @@ bool TDatenExport::event(QEvent *e)
 
 void TDatenExport::keyPressEvent(QKeyEvent *e)
 {
-    auto &u = UiUmgebung();
-    if (e->key() != Qt::Key_Escape && e->key() != Qt::Key_Return && u.Funktionstaste && u.Funktionstaste(e))
+    if (e->key() != Qt::Key_Escape && e->key() != Qt::Key_Return && FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }

@@ -1,24 +1,14 @@
 #include "foundation/ui/datenimport.h"
 #include "foundation/dialoghook.h"
+#include "foundation/ui/ports.h"
 
-namespace {
-TDatenImport &hook()
+bool TDatenImportFehlt::Importieren(const QStringList &, TImportErgebnis &)
 {
-    static TDatenImport f;
-    return f;
-}
-} // namespace
-
-void DatenImportSetzen(TDatenImport f)
-{
-    hook() = std::move(f);
+    HinweisZeigen(QStringLiteral("Der Datenimport ist in diesem Programm nicht verfügbar !"));
+    return false;
 }
 
 bool DatenImportAusfuehren(const QStringList &auswahl, TImportErgebnis &ergebnis)
 {
-    if (!hook()) {
-        HinweisZeigen(QStringLiteral("Der Datenimport ist in diesem Programm nicht verfügbar !"));
-        return false;
-    }
-    return hook()(auswahl, ergebnis);
+    return DatenImport->Importieren(auswahl, ergebnis);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The data-import window belongs to the printing subsystem; windows of the foundation reach it
-// through this hook, which that subsystem installs at start-up.
+// through the DatenImport port (foundation/ui/ports.h).
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 struct TImportErgebnis {
     bool Hinzufuegen = false;     // the "hinzufügen" box: keep the present values
@@ -14,8 +13,5 @@ struct TImportErgebnis {
     QList<QStringList> Zeilen;    // cells per import row
 };
 
-// Shows the import window with the column-name choices; true on OK with the result filled.
-using TDatenImport = std::function<bool(const QStringList &auswahl, TImportErgebnis &ergebnis)>;
-void DatenImportSetzen(TDatenImport f);
-// False (after a notice) when no import window is installed.
+// The import window; false (after a notice) when none is installed.
 bool DatenImportAusfuehren(const QStringList &auswahl, TImportErgebnis &ergebnis);

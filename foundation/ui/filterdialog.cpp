@@ -161,11 +161,10 @@ void TFilterDialog::FiltersatzAnwenden(const QString &liste, const QString &satz
         fehler(e);
         return;
     }
-    if (FilterSetzen)
-        FilterSetzen(QString(), false);
+    Listenfilter->FilterSetzen(QString(), false);
     const QString ausdruck = FilterAusdruck(Zustand, *Layout);
-    if (FilterSetzen && !ausdruck.isEmpty())
-        FilterSetzen(ausdruck, true);
+    if (!ausdruck.isEmpty())
+        Listenfilter->FilterSetzen(ausdruck, true);
     Layout->Filtersatz = satzname;
 }
 
@@ -178,8 +177,7 @@ void TFilterDialog::FiltermenueFuellen(const QString &liste)
         if (!Quelle->TabelleVorhanden())
             return;
         const QStringList namen = Quelle->Namen(liste).mid(0, 10);
-        if (FiltermenueSetzen)
-            FiltermenueSetzen(namen);
+        Listenfilter->FiltermenueSetzen(namen);
     } catch (const std::exception &e) {
         fehler(e);
     }

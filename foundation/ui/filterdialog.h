@@ -1,6 +1,7 @@
 #pragma once
 // Filter dialog of the main window's data list: up to three conditions on the list's columns,
 // applied to the list table and kept as named sets per list.
+#include "foundation/port.h"
 #include "foundation/ui/filterlogik.h"
 
 #include <QDialog>
@@ -13,18 +14,31 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 
+// The main window's data list that the dialog filters.
+class IListenfilter {
+public:
+    virtual ~IListenfilter() = default;
+    // The list table's filter (expression, on).
+    virtual void FilterSetzen(const QString &ausdruck, bool an) = 0;
+    // The main window's filter menu (first ten names).
+    virtual void FiltermenueSetzen(const QStringList &namen) = 0;
+};
+class TListenfilterFehlt : public IListenfilter {
+public:
+    void FilterSetzen(const QString &, bool) override {}
+    void FiltermenueSetzen(const QStringList &) override {}
+};
+inline TPort<IListenfilter, TListenfilterFehlt> Listenfilter{"Listenfilter"};
+
 class TFilterDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TFilterDialog(QWidget *parent = nullptr);
     void Einrichten();
 
-    // Bindings set at start-up: the sets' table, the current layout (AktSpaltenLayout), the
-    // list table's filter (expression, on) and the main window's filter menu (first ten names).
+    // Bindings set by the data list: the sets' table and the current layout (AktSpaltenLayout).
     TFiltersatzQuelle *Quelle = nullptr;
     TGridDef *Layout = nullptr;
-    std::function<void(const QString &ausdruck, bool an)> FilterSetzen;
-    std::function<void(const QStringList &namen)> FiltermenueSetzen;
 
     void FiltersatzAnwenden(const QString &liste, const QString &satzname, bool laden);
     void FiltermenueFuellen(const QString &liste);

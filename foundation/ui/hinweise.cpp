@@ -85,9 +85,8 @@ void THinweisBasis::reject()
 
 void THinweisBasis::keyPressEvent(QKeyEvent *e)
 {
-    auto &u = UiUmgebung();
     if (e->key() != Qt::Key_Escape && e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter
-        && u.Funktionstaste && u.Funktionstaste(e))
+        && FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }

@@ -150,9 +150,9 @@ void TInfo::NextStep(int prozent)
 
 void TInfo::StatusAnzeigen()
 {
-    if (!StatusQuelle)
+    if (!InfoStatus.Installiert())
         return;
-    const TInfoStatus s = StatusQuelle();
+    const TInfoStatus s = InfoStatus->Status();
     LCanStatus->setText(s.CanStatus);
     LKarteStatus->setText(s.KarteStatus);
     LKunde->setText(s.Kunde.left(5));
@@ -173,8 +173,7 @@ void TInfo::FormActivate()
     const QString sound = QDir(Programmordner).filePath(QStringLiteral("Varnix.wav"));
     if (UiUmgebung().SoundAktiv && QFile::exists(sound))
         KlangSpielen(sound);
-    if (VersionAnfragen)
-        VersionAnfragen();
+    InfoStatus->VersionAnfragen();
     repaint();
 }
 
@@ -190,8 +189,8 @@ void TInfo::done(int r)
     ProgressBar->hide();
     HideTimer.stop();
     QDialog::done(r);
-    if (AnmeldungStarten && !(Angemeldet && Angemeldet()))
-        AnmeldungStarten();
+    if (!InfoAnmeldung->Angemeldet())
+        InfoAnmeldung->Starten();
 }
 
 void TInfo::Klick()

@@ -2,6 +2,8 @@
 // Start-up and about window: borderless, on top, with the program version, the distributor's
 // contact data, the maker's link, the lane-bus and chip-card states, the customer number and
 // the lane-control versions; during start-up also a progress bar.
+#include "foundation/port.h"
+
 #include <QDialog>
 #include <QTimer>
 #include <array>
@@ -23,22 +25,47 @@ struct TInfoStatus {
     QString Kommunikation;
 };
 
+// The lane-bus, card and lane-control states shown in the window (lanes subsystem).
+class IInfoStatus {
+public:
+    virtual ~IInfoStatus() = default;
+    virtual TInfoStatus Status() = 0;
+    // Message 14 to the first switched-on lane: the lane controls report their versions.
+    virtual void VersionAnfragen() = 0;
+};
+class TInfoStatusFehlt : public IInfoStatus {
+public:
+    TInfoStatus Status() override { return TInfoStatus(); }
+    void VersionAnfragen() override {}
+};
+inline TPort<IInfoStatus, TInfoStatusFehlt> InfoStatus{"InfoStatus"};
+
+// The login after the start-up window closes (main program).
+class IInfoAnmeldung {
+public:
+    virtual ~IInfoAnmeldung() = default;
+    virtual bool Angemeldet() = 0;   // a user is logged in
+    virtual void Starten() = 0;      // the main window's login timer
+};
+class TInfoAnmeldungFehlt : public IInfoAnmeldung {
+public:
+    bool Angemeldet() override { return false; }
+    void Starten() override {}
+};
+inline TPort<IInfoAnmeldung, TInfoAnmeldungFehlt> InfoAnmeldung{"InfoAnmeldung"};
+
 class TInfo : public QDialog {
     Q_OBJECT
 public:
     explicit TInfo(QWidget *parent = nullptr);
 
-    // Installation data and hooks, set at start-up.
+    // Installation data, set at start-up.
     std::array<TDistributorDaten, 2> Distributoren;   // 0 the distributor, 1 the maker itself
     int Distributor = 0;
     QString Version;
     QString Copyright;
     QString Herstellername = QStringLiteral("Kordanek");
     QString HerstellerWeb;   // the maker's web site ("index.html" is added)
-    std::function<TInfoStatus()> StatusQuelle;
-    std::function<void()> VersionAnfragen;     // message 14 to the first switched-on lane
-    std::function<bool()> Angemeldet;          // a user is logged in
-    std::function<void()> AnmeldungStarten;    // the main window's login timer
     std::function<void(const QString &)> SeiteOeffnen;   // unset: the default browser
 
     void Einrichten();           // fills the labels from the data above

@@ -17,16 +17,19 @@ TUiUmgebung &UiUmgebung()
 
 void KlickSpielen()
 {
-    auto &u = UiUmgebung();
-    if (u.ClickSoundAktiv && u.ClickSound)
-        u.ClickSound();
+    if (UiUmgebung().ClickSoundAktiv)
+        Klang->Klick();
 }
 
 void KlangSpielen(const QString &datei)
 {
-    auto &u = UiUmgebung();
-    if (!datei.isEmpty() && u.KlangSpielen)
-        u.KlangSpielen(datei);
+    if (!datei.isEmpty())
+        Klang->Abspielen(datei);
+}
+
+bool FunktionstasteWeitergeben(QKeyEvent *e)
+{
+    return Funktionstasten->Taste(e);
 }
 
 void FensterSkalieren(QWidget *fenster, int prozent)

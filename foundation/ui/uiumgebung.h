@@ -1,8 +1,9 @@
 #pragma once
-// What the foundation's windows need of the program around them: a few settings values, the
-// sounds, the main window's function-key handling and the settings file. The settings module
-// fills the values at start-up and after the options dialogs; the main window installs the
-// hooks. Unset hooks do nothing, so the windows also work alone (tests, the small programs).
+// What the foundation's windows need of the program around them: a few settings values and the
+// settings file. The settings module fills the values at start-up and after the options
+// dialogs. Sounds and the main window's function keys are ports.
+#include "foundation/port.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,21 +23,49 @@ struct TUiUmgebung {
     QString SoundFrage;                 // file of the question sound; empty = none
     bool ClickSoundAktiv = false;
     bool SoundAktiv = false;            // System/SoundAktiv
-
-    // Plays a sound file without waiting (the main window's player).
-    std::function<void(const QString &datei)> KlangSpielen;
-    // The main window's click sound.
-    std::function<void()> ClickSound;
-    // The main window's function-key handling; true when the key was taken.
-    std::function<bool(QKeyEvent *)> Funktionstaste;
 };
 
 TUiUmgebung &UiUmgebung();
+
+// Sound output (the main window's player).
+class IKlang {
+public:
+    virtual ~IKlang() = default;
+    // Plays a sound file without waiting; a bare name is a file of the program folder.
+    virtual void Abspielen(const QString &datei) = 0;
+    // The click sound of a button.
+    virtual void Klick() = 0;
+};
+
+class TKlangFehlt : public IKlang {
+public:
+    void Abspielen(const QString &) override {}
+    void Klick() override {}
+};
+
+inline TPort<IKlang, TKlangFehlt> Klang{"Klang"};
+
+// The main window's function keys 7 to 13, pressed in a dialog.
+class IFunktionstasten {
+public:
+    virtual ~IFunktionstasten() = default;
+    // True when the key was taken.
+    virtual bool Taste(QKeyEvent *e) = 0;
+};
+
+class TFunktionstastenFehlt : public IFunktionstasten {
+public:
+    bool Taste(QKeyEvent *) override { return false; }
+};
+
+inline TPort<IFunktionstasten, TFunktionstastenFehlt> Funktionstasten{"Funktionstasten"};
 
 // Plays the click sound when it is on.
 void KlickSpielen();
 // Plays a sound file when the name is set.
 void KlangSpielen(const QString &datei);
+// The main window's function keys for a key pressed in a dialog; true when it was taken.
+bool FunktionstasteWeitergeben(QKeyEvent *e);
 
 // Scales a window and its children by a percent above 100 (fonts and geometry); 100 or less
 // leaves it as built.

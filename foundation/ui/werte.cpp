@@ -293,9 +293,8 @@ void TWerte::showEvent(QShowEvent *e)
 
 void TWerte::keyPressEvent(QKeyEvent *e)
 {
-    auto &u = UiUmgebung();
     if (e->key() != Qt::Key_Escape && e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter
-        && e->key() != Qt::Key_F2 && u.Funktionstaste && u.Funktionstaste(e))
+        && e->key() != Qt::Key_F2 && FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }

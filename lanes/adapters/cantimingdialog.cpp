@@ -1,8 +1,8 @@
 #include "lanes/adapters/cantimingdialog.h"
 
 #include "foundation/colors.h"
+#include "foundation/ui/uiumgebung.h"
 #include "data/settings/einstellungen.h"
-#include "lanes/bus/bahnspiel.h"
 #include "platform/can/cantiming.h"
 
 #include <QComboBox>
@@ -38,8 +38,8 @@ int feld(const QComboBox *cb, int bisher)
 
 void klick()
 {
-    if (ClickSoundAktiv && BahnSound())
-        BahnSound()->Abspielen(QStringLiteral("Click.wav"));
+    if (ClickSoundAktiv)
+        Klang->Abspielen(QStringLiteral("Click.wav"));
 }
 
 } // namespace

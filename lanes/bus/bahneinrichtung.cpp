@@ -1,13 +1,10 @@
 #include "lanes/bus/bahneinrichtung.h"
 
 #include "foundation/bahnzustand.h"
-#include "data/settings/laden.h"
 #include "lanes/bus/bahnbus.h"
 
-void BahnbusEinrichten()
+void TBahnbusZustand::Zuruecksetzen()
 {
-    EinstellungsHooks().BahnenZuruecksetzen = [] {
-        BahnenZuruecksetzen();
-        BahnbusZuruecksetzen();
-    };
+    BahnenZuruecksetzen();
+    BahnbusZuruecksetzen();
 }

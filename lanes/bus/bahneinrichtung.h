@@ -1,4 +1,8 @@
 #pragma once
-// Start-up wiring of the lane bus into the settings read: the lanes' run-time state and send
-// states are reset in its step 3. Called once at start-up, before the settings are read.
-void BahnbusEinrichten();
+// The lane bus in the settings read: step 3 resets the lanes' run-time state and send states.
+#include "data/settings/ports.h"
+
+class TBahnbusZustand : public IBahnzustand {
+public:
+    void Zuruecksetzen() override;
+};

@@ -288,7 +288,7 @@ void tasteAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
 {
     TBahnZustand &b = Bahnen[bahn];
     IBahnSpiel *s = BahnSpielVonArt(spiel.Art);
-    IBahnWettkaempfe *w = BahnWettkaempfe();
+    IBahnWettkaempfe *w = &*BahnWettkaempfe;
     TBahnSpielerDaten sp;
     const bool hatSpieler = BahnSpielerDaten(bahn, sp);
     // A kind routine of the slot's engine for the lane's player; the lane is redrawn either way.
@@ -299,7 +299,7 @@ void tasteAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
     };
     switch (d[1]) {
     case TasteAuswechslung: {
-        if (!s || !hatSpieler || !w)
+        if (!s || !hatSpieler)
             break;
         if (spiel.Art == WettkArtMannschaft) {
             const int erster = sp.Heimspieler ? 7 : 17;
@@ -324,7 +324,7 @@ void tasteAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
     case TasteWurfzeit:
         if (BahnEinst.WurfzeitBahn) {
             b.Wurfzeit = d[2] * 256 + d[3];
-            if (w && b.Spieler > 0)
+            if (b.Spieler > 0)
                 w->SpielerWurfzeitSetzen(b.Wettk, b.Spieler, b.Wurfzeit);
             b.Aktualisieren = true;
             BahnAnsichten([&](IBahnAnsicht &a) { a.WurfzeitEingabe(b.Wurfzeit); });
@@ -350,8 +350,7 @@ void tasteAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
             if ((spiel.BahnAktiv & BahnBit(n)) && Bahnen[n].Probe)
                 nochProbe = true;
         if (!nochProbe) {
-            if (w)
-                w->PhaseSetzen(b.Wettk, 16);
+            w->PhaseSetzen(b.Wettk, 16);
             const int v = BahnEinst.Steuerung;
             if (v == 0) {
                 for (int n = von; n <= bis; ++n) {
@@ -377,8 +376,7 @@ void tasteAuswerten(int bahn, const TBahnDaten &d, const TBahnSpielDaten &spiel)
             if (spiel.Art == WettkArtMannschaft)
                 BahnAnsichten([&](IBahnAnsicht &a) { a.MannschaftsanzeigenNachProbe(b.Wettk); });
         }
-        if (w)
-            w->PanelAktualisieren(b.Wettk);
+        w->PanelAktualisieren(b.Wettk);
         BahnAnsichten([&](IBahnAnsicht &a) {
             if (BahnEinst.NamenAnzeige)
                 a.NamenanzeigeAktualisieren(bahn);
@@ -525,7 +523,7 @@ void BahnNachrichtAuswerten(int bahn, int laenge, const TBahnDaten &d)
         return;
     }
     TBahnZustand &b = Bahnen[bahn];
-    IBahnWettkaempfe *w = BahnWettkaempfe();
+    IBahnWettkaempfe *w = &*BahnWettkaempfe;
     switch (d[0]) {
     case 1:
         if (b.Probe)
@@ -533,7 +531,7 @@ void BahnNachrichtAuswerten(int bahn, int laenge, const TBahnDaten &d)
         wurfAufnehmen(bahn, laenge, d, true, spiel);
         break;
     case 3:
-        if (w && w->LaufWettk() != 0)
+        if (w->LaufWettk() != 0)
             w->UebernommenesSpielLaeuft(d[1]);
         break;
     case 10:
@@ -572,8 +570,7 @@ void BahnNachrichtAuswerten(int bahn, int laenge, const TBahnDaten &d)
         b.Ein = false;
         break;
     case 41:
-        if (w)
-            w->SpielUebernehmen();
+        w->SpielUebernehmen();
         break;
     case 42:
         statusAuswerten(bahn, d);
@@ -593,7 +590,7 @@ void BahnNachrichtAuswerten(int bahn, int laenge, const TBahnDaten &d)
         bahndruckerMeldung(bahn, d[0] == 76, &spiel);
         break;
     case 230:
-        if (w && w->LaufWettk() != 0)
+        if (w->LaufWettk() != 0)
             if (IBahnSpiel *s = BahnSpielVonArt(WettkArtMannschaft))
                 s->Nachricht230Ignorieren(d[1], d[2], d[3], d[4]);
         break;

@@ -4,27 +4,24 @@
 
 #include <algorithm>
 
-namespace {
-IBahnWettkaempfe *g_wettkaempfe = nullptr;
-IBahnSpiel *g_spiele[5] = {};
-IBahnSound *g_sound = nullptr;
-} // namespace
-
-void BahnWettkaempfeSetzen(IBahnWettkaempfe *w) { g_wettkaempfe = w; }
-IBahnWettkaempfe *BahnWettkaempfe() { return g_wettkaempfe; }
-
-void BahnSpielSetzen(int art, IBahnSpiel *spiel)
+TPort<IBahnSpiel, TBahnSpielLeer> *BahnSpielPort(int art)
 {
-    if (art >= 1 && art <= 4)
-        g_spiele[art] = spiel;
+    switch (art) {
+    case WettkArtMannschaft:
+        return &MannschaftsspielBahn;
+    case WettkArtEinzel:
+        return &EinzelwettbewerbBahn;
+    case WettkArtTraining:
+        return &TrainingBahn;
+    default:
+        return nullptr;
+    }
 }
 
 IBahnSpiel *BahnSpielVonArt(int art)
 {
-    static TBahnSpielLeer leer;
-    if (art != 1 && art != 2 && art != 4)
-        return nullptr;
-    return g_spiele[art] ? g_spiele[art] : &leer;
+    TPort<IBahnSpiel, TBahnSpielLeer> *port = BahnSpielPort(art);
+    return port ? port->operator->() : nullptr;
 }
 
 void TBahnSpielLeer::WurfErfassen(int bahn)
@@ -51,27 +48,25 @@ void BahnAnsichtAbmelden(IBahnAnsicht *a)
     l.erase(std::remove(l.begin(), l.end(), a), l.end());
 }
 
-void BahnSoundSetzen(IBahnSound *s) { g_sound = s; }
-IBahnSound *BahnSound() { return g_sound; }
 
 bool BahnSpielDaten(int bahn, TBahnSpielDaten &daten)
 {
-    if (bahn < 1 || bahn > BahnenMax || !g_wettkaempfe)
+    if (bahn < 1 || bahn > BahnenMax)
         return false;
     const int slot = Bahnen[bahn].Wettk;
     if (slot < 1 || slot > WettkSlotsMax)
         return false;
-    return g_wettkaempfe->Spiel(slot, daten);
+    return BahnWettkaempfe->Spiel(slot, daten);
 }
 
 bool BahnSpielerDaten(int bahn, TBahnSpielerDaten &daten)
 {
-    if (bahn < 1 || bahn > BahnenMax || !g_wettkaempfe)
+    if (bahn < 1 || bahn > BahnenMax)
         return false;
     const TBahnZustand &b = Bahnen[bahn];
     if (b.Wettk < 1 || b.Wettk > WettkSlotsMax || b.Spieler < 1)
         return false;
-    return g_wettkaempfe->Spieler(b.Wettk, b.Spieler, daten);
+    return BahnWettkaempfe->Spieler(b.Wettk, b.Spieler, daten);
 }
 
 bool BahnHatSpieler(int bahn)

@@ -3,6 +3,7 @@
 // the slot access and one engine per slot kind; windows and displays register as views.
 // Until they do, the dispatcher treats every lane as having no game and refreshes nothing.
 #include "foundation/array1.h"
+#include "foundation/port.h"
 
 #include <QString>
 #include <array>
@@ -78,6 +79,24 @@ public:
     virtual void SpielerWurfzeitSetzen(int slot, int spieler, int zehntel) {}
 };
 
+// Until the engine is installed no lane is bound to a slot.
+class TBahnWettkaempfeFehlt : public IBahnWettkaempfe {
+public:
+    bool Spiel(int, TBahnSpielDaten &) const override { return false; }
+    bool Spieler(int, int, TBahnSpielerDaten &) const override { return false; }
+    void PhaseSetzen(int, int) override {}
+    void StatusSetzen(int, int) override {}
+    void BahnwechselLaeuftSetzen(int, int) override {}
+    void EndeAnstehendSetzen(int, int) override {}
+    int LaufWettk() const override { return 0; }
+    void UebernommenesSpielLaeuft(int) override {}
+    void SpielUebernehmen() override {}
+    void PanelAktualisieren(int) override {}
+};
+
+// The slots as the engine keeps them.
+inline TPort<IBahnWettkaempfe, TBahnWettkaempfeFehlt> BahnWettkaempfe{"BahnWettkaempfe"};
+
 // The routines of the engine of one slot kind, named as in the team game.
 class IBahnSpiel {
 public:
@@ -105,7 +124,7 @@ public:
     virtual void Nachricht230Ignorieren(int a, int b, int c, int d) {}
 };
 
-// The engine of a slot kind until the real one registers: a throw is discarded, every other
+// The engine of a slot kind until the real one is installed: a throw is discarded, every other
 // routine does nothing.
 class TBahnSpielLeer : public IBahnSpiel {
 public:
@@ -150,21 +169,14 @@ public:
     virtual bool RelaisLaeuft() const { return false; }  // the relay program answers
 };
 
-class IBahnSound {
-public:
-    virtual ~IBahnSound() = default;
-    virtual void Abspielen(const QString &datei) = 0;    // a wave file of the program folder
-};
-
-void BahnWettkaempfeSetzen(IBahnWettkaempfe *w);
-IBahnWettkaempfe *BahnWettkaempfe();
-// The engine of slot kind 1, 2 or 4 (nullptr: back to TBahnSpielLeer); other kinds have none.
-void BahnSpielSetzen(int art, IBahnSpiel *spiel);
+// The engines of slot kinds 1, 2 and 4; other kinds have none (nullptr).
+inline TPort<IBahnSpiel, TBahnSpielLeer> MannschaftsspielBahn{"MannschaftsspielBahn"};
+inline TPort<IBahnSpiel, TBahnSpielLeer> EinzelwettbewerbBahn{"EinzelwettbewerbBahn"};
+inline TPort<IBahnSpiel, TBahnSpielLeer> TrainingBahn{"TrainingBahn"};
+TPort<IBahnSpiel, TBahnSpielLeer> *BahnSpielPort(int art);
 IBahnSpiel *BahnSpielVonArt(int art);
 void BahnAnsichtAnmelden(IBahnAnsicht *a);
 void BahnAnsichtAbmelden(IBahnAnsicht *a);
-void BahnSoundSetzen(IBahnSound *s);
-IBahnSound *BahnSound();
 
 // Calls `f` on every registered view.
 template <typename F>

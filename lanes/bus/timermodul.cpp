@@ -3,8 +3,8 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
+#include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/bahnbus.h"
-#include "lanes/bus/bahneinrichtung.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/bahnspiel.h"
@@ -89,7 +89,6 @@ TTimerModul::TTimerModul(QObject *parent) : QObject(parent)
     if (!TimerModul)
         TimerModul = this;
     BahnbusHaken.Sendetimer = &sendetimerSchalten;
-    BahnbusEinrichten();
 }
 
 TTimerModul::~TTimerModul()
@@ -243,9 +242,7 @@ void TTimerModul::TimerMonitorStartGo()
 void TTimerModul::TimerWettkEndeGo()
 {
     TimerWettkEnde.stop();
-    IBahnWettkaempfe *w = BahnWettkaempfe();
-    if (!w)
-        return;
+    IBahnWettkaempfe *w = &*BahnWettkaempfe;
     bool weiter = false;
     for (int slot = 1; slot <= WettkSlotsMax; ++slot) {
         TBahnSpielDaten d;
@@ -267,9 +264,7 @@ void TTimerModul::TimerWettkEndeGo()
 void TTimerModul::TimerBahnWechselGo()
 {
     TimerBahnWechsel.stop();
-    IBahnWettkaempfe *w = BahnWettkaempfe();
-    if (!w)
-        return;
+    IBahnWettkaempfe *w = &*BahnWettkaempfe;
     bool warten = false;
     const int anzahl = BahnEinst.bahnenAnzahl();
     for (int slot = 1; slot <= WettkSlotsMax; ++slot) {
@@ -356,8 +351,8 @@ QString TTimerModul::PruefenText(int tag)
 
 bool TTimerModul::PruefenZeigen(int tag)
 {
-    if (BahnEinst.SoundAktiv && BahnSound())
-        BahnSound()->Abspielen(tag < 800 ? QStringLiteral("Nobahn.wav") : QStringLiteral("Nopaper.wav"));
+    if (BahnEinst.SoundAktiv)
+        Klang->Abspielen(tag < 800 ? QStringLiteral("Nobahn.wav") : QStringLiteral("Nopaper.wav"));
     m_dialogOffen = true;
     const int r = FrageOkAbbrechen(PruefenText(tag));
     m_dialogOffen = false;
@@ -405,13 +400,13 @@ bool TTimerModul::phaseEinschalten()
 
 bool TTimerModul::phaseStart()
 {
-    IBahnWettkaempfe *w = BahnWettkaempfe();
+    IBahnWettkaempfe *w = &*BahnWettkaempfe;
     const int anzahl = BahnEinst.bahnenAnzahl();
     for (int n = 1; n <= anzahl; ++n) {
         if (!(StartMaske & BahnBit(n)))
             continue;
         TBahnZustand &b = Bahnen[n];
-        if (w && b.Wettk != 0)
+        if (b.Wettk != 0)
             w->StatusSetzen(b.Wettk, 1);
         if (b.Wartetakte < 255)
             ++b.Wartetakte;
@@ -583,8 +578,7 @@ void TTimerModul::Timer9Go()
 
 void WettkampfEndeAnfordern(int slot)
 {
-    if (IBahnWettkaempfe *w = BahnWettkaempfe())
-        w->EndeAnstehendSetzen(slot, 1);
+    BahnWettkaempfe->EndeAnstehendSetzen(slot, 1);
     if (TimerModul)
         TimerModul->TimerWettkEnde.start();
 }

@@ -150,16 +150,14 @@ bool KarteAbfragen() { return speicherkarte('0', 0, 0, 100, Kartenpuffer); }
 namespace {
 class TKartenabfrage final : public IBahnKartenleser {
 public:
-    std::function<bool()> Uebernehmen;
     bool KarteLesen() override { return KarteAbfragen(); }
-    bool SpielerkarteUebernehmen() override { return Uebernehmen && Uebernehmen(); }
+    bool SpielerkarteUebernehmen() override { return SpielerkartenUebernahme->Uebernehmen(); }
 };
 } // namespace
 
-void ChipkartenAbfrageAnmelden(std::function<bool()> uebernehmen)
+void ChipkartenAbfrageAnmelden()
 {
     static TKartenabfrage abfrage;
-    abfrage.Uebernehmen = std::move(uebernehmen);
     if (TimerModul)
         TimerModul->KartenleserSetzen(&abfrage);
 }

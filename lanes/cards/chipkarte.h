@@ -4,10 +4,10 @@
 // Readers: none, and a simulated reader (tests, demonstration). The reader libraries of the
 // supported card readers have no Linux version, so those types report "not found".
 #include "foundation/array1.h"
+#include "foundation/port.h"
 
 #include <QString>
 #include <array>
-#include <functional>
 #include <memory>
 
 // One reader; address and length count card positions (two bytes each in the image).
@@ -65,9 +65,23 @@ void KartentextSchreiben(TSpielerkarteDaten &karte, int position, const QString 
 
 // One poll: reads the identity card into Kartenpuffer; false without a card.
 bool KarteAbfragen();
-// Binds the polling timer (Timer7) to the reader; `uebernehmen` takes the card into the focused
-// player row of a team game (true when it took it).
-void ChipkartenAbfrageAnmelden(std::function<bool()> uebernehmen);
+// Takes the card read into the focused player row of a team game (engine).
+class ISpielerkartenUebernahme {
+public:
+    virtual ~ISpielerkartenUebernahme() = default;
+    // True when it took the card.
+    virtual bool Uebernehmen() = 0;
+};
+
+class TSpielerkartenUebernahmeFehlt : public ISpielerkartenUebernahme {
+public:
+    bool Uebernehmen() override { return false; }
+};
+
+inline TPort<ISpielerkartenUebernahme, TSpielerkartenUebernahmeFehlt> SpielerkartenUebernahme{"SpielerkartenUebernahme"};
+
+// Binds the polling timer (Timer7) to the reader; a card read goes to SpielerkartenUebernahme.
+void ChipkartenAbfrageAnmelden();
 // Name, first name, pass number and birth date of an "Skarte" into the player; false when the
 // card is no identity card or a field did not end within its width.
 struct TSpielerDef;

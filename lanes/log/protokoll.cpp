@@ -18,14 +18,16 @@
 #include <QTableView>
 
 namespace {
-IProtokollMailer *g_mailer = nullptr;
 
 const QString DateiFilter = QStringLiteral("Protokoll (*.dat)");
 const QString ExcelFilter = QStringLiteral("Exceltabelle (*.xlsx)");
 } // namespace
 
-void ProtokollMailerSetzen(IProtokollMailer *m) { g_mailer = m; }
-IProtokollMailer *ProtokollMailer() { return g_mailer; }
+bool TProtokollMailerFehlt::Senden(const TProtokollMail &, bool)
+{
+    NichtVerfuegbar(QStringLiteral("Das Senden von E-Mails"));
+    return false;
+}
 
 // --- recording
 
@@ -282,7 +284,7 @@ void TProtokoll::Aktualisieren()
 {
     m_modell->neu();
     LAnzahlWert->setText(QString::number(m_log.Zeilen.size()));
-    BtnSenden->setEnabled(ProtokollMailer() != nullptr);
+    BtnSenden->setEnabled(ProtokollMailer.Installiert());
     if (!m_log.Zeilen.isEmpty())
         Grid->setCurrentIndex(m_modell->index(static_cast<int>(m_log.Zeilen.size()) - 1, 0));
 }
@@ -338,8 +340,7 @@ void TProtokoll::BtnExportClick()
 
 void TProtokoll::BtnSendenClick()
 {
-    IProtokollMailer *mailer = ProtokollMailer();
-    if (!mailer)
+    if (!ProtokollMailer.Installiert())
         return;
     TProtokollMail mail;
     QString fehler;
@@ -347,7 +348,7 @@ void TProtokoll::BtnSendenClick()
         HinweisZeigen(fehler);
         return;
     }
-    mailer->Senden(mail, EmailStandard > 1);
+    ProtokollMailer->Senden(mail, EmailStandard > 1);
 }
 
 void TProtokoll::BtnSchliessenClick() { hide(); }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include "foundation/port.h"
+
 #include <functional>
 #include <memory>
 
@@ -27,15 +29,20 @@ struct TProtokollMail {
     QStringList Text;
     QStringList Anhaenge;
 };
-// The program's mail sending; the log's send button stays disabled until one is registered.
+// The program's mail sending; the log's send button stays disabled until one is installed.
 class IProtokollMailer {
 public:
     virtual ~IProtokollMailer() = default;
     // With `direkt` the mail goes out at once, otherwise the mail dialog is shown.
     virtual bool Senden(const TProtokollMail &mail, bool direkt) = 0;
 };
-void ProtokollMailerSetzen(IProtokollMailer *m);
-IProtokollMailer *ProtokollMailer();
+
+class TProtokollMailerFehlt : public IProtokollMailer {
+public:
+    bool Senden(const TProtokollMail &mail, bool direkt) override;
+};
+
+inline TPort<IProtokollMailer, TProtokollMailerFehlt> ProtokollMailer{"ProtokollMailer"};
 
 class TProtokollAufzeichnung : public IBahnProtokoll {
 public:

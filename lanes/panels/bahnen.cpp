@@ -430,7 +430,7 @@ void TBahnen::MBahnsteuerungClick()
 void TBahnen::MSpielerdatenClick()
 {
     if (AktBahn >= 1 && AktBahn <= BahnenMax)
-        BahnfensterMotor().SpielerdatenZeigen(Bahnen[AktBahn].Wettk, Bahnen[AktBahn].Spieler);
+        BahnfensterMotor->SpielerdatenZeigen(Bahnen[AktBahn].Wettk, Bahnen[AktBahn].Spieler);
 }
 
 void TBahnen::NachVorne()

@@ -1,7 +1,9 @@
 #pragma once
 // What the lanes window, the keypads and the correction window need of the engines and of the
-// windows above them, beyond the kind routines of lanes/bus/bahnspiel.h. The program registers
-// its implementation at start-up; until then every call does nothing.
+// windows above them, beyond the kind routines of lanes/bus/bahnspiel.h. Until the engine's
+// implementation is installed every call does nothing.
+#include "foundation/port.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -39,6 +41,6 @@ public:
     virtual void SpielerdatenZeigen(int slot, int spieler) { (void)slot; (void)spieler; }
 };
 
-// The registered implementation, or one that does nothing.
-IBahnfensterMotor &BahnfensterMotor();
-void BahnfensterMotorSetzen(IBahnfensterMotor *m);
+class TBahnfensterMotorFehlt : public IBahnfensterMotor {};
+
+inline TPort<IBahnfensterMotor, TBahnfensterMotorFehlt> BahnfensterMotor{"BahnfensterMotor"};

@@ -276,7 +276,7 @@ void TKorrektur::ErsatzTasteSetzen()
 void TKorrektur::schliessen()
 {
     if (m_bahn >= 1)
-        BahnfensterMotor().BahnAnsichtenAktualisieren(m_bahn);
+        BahnfensterMotor->BahnAnsichtenAktualisieren(m_bahn);
     accept();
 }
 
@@ -367,9 +367,9 @@ void TKorrektur::BtnSpielStartClick()
     const int slot = Bahnen[m_bahn].Wettk;
     if (w->Gestoppt) {
         if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), einzel ? QStringLiteral("Wettkampf starten ?") : QStringLiteral("Spiel starten ?"))) == mrJa)
-            BahnfensterMotor().Fortsetzen(slot);
+            BahnfensterMotor->Fortsetzen(slot);
     } else if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), einzel ? QStringLiteral("Wettkampf stoppen ?") : QStringLiteral("Spiel stoppen ?"))) == mrJa) {
-        BahnfensterMotor().Stoppen(slot);
+        BahnfensterMotor->Stoppen(slot);
     }
     BahnAnzeigen(m_bahn);
     schliessen();
@@ -473,7 +473,7 @@ void TKorrektur::ENameExit()
 
 void TKorrektur::keyPressEvent(QKeyEvent *e)
 {
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }

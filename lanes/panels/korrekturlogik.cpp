@@ -210,9 +210,9 @@ void TKorrekturLogik::teilKorrigieren(const TTeil &t, const QString &neu, int &n
             zaehlen(satz.Abr, satz.AbrText, d, 3);
             zaehlen(b.Abr, b.AbrText, d, 3);
         }
-        BahnfensterMotor().SummeWurf(slot, b.Spieler, t.haelfte, hinzu, d, fehlerAenderung);
+        BahnfensterMotor->SummeWurf(slot, b.Spieler, t.haelfte, hinzu, d, fehlerAenderung);
         if (w.DrWurfblatt && BahndruckerEin[m_bahn])
-            BahnfensterMotor().WurfblattMarke(m_bahn, t.blattBasis + i + 1, static_cast<char>(c.toLatin1()));
+            BahnfensterMotor->WurfblattMarke(m_bahn, t.blattBasis + i + 1, static_cast<char>(c.toLatin1()));
         if (i < t.zeilenLaenge) {
             const int zeile = i / 10 + 1;
             const QChar gezeigt = c == QLatin1Char('0') ? QLatin1Char('x') : c;
@@ -226,7 +226,7 @@ void TKorrekturLogik::teilKorrigieren(const TTeil &t, const QString &neu, int &n
             }
         }
         if (WurfSichern)
-            BahnfensterMotor().WurflisteSpeichern(m_bahn, b.Wurfnummer, satz.Wuerfe.Wurfstatus[pos],
+            BahnfensterMotor->WurflisteSpeichern(m_bahn, b.Wurfnummer, satz.Wuerfe.Wurfstatus[pos],
                                                   satz.Wuerfe.Wurfbild[pos]);
     }
 }
@@ -432,7 +432,7 @@ void TKorrekturLogik::SuddenVictoryKorrigieren(const QString &volle)
         if (!mannschaft)
             zaehlen(b.Total, b.TotalText, d, 4);
         if (w.DrWurfblatt && BahndruckerEin[m_bahn])
-            BahnfensterMotor().WurfblattMarke(m_bahn, i + 1, static_cast<char>(c.toLatin1()));
+            BahnfensterMotor->WurfblattMarke(m_bahn, i + 1, static_cast<char>(c.toLatin1()));
         if (i < 30) {
             const int zeile = i / 10 + 1;
             zeichenSetzen(b.VolleZeilen[zeile], i % 10, c == QLatin1Char('0') ? QLatin1Char('x') : c);
@@ -440,7 +440,7 @@ void TKorrekturLogik::SuddenVictoryKorrigieren(const QString &volle)
             addieren(s.Summe, d);
             s.Text.setText(ZahlMitNullen(s.Summe, 2));
         }
-        BahnfensterMotor().SatzpunkteBahnpaarSenden(m_bahn);
+        BahnfensterMotor->SatzpunkteBahnpaarSenden(m_bahn);
     }
     b.Aktualisieren = true;
     BahnAnsichten([&](IBahnAnsicht &a) { a.BahnAktualisieren(m_bahn); });

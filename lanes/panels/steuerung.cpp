@@ -127,25 +127,25 @@ void TSteuerungBasis::BtnSpielStartClick()
     };
     if (w->SpielLaeuft && w->Gestoppt) {
         if (frage(QStringLiteral("Wettkampf starten ?")))
-            BahnfensterMotor().Fortsetzen(slot);
+            BahnfensterMotor->Fortsetzen(slot);
     } else if (w->SpielLaeuft && w->BahnwechselLaeuft == 2) {
         w->BahnwechselLaeuft = brandel() ? 1 : 0;
         if (einzel)
-            BahnfensterMotor().DurchgangWechseln(slot);
+            BahnfensterMotor->DurchgangWechseln(slot);
         else if (w->Satzpunkte && w->Ausgespielt)
-            BahnfensterMotor().SuddenVictoryPruefen(slot);
+            BahnfensterMotor->SuddenVictoryPruefen(slot);
     } else if (w->SpielLaeuft) {
         if (frage(QStringLiteral("Wettkampf stoppen ?")))
-            BahnfensterMotor().Stoppen(slot);
+            BahnfensterMotor->Stoppen(slot);
     } else if (frage(QStringLiteral("Wettkampf starten ?"))) {
-        BahnfensterMotor().Starten(slot);
+        BahnfensterMotor->Starten(slot);
     }
     if (TWettkDef *lw = BahnSlot(m_bahn)) {
         BtnSpielStart->setText(lw->Gestoppt ? QStringLiteral("Wettkampf Start") : QStringLiteral("Wettkampf Stop"));
         BtnZeitStart->setVisible(!lw->Gestoppt);
         BtnZeitStop->setVisible(!lw->Gestoppt);
     }
-    BahnfensterMotor().ChildBefehl(2);
+    BahnfensterMotor->ChildBefehl(2);
 }
 
 void TSteuerungBasis::BtnZeitClick(bool start)
@@ -176,7 +176,7 @@ void TSteuerungBasis::keyPressEvent(QKeyEvent *e)
             BahnAnzeigen(bahn);
         return;
     }
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }
@@ -247,7 +247,7 @@ TSteuerungMorvak::TSteuerungMorvak(QWidget *parent) : TSteuerungBasis(parent)
     gb->addWidget(BtnBahnEin);
     connect(btnDrucker, &QPushButton::clicked, this, [this] {
         if (DrEinschalten)
-            BahnfensterMotor().BahndruckerEinschalten(m_bahn);
+            BahnfensterMotor->BahndruckerEinschalten(m_bahn);
     });
     auto *gBahnen = new QGroupBox(QStringLiteral("Bahnen"), this);
     (new QVBoxLayout(gBahnen))->addWidget(TreeBahn);

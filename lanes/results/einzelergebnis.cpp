@@ -376,7 +376,7 @@ void TEinzelergebnis::showEvent(QShowEvent *e)
 
 void TEinzelergebnis::keyPressEvent(QKeyEvent *e)
 {
-    if (UiUmgebung().Funktionstaste && UiUmgebung().Funktionstaste(e))
+    if (FunktionstasteWeitergeben(e))
         return;
     QDialog::keyPressEvent(e);
 }
@@ -520,25 +520,24 @@ void TEinzelergebnis::SBtnRechteGasseClick() { gasseGedrueckt(false); }
 
 void TEinzelergebnis::MSchnelldruckClick() { WurflisteDrucken(m_s); }
 
-void TEinzelergebnis::MFormulardruckClick()
+void TWurflistenformularFehlt::Drucken(TWettkDef &, TSpielerDef &)
 {
-    if (!Formulardruck) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Der Formulardruck ist nicht verfügbar !")));
-        return;
-    }
-    Formulardruck(m_w, m_s);
+    HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Der Formulardruck ist nicht verfügbar !")));
 }
+
+void TWurflistenformularFehlt::Bearbeiten(TWettkDef &)
+{
+    HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Der Formulardruck ist nicht verfügbar !")));
+}
+
+void TEinzelergebnis::MFormulardruckClick() { Wurflistenformular->Drucken(m_w, m_s); }
 
 void TEinzelergebnis::MFormularClick()
 {
     for (int s = 1; s <= 6; ++s)
         if (WettkDaten(s).SpielLaeuft && !WettkDaten(s).Endstart2)
             return;
-    if (!Formulareditor) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Der Formulardruck ist nicht verfügbar !")));
-        return;
-    }
-    Formulareditor(m_w);
+    Wurflistenformular->Bearbeiten(m_w);
 }
 
 void TEinzelergebnis::BtnStatistikClick()

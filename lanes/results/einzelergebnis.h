@@ -2,6 +2,7 @@
 // Single result window: the throws of one player set by set, with the views of the whole set,
 // of its parts, of the misses, the pin picture of a throw and the alley and clearing counts.
 #include "foundation/array1.h"
+#include "foundation/port.h"
 
 #include <QDialog>
 #include <QString>
@@ -11,6 +12,24 @@
 struct TSatzDef;
 struct TSpielerDef;
 struct TWettkDef;
+
+// Report-engine printouts of the throw list (printing).
+class IWurflistenformular {
+public:
+    virtual ~IWurflistenformular() = default;
+    // "Formulardruck...": the player's throw list through a form.
+    virtual void Drucken(TWettkDef &w, TSpielerDef &s) = 0;
+    // "Formular...": the form designer.
+    virtual void Bearbeiten(TWettkDef &w) = 0;
+};
+
+class TWurflistenformularFehlt : public IWurflistenformular {
+public:
+    void Drucken(TWettkDef &w, TSpielerDef &s) override;
+    void Bearbeiten(TWettkDef &w) override;
+};
+
+inline TPort<IWurflistenformular, TWurflistenformularFehlt> Wurflistenformular{"Wurflistenformular"};
 
 // The evaluation behind the window, window-free.
 class TEinzelergebnisLogik {
@@ -83,10 +102,6 @@ public:
     void MFormularClick();
     void BtnStatistikClick();
     void GridViewCellClick();
-
-    // Report-engine printouts of the throw list (form print, form editor); unset = not available.
-    static inline std::function<void(TWettkDef &, TSpielerDef &)> Formulardruck;
-    static inline std::function<void(TWettkDef &)> Formulareditor;
 
     QLabel *Name;
     Array1<QGroupBox *, 4> GBBahn;

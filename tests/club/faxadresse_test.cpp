@@ -1,6 +1,7 @@
 // The fax address list: cover-sheet lookup, editing rows in the table, "Übernehmen" into the
 // caller's controls.
 #include "club/faxadresse.h"
+#include "support/db/portersatz.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/datenimport.h"
@@ -199,7 +200,7 @@ TEST_F(FaxAdresseTest, ImportOrdnetSpaltenNachTitelZu)
         eintragen("Alt", "1");
         fenster->FormActivate();
         QStringList auswahl;
-        DatenImportSetzen([&](const QStringList &a, TImportErgebnis &e) {
+        TDatenImportErsatz importErsatz([&](const QStringList &a, TImportErgebnis &e) {
             auswahl = a;
             e.Hinzufuegen = f.hinzufuegen;
             e.Von = f.von;
@@ -214,7 +215,6 @@ TEST_F(FaxAdresseTest, ImportOrdnetSpaltenNachTitelZu)
         EXPECT_EQ(gespeichert(), f.erwartet) << f.von << "-" << f.bis;
         EXPECT_EQ(fenster->Liste->rowCount(), f.erwartet.size());
     }
-    DatenImportSetzen(nullptr);
 
     // header clicks: ascending, descending, unsorted
     fenster->FormActivate();
@@ -274,21 +274,23 @@ TEST_F(FaxAdresseTest, DeckblattKnoepfeWaehlenUndBearbeiten)
     EXPECT_EQ(fenster->EDeckblatt->text(), QStringLiteral("/daten/deckblatt.rvf"));
 
     // no editor installed: a German notice
-    AuswahllistenDienste() = {};
     fenster->BtnDeckblattBearbeiten->click();
     ASSERT_EQ(dialoge.anfragen().size(), 1u);
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Bearbeiten des Deckblatts ist auf diesem System nicht verfügbar."));
 
-    QLineEdit *feld = nullptr;
-    QString titel;
-    AuswahllistenDienste().DokumentBearbeiten = [&](QLineEdit *f, bool, const QString &t) {
-        feld = f;
-        titel = t;
-    };
+    struct TEditor : IDokumentBearbeitung {
+        QLineEdit *feld = nullptr;
+        QString titel;
+        void Bearbeiten(QLineEdit *f, bool, const QString &t) override
+        {
+            feld = f;
+            titel = t;
+        }
+    } editor;
+    TPortErsatz<decltype(DokumentBearbeitung), IDokumentBearbeitung> ersatz(DokumentBearbeitung, &editor);
     fenster->BtnDeckblattBearbeiten->click();
-    EXPECT_EQ(feld, fenster->EDeckblatt);
-    EXPECT_EQ(titel, QStringLiteral("Deckblatt"));
-    AuswahllistenDienste() = {};
+    EXPECT_EQ(editor.feld, fenster->EDeckblatt);
+    EXPECT_EQ(editor.titel, QStringLiteral("Deckblatt"));
 }
 
 } // namespace

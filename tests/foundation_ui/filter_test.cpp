@@ -112,14 +112,21 @@ TEST_F(FilterSqlTest, DialogSpeichernAnwendenLoeschen)
     TFilterDialog d;
     d.Quelle = &quelle;
     d.Layout = &layout;
-    QString ausdruck;
-    bool an = false;
-    QStringList menue;
-    d.FilterSetzen = [&](const QString &a, bool x) {
-        ausdruck = a;
-        an = x;
-    };
-    d.FiltermenueSetzen = [&](const QStringList &n) { menue = n; };
+    struct TListe : IListenfilter {
+        QString ausdruck;
+        bool an = false;
+        QStringList menue;
+        void FilterSetzen(const QString &a, bool x) override
+        {
+            ausdruck = a;
+            an = x;
+        }
+        void FiltermenueSetzen(const QStringList &n) override { menue = n; }
+    } liste;
+    TPortErsatz<decltype(Listenfilter), IListenfilter> ersatz(Listenfilter, &liste);
+    QString &ausdruck = liste.ausdruck;
+    bool &an = liste.an;
+    QStringList &menue = liste.menue;
     ScriptedDialogs dialoge;
 
     d.FormActivate();
@@ -202,8 +209,12 @@ TEST(FilterMenue, ZehnEintraegeUndOhneTabelleNichts)
     } q;
     TFilterDialog d;
     d.Quelle = &q;
-    QStringList menue{QStringLiteral("alt")};
-    d.FiltermenueSetzen = [&](const QStringList &n) { menue = n; };
+    struct TMenue : TListenfilterFehlt {
+        QStringList menue{QStringLiteral("alt")};
+        void FiltermenueSetzen(const QStringList &n) override { menue = n; }
+    } liste;
+    TPortErsatz<decltype(Listenfilter), IListenfilter> ersatz(Listenfilter, &liste);
+    QStringList &menue = liste.menue;
     d.FiltermenueFuellen(QStringLiteral("Adressen"));
     EXPECT_EQ(menue.size(), 10);
     EXPECT_EQ(menue.last(), QStringLiteral("F10"));

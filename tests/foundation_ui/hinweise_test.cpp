@@ -1,4 +1,6 @@
+#include "foundation/ui/hinweise.h"
 #include "foundation/ui/hinweise_programm.h"
+#include "foundation/ui/ports.h"
 #include "foundation/ui/uiumgebung.h"
 #include "support/scripted_dialogs.h"
 
@@ -97,6 +99,41 @@ TEST_F(HinweiseTest, ErgebnisseDerFragenUeberDieDialogfunktionen)
                                         : KennwortEingeben(QStringLiteral("Kennwort eingeben"), true, text);
         EXPECT_EQ(r, f.ergebnis) << f.art << " " << (f.knopf ? f.knopf : "Titelleiste");
     }
+}
+
+// Each box plays its sound once through the sound port when the settings name one.
+TEST_F(HinweiseTest, HinweisUndFrageSpielenIhrenKlangEinmal)
+{
+    struct TKlaenge : IKlang {
+        QStringList gespielt;
+        void Abspielen(const QString &datei) override { gespielt << datei; }
+        void Klick() override {}
+    } klaenge;
+    TPortErsatz<decltype(Klang), IKlang> ersatz(Klang, &klaenge);
+    struct Fall {
+        bool frage;
+        const char *hinweisKlang, *frageKlang;
+        QStringList erwartet;
+    } faelle[] = {
+        {false, "/k/hinweis.wav", "/k/frage.wav", {"/k/hinweis.wav"}},
+        {true, "/k/hinweis.wav", "/k/frage.wav", {"/k/frage.wav"}},
+        {false, "", "/k/frage.wav", {}},   // no file named: silent
+        {true, "/k/hinweis.wav", "", {}},
+    };
+    TUiUmgebung &u = UiUmgebung();
+    for (const Fall &f : faelle) {
+        klaenge.gespielt.clear();
+        u.SoundHinweis = QString::fromLatin1(f.hinweisKlang);
+        u.SoundFrage = QString::fromLatin1(f.frageKlang);
+        spaeterKlicken(f.frage ? QStringLiteral("Ja") : QStringLiteral("Ok"));
+        if (f.frage)
+            FrageJaNein(QStringLiteral("Weiter ?"));
+        else
+            HinweisZeigen(QStringLiteral("Gespeichert"));
+        EXPECT_EQ(klaenge.gespielt, f.erwartet) << f.frage << " " << f.hinweisKlang;
+    }
+    u.SoundHinweis.clear();
+    u.SoundFrage.clear();
 }
 
 TEST_F(HinweiseTest, KennwortGibtDenTextZurueckUndBehaeltIhnNicht)

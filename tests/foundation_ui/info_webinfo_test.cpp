@@ -54,10 +54,19 @@ TEST(Info, FortschrittTimerUndAboutBox)
     TInfo i;
     i.Distributoren[0] = {"Handel GmbH", "Weg 1", "12345 Ort", "0123", "a@b.example", "handel.example"};
     i.Distributoren[1] = {"Kordanek", "Straße 2", "54321 Stadt", "0456", "k@k.example", "kordanek.example"};
-    int logins = 0;
-    i.AnmeldungStarten = [&] { ++logins; };
-    i.Angemeldet = [] { return false; };
-    i.StatusQuelle = [] { return TInfoStatus{"CAN Karte Ok !", "Chipkarte Ok !", "12345678", "V1.23456789012345", "K2"}; };
+    struct TProgramm : IInfoStatus, IInfoAnmeldung {
+        int logins = 0;
+        TInfoStatus Status() override
+        {
+            return TInfoStatus{"CAN Karte Ok !", "Chipkarte Ok !", "12345678", "V1.23456789012345", "K2"};
+        }
+        void VersionAnfragen() override {}
+        bool Angemeldet() override { return false; }
+        void Starten() override { ++logins; }
+    } programm;
+    TPortErsatz<decltype(InfoStatus), IInfoStatus> status(InfoStatus, &programm);
+    TPortErsatz<decltype(InfoAnmeldung), IInfoAnmeldung> anmeldung(InfoAnmeldung, &programm);
+    const int &logins = programm.logins;
     i.Einrichten();
     EXPECT_EQ(i.LDistrTel->text(), QStringLiteral("Tel: 0123"));
     i.Distributor = 1;

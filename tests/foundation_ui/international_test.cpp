@@ -1,4 +1,5 @@
 #include "foundation/ui/datenimport.h"
+#include "foundation/ui/ports.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/international.h"
 #include "foundation/ui/uiumgebung.h"
@@ -27,7 +28,6 @@ protected:
         Uebersetzung().QuelleSetzen(nullptr);
         UiUmgebung().International = false;
         OffeneFenster = 0;
-        DatenImportSetzen({});
     }
     void tabelle()
     {
@@ -137,15 +137,19 @@ TEST_F(InternationalTest, BereinigenBehaeltGenutztesUndImport)
     EXPECT_EQ(texte(w), (QStringList{"Alpha", "Delta"}));
     EXPECT_EQ(w.Angezeigt()[0].Subst, QStringLiteral("ALPHA"));   // the replacement stays
 
-    DatenImportSetzen([](const QStringList &auswahl, TImportErgebnis &e) {
-        EXPECT_EQ(auswahl, (QStringList{"undefiniert", "Gruppe", "Bezeichnung", "andere Sprache"}));
-        e.Hinzufuegen = true;
-        e.Von = 1;
-        e.Bis = 2;
-        e.Spalten = {"Bezeichnung", "undefiniert", "andere Sprache", "Gruppe"};
-        e.Zeilen = {{"Delta", "x", "DELTA", ""}, {"Neu", "y", "NEW", "Hinweis"}, {"Zeta", "z", "Z", "Allgemein"}};
-        return true;
-    });
+    struct TImport : IDatenImport {
+        bool Importieren(const QStringList &auswahl, TImportErgebnis &e) override
+        {
+            EXPECT_EQ(auswahl, (QStringList{"undefiniert", "Gruppe", "Bezeichnung", "andere Sprache"}));
+            e.Hinzufuegen = true;
+            e.Von = 1;
+            e.Bis = 2;
+            e.Spalten = {"Bezeichnung", "undefiniert", "andere Sprache", "Gruppe"};
+            e.Zeilen = {{"Delta", "x", "DELTA", ""}, {"Neu", "y", "NEW", "Hinweis"}, {"Zeta", "z", "Z", "Allgemein"}};
+            return true;
+        }
+    } import_;
+    TPortErsatz<decltype(DatenImport), IDatenImport> ersatz(DatenImport, &import_);
     w.BtnImportierenClick();
     EXPECT_EQ(texte(w), (QStringList{"Alpha", "Delta", "Neu"}));   // row 3 outside "bis"
     EXPECT_EQ(w.Angezeigt()[1].Subst, QStringLiteral("DELTA"));   // without a group: every group

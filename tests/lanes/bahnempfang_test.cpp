@@ -280,8 +280,8 @@ TEST(BahnempfangTest, FramesOfFreeOrOrphanedLanesAreHandledSafely)
     BahnNachrichtVerarbeiten(1, 0, {38});
     EXPECT_FALSE(Bahnen[1].Ein);
     EXPECT_TRUE(u.Mannschaft.Aufrufe.isEmpty());
-    // Without any registered slot access everything counts as free.
-    BahnWettkaempfeSetzen(nullptr);
+    // Without the slot access everything counts as free.
+    BahnWettkaempfe.Setzen(nullptr);
     BahnNachrichtVerarbeiten(6, 1, {38});
     EXPECT_TRUE(Bahnen[6].Ein);
 }
@@ -289,7 +289,7 @@ TEST(BahnempfangTest, FramesOfFreeOrOrphanedLanesAreHandledSafely)
 TEST(BahnempfangTest, UntilAnEngineRegistersTheThrowOfARunningLaneIsDiscarded)
 {
     TBahnUmgebung u;
-    BahnSpielSetzen(WettkArtEinzel, nullptr);
+    EinzelwettbewerbBahn.Setzen(nullptr);
     u.SlotBinden(2, 1, WettkArtEinzel);
     Bahnen[2].Spielt = Bahnen[2].SatzLaeuft = true;
     BahnNachrichtVerarbeiten(2, 4, {1, 0x07, 0, 0});

@@ -176,7 +176,6 @@ TEST(BahnEinstellungenTest, LaneSettingsAreTakenFromTheProgramSettings)
 
 } // namespace
 
-#include "data/settings/laden.h"
 #include "lanes/bus/bahneinrichtung.h"
 #include "foundation/bahnzustand.h"
 
@@ -184,14 +183,12 @@ namespace {
 
 TEST(BahnEinstellungenTest, TheSettingsReadResetsTheLanesAndTheirSendStates)
 {
-    BahnbusEinrichten();
     Bahnen[3].Ein = true;
     Bahnbus.BahnSendeStatus[3] = 0;
-    EinstellungsHooks().BahnenZuruecksetzen();
+    TBahnbusZustand().Zuruecksetzen();
     EXPECT_FALSE(Bahnen[3].Ein);
     EXPECT_EQ(Bahnen[3].Bahn, 3);
     EXPECT_EQ(Bahnbus.BahnSendeStatus[3], 1);
-    EinstellungsHooks().BahnenZuruecksetzen = nullptr;
 }
 
 } // namespace

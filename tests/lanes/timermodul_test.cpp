@@ -1,5 +1,6 @@
 // Lane timer module and the lane start sequence.
 #include "foundation/bahnzustand.h"
+#include "support/db/portersatz.h"
 #include "foundation/clock.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
@@ -22,12 +23,6 @@ void sekunde(TBahnUmgebung &u)
     }
     u.Timer->Timer9Go();
 }
-
-class TSoundSpion : public IBahnSound {
-public:
-    QStringList Dateien;
-    void Abspielen(const QString &d) override { Dateien << d; }
-};
 
 TEST(TimermodulTest, LaneThatNeverReportsOnIsPromptedAndCancelGivesItUp)
 {
@@ -156,13 +151,11 @@ TEST(TimermodulTest, PromptTextsAndTheirSounds)
     DialogUebersetzerSetzen(nullptr);
 
     TBahnUmgebung u;
-    TSoundSpion sound;
-    BahnSoundSetzen(&sound);
+    TKlangZaehler sound;
     BahnEinst.SoundAktiv = true;
     for (int tag : {2, 102, 802, 902})
         u.Timer->PruefenZeigen(tag);
-    BahnSoundSetzen(nullptr);
-    EXPECT_EQ(sound.Dateien, (QStringList{QStringLiteral("Nobahn.wav"), QStringLiteral("Nobahn.wav"),
+    EXPECT_EQ(sound.Gespielt, (QStringList{QStringLiteral("Nobahn.wav"), QStringLiteral("Nobahn.wav"),
                                           QStringLiteral("Nopaper.wav"), QStringLiteral("Nopaper.wav")}));
 }
 

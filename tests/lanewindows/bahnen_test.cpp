@@ -7,6 +7,7 @@
 #include "lanes/panels/korrekturlogik.h"
 #include "support/scripted_dialogs.h"
 
+#include "foundation/ui/ports.h"
 #include "foundation/ui/uiumgebung.h"
 
 #include <QApplication>
@@ -331,13 +332,19 @@ protected:
 
 TEST_F(BahnenTest, FunctionKeysGoOnceToTheMainWindowsTable)
 {
-    int dialogTaste = 0;
-    UiUmgebung().Funktionstaste = [&](QKeyEvent *) { ++dialogTaste; return false; };
+    struct TDialogTasten : IFunktionstasten {
+        int anzahl = 0;
+        bool Taste(QKeyEvent *) override
+        {
+            ++anzahl;
+            return false;
+        }
+    } dialogTasten;
+    TPortErsatz<decltype(Funktionstasten), IFunktionstasten> ersatz(Funktionstasten, &dialogTasten);
     TTastenEmpfaenger haupt;
     TBahnen f(&haupt);
     QKeyEvent e(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);
     QApplication::sendEvent(&f, &e);
-    UiUmgebung().Funktionstaste = nullptr;
-    EXPECT_EQ(dialogTaste, 0);
+    EXPECT_EQ(dialogTasten.anzahl, 0);
     EXPECT_EQ(haupt.Tasten, QList<int>{Qt::Key_F8});
 }

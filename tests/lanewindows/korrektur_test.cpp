@@ -33,14 +33,14 @@ protected:
     void SetUp() override
     {
         LaneWindowsTest::SetUp();
-        BahnfensterMotorSetzen(&Motor);
+        BahnfensterMotor.Setzen(&Motor);
         SlotAnlegen(Bahn, TWettkArt::Mannschaftsspiel, 15, 15);
         VolleSetzen(Bahn, QStringLiteral("5938064"));
         Gesendet(Bahn);
     }
     void TearDown() override
     {
-        BahnfensterMotorSetzen(nullptr);
+        BahnfensterMotor.Setzen(nullptr);
         LaneWindowsTest::TearDown();
     }
     TSpielerDef &Sp() { return WettkDaten(1).Spieler[1]; }

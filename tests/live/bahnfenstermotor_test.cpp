@@ -5,6 +5,8 @@
 #include "engine/ports.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/kindfenster.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/panels/bahnen.h"
@@ -41,18 +43,25 @@ protected:
     TLiveSpiel s;
     TWettkDef &w = s.w;
     TLiveBahnfensterMotor &motor = LiveBahnfensterMotor();
-    QStringList befehle;
+    // The active child window records the commands it gets.
+    struct TBefehlsfenster : TKindFensterBasis {
+        TBefehlsfenster() : TKindFensterBasis(faMannschaft) {}
+        void ChildBefehl(int code, int) override { Befehle << QString::number(code); }
+        QStringList Befehle;
+    } kind;
+    QStringList &befehle = kind.Befehle;
 
     void SetUp() override
     {
-        BahnfensterMotorSetzen(&motor);
-        motor.KindBefehl = [this](int b) { befehle << QString::number(b); };
+        BahnfensterMotor.Setzen(&motor);
+        AktivesFenster = faMannschaft;
+        AktuellesFenster = &kind;
     }
     void TearDown() override
     {
-        motor.KindBefehl = nullptr;
-        motor.Spielerdaten = nullptr;
-        BahnfensterMotorSetzen(nullptr);
+        AktuellesFenster = nullptr;
+        AktivesFenster = 0;
+        BahnfensterMotor.Setzen(nullptr);
     }
     void ja(int anzahl = 1) { s.Umgebung.Dialoge.Antworten.assign(static_cast<std::size_t>(anzahl), mrJa); }
     QString letzteFrage() const
@@ -301,19 +310,19 @@ TEST_F(Fenstermotor, SpielerdatenDerBahn)
     fenster.MSpielerdatenClick();
     ASSERT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
     EXPECT_EQ(s.Umgebung.Dialoge.Fragen[0].zeile1, QStringLiteral("Die Spielerdaten sind nicht verfügbar !"));
-    QString gezeigt;
-    motor.Spielerdaten = [&](int slot, int spieler) {
-        gezeigt = QStringLiteral("%1/%2").arg(slot).arg(spieler);
-        return true;
-    };
+    struct TDatenfenster : ISpielerdatenFenster {
+        QString gezeigt;
+        void Zeigen(int slot, int spieler) override { gezeigt = QStringLiteral("%1/%2").arg(slot).arg(spieler); }
+    } datenfenster;
+    TPortErsatz<decltype(SpielerdatenFenster), ISpielerdatenFenster> ersatz(SpielerdatenFenster, &datenfenster);
     fenster.MSpielerdatenClick();
-    EXPECT_EQ(gezeigt, QStringLiteral("1/11"));
+    EXPECT_EQ(datenfenster.gezeigt, QStringLiteral("1/11"));
     EXPECT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
     // A lane without a game shows nothing.
     AktBahn = 4;
-    gezeigt.clear();
+    datenfenster.gezeigt.clear();
     fenster.MSpielerdatenClick();
-    EXPECT_TRUE(gezeigt.isEmpty());
+    EXPECT_TRUE(datenfenster.gezeigt.isEmpty());
     EXPECT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
 }
 

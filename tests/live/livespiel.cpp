@@ -13,6 +13,9 @@ TLiveSpiel::TNeustart::TNeustart() { ZustandZuruecksetzen(); }
 TLiveSpiel::TLiveSpiel(int steuerung) : Umgebung(steuerung, 1), w(WettkDaten(1))
 {
     LiveSpieleRegistrieren();
+    BahnWettkaempfe.Setzen(&LiveWettkaempfe());
+    MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
+    EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
     WurfSichern = false;
     VorwNullwurf = false;
     SaPWand = false;

@@ -213,9 +213,9 @@ TEST_F(Wurfblatt, MarkenImSuddenVictory)
     EXPECT_EQ(t1.Wurfstatus[1] & 0x0080, 0);
 
     // A correction on lane 2 through the lane runs: its mark and the pair's set points.
-    BahnfensterMotorSetzen(&LiveBahnfensterMotor());
+    BahnfensterMotor.Setzen(&LiveBahnfensterMotor());
     TKorrekturLogik(2).SuddenVictoryKorrigieren(QStringLiteral("9"));
-    BahnfensterMotorSetzen(nullptr);
+    BahnfensterMotor.Setzen(nullptr);
     EXPECT_TRUE(blatt().contains("\b9"));
     EXPECT_EQ(t2.Total, 9);
     EXPECT_FLOAT_EQ(t1.SaP, 0.5f);

@@ -17,6 +17,8 @@
 #include "app/options/optionenhooks.h"
 #include "app/setup/assistent.h"
 #include "app/setup/kalenderoptionen.h"
+#include "foundation/ui/ports.h"
+#include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/bahnspiel.h"
 #include "support/db/tempdatenbank.h"
 
@@ -55,7 +57,7 @@ TEST_F(StartverbindungenTest, InstalliertDialogeBefehleUndHooks)
     for (const char *b : {"MOptionen", "MDBSichern", "MDBWiederherstellen", "MDBEigenschaften", "MMainKennwort"})
         EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
     EXPECT_TRUE(HauptfensterDienste().Assistent);
-    EXPECT_TRUE(EinstellungsHooks().IButtonPruefen);
+    EXPECT_TRUE(KartenleserStart.Installiert());
     const TOptionenHooks &o = OptionenHooks();
     EXPECT_TRUE(o.HauptfensterAnwenden && o.HauptfensterAktualisieren && o.ErsterClubAnlegen && o.CanTimingBearbeiten);
     const TAssistentHooks &a = AssistentHooks();
@@ -86,8 +88,8 @@ TEST_F(StartverbindungenTest, WettkampfBahnenUndKartenSindEingehaengt)
     const THauptfensterDienste &d = HauptfensterDienste();
     EXPECT_TRUE(d.MannschaftsspielLaden && d.EinzelwettbewerbLaden && d.ChipkarteSchliessen);
     EXPECT_TRUE(GebauteKindarten() & faSpieldaten);
-    EXPECT_TRUE(EinstellungsHooks().ChipkarteInitialisieren);
-    EXPECT_TRUE(Sicherungsleser().SpielLesen);
+    EXPECT_TRUE(KartenleserStart.Installiert());
+    EXPECT_TRUE(SpielSicherungsleser.Installiert());
     // the team game and the individual competition run on their own engines, not the null one
     for (int art : {1, 2})
         EXPECT_EQ(dynamic_cast<TBahnSpielLeer *>(BahnSpielVonArt(art)), nullptr) << art;
@@ -122,10 +124,10 @@ TEST_F(StartverbindungenTest, AutomatischeSicherungEinesMannschaftsspielsWirdGel
     SpieldatenSpeichern(dbs.Db(), 1, true);
 
     TWettkDef &r = leeresSpiel(2);
-    ASSERT_TRUE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
+    ASSERT_TRUE(SpielSicherungsleser->Lesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
     EXPECT_EQ(r.Spieler[1].Name, QStringLiteral("Heim1"));
     EXPECT_EQ(r.Spieler[11].Name, QStringLiteral("Gast1"));
-    EXPECT_FALSE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Fehlt_Temp"), r));
+    EXPECT_FALSE(SpielSicherungsleser->Lesen(dbs.Db(), QStringLiteral("Fehlt_Temp"), r));
     WettkDaten(1) = TWettkDef();
     WettkDaten(2) = TWettkDef();
 }
@@ -139,11 +141,11 @@ TEST_F(StartverbindungenTest, DieEngineSichertEinLaufendesMannschaftsspiel)
     EnginePorts().autoSicherung->Sichern(1);   // as at a set begin with throw saving on
 
     TWettkDef &r = leeresSpiel(2);
-    EXPECT_TRUE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
+    EXPECT_TRUE(SpielSicherungsleser->Lesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
     EXPECT_EQ(r.Spieler[1].Name, QStringLiteral("Heim1"));
     // the copy goes when the finished game is closed
     EnginePorts().autoSicherung->TempLoeschen(TWettkArt::Mannschaftsspiel, QStringLiteral("Liga1_Temp"));
-    EXPECT_FALSE(Sicherungsleser().SpielLesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
+    EXPECT_FALSE(SpielSicherungsleser->Lesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
     Datenbank = alt;
     WettkDaten(1) = TWettkDef();
     WettkDaten(2) = TWettkDef();
@@ -166,14 +168,14 @@ TEST_F(StartverbindungenTest, BahnenUndEngineSpielenUeberDasHauptfenster)
     QStringList gespielt;
     HauptfensterDienste().SoundSpielen = [&gespielt](const QString &d) { gespielt << d; };
     SoundAktiv = true;
-    ASSERT_NE(BahnSound(), nullptr);
-    BahnSound()->Abspielen(QStringLiteral("Nobahn.wav"));
+    ASSERT_TRUE(Klang.Installiert());
+    Klang->Abspielen(QStringLiteral("Nobahn.wav"));
     EnginePorts().ton->Abspielen(QStringLiteral("Start.wav"));
     EXPECT_EQ(gespielt, (QStringList{QDir(ordner.path()).filePath(QStringLiteral("Nobahn.wav")),
                                      QDir(ordner.path()).filePath(QStringLiteral("Start.wav"))}));
     // sound off in the settings: nothing
     SoundAktiv = false;
-    BahnSound()->Abspielen(QStringLiteral("Nobahn.wav"));
+    Klang->Abspielen(QStringLiteral("Nobahn.wav"));
     EXPECT_EQ(gespielt.size(), 2);
 }
 
@@ -223,7 +225,7 @@ TEST_F(StartverbindungenTest, ListenDerWettkampffensterErreichenDieHauptliste)
 
     SpielListeAnzeigen(QStringLiteral("Liga2"));
     ASSERT_NE(GebundeneDatenliste(), nullptr);
-    EXPECT_EQ(DatenlisteSteuerung().Tabelle(), QStringLiteral("SPIEL"));
+    EXPECT_EQ(Datenliste->Tabelle(), QStringLiteral("SPIEL"));
     ASSERT_NE(AktSpaltenLayout, nullptr);
     EXPECT_EQ(AktSpaltenLayout->Name, QStringLiteral("Spieldaten"));
     EXPECT_EQ(Main->GridModell->rowCount(), 2);

@@ -2,6 +2,7 @@
 // new read, the table's filter and the search, deleting and importing through the commands,
 // column editing.
 #include "foundation/inifile.h"
+#include "support/db/portersatz.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/filterdialog.h"
 #include "foundation/ui/spaltenlayout.h"
@@ -90,6 +91,9 @@ protected:
 
     std::unique_ptr<TMain> m_main;
     std::unique_ptr<TFilterDialog> m_filterdialog;
+    // the filter dialog reaches this list through its port
+    TListenfilterDatenliste m_listenfilter;
+    TPortErsatz<decltype(Listenfilter), IListenfilter> m_filterport{Listenfilter, &m_listenfilter};
     TGridDef m_layout;
     TGridDef *m_alt = nullptr;
 };
@@ -169,7 +173,7 @@ TEST_F(DatenlisteBindungTest, FilterSuchenUndAufheben)
 
     // the filter dialog: afterwards the check mark follows the table's filtered flag
     ModalAusfuehrenSetzen([](QDialog *) {
-        FilterDialog->FilterSetzen(QStringLiteral("(NAME = 'N003')"), true);
+        TListenfilterDatenliste().FilterSetzen(QStringLiteral("(NAME = 'N003')"), true);
         return int(QDialog::Accepted);
     });
     Main->Ausfuehren(QStringLiteral("MFilterdialog"));
@@ -179,7 +183,7 @@ TEST_F(DatenlisteBindungTest, FilterSuchenUndAufheben)
 
     // an expression that cannot be read changes nothing and says why
     ScriptedDialogs dlg;
-    FilterDialog->FilterSetzen(QStringLiteral("(NAME = 'N001'"), true);
+    TListenfilterDatenliste().FilterSetzen(QStringLiteral("(NAME = 'N001'"), true);
     EXPECT_EQ(dlg.letzte().zeile1, QStringLiteral("Der Filter kann nicht angewendet werden !"));
     EXPECT_EQ(gezeigt(), QStringList{"003"});
 }
@@ -205,7 +209,7 @@ TEST_F(DatenlisteBindungTest, MarkierteLoeschenUndImportieren)
     blatt.Bis = 1;
     blatt.Hinzufuegen = true;
     QStringList angeboten;
-    DatenImportSetzen([&](const QStringList &auswahl, TImportErgebnis &e) {
+    TDatenImportErsatz importErsatz([&](const QStringList &auswahl, TImportErgebnis &e) {
         angeboten = auswahl;
         e = blatt;
         return true;
@@ -239,7 +243,6 @@ TEST_F(DatenlisteBindungTest, MarkierteLoeschenUndImportieren)
     EXPECT_FALSE(neu[1].section(u'/', 1, 1).isEmpty());
     EXPECT_EQ(gezeigt().size(), 3);
     StellenAdressnr = stellen;
-    DatenImportSetzen({});
 }
 
 TEST_F(DatenlisteBindungTest, SpaltenBearbeitenNurFuerDenAdministratorGespeichert)

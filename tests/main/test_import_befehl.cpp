@@ -1,6 +1,7 @@
 // "Wettkampf importieren...": the sheet's first column decides between a team game and an
 // individual competition; a cancelled dialog opens nothing.
 #include "foundation/ui/datenimport.h"
+#include "support/db/portersatz.h"
 #include "app/main/wettkampfbefehle.h"
 #include "main_fixture.h"
 
@@ -22,7 +23,7 @@ TEST_F(HauptfensterTest, WettkampfImportNachDerErstenSpalte)
     HauptfensterDienste().EinzelwettbewerbNeu = [&] { return oeffnen(TWettkArt::Einzelwettbewerb, "Wettk"); };
     TImportErgebnis blatt;
     bool ok = true;
-    DatenImportSetzen([&](const QStringList &, TImportErgebnis &e) {
+    TDatenImportErsatz importErsatz([&](const QStringList &, TImportErgebnis &e) {
         e = blatt;
         return ok;
     });
@@ -50,5 +51,4 @@ TEST_F(HauptfensterTest, WettkampfImportNachDerErstenSpalte)
     ok = false;
     Main->Ausfuehren(QStringLiteral("MWettkImport"));
     EXPECT_TRUE(geoeffnet.isEmpty());
-    DatenImportSetzen({});
 }

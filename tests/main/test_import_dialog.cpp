@@ -142,7 +142,8 @@ TEST(ImportDialog, ZeilenbefehleSetzenBis)
 
 TEST(ImportDialog, HakenDerGrundlageLiefertDasGitter)
 {
-    DatenImportRegistrieren();
+    TDatenImportFenster fenster;
+    TPortErsatz<decltype(DatenImport), IDatenImport> ersatz(DatenImport, &fenster);
     TImportTabelle t;
     t.Spalten = 1;
     t.Zeilen = {{"Heimmannschaft"}};
@@ -159,5 +160,4 @@ TEST(ImportDialog, HakenDerGrundlageLiefertDasGitter)
     ModalAusfuehrenSetzen([](QDialog *) { return int(QDialog::Rejected); });
     EXPECT_FALSE(DatenImportAusfuehren({"undefiniert"}, e));
     ModalAusfuehrenSetzen(nullptr);
-    DatenImportSetzen({});
 }

@@ -21,6 +21,8 @@ struct FormularUmgebung {
     QTemporaryDir dir;
     QString pdf;
     QStringList gezeigt;
+    TWurflistenformularDruck druck;
+    TPortErsatz<decltype(Wurflistenformular), IWurflistenformular> ersatz{Wurflistenformular, &druck};
 
     FormularUmgebung()
     {
@@ -59,8 +61,6 @@ struct FormularUmgebung {
     {
         BerichtAusgabeSetzen(nullptr);
         ModalAusfuehrenSetzen(nullptr);
-        TEinzelergebnis::Formulardruck = nullptr;
-        TEinzelergebnis::Formulareditor = nullptr;
         WettkDaten(3) = TWettkDef();
         FormularDir.clear();
     }

@@ -20,12 +20,10 @@ protected:
         ASSERT_TRUE(m_ordner.isValid());
         ZustandZuruecksetzen();
         RegisterVorgabenSetzen();
-        EinstellungsHooks() = TEinstellungsHooks{};
         Einstellungsdatei = m_ordner.filePath(QStringLiteral("Varnix.inf"));
     }
     void TearDown() override
     {
-        EinstellungsHooks() = TEinstellungsHooks{};
         ZustandZuruecksetzen();
     }
 

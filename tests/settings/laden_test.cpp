@@ -1,5 +1,6 @@
 // Folder rules and the start-up read with its hooks.
 #include "einstellungen_fixture.h"
+#include "data/anmeldung.h"
 
 #include "foundation/bahnzustand.h"
 #include "foundation/delphitime.h"
@@ -105,24 +106,38 @@ TEST_F(LadenTest, SchritteUndHaken)
     programmdatei("[Server]\nDatenbankpfad=" + db.toLocal8Bit()
                   + "\n[Sicherheit]\nAdminPasswort=\n[Anzeige]\nGrossAnzeige=1\nNamenAnzeige=1\n"
                     "[Bahnbelegung]\nAutoSchalten=1\n[System]\nChipkarte=0\niButton=1\n");
-    QStringList ablauf;
-    TEinstellungsHooks &h = EinstellungsHooks();
-    h.AnmeldungZuruecksetzen = [&] { ablauf << "anmeldung"; };
-    h.FunktionstastenAnwenden = [&] { ablauf << "tasten"; };
-    h.DatenbankVerbinden = [&] { ablauf << "datenbank"; };
-    h.SchaltzeitenStarten = [&] {
-        ablauf << "schalten";
-        throw std::runtime_error("keine Buchungen");
-    };
-    h.BildschirmAnzahl = [] { return 1; };
-    h.AnzeigeErstellen = [&](EAnzeigeArt a) { ablauf << QString("anzeige%1").arg(int(a)); };
-    h.IButtonPruefen = [&] {
-        ablauf << "ibutton";
-        return true;
-    };
+    // The ports of the read record their calls in order.
+    struct TAblauf : IProgrammEinstellungen, IAnzeigenStart, IKartenleserStart {
+        QStringList ablauf;
+        void FunktionstastenAnwenden() override { ablauf << "tasten"; }
+        void DatenbankVerbinden() override { ablauf << "datenbank"; }
+        void SchaltzeitenStarten() override
+        {
+            ablauf << "schalten";
+            throw std::runtime_error("keine Buchungen");
+        }
+        void Erstellen(EAnzeigeArt a) override { ablauf << QString("anzeige%1").arg(int(a)); }
+        void Zuruecksetzen() override { ablauf << "anzeigen"; }
+        bool ChipkarteInitialisieren(int, int) override
+        {
+            ablauf << "chipkarte";
+            return false;
+        }
+        bool IButtonPruefen() override
+        {
+            ablauf << "ibutton";
+            return true;
+        }
+    } a;
+    TPortErsatz<decltype(ProgrammEinstellungen), IProgrammEinstellungen> programm(ProgrammEinstellungen, &a);
+    TPortErsatz<decltype(AnzeigenStart), IAnzeigenStart> anzeigen(AnzeigenStart, &a);
+    TPortErsatz<decltype(KartenleserStart), IKartenleserStart> karten(KartenleserStart, &a);
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
     EinstellungenLadenAus(m_programm);
 
-    EXPECT_EQ(ablauf, (QStringList{"anmeldung", "tasten", "datenbank", "schalten", "anzeige1", "ibutton"}));
+    EXPECT_EQ(a.ablauf, (QStringList{"tasten", "datenbank", "schalten", "anzeige1", "anzeigen", "ibutton"}));
+    EXPECT_FALSE(AngemeldeterBenutzer.Angemeldet);
+    EXPECT_TRUE(AngemeldeterBenutzer.Name.isEmpty());
     EXPECT_EQ(DatenbankBenutzer, "SYSDBA");
     EXPECT_EQ(DatenbankPasswort, "plumbcrow");
     EXPECT_FALSE(GrossAnzeige);   // one screen
@@ -138,12 +153,14 @@ TEST_F(LadenTest, PasswortUndStandardAusDerDatei)
     EXPECT_EQ(DatenbankPasswort, "andere");
 
     programmdatei("[Sicherheit]\nAdminPasswort=" + cp1252::encode(KennwortVerschleiern("meins")) + "\n");
-    bool verbunden = false;
-    EinstellungsHooks().DatenbankVerbinden = [&] { verbunden = true; };
-    EinstellungsHooks().ChipkarteInitialisieren = [](int, int) { return false; };
+    struct TVerbinden : TProgrammEinstellungenFehlt {
+        bool verbunden = false;
+        void DatenbankVerbinden() override { verbunden = true; }
+    } programm;
+    TPortErsatz<decltype(ProgrammEinstellungen), IProgrammEinstellungen> ersatz(ProgrammEinstellungen, &programm);
     EinstellungenLadenAus(m_programm);
     EXPECT_EQ(DatenbankPasswort, "meins");
-    EXPECT_FALSE(verbunden);   // no Club.gdb
+    EXPECT_FALSE(programm.verbunden);   // no Club.gdb
 }
 
 TEST_F(LadenTest, DruckerbereicheNachDemLesen)
@@ -151,8 +168,12 @@ TEST_F(LadenTest, DruckerbereicheNachDemLesen)
     Datenwurzel w(m_wurzel);
     programmdatei("[Bahnsteuerung]\nBahnenAnzahl=6\nDrZweiBahnen=1\n"
                   "[Drucker]\nSchnittstelle1=1\nDrBahnVon1=1\nDrBahnBis1=0\n");
-    Array1<bool, 16> markiert{};
-    EinstellungsHooks().BahndruckerMarkieren = [&](const Array1<bool, 16> &m) { markiert = m; };
+    struct TDrucker : TBahndruckerLaufzeitFehlt {
+        Array1<bool, 16> markiert{};
+        void Markieren(const Array1<bool, 16> &m) override { markiert = m; }
+    } drucker;
+    TPortErsatz<decltype(BahndruckerLaufzeit), IBahndruckerLaufzeit> ersatz(BahndruckerLaufzeit, &drucker);
+    Array1<bool, 16> &markiert = drucker.markiert;
     EinstellungenLadenAus(m_programm);
     EXPECT_EQ(DruckerDaten[1].BahnBis, 6);
     EXPECT_EQ(DruckerDaten[2].BahnBis, 4);

@@ -85,8 +85,12 @@ TEST(Einzelergebnis, FormularTutNichtsWaehrendEinSpielLaeuft)
     ScriptedDialogs dialoge;
     TWettkDef &w = WettkDaten(2);
     spiel(w);
-    int geoeffnet = 0;
-    TEinzelergebnis::Formulareditor = [&](TWettkDef &) { ++geoeffnet; };
+    struct TEditor : TWurflistenformularFehlt {
+        int geoeffnet = 0;
+        void Bearbeiten(TWettkDef &) override { ++geoeffnet; }
+    } editor;
+    TPortErsatz<decltype(Wurflistenformular), IWurflistenformular> ersatz(Wurflistenformular, &editor);
+    const int &geoeffnet = editor.geoeffnet;
     WettkDaten(5).SpielLaeuft = 1;
     TEinzelergebnis f(2, 1);
     f.MFormularClick();
@@ -94,7 +98,6 @@ TEST(Einzelergebnis, FormularTutNichtsWaehrendEinSpielLaeuft)
     WettkDaten(5).SpielLaeuft = 0;
     f.MFormularClick();
     EXPECT_EQ(geoeffnet, 1);
-    TEinzelergebnis::Formulareditor = {};
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
 

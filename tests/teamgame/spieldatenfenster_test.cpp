@@ -1,4 +1,5 @@
 #include "competitions/teamgame/mannschaftsseite.h"
+#include "datenliste_ersatz.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "competitions/teamgame/spielerzeilen.h"
@@ -212,8 +213,7 @@ TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
     const u8 bahnenVorher = BahnenAnzahl;
     BahnenAnzahl = 4;
     TFakeWettkaempfe wettkaempfe;
-    IBahnWettkaempfe *wettkaempfeVorher = BahnWettkaempfe();
-    BahnWettkaempfeSetzen(&wettkaempfe);
+    IBahnWettkaempfe *wettkaempfeVorher = BahnWettkaempfe.Setzen(&wettkaempfe);
     {
         TSpieldaten f;
         f.EKurzname->setText("Liga1");
@@ -238,7 +238,7 @@ TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
         EXPECT_EQ(wettkaempfe.Slots[1].EndeAnstehend, 1);
         EXPECT_EQ(wettkaempfe.Slots[2].EndeAnstehend, 0);
     }
-    BahnWettkaempfeSetzen(wettkaempfeVorher);
+    BahnWettkaempfe.Setzen(wettkaempfeVorher);
     BahnenAnzahl = bahnenVorher;
     EnginePortsSetzen(vorher);
 }
@@ -274,10 +274,10 @@ TEST_F(SpieldatenFensterTest, ListeUebernehmenUndLoeschenDerSpieler)
         EXPECT_FALSE(h.CBEndstart->isEnabled());
         return true;
     };
-    auto &l = SpieldatenListe();
-    l.Tabelle = [] { return QStringLiteral("SPIEL"); };
-    l.Gewaehlt = [this] { return spielZeile(db(), "Liga1"); };
-    l.Zeile = [this](int) { return spielZeile(db(), "Liga1"); };
+    TDatenlisteErsatz l;
+    l.tabelle = [] { return QStringLiteral("SPIEL"); };
+    l.gewaehlt = [this] { return spielZeile(db(), "Liga1"); };
+    l.zeile = [this](int) { return spielZeile(db(), "Liga1"); };
 
     f.ChildBefehl(cbNeuerDatensatz, 0);   // changed flag clear after the save: no question
     ASSERT_EQ(WettkDaten(1).Kurzname, "");
@@ -300,8 +300,6 @@ TEST_F(SpieldatenFensterTest, ListeUebernehmenUndLoeschenDerSpieler)
     EXPECT_EQ(zahl(db(), "SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Liga1'"), 20);
     f.ChildBefehl(cbDatensatzEntfernt, 0);
     EXPECT_EQ(zahl(db(), "SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Liga1'"), 0);
-
-    l = TSpieldatenListe();
     dd.LadenBestaetigen = ladenVorher;
 }
 
@@ -330,9 +328,9 @@ TEST_F(SpieldatenFensterTest, LadenMitErgebnissenRechnetDiePunkteNeu)
         h.CBErgebnisse->setChecked(mitErgebnissen);
         return true;
     };
-    auto &l = SpieldatenListe();
-    l.Tabelle = [] { return QStringLiteral("SPIEL"); };
-    l.Gewaehlt = [this] { return spielZeile(db(), "Punkte"); };
+    TDatenlisteErsatz l;
+    l.tabelle = [] { return QStringLiteral("SPIEL"); };
+    l.gewaehlt = [this] { return spielZeile(db(), "Punkte"); };
     // Only a points play loaded with its results has its points recomputed; 7 marks a
     // value left alone.
     struct Fall {
@@ -368,7 +366,6 @@ TEST_F(SpieldatenFensterTest, LadenMitErgebnissenRechnetDiePunkteNeu)
         }
         EXPECT_EQ(w.Geaendert, 0);
     }
-    l = TSpieldatenListe();
     dd.LadenBestaetigen = ladenVorher;
 }
 

@@ -48,6 +48,9 @@ TEST(SpieldatenBild, ZweiMannschaftenAufZweiSimuliertenBahnen)
     ZustandZuruecksetzen();
     TBahnUmgebung u;
     LiveSpieleRegistrieren();
+    BahnWettkaempfe.Setzen(&LiveWettkaempfe());
+    MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
+    EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
     WurfSichern = false;
 
     // The program's adapter and the lane units on one virtualcan bus.

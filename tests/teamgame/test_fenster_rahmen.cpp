@@ -2,6 +2,8 @@
 // header's player count, lane coordination and points play, the services of other parts, the
 // list filter, the team fields and the commands on the club's team and address lists.
 #include "competitions/common/datenlistebindung.h"
+#include "datenliste_ersatz.h"
+#include "engine/ports.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spieldatenfenster.h"
@@ -85,9 +87,6 @@ protected:
     {
         KindRahmenSetzen(nullptr);
         FensterZustandZuruecksetzen();
-        SpieldatenListe() = TSpieldatenListe();
-        DatenlisteSteuerung() = TDatenlisteSteuerung();
-        SpieldatenDienste() = TSpieldatenDienste();
         ModalAusfuehrenSetzen(nullptr);
         SpieldatenDatenbankSetzen(nullptr);
         AktWettkNr = 0;
@@ -165,11 +164,18 @@ TEST_F(FensterRahmenTest, SpielerzahlBahnwahlUndPunktespiel)
     EXPECT_EQ(w().SpielerJeMannschaft, 6);
     EXPECT_FALSE(versteckt(6));
 
-    int anzeigen = 0;
-    SpieldatenDienste().MannschaftsanzeigeAktualisieren = [&](int slot) {
-        EXPECT_EQ(slot, 1);
-        ++anzeigen;
-    };
+    struct TAnzeigen : TAnzeigePort {
+        int anzahl = 0;
+        void MannschaftsanzeigenAktualisieren(int slot) override
+        {
+            EXPECT_EQ(slot, 1);
+            ++anzahl;
+        }
+    } anzeigePort;
+    TEnginePorts ports = EnginePorts();
+    ports.anzeige = &anzeigePort;
+    const TEnginePorts vorher = EnginePortsSetzen(ports);
+    const int &anzeigen = anzeigePort.anzahl;
     f.CBPunktespiel->setChecked(true);
     EXPECT_TRUE(w().Satzpunkte && w().Punkteanzeige && w().Satzergebnis);
     EXPECT_EQ(anzeigen, 1);
@@ -182,6 +188,7 @@ TEST_F(FensterRahmenTest, SpielerzahlBahnwahlUndPunktespiel)
     EXPECT_TRUE(f.CBPunktespiel->isChecked());
     f.CBPunktespiel->setChecked(false);
     EXPECT_FALSE(w().Satzpunkte || w().Punkteanzeige || w().Satzergebnis);
+    EnginePortsSetzen(vorher);
 }
 
 TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
@@ -204,12 +211,26 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
         EXPECT_EQ(dialoge.letzte().zeile1, QString::fromUtf8(name) + ": in dieser Version nicht verfügbar");
     }
 
-    QStringList gerufen;
-    auto &d = SpieldatenDienste();
-    d.Exportieren = [&] { gerufen << "export"; };
-    d.Spielerdaten = [&](int zeile) { gerufen << QStringLiteral("spielerdaten %1").arg(zeile); };
-    d.SpielerInDatenbank = [&](int slot) { gerufen << QStringLiteral("datenbank %1").arg(slot); };
-    d.LigawebImport = [&] { gerufen << "liga"; };
+    struct TDienste : IWettkampfExport, ISpielerdatenFormular, ISpielerSpeichern, ILigawebImport {
+        QStringList gerufen;
+        void Exportieren() override { gerufen << "export"; }
+        bool Zeigen(int zeile) override
+        {
+            gerufen << QStringLiteral("spielerdaten %1").arg(zeile);
+            return true;
+        }
+        void Speichern(int slot) override { gerufen << QStringLiteral("datenbank %1").arg(slot); }
+        bool Importieren() override
+        {
+            gerufen << "liga";
+            return true;
+        }
+    } d;
+    TPortErsatz<decltype(WettkampfExport), IWettkampfExport> export_(WettkampfExport, &d);
+    TPortErsatz<decltype(SpielerdatenFormular), ISpielerdatenFormular> formular(SpielerdatenFormular, &d);
+    TPortErsatz<decltype(SpielerSpeichern), ISpielerSpeichern> speichern(SpielerSpeichern, &d);
+    TPortErsatz<decltype(LigawebImport), ILigawebImport> liga(LigawebImport, &d);
+    const QStringList &gerufen = d.gerufen;
     ScriptedDialogs dialoge;
     for (QAction *a : {f.MWettkExport, f.MSpielerdaten, f.MSpielerDatenbank, f.MImportLigaweb})
         a->trigger();
@@ -221,7 +242,8 @@ TEST_F(FensterRahmenTest, ListenfilterUmschaltenSetztDenFilterDerListe)
 {
     TSpieldaten f;
     QStringList filter;
-    SpieldatenListe().FilterSetzen = [&](const QString &text, bool an) {
+    TDatenlisteErsatz liste;
+    liste.filterSetzen = [&](const QString &text, bool an) {
         filter << (an ? text : QStringLiteral("aus"));
     };
     f.EHeim->setText("K*");
@@ -245,9 +267,9 @@ TEST_F(FensterRahmenTest, MannschaftsfelderWaehlenDieMannschaftUndDieListeLaedtS
     ASSERT_EQ(f.AktMannschaft(), 1);
 
     // Code 7 onto the team list: the form decides between game and team.
-    auto &l = SpieldatenListe();
+    TDatenlisteErsatz l;
     QString tabelle = QStringLiteral("MANNSCHAFT");
-    l.Tabelle = [&] { return tabelle; };
+    l.tabelle = [&] { return tabelle; };
     int formulare = 0;
     bool spiel = false;
     ModalAusfuehrenSetzen([&](QDialog *d) {
@@ -277,7 +299,7 @@ TEST_F(FensterRahmenTest, MannschaftsfelderWaehlenDieMannschaftUndDieListeLaedtS
     EXPECT_EQ(dialoge.offeneAntworten(), 0);
 
     // Code 4 from the team list: the guest only asks yes/no, the home team yes/no/cancel.
-    l.Gewaehlt = [this] { return mannschaftZeile(QStringLiteral("KSC")); };
+    l.gewaehlt = [this] { return mannschaftZeile(QStringLiteral("KSC")); };
     f.EHeim->setText(QString());
     f.EHeimMannschaftsf->setText(QString());
     QTest::mouseClick(f.EGastVereinsnr, Qt::LeftButton);
@@ -303,10 +325,13 @@ TEST_F(FensterRahmenTest, MannschaftsfelderWaehlenDieMannschaftUndDieListeLaedtS
 
     // Code 7 onto the address list stores the players through the address service.
     tabelle = QStringLiteral("ADRESSEN");
-    int gespeichert = 0;
-    SpieldatenDienste().SpielerInDatenbank = [&](int slot) { gespeichert += slot; };
+    struct TSpeichern : ISpielerSpeichern {
+        int gespeichert = 0;
+        void Speichern(int slot) override { gespeichert += slot; }
+    } speichern;
+    TPortErsatz<decltype(SpielerSpeichern), ISpielerSpeichern> ersatz(SpielerSpeichern, &speichern);
     f.ChildBefehl(cbDatensatzSpeichern, 0);
-    EXPECT_EQ(gespeichert, 1);
+    EXPECT_EQ(speichern.gespeichert, 1);
 }
 
 TEST_F(FensterRahmenTest, BeschriftungenHinweiseUndMenuesUebersetzt)
@@ -346,19 +371,27 @@ TEST_F(FensterRahmenTest, SpielerzeilenImHauptfensterFuerFensterUndEngine)
         w().Spielerliste[zeile] = zeile;
     w().SpielerJeMannschaft = 6;
     QStringList liste;
-    TDatenlisteSteuerung &s = DatenlisteSteuerung();
+    TDatenlisteErsatz s;
     QString tabelle;
-    s.Tabelle = [&] { return tabelle; };
-    s.Zeigen = [&](const TDatenlistenInhalt &i) {
+    s.tabelle = [&] { return tabelle; };
+    s.zeigen = [&](const TDatenlistenInhalt &i) {
         tabelle = i.Tabelle;
         liste << i.Tabelle + '/' + i.Layout;
     };
-    s.Positionieren = [&](const QString &feld, const QString &wert) {
+    s.positionieren = [&](const QString &feld, const QString &wert) {
         liste << feld + '=' + wert;
         return true;
     };
-    QStringList daten;
-    SpieldatenDienste().Spielerdaten = [&](int zeile) { daten << QString::number(zeile); };
+    struct TFormular : ISpielerdatenFormular {
+        QStringList daten;
+        bool Zeigen(int zeile) override
+        {
+            daten << QString::number(zeile);
+            return true;
+        }
+    } formular;
+    TPortErsatz<decltype(SpielerdatenFormular), ISpielerdatenFormular> ersatz(SpielerdatenFormular, &formular);
+    QStringList &daten = formular.daten;
 
     AktivesFenster = faSpieldaten;
     TSpieldaten f;

@@ -1,4 +1,6 @@
 #include "competitions/common/datenlistebindung.h"
+#include "datenliste_ersatz.h"
+#include "support/db/portersatz.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "engine/files/wettkampfdatei.h"
 #include "foundation/colors.h"
@@ -40,8 +42,6 @@ protected:
     {
         ModalAusfuehrenSetzen(nullptr);
         FarbdialogAusfuehrenSetzen({});
-        ListenDienste() = {};
-        MannschaftSpielleiterSetzen() = nullptr;
         AngemeldeterBenutzer = {};
         AktivesFenster = 0;
         AktWettkNr = 0;
@@ -196,9 +196,14 @@ TEST_F(ListenTest, FeldknoepfeUndAnrede)
     ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 3);
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Senden von E-Mails ist auf diesem System nicht verfügbar."));
 
-    QStringList auftraege;
-    ListenDienste().Schreiben = [&](const QString &t) { auftraege << t + ':' + BriefAdresse.Anrede + ':' + BriefAdresse.Land; };
-    ListenDienste().Waehlen = [&](const QString &n) { auftraege << n; };
+    struct TDienste : IBriefschreiben, ITelefonwahl {
+        QStringList auftraege;
+        void Schreiben(const QString &t) override { auftraege << t + ':' + BriefAdresse.Anrede + ':' + BriefAdresse.Land; }
+        void Waehlen(const QString &n) override { auftraege << n; }
+    } dienste;
+    TPortErsatz<decltype(Briefschreiben), IBriefschreiben> brief(Briefschreiben, &dienste);
+    TPortErsatz<decltype(Telefonwahl), ITelefonwahl> telefon(Telefonwahl, &dienste);
+    const QStringList &auftraege = dienste.auftraege;
     d.BriefClick(true);
     d.TelefonClick(9);
     d.TelefonClick(10);   // empty mobile: nothing dialled
@@ -220,22 +225,24 @@ TEST_F(ListenTest, SpielleiterAnVereinsmannschaftUndDateiSuche)
     d.DatenbankSetzen(&db());
     d.ListeLaden();
     d.Liste->setCurrentCell(0, 0);
-    QString nummer;
-    MannschaftSpielleiterSetzen() = [&](const QString &n) { nummer = n; };
+    struct TMannschaft : IMannschaftSpielleiter {
+        QString nummer;
+        void Setzen(const QString &n) override { nummer = n; }
+    } mannschaft;
+    TPortErsatz<decltype(MannschaftSpielleiter), IMannschaftSpielleiter> ersatz(MannschaftSpielleiter, &mannschaft);
+    const QString &nummer = mannschaft.nummer;
     d.UebernehmenClick();
     EXPECT_EQ(nummer, QString());   // the club team window is not active
     AktivesFenster = 0x40;
     d.UebernehmenClick();
     EXPECT_EQ(nummer, QStringLiteral("7"));
 
-    // The competition files look the director up through the registered search.
-    SpielleiterSucheRegistrieren(&db());
+    // The competition files look the director up in the club database.
     TWettkDef &w = WettkDaten(1);
     w = TWettkDef();
-    EXPECT_EQ(wkf::SpielleiterSuche()(QStringLiteral("7"), w), QStringLiteral("Ina Leit"));
+    EXPECT_EQ(TSpielleiterSucheDb(&db()).Suchen(QStringLiteral("7"), w), QStringLiteral("Ina Leit"));
     EXPECT_EQ(w.Spielleiter.Ort, QStringLiteral("Ulm"));
-    SpielleiterSucheRegistrieren(nullptr);
-    EXPECT_FALSE(wkf::SpielleiterSuche());
+    EXPECT_EQ(TSpielleiterSucheDb(nullptr).Suchen(QStringLiteral("7"), w), QString());
     w = TWettkDef();
 }
 
@@ -251,15 +258,15 @@ TEST_F(ListenTest, HauptlisteBindenUndPositionieren)
 
     QString gezeigt = QStringLiteral("SPIEL");
     QStringList schritte;
-    TDatenlisteSteuerung &s = DatenlisteSteuerung();
-    s.Tabelle = [&] { return gezeigt; };
-    s.Zeigen = [&](const TDatenlistenInhalt &i) {
+    TDatenlisteErsatz s;
+    s.tabelle = [&] { return gezeigt; };
+    s.zeigen = [&](const TDatenlistenInhalt &i) {
         if (i.Tabelle == QLatin1String("ADRESSEN"))
             throw std::runtime_error("kaputt");
         schritte << i.Tabelle + '/' + i.Layout + '/' + QString::number(i.Titel.size());
         gezeigt = i.Tabelle;
     };
-    s.Positionieren = [&](const QString &f, const QString &w) {
+    s.positionieren = [&](const QString &f, const QString &w) {
         schritte << f + '=' + w;
         return true;
     };
@@ -271,19 +278,23 @@ TEST_F(ListenTest, HauptlisteBindenUndPositionieren)
     EXPECT_EQ(schritte, QStringList({"MANNSCHAFT/Mannschaften/7", "NAME=KSC", "NAME=SV", "SPIEL/Spieldaten/9",
                                      "KURZNAME=Liga1"}));
     EXPECT_EQ(gezeigt, QStringLiteral("SPIEL"));
-    s = {};
 }
 
 TEST_F(ListenTest, FunktionstastenUndKlickgeraeusch)
 {
-    QStringList tasten;
-    int klicks = 0;
-    UiUmgebung().Funktionstaste = [&](QKeyEvent *e) {
-        tasten << QKeySequence(e->key()).toString();
-        return e->key() == Qt::Key_F5;   // the main window takes its function keys only
-    };
+    struct TTasten : IFunktionstasten {
+        QStringList tasten;
+        bool Taste(QKeyEvent *e) override
+        {
+            tasten << QKeySequence(e->key()).toString();
+            return e->key() == Qt::Key_F5;   // the main window takes its function keys only
+        }
+    } hauptfenster;
+    TPortErsatz<decltype(Funktionstasten), IFunktionstasten> ersatz(Funktionstasten, &hauptfenster);
+    QStringList &tasten = hauptfenster.tasten;
+    TKlangZaehler klang;
+    int &klicks = klang.Klicks;
     UiUmgebung().ClickSoundAktiv = true;
-    UiUmgebung().ClickSound = [&] { ++klicks; };
     for (int art : {0, 1}) {
         std::unique_ptr<TListenDialog> d;
         if (art == 0)
@@ -317,8 +328,6 @@ TEST_F(ListenTest, FunktionstastenUndKlickgeraeusch)
         EXPECT_EQ(klicks, erwartet);   // click sound off: silent
         UiUmgebung().ClickSoundAktiv = true;
     }
-    UiUmgebung().Funktionstaste = nullptr;
-    UiUmgebung().ClickSound = nullptr;
     UiUmgebung().ClickSoundAktiv = false;
 }
 

@@ -2,6 +2,7 @@
 // lane ranges choosing the rotation plan, the chip-card entry and the list rows dropped on the
 // short name.
 #include "competitions/teamgame/spielallgemein.h"
+#include "datenliste_ersatz.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
@@ -45,7 +46,6 @@ protected:
     {
         Werte = nullptr;
         ModalAusfuehrenSetzen(nullptr);
-        SpieldatenListe() = TSpieldatenListe();
         AktWettkNr = 0;
         WettkDaten(1) = TWettkDef();
     }
@@ -121,11 +121,12 @@ TEST_F(SpieldatenAuswahlTest, ZeileAusDerListeAufDenKurznamen)
 {
     TSpieldaten f;
     int uebernommen = 0;
-    SpieldatenListe().Tabelle = [&] {
+    TDatenlisteErsatz liste;
+    liste.tabelle = [&] {
         ++uebernommen;
         return QString();
     };
-    SpieldatenListe().Gewaehlt = [] { return QSqlRecord(); };
+    liste.gewaehlt = [] { return QSqlRecord(); };
     auto ablegen = [&](QWidget *ziel, const char *format) {
         QMimeData daten;
         daten.setData(QString::fromLatin1(format), "0");

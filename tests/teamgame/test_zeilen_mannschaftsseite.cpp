@@ -1,4 +1,5 @@
 #include "competitions/common/datenlistebindung.h"
+#include "datenliste_ersatz.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spieldatenfenster.h"
@@ -67,7 +68,6 @@ protected:
     {
         Uhr::setzen({});
         KopfAnsichten() = {};
-        SpieldatenListe() = {};
         ChipkarteSchliessen();
         AktWettkNr = 0;
         WettkDaten(1) = TWettkDef();
@@ -237,8 +237,9 @@ TEST_F(MannschaftsseiteTest, ZiehenUndAblegen)
     adresse.setValue("PASSNR", "4711");
     EXPECT_FALSE(seite->ListeAblegen(15));   // no list installed
     QString tabelle = QStringLiteral("SPIEL");
-    SpieldatenListe().Tabelle = [&] { return tabelle; };
-    SpieldatenListe().Gewaehlt = [&] { return adresse; };
+    TDatenlisteErsatz liste;
+    liste.tabelle = [&] { return tabelle; };
+    liste.gewaehlt = [&] { return adresse; };
     EXPECT_FALSE(seite->ListeAblegen(15));   // the list shows games
     tabelle = QStringLiteral("ADRESSEN");
     EXPECT_TRUE(seite->ListeAblegen(15));
@@ -281,7 +282,8 @@ TEST_F(MannschaftsseiteTest, MannschaftInDatenbankFragtVorDemUeberschreiben)
     SpielMannschaft(w(), 1).Name = QStringLiteral("KSC Heim");
     w().Spieler[1].Name = QStringLiteral("Eins");
     int aktualisiert = 0;
-    SpieldatenListe().Aktualisieren = [&] { ++aktualisiert; };
+    TDatenlisteErsatz liste;
+    liste.aktualisieren = [&] { ++aktualisiert; };
     EXPECT_TRUE(MannschaftInDatenbank(db(), w(), 1, QStringLiteral("KSC")));
     EXPECT_EQ(dialoge.anfragen().size(), 0u);
     w().Spieler[1].Name = QStringLiteral("Neu");

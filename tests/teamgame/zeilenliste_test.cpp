@@ -1,4 +1,5 @@
 #include "competitions/common/ergebnisliste.h"
+#include "engine/ports.h"
 #include "competitions/common/zeilenliste.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "foundation/helpers.h"
@@ -176,12 +177,18 @@ TEST(SpielAllgemein, KurzeListeUndFehlerhafteZahl)
 TEST(SpielAllgemein, MailEintragAbgeleitet)
 {
     VorwEmailBetreff = "Spielergebnis";
-    MailEintragSucheSetzen([](const QString &e, TMailEintrag &m) {
-        if (e != "Presse")
-            return false;
-        m.Adresse = "presse@example.org";
-        return true;
-    });
+    struct TAdressbuch : TUploadPort {
+        bool AdressbuchEintrag(const QString &name, QString &adressen, QString &) override
+        {
+            if (name != "Presse")
+                return false;
+            adressen = "presse@example.org";
+            return true;
+        }
+    } adressbuch;
+    TEnginePorts ports = EnginePorts();
+    ports.upload = &adressbuch;
+    const TEnginePorts vorher = EnginePortsSetzen(ports);
     auto w = neuesSpiel();
     w->EmailAn = "Presse";
     auto r = neuesSpiel();
@@ -192,7 +199,7 @@ TEST(SpielAllgemein, MailEintragAbgeleitet)
     SpielAllgemeinLesen(*r, SpielAllgemeinSchreiben(*w), false);
     EXPECT_EQ(r->EmailListeName, "");
     EXPECT_EQ(r->EmailListeAdresse, "Spielergebnis");
-    MailEintragSucheSetzen({});
+    EnginePortsSetzen(vorher);
 }
 
 TEST(MannschaftAllgemein, RundreiseTeiltDieWebzeilen)

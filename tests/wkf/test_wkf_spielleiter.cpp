@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override
     {
-        wkf::SpielleiterSuche() = nullptr;
         ZustandZuruecksetzen();
     }
 };
@@ -46,13 +45,23 @@ TEST_F(WkfSpielleiter, DirektorNummerWirdNachgeschlagen)
         const char *nummer;
     };
     const Fall faelle[] = {{&spiel, true, "7"}, {&wettkampf, false, "8"}};
-    for (const Fall &f : faelle) {
+    // The lookup through a function; `werfen` makes it fail.
+    struct TSuche : wkf::ISpielleiterSuche {
         QStringList gesucht;
-        wkf::SpielleiterSuche() = [&](const QString &n, TWettkDef &z) {
+        bool werfen = false;
+        QString Suchen(const QString &n, TWettkDef &z) override
+        {
+            if (werfen)
+                throw std::runtime_error("weg");
             gesucht << n;
             z.Spielleiter.Name = QStringLiteral("Ina Leit");
             return z.Spielleiter.Name;
-        };
+        }
+    };
+    for (const Fall &f : faelle) {
+        TSuche suche;
+        TPortErsatz<decltype(wkf::SpielleiterSuche), wkf::ISpielleiterSuche> ersatz(wkf::SpielleiterSuche, &suche);
+        const QStringList &gesucht = suche.gesucht;
         TWettkDef &n = neu(f.spiel);
         if (f.spiel)
             wkf::MannschaftsspielLesen(n, *f.zeilen, {});
@@ -63,11 +72,10 @@ TEST_F(WkfSpielleiter, DirektorNummerWirdNachgeschlagen)
         EXPECT_EQ(n.Spielleiter.Kurzname, QString::fromLatin1(f.nummer));
 
         // A failing lookup keeps what the file gave.
-        wkf::SpielleiterSuche() = [](const QString &, TWettkDef &) -> QString { throw std::runtime_error("weg"); };
+        suche.werfen = true;
         TWettkDef &m = neu(f.spiel);
         EXPECT_NO_THROW(f.spiel ? wkf::MannschaftsspielLesen(m, *f.zeilen, {}) : wkf::EinzelwettbewerbLesen(m, *f.zeilen, {}));
         EXPECT_EQ(m.Spielleiter.Kurzname, QString::fromLatin1(f.nummer));
-        wkf::SpielleiterSuche() = nullptr;
     }
 }
 

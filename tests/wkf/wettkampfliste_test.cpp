@@ -13,6 +13,8 @@
 #include "wkf_hilfe.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -20,7 +22,6 @@ class Wettkampfliste : public DatenbankTest {
 protected:
     TAufzeichnendePorts ports;
     ScriptedDialogs dialoge;
-    TSicherungsleser vorher = Sicherungsleser();
 
     void SetUp() override
     {
@@ -29,7 +30,6 @@ protected:
     }
     void TearDown() override
     {
-        Sicherungsleser() = vorher;
         ZustandZuruecksetzen();
         DatenbankTest::TearDown();
     }
@@ -69,7 +69,13 @@ TEST_F(Wettkampfliste, WiederherstellenSpieltDieWuerfeNach)
     info[2] = QStringLiteral("Halle");
     InfoblockSpeichern(db(), QStringLiteral("Spiel"), QStringLiteral("Spiel 2_Temp"), info);
     int ersetzt = 0;
-    Sicherungsleser().SpielLesen = [&](TDatenbank &, const QString &name, TWettkDef &w) {
+    struct TLeser : ISicherungsleser {
+        std::function<bool(TDatenbank &, const QString &, TWettkDef &)> lesen;
+        bool Lesen(TDatenbank &db, const QString &name, TWettkDef &w) override { return lesen(db, name, w); }
+    } leser;
+    std::optional<TPortErsatz<decltype(SpielSicherungsleser), ISicherungsleser>> ersatz;
+    ersatz.emplace(SpielSicherungsleser, &leser);
+    leser.lesen = [&](TDatenbank &, const QString &name, TWettkDef &w) {
         w.Kurzname = name;
         w.Durchgang = 1;
         w.Bahnen = QStringLiteral("Bahn 1 bis 4");
@@ -95,7 +101,7 @@ TEST_F(Wettkampfliste, WiederherstellenSpieltDieWuerfeNach)
     EXPECT_EQ(w.Spieler[7].AktiverBlock().Wurf, 2);
     EXPECT_EQ(w.Spieler[ersetzt].AktiverBlock().Satz[1].Wuerfe.Wurfbild[1], 0);
 
-    Sicherungsleser().SpielLesen = nullptr;
+    ersatz.reset();
     EXPECT_FALSE(AutosicherungWiederherstellen(db(), false, QStringLiteral("x")));
     EXPECT_EQ(AnzahlSpiele, 1) << "no slot without a reader";
 }

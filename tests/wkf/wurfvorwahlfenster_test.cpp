@@ -1,4 +1,5 @@
 #include "engine/ports.h"
+#include "support/db/portersatz.h"
 #include "engine/presets/wurfvorwahl.h"
 #include "engine/windows/wurfvorwahlfenster.h"
 #include "foundation/state.h"
@@ -62,7 +63,6 @@ protected:
     void TearDown() override
     {
         f.reset();
-        DatenImportSetzen({});
         Sektion.clear();
         Datenbank = nullptr;
         DatenbankTest::TearDown();
@@ -210,7 +210,7 @@ TEST_F(Wurfvorwahlfenster, ImportOhneHinzufuegenBehaeltBahnlisten)
 {
     f->Binden(nullptr, nullptr);
     QStringList angeboten;
-    DatenImportSetzen([&](const QStringList &auswahl, TImportErgebnis &e) {
+    TDatenImportErsatz importErsatz([&](const QStringList &auswahl, TImportErgebnis &e) {
         angeboten = auswahl;
         e.Hinzufuegen = false;
         e.Von = 1;

@@ -112,19 +112,19 @@ TBahnUmgebung::TBahnUmgebung(int steuerung, int pcEinheit)
     CanVerbunden = CanKarteOk;
     Simulator = std::make_unique<TBahnSimulator>([this](const TBahnNachricht &r) { Adapter->Einspeisen(r); }, steuerung);
     Adapter->BeimSenden = [this](const TBahnNachricht &r) { Simulator->Empfangen(r); };
-    BahnWettkaempfeSetzen(&Wettkaempfe);
-    BahnSpielSetzen(WettkArtMannschaft, &Mannschaft);
-    BahnSpielSetzen(WettkArtEinzel, &Einzel);
-    BahnSpielSetzen(WettkArtTraining, &Training);
+    BahnWettkaempfe.Setzen(&Wettkaempfe);
+    MannschaftsspielBahn.Setzen(&Mannschaft);
+    EinzelwettbewerbBahn.Setzen(&Einzel);
+    TrainingBahn.Setzen(&Training);
     m_vorher = DialogBackendSetzen(&Dialoge);
 }
 
 TBahnUmgebung::~TBahnUmgebung()
 {
     DialogBackendSetzen(m_vorher);
-    BahnWettkaempfeSetzen(nullptr);
-    for (int art = 1; art <= 4; ++art)
-        BahnSpielSetzen(art, nullptr);
+    BahnWettkaempfe.Setzen(nullptr);
+    for (auto *port : {&MannschaftsspielBahn, &EinzelwettbewerbBahn, &TrainingBahn})
+        port->Setzen(nullptr);
     CanTreiberSchliessen();
     CanAdapterFabrikSetzen({});
     CanVerbunden = false;

@@ -1,0 +1,297 @@
+#include "app/main/portverdrahtung.h"
+
+#include "app/main/datenlistebefehle.h"
+#include "app/main/datenlistekommandos.h"
+#include "app/main/funktionstasten.h"
+#include "app/main/hauptfenster.h"
+#include "app/main/programmablauf.h"
+#include "app/main/startverbindungen.h"
+#include "app/main/zeitgeber.h"
+#include "app/setup/ibutton.h"
+#include "club/auswahlliste.h"
+#include "competitions/common/datenlistebindung.h"
+#include "competitions/teamgame/schiedsrichter.h"
+#include "competitions/teamgame/spielspeicher.h"
+#include "data/db/datenbank.h"
+#include "data/settings/laden.h"
+#include "engine/datenbankports.h"
+#include "engine/files/wettkampfdatei.h"
+#include "engine/live/bahnfenstermotor.h"
+#include "engine/live/live.h"
+#include "engine/windows/starterzeilen.h"
+#include "engine/windows/wettkampfliste.h"
+#include "foundation/clock.h"
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "foundation/ui/info.h"
+#include "foundation/ui/ports.h"
+#include "foundation/ui/uiumgebung.h"
+#include "data/anmeldung.h"
+#include "foundation/ui/spaltenlayout.h"
+#include "lanes/bus/bahneinrichtung.h"
+#include "lanes/bus/bahnspiel.h"
+#include "lanes/cards/chipkarte.h"
+#include "lanes/panels/fenstermotor.h"
+#include "lanes/results/einzelergebnis.h"
+#include "printing/datenimport.h"
+#include "printing/druckanbindung.h"
+
+#include <QKeyEvent>
+#include <QSqlField>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+// --- foundation
+
+class TKlangHauptfenster : public IKlang {
+public:
+    void Abspielen(const QString &datei) override { HauptfensterSoundSpielen(datei); }
+    void Klick() override
+    {
+        if (Main)
+            Main->ClickSoundSpielen();
+    }
+};
+
+// Keys pressed in the dialogs reach the function keys 7 to 13; the key goes on.
+class TFunktionstastenHauptfenster : public IFunktionstasten {
+public:
+    bool Taste(QKeyEvent *e) override
+    {
+        if (Main) {
+            const TTastendruck t = TastendruckAus(e->key(), e->modifiers());
+            Main->FunktionstasteAusfuehren(t.Taste, t.Shift);
+        }
+        return false;
+    }
+};
+
+// The login timer of the main window once the start-up window closes.
+class TInfoAnmeldungHauptfenster : public IInfoAnmeldung {
+public:
+    bool Angemeldet() override { return AngemeldeterBenutzer.Angemeldet; }
+    void Starten() override
+    {
+        if (Main)
+            Main->TimerAnmelden.start();
+    }
+};
+
+// --- data: the settings read
+
+class TProgrammEinstellungenHauptfenster : public IProgrammEinstellungen {
+public:
+    void FunktionstastenAnwenden() override
+    {
+        if (Main)
+            Main->FunktionstastenAnwenden();
+    }
+    void DatenbankVerbinden() override
+    {
+        if (!Datenbank)
+            return;
+        ServerEinstellungenUebernehmen();
+        Datenbank->DatenbankVerbinden(QString());
+    }
+    void SchaltzeitenStarten() override
+    {
+        SchaltplanTagBerechnen(Uhr::heute());
+        if (Main)
+            Main->TimerAutoSchalten.start();
+    }
+};
+
+class TKartenleserStart : public IKartenleserStart {
+public:
+    bool ChipkarteInitialisieren(int art, int port) override
+    {
+        const bool ok = ::ChipkarteInitialisieren(art, port);
+        ChipkarteStatus = Chipkartenstatus;
+        return ok;
+    }
+    bool IButtonPruefen() override { return iButtonAdapterPruefen(); }
+};
+
+// --- lanes
+
+class TSpielerkartenUebernahme : public ISpielerkartenUebernahme {
+public:
+    bool Uebernehmen() override { return SpielerkarteUebernehmen(); }
+};
+
+// --- engine
+
+// An auto-saved team game is the TEMPSPIEL row "<short name>_Temp" with its players.
+class TSpielSicherungsleser : public ISicherungsleser {
+public:
+    bool Lesen(TDatenbank &db, const QString &zeile, TWettkDef &w) override
+    {
+        const QString kurzname = zeile.endsWith(QStringLiteral("_Temp")) ? zeile.chopped(5) : zeile;
+        if (!SpieldatenLesen(db, kurzname, true, w, true))
+            return false;
+        SpielSpielerLesen(db, SpielGespeicherterName(kurzname, true), w, true);
+        return true;
+    }
+};
+
+// The engine's automatic saves of a running team game go to its "_Temp" copy.
+class TSpielsicherung : public ISpielsicherung {
+public:
+    void Sichern(TDatenbank &db, int slot) override { SpieldatenSpeichern(db, slot, true); }
+};
+
+// --- competitions: the main window's data list
+
+QSqlRecord satz(const TDatenmengeListe &t, int zeile)
+{
+    QSqlRecord r;
+    for (const QString &spalte : t.Daten().Spalten()) {
+        QSqlField f(spalte);
+        f.setValue(zeile < 0 ? t.Daten().Feld(spalte) : t.Wert(zeile, spalte));
+        r.append(f);
+    }
+    return r;
+}
+
+// The list layout of a list name: the layout that carries the name, else the layout the
+// settings file keeps that list's columns in, which then takes the name.
+TGridDef *listenLayout(const QString &name)
+{
+    for (int n = 0; n < AnzahlSpaltenLayouts; ++n)
+        if (SpaltenLayouts(n).Name == name)
+            return &SpaltenLayouts(n);
+    static const std::pair<const char *, int> fest[] = {
+        {"Clubdaten", 0}, {"Adressen", 2}, {"Spielerdaten", 4}, {"Spieldaten", 5}, {"Wettkampfdaten", 6},
+        {"Training", 7}, {"Mannschaften", 8}, {"Bahnbelegung", 10}, {"Spielplan", 12},
+    };
+    for (const auto &[liste, index] : fest)
+        if (name == QLatin1String(liste)) {
+            TGridDef &g = SpaltenLayouts(index);
+            g.Name = name;
+            return &g;
+        }
+    return nullptr;
+}
+
+class THauptfensterDatenliste : public IDatenliste {
+public:
+    QString Tabelle() override
+    {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        return t ? t->Name() : QString();
+    }
+    void Zeigen(const TDatenlistenInhalt &i) override
+    {
+        TGridDef *layout = listenLayout(i.Layout);
+        if (!Main || !Datenbank || !layout)
+            return;
+        AktSpaltenLayout = layout;
+        DatenlisteLoesen();
+        TDatenmenge &daten = Datenbank->DataSet(i.Stamm);
+        if (!daten.Offen())
+            daten.Oeffnen();
+        DatenlisteBinden(*Datenbank, daten, i.Titel, i.Felder);
+        TDatenmengeListe *t = GebundeneDatenliste();
+        if (!t)
+            return;
+        QString fehler;
+        if (!i.Filter.isEmpty()) {
+            t->FilterSetzen(i.Filter, true, fehler);
+            DatenlisteNeuLaden();
+        }
+        if (i.Filtersatz && layout->FilterAktiv) {
+            // The saved set replaces the list's filter; the list's own condition joins it.
+            MFilterClick(QString());
+            if (!i.Filter.isEmpty() && t->Gefiltert() && t->Filter() != i.Filter) {
+                t->FilterSetzen(QStringLiteral("(%1) UND (%2)").arg(t->Filter(), i.Filter), true, fehler);
+                DatenlisteNeuLaden();
+            }
+        }
+    }
+    bool Positionieren(const QString &feld, const QString &wert) override
+    {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        if (!Main || !t || !t->FeldVorhanden(feld))
+            return false;
+        for (int z = 0; z < t->Anzahl(); ++z)
+            if (t->Wert(z, feld).toString() == wert) {
+                Main->Grid->setCurrentIndex(Main->GridSicht->mapFromSource(Main->GridModell->index(z, 1)));
+                return true;
+            }
+        return false;
+    }
+    QSqlRecord Gewaehlt() override
+    {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        return t && !t->Daten().Eof() ? satz(*t, -1) : QSqlRecord();
+    }
+    QSqlRecord Zeile(int zeile) override
+    {
+        const TDatenmengeListe *t = GebundeneDatenliste();
+        return t && zeile >= 0 && zeile < t->Anzahl() ? satz(*t, zeile) : QSqlRecord();
+    }
+    void Aktualisieren() override { DatenlisteNeuLaden(); }
+    void FilterSetzen(const QString &filter, bool an) override
+    {
+        TDatenmengeListe *t = GebundeneDatenliste();
+        QString fehler;
+        if (t && !t->FilterSetzen(filter, an, fehler))
+            HinweisZeigen(QStringLiteral("Der Filter kann nicht angewendet werden."), fehler);
+        DatenlisteNeuLaden();
+    }
+};
+
+} // namespace
+
+void PortsInstallieren()
+{
+    // foundation
+    static TKlangHauptfenster klang;
+    Klang.Setzen(&klang);
+    static TFunktionstastenHauptfenster tasten;
+    Funktionstasten.Setzen(&tasten);
+    static TDatenImportFenster datenImport;
+    DatenImport.Setzen(&datenImport);
+    static TInfoAnmeldungHauptfenster infoAnmeldung;
+    InfoAnmeldung.Setzen(&infoAnmeldung);
+    static TListenfilterDatenliste listenfilter;
+    Listenfilter.Setzen(&listenfilter);
+
+    // data: the settings read
+    static TProgrammEinstellungenHauptfenster programm;
+    ProgrammEinstellungen.Setzen(&programm);
+    static TBahnbusZustand bahnzustand;
+    Bahnzustand.Setzen(&bahnzustand);
+    static TKartenleserStart kartenleser;
+    KartenleserStart.Setzen(&kartenleser);
+
+    // lanes
+    BahnWettkaempfe.Setzen(&LiveWettkaempfe());
+    MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
+    EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
+    BahnfensterMotor.Setzen(&LiveBahnfensterMotor());
+    static TSpielerkartenUebernahme karte;
+    SpielerkartenUebernahme.Setzen(&karte);
+    static TWurflistenformularDruck wurflistenformular;
+    Wurflistenformular.Setzen(&wurflistenformular);
+
+    // engine
+    static TSpielSicherungsleser spielLeser;
+    SpielSicherungsleser.Setzen(&spielLeser);
+    static TSpielsicherung spielsicherung;
+    Spielsicherung.Setzen(&spielsicherung);
+    static TSpielleiterSucheDb spielleiter(nullptr);
+    spielleiter = TSpielleiterSucheDb(Datenbank);   // the data module of this start
+    wkf::SpielleiterSuche.Setzen(&spielleiter);
+
+    // competitions
+    static THauptfensterDatenliste datenliste;
+    Datenliste.Setzen(&datenliste);
+
+    // club
+    static TDokumentBearbeitungRichtext dokument;
+    DokumentBearbeitung.Setzen(&dokument);
+}
