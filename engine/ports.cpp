@@ -49,6 +49,24 @@ TEnginePorts EnginePortsSetzen(const TEnginePorts &p)
 
 void EnginePortsZuruecksetzen() { aktuell = leer(); }
 
+std::vector<std::pair<const char *, bool>> EnginePortsStand()
+{
+    const TEnginePorts l = leer();
+    const TEnginePorts &a = aktuell;
+    return {{"Engine.Bahnbus", a.bahnbus != l.bahnbus},
+            {"Engine.Ton", a.ton != l.ton},
+            {"Engine.Wurfliste", true},
+            {"Engine.AutoSicherung", true},
+            {"Engine.Ansicht", a.ansicht != l.ansicht},
+            {"Engine.Anzeige", a.anzeige != l.anzeige},
+            {"Engine.Upload", a.upload != l.upload},
+            {"Engine.Blattdrucker", a.blattdrucker != l.blattdrucker},
+            {"Engine.Lauf", a.lauf != l.lauf},
+            {"Engine.Uebersetzung", a.uebersetzung != l.uebersetzung},
+            {"Engine.Wertelisten", a.wertelisten != l.wertelisten},
+            {"Engine.Wurfvorwahl", true}};
+}
+
 QString Uebersetzt(const QString &gruppe, const QString &text)
 {
     return aktuell.uebersetzung->Text(gruppe, text);

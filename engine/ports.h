@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 enum class TWettkArt : quint8;
@@ -220,6 +221,10 @@ TEnginePorts &EnginePorts();
 TEnginePorts EnginePortsSetzen(const TEnginePorts &ports);
 // All ports back to do-nothing.
 void EnginePortsZuruecksetzen();
+// The names of the engine's ports and whether each has an implementation other than its
+// do-nothing one (the throw log, auto-save removal and throw presets are served by the data
+// module from the start).
+std::vector<std::pair<const char *, bool>> EnginePortsStand();
 
 // Translation shortcut of the engine texts.
 QString Uebersetzt(const QString &gruppe, const QString &text);

@@ -18,14 +18,18 @@
 #include "engine/files/wettkampfdatei.h"
 #include "engine/live/bahnfenstermotor.h"
 #include "engine/live/live.h"
+#include "engine/ports.h"
 #include "engine/windows/starterzeilen.h"
 #include "engine/windows/wettkampfliste.h"
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
+#include "foundation/port.h"
 #include "foundation/state.h"
 #include "foundation/ui/info.h"
 #include "foundation/ui/ports.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
 #include "data/anmeldung.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "lanes/bus/bahneinrichtung.h"
@@ -36,6 +40,7 @@
 #include "printing/datenimport.h"
 #include "printing/druckanbindung.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QSqlField>
 #include <QSortFilterProxyModel>
@@ -244,6 +249,24 @@ public:
     }
 };
 
+// The engine's texts through the translation table, its pick lists from table WERTE.
+class TEngineUebersetzung : public TUebersetzungPort {
+public:
+    QString Text(const QString &gruppe, const QString &text) override { return TextUebersetzen(gruppe, text); }
+    QString Zurueck(const QString &gruppe, const QString &text) override { return TextZurueckUebersetzen(gruppe, text); }
+};
+
+class TEngineWertelisten : public TWertelistenPort {
+public:
+    QStringList Liste(const QString &art) override
+    {
+        QStringList l;
+        if (Werte)
+            Werte->ListeFuellen(art, l);
+        return l;
+    }
+};
+
 } // namespace
 
 void PortsInstallieren()
@@ -279,6 +302,12 @@ void PortsInstallieren()
     Wurflistenformular.Setzen(&wurflistenformular);
 
     // engine
+    static TEngineUebersetzung uebersetzung;
+    static TEngineWertelisten wertelisten;
+    TEnginePorts ep = EnginePorts();
+    ep.uebersetzung = &uebersetzung;
+    ep.wertelisten = &wertelisten;
+    EnginePortsSetzen(ep);
     static TSpielSicherungsleser spielLeser;
     SpielSicherungsleser.Setzen(&spielLeser);
     static TSpielsicherung spielsicherung;
@@ -294,4 +323,26 @@ void PortsInstallieren()
     // club
     static TDokumentBearbeitungRichtext dokument;
     DokumentBearbeitung.Setzen(&dokument);
+}
+
+QStringList PortStand()
+{
+    QStringList zeilen;
+    const auto zeile = [&zeilen](const QString &name, bool da) {
+        zeilen << name + QLatin1Char('\t') + (da ? QStringLiteral("ja") : QStringLiteral("nein"));
+    };
+    for (const TPortBasis *p : AllePorts())
+        zeile(QString::fromLatin1(p->Name()), p->Installiert());
+    for (const auto &[name, da] : EnginePortsStand())
+        zeile(QString::fromLatin1(name), da);
+    return zeilen;
+}
+
+bool PortStandSchreiben(const QString &datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write(PortStand().join(QLatin1Char('\n')).toUtf8() + '\n');
+    return f.flush();
 }

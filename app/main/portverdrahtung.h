@@ -2,4 +2,13 @@
 // The one place that installs the implementations of the lower layers' ports, in start-up order
 // (foundation, data, lanes, engine, competitions, club, printing). A port left out here is one
 // whose subsystem is not built yet; its default says so.
+#include <QString>
+#include <QStringList>
+
 void PortsInstallieren();
+
+// Every port with whether an implementation is installed, one line each ("Name<TAB>ja|nein"),
+// the lower layers' ports and the engine's.
+QStringList PortStand();
+// Writes PortStand() into a file (UTF-8); false when it cannot be written.
+bool PortStandSchreiben(const QString &datei);

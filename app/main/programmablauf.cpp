@@ -1,4 +1,5 @@
 #include "app/main/programmablauf.h"
+#include "app/main/portverdrahtung.h"
 
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "engine/windows/starterzeilen.h"
@@ -101,6 +102,9 @@ public:
         auto *w = qobject_cast<QWidget *>(o);
         if (e->type() == QEvent::Paint && !m_fertig && w && w->window() == Main) {
             m_fertig = true;
+            // the start-up wiring's check: which ports this start installed
+            if (const QString datei = qEnvironmentVariable("VARNIX_PORTSTAND"); !datei.isEmpty())
+                PortStandSchreiben(datei);
             QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         }
         return QObject::eventFilter(o, e);

@@ -1,0 +1,114 @@
+// The start-up wiring installs every port, but those whose subsystem is not built yet. The real
+// program starts offscreen on an empty global and club database, writes the ports of its start
+// and ends after its first paint.
+#include "support/db/tempdatenbank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// Ports whose implementation belongs to a subsystem not built yet, with the open issue that
+// builds it; or to what Linux lacks (README, "Not supported on Linux").
+const QMap<QString, QString> &NochNichtGebaut()
+{
+    static const QMap<QString, QString> m = {
+        {"WettkampfSicherungsleser", "[C2]"},
+        {"TrainingBahn", "[T2]"},
+        {"SpielerdatenFenster", "[K2]"},
+        {"SpielerdatenFormular", "[K2]"},
+        {"SpielerSpeichern", "[K2]"},
+        {"MannschaftSpielleiter", "[K3]"},
+        {"WettkampfExport", "[P4]"},
+        {"Briefschreiben", "[P3]"},
+        {"EmailAuftrag", "[N1]"},
+        {"ProtokollMailer", "[N1]"},
+        {"LigawebImport", "[C4]"},
+        {"AnzeigenStart", "[X2]"},
+        {"InfoStatus", "[N4]"},
+        {"BahndruckerLaufzeit", "(kein Auftrag)"},
+        {"Engine.Upload", "[N2]"},
+        {"Telefonwahl", "Linux (README)"},
+    };
+    return m;
+}
+
+QMap<QString, bool> portstand(QString &fehler)
+{
+    TTempDatenbanken dbs;
+    const QString wurzel = dbs.Ordner() + QStringLiteral("/daten");
+    QDir().mkpath(wurzel + QStringLiteral("/Varnix"));
+    QFile inf(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+    if (!inf.open(QIODevice::WriteOnly)) {
+        fehler = QStringLiteral("Varnix.inf nicht geschrieben");
+        return {};
+    }
+    inf.write(QStringLiteral("[Server]\r\nProtokoll=Local\r\nDatenbankpfad=%1\r\n[Club]\r\nClub=001\r\n")
+                  .arg(dbs.Ordner())
+                  .toUtf8());
+    inf.close();
+    dbs.Db().DBClub.Trennen();
+    dbs.Db().DBClubdaten.Trennen();
+
+    const QString datei = dbs.Ordner() + QStringLiteral("/ports.txt");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
+    env.insert(QStringLiteral("VARNIX_BEENDEN_NACH_ZEICHNEN"), QStringLiteral("1"));
+    env.insert(QStringLiteral("VARNIX_PORTSTAND"), datei);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        fehler = QStringLiteral("das Programm endete nicht nach dem ersten Bild");
+        return {};
+    }
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = QStringLiteral("keine Portliste geschrieben");
+        return {};
+    }
+    QMap<QString, bool> stand;
+    for (const QByteArray &zeile : f.readAll().split('\n')) {
+        const QList<QByteArray> teile = zeile.split('\t');
+        if (teile.size() == 2)
+            stand.insert(QString::fromUtf8(teile[0]), teile[1] == "ja");
+    }
+    return stand;
+}
+
+TEST(Verdrahtung, JederPortIstInstalliertAusserDenenNichtGebauterTeile)
+{
+    QString fehler;
+    const QMap<QString, bool> stand = portstand(fehler);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    ASSERT_FALSE(stand.isEmpty());
+
+    QStringList installiert, fehlend;
+    for (auto it = stand.begin(); it != stand.end(); ++it) {
+        const bool erwartetFehlend = NochNichtGebaut().contains(it.key());
+        if (it.value()) {
+            installiert << it.key();
+            EXPECT_FALSE(erwartetFehlend) << it.key().toStdString()
+                                          << " ist jetzt installiert: aus der Liste der nicht gebauten nehmen";
+        } else {
+            fehlend << it.key() + QLatin1Char(' ') + NochNichtGebaut().value(it.key(), QStringLiteral("?"));
+            EXPECT_TRUE(erwartetFehlend) << it.key().toStdString() << " ist nicht installiert";
+        }
+    }
+    for (auto it = NochNichtGebaut().begin(); it != NochNichtGebaut().end(); ++it)
+        EXPECT_TRUE(stand.contains(it.key())) << it.key().toStdString() << " gibt es nicht mehr";
+
+    std::cout << "Ports installiert (" << installiert.size() << "): " << installiert.join(QStringLiteral(", ")).toStdString()
+              << "\nPorts noch nicht gebaut (" << fehlend.size() << "): " << fehlend.join(QStringLiteral(", ")).toStdString()
+              << std::endl;
+}
+
+} // namespace
