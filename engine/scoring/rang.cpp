@@ -197,11 +197,21 @@ void PlatzpunkteBerechnen(TWettkDef &w)
         key[u(i)] = kettenSumme(w, nr[u(i)], total).Total;
     }
     AbsteigendSortieren(key, nr, 1, 12);
-    for (int p = 1; p <= 12; ++p) {
-        TSpielerDef *s = ListenSpielerSicher(w, nr[u(p)]);
-        if (!s)
-            continue;
-        s->AktiverBlock().MaP = key[u(p)] > 0 ? static_cast<float>(2 * w.SpielerJeMannschaft - (p - 1)) : 0.0f;
+    // Equal pins share the mean of the places they cover, so the sort order favours no side.
+    for (int von = 1; von <= 12;) {
+        int bis = von;
+        while (bis < 12 && key[u(bis + 1)] == key[u(von)])
+            ++bis;
+        float punkte = 0.0f;
+        if (key[u(von)] > 0) {
+            for (int p = von; p <= bis; ++p)
+                punkte += static_cast<float>(2 * w.SpielerJeMannschaft - (p - 1));
+            punkte /= static_cast<float>(bis - von + 1);
+        }
+        for (int p = von; p <= bis; ++p)
+            if (TSpielerDef *s = ListenSpielerSicher(w, nr[u(p)]))
+                s->AktiverBlock().MaP = punkte;
+        von = bis + 1;
     }
     TMannschaftDef *heim = w.Heim();
     TMannschaftDef *gast = w.Gast();
