@@ -71,6 +71,17 @@ void teamZeilen(std::vector<Z> &l, M m)
     l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz2; })));
 }
 
+// Line 4, spare in lists of older versions, marks that line 43 holds the live-ticker password
+// scrambled; those older lists hold it in clear.
+constexpr int ZeileKennwortMarke = 4;
+constexpr int ZeileLivetickerPasswort = 43;
+const QString KennwortMarke = QStringLiteral("Kennwort verschleiert");
+
+Z kennwortMarke()
+{
+    return {Art::Text, 0, [](const W &) { return QStringList{KennwortMarke}; }, [](W &, const QStringList &) {}};
+}
+
 // Lines 54, 58 and 62 are written from "shown now" and read into "switch on at start".
 Z anzeigeZeile(quint8 W::*jetzt, quint8 W::*beimStart)
 {
@@ -87,7 +98,7 @@ const std::vector<Z> &spielLayout()
         l.push_back(Text<W>(FELD(Bezirk)));
         l.push_back(Text<W>(FELD(Spieltag)));
         l.push_back(Zahlliste<W>(FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
-        l.push_back(Leer<W>());
+        l.push_back(kennwortMarke());
         l.push_back(Zahl<W>(FELD(Wurfzeit)));
         l.push_back(Zahl<W>(FELD(SaetzeProWechsel)));
         l.push_back(Zahl<W>(FELD(Saetze)));
@@ -243,6 +254,8 @@ TSpielAllgemeinLesung SpielAllgemeinLesen(TWettkDef &w, const QStringList &zeile
     const qint32 ersatz[4] = {SpielMannschaft(w, 1).Ersatz1, SpielMannschaft(w, 1).Ersatz2,
                               SpielMannschaft(w, 2).Ersatz1, SpielMannschaft(w, 2).Ersatz2};
     erg.GeleseneZeilen = Lesen(l, w, zeilen, 0, mitErgebnissen ? SpielAllgemeinZeilen : SpielAllgemeinVorlageEnde);
+    if (erg.GeleseneZeilen > ZeileLivetickerPasswort && zeilen[ZeileKennwortMarke] != KennwortMarke)
+        w.LivetickerPasswort = zeilen[ZeileLivetickerPasswort];
     if (erg.GeleseneZeilen > 19)
         mailAbleiten(w);
     if (!mitErgebnissen)
