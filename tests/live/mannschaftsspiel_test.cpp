@@ -201,25 +201,7 @@ namespace {
 TEST(Mannschaftsspiel, PunktespielEndetMitSuddenVictory)
 {
     TLiveSpiel s;
-    TWettkDef &w = s.MannschaftsspielAnlegen();
-    w.Satzpunkte = 1;
-    w.SVictory1Spiel = 1;
-    w.Zusatzwert1 = 2;
-    s.Umgebung.Dialoge.Antworten = {mrJa};
-    MannschaftsspielStarten(1);
-    s.Takt();
-    for (int runde = 1; runde <= 4; ++runde) {
-        for (int bahn : {1, 2}) {
-            s.Wurf(bahn, 0x01FF);
-            s.Wurf(bahn, 0x001F);
-            s.Wurf(bahn, 0x0007);
-        }
-        s.Verwerfen();
-        s.Satzende(1);
-        s.Satzende(2);
-        if (runde < 4)
-            s.Weiter();
-    }
+    TWettkDef &w = s.BisZurSuddenVictory(2);
     ASSERT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
     EXPECT_EQ(s.Umgebung.Dialoge.Fragen[0].zeile1, QStringLiteral("Sudden Victory durchführen ?"));
     EXPECT_FLOAT_EQ(w.Mannschaften[1].TotalMaP, w.Mannschaften[2].TotalMaP);
