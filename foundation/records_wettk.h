@@ -380,7 +380,7 @@ struct TWettkDef {
     Array1<QString, 14> Infozeilen;
     // team-game scoring and Sudden Victory
     quint8 Satzpunkte = 0;           // points play
-    quint8 SatzpunkteOption2 = 0;    // dropped results
+    quint8 SatzpunkteOption2 = 0;    // dropped results: 8 players a side ("6-lane mode")
     quint8 SatzpunkteOption3 = 0;    // a Sudden Victory is being played
     float SVictoryWert1 = 0;         // home sum of the current Sudden Victory
     float SVictoryWert2 = 0;         // guest sum
@@ -402,7 +402,7 @@ struct TWettkDef {
     quint8 VornameVorNachname = 0;
     quint8 KennungGesendet = 0;      // the game code went to the block's first lane
     quint8 SpielLaeuft = 0;          // the game runs on the lanes
-    quint8 Endstart2 = 0;            // play on the lanes has ended
+    quint8 Endstart2 = 0;            // play on the lanes has ended; a final start begun clears it
     quint8 InDatenbank = 0;
     quint8 Neu = 0;
     quint8 Ausgespielt = 0;          // team game: no lane has a player in the next round
@@ -425,10 +425,10 @@ struct TWettkDef {
     quint8 DrZweiBahnen = 0;
     quint8 DrZentral = 0;
     quint8 DrSparmodus = 0;
-    quint8 DrAktiv = 0;
+    quint8 DrAktiv = 0;              // one sheet per lane: neither two lanes per printer nor central
     quint8 DrKopf = 0;
     quint8 DrFuss = 0;
-    quint8 DrGedruckt = 0;
+    quint8 DrGedruckt = 0;           // central printing has claimed its printers (cleared at set-up)
     QString Formulargruppe;
     QString Formularauswahl;
     // score displays
