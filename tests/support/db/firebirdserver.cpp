@@ -205,7 +205,7 @@ QString TFirebirdServer::Starten()
     // The server dies with the test process, whatever ends it.
     m_prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_prozess.start();
-    if (m_prozess.waitForStarted(10000) && portBereit(20000))
+    if (m_prozess.waitForStarted(10000) && portBereit(60000))
         return QString();
     const QString aus = QString::fromUtf8(m_prozess.readAll()).simplified();
     Stoppen();
