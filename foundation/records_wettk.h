@@ -215,6 +215,7 @@ struct TMannschaftDef {
     QString Gruppe;
     QString Nation;
     quint8 Flag0 = 0;                // the record is a pair
+    quint8 Fest = 0;                 // taken over in the team list or its pair sums computed: pair building leaves it
     quint16 Platz = 0;
     Array1<qint32, 10> Mitglieder;   // indexes into TWettkDef::Spieler; 0 = empty place
     FixText<5> WurfText;
@@ -403,6 +404,7 @@ struct TWettkDef {
     quint8 KennungGesendet = 0;      // the game code went to the block's first lane
     quint8 SpielLaeuft = 0;          // the game runs on the lanes
     quint8 Endstart2 = 0;            // play on the lanes has ended; a final start begun clears it
+    quint8 Fortsetzbar = 0;          // a loaded game continues: its stored list said "not finished"
     quint8 InDatenbank = 0;
     quint8 Neu = 0;
     quint8 Ausgespielt = 0;          // team game: no lane has a player in the next round
@@ -471,9 +473,11 @@ struct TWettkDef {
     QString EmailVon;
     QString EmailAbsender;
     QString EmailAn;
-    QString EmailListeName;
-    QString EmailListeAdresse;
+    QString EmailListeName;          // the mailing list's name
+    QString EmailListeAdresse;       // and address
     QString EmailListe;
+    QString EmailAdresse;            // the address book's address of EmailAn (derived, not stored)
+    QString EmailBetreff;            // its subject template, else the default subject
     QString FtpHost;
     qint32 FtpPort = 0;
     QString FtpBenutzer;
@@ -494,6 +498,8 @@ struct TWettkDef {
     QString WebergebnisListe;
     QString WebergebnisSeite;
     qint32 WebspielArt = 0;
+    QString WebspielAdresse;         // slot copies of the program-wide web game page values
+    QString WebspielListe;
     QString Webtext1;
     QString Webtext2;
     QString ClubKopie;

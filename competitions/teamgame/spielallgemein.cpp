@@ -37,8 +37,7 @@ std::vector<Z> webZeilen()
         Text<W>(FELD(WebberichtPfad)), Zahl<W>(FELD(WebberichtArt)), Text<W>(FELD(WebberichtDatei)),
         Zahl<W>(FELD(WebergebnisArt)), Text<W>(FELD(WebergebnisAdresse)), Text<W>(FELD(WebergebnisListe)),
         Text<W>(FELD(WebergebnisSeite)), Zahl<W>(FELD(WebspielArt)),
-        Text<W>([](W &) -> QString & { return WebspielAdresse; }),
-        Text<W>([](W &) -> QString & { return WebspielListe; }),
+        Text<W>(FELD(WebspielAdresse)), Text<W>(FELD(WebspielListe)),
         // Scrambled like the other passwords: a stored list never holds a secret in clear.
         Verschleiert<W>(FELD(LivetickerPasswort)),
         Zahl<W>(FELD(LivetickerUpdate)), Zahl<W>(FELD(LigawebUpdateMode)),
@@ -217,8 +216,8 @@ void mailAbleiten(W &w)
 {
     TMailEintrag e;
     const bool gefunden = mailSuche() && !w.EmailAn.isEmpty() && mailSuche()(w.EmailAn, e);
-    w.EmailListeName = gefunden ? e.Adresse : QString();
-    w.EmailListeAdresse = gefunden && !e.Betreff.isEmpty() ? e.Betreff : MailStandardbetreff();
+    w.EmailAdresse = gefunden ? e.Adresse : QString();
+    w.EmailBetreff = gefunden && !e.Betreff.isEmpty() ? e.Betreff : MailStandardbetreff();
 }
 
 void teamWerteAbleiten(TMannschaftDef &m)
@@ -269,6 +268,8 @@ TSpielAllgemeinLesung SpielAllgemeinLesen(TWettkDef &w, const QStringList &zeile
     ersatzBehalten(SpielMannschaft(w, 2).Ersatz1, ersatz[2]);
     ersatzBehalten(SpielMannschaft(w, 2).Ersatz2, ersatz[3]);
     erg.Fortsetzbar = erg.GeleseneZeilen > 118 && w.Endstart2 == 0;
+    if (erg.Fortsetzbar)
+        w.Fortsetzbar = 1;
     TMannschaftDef &heim = SpielMannschaft(w, 1);
     TMannschaftDef &gast = SpielMannschaft(w, 2);
     teamWerteAbleiten(heim);

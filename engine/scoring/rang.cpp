@@ -2,6 +2,7 @@
 
 #include "engine/ports.h"
 #include "engine/scoring/datensaetze.h"
+#include "foundation/state.h"
 
 namespace {
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
@@ -163,6 +164,9 @@ void MannschaftWertungBestimmen(TWettkDef &w, TMannschaftDef &m)
         key[u(i)] = (index >= 1 && index <= MaxStarter) ? -static_cast<std::int64_t>(w.Spieler[index].AktiverBlock().Total) : 1;
     }
     AufsteigendSortieren(key, platz, 1, n);
+    Mannschaftsreihenfolge.fill(0);
+    for (int p = 1; p <= n; ++p)
+        Mannschaftsreihenfolge[p] = platz[u(p)];
     int rang = 0;
     for (int p = 1; p <= n; ++p) {
         const int index = m.Mitglieder[platz[u(p)]];

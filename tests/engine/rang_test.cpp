@@ -1,6 +1,7 @@
 #include "engine/scoring/listen.h"
 #include "engine/scoring/rang.h"
 #include "engine/scoring/sortierung.h"
+#include "foundation/state.h"
 #include "slot_hilfe.h"
 #include "support/engine/aufzeichnende_ports.h"
 
@@ -281,6 +282,12 @@ TEST_F(Rang, MannschaftWertungOrdnetDieMitglieder)
     EXPECT_EQ(s(6).Mannschaftsplatz, 1);
     EXPECT_EQ(s(7).Mannschaftsplatz, 2);
     EXPECT_EQ(s(5).Mannschaftsplatz, 3);
+    // The member places in display order, the empty place last; the rest stays free.
+    EXPECT_EQ(Mannschaftsreihenfolge[1], 2);
+    EXPECT_EQ(Mannschaftsreihenfolge[2], 4);
+    EXPECT_EQ(Mannschaftsreihenfolge[3], 1);
+    EXPECT_EQ(Mannschaftsreihenfolge[4], 3);
+    EXPECT_EQ(Mannschaftsreihenfolge[5], 0);
 }
 
 TEST_F(Rang, Starterlisten)

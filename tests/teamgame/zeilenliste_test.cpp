@@ -186,12 +186,12 @@ TEST(SpielAllgemein, MailEintragAbgeleitet)
     w->EmailAn = "Presse";
     auto r = neuesSpiel();
     SpielAllgemeinLesen(*r, SpielAllgemeinSchreiben(*w), false);
-    EXPECT_EQ(r->EmailListeName, "presse@example.org");
-    EXPECT_EQ(r->EmailListeAdresse, "Spielergebnis");
+    EXPECT_EQ(r->EmailAdresse, "presse@example.org");
+    EXPECT_EQ(r->EmailBetreff, "Spielergebnis");
     w->EmailAn = "Weg";
     SpielAllgemeinLesen(*r, SpielAllgemeinSchreiben(*w), false);
-    EXPECT_EQ(r->EmailListeName, "");
-    EXPECT_EQ(r->EmailListeAdresse, "Spielergebnis");
+    EXPECT_EQ(r->EmailAdresse, "");
+    EXPECT_EQ(r->EmailBetreff, "Spielergebnis");
     MailEintragSucheSetzen({});
 }
 
@@ -219,6 +219,33 @@ TEST(SpielAllgemein, LivetickerKennwortAlterListenInKlartext)
     r->LivetickerPasswort = "vorher";
     SpielAllgemeinLesen(*r, alt.mid(0, 40), true);
     EXPECT_EQ(r->LivetickerPasswort, "vorher");
+    MailEintragSucheSetzen({});
+}
+
+// The game page's address and list (lines 41-42) are the slot's own copies; a game read as not
+// finished continues.
+TEST(SpielAllgemein, WebspielzeilenUndFortsetzbarGehoerenDemSlot)
+{
+    WebspielAdresse = QStringLiteral("programmweit");
+    WebspielListe = QStringLiteral("programmweit");
+    auto w = neuesSpiel();
+    w->WebspielAdresse = QStringLiteral("https://spiel.example/liga");
+    w->WebspielListe = QStringLiteral("Liga");
+    QStringList zeilen = SpielAllgemeinSchreiben(*w);
+    EXPECT_EQ(zeilen[41], QStringLiteral("https://spiel.example/liga"));
+    EXPECT_EQ(zeilen[42], QStringLiteral("Liga"));
+    EXPECT_EQ(zeilen[118], QStringLiteral("False"));
+    auto r = neuesSpiel();
+    SpielAllgemeinLesen(*r, zeilen, true);
+    EXPECT_EQ(r->WebspielListe, QStringLiteral("Liga"));
+    EXPECT_EQ(WebspielListe, QStringLiteral("programmweit"));
+    EXPECT_EQ(r->Fortsetzbar, 1);
+    zeilen[118] = QStringLiteral("True");
+    auto f = neuesSpiel();
+    SpielAllgemeinLesen(*f, zeilen, true);
+    EXPECT_EQ(f->Fortsetzbar, 0);
+    WebspielAdresse.clear();
+    WebspielListe.clear();
     MailEintragSucheSetzen({});
 }
 
