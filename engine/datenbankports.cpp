@@ -53,7 +53,7 @@ void TDatenbankWurfliste::BahnLoeschen(int bahn)
     schritt(db(), WurflisteFehler, [&](TDatenbank &d) { d.WurflisteBahnLoeschen(bahn); });
 }
 
-std::vector<TWurflisteZeile> TDatenbankWurfliste::Lesen(int bahn)
+std::vector<TWurflisteZeile> TDatenbankWurfliste::Lesen(int bahn, const QString &)
 {
     std::vector<TWurflisteZeile> zeilen;
     schritt(db(), QStringLiteral("Die Wurfliste konnte nicht gelesen werden !"), [&](TDatenbank &d) {

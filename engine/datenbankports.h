@@ -15,7 +15,8 @@ public:
     void Speichern(int bahn, int wurfnr, int status, std::uint16_t wurfbild) override;
     void EintragLoeschen(int bahn, int wurfnr) override;
     void BahnLoeschen(int bahn) override;
-    std::vector<TWurflisteZeile> Lesen(int bahn) override;
+    // The data module keeps no game: every row of the lane, with no set key.
+    std::vector<TWurflisteZeile> Lesen(int bahn, const QString &kurzname) override;
 
 private:
     TDatenbank *db() const;

@@ -40,7 +40,14 @@ struct TWurflisteZeile {
     int wurfnr = 0;
     std::uint16_t wurfbild = 0;
     std::uint16_t wurfstatus = 0;
+    int satz = 0;   // the set key of the row (WurflisteSatzschluessel); 0 = not kept by the log
 };
+
+// The set key of a logged throw: the set 1-4, or during a team game's Sudden Victory n its
+// number and the lane player's index 1-20 as 100 x n + player, so that its throws never go
+// into a set.
+constexpr int WurflisteSuddenVictory = 100;
+constexpr int WurflisteSatzschluessel(int suddenVictory, int spieler) { return WurflisteSuddenVictory * suddenVictory + spieler; }
 
 // The throw log table of the global database (data module).
 class TWurflistePort {
@@ -53,8 +60,13 @@ public:
     }
     virtual void EintragLoeschen(int bahn, int wurfnr) { (void)bahn; (void)wurfnr; }
     virtual void BahnLoeschen(int bahn) { (void)bahn; }
-    // The rows of a lane in ascending throw number.
-    virtual std::vector<TWurflisteZeile> Lesen(int bahn) { (void)bahn; return {}; }
+    // The rows of one game (the slot's short name) on a lane, by set key and throw number; the
+    // restore of an auto-saved game reads them while the lane is bound to no slot.
+    virtual std::vector<TWurflisteZeile> Lesen(int bahn, const QString &kurzname)
+    {
+        (void)bahn; (void)kurzname;
+        return {};
+    }
 };
 
 // The auto-saved games (competition administration and data module).

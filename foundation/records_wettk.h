@@ -215,6 +215,7 @@ struct TMannschaftDef {
     QString Gruppe;
     QString Nation;
     quint8 Flag0 = 0;                // the record is a pair
+    quint8 Fest = 0;                 // taken over in the team list or its pair sums computed: pair building leaves it
     quint16 Platz = 0;
     Array1<qint32, 10> Mitglieder;   // indexes into TWettkDef::Spieler; 0 = empty place
     FixText<5> WurfText;
@@ -380,7 +381,7 @@ struct TWettkDef {
     Array1<QString, 14> Infozeilen;
     // team-game scoring and Sudden Victory
     quint8 Satzpunkte = 0;           // points play
-    quint8 SatzpunkteOption2 = 0;    // dropped results
+    quint8 SatzpunkteOption2 = 0;    // dropped results: 8 players a side ("6-lane mode")
     quint8 SatzpunkteOption3 = 0;    // a Sudden Victory is being played
     float SVictoryWert1 = 0;         // home sum of the current Sudden Victory
     float SVictoryWert2 = 0;         // guest sum
@@ -402,7 +403,8 @@ struct TWettkDef {
     quint8 VornameVorNachname = 0;
     quint8 KennungGesendet = 0;      // the game code went to the block's first lane
     quint8 SpielLaeuft = 0;          // the game runs on the lanes
-    quint8 Endstart2 = 0;            // play on the lanes has ended
+    quint8 Endstart2 = 0;            // play on the lanes has ended; a final start begun clears it
+    quint8 Fortsetzbar = 0;          // a loaded game continues: its stored list said "not finished"
     quint8 InDatenbank = 0;
     quint8 Neu = 0;
     quint8 Ausgespielt = 0;          // team game: no lane has a player in the next round
@@ -425,10 +427,10 @@ struct TWettkDef {
     quint8 DrZweiBahnen = 0;
     quint8 DrZentral = 0;
     quint8 DrSparmodus = 0;
-    quint8 DrAktiv = 0;
+    quint8 DrAktiv = 0;              // one sheet per lane: neither two lanes per printer nor central
     quint8 DrKopf = 0;
     quint8 DrFuss = 0;
-    quint8 DrGedruckt = 0;
+    quint8 DrGedruckt = 0;           // central printing has claimed its printers (cleared at set-up)
     QString Formulargruppe;
     QString Formularauswahl;
     // score displays
@@ -471,9 +473,11 @@ struct TWettkDef {
     QString EmailVon;
     QString EmailAbsender;
     QString EmailAn;
-    QString EmailListeName;
-    QString EmailListeAdresse;
+    QString EmailListeName;          // the mailing list's name
+    QString EmailListeAdresse;       // and address
     QString EmailListe;
+    QString EmailAdresse;            // the address book's address of EmailAn (derived, not stored)
+    QString EmailBetreff;            // its subject template, else the default subject
     QString FtpHost;
     qint32 FtpPort = 0;
     QString FtpBenutzer;
@@ -494,6 +498,8 @@ struct TWettkDef {
     QString WebergebnisListe;
     QString WebergebnisSeite;
     qint32 WebspielArt = 0;
+    QString WebspielAdresse;         // slot copies of the program-wide web game page values
+    QString WebspielListe;
     QString Webtext1;
     QString Webtext2;
     QString ClubKopie;

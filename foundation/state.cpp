@@ -33,6 +33,12 @@ quint8 LaufWettkNr;
 qint32 AnzahlSpiele;
 qint32 AnzahlWettkaempfe;
 qint32 AnzahlTrainings;
+qint32 AktSpielerNr;
+quint8 AktSpielerSlot;
+qint32 AktSpielerIndex;
+quint8 AktMannschaftSlot;
+qint32 AktMannschaftIndex;
+Array1<qint32, 10> Mannschaftsreihenfolge;
 Array1<TSpielerDef, 2> SpielerAblage;
 qint32 AblagePosition;
 qint32 Rueckgaengigcode;
@@ -171,6 +177,22 @@ TWettkDef *LaufWettk()
     return LaufWettkNr >= 1 && LaufWettkNr <= AnzahlSlots ? &WettkDaten(LaufWettkNr) : nullptr;
 }
 
+TSpielerDef *AktSpieler()
+{
+    if (AktSpielerSlot < 1 || AktSpielerSlot > AnzahlSlots || !WettkBelegt[AktSpielerSlot]
+        || AktSpielerIndex < 1 || AktSpielerIndex > MaxStarter)
+        return nullptr;
+    return &WettkDaten(AktSpielerSlot).Spieler[AktSpielerIndex];
+}
+
+TMannschaftDef *AktMannschaft()
+{
+    if (AktMannschaftSlot < 1 || AktMannschaftSlot > AnzahlSlots || !WettkBelegt[AktMannschaftSlot]
+        || AktMannschaftIndex < 1 || AktMannschaftIndex > MaxMannschaften)
+        return nullptr;
+    return &WettkDaten(AktMannschaftSlot).Mannschaften[AktMannschaftIndex];
+}
+
 TGridDef &SpaltenLayouts(int n)
 {
     if (n < 0 || n >= AnzahlSpaltenLayouts)
@@ -210,6 +232,12 @@ void ZustandZuruecksetzen()
     Zuruecksetzen(AnzahlSpiele);
     Zuruecksetzen(AnzahlWettkaempfe);
     Zuruecksetzen(AnzahlTrainings);
+    Zuruecksetzen(AktSpielerNr);
+    Zuruecksetzen(AktSpielerSlot);
+    Zuruecksetzen(AktSpielerIndex);
+    Zuruecksetzen(AktMannschaftSlot);
+    Zuruecksetzen(AktMannschaftIndex);
+    Zuruecksetzen(Mannschaftsreihenfolge);
     Zuruecksetzen(SpielerAblage);
     Zuruecksetzen(AblagePosition);
     Zuruecksetzen(Rueckgaengigcode);

@@ -50,6 +50,19 @@ extern qint32 AnzahlSpiele;                     // open team games
 extern qint32 AnzahlWettkaempfe;                // open individual competitions
 extern qint32 AnzahlTrainings;                  // open trainings
 
+// The selected starter and team: slot and index into its records (0 = none), never a pointer,
+// so a slot closed or copied leaves nothing dangling.
+extern qint32 AktSpielerNr;                     // row in the current slot's starter list; 0 = none
+extern quint8 AktSpielerSlot;
+extern qint32 AktSpielerIndex;                  // index into TWettkDef::Spieler
+extern quint8 AktMannschaftSlot;
+extern qint32 AktMannschaftIndex;               // index into TWettkDef::Mannschaften
+// The selected starter or team; nullptr when none or its slot is not taken.
+TSpielerDef *AktSpieler();
+TMannschaftDef *AktMannschaft();
+// The member places 1-10 of a competition team in display order (the team ranking fills it).
+extern Array1<qint32, 10> Mannschaftsreihenfolge;
+
 // Player clipboard of the game, competition and training windows.
 extern Array1<TSpielerDef, 2> SpielerAblage;
 extern qint32 AblagePosition;                   // position last cut or copied from; <= 0 = never

@@ -2,8 +2,10 @@
 
 #include "foundation/state.h"
 #include "data/anmeldung.h"
+#include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -166,7 +168,8 @@ TOptionenWerte OptionenWerteLaden()
     w.TimePort = zahlText(TimePort);
     w.AktStart = ZeitUpdateStart;
     w.ZeitUpdate = ZeitUpdate;
-    w.ZeitUpdateInterv = zahlText(ZeitUpdateInterv);
+    // A value an older version stored beyond what can be set is shown bounded.
+    w.ZeitUpdateInterv = zahlText(std::clamp<i32>(ZeitUpdateInterv, 0, ZeitUpdateIntervMax));
 
     w.EmailStandard = EmailStandard >= 0 && EmailStandard <= 2 ? EmailStandard : -1;
     w.EmailSave = EmailSave;

@@ -87,9 +87,10 @@ QList<TZahlFehler> OptionsCommit::Pruefen(const TOptionenWerte &w)
     zahlImBereich(w.TimePort, 0, 65535, &ok);
     if (!ok)
         f.append({12, QStringLiteral("Der Port des Timeservers muss eine Zahl von 0 bis 65535 sein !")});
-    zahlImBereich(w.ZeitUpdateInterv, 0, 2147483647, &ok);
+    zahlImBereich(w.ZeitUpdateInterv, 0, ZeitUpdateIntervMax, &ok);
     if (!ok)
-        f.append({12, QStringLiteral("Die Stunden der Zeitaktualisierung müssen eine Zahl sein !")});
+        f.append({12, QStringLiteral("Die Stunden der Zeitaktualisierung müssen eine Zahl von 0 bis %1 sein !")
+                          .arg(ZeitUpdateIntervMax)});
     zahlImBereich(w.EmailPort, 0, 65535, &ok);
     if (!ok)
         f.append({13, QStringLiteral("Der Port des Mailservers muss eine Zahl von 0 bis 65535 sein !")});

@@ -32,8 +32,7 @@ std::vector<Z> webZeilen()
         Text<W>(FELD(WebberichtPfad)), Zahl<W>(FELD(WebberichtArt)), Text<W>(FELD(WebberichtDatei)),
         Zahl<W>(FELD(WebergebnisArt)), Text<W>(FELD(WebergebnisAdresse)), Text<W>(FELD(WebergebnisListe)),
         Text<W>(FELD(WebergebnisSeite)), Zahl<W>(FELD(WebspielArt)),
-        Text<W>([](W &) -> QString & { return WebspielAdresse; }),
-        Text<W>([](W &) -> QString & { return WebspielListe; }),
+        Text<W>(FELD(WebspielAdresse)), Text<W>(FELD(WebspielListe)),
         // Scrambled like the other passwords: a stored list never holds a secret in clear.
         Verschleiert<W>(FELD(LivetickerPasswort)),
         Zahl<W>(FELD(LivetickerUpdate)), Zahl<W>(FELD(LigawebUpdateMode)),
@@ -66,6 +65,17 @@ void teamZeilen(std::vector<Z> &l, M m)
     l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz2; })));
 }
 
+// Line 4, spare in lists of older versions, marks that line 43 holds the live-ticker password
+// scrambled; those older lists hold it in clear.
+constexpr int ZeileKennwortMarke = 4;
+constexpr int ZeileLivetickerPasswort = 43;
+const QString KennwortMarke = QStringLiteral("Kennwort verschleiert");
+
+Z kennwortMarke()
+{
+    return {Art::Text, 0, [](const W &) { return QStringList{KennwortMarke}; }, [](W &, const QStringList &) {}};
+}
+
 // Lines 54, 58 and 62 are written from "shown now" and read into "switch on at start".
 Z anzeigeZeile(quint8 W::*jetzt, quint8 W::*beimStart)
 {
@@ -82,7 +92,7 @@ const std::vector<Z> &spielLayout()
         l.push_back(Text<W>(FELD(Bezirk)));
         l.push_back(Text<W>(FELD(Spieltag)));
         l.push_back(Zahlliste<W>(FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
-        l.push_back(Leer<W>());
+        l.push_back(kennwortMarke());
         l.push_back(Zahl<W>(FELD(Wurfzeit)));
         l.push_back(Zahl<W>(FELD(SaetzeProWechsel)));
         l.push_back(Zahl<W>(FELD(Saetze)));
@@ -201,8 +211,8 @@ void mailAbleiten(W &w)
 {
     QString adressen, betreff;
     const bool gefunden = !w.EmailAn.isEmpty() && EnginePorts().upload->AdressbuchEintrag(w.EmailAn, adressen, betreff);
-    w.EmailListeName = gefunden ? adressen : QString();
-    w.EmailListeAdresse = gefunden && !betreff.isEmpty() ? betreff : MailStandardbetreff();
+    w.EmailAdresse = gefunden ? adressen : QString();
+    w.EmailBetreff = gefunden && !betreff.isEmpty() ? betreff : MailStandardbetreff();
 }
 
 void teamWerteAbleiten(TMannschaftDef &m)
@@ -233,6 +243,8 @@ TSpielAllgemeinLesung SpielAllgemeinLesen(TWettkDef &w, const QStringList &zeile
     const qint32 ersatz[4] = {SpielMannschaft(w, 1).Ersatz1, SpielMannschaft(w, 1).Ersatz2,
                               SpielMannschaft(w, 2).Ersatz1, SpielMannschaft(w, 2).Ersatz2};
     erg.GeleseneZeilen = Lesen(l, w, zeilen, 0, mitErgebnissen ? SpielAllgemeinZeilen : SpielAllgemeinVorlageEnde);
+    if (erg.GeleseneZeilen > ZeileLivetickerPasswort && zeilen[ZeileKennwortMarke] != KennwortMarke)
+        w.LivetickerPasswort = zeilen[ZeileLivetickerPasswort];
     if (erg.GeleseneZeilen > 19)
         mailAbleiten(w);
     if (!mitErgebnissen)
@@ -246,6 +258,8 @@ TSpielAllgemeinLesung SpielAllgemeinLesen(TWettkDef &w, const QStringList &zeile
     ersatzBehalten(SpielMannschaft(w, 2).Ersatz1, ersatz[2]);
     ersatzBehalten(SpielMannschaft(w, 2).Ersatz2, ersatz[3]);
     erg.Fortsetzbar = erg.GeleseneZeilen > 118 && w.Endstart2 == 0;
+    if (erg.Fortsetzbar)
+        w.Fortsetzbar = 1;
     TMannschaftDef &heim = SpielMannschaft(w, 1);
     TMannschaftDef &gast = SpielMannschaft(w, 2);
     teamWerteAbleiten(heim);

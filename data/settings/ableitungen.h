@@ -46,6 +46,8 @@ double GroessenFaktor(int prozent);
 // Timer interval of the clock update in milliseconds, computed in 64 bits and bounded to
 // INT32_MAX, the most a timer holds (about 596 hours); 0 or fewer hours give 0: no periodic update.
 int ZeitUpdateIntervallMs(i32 stunden);
+// The most hours the clock update can be set to (the interval as a 32-bit unsigned count of ms).
+constexpr i32 ZeitUpdateIntervMax = 1193;
 
 // Background colour of a window by its key of section Color ("ColorOptionen", any case);
 // the button face colour for an unknown key.

@@ -1,4 +1,5 @@
 // The keys of "Varnix.inf" in the order of the start-up read.
+#include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
 
@@ -384,7 +385,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.zahl("TimePort", TimePort, 37);
     a.flag("ZeitUpdateStart", ZeitUpdateStart, false);
     a.flag("ZeitUpdate", ZeitUpdate, false);
-    a.zahl("ZeitUpdateInterv", ZeitUpdateInterv, 3600);
+    a.zahl("ZeitUpdateInterv", ZeitUpdateInterv, ZeitUpdateIntervMax);
     a.zeit("ZeitUpdateValue", ZeitUpdateValue, 0.0, true);
 
     a.sektion("Telefon");

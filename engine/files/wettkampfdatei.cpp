@@ -485,11 +485,8 @@ void spielKopf(TFelder &f, TWettkDef &w)
     f.text(62, w.WebergebnisListe);
     f.text(63, w.WebergebnisSeite);
     f.zahl(64, w.WebspielArt);
-    // The slot holds no copy of the game page's address and list: the program's are written,
-    // and loading leaves the program's as they are.
-    QString adresse = WebspielAdresse, liste = WebspielListe;
-    f.text(65, adresse);
-    f.text(66, liste);
+    f.text(65, w.WebspielAdresse);
+    f.text(66, w.WebspielListe);
     f.leer(67);
     f.leer(68);
     f.zahl(69, w.LivetickerUpdate);
@@ -633,8 +630,8 @@ void nachLesen(TWettkDef &w)
     QString adressen, betreff;
     if (!EnginePorts().upload->AdressbuchEintrag(w.EmailAn, adressen, betreff))
         adressen.clear(), betreff.clear();
-    w.EmailListeName = adressen;
-    w.EmailListeAdresse = betreff.isEmpty() ? VorwEmailBetreff : betreff;
+    w.EmailAdresse = adressen;
+    w.EmailBetreff = betreff.isEmpty() ? VorwEmailBetreff : betreff;
 }
 
 // --- individual competition

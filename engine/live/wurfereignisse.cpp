@@ -206,6 +206,14 @@ char blattMarke(const TBahnZustand &b, bool foul)
     return 0;
 }
 
+// The record's digit texts after a change of its counts.
+void svTexte(TSuddenVictoryDef &t)
+{
+    t.TotalText.setText(Zahl4(t.Total));
+    t.FehlerText.setText(Zahl3(t.Fehler));
+    t.WurfText.setText(Zahl3(t.Wurf));
+}
+
 void svWurf(TWettkDef &w, int bahn)
 {
     TBahnZustand &b = Bahnen[bahn];
@@ -224,9 +232,7 @@ void svWurf(TWettkDef &w, int bahn)
         u8add(b.Fehler, 1);
         u16add(t->Fehler, 1);
     }
-    t->TotalText.setText(Zahl4(t->Total));
-    t->FehlerText.setText(Zahl3(t->Fehler));
-    t->WurfText.setText(Zahl3(t->Wurf));
+    svTexte(*t);
     WurfzeichenSetzen(bahn, n, 100, holz, holz > 0 ? char('0' + holz) : (ungueltig(b) ? '0' : 'x'));
     SatzpunkteBahnpaarSenden(bahn);
 }
@@ -359,6 +365,8 @@ void MannschaftWurfErfassen(int bahn)
         ansichten(bahn);
         wurfspalteSetzen(b, n);
         BlattWurf(w, bahn, blattZeichen(b), blattMarke(b, false));
+        if (n <= SuddenVictoryWuerfeMax)
+            wurfLoggen(bahn, n, static_cast<std::uint16_t>(b.Wurfflags), static_cast<std::uint16_t>(b.Kegelbild));
         BahnWurfmeldungQuittieren(bahn);
         return;
     }
@@ -429,10 +437,12 @@ void MannschaftWurfAlsFehler(int bahn)
             u8add(b.Fehler, 1);
             u16add(t->Fehler, 1);
         }
+        svTexte(*t);
         WurfzeichenAendern(bahn, n, 100, '0', 'x', h, 0);
         SatzpunkteBahnpaarSenden(bahn);
         BahnTexteSetzen(bahn);
         ansichten(bahn);
+        wurfLoggen(bahn, n, t->Wurfstatus[n], t->Wurfbild[n]);
         svWerteSenden(w, bahn);
         BlattMarke(w, bahn, n, 'X', 'X', 'K');
         return;
@@ -481,11 +491,13 @@ void MannschaftWurfWiederherstellen(int bahn)
             u16add(t->Total, p);
             u16add(t->Fehler, -1);
         }
+        svTexte(*t);
         wurfspalteSetzen(b, n);
         WurfzeichenAendern(bahn, n, 100, char('0' + p), char('0' + p), 0, p);
         SatzpunkteBahnpaarSenden(bahn);
         BahnTexteSetzen(bahn);
         ansichten(bahn);
+        wurfLoggen(bahn, n, static_cast<std::uint16_t>(b.Wurfflags), static_cast<std::uint16_t>(b.Kegelbild));
         BlattMarke(w, bahn, n, char('0' + p), char('0' + p), 'K');
         return;
     }
@@ -536,6 +548,9 @@ void MannschaftWurfLoeschen(int bahn)
                 u16add(t->Fehler, -1);
             WurfzeichenAendern(bahn, alt, 100, 0, 0, h, 0);
         }
+        svTexte(*t);
+        if (WurfSichern)
+            EnginePorts().wurfliste->EintragLoeschen(bahn, alt);
         SatzpunkteBahnpaarSenden(bahn);
         BahnTexteSetzen(bahn);
         ansichten(bahn);

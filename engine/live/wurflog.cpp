@@ -20,15 +20,19 @@ struct TSpielSchluessel {
     bool ok = false;
 };
 
-// The game and set the lane plays.
+QString gespeicherterName(const QString &kurzname) { return kurzname.left(30); }
+
+// The game and set the lane plays; a team game's Sudden Victory has a key of its own.
 TSpielSchluessel schluessel(int bahn)
 {
     TSpielSchluessel k;
     TWettkDef *w = Live::SlotVonBahn(bahn);
     if (!w)
         return k;
-    k.kurzname = w->Kurzname.left(30);
-    if (TSpielerDef *s = ListenSpielerSicher(*w, Bahnen[bahn].Spieler))
+    k.kurzname = gespeicherterName(w->Kurzname);
+    if (w->Art == TWettkArt::Mannschaftsspiel && w->SatzpunkteOption3)
+        k.satz = WurflisteSatzschluessel(w->TafelIndex, Bahnen[bahn].Spielerindex);
+    else if (TSpielerDef *s = ListenSpielerSicher(*w, Bahnen[bahn].Spieler))
         k.satz = s->AktSatzNr;
     k.ok = true;
     return k;
@@ -127,23 +131,19 @@ void TLiveWurfliste::BahnLoeschen(int bahn)
     });
 }
 
-std::vector<TWurflisteZeile> TLiveWurfliste::Lesen(int bahn)
+std::vector<TWurflisteZeile> TLiveWurfliste::Lesen(int bahn, const QString &kurzname)
 {
     std::vector<TWurflisteZeile> zeilen;
-    const TSpielSchluessel k = schluessel(bahn);
-    if (!k.ok)
-        return zeilen;
     ausfuehren(QStringLiteral("Die Wurfliste konnte nicht gelesen werden !"), [&](QSqlQuery &q) {
-        q.prepare(QStringLiteral("SELECT WURFNR, WURFBILD, WURFSTATUS FROM WURFLISTE "
-                                 "WHERE BAHN = ? AND KURZNAME = ? AND SATZ = ? ORDER BY WURFNR"));
+        q.prepare(QStringLiteral("SELECT WURFNR, WURFBILD, WURFSTATUS, SATZ FROM WURFLISTE "
+                                 "WHERE BAHN = ? AND KURZNAME = ? ORDER BY SATZ, WURFNR"));
         q.addBindValue(bahn);
-        q.addBindValue(k.kurzname);
-        q.addBindValue(k.satz);
+        q.addBindValue(gespeicherterName(kurzname));
         if (!q.exec())
             return false;
         while (q.next())
             zeilen.push_back({q.value(0).toInt(), static_cast<std::uint16_t>(q.value(1).toInt()),
-                              static_cast<std::uint16_t>(q.value(2).toInt())});
+                              static_cast<std::uint16_t>(q.value(2).toInt()), q.value(3).toInt()});
         return true;
     });
     return zeilen;

@@ -9,5 +9,5 @@ public:
     void Speichern(int bahn, int wurfnr, int status, std::uint16_t wurfbild) override;
     void EintragLoeschen(int bahn, int wurfnr) override;
     void BahnLoeschen(int bahn) override;
-    std::vector<TWurflisteZeile> Lesen(int bahn) override;
+    std::vector<TWurflisteZeile> Lesen(int bahn, const QString &kurzname) override;
 };

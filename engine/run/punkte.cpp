@@ -96,6 +96,19 @@ void SatzpunkteBahnpaar(int bahn)
     MannschaftspunkteBerechnen(w);
 }
 
+void SuddenVictoryPunkteBerechnen(TWettkDef &w)
+{
+    if (!w.SatzpunkteOption3 || w.TafelIndex < 1 || w.TafelIndex > SuddenVictoryMax)
+        return;
+    const int positionen = std::min(w.LetzteBahn - w.ErsteBahn + 1, MaxSlotBahnen);
+    for (int p = 1; p + 1 <= positionen; p += 2) {
+        TSuddenVictoryDef &a = w.Bahntafeln[p][w.TafelIndex];
+        TSuddenVictoryDef &b = w.Bahntafeln[p + 1][w.TafelIndex];
+        verteilen(a.SaP, b.SaP, a.Total, b.Total);
+    }
+    MannschaftspunkteBerechnen(w);
+}
+
 void SatzpunkteBahnpaarSenden(int bahn)
 {
     TWettkDef *p = slotVonBahn(bahn);

@@ -9,6 +9,9 @@ inline constexpr int SuddenVictoryMax = 10;
 void SatzpunkteBahnpaar(int bahn);
 void SatzpunkteBahnpaarSenden(int bahn);
 void SatzpunkteBerechnen(TWettkDef &w);
+// The set points of the current Sudden Victory from its records' pins, pair by pair, and the
+// Sudden Victory sums (a restored game, whose lanes hold no pins yet).
+void SuddenVictoryPunkteBerechnen(TWettkDef &w);
 void MannschaftspunkteBerechnen(TWettkDef &w);
 void TabellenpunkteBerechnen(TWettkDef &w);
 void SuddenVictoryPruefen(int bahn);

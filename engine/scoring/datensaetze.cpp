@@ -247,6 +247,7 @@ void MannschaftLoeschen(TMannschaftDef &m)
     m.Nation.clear();
     m.Vereinsnr.clear();
     m.Mannschaftsfuehrer.clear();
+    m.Fest = 0;
     m.Mitglieder.fill(0);
     const QString vierNullen = QStringLiteral("0000");
     const QString null = QStringLiteral("0");

@@ -2,6 +2,7 @@
 
 #include "engine/ports.h"
 #include "engine/scoring/datensaetze.h"
+#include "foundation/state.h"
 
 namespace {
 std::size_t u(int i) { return static_cast<std::size_t>(i); }
@@ -163,6 +164,9 @@ void MannschaftWertungBestimmen(TWettkDef &w, TMannschaftDef &m)
         key[u(i)] = (index >= 1 && index <= MaxStarter) ? -static_cast<std::int64_t>(w.Spieler[index].AktiverBlock().Total) : 1;
     }
     AufsteigendSortieren(key, platz, 1, n);
+    Mannschaftsreihenfolge.fill(0);
+    for (int p = 1; p <= n; ++p)
+        Mannschaftsreihenfolge[p] = platz[u(p)];
     int rang = 0;
     for (int p = 1; p <= n; ++p) {
         const int index = m.Mitglieder[platz[u(p)]];
@@ -197,11 +201,21 @@ void PlatzpunkteBerechnen(TWettkDef &w)
         key[u(i)] = kettenSumme(w, nr[u(i)], total).Total;
     }
     AbsteigendSortieren(key, nr, 1, 12);
-    for (int p = 1; p <= 12; ++p) {
-        TSpielerDef *s = ListenSpielerSicher(w, nr[u(p)]);
-        if (!s)
-            continue;
-        s->AktiverBlock().MaP = key[u(p)] > 0 ? static_cast<float>(2 * w.SpielerJeMannschaft - (p - 1)) : 0.0f;
+    // Equal pins share the mean of the places they cover, so the sort order favours no side.
+    for (int von = 1; von <= 12;) {
+        int bis = von;
+        while (bis < 12 && key[u(bis + 1)] == key[u(von)])
+            ++bis;
+        float punkte = 0.0f;
+        if (key[u(von)] > 0) {
+            for (int p = von; p <= bis; ++p)
+                punkte += static_cast<float>(2 * w.SpielerJeMannschaft - (p - 1));
+            punkte /= static_cast<float>(bis - von + 1);
+        }
+        for (int p = von; p <= bis; ++p)
+            if (TSpielerDef *s = ListenSpielerSicher(w, nr[u(p)]))
+                s->AktiverBlock().MaP = punkte;
+        von = bis + 1;
     }
     TMannschaftDef *heim = w.Heim();
     TMannschaftDef *gast = w.Gast();

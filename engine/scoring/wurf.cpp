@@ -4,6 +4,8 @@
 #include "foundation/bahnzustand.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 void TrainingswurfartSenden(int bahn, int art)
 {
@@ -75,5 +77,58 @@ void WurflisteWiederherstellen(TWettkDef &w, int bahn, TSpielerDef &s)
     TWurflistePort *log = EnginePorts().wurfliste;
     if (!log->Vorhanden())
         return;
-    WurflisteZaehlen(w, s, log->Lesen(bahn));
+    std::vector<TWurflisteZeile> satz;
+    for (const TWurflisteZeile &z : log->Lesen(bahn, w.Kurzname))
+        if (z.satz == 0 || z.satz == s.AktSatzNr)
+            satz.push_back(z);
+    WurflisteZaehlen(w, s, satz);
+}
+
+bool WurflisteSuddenVictoryWiederherstellen(TWettkDef &w)
+{
+    // the records: ten Sudden Victories per lane position, 50 throws each
+    constexpr int anzahl = std::remove_reference_t<decltype(std::declval<TWettkDef &>().Bahntafeln.at(1))>::size();
+    constexpr int wuerfe = decltype(TSuddenVictoryDef::Wurfbild)::size();
+    TWurflistePort *log = EnginePorts().wurfliste;
+    if (w.Art != TWettkArt::Mannschaftsspiel || !log->Vorhanden())
+        return false;
+    const int erste = std::max<int>(w.ErsteBahn, 1);
+    const int letzte = std::min<int>({w.LetzteBahn, erste + MaxSlotBahnen - 1, BahnenMax});
+    std::vector<std::vector<TWurflisteZeile>> zeilen(static_cast<std::size_t>(MaxSlotBahnen + 1));
+    int nummer = 0;
+    for (int bahn = erste; bahn <= letzte; ++bahn)
+        for (const TWurflisteZeile &z : log->Lesen(bahn, w.Kurzname)) {
+            const int n = z.satz / WurflisteSuddenVictory;
+            if (n < 1 || n > anzahl)
+                continue;
+            zeilen[static_cast<std::size_t>(bahn - erste + 1)].push_back(z);
+            nummer = std::max(nummer, n);
+        }
+    if (nummer == 0)
+        return false;
+    w.SatzpunkteOption3 = 1;
+    w.TafelIndex = static_cast<quint8>(nummer);
+    for (int pos = 1; pos <= letzte - erste + 1; ++pos) {
+        TSuddenVictoryDef &t = w.Bahntafeln[pos][nummer];
+        for (const TWurflisteZeile &z : zeilen[static_cast<std::size_t>(pos)]) {
+            const int n = z.wurfnr;
+            if (z.satz / WurflisteSuddenVictory != nummer || n < 1 || n > wuerfe || t.Wurf >= wuerfe)
+                continue;
+            t.Spieler = static_cast<quint8>(z.satz % WurflisteSuddenVictory);
+            t.Wurfbild[n] = z.wurfbild;   // as logged: a voided throw keeps 0
+            t.Wurfstatus[n] = z.wurfstatus;
+            ++t.Wurf;
+            const int holz = HolzAusKegelbild(t.Wurfbild[n]);
+            if (holz > 0)
+                t.Total = static_cast<quint16>(t.Total + holz);
+            else
+                ++t.Fehler;
+        }
+        t.TotalText.setText(rechts(t.Total, 4));
+        t.FehlerText.setText(rechts(t.Fehler, 3));
+        t.WurfText.setText(rechts(t.Wurf, 3));
+        if (t.Spieler != 0)
+            w.Lanebits[erste + pos - 1] = t.Spieler;
+    }
+    return true;
 }

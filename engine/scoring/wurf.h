@@ -14,5 +14,10 @@ void TrainingswurfartSenden(int bahn, int art);
 // ascending throw number). Rows outside positions 1-100 are skipped. A team game gets its
 // team sums and lead recomputed afterwards.
 void WurflisteZaehlen(TWettkDef &w, TSpielerDef &s, const std::vector<TWurflisteZeile> &zeilen);
-// The same with the rows read through the throw-log port; nothing when the table is missing.
+// The same with the rows of the starter's current set read through the throw-log port; nothing
+// when the table is missing.
 void WurflisteWiederherstellen(TWettkDef &w, int bahn, TSpielerDef &s);
+// A team game whose log holds Sudden Victory throws was in that Sudden Victory: it runs again
+// (`SuddenVictoryLaeuft`, its number), the lanes' records get the logged throws and the lanes
+// their players. False when the log holds none.
+bool WurflisteSuddenVictoryWiederherstellen(TWettkDef &w);

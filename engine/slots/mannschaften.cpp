@@ -144,6 +144,7 @@ void PaarsummenBerechnen(TWettkDef &w)
             continue;
         TMannschaftDef &m = w.Mannschaften[teamIndex];
         m.Flag0 = 1;
+        m.Fest = 1;
         summen(w, m);
     }
 }

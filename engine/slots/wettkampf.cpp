@@ -341,10 +341,10 @@ void WettkampfVorgaben()
     w.EmailVon = AktClub.Email.isEmpty() ? VorwEmailVon : AktClub.Email;
     w.EmailAbsender = AktClub.Name1.isEmpty() ? VorwEmailAbsender : AktClub.Name1;
     w.EmailAn = VorwEmailAn;
-    w.EmailListeName.clear();
-    w.EmailListeAdresse.clear();
+    w.EmailAdresse.clear();
+    w.EmailBetreff.clear();
     if (!VorwEmailAn.isEmpty())
-        EnginePorts().upload->AdressbuchEintrag(VorwEmailAn, w.EmailListeName, w.EmailListeAdresse);
+        EnginePorts().upload->AdressbuchEintrag(VorwEmailAn, w.EmailAdresse, w.EmailBetreff);
     w.FtpHost = ::FtpHost;
     w.FtpPort = ::FtpPort;
     w.FtpBenutzer = ::FtpBenutzer;
@@ -364,6 +364,8 @@ void WettkampfVorgaben()
     w.WebergebnisAdresse = ::WebergebnisAdresse;
     w.WebergebnisListe = ::WebergebnisListe;
     w.WebergebnisSeite = ::WebergebnisSeite;
+    w.WebspielAdresse = ::WebspielAdresse;
+    w.WebspielListe = ::WebspielListe;
     w.LivetickerPasswort = ::LivetickerPasswort;
     w.LivetickerUpdate = ::LivetickerUpdate;
     w.LigawebUpdateMode = ::LigawebUpdateMode;

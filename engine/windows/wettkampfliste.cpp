@@ -97,6 +97,9 @@ bool AutosicherungWiederherstellen(TDatenbank &db, bool einzel, const QString &k
             MannschaftspunkteBerechnen(w);
             TabellenpunkteBerechnen(w);
         }
+        // A Sudden Victory under way comes back from its logged throws.
+        if (WurflisteSuddenVictoryWiederherstellen(w))
+            SuddenVictoryPunkteBerechnen(w);
     }
     EnginePorts().ansicht->FensterZeigen(einzel ? TWettkArt::Einzelwettbewerb : TWettkArt::Mannschaftsspiel);
     EnginePorts().ansicht->StatusAnzeigen(AktWettkNr);

@@ -52,6 +52,15 @@ TKindFensterBasis::~TKindFensterBasis()
 {
     if (g_imRahmen == this)
         g_imRahmen = nullptr;
+    if (AktuellesFenster == static_cast<TKindFenster *>(this))
+        AktuellesFenster = nullptr;
+    // Compared, never followed: the dispatch must not keep a page of a window that is gone.
+    for (const TKindSeite &s : m_seiten)
+        if (Arbeitsseite == s.Scroll)
+            Arbeitsseite = nullptr;
+    // A container still hosted in the frame's child-window area goes with the window.
+    if (m_pscroll && m_pscroll->parentWidget() != this)
+        delete m_pscroll;
 }
 
 QScrollArea *TKindFensterBasis::SeiteHinzufuegen(const QString &statustext, const QString &kategorie,

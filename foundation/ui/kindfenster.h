@@ -4,6 +4,7 @@
 // frame's child-window area while it is active; the pages are scroll boxes in that panel.
 #include "foundation/ui/fensterdispatch.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -105,7 +106,8 @@ protected:
 
 private:
     TFensterArt m_art;
-    QWidget *m_pscroll;
+    // Guarded: a derived window may free a container it hosted in the frame itself.
+    QPointer<QWidget> m_pscroll;
     std::vector<TKindSeite> m_seiten;
     int m_seite = 1;
 };

@@ -68,7 +68,7 @@ void zeichenSetzen(FixText<11> &zeile, int pos, QChar c)
 struct TKorrekturLogik::TTeil {
     int haelfte;              // 1 or 2
     int basis;                // throw position before the first throw of the part
-    int blattBasis;           // sheet position before it
+    int blattBasis;           // sheet position before it (the sheet counts throws of the set)
     int zeilenLaenge;         // throws shown in the lane rows
 };
 
@@ -241,7 +241,7 @@ void TKorrekturLogik::WuerfeKorrigieren(const QString &volle, const QString &abr
     int f = Fehlerzahl();
     teilKorrigieren(TTeil{1, 0, 0, 30}, volle, n, f);
     if (mitAbr)
-        teilKorrigieren(TTeil{2, w.Wurf1, 25, 25}, abr, n, f);
+        teilKorrigieren(TTeil{2, w.Wurf1, w.Wurf1, 25}, abr, n, f);
 
     b.Aktualisieren = true;
     BahnAnsichten([&](IBahnAnsicht &a) { a.BahnAktualisieren(m_bahn); });

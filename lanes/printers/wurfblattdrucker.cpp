@@ -150,7 +150,8 @@ public:
     void WurfblattdruckerSchreiben(int bahn) override { ::WurfblattdruckerSchreiben(bahn); }
     void ZweiBahnenStarten(int bahn) override { WurfblattdruckerZweiBahnenStarten(bahn); }
     void ZentralStarten(int bahn) override { WurfblattdruckerZentralStarten(bahn); }
-    bool ZentralGestartet(int slot) const override { return DrZentralGestartet.valid(slot) && DrZentralGestartet[slot]; }
+    // The slot's own flag, cleared when a game is set up in it.
+    bool ZentralGestartet(int slot) const override { return slot >= 1 && slot <= 6 && WettkDaten(slot).DrGedruckt != 0; }
     void Einschalten(int bahn) override { BahndruckerEinschalten(bahn); }
     void Ausschalten(int bahn) override { BahndruckerAusschalten(bahn); }
     void AusgabeZuruecksetzen(int bahn) override
@@ -378,11 +379,10 @@ bool WurfblattdruckerZentralStarten(int bahn)
 {
     if (!gueltigeBahn(bahn))
         return false;
-    const int slot = Bahnen[bahn].Wettk;
     TWettkDef *w = bahnWettk(bahn);
     if (!w)
         return false;
-    DrZentralGestartet[slot] = true;
+    w->DrGedruckt = 1;
     const int f = w->ErsteBahn, l = std::min<int>(16, w->LetzteBahn), k = l - f + 1;
     if (f < 1 || k < 1)
         return false;
@@ -460,7 +460,6 @@ void WurfblattdruckerZuruecksetzen()
     CanDruckerMaske = PortDruckerMaske = 0;
     Belegtzaehler.fill(0);
     DruckerSendeStatus.fill(1);
-    DrZentralGestartet.fill(false);
     for (auto &w : ZurueckgestellteAbschnitte)
         w.clear();
     for (auto &p : ports())

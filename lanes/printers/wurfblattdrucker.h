@@ -22,7 +22,6 @@ inline Array1<std::int32_t, 16> DruckerSendeStatus = [] {
     a.fill(1);
     return a;
 }();
-inline Array1<bool, 6> DrZentralGestartet{};          // per slot: central printing has claimed its printers
 // Sections that did not fit into the printer's buffer, in order; appended as it drains.
 inline Array1<QList<QByteArray>, 4> ZurueckgestellteAbschnitte{};
 

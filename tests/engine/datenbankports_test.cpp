@@ -64,8 +64,8 @@ TEST_F(DatenbankPorts, WurflisteWirdInDenAktuellenSatzGezaehlt)
     EXPECT_EQ(s.Ergebnis1.TotalText.text(), QStringLiteral("  18"));
 
     wurfliste->BahnLoeschen(2);
-    EXPECT_TRUE(wurfliste->Lesen(2).empty());
-    EXPECT_EQ(wurfliste->Lesen(3).size(), 1u);
+    EXPECT_TRUE(wurfliste->Lesen(2, QString()).empty());
+    EXPECT_EQ(wurfliste->Lesen(3, QString()).size(), 1u);
 }
 
 TEST_F(DatenbankPorts, OhneTabelleOderDatenbankGeschiehtNichts)
@@ -75,7 +75,7 @@ TEST_F(DatenbankPorts, OhneTabelleOderDatenbankGeschiehtNichts)
     db().KatalogVergessen(TDbArt::Global);
     EXPECT_FALSE(wurfliste->Vorhanden());
     wurfliste->Speichern(1, 1, 0, 0x0001);
-    EXPECT_TRUE(wurfliste->Lesen(1).empty());
+    EXPECT_TRUE(wurfliste->Lesen(1, QString()).empty());
 
     // Without a data module the program's ports do nothing.
     EnginePortsZuruecksetzen();

@@ -1,3 +1,4 @@
+#include "engine/scoring/datensaetze.h"
 #include "engine/slots/mannschaften.h"
 #include "slot_hilfe.h"
 #include "support/scripted_dialogs.h"
@@ -101,6 +102,10 @@ TEST_F(Mannschaften, PaareBeiUngeraderZahl)
     EXPECT_EQ(w->MannschaftAnzahl, 3);
     EXPECT_TRUE(w->Mannschaften[4].Flag0);   // the pair of starter 7 is marked as well
     EXPECT_FALSE(w->Mannschaften[5].Flag0);
+    // Pairs whose sums were computed are left alone by pair building; a cleared team is not.
+    EXPECT_TRUE(w->Mannschaften[1].Fest);
+    MannschaftLoeschen(w->Mannschaften[1]);
+    EXPECT_FALSE(w->Mannschaften[1].Fest);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/scoring/listen.h"
 #include "engine/scoring/rang.h"
 #include "engine/scoring/sortierung.h"
+#include "foundation/state.h"
 #include "slot_hilfe.h"
 #include "support/engine/aufzeichnende_ports.h"
 
@@ -37,6 +38,14 @@ class Rang : public ::testing::Test {
 protected:
     std::unique_ptr<TWettkDef> w = LeererSlot();
     TSpielerDef &s(int i) { return w->Spieler[i]; }
+    // Totals of the home players 1-6 and the guest players 11-16.
+    void SeitenSetzen(const int (&heim)[6], const int (&gast)[6])
+    {
+        for (int i = 1; i <= 6; ++i) {
+            ErgebnisSetzen(s(i), heim[i - 1], 0, 0);
+            ErgebnisSetzen(s(10 + i), gast[i - 1], 0, 0);
+        }
+    }
 };
 
 TEST_F(Rang, GleicheErgebnisseTeilenDenHoeherenPlatz)
@@ -153,10 +162,7 @@ TEST_F(Rang, PlatzpunkteUndSchwelle)
     // Home players on sorted places 1, 2, 3, 10, 11 and none (0 pins): 12+11+10+3+2+0 = 38.
     const int heim[6] = {500, 490, 480, 300, 290, 0};
     const int gast[6] = {470, 460, 450, 440, 430, 420};
-    for (int i = 1; i <= 6; ++i) {
-        ErgebnisSetzen(s(i), heim[i - 1], 0, 0);
-        ErgebnisSetzen(s(10 + i), gast[i - 1], 0, 0);
-    }
+    SeitenSetzen(heim, gast);
     w->Mannschaften[1].Total = 2060;
     w->Mannschaften[2].Total = 2670;
     PlatzpunkteBerechnen(*w);
@@ -177,10 +183,7 @@ TEST_F(Rang, PlatzpunkteGenauAufDerSchwelle)
     // threshold of six players.
     const int heim[6] = {600, 570, 520, 510, 500, 490};
     const int gast[6] = {590, 580, 560, 550, 540, 530};
-    for (int i = 1; i <= 6; ++i) {
-        ErgebnisSetzen(s(i), heim[i - 1], 0, 0);
-        ErgebnisSetzen(s(10 + i), gast[i - 1], 0, 0);
-    }
+    SeitenSetzen(heim, gast);
     PlatzpunkteBerechnen(*w);
     float summe = 0;
     for (int i = 1; i <= 6; ++i)
@@ -188,6 +191,42 @@ TEST_F(Rang, PlatzpunkteGenauAufDerSchwelle)
     EXPECT_FLOAT_EQ(summe, 31.0f);
     EXPECT_FLOAT_EQ(w->Mannschaften[1].MaP, 1.0f);
     EXPECT_FLOAT_EQ(w->Mannschaften[2].MaP, 0.0f);
+}
+
+TEST_F(Rang, GleicheHolzzahlenTeilenIhrePlatzpunkte)
+{
+    w->SpielerJeMannschaft = 6;
+    // A home and a guest player tie on places 1-2, three players (two home, one guest) on
+    // places 4-6; the sort order must not decide who gets more.
+    const int heim[6] = {500, 450, 450, 400, 300, 0};
+    const int gast[6] = {500, 480, 450, 390, 380, 370};
+    SeitenSetzen(heim, gast);
+    PlatzpunkteBerechnen(*w);
+    const struct {
+        int spieler;
+        float punkte;
+    } faelle[] = {
+        {1, 11.5f}, {11, 11.5f},                // places 1-2: (12 + 11) / 2
+        {12, 10.0f},                           // place 3
+        {2, 8.0f}, {3, 8.0f}, {13, 8.0f},      // places 4-6: (9 + 8 + 7) / 3
+        {4, 6.0f}, {14, 5.0f}, {15, 4.0f}, {16, 3.0f}, {5, 2.0f},
+        {6, 0.0f},                             // no pins
+    };
+    float heimSumme = 0;
+    for (const auto &f : faelle) {
+        EXPECT_FLOAT_EQ(s(f.spieler).Ergebnis1.MaP, f.punkte) << "Spieler " << f.spieler;
+        if (f.spieler <= 6)
+            heimSumme += s(f.spieler).Ergebnis1.MaP;
+    }
+    // 11.5 + 8 + 8 + 6 + 2 = 35.5 reaches the threshold of 31.
+    EXPECT_FLOAT_EQ(heimSumme, 35.5f);
+    EXPECT_FLOAT_EQ(w->Mannschaften[1].MaP, 1.0f);
+
+    // Players without pins share nothing: two of them keep 0.
+    ErgebnisSetzen(s(5), 0, 0, 0);
+    PlatzpunkteBerechnen(*w);
+    EXPECT_FLOAT_EQ(s(5).Ergebnis1.MaP, 0.0f);
+    EXPECT_FLOAT_EQ(s(6).Ergebnis1.MaP, 0.0f);
 }
 
 TEST_F(Rang, DirekterVergleich)
@@ -243,6 +282,12 @@ TEST_F(Rang, MannschaftWertungOrdnetDieMitglieder)
     EXPECT_EQ(s(6).Mannschaftsplatz, 1);
     EXPECT_EQ(s(7).Mannschaftsplatz, 2);
     EXPECT_EQ(s(5).Mannschaftsplatz, 3);
+    // The member places in display order, the empty place last; the rest stays free.
+    EXPECT_EQ(Mannschaftsreihenfolge[1], 2);
+    EXPECT_EQ(Mannschaftsreihenfolge[2], 4);
+    EXPECT_EQ(Mannschaftsreihenfolge[3], 1);
+    EXPECT_EQ(Mannschaftsreihenfolge[4], 3);
+    EXPECT_EQ(Mannschaftsreihenfolge[5], 0);
 }
 
 TEST_F(Rang, Starterlisten)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "foundation/records.h"
 #include "foundation/state.h"
@@ -150,6 +151,30 @@ TEST_F(RecordsTest, CurrentAndRunningSlotFollowTheirNumbers)
     EXPECT_EQ(LaufWettk(), &WettkDaten(6));
     AktWettkNr = 7;
     EXPECT_EQ(AktWettk(), nullptr);
+}
+
+TEST_F(RecordsTest, SelectedStarterAndTeamAreSlotAndIndex)
+{
+    EXPECT_EQ(AktSpieler(), nullptr);
+    EXPECT_EQ(AktMannschaft(), nullptr);
+    AktSpielerSlot = 2;
+    AktSpielerIndex = 17;
+    AktMannschaftSlot = 2;
+    AktMannschaftIndex = 64;
+    EXPECT_EQ(AktSpieler(), nullptr);   // slot 2 is not taken
+    WettkBelegt[2] = 1;
+    EXPECT_EQ(AktSpieler(), &WettkDaten(2).Spieler[17]);
+    EXPECT_EQ(AktMannschaft(), &WettkDaten(2).Mannschaften[64]);
+    for (auto [slot, index] : {std::pair{0, 1}, std::pair{7, 1}, std::pair{2, 0}, std::pair{2, MaxStarter + 1}}) {
+        AktSpielerSlot = static_cast<quint8>(slot);
+        AktSpielerIndex = index;
+        EXPECT_EQ(AktSpieler(), nullptr) << slot << " " << index;
+    }
+    AktMannschaftIndex = MaxMannschaften + 1;
+    EXPECT_EQ(AktMannschaft(), nullptr);
+    ZustandZuruecksetzen();
+    EXPECT_EQ(AktMannschaftSlot, 0);
+    EXPECT_EQ(AktSpielerNr, 0);
 }
 
 TEST_F(RecordsTest, ResetReturnsEverythingToZero)

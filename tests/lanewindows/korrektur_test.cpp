@@ -14,6 +14,10 @@ public:
         Aufrufe << QStringLiteral("Summe(%1,%2,%3,%4,%5,%6)").arg(slot).arg(spieler).arg(haelfte).arg(hinzu).arg(holz).arg(fehler);
     }
     void SatzpunkteBahnpaarSenden(int bahn) override { Aufrufe << QStringLiteral("Satzpunkte(%1)").arg(bahn); }
+    void WurfblattMarke(int bahn, int position, char zeichen) override
+    {
+        Aufrufe << QStringLiteral("Marke(%1,%2,%3)").arg(bahn).arg(position).arg(QLatin1Char(zeichen));
+    }
 };
 
 // Display values [35, code, digits...] sent after a correction, by code.
@@ -154,6 +158,30 @@ TEST_F(KorrekturTest, ClearingPartGoesToAbrAndItsPositions)
     EXPECT_EQ(Sp().AktiverSatz()->Abr, 1);
     EXPECT_EQ(b.AbrZeilen[1].text(), QStringLiteral("4"));
     EXPECT_EQ(Motor.Aufrufe.last(), QStringLiteral("Summe(1,1,2,0,1,0)"));
+}
+
+// The sheet counts throws of the set: a part-2 mark goes to throw Wurf[1] + i + 1, whatever
+// the length of part 1.
+TEST_F(KorrekturTest, SheetMarksOfBothPartsAtTheirThrowNumbers)
+{
+    for (const int wurf1 : {15, 25, 5}) {
+        SlotAnlegen(Bahn, TWettkArt::Mannschaftsspiel, wurf1, 15);
+        WettkDaten(1).DrWurfblatt = 1;
+        BahndruckerEin[Bahn] = true;
+        TBahnZustand &b = Bahnen[Bahn];
+        VolleSetzen(Bahn, QString(wurf1, QLatin1Char('5')));
+        b.AbrWuerfe.setText(QStringLiteral("36"));
+        b.Wurfnummer = static_cast<quint8>(wurf1 + 2);
+        Motor.Aufrufe.clear();
+        QString volle = b.VolleWuerfe.text();
+        volle[1] = QLatin1Char('4');
+        TKorrekturLogik(Bahn).WuerfeKorrigieren(volle, QStringLiteral("37"), true);
+        EXPECT_TRUE(Motor.Aufrufe.contains(QStringLiteral("Marke(%1,2,4)").arg(Bahn))) << wurf1;
+        EXPECT_TRUE(Motor.Aufrufe.contains(QStringLiteral("Marke(%1,%2,7)").arg(Bahn).arg(wurf1 + 2)))
+            << wurf1 << " " << Motor.Aufrufe.join(QLatin1Char(' ')).toStdString();
+        Gesendet(Bahn);
+    }
+    BahndruckerEin[Bahn] = false;
 }
 
 TEST_F(KorrekturTest, CodeOfMorvakControls)

@@ -1,6 +1,8 @@
 #include "livespiel.h"
 
+#include "engine/live/mannschaftsspiel.h"
 #include "engine/ports.h"
+#include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
@@ -59,6 +61,28 @@ TWettkDef &TLiveSpiel::MannschaftsspielAnlegen()
     for (int i = 1; i <= 4; ++i) {
         w.Mannschaften[1].Mitglieder[i] = i;
         w.Mannschaften[2].Mitglieder[i] = i + 10;
+    }
+    return w;
+}
+
+TWettkDef &TLiveSpiel::BisZurSuddenVictory(int svWuerfe)
+{
+    MannschaftsspielAnlegen();
+    w.Satzpunkte = 1;
+    w.SVictory1Spiel = 1;
+    w.Zusatzwert1 = svWuerfe;
+    Umgebung.Dialoge.Antworten = {mrJa};
+    MannschaftsspielStarten(1);
+    Takt();
+    for (int runde = 1; runde <= 4; ++runde) {
+        for (int bahn : {1, 2})
+            for (std::uint16_t bild : {0x01FF, 0x001F, 0x0007})
+                Wurf(bahn, bild);
+        Verwerfen();
+        Satzende(1);
+        Satzende(2);
+        if (runde < 4)
+            Weiter();
     }
     return w;
 }

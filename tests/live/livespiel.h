@@ -15,6 +15,9 @@ public:
 
     // Plan A: 2 lanes, one set per player, four players per team; 2 + 1 throws.
     TWettkDef &MannschaftsspielAnlegen();
+    // The team game in points play with a Sudden Victory of `svWuerfe` throws after one game:
+    // started, four level rounds played; the Sudden Victory question is answered yes.
+    TWettkDef &BisZurSuddenVictory(int svWuerfe);
     // Duels on lanes 1-2 with three ready starters (1 and 3 on lane 1, 2 on lane 2), 2 + 1
     // throws, automatic round change, Sudden Victory per set with two throws.
     TWettkDef &EinzelwettbewerbAnlegen();

@@ -3,6 +3,7 @@
 #include "foundation/state.h"
 #include "livespiel.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,25 +201,7 @@ namespace {
 TEST(Mannschaftsspiel, PunktespielEndetMitSuddenVictory)
 {
     TLiveSpiel s;
-    TWettkDef &w = s.MannschaftsspielAnlegen();
-    w.Satzpunkte = 1;
-    w.SVictory1Spiel = 1;
-    w.Zusatzwert1 = 2;
-    s.Umgebung.Dialoge.Antworten = {mrJa};
-    MannschaftsspielStarten(1);
-    s.Takt();
-    for (int runde = 1; runde <= 4; ++runde) {
-        for (int bahn : {1, 2}) {
-            s.Wurf(bahn, 0x01FF);
-            s.Wurf(bahn, 0x001F);
-            s.Wurf(bahn, 0x0007);
-        }
-        s.Verwerfen();
-        s.Satzende(1);
-        s.Satzende(2);
-        if (runde < 4)
-            s.Weiter();
-    }
+    TWettkDef &w = s.BisZurSuddenVictory(2);
     ASSERT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
     EXPECT_EQ(s.Umgebung.Dialoge.Fragen[0].zeile1, QStringLiteral("Sudden Victory durchführen ?"));
     EXPECT_FLOAT_EQ(w.Mannschaften[1].TotalMaP, w.Mannschaften[2].TotalMaP);
@@ -253,6 +236,63 @@ TEST(Mannschaftsspiel, PunktespielEndetMitSuddenVictory)
     EXPECT_EQ(w.InfoanzWert, 1);
     s.EndeTimer();
     EXPECT_EQ(w.Status, TWettkStatus::Fertig);
+}
+
+} // namespace
+
+namespace {
+
+// Frames of `rahmen` whose first byte is `op`.
+int anzahl(const std::vector<std::vector<int>> &rahmen, int op)
+{
+    return static_cast<int>(std::count_if(rahmen.begin(), rahmen.end(), [op](const auto &r) { return !r.empty() && r[0] == op; }));
+}
+
+// The lane-ready handshake of every control variant: what the two lanes get before play
+// begins with practice, and that play begins in each variant, also in 3 and 4, which get
+// none of the handshake commands.
+TEST(Mannschaftsspiel, HandshakeJeSteuerungsvariante)
+{
+    const std::vector<int> parameter{44, 177, 3};   // (2 + 1) throws x 1 set
+    for (int v = 0; v <= 4; ++v) {
+        SCOPED_TRACE(v);
+        TLiveSpiel s(v);
+        TWettkDef &w = s.MannschaftsspielAnlegen();
+        w.ProbeWert1 = 5;
+        MannschaftsspielStarten(1);
+        s.Takt();
+        const auto b1 = s.Gesendet(1), b2 = s.Gesendet(2);
+        EXPECT_EQ(w.SpielLaeuft, 1);
+        EXPECT_EQ(w.Phase, WettkPhase::Probe);
+        EXPECT_TRUE(Bahnen[1].Bereit && Bahnen[2].Bereit);
+        EXPECT_EQ(Bahnen[1].Spielerindex, 1);
+        EXPECT_EQ(Bahnen[2].Spielerindex, 11);
+        switch (v) {
+        case 0:
+            EXPECT_TRUE(FolgeEnthalten(b1, {{230, 1}, {3, 0x11}, {34, 91, 5, 1}}));
+            EXPECT_TRUE(FolgeEnthalten(b2, {{230, 11}, {3, 0x11}, {34, 91, 5, 2}}));
+            EXPECT_EQ(anzahl(b1, 234), 1);   // the name
+            break;
+        case 1:
+            // The game code once to the first lane, the names and parameters after the last
+            // lane is ready; the second lane gets none of it.
+            EXPECT_EQ(anzahl(b1, 12), 1);
+            EXPECT_TRUE(FolgeEnthalten(b1, {{12, 0x11}, {170, 1, 83, 112, 49, 0, 0, 0}, {170, 11, 83, 112, 49, 49, 0, 0},
+                                            {44, 91, 5}, parameter, {44, 181, 2}, {44, 183, 4}, {3, 0x11}}));
+            for (int op : {12, 230, 3, 44, 170})
+                EXPECT_EQ(anzahl(b2, op), 0) << op;
+            break;
+        case 2:
+            EXPECT_TRUE(FolgeEnthalten(b1, {{12, 0x11}, {230, 1}, {30, 0, 5, 2, 1, 5}}));
+            EXPECT_TRUE(FolgeEnthalten(b2, {{12, 0x11}, {230, 11}, {30, 0, 5, 2, 1, 5}}));
+            EXPECT_EQ(anzahl(b1, 3) + anzahl(b1, 44), 0);
+            break;
+        default:
+            for (const auto &b : {b1, b2})
+                for (int op : {12, 29, 230, 3, 44, 30, 34, 35, 170, 174, 175, 234, 238, 239})
+                    EXPECT_EQ(anzahl(b, op), 0) << op;
+        }
+    }
 }
 
 } // namespace

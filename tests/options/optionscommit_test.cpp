@@ -110,12 +110,32 @@ TEST_F(OptionenTest, UngueltigeZahlfelderLassenAllesUnveraendert)
         EXPECT_TRUE(dienste.konfig.empty());
     }
     TOptionenWerte w = OptionenWerteLaden();
-    w.ZeitUpdateInterv = QStringLiteral("5000");
+    w.ZeitUpdateInterv = QStringLiteral("1193");
     w.ZeitUpdate = true;
     EXPECT_TRUE(OptionsCommit::Pruefen(w).isEmpty());
     ASSERT_TRUE(OptionsCommit(dienste).Ausfuehren(w, w));
     EXPECT_TRUE(dienste.zeitAn);
     EXPECT_EQ(dienste.zeitMs, 2147483647u);   // bounded to what the timer holds
+}
+
+// 1193 hours is the most the clock update can be set to; the default and a larger value
+// stored by an older version are shown within that range, so OK passes unedited.
+TEST_F(OptionenTest, StundenDerZeitaktualisierungBis1193)
+{
+    TOptionenWerte w = OptionenWerteLaden();
+    EXPECT_EQ(w.ZeitUpdateInterv, QStringLiteral("1193"));
+    EXPECT_TRUE(OptionsCommit::Pruefen(w).isEmpty());
+
+    w.ZeitUpdateInterv = QStringLiteral("1194");
+    const auto fehler = OptionsCommit::Pruefen(w);
+    ASSERT_EQ(fehler.size(), 1);
+    EXPECT_EQ(fehler.first().Seite, 12);
+    EXPECT_TRUE(fehler.first().Text.contains(QStringLiteral("1193")));
+
+    ZeitUpdateInterv = 3600;
+    EXPECT_EQ(OptionenWerteLaden().ZeitUpdateInterv, QStringLiteral("1193"));
+    ZeitUpdateInterv = 24;
+    EXPECT_EQ(OptionenWerteLaden().ZeitUpdateInterv, QStringLiteral("24"));
 }
 
 TEST_F(OptionenTest, DefinitionenLoeschenEntferntNurNeuGeschriebeneSchluessel)

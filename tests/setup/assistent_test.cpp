@@ -23,9 +23,7 @@ protected:
         e.Name = QStringLiteral("Kegelfreunde");
         e.Bahnanlage = QStringLiteral("Sporthalle Nord");
         e.Ort = QStringLiteral("Fulda");
-        for (const char *n : {"Daten", "Export", "Temp", "Formulare"})
-            (n[0] == 'D' ? e.DatenDir : n[0] == 'E' ? e.ExportDir : n[0] == 'T' ? e.TempDir : e.FormularDir) =
-                m_daten.filePath(QString::fromLatin1(n));
+        ArbeitsordnerSetzen(e, m_daten);
         e.PcEinheitIndex = -1;
         e.Wurfvorwahl = e.Gruppen = e.Klassen = e.Spielarten = e.Probe = e.Formulare = true;
         return e;

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program state, an empty database folder D and a settings file in a separate folder
 // for each test; a helper that asks the Firebird console tool isql-fb.
+#include "app/setup/assistentlogik.h"
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/laden.h"
@@ -13,6 +14,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The wizard's folder page: the four working folders below `ordner`.
+inline void ArbeitsordnerSetzen(TAssistentEingaben &e, const QTemporaryDir &ordner)
+{
+    e.DatenDir = ordner.filePath(QStringLiteral("Daten"));
+    e.ExportDir = ordner.filePath(QStringLiteral("Export"));
+    e.TempDir = ordner.filePath(QStringLiteral("Temp"));
+    e.FormularDir = ordner.filePath(QStringLiteral("Formulare"));
+}
 
 class SetupTest : public ::testing::Test {
 protected:

@@ -70,6 +70,7 @@ protected:
         w.DrZentral = 0;
         w.DrSparmodus = 0;
         w.Durchgang = 1;
+        w.DrGedruckt = 0;
     }
     void TearDown() override
     {
@@ -136,7 +137,30 @@ TEST_F(Wurfblattdrucker, ZentralBlockVonSechsBrauchtEinenDrucker)
     EXPECT_TRUE(WurfblattdruckerZentralStarten(1));
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(BahnDrucker[n], 2) << n;
-    EXPECT_TRUE(DrZentralGestartet[1]);
+    EXPECT_EQ(WettkDaten(1).DrGedruckt, 1);
+}
+
+// Whether the central printing of a slot has claimed its printers is the slot's own state: a
+// game opened anew in the slot claims them again.
+TEST_F(Wurfblattdrucker, ZentralerDruckNeuerSpieleImSelbenSlotBeanspruchtWieder)
+{
+    IBahnDrucker *vorher = BahnbusHaken.Drucker;
+    WurfblattdruckerAnmelden();
+    IBahnDrucker *port = BahnbusHaken.Drucker;
+    BahnbusHaken.Drucker = vorher;
+    ASSERT_TRUE(port);
+    WettkDaten(1).DrZentral = 1;
+    bahnen(1, 2);
+    drucker(1, 1, 2);
+    EXPECT_FALSE(port->ZentralGestartet(1));
+    ASSERT_TRUE(WurfblattdruckerZentralStarten(1));
+    EXPECT_TRUE(port->ZentralGestartet(1));
+    EXPECT_FALSE(port->ZentralGestartet(2));
+
+    WettkDaten(1).DrGedruckt = 0;   // what the set-up of a new game in the slot does
+    EXPECT_FALSE(port->ZentralGestartet(1));
+    EXPECT_FALSE(port->ZentralGestartet(0));
+    EXPECT_FALSE(port->ZentralGestartet(7));
 }
 
 TEST_F(Wurfblattdrucker, ZentralBlockVonAchtInZweiGruppen)

@@ -18,6 +18,7 @@
 #include "data/settings/einstellungen.h"
 #include "kartenhilfe.h"
 #include "lanes/cards/chipkarte.h"
+#include "foundation_ui/kindrahmen.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -40,23 +41,12 @@
 namespace {
 
 // The main window as the child window sees it: records what it is told.
-class TAufzeichnenderRahmen : public IKindRahmen {
+class TAufzeichnenderRahmen : public TTestRahmen {
 public:
-    QWidget Bereich;
     QString Status1, Status2, Zentrale, Menue;
-    QWidget *Kindbereich() override { return &Bereich; }
-    void KindbereichFarbe(const QString &) override {}
-    void FensterhoeheSetzen(int, bool) override {}
-    int Vollhoehe() const override { return 600; }
-    void HauptfensterAnordnen() override {}
-    void HauptfensterAktualisieren() override {}
-    void KategorieMarkieren(const QString &, const QString &) override {}
     void StatusTextSetzen(const QString &text) override { Status1 = text; }
     QMenu *Bearbeiten = nullptr;
     void MenuesEinhaengen(QMenu *, QMenu *, QMenu *, QMenu *bearbeiten, QMenu *) override { Bearbeiten = bearbeiten; }
-    void MenuesZuruecknehmen() override {}
-    void StartseiteBilder(bool) override {}
-    void InternationalSperren(bool) override {}
     void ZustandstextSetzen(const QString &text) override { Status2 = text; }
     void SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue) override
     {

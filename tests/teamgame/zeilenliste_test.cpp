@@ -81,7 +81,7 @@ TEST(SpielAllgemein, RundreiseMitErgebnissen)
     EXPECT_EQ(zeilen[82], QStringLiteral("False,False,True,False,False,False,True,False,False,False,False"));
     EXPECT_EQ(zeilen[86], QStringLiteral("0412"));
     EXPECT_EQ(zeilen[89], QStringLiteral("2,5"));
-    for (int spare : {4, 73, 78, 79})
+    for (int spare : {73, 78, 79})
         EXPECT_TRUE(zeilen[spare].isEmpty()) << spare;
     // No stored password is in clear.
     for (const char *geheim : {"geheim99", "dbkennwort", "ticker1"})
@@ -193,13 +193,65 @@ TEST(SpielAllgemein, MailEintragAbgeleitet)
     w->EmailAn = "Presse";
     auto r = neuesSpiel();
     SpielAllgemeinLesen(*r, SpielAllgemeinSchreiben(*w), false);
-    EXPECT_EQ(r->EmailListeName, "presse@example.org");
-    EXPECT_EQ(r->EmailListeAdresse, "Spielergebnis");
+    EXPECT_EQ(r->EmailAdresse, "presse@example.org");
+    EXPECT_EQ(r->EmailBetreff, "Spielergebnis");
     w->EmailAn = "Weg";
     SpielAllgemeinLesen(*r, SpielAllgemeinSchreiben(*w), false);
-    EXPECT_EQ(r->EmailListeName, "");
-    EXPECT_EQ(r->EmailListeAdresse, "Spielergebnis");
+    EXPECT_EQ(r->EmailAdresse, "");
+    EXPECT_EQ(r->EmailBetreff, "Spielergebnis");
     EnginePortsSetzen(vorher);
+}
+
+// Lists of older versions hold the live-ticker password of line 43 in clear and leave line 4
+// empty; lists written now mark line 4 and scramble it. Both read back to the password, with
+// and without results.
+TEST(SpielAllgemein, LivetickerKennwortAlterListenInKlartext)
+{
+    auto w = neuesSpiel();
+    w->LivetickerPasswort = "ticker1";
+    const QStringList neu = SpielAllgemeinSchreiben(*w);
+    EXPECT_FALSE(neu[4].isEmpty());
+    EXPECT_NE(neu[43], QStringLiteral("ticker1"));
+    QStringList alt = neu;
+    alt[4].clear();
+    alt[43] = QStringLiteral("ticker1");
+    for (const QStringList &liste : {neu, alt})
+        for (bool mitErgebnissen : {true, false}) {
+            auto r = neuesSpiel();
+            SpielAllgemeinLesen(*r, liste, mitErgebnissen);
+            EXPECT_EQ(r->LivetickerPasswort, "ticker1") << liste[4].toStdString() << mitErgebnissen;
+        }
+    // A list that ends before line 43 keeps the slot's value.
+    auto r = neuesSpiel();
+    r->LivetickerPasswort = "vorher";
+    SpielAllgemeinLesen(*r, alt.mid(0, 40), true);
+    EXPECT_EQ(r->LivetickerPasswort, "vorher");
+}
+
+// The game page's address and list (lines 41-42) are the slot's own copies; a game read as not
+// finished continues.
+TEST(SpielAllgemein, WebspielzeilenUndFortsetzbarGehoerenDemSlot)
+{
+    WebspielAdresse = QStringLiteral("programmweit");
+    WebspielListe = QStringLiteral("programmweit");
+    auto w = neuesSpiel();
+    w->WebspielAdresse = QStringLiteral("https://spiel.example/liga");
+    w->WebspielListe = QStringLiteral("Liga");
+    QStringList zeilen = SpielAllgemeinSchreiben(*w);
+    EXPECT_EQ(zeilen[41], QStringLiteral("https://spiel.example/liga"));
+    EXPECT_EQ(zeilen[42], QStringLiteral("Liga"));
+    EXPECT_EQ(zeilen[118], QStringLiteral("False"));
+    auto r = neuesSpiel();
+    SpielAllgemeinLesen(*r, zeilen, true);
+    EXPECT_EQ(r->WebspielListe, QStringLiteral("Liga"));
+    EXPECT_EQ(WebspielListe, QStringLiteral("programmweit"));
+    EXPECT_EQ(r->Fortsetzbar, 1);
+    zeilen[118] = QStringLiteral("True");
+    auto f = neuesSpiel();
+    SpielAllgemeinLesen(*f, zeilen, true);
+    EXPECT_EQ(f->Fortsetzbar, 0);
+    WebspielAdresse.clear();
+    WebspielListe.clear();
 }
 
 TEST(MannschaftAllgemein, RundreiseTeiltDieWebzeilen)

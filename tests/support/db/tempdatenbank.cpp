@@ -5,20 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// Test databases live in memory when the system offers it: every commit writes through.
-QString ordnerVorlage()
+QString DatenbankOrdnerVorlage(const QString &name)
 {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
     if (shm.isDir() && shm.isWritable())
-        return QStringLiteral("/dev/shm/varnix-db-XXXXXX");
-    return QDir::tempPath() + QStringLiteral("/varnix-db-XXXXXX");
+        return QStringLiteral("/dev/shm/") + name + QStringLiteral("-XXXXXX");
+    return QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX");
 }
 
-} // namespace
-
-TTempDatenbanken::TTempDatenbanken(bool anlegen) : m_ordner(ordnerVorlage())
+TTempDatenbanken::TTempDatenbanken(bool anlegen) : m_ordner(DatenbankOrdnerVorlage(QStringLiteral("varnix-db")))
 {
     FirebirdUmgebungVorbereiten();
     m_db = std::make_unique<TDatenbank>();

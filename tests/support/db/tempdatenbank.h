@@ -10,6 +10,10 @@
 // Readable QString values in test failures.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
+// A template for QTemporaryDir: test databases live in memory when the system offers it, since
+// every commit writes through.
+QString DatenbankOrdnerVorlage(const QString &name);
+
 class TTempDatenbanken {
 public:
     // Creates the folder and the data module (protocol Local, user SYSDBA); with `anlegen` also

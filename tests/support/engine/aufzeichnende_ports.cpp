@@ -47,9 +47,9 @@ void TAufzeichnendeWurfliste::EintragLoeschen(int bahn, int wurfnr)
     m_p.add(QStringLiteral("WurflisteLoeschen %1 %2").arg(bahn).arg(wurfnr));
 }
 void TAufzeichnendeWurfliste::BahnLoeschen(int bahn) { m_p.add(QStringLiteral("WurflisteBahnLoeschen %1").arg(bahn)); }
-std::vector<TWurflisteZeile> TAufzeichnendeWurfliste::Lesen(int bahn)
+std::vector<TWurflisteZeile> TAufzeichnendeWurfliste::Lesen(int bahn, const QString &kurzname)
 {
-    m_p.add(QStringLiteral("WurflisteLesen %1").arg(bahn));
+    m_p.add(QStringLiteral("WurflisteLesen %1 %2").arg(bahn).arg(kurzname));
     auto it = zeilen.find(bahn);
     return it == zeilen.end() ? std::vector<TWurflisteZeile>{} : it->second;
 }

@@ -37,7 +37,7 @@ public:
     void Speichern(int bahn, int wurfnr, int status, std::uint16_t wurfbild) override;
     void EintragLoeschen(int bahn, int wurfnr) override;
     void BahnLoeschen(int bahn) override;
-    std::vector<TWurflisteZeile> Lesen(int bahn) override;
+    std::vector<TWurflisteZeile> Lesen(int bahn, const QString &kurzname) override;
     bool vorhanden = true;
     std::map<int, std::vector<TWurflisteZeile>> zeilen;   // by lane
 private:
