@@ -7,6 +7,8 @@
 // notification to a subsystem that is not there is dropped, and the port stays listed as missing
 // by the wiring check.
 #include <QString>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class TPortBasis {
@@ -54,9 +56,12 @@ private:
     I *m_impl = nullptr;
 };
 
-// Installs an implementation for one scope (tests), then puts back what was there.
-template <class P, class I>
+// Installs an implementation for one scope (tests), then puts back what was there. The
+// interface comes from the port, so a test double of a derived class goes in as it is.
+template <class P>
 class TPortErsatz {
+    using I = std::remove_pointer_t<decltype(std::declval<P &>().Installation())>;
+
 public:
     TPortErsatz(P &port, I *impl) : m_port(port), m_alt(port.Setzen(impl)) {}
     ~TPortErsatz() { m_port.Setzen(m_alt); }

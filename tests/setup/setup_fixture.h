@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program state, an empty database folder D and a settings file in a separate folder
-// for each test; a helper that asks the Firebird console tool isql-fb.
+// for each test; a helper that asks the Firebird console tool isql-fb; a recording relay port.
+#include "app/ports.h"
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/laden.h"
@@ -13,6 +14,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The relay ports of the lane switching that the calendar options set up.
+class TRelaisports : public TBahnschaltungFehlt {
+public:
+    QList<int> ports;
+    void SchnittstelleEinstellen(int port) override { ports << port; }
+};
 
 class SetupTest : public ::testing::Test {
 protected:
