@@ -7,6 +7,8 @@
 // notification to a subsystem that is not there is dropped, and the port stays listed as missing
 // by the wiring check.
 #include <QString>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class TPortBasis {
@@ -54,8 +56,9 @@ private:
     I *m_impl = nullptr;
 };
 
-// Installs an implementation for one scope (tests), then puts back what was there.
-template <class P, class I>
+// Installs an implementation for one scope (tests), then puts back what was there. The
+// interface comes from the port, so a test double of a derived class goes in as it is.
+template <class P, class I = std::remove_pointer_t<decltype(std::declval<P &>().Installation())>>
 class TPortErsatz {
 public:
     TPortErsatz(P &port, I *impl) : m_port(port), m_alt(port.Setzen(impl)) {}
@@ -67,6 +70,8 @@ private:
     P &m_port;
     I *m_alt;
 };
+template <class P, class D>
+TPortErsatz(P &, D *) -> TPortErsatz<P>;
 
 // The notice of a function that this version does not have:
 // "<funktion> ist in dieser Version nicht verfügbar !" (group "Hinweis").

@@ -167,7 +167,8 @@ def pruefen(wurzel):
             with open(os.path.join(wurzel, datei), encoding="utf-8", errors="replace") as f:
                 for nr, zeile in enumerate(f, 1):
                     m = INCLUDE.match(zeile)
-                    if not m:
+                    # the meta-object code generated for the file itself
+                    if not m or m.group(1) == os.path.splitext(d)[0] + ".moc":
                         continue
                     ziel = aufloesen(wurzel, datei, m.group(1))
                     grund = erlaubt(datei, ziel)

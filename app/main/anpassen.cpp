@@ -1,5 +1,6 @@
 #include "app/main/anpassen.h"
 
+#include "foundation/ui/befehlsnamen.h"
 #include "foundation/colors.h"
 #include "foundation/constants.h"
 #include "foundation/dialoghook.h"
@@ -8,7 +9,7 @@
 #include "foundation/ui/fensterdispatch.h"
 #include "data/anmeldung.h"
 #include "app/main/benutzerrechte.h"
-#include "app/main/dienste.h"
+#include "foundation/ui/befehle.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/hauptfensterregeln.h"
@@ -803,7 +804,7 @@ void TAnpassen::BtnOkClick()
 void AnpassenRegistrieren()
 {
     DialogFabrikRegistrieren(TDialogArt::Anpassen, [] { return new TAnpassen(Main); });
-    for (const char *eintrag : {"MAnpassen", "MMainAnpassen"})
+    for (const char *eintrag : {Befehl::MAnpassen, Befehl::MMainAnpassen})
         BefehlRegistrieren(QString::fromLatin1(eintrag), [] {
             if (IstAdministrator(AngemeldeterBenutzer.Name))
                 AnpassenDialogZeigen();

@@ -1,35 +1,27 @@
 #include "app/main/anzeigebefehle.h"
 
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uebersetzung.h"
-#include "app/main/dienste.h"
 #include "app/main/hauptfenster.h"
+#include "app/ports.h"
 #include "data/settings/einstellungen.h"
+#include "displays/infoanzeige.h"
+#include "displays/mannschaftsanzeige.h"
+#include "displays/monitoranzeige.h"
+#include "displays/namensanzeige.h"
+#include "engine/scoring/datensaetze.h"
 #include "lanes/panels/bahnenlogik.h"
 #include "lanes/panels/korrektur.h"
 #include "lanes/panels/steuerung.h"
 
+#include <functional>
 #include <vector>
 
-TAnzeigeBefehlDienste &AnzeigeBefehlDienste()
-{
-    static TAnzeigeBefehlDienste d = [] {
-        TAnzeigeBefehlDienste n;
-        n.TastaturZeigen = SteuerungZeigen;
-        n.KorrekturZeigen = KorrekturZeigen;
-        n.BahnenZeigen = BahnenFensterZeigen;
-        n.SpielberichtZeigen = SpielberichtFensterZeigen;
-        n.MannschaftsberichtZeigen = MannschaftsberichtFensterZeigen;
-        return n;
-    }();
-    return d;
-}
-
 namespace {
-
-TAnzeigeBefehlDienste &D() { return AnzeigeBefehlDienste(); }
 
 void auffrischen()
 {
@@ -39,8 +31,7 @@ void auffrischen()
 
 TAnzeigeStand anzeigeStand()
 {
-    const auto &f = HauptfensterDienste().AnzeigeStand;
-    return f ? f() : TAnzeigeStand{};
+    return Anzeigestand->Stand();
 }
 
 void mannschanzEinschalten()
@@ -50,14 +41,15 @@ void mannschanzEinschalten()
         return;
     w->MannschanzAktualisieren = w->Art == TWettkArt::Mannschaftsspiel && !w->MannschanzAktualisieren ? 1 : 0;
     if (w->MannschanzAktualisieren) {
-        D().MannschanzZuordnen(w->ErsteBahn, w->LetzteBahn);
-        const int besitzer = D().MannschanzBesitzer(w->ErsteBahn);
+        if (TMannschaftsanzeige *m = Mannschaftsanzeige())
+            m->AnzeigenZuordnen(w->ErsteBahn, w->LetzteBahn);
+        const int besitzer = MannschaftsanzeigeBesitzer(w->ErsteBahn);
         if (besitzer == 0)
-            D().MannschanzBesitzerSetzen(w->ErsteBahn, AktWettkNr);
+            MannschaftsanzeigeBesitzerSetzen(w->ErsteBahn, AktWettkNr);
         else if (besitzer != AktWettkNr)
             w->MannschanzAktualisieren = 0;
     }
-    D().MannschaftsanzeigeSchalten();
+    MannschaftsanzeigeSchalten();
 }
 
 void namenanzSchalten(bool umschalten)
@@ -66,7 +58,7 @@ void namenanzSchalten(bool umschalten)
     if (!w || (umschalten && !NamenAnzeige))
         return;
     w->NamenanzAktualisieren = umschalten ? !w->NamenanzAktualisieren : 1;
-    D().NamenanzeigeSchalten();
+    NamenanzeigeSchalten();
 }
 
 void grossanzEinschalten()
@@ -74,7 +66,7 @@ void grossanzEinschalten()
     TWettkDef *w = AktWettk();
     if (!w || !anzeigeStand().GrossanzSchirme || !GrossAnzeige)
         return;
-    D().GrossanzeigeSchalten(w, !anzeigeStand().Grossanz);
+    Grossanzeige->Schalten(w, !anzeigeStand().Grossanz);
     auffrischen();
 }
 
@@ -84,7 +76,7 @@ void grossanzUpdate()
     if (!w || !anzeigeStand().GrossanzSchirme)
         return;
     w->GrossanzAktiv = 1;
-    D().GrossanzeigeAktualisieren(*w);
+    Grossanzeige->Aktualisieren(*w);
 }
 
 void monitorEinschalten()
@@ -93,7 +85,10 @@ void monitorEinschalten()
         return;
     TWettkDef *w = AktWettk();
     const bool an = w ? w->MonitorAktiv != 0 : anzeigeStand().MonitorOhneSlot;
-    D().MonitoranzeigeSchalten(w, !an);
+    if (an)
+        MonitoranzeigeAusschalten(SlotNummer(w));
+    else
+        MonitoranzeigeEinschalten(SlotNummer(w));
     auffrischen();
 }
 
@@ -101,7 +96,7 @@ void monitorUpdate()
 {
     TWettkDef *w = AktWettk();
     if (w && w->MonitorAktiv)
-        D().MonitoranzeigeSpielSenden(*w);
+        MonitoranzeigeSpielSenden(SlotNummer(w));
 }
 
 void infoEinschalten()
@@ -109,13 +104,17 @@ void infoEinschalten()
     if (!InfoAnzeige)
         return;
     TWettkDef *w = AktWettk();
-    if (!w) {
-        D().InfoanzeigeSchalten(nullptr, !anzeigeStand().InfoOhneSlot);
-    } else if (D().InfoanzeigenZugeordnet(*w)) {
-        D().InfoanzeigeSchalten(w, !w->InfoanzAktiv);
-    } else {
+    bool an = false;
+    if (!w)
+        an = anzeigeStand().InfoOhneSlot;
+    else if (w->Infoanzeige.Art != 0)   // the slot's info mask is not empty
+        an = w->InfoanzAktiv != 0;
+    else
         return;
-    }
+    if (an)
+        InfoanzeigeAusschalten(SlotNummer(w));
+    else
+        InfoanzeigeEinschalten(SlotNummer(w));
     auffrischen();
 }
 
@@ -125,7 +124,7 @@ void infoUpdate()
     if (!w)
         return;
     w->InfoanzAktiv = 1;
-    D().InfoanzeigeSpielSenden(*w, true);
+    InfoanzeigeSpielSenden(SlotNummer(w), true);
 }
 
 bool artInGebrauch(TAnzeigeArt art)
@@ -150,13 +149,13 @@ const std::vector<TKonfigEintrag> &konfigEintraege()
 {
     using A = TAnzeigeArt;
     static const std::vector<TKonfigEintrag> e{
-        {"MMannschanzKonfig", A::Mannschaft, 0}, {"MNamenanzKonfig", A::Namen, 1},
-        {"MNamenanzWerbung", A::Namen, 2},       {"MGrossanzKonfig", A::Gross, 1},
-        {"MGrossanzWerbung", A::Gross, 2},       {"MGrossanzLaufschrift", A::Gross, 5},
-        {"MGrossanzLayout", A::Gross, -1},       {"MMonitorKonfig", A::Monitor, 1},
-        {"MMonitorWerbung", A::Monitor, 2},      {"MMonitorLayout", A::Monitor, 5},
-        {"MInfoKonfig", A::Info, 1},             {"MInfoWerbung", A::Info, 2},
-        {"MInfoLaufschrift", A::Info, 5},        {"MInfoLayout", A::Info, -1},
+        {Befehl::MMannschanzKonfig, A::Mannschaft, 0}, {Befehl::MNamenanzKonfig, A::Namen, 1},
+        {Befehl::MNamenanzWerbung, A::Namen, 2},       {Befehl::MGrossanzKonfig, A::Gross, 1},
+        {Befehl::MGrossanzWerbung, A::Gross, 2},       {Befehl::MGrossanzLaufschrift, A::Gross, 5},
+        {Befehl::MGrossanzLayout, A::Gross, -1},       {Befehl::MMonitorKonfig, A::Monitor, 1},
+        {Befehl::MMonitorWerbung, A::Monitor, 2},      {Befehl::MMonitorLayout, A::Monitor, 5},
+        {Befehl::MInfoKonfig, A::Info, 1},             {Befehl::MInfoWerbung, A::Info, 2},
+        {Befehl::MInfoLaufschrift, A::Info, 5},        {Befehl::MInfoLayout, A::Info, -1},
     };
     return e;
 }
@@ -174,13 +173,13 @@ void internetUpdate()
         return;
     const QString routine = WebRoutine(w->Art, w->WebUpdateArt);
     if (!routine.isEmpty())
-        D().WebSenden(routine, *w);
+        Weboptionen->Senden(routine, *w);
 }
 
 void bahnsteuerung()
 {
     const TWettkDef *w = AktWettk();
-    D().TastaturZeigen(w ? w->ErsteBahn : 1);
+    SteuerungZeigen(w ? w->ErsteBahn : 1);
 }
 
 void korrektur()
@@ -190,16 +189,16 @@ void korrektur()
     const TWettkDef *w = BahnSlot(AktBahn);
     if (!w || w->Status != TWettkStatus::Gestartet || Bahnen[AktBahn].Zustand == 1)
         return;
-    D().KorrekturZeigen(AktBahn);
+    KorrekturZeigen(AktBahn);
 }
 
 void spielbericht()
 {
     const TWettkArt art = aktArt();
     if (art == TWettkArt::Einzelwettbewerb)
-        D().MannschaftsberichtZeigen(1);
+        MannschaftsberichtFensterZeigen(1);
     else if (art == TWettkArt::Mannschaftsspiel)
-        D().SpielberichtZeigen(1);
+        SpielberichtFensterZeigen(1);
 }
 
 void vorschau()
@@ -207,7 +206,7 @@ void vorschau()
     const TWettkDef *w = AktWettk();
     if (!w)
         return;
-    D().Vorschau(w->Formulargruppe, TextZurueckUebersetzen(QStringLiteral("Laufzeit"), w->Formularauswahl),
+    Formulare->Vorschau(w->Formulargruppe, TextZurueckUebersetzen(QStringLiteral("Laufzeit"), w->Formularauswahl),
                  QStringLiteral("Drucker"));
 }
 
@@ -216,9 +215,9 @@ void ausgabe(const QString &routine, bool mail)
     TWettkDef *w = AktWettk();
     if (!w)
         return;
-    if (mail && D().MailElternSetzen)
-        D().MailElternSetzen(Main);
-    D().Ausgabe(routine, *w);
+    if (mail)
+        Wettkampfausgabe->MailElternSetzen(Main);
+    Wettkampfausgabe->Ausgabe(routine, *w);
 }
 
 // Calls a slot command of the current slot; nothing without one.
@@ -227,8 +226,6 @@ void mitSlot(const std::function<void(TWettkDef &)> &f)
     if (TWettkDef *w = AktWettk())
         f(*w);
 }
-
-template <typename... F> bool da(const F &...f) { return (static_cast<bool>(f) && ...); }
 
 void eintrag(const char *name, bool bereit, std::function<void()> befehl)
 {
@@ -263,63 +260,66 @@ QString WebRoutine(TWettkArt art, int modus)
 
 void AnzeigeBefehleRegistrieren()
 {
-    const TAnzeigeBefehlDienste &d = D();
-    eintrag("MMannschanzEinschalten",
-            da(d.MannschanzZuordnen, d.MannschanzBesitzer, d.MannschanzBesitzerSetzen, d.MannschaftsanzeigeSchalten),
-            mannschanzEinschalten);
-    eintrag("MMannschanzUpdate", da(d.MannschaftsanzeigeSchalten), [] { D().MannschaftsanzeigeSchalten(); });
-    eintrag("MNamenanzEinschalten", da(d.NamenanzeigeSchalten), [] { namenanzSchalten(true); });
-    eintrag("MNamenanzUpdate", da(d.NamenanzeigeSchalten), [] { namenanzSchalten(false); });
-    eintrag("MGrossanzEinschalten", da(d.GrossanzeigeSchalten), grossanzEinschalten);
-    eintrag("MGrossanzUpdate", da(d.GrossanzeigeAktualisieren), grossanzUpdate);
-    eintrag("MMonitorEinschalten", da(d.MonitoranzeigeSchalten), monitorEinschalten);
-    eintrag("MMonitorUpdate", da(d.MonitoranzeigeSpielSenden), monitorUpdate);
-    eintrag("MInfoEinschalten", da(d.InfoanzeigeSchalten, d.InfoanzeigenZugeordnet), infoEinschalten);
-    eintrag("MInfoUpdate", da(d.InfoanzeigeSpielSenden), infoUpdate);
+    eintrag(Befehl::MMannschanzEinschalten, true, mannschanzEinschalten);
+    eintrag(Befehl::MMannschanzUpdate, true, [] { MannschaftsanzeigeSchalten(); });
+    eintrag(Befehl::MNamenanzEinschalten, true, [] { namenanzSchalten(true); });
+    eintrag(Befehl::MNamenanzUpdate, true, [] { namenanzSchalten(false); });
+    eintrag(Befehl::MGrossanzEinschalten, Grossanzeige.Installiert(), grossanzEinschalten);
+    eintrag(Befehl::MGrossanzUpdate, Grossanzeige.Installiert(), grossanzUpdate);
+    eintrag(Befehl::MMonitorEinschalten, true, monitorEinschalten);
+    eintrag(Befehl::MMonitorUpdate, true, monitorUpdate);
+    eintrag(Befehl::MInfoEinschalten, true, infoEinschalten);
+    eintrag(Befehl::MInfoUpdate, true, infoUpdate);
+    const bool konfiguration = Anzeigekonfiguration.Installiert();
     for (const TKonfigEintrag &k : konfigEintraege()) {
         const QString name = QString::fromLatin1(k.Name);
         const TAnzeigeArt art = k.Art;
-        eintrag(k.Name, da(d.KonfigurationZeigen), [name, art] {
+        eintrag(k.Name, konfiguration, [name, art] {
             if (artInGebrauch(art))
-                D().KonfigurationZeigen(art, KonfigurationSeite(name, aktArt()));
+                Anzeigekonfiguration->Zeigen(art, KonfigurationSeite(name, aktArt()));
         });
     }
-    eintrag("MMonitorService", da(d.ServiceZeigen), [] { D().ServiceZeigen(1); });
-    eintrag("MInfoService", da(d.ServiceZeigen), [] { D().ServiceZeigen(0); });
-    eintrag("MInternetUpdate", da(d.WebSenden), internetUpdate);
-    for (const char *n : {"MInternetKonfig", "MWeboptionen"})
-        eintrag(n, da(d.WeboptionenZeigen), [] { D().WeboptionenZeigen(); });
+    eintrag(Befehl::MMonitorService, konfiguration, [] { Anzeigekonfiguration->ServiceZeigen(1); });
+    eintrag(Befehl::MInfoService, konfiguration, [] { Anzeigekonfiguration->ServiceZeigen(0); });
+    const bool web = Weboptionen.Installiert();
+    eintrag(Befehl::MInternetUpdate, web, internetUpdate);
+    for (const char *n : {Befehl::MInternetKonfig, Befehl::MWeboptionen})
+        eintrag(n, web, [] { Weboptionen->Zeigen(); });
+    eintrag(Befehl::TWeboptionen, true, [] { Weboptionen->Zeigen(); });
 
-    eintrag("MBahnsteuerung", da(d.TastaturZeigen), bahnsteuerung);
-    for (const char *n : {"MBahnenAnzeigen", "BtnBahnen"})
-        eintrag(n, da(d.BahnenZeigen), [] { D().BahnenZeigen(BahnenAnsicht == 4 ? 1 : 2); });
-    eintrag("MBahnenSchalten", da(d.BahnSchaltenZeigen), [] { D().BahnSchaltenZeigen(); });
-    eintrag("MKorrektur", da(d.KorrekturZeigen), korrektur);
+    eintrag(Befehl::MBahnsteuerung, true, bahnsteuerung);
+    for (const char *n : {Befehl::MBahnenAnzeigen, Befehl::BtnBahnen})
+        eintrag(n, true, [] { BahnenFensterZeigen(BahnenAnsicht == 4 ? 1 : 2); });
+    eintrag(Befehl::MBahnenSchalten, Bahnschaltung.Installiert(), [] { Bahnschaltung->Zeigen(); });
+    eintrag(Befehl::MKorrektur, true, korrektur);
 
-    for (const char *n : {"MBearbeiten", "BtnSpielbericht"})
-        eintrag(n, da(d.SpielberichtZeigen, d.MannschaftsberichtZeigen), spielbericht);
-    eintrag("MVorschau", da(d.Vorschau), vorschau);
+    for (const char *n : {Befehl::MBearbeiten, Befehl::BtnSpielbericht})
+        eintrag(n, true, spielbericht);
+    eintrag(Befehl::MVorschau, Formulare.Installiert(), vorschau);
     struct TAusgabe {
         const char *Name, *Routine;
         bool Mail;
     };
-    for (const TAusgabe &a : {TAusgabe{"MDrucken", "WettkampfDrucken", false}, TAusgabe{"MFax", "WettkampfFaxen", false},
-                              TAusgabe{"MEmail", "WettkampfEmailJpg", true}, TAusgabe{"MEmailPdf", "WettkampfEmailPdf", true},
-                              TAusgabe{"MEmailXls", "WettkampfEmailXls", true}}) {
+    const bool ausgabeDa = Wettkampfausgabe.Installiert();
+    for (const TAusgabe &a : {TAusgabe{Befehl::MDrucken, "WettkampfDrucken", false}, TAusgabe{Befehl::MFax, "WettkampfFaxen", false},
+                              TAusgabe{Befehl::MEmail, "WettkampfEmailJpg", true}, TAusgabe{Befehl::MEmailPdf, "WettkampfEmailPdf", true},
+                              TAusgabe{Befehl::MEmailXls, "WettkampfEmailXls", true}}) {
         const QString routine = QString::fromLatin1(a.Routine);
         const bool mail = a.Mail;
-        eintrag(a.Name, da(d.Ausgabe), [routine, mail] { ausgabe(routine, mail); });
+        eintrag(a.Name, ausgabeDa, [routine, mail] { ausgabe(routine, mail); });
     }
-    eintrag("MWebbericht", da(d.WebberichtSenden), [] { mitSlot(D().WebberichtSenden); });
+    eintrag(Befehl::MWebbericht, Liveweb.Installiert(), [] { mitSlot([](TWettkDef &w) { Liveweb->WebberichtSenden(w); }); });
     struct TFormular {
         const char *Name, *Kanal;
     };
-    for (const TFormular &f : {TFormular{"MFormularDrucken", "Drucker"}, TFormular{"MFormularFax", "Fax"},
-                               TFormular{"MFormularEmail", "eMail"}, TFormular{"MFormularEmailPdf", "eMail mit Pdf"},
-                               TFormular{"MFormularWebbericht", "Webbericht"}}) {
+    for (const TFormular &f : {TFormular{Befehl::MFormularDrucken, "Drucker"}, TFormular{Befehl::MFormularFax, "Fax"},
+                               TFormular{Befehl::MFormularEmail, "eMail"}, TFormular{Befehl::MFormularEmailPdf, "eMail mit Pdf"},
+                               TFormular{Befehl::MFormularWebbericht, "Webbericht"}}) {
         const QString kanal = QString::fromLatin1(f.Kanal);
-        eintrag(f.Name, da(d.Formular), [kanal] { mitSlot([&kanal](TWettkDef &w) { D().Formular(w, kanal); }); });
+        eintrag(f.Name, ausgabeDa,
+                [kanal] { mitSlot([&kanal](TWettkDef &w) { Wettkampfausgabe->Formular(w, kanal); }); });
     }
-    eintrag("MDeckblatt", da(d.DeckblattBearbeiten), [] { mitSlot(D().DeckblattBearbeiten); });
-    eintrag("MMailtext", da(d.MailtextBearbeiten), [] { mitSlot(D().MailtextBearbeiten); });
+    const bool spielausgabe = Spielausgabe.Installiert();
+    eintrag(Befehl::MDeckblatt, spielausgabe, [] { mitSlot([](TWettkDef &w) { Spielausgabe->DeckblattBearbeiten(w); }); });
+    eintrag(Befehl::MMailtext, spielausgabe, [] { mitSlot([](TWettkDef &w) { Spielausgabe->MailtextBearbeiten(w); }); });
 }

@@ -1,6 +1,7 @@
 #include "app/main/benutzerrechte.h"
 #include "app/main/hauptfensterregeln.h"
 #include "data/settings/ableitungen.h"
+#include "foundation/ui/uebersetzung.h"
 
 i32 *RechteMaskeZeiger(TBenutzerrechte &r, const QString &schluessel)
 {
@@ -62,10 +63,9 @@ std::map<QString, bool> RechteSichtbarkeit(const TBenutzerrechte &r, const QStri
 }
 
 std::vector<TKategorieDef> KategorienNachRechten(const std::vector<TKategorieDef> &aktuell,
-                                                 const TBenutzerrechte &r, const QString &benutzer,
-                                                 const std::function<QString(const QString &)> &uebersetzen)
+                                                 const TBenutzerrechte &r, const QString &benutzer)
 {
-    auto tr = [&](const QString &t) { return uebersetzen ? uebersetzen(t) : t; };
+    auto tr = [](const QString &t) { return TextUebersetzen(QStringLiteral("Main"), t); };
     if (IstAdministrator(benutzer)) {
         std::vector<TKategorieDef> neu;
         for (const TKategorieDef &k : AdministratorKategorien()) {

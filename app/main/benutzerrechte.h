@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <map>
 
 // The mask of a rights key of section Anpassen ("Schalter", "MWettkampf", "KatWeb", …); 0 for
@@ -21,11 +20,10 @@ i32 *RechteMaskeZeiger(TBenutzerrechte &r, const QString &schluessel);
 std::map<QString, bool> RechteSichtbarkeit(const TBenutzerrechte &r, const QString &benutzer);
 
 // The categories after a login. `aktuell`: the categories as they stand (translated captions).
-// ADMINISTRATOR: the administrator's categories, captions and entries translated. Others: the
-// categories of `aktuell` without those whose "Kategorie" bit is clear.
+// ADMINISTRATOR: the administrator's categories, captions and entries translated (group "Main").
+// Others: the categories of `aktuell` without those whose "Kategorie" bit is clear.
 std::vector<TKategorieDef> KategorienNachRechten(const std::vector<TKategorieDef> &aktuell,
-                                                 const TBenutzerrechte &r, const QString &benutzer,
-                                                 const std::function<QString(const QString &)> &uebersetzen);
+                                                 const TBenutzerrechte &r, const QString &benutzer);
 
 // The entries that the navigation list shows for a category (German name) with its entries as
 // they stand: entry i while flag i of its mask is set; all for ADMINISTRATOR. In "Bahnanlage"

@@ -1,5 +1,6 @@
 #include "app/main/datenlistekommandos.h"
 
+#include "foundation/ui/befehlsnamen.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/datenexport.h"
@@ -12,7 +13,7 @@
 #include "data/db/datenbank.h"
 #include "data/anmeldung.h"
 #include "app/main/datenlistebefehle.h"
-#include "app/main/dienste.h"
+#include "foundation/ui/befehle.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/hauptfensterregeln.h"
 #include "foundation/ui/kindfenster.h"
@@ -844,24 +845,24 @@ void MListeExportierenClick()
 
 void DatenlisteBefehleRegistrieren()
 {
-    BefehlRegistrieren(QStringLiteral("MListeExportieren"), MListeExportierenClick);
-    BefehlRegistrieren(QStringLiteral("MSpeichernWeiter"), MSpeichernWeiterClick);
-    BefehlRegistrieren(QStringLiteral("MSpeichernWeiter1"), MSpeichernWeiterClick);
-    BefehlRegistrieren(QStringLiteral("IFestlegen"), IFestlegenClick);
-    for (const char *e : {"MListeLoeschen", "ILoeschen"})
+    BefehlRegistrieren(Befehl::MListeExportieren, MListeExportierenClick);
+    BefehlRegistrieren(Befehl::MSpeichernWeiter, MSpeichernWeiterClick);
+    BefehlRegistrieren(Befehl::MSpeichernWeiter1, MSpeichernWeiterClick);
+    BefehlRegistrieren(Befehl::IFestlegen, IFestlegenClick);
+    for (const char *e : {Befehl::MListeLoeschen, Befehl::ILoeschen})
         BefehlRegistrieren(QString::fromLatin1(e), MListeLoeschenClick);
-    BefehlRegistrieren(QStringLiteral("MMarkieren"), MMarkierenClick);
-    BefehlRegistrieren(QStringLiteral("MMarkierungLoeschen"), MMarkierungLoeschenClick);
-    BefehlRegistrieren(QStringLiteral("MListeFiltern"), MListeFilternClick);
-    BefehlRegistrieren(QStringLiteral("MFilterAufheben"), MFilterAufhebenClick);
-    BefehlRegistrieren(QStringLiteral("MFilterdialog"), MFilterdialogClick);
-    BefehlRegistrieren(QStringLiteral("IFilter"), IFilterClick);
-    BefehlRegistrieren(QStringLiteral("MListeSuchen"), MListeSuchenClick);
-    BefehlRegistrieren(QStringLiteral("MSpaltenBearbeiten"), MSpaltenBearbeitenClick);
-    for (const char *e : {"MListeDrucken", "IPrint"})
+    BefehlRegistrieren(Befehl::MMarkieren, MMarkierenClick);
+    BefehlRegistrieren(Befehl::MMarkierungLoeschen, MMarkierungLoeschenClick);
+    BefehlRegistrieren(Befehl::MListeFiltern, MListeFilternClick);
+    BefehlRegistrieren(Befehl::MFilterAufheben, MFilterAufhebenClick);
+    BefehlRegistrieren(Befehl::MFilterdialog, MFilterdialogClick);
+    BefehlRegistrieren(Befehl::IFilter, IFilterClick);
+    BefehlRegistrieren(Befehl::MListeSuchen, MListeSuchenClick);
+    BefehlRegistrieren(Befehl::MSpaltenBearbeiten, MSpaltenBearbeitenClick);
+    for (const char *e : {Befehl::MListeDrucken, Befehl::IPrint})
         BefehlRegistrieren(QString::fromLatin1(e), MListePrintClick);
-    BefehlRegistrieren(QStringLiteral("MListeDruckvorschau"), MListeVorschauClick);
-    for (const char *e : {"MListeFormular", "IFormular"})
+    BefehlRegistrieren(Befehl::MListeDruckvorschau, MListeVorschauClick);
+    for (const char *e : {Befehl::MListeFormular, Befehl::IFormular})
         BefehlRegistrieren(QString::fromLatin1(e), MListeFormularClick);
-    BefehlRegistrieren(QStringLiteral("MListeImportieren"), MListeImportierenClick);
+    BefehlRegistrieren(Befehl::MListeImportieren, MListeImportierenClick);
 }

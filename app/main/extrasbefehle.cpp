@@ -1,5 +1,7 @@
 #include "app/main/extrasbefehle.h"
 
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "engine/windows/trainingsprogramme.h"
 #include "engine/windows/wurfvorwahlfenster.h"
@@ -13,7 +15,7 @@
 #include "data/db/datenbank.h"
 #include "data/anmeldung.h"
 #include "app/main/datenlistekommandos.h"
-#include "app/main/dienste.h"
+#include "app/ports.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/hauptfensterregeln.h"
 #include "foundation/ui/kindfenster.h"
@@ -29,36 +31,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-TExtrasDienste &ExtrasDienste()
-{
-    static TExtrasDienste d = [] {
-        TExtrasDienste n;
-        n.AdresseOeffnen = [](const QUrl &u) { return QDesktopServices::openUrl(u); };
-        n.ProgrammStarten = [](const QString &programm, const QStringList &argumente, const QString &ordner) {
-            return QProcess::startDetached(programm, argumente, ordner);
-        };
-        n.WebseiteZeigen = [](int seite) {
-            if (!Webinfo)
-                return;
-            Webinfo->Seite = static_cast<quint8>(seite);
-            BildschirmMitte(Webinfo);
-            ModalZeigen(Webinfo);
-        };
-        return n;
-    }();
-    return d;
-}
-
 namespace {
 
-TExtrasDienste &D() { return ExtrasDienste(); }
-
 QString hinweis(const char *text) { return TextNachGruppe(QStringLiteral("Hinweis"), QString::fromUtf8(text)); }
-
-void nichtVerfuegbar(const char *was)
-{
-    HinweisZeigen(hinweis(was), hinweis("ist in dieser Installation nicht verfügbar !"));
-}
 
 bool administrator() { return IstAdministrator(AngemeldeterBenutzer.Name); }
 
@@ -77,8 +52,8 @@ void adressenZeigen(const QString &adressart)
         for (const char *n : {"MSpeichernWeiter", "MSpeichernWeiter1"})
             if (auto a = Main->Aktionen.find(QString::fromLatin1(n)); a != Main->Aktionen.end())
                 a->second->setChecked(false);
-    D().AdressfelderLeeren();
-    D().AdressartFiltern(adressart);
+    Adressbuch->FelderLeeren();
+    Adressbuch->ArtFiltern(adressart);
 }
 
 void werteZeigen(const char *art)
@@ -111,7 +86,7 @@ QString formulargruppe()
 
 bool starten(const QString &programm, const QStringList &argumente, const QString &ordner)
 {
-    if (!programm.isEmpty() && D().ProgrammStarten(programm, argumente, ordner))
+    if (!programm.isEmpty() && QProcess::startDetached(programm, argumente, ordner))
         return true;
     HinweisZeigen(programm.isEmpty() ? hinweis("Kein Programm eingestellt !") : programm,
                   hinweis("konnte nicht gestartet werden !"));
@@ -125,8 +100,20 @@ void onlineHilfe(const char *pfad)
         HinweisZeigen(hinweis("Keine Serveradresse eingestellt !"));
         return;
     }
-    if (!D().AdresseOeffnen(u))
+    if (!QDesktopServices::openUrl(u))
         HinweisZeigen(u.toString(), hinweis("konnte nicht geöffnet werden !"));
+}
+
+// The training programmes as a plain editor.
+void trainingsprogrammeZeigen()
+{
+    if (!Datenbank)
+        return;
+    TTrainingAuswahl t(*Datenbank, Main);
+    t.Binden(nullptr, nullptr);
+    t.BtnUebernehmen->hide();
+    BildschirmMitte(&t);
+    ModalZeigen(&t);
 }
 
 // The remote-support program beside the main program file.
@@ -140,13 +127,21 @@ void fernhilfeStarten()
     starten(programm, {}, Programmordner);
 }
 
+// The page of the web page window (0 newsletter and tips, 2 teams on the server).
+void webseiteZeigen(int seite)
+{
+    if (!Webinfo)
+        return;
+    Webinfo->Seite = static_cast<quint8>(seite);
+    BildschirmMitte(Webinfo);
+    ModalZeigen(Webinfo);
+}
+
 // Registers the command while `bereit` holds, else takes it away.
 void eintrag(const char *name, bool bereit, std::function<void()> befehl)
 {
     BefehlRegistrieren(QString::fromLatin1(name), bereit ? std::move(befehl) : std::function<void()>{});
 }
-
-template <typename... F> bool da(const F &...f) { return (static_cast<bool>(f) && ...); }
 
 } // namespace
 
@@ -190,8 +185,6 @@ void FormularbereichSetzen(int hoehe)
 
 bool MitgliederinfoBearbeiten()
 {
-    if (!D().InfotextBearbeiten)
-        return false;
     QDir::setCurrent(Datenordner);
     const QString datei = QDir(Datenordner).filePath(QStringLiteral("Mitgliederinfo.dat"));
     QByteArray text;
@@ -204,7 +197,7 @@ bool MitgliederinfoBearbeiten()
         text = f.readAll();
         f.close();
     }
-    if (!D().InfotextBearbeiten(TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Mitgliederinfo")), text))
+    if (!Briefe->InfotextBearbeiten(TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Mitgliederinfo")), text))
         return false;
     QSaveFile neu(datei);
     if (!neu.open(QIODevice::WriteOnly) || neu.write(text) != text.size() || !neu.commit()) {
@@ -221,19 +214,19 @@ void TelefonBefehl()
         return;
     if (nummer.trimmed().isEmpty())
         return;
-    if (D().GespraechLaeuft())
-        D().Auflegen();
+    if (Telefon->GespraechLaeuft())
+        Telefon->Auflegen();
     else
-        D().Waehlen(nummer.trimmed());
+        Telefon->Waehlen(nummer.trimmed());
 }
 
 void EmailBefehl()
 {
-    D().MailauftragLeeren();
+    Mail->AuftragLeeren();
     if (EmailStandard == 2)
-        D().MailprogrammSenden(Main);
+        Mail->ProgrammSenden(Main);
     else
-        D().MailformularZeigen();
+        Mail->FormularZeigen();
 }
 
 bool DatenbankKonsoleStarten()
@@ -244,80 +237,64 @@ bool DatenbankKonsoleStarten()
 
 void ExtrasBefehleRegistrieren()
 {
-    const TExtrasDienste &d = D();
-    const bool adressen = da(d.AdressfelderLeeren, d.AdressartFiltern);
-    for (const char *n : {"MAdressenAllgemein", "MMainAdressen"})
+    const bool adressen = Adressbuch.Installiert();
+    eintrag(Befehl::MAdresseNeu, true, [] { Adressbuch->AdresseNeu(); });
+    for (const char *n : {Befehl::MAdressenAllgemein, Befehl::MMainAdressen})
         eintrag(n, adressen, [] { adressenZeigen(QString()); });
-    for (const char *n : {"MAdressenMitglieder", "MMainMitglieder"})
+    for (const char *n : {Befehl::MAdressenMitglieder, Befehl::MMainMitglieder})
         eintrag(n, adressen, [] { adressenZeigen(QStringLiteral("Clubmitglied")); });
-    eintrag("MAdressenSpieler", adressen, [] { adressenZeigen(QStringLiteral("Spieler")); });
+    eintrag(Befehl::MAdressenSpieler, adressen, [] { adressenZeigen(QStringLiteral("Spieler")); });
 
-    eintrag("MFormularOeffnen", true, [] { FormularbereichSetzen(480); });
-    eintrag("MFormularSchliessen", true, [] { FormularbereichSetzen(0); });
-    eintrag("MRegiezentrum", true, RegiezentrumUmschalten);
-    eintrag("MMaximieren", true, [] {
+    eintrag(Befehl::MFormularOeffnen, true, [] { FormularbereichSetzen(480); });
+    eintrag(Befehl::MFormularSchliessen, true, [] { FormularbereichSetzen(0); });
+    eintrag(Befehl::MMaximieren, true, [] {
         if (Main)
             Main->showMaximized();
     });
 
-    eintrag("MAnmeldedaten", true, [] {
+    eintrag(Befehl::MAnmeldedaten, true, [] {
         if (administrator())
             AnmeldedatenDialogZeigen();
     });
     struct TWerteEintrag {
         const char *Name, *Art;
     };
-    for (const TWerteEintrag &w : {TWerteEintrag{"MAnreden", "Anrede"}, TWerteEintrag{"MGruppen", "Gruppe"},
-                                   TWerteEintrag{"MMannschaften", "Mannschaft"}, TWerteEintrag{"MKlassen", "Klasse"},
-                                   TWerteEintrag{"MProbe", "Probe"}, TWerteEintrag{"MFormulargruppe", "Formulargruppe"}}) {
+    for (const TWerteEintrag &w : {TWerteEintrag{Befehl::MAnreden, "Anrede"}, TWerteEintrag{Befehl::MGruppen, "Gruppe"},
+                                   TWerteEintrag{Befehl::MMannschaften, "Mannschaft"}, TWerteEintrag{Befehl::MKlassen, "Klasse"},
+                                   TWerteEintrag{Befehl::MProbe, "Probe"}, TWerteEintrag{Befehl::MFormulargruppe, "Formulargruppe"}}) {
         const char *art = w.Art;
         eintrag(w.Name, true, [art] { werteZeigen(art); });
     }
-    eintrag("MSchiedsrichter", true, [] { listeZeigen<TSchiedsrichter>(); });
-    eintrag("MSpielleiter", true, [] { listeZeigen<TSpielleiter>(); });
-    eintrag("MWurfvorwahl", true, [] { WurfvorwahlOeffnen(Main); });
-    eintrag("MTrainingsprogramme", true, [] {
-        if (!Datenbank)
-            return;
-        TTrainingAuswahl t(*Datenbank, Main);
-        t.Binden(nullptr, nullptr);
-        t.BtnUebernehmen->hide();
-        BildschirmMitte(&t);
-        ModalZeigen(&t);
-    });
-    eintrag("MAdressgruppen", da(d.AdressgruppenZeigen), [] { D().AdressgruppenZeigen(); });
-    eintrag("MVereine", da(d.VereineZeigen), [] { D().VereineZeigen(); });
-    eintrag("MMailadressen", da(d.MailadressenZeigen), [] { D().MailadressenZeigen(); });
-    eintrag("MMailinglisten", da(d.MailinglistenZeigen), [] { D().MailinglistenZeigen(); });
-    eintrag("MFormulare", da(d.FormulareZeigen), [] { D().FormulareZeigen(formulargruppe()); });
-    eintrag("MImportfelder", da(d.ImportfelderZeigen), [] { D().ImportfelderZeigen(formulargruppe()); });
-    eintrag("MDBKonsole", true, [] { DatenbankKonsoleStarten(); });
+    eintrag(Befehl::MSchiedsrichter, true, [] { listeZeigen<TSchiedsrichter>(); });
+    eintrag(Befehl::MSpielleiter, true, [] { listeZeigen<TSpielleiter>(); });
+    eintrag(Befehl::MWurfvorwahl, true, [] { WurfvorwahlOeffnen(Main); });
+    for (const char *n : {Befehl::MTrainingsprogramme, Befehl::TTrainingAuswahl})
+        eintrag(n, true, trainingsprogrammeZeigen);
+    eintrag(Befehl::MAdressgruppen, Stammlisten.Installiert(), [] { Stammlisten->AdressgruppenZeigen(); });
+    eintrag(Befehl::MVereine, Stammlisten.Installiert(), [] { Stammlisten->VereineZeigen(); });
+    eintrag(Befehl::MMailadressen, Mail.Installiert(), [] { Mail->AdressenZeigen(); });
+    eintrag(Befehl::MMailinglisten, Mail.Installiert(), [] { Mail->ListenZeigen(); });
+    eintrag(Befehl::MFormulare, Formulare.Installiert(), [] { Formulare->FormulareZeigen(formulargruppe()); });
+    eintrag(Befehl::MImportfelder, Wettkampfausgabe.Installiert(),
+            [] { Wettkampfausgabe->ImportfelderZeigen(formulargruppe()); });
+    eintrag(Befehl::MDBKonsole, true, [] { DatenbankKonsoleStarten(); });
 
-    eintrag("MBrief", da(d.VorlageOeffnen), [] { D().VorlageOeffnen(Briefvorlage, QStringLiteral("Brief")); });
-    eintrag("MFaxSenden", da(d.VorlageOeffnen), [] { D().VorlageOeffnen(Faxvorlage, QStringLiteral("Fax")); });
+    const bool briefe = Briefe.Installiert();
+    eintrag(Befehl::MBrief, briefe, [] { Briefe->VorlageOeffnen(Briefvorlage, QStringLiteral("Brief")); });
+    eintrag(Befehl::MFaxSenden, briefe, [] { Briefe->VorlageOeffnen(Faxvorlage, QStringLiteral("Fax")); });
     // the tool button answers also without the letter editors
-    eintrag("BtnBrief", true, [] {
-        if (D().VorlageOeffnen)
-            D().VorlageOeffnen(Briefvorlage, QStringLiteral("Brief"));
-        else
-            nichtVerfuegbar("Briefe schreiben");
-    });
-    eintrag("MTelefon", da(d.GespraechLaeuft, d.Auflegen, d.Waehlen), TelefonBefehl);
-    eintrag("MEmailSenden", da(d.MailauftragLeeren, d.MailformularZeigen, d.MailprogrammSenden), EmailBefehl);
-    eintrag("MMitgliederinfo", da(d.InfotextBearbeiten), [] { MitgliederinfoBearbeiten(); });
-    eintrag("MVariablenauswahl", da(d.VariablenauswahlUmschalten), [] { D().VariablenauswahlUmschalten(); });
-    eintrag("MLigaweb", true, [] {
-        if (D().LigawebZeigen)
-            D().LigawebZeigen();
-        else
-            nichtVerfuegbar("Die Anbindung an den Ligaergebnisdienst");
-    });
+    eintrag(Befehl::BtnBrief, true, [] { Briefe->VorlageOeffnen(Briefvorlage, QStringLiteral("Brief")); });
+    eintrag(Befehl::MTelefon, Telefon.Installiert(), TelefonBefehl);
+    eintrag(Befehl::MEmailSenden, Mail.Installiert(), EmailBefehl);
+    eintrag(Befehl::MMitgliederinfo, briefe, [] { MitgliederinfoBearbeiten(); });
+    eintrag(Befehl::MVariablenauswahl, briefe, [] { Briefe->VariablenauswahlUmschalten(); });
+    eintrag(Befehl::MLigaweb, true, [] { Ligaweb->Zeigen(); });
 
-    eintrag("MHilfe", true, [] { onlineHilfe("/Sport/Hilfe/hilfe.php"); });
-    eintrag("MLayoutOnline", true, [] { onlineHilfe("/Sport/Formulare/formulare.html"); });
-    eintrag("MTipps", da(d.WebseiteZeigen), [] { D().WebseiteZeigen(0); });
-    eintrag("MServer", da(d.WebseiteZeigen), [] { D().WebseiteZeigen(2); });
-    eintrag("MTeamViewer", true, fernhilfeStarten);
-    for (const char *n : {"MService", "MSetupService"})
-        eintrag(n, da(d.ServiceZeigen), [] { D().ServiceZeigen(); });
+    eintrag(Befehl::MHilfe, true, [] { onlineHilfe("/Sport/Hilfe/hilfe.php"); });
+    eintrag(Befehl::MLayoutOnline, true, [] { onlineHilfe("/Sport/Formulare/formulare.html"); });
+    eintrag(Befehl::MTipps, true, [] { webseiteZeigen(0); });
+    eintrag(Befehl::MServer, true, [] { webseiteZeigen(2); });
+    eintrag(Befehl::MTeamViewer, true, fernhilfeStarten);
+    for (const char *n : {Befehl::MService, Befehl::MSetupService})
+        eintrag(n, Service.Installiert(), [] { Service->Zeigen(); });
 }

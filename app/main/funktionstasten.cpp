@@ -3,11 +3,17 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
-#include "app/main/dienste.h"
 #include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
+#include "engine/slots/wettkampf.h"
+#include "foundation/ui/befehlsnamen.h"
+#include "app/main/hauptfenster.h"
+#include "app/main/hauptfensterbefehle.h"
+#include "lanes/bus/bahnbus.h"
+#include "lanes/panels/bahnen.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QWidget>
 
 int WindowsTastennummer(int qtTaste)
@@ -93,35 +99,38 @@ int OffeneSlots()
 
 namespace {
 
-void startStop(bool fragen)
+bool wettkStartAktiv()
 {
-    if (auto &f = HauptfensterDienste().WettkampfStartStop)
-        f(fragen);
+    if (!Main)
+        return false;
+    const auto k = Main->Knoepfe.find(QString::fromLatin1(Befehl::BtnWettkStart));
+    return k != Main->Knoepfe.end() && k->second->isEnabled();
 }
 
-void bahnwechsel(bool ein, bool fragen, const TFunktionstastenBefehle &b)
+void bahnwechsel(bool ein, bool fragen)
 {
     TWettkDef *w = AktWettk();
     if (!w)
         return;
     w->AutomBahnw = ein ? 1 : 0;
-    if (ein && b.WettkStartAktiv && b.WettkStartAktiv())
-        startStop(fragen);
+    if (ein && wettkStartAktiv())
+        WettkampfStartStop(fragen);
 }
 
 } // namespace
 
-void ProgrammTasteAusfuehren(const TTastendruck &t, const TFunktionstastenBefehle &b)
+void ProgrammTasteAusfuehren(const TTastendruck &t)
 {
+    static const char *const eintraege[] = {Befehl::MSpielNeu,       Befehl::MWettkNeu,     Befehl::MAnzeigeWettk,
+                                            Befehl::MBahnenAnzeigen, Befehl::MListeFiltern, Befehl::MListeSuchen};
     for (int n : PassendeFunktionstasten(t)) {
         switch (n) {
         case 1: case 2: case 3: case 4: case 5: case 6:
-            if (b.Menuebefehl)
-                b.Menuebefehl(n);
+            EintragAusfuehren(QString::fromLatin1(eintraege[n - 1]));
             break;
         case 7:
             if (AktWettk())
-                startStop(false);
+                WettkampfStartStop(false);
             break;
         case 8:
             SpielzeitStartStop(Tasten8und9Gleich() ? 0 : 2);
@@ -135,22 +144,22 @@ void ProgrammTasteAusfuehren(const TTastendruck &t, const TFunktionstastenBefehl
                 TastenWettkWechseln(n == 10);
             break;
         case 12:
-            bahnwechsel(false, false, b);
+            bahnwechsel(false, false);
             break;
         case 13:
-            bahnwechsel(true, false, b);
+            bahnwechsel(true, false);
             break;
         }
     }
 }
 
-void FunktionstasteAusfuehren(const TTastendruck &t, const TFunktionstastenBefehle &b)
+void FunktionstasteAusfuehren(const TTastendruck &t)
 {
     for (int n : PassendeFunktionstasten(t)) {
         switch (n) {
         case 7:
             if (AktWettk())
-                startStop(true);
+                WettkampfStartStop(true);
             break;
         case 8:
             if (OffeneSlots() <= 2) {
@@ -170,10 +179,10 @@ void FunktionstasteAusfuehren(const TTastendruck &t, const TFunktionstastenBefeh
                 TastenWettkWechseln(n == 10);
             break;
         case 12:
-            bahnwechsel(false, true, b);
+            bahnwechsel(false, true);
             break;
         case 13:
-            bahnwechsel(true, true, b);
+            bahnwechsel(true, true);
             break;
         default:
             break;
@@ -202,7 +211,6 @@ namespace {
 
 void spielzeit(TWettkDef &w, bool starten)
 {
-    const auto &d = HauptfensterDienste();
     for (int bahn = w.ErsteBahn; bahn >= 1 && bahn <= w.LetzteBahn && bahn <= BahnenMax; ++bahn) {
         if (Bahnen[bahn].Zustand < 2)
             continue;
@@ -211,15 +219,16 @@ void spielzeit(TWettkDef &w, bool starten)
             b2 = starten ? 87 : 88;
         else if (Steuerung == 0)
             b2 = starten ? 86 : 84;
-        if (b2 != 0 && d.BahnNachrichtSenden2)
-            d.BahnNachrichtSenden2(bahn, 34, b2);
+        if (b2 != 0)
+            BahnNachrichtSenden2(bahn, 34, static_cast<std::uint8_t>(b2));
         Bahnen[bahn].ZeitGestoppt = !starten;
     }
     w.SpielzeitGestoppt = starten ? 0 : 1;
-    if (AktivesFenster == faBahnen && d.BahnAktualisieren)
+    auto *bahnen = dynamic_cast<TBahnen *>(KindFenster(faBahnen));
+    if (AktivesFenster == faBahnen && bahnen)
         for (int bahn = w.ErsteBahn; bahn >= 1 && bahn <= w.LetzteBahn && bahn <= BahnenMax; ++bahn)
             if (Bahnen[bahn].Zustand >= 2)
-                d.BahnAktualisieren(bahn);
+                bahnen->BahnAktualisieren(bahn);
 }
 
 } // namespace

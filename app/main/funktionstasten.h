@@ -3,7 +3,6 @@
 // Funktionstastentabelle, the functions 7 to 13, the game-time command and the choice of the
 // slot the lane function keys act on.
 #include <QString>
-#include <functional>
 #include <vector>
 
 class QKeyEvent;
@@ -25,16 +24,13 @@ TTastendruck TastendruckAus(int qtTaste, Qt::KeyboardModifiers modifier);
 std::vector<int> PassendeFunktionstasten(const TTastendruck &t);
 bool Tasten8und9Gleich();
 
-// What the key handlers call; the main window fills them.
-struct TFunktionstastenBefehle {
-    std::function<void(int eintrag)> Menuebefehl;   // entries 1..6
-    std::function<bool()> WettkStartAktiv;          // BtnWettkStart enabled
-};
-
-// ProgrammKeyDown: entries 1..13 without asking, 8 and 9 whatever the number of slots.
-void ProgrammTasteAusfuehren(const TTastendruck &t, const TFunktionstastenBefehle &b);
+// ProgrammKeyDown: entries 1..13 without asking, 8 and 9 whatever the number of slots. Entries 1
+// to 6 are the main window's entries "neues Mannschaftsspiel", "neuer Einzelwettbewerb",
+// "Wettkampf anzeigen", "Bahnen anzeigen", "Filtern" and "Suchen"; 13 starts the slot while
+// the main window's start button is enabled.
+void ProgrammTasteAusfuehren(const TTastendruck &t);
 // TMain.FunktionstasteAusfuehren: entries 7..13 with asking, 8..11 only with at most two slots.
-void FunktionstasteAusfuehren(const TTastendruck &t, const TFunktionstastenBefehle &b);
+void FunktionstasteAusfuehren(const TTastendruck &t);
 
 // Entries 10 (tiefer = true) and 11: the first slot in play whose first lane is lower / higher
 // than that of the lane-key slot becomes it.

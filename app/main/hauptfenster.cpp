@@ -1,5 +1,7 @@
 #include "app/main/hauptfenster.h"
 
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
@@ -15,8 +17,8 @@
 #include "app/main/benutzerrechte.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
-#include "app/main/dienste.h"
 #include "app/main/funktionstasten.h"
+#include "app/main/hauptfensterbefehle.h"
 #include "app/main/listenleiste.h"
 #include "app/main/loginfenster.h"
 #include "app/main/zeitgeber.h"
@@ -24,7 +26,13 @@
 #include "data/settings/einstellungen.h"
 #include "data/settings/laden.h"
 #include "data/settings/register.h"
+#include "app/ports.h"
+#include "displays/varlink.h"
+#include "engine/slots/wettkampf.h"
+#include "lanes/adapters/canstart.h"
+#include "lanes/bus/bahnbus.h"
 #include "lanes/bus/timermodul.h"
+#include "lanes/cards/chipkarte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -703,8 +711,7 @@ THauptfensterEingabe TMain::eingabe() const
     e.Fensterhoehe = Fensterhoehe;
     for (int i = 0; i < 3; ++i)
         e.ProgrammNamen[static_cast<size_t>(i)] = ProgrammName[i + 1];
-    if (auto &f = HauptfensterDienste().AnzeigeStand)
-        e.Anzeige = f();
+    e.Anzeige = Anzeigestand->Stand();
     e.TextEinschalten = TextEinschalten.isEmpty() ? QStringLiteral("Einschalten") : TextEinschalten;
     e.TextAusschalten = TextAusschalten.isEmpty() ? QStringLiteral("Ausschalten") : TextAusschalten;
     e.TextFiltern = tr_("Laufzeit", QStringLiteral("Filtern"));
@@ -757,8 +764,7 @@ void TMain::BenutzerrechteAnwenden()
             it->second->setVisible(sichtbar);
     }
     // the rebuilt administrator list starts from the template of the creation
-    Kategorien = KategorienNachRechten(Kategorien, Benutzerrechte, AngemeldeterBenutzer.Name,
-                                       [](const QString &t) { return TextUebersetzen(QStringLiteral("Main"), t); });
+    Kategorien = KategorienNachRechten(Kategorien, Benutzerrechte, AngemeldeterBenutzer.Name);
     kategorienZeigen();
     CatStandard->show();
     HauptfensterAktualisieren();
@@ -833,8 +839,7 @@ void TMain::WettkampfAuswaehlen(int n)
     } else if (KindFenster(faSpieldaten)) {
         SpieldatenFensterZeigen(0);
     }
-    // the game report, team report and results of a team game follow the new slot themselves
-    BefehlAusfuehren(QStringLiteral("WettkampfGewechselt"));
+    Wettkampfoptionen->WettkampfGewechselt(n);
 }
 
 void TMain::SlotEintragZeigen(int slot, const QString &bezeichnung)
@@ -904,83 +909,8 @@ void TMain::CategoryClick(const QString &caption)
 
 void TMain::KategorieAusfuehren(const QString &kategorieText, const QString &eintragText)
 {
-    const QString k = TextZurueckUebersetzen(QStringLiteral("Main"), kategorieText);
-    const QString e = TextZurueckUebersetzen(QStringLiteral("Main"), eintragText);
-    auto ersterSlot = [this](TWettkArt art) {
-        for (int n = 1; n <= 6; ++n)
-            if (WettkBelegt[n] && WettkDaten(n).Art == art) {
-                WettkampfAuswaehlen(n);
-                return true;
-            }
-        return false;
-    };
-    auto slotArt = [](TWettkArt art) { return AktWettk() && AktWettk()->Art == art; };
-    const bool admin = IstAdministrator(AngemeldeterBenutzer.Name);
-    auto ist = [&](const char *t) { return e == QString::fromUtf8(t); };
-
-    if (k == QLatin1String("Verwalten")) {
-        if (e.isEmpty()) MannschaftFensterZeigen(0);
-        else if (ist("mein Club")) { if (admin) ClubdatenFensterZeigen(1); }
-        else if (ist("Mannschaften")) MannschaftFensterZeigen(1);
-    } else if (k == QLatin1String("ToDo") && (e.isEmpty() || ist("Termine") || ist("Spielplan"))) {
-        AufgabenFensterZeigen(e.isEmpty() ? 0 : ist("Termine") ? 1 : 2);
-    } else if ((k == QLatin1String("ToDo") || k == QLatin1String("Bahnbelegung")) && ist("Kalenderoptionen")) {
-        KalenderoptionenDialogZeigen(0);
-    } else if (k == QLatin1String("Adressen")) {
-        if (ist("Adressoptionen")) AdressoptionenDialogZeigen();
-        else AdressenFensterZeigen(e.isEmpty() ? 0 : ist("Anschrift") ? 1 : 2);
-    } else if (ist("Wettkampfoptionen") || (k == QLatin1String("Training") && ist("Trainingsoptionen"))) {
-        if (AktWettk()) BefehlAusfuehren(QStringLiteral("TWettkoptionen"));
-    } else if (k == QLatin1String("Mannschaftskegeln")) {
-        if (!AktWettk()) return;
-        if (ist("Spielbericht") || ist("Spielergebnis")) {
-            if (slotArt(TWettkArt::Mannschaftsspiel) || ersterSlot(TWettkArt::Mannschaftsspiel)) {
-                if (ist("Spielbericht")) SpielberichtFensterZeigen(1);
-                else ErgebnisseFensterZeigen(1);
-            }
-        } else if (ist("Weboptionen")) {
-            BefehlAusfuehren(QStringLiteral("TWeboptionen"));
-        } else if (slotArt(TWettkArt::Mannschaftsspiel)) {
-            SpieldatenFensterZeigen(e.isEmpty() ? 0 : ist("Mannschaftsdaten") ? 2 : 1);
-        } else {
-            ersterSlot(TWettkArt::Mannschaftsspiel);
-        }
-    } else if (k == QLatin1String("Einzelkegeln")) {
-        if (!AktWettk()) return;
-        if (ist("Mannschaften") || ist("Mannschaftsliste")) {
-            if (slotArt(TWettkArt::Einzelwettbewerb) || ersterSlot(TWettkArt::Einzelwettbewerb))
-                MannschaftsberichtFensterZeigen(ist("Mannschaften") ? 1 : 2);
-        } else if (ist("Ergebnistafel")) {
-            if (slotArt(TWettkArt::Einzelwettbewerb)) ErgebnisseFensterZeigen(2);
-            else ersterSlot(TWettkArt::Einzelwettbewerb);
-        } else if (ist("Weboptionen")) {
-            BefehlAusfuehren(QStringLiteral("TWeboptionen"));
-        } else if (slotArt(TWettkArt::Einzelwettbewerb)) {
-            WettkampfdatenFensterZeigen(e.isEmpty() ? 0 : ist("Starterliste") ? 2 : ist("Bahnbelegung") ? 3 : 1);
-        } else {
-            ersterSlot(TWettkArt::Einzelwettbewerb);
-        }
-    } else if (k == QLatin1String("Training")) {
-        if (!AktWettk()) return;
-        if (ist("Trainingsprogramme")) BefehlAusfuehren(QStringLiteral("TTrainingAuswahl"));
-        else if (ist("Ergebnisse")) {
-            if (slotArt(TWettkArt::Training)) ErgebnisseFensterZeigen(3);
-            else ersterSlot(TWettkArt::Training);
-        } else if (slotArt(TWettkArt::Training)) {
-            TrainingFensterZeigen(e.isEmpty() ? 0 : ist("Starterliste") ? 2 : ist("Bahnbelegung") ? 3 : 1);
-        } else {
-            ersterSlot(TWettkArt::Training);
-        }
-    } else if (k == QLatin1String("Bahnbelegung")) {
-        BelegungFensterZeigen(e.isEmpty() ? 0 : ist("Belegungsplan") ? 1 : 2);
-    } else if (ist("Bahndaten")) {
-        if (Aktionen[QStringLiteral("MBahnenAnzeigen")]->isEnabled())
-            BahnenFensterZeigen(BahnenAnsicht == 4 ? 1 : 2);
-    } else if (ist("Website live") || ist("Varnix Liveticker") || ist("Spielbericht im Web") || ist("Ergebnisdienst")) {
-        if (AktWettk()) BefehlAusfuehren(e);
-    } else if (ist("Weboptionen")) {
-        BefehlAusfuehren(QStringLiteral("TWeboptionen"));
-    }
+    NavigationAusfuehren(TextZurueckUebersetzen(QStringLiteral("Main"), kategorieText),
+                         TextZurueckUebersetzen(QStringLiteral("Main"), eintragText));
     ListViewButton->clearSelection();
 }
 
@@ -988,37 +918,33 @@ void TMain::KategorieAusfuehren(const QString &kategorieText, const QString &ein
 
 void TMain::TimerAnmeldenGo()
 {
-    const auto &d = HauptfensterDienste();
-    if (d.SplashSichtbar && d.SplashSichtbar())
+    if (Info && Info->isVisible())
         return;
     TimerAnmelden.stop();
     if (Login && !Login->isVisible() && !AngemeldeterBenutzer.Angemeldet)
         LoginZeigen();
-    if (!(d.CanAktiv && d.CanAktiv())) {
+    if (!CanAktiv) {
         CanTimingVorbereiten();
-        if (CanZustand.AdapterInBetrieb != 0 && d.CanAdapterStarten)
-            d.CanAdapterStarten(CanZustand.AdapterInBetrieb);
-        const bool gestartet = CanZustand.AdapterInBetrieb != 0 && d.CanGestartet && d.CanGestartet();
-        if (d.CanAktivSetzen)
-            d.CanAktivSetzen(gestartet);
+        if (CanZustand.AdapterInBetrieb != 0)
+            CanAdapterStarten();
+        CanAktiv = CanZustand.AdapterInBetrieb != 0 && CanGestartet;
         CanIntervalleVorgeben();
-        if (d.BahnabfrageEinschalten)
-            d.BahnabfrageEinschalten();
+        WurfabfrageEin = true;
+        CanEmpfangEin = true;
     }
-    if (d.BahnbetriebStarten)
-        d.BahnbetriebStarten();
+    if (TimerModul)
+        TimerModul->BahnbetriebStarten();
     if (AngemeldeterBenutzer.Angemeldet) {
         CatStandard->setFocus();
-        if (LigawebVerwenden && d.LigawebLaden)
-            d.LigawebLaden();
-        if ((MonitorAnzeige || InfoAnzeige) && d.AnzeigeprogrammeLaden)
-            d.AnzeigeprogrammeLaden();
+        if (LigawebVerwenden)
+            Ligaweb->Laden();
+        if (MonitorAnzeige || InfoAnzeige)
+            Anzeigekonfiguration->AnzeigeprogrammeLaden();
     }
 }
 
 void TMain::TimerAutoSchaltenGo()
 {
-    const auto &d = HauptfensterDienste();
     TSchaltplan &plan = Schaltplan();
     const QDate heute = Uhr::heute();
     // a new day brings its own schedule
@@ -1033,17 +959,14 @@ void TMain::TimerAutoSchaltenGo()
     const std::vector<TRelaisAuftrag> auftraege = AutoSchaltenTick(plan, jetzt);
     if (auftraege.empty())
         return;
-    if (d.SchalterAnzeigen)
-        d.SchalterAnzeigen();
+    Bahnschaltung->SchalterAnzeigen();
     for (const TRelaisAuftrag &a : auftraege)
-        if (d.RelaisSenden)
-            d.RelaisSenden(a.Port, a.Muster);
+        Bahnschaltung->RelaisSenden(a.Port, a.Muster);
 }
 
 void TMain::TimerErinnerungGo()
 {
-    if (auto &f = HauptfensterDienste().ErinnerungenPruefen)
-        f();
+    Termine->ErinnerungenPruefen();
 }
 
 void TMain::TimerTabelleGo()
@@ -1102,21 +1025,12 @@ void TMain::ProgrammKeyDown(QKeyEvent *e)
 {
     if (!AngemeldeterBenutzer.Angemeldet)
         return;
-    TFunktionstastenBefehle b;
-    b.Menuebefehl = [this](int n) {
-        static const char *const e[] = {"MSpielNeu", "MWettkNeu", "MAnzeigeWettk", "MBahnenAnzeigen",
-                                        "MListeFiltern", "MListeSuchen"};
-        Ausfuehren(QString::fromLatin1(e[n - 1]));
-    };
-    b.WettkStartAktiv = [this] { return Knoepfe[QStringLiteral("BtnWettkStart")]->isEnabled(); };
-    ProgrammTasteAusfuehren(TastendruckAus(e->key(), e->modifiers()), b);
+    ProgrammTasteAusfuehren(TastendruckAus(e->key(), e->modifiers()));
 }
 
 void TMain::FunktionstasteAusfuehren(int taste, int shift)
 {
-    TFunktionstastenBefehle b;
-    b.WettkStartAktiv = [this] { return Knoepfe[QStringLiteral("BtnWettkStart")]->isEnabled(); };
-    ::FunktionstasteAusfuehren(TTastendruck{taste, shift}, b);
+    ::FunktionstasteAusfuehren(TTastendruck{taste, shift});
 }
 
 void TMain::NaechstesFeld()
@@ -1144,72 +1058,12 @@ bool TMain::Verfuegbar(const QString &eintrag) const
 
 void TMain::Ausfuehren(const QString &eintrag)
 {
-    // a command that this build does not carry does nothing (its entry is disabled)
-    if (!eintrag.startsWith(QLatin1String("MEintrag")) && !Verfuegbar(eintrag))
-        return;
-    auto ist = [&](std::initializer_list<const char *> namen) {
-        for (const char *n : namen)
-            if (eintrag == QLatin1String(n))
-                return true;
-        return false;
-    };
-    if (ist({"BtnLogin", "MAnmelden", "MMainAnmelden", "MSetupAnmelden"}))
-        BtnLoginClick();
-    else if (ist({"BtnRegie"}))
-        BtnRegieClick();
-    else if (ist({"BtnBanner", "MBanner"}))
-        BtnBannerClick();
-    else if (ist({"BtnNeu"}))
-        BtnNeuClick();
-    else if (ist({"BtnHilfe"}))
-        BtnHilfeClick();
-    else if (ist({"BtnProgrammEnde", "MProgrammEnde"}))
-        close();
-    else if (ist({"BtnZeitStart"}))
-        SpielzeitAktuellerSlot(true);
-    else if (ist({"BtnZeitStop"}))
-        SpielzeitAktuellerSlot(false);
-    else if (ist({"BtnWettkStart", "BtnWettkStop"}))
-        BtnWettkStartClick();
-    else if (ist({"BtnWettkAbbrechen"}))
-        BtnWettkAbbrechenClick();
-    else if (ist({"BtnSchliessen", "MSchliessen"}))
-        MSchliessenClick();
-    else if (ist({"BtnAdressen"}))
-        BtnAdressenClick();
-    else if (ist({"BtnTermine", "BtnNotizblock"}))
-        AufgabenFensterZeigen(1);
-    else if (ist({"BtnWettkampf", "MAnzeigeWettk"}))
-        MAnzeigeWettkClick();
-    else if (ist({"BtnErgebnisse", "MAnzeigeErgebnistafel"}))
-        MAnzeigeErgebnistafelClick();
-    else if (ist({"BtnTraining"}))
-        BtnTrainingClick();
-    else if (ist({"MSpielNeu", "MMainSpielNeu"}))
-        MSpielNeuClick();
-    else if (ist({"MWettkNeu", "MMainWettkNeu", "BtnWettkampfNeu"}))
-        MWettkNeuClick();
-    else if (ist({"MInfo", "MSetupInfo"}))
-        MInfoClick();
-    else if (ist({"MInternational"}))
-        MInternationalClick();
-    else if (ist({"MClublogo"}))
-        MClublogoClick();
-    else if (eintrag.startsWith(QLatin1String("MEintrag"))) {
-        const int n = eintrag.mid(8).toInt();
-        QAction *a = Aktionen[eintrag];
-        if (a && n >= 1 && n <= 6 && n != AktWettkNr)
-            WettkampfAuswaehlen(n);
-        else if (a)
-            a->setChecked(true);
-    } else
-        BefehlAusfuehren(eintrag);
+    EintragAusfuehren(eintrag);
 }
 
 void TMain::BtnWettkStartClick()
 {
-    if (auto &f = HauptfensterDienste().WettkampfStartStop)
-        f(true);
+    WettkampfStartStop(true);
 }
 
 void TMain::BtnWettkAbbrechenClick()
@@ -1220,18 +1074,13 @@ void TMain::BtnWettkAbbrechenClick()
     if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Wettkampf beenden ?"))) != mrJa)
         return;
     WettkampfEndeAnfordern(AktWettkNr);
-    const auto &d = HauptfensterDienste();
-    if (d.WettkampfStatusSetzen)
-        d.WettkampfStatusSetzen(static_cast<int>(TWettkStatus::Beenden));
-    else
-        w->Status = TWettkStatus::Beenden;
+    WettkampfStatusSetzen(w, TWettkStatus::Beenden);
 }
 
 void TMain::MSchliessenClick()
 {
     if (AktivesFenster == faSpieldaten || AktivesFenster == faWettkampfdaten || AktivesFenster == faTraining) {
-        if (auto &f = HauptfensterDienste().WettkampfSchliessen)
-            f();
+        WettkampfSchliessen();
         return;
     }
     if (auto *k = dynamic_cast<TKindFensterBasis *>(AktuellesFenster); k && AktivesFenster)
@@ -1241,7 +1090,7 @@ void TMain::MSchliessenClick()
 void TMain::BtnAdressenClick()
 {
     if (AktivesFenster == faAdressen)
-        BefehlAusfuehren(QStringLiteral("MAdresseNeu"));
+        BefehlAusfuehren(Befehl::MAdresseNeu);
     else
         AdressenFensterZeigen(1);
 }
@@ -1267,24 +1116,23 @@ void TMain::MAnzeigeErgebnistafelClick()
 
 namespace {
 // A new slot by the engine's opener; when it opened, its defaults and its window at page 1.
-void slotOeffnen(const std::function<bool()> &neu, void (*zeigen)(int))
+void slotOeffnen(bool (*neu)(), void (*zeigen)(int))
 {
-    if (!neu || !neu())
+    if (!neu())
         return;
-    if (auto &v = HauptfensterDienste().WettkampfVorgaben)
-        v();
+    WettkampfVorgaben();
     zeigen(1);
 }
 } // namespace
 
 void TMain::MSpielNeuClick()
 {
-    slotOeffnen(HauptfensterDienste().MannschaftsspielNeu, SpieldatenFensterZeigen);
+    slotOeffnen(MannschaftsspielNeu, SpieldatenFensterZeigen);
 }
 
 void TMain::MWettkNeuClick()
 {
-    slotOeffnen(HauptfensterDienste().EinzelwettbewerbNeu, WettkampfdatenFensterZeigen);
+    slotOeffnen(EinzelwettbewerbNeu, WettkampfdatenFensterZeigen);
 }
 
 void TMain::MInfoClick()
@@ -1370,13 +1218,12 @@ void TMain::SpracheWaehlen(int sprache)
 
 void TMain::LUpdateClick()
 {
-    BefehlAusfuehren(QStringLiteral("UpdateAnbieten"));
+    Aktualisierung->UpdateAnbieten();
 }
 
 void TMain::LInfoClick()
 {
-    const auto &d = HauptfensterDienste();
-    if (d.InternetErreichbar && d.InternetErreichbar() && Webinfo) {
+    if (Aktualisierung->InternetErreichbar() && Webinfo) {
         Webinfo->Seite = 1;
         BildschirmMitte(Webinfo);
         ModalZeigen(Webinfo);
@@ -1416,7 +1263,7 @@ void TMain::BtnNeuClick()
 
 void TMain::BtnTrainingClick()
 {
-    slotOeffnen(HauptfensterDienste().TrainingNeu, TrainingFensterZeigen);
+    slotOeffnen(TrainingNeu, TrainingFensterZeigen);
 }
 
 void TMain::BtnHilfeClick()
@@ -1659,10 +1506,6 @@ void TMain::klangAbspielen(const QString &datei)
 {
     if (!QFileInfo(datei).isFile())
         return;
-    if (auto &f = HauptfensterDienste().SoundSpielen) {
-        f(datei);
-        return;
-    }
     if (!m_klang)
         m_klang = new QSoundEffect(this);
     m_klang->stop();
@@ -1694,10 +1537,8 @@ void TMain::closeEvent(QCloseEvent *e)
     e->ignore();
     if (!ProgrammCloseQuery())
         return;
-    if (auto &f = HauptfensterDienste().ProgrammEnde) {
-        f(0);
+    if (Programmende->Zeigen(0))
         return;
-    }
     // without the program-end dialog: log out (closing the open work), then end
     if (Login && AngemeldeterBenutzer.Angemeldet && !Login->Abmelden())
         return;
@@ -1709,13 +1550,15 @@ void TMain::ProgrammDestroy()
     if (m_zerstoert)
         return;
     m_zerstoert = true;
-    const auto &d = HauptfensterDienste();
     try {
-        if (d.BahnbetriebStoppen) d.BahnbetriebStoppen();
-        if (KartenleserBereit && d.ChipkarteSchliessen) d.ChipkarteSchliessen();
-        if (d.CanTreiberSchliessen) d.CanTreiberSchliessen();
-        if (d.LigawebFreigeben) d.LigawebFreigeben();
-        if (d.VarlinkBeenden) d.VarlinkBeenden();
+        if (TimerModul)
+            TimerModul->BahnbetriebStoppen();
+        if (KartenleserBereit)
+            ChipkarteSchliessen();
+        CanTreiberSchliessen();
+        Ligaweb->Freigeben();
+        if (VarlinkVorhanden())
+            VarlinkAuftragSenden(this, VarlinkRelay, QStringLiteral("Ende"));
     } catch (...) {
     }
     TimerAnmelden.stop();

@@ -1,5 +1,6 @@
 #include "app/main/hauptfensterregeln.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "app/main/hauptfensterbefehle.h"
 #include "app/main/menuekatalog.h"
 
 #include <QStringList>
@@ -216,26 +217,6 @@ THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THaup
                 pruefen(QString::fromLatin1(d.Name));
     }
     return s;
-}
-
-const std::vector<TEigenerBefehl> &EigeneBefehle()
-{
-    static const std::vector<TEigenerBefehl> b{
-        {"BtnLogin", 0}, {"MAnmelden", 0}, {"MMainAnmelden", 0}, {"MSetupAnmelden", 0},
-        {"BtnRegie", 0}, {"MRegiezentrum", 0}, {"BtnBanner", 0}, {"MBanner", 0}, {"BtnHilfe", 0},
-        {"BtnProgrammEnde", 0}, {"MProgrammEnde", 0}, {"MInfo", 0}, {"MSetupInfo", 0},
-        {"MInternational", 0}, {"MClublogo", 0}, {"MSchliessen", 0}, {"BtnSchliessen", 0}, {"BtnNeu", 0},
-        {"BtnZeitStart", 0}, {"BtnZeitStop", 0}, {"BtnWettkStart", 0}, {"BtnWettkStop", 0},
-        {"BtnWettkAbbrechen", 0},
-        {"BtnAdressen", faAdressen},
-        {"BtnTermine", faAufgaben}, {"BtnNotizblock", faAufgaben},
-        {"MAnzeigeWettk", faWettkampfdaten | faSpieldaten}, {"BtnWettkampf", faWettkampfdaten | faSpieldaten},
-        {"MAnzeigeErgebnistafel", faErgebnisse}, {"BtnErgebnisse", faErgebnisse},
-        {"BtnTraining", faTraining},
-        {"MSpielNeu", faSpieldaten}, {"MMainSpielNeu", faSpieldaten},
-        {"MWettkNeu", faWettkampfdaten}, {"MMainWettkNeu", faWettkampfdaten}, {"BtnWettkampfNeu", faWettkampfdaten},
-    };
-    return b;
 }
 
 QSet<QString> VerfuegbareBefehle(const QStringList &installiert, quint16 kindarten)

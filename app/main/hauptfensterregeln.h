@@ -72,14 +72,6 @@ THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THaup
 
 bool IstAdministrator(const QString &benutzer);
 
-// The entries the main window carries out itself, each with the child-window kinds it opens
-// (0: none; any one of the bits suffices).
-struct TEigenerBefehl {
-    const char *Name;
-    quint16 Kindarten;
-};
-const std::vector<TEigenerBefehl> &EigeneBefehle();
-
 // The entries usable in this build: the commands installed by the subsystems, the menu-bar
 // buttons, and the main window's own commands whose child-window kind is built (`kindarten`).
 QSet<QString> VerfuegbareBefehle(const QStringList &installiert, quint16 kindarten);

@@ -1,6 +1,7 @@
 #include "app/main/listenleiste.h"
 
-#include "app/main/dienste.h"
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "app/main/hauptfenster.h"
 #include "foundation/ui/kindfenster.h"
 
@@ -21,10 +22,10 @@ struct TBildDef {
 const std::vector<TBildDef> &bilder()
 {
     static const std::vector<TBildDef> b{
-        {"IAuswaehlen", "Datensatz auswählen"}, {"IAendern", "Datensatz speichern"},
-        {"ILoeschen", "Datensatz löschen"},     {"IPrint", "Liste drucken"},
-        {"IFormular", "Formular erstellen"},    {"IFilter", "Liste filtern"},
-        {"IFestlegen", "Tabellenhöhe festlegen"},
+        {Befehl::IAuswaehlen, "Datensatz auswählen"}, {Befehl::IAendern, "Datensatz speichern"},
+        {Befehl::ILoeschen, "Datensatz löschen"},     {Befehl::IPrint, "Liste drucken"},
+        {Befehl::IFormular, "Formular erstellen"},    {Befehl::IFilter, "Liste filtern"},
+        {Befehl::IFestlegen, "Tabellenhöhe festlegen"},
     };
     return b;
 }
@@ -42,7 +43,7 @@ public:
             return QObject::eventFilter(o, e);
         auto *m = static_cast<QMouseEvent *>(e);
         const QString name = o->objectName();
-        if (m->button() == Qt::RightButton && name == QLatin1String("IAendern")) {
+        if (m->button() == Qt::RightButton && name == QLatin1String(Befehl::IAendern)) {
             if (QMenu *menue = Main->Popups[QStringLiteral("PopupSpeichern")])
                 menue->popup(m->globalPosition().toPoint());
             return true;
@@ -87,7 +88,7 @@ QPixmap ListenleisteBild(const QString &name, int hoehe)
         p.setBrush(QColor(0x2E, 0x7D, 0x32));
         p.drawPolygon(QPolygonF({QPointF(1, 6), QPointF(6, 6), QPointF(6, 3.5), QPointF(10, 8), QPointF(6, 12.5),
                                  QPointF(6, 10), QPointF(1, 10)}));
-    } else if (name == QLatin1String("IAendern")) {
+    } else if (name == QLatin1String(Befehl::IAendern)) {
         // a floppy disk
         p.setBrush(QColor(0x3F, 0x6F, 0xB5));
         p.drawRoundedRect(QRectF(2, 2, 12, 12), 1.5, 1.5);
@@ -173,6 +174,6 @@ void ListenleisteBilderGroesse(TMain &main, int hoehe)
 
 void ListenleisteBefehleRegistrieren()
 {
-    BefehlRegistrieren(QStringLiteral("IAuswaehlen"), [] { KindBefehlSenden(cbDatensatzLaden); });
-    BefehlRegistrieren(QStringLiteral("IAendern"), [] { KindBefehlSenden(cbDatensatzSpeichern); });
+    BefehlRegistrieren(Befehl::IAuswaehlen, [] { KindBefehlSenden(cbDatensatzLaden); });
+    BefehlRegistrieren(Befehl::IAendern, [] { KindBefehlSenden(cbDatensatzSpeichern); });
 }

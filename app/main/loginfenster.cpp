@@ -7,11 +7,13 @@
 #include "foundation/ui/uiumgebung.h"
 #include "data/db/clubeinstellungen.h"
 #include "data/db/datenbank.h"
-#include "app/main/dienste.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/hauptfenster.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
+#include "app/ports.h"
+#include "app/setup/setup.h"
+#include "engine/slots/wettkampf.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -227,11 +229,7 @@ bool TLogin::BtnLoginClick()
         if (Main)
             Main->BenutzerrechteAnwenden();
         accept();
-        if (auto &a = HauptfensterDienste().Assistent)
-            a();
-        else
-            HinweisZeigen(QStringLiteral("Der Einrichtungsassistent steht noch nicht zur Verfügung."),
-                          QStringLiteral("Bitte die Einstellungsdatei Varnix.inf anlegen."));
+        AssistentStarten();
         return true;
     }
 
@@ -247,13 +245,12 @@ bool TLogin::BtnLoginClick()
             ClubEinstellungenLaden(*Datenbank);
         } catch (...) {
         }
-        const auto &d = HauptfensterDienste();
         if (Main && (TerminVor > 0 || TerminNach > 0))
             Main->TimerErinnerung.start();
-        if (TerminLoeschen != 0 && d.AlteTermineLoeschen)
-            d.AlteTermineLoeschen(TerminLoeschen);
-        if (TerminProgrammstart && d.TermineHeuteZeigen)
-            d.TermineHeuteZeigen();
+        if (TerminLoeschen != 0)
+            Termine->AlteTermineLoeschen(TerminLoeschen);
+        if (TerminProgrammstart)
+            Termine->TermineHeuteZeigen();
         if (Main) {
             QPixmap bild;
             if (!logo.isEmpty() && bild.loadFromData(logo))
@@ -281,11 +278,10 @@ void TLogin::BtnLogoutClick()
 
 bool TLogin::Abmelden()
 {
-    const auto &d = HauptfensterDienste();
     if (AktivesFenster) {
         if (AktivesFenster == faSpieldaten || AktivesFenster == faWettkampfdaten || AktivesFenster == faTraining) {
             while (OffeneSlots() > 0) {
-                if (!d.WettkampfSchliessen || !d.WettkampfSchliessen())
+                if (!WettkampfSchliessen())
                     return false;
             }
         }

@@ -14,7 +14,7 @@
 #include "data/db/datenbank.h"
 #include "app/main/anpassen.h"
 #include "app/main/datenlistekommandos.h"
-#include "app/main/dienste.h"
+#include "app/main/ausschalten.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/loginfenster.h"
@@ -36,10 +36,7 @@
 #include "foundation/ui/webinfo.h"
 #include "foundation/ui/werte.h"
 #include "foundation/ui/uiumgebung.h"
-#include "displays/varlink.h"
 #include "lanes/bus/bahnspiel.h"
-#include "lanes/adapters/canstart.h"
-#include "lanes/bus/bahnbus.h"
 #include "lanes/bus/timermodul.h"
 
 #include <QApplication>
@@ -116,47 +113,6 @@ private:
 
 void hooksVerbinden()
 {
-    THauptfensterDienste &d = HauptfensterDienste();
-    d.BahnbetriebStarten = [] {
-        if (TimerModul)
-            TimerModul->BahnbetriebStarten();
-    };
-    d.BahnbetriebStoppen = [] {
-        if (TimerModul)
-            TimerModul->BahnbetriebStoppen();
-    };
-    d.CanAdapterStarten = [](int) { CanAdapterStarten(); };
-    d.CanGestartet = [] { return CanGestartet; };
-    d.CanAktiv = [] { return CanAktiv; };
-    d.CanAktivSetzen = [](bool an) { CanAktiv = an; };
-    d.BahnabfrageEinschalten = [] {
-        WurfabfrageEin = true;
-        CanEmpfangEin = true;
-    };
-    d.CanTreiberSchliessen = [] { CanTreiberSchliessen(); };
-    d.BahnNachrichtSenden2 = [](int bahn, int b1, int b2) {
-        BahnNachrichtSenden2(bahn, static_cast<std::uint8_t>(b1), static_cast<std::uint8_t>(b2));
-    };
-    d.BahnNachrichtSenden1 = [](int bahn, int b0) { BahnNachrichtSenden1(bahn, static_cast<std::uint8_t>(b0)); };
-    d.MannschaftsspielNeu = [] { return MannschaftsspielNeu(); };
-    d.EinzelwettbewerbNeu = [] { return EinzelwettbewerbNeu(); };
-    d.TrainingNeu = [] { return TrainingNeu(); };
-    d.WettkampfVorgaben = [] { WettkampfVorgaben(); };
-    d.WettkampfSchliessen = [] { return WettkampfSchliessen(); };
-    d.WettkampfStartStop = [](bool fragen) { WettkampfStartStop(fragen); };
-
-    d.WettkampfStatusSetzen = [](int status) {
-        if (status < 0)
-            WettkampfStatusSetzen(AktWettk());
-        else
-            WettkampfStatusSetzen(AktWettk(), static_cast<TWettkStatus>(status));
-    };
-    d.VarlinkBeenden = [] {
-        if (VarlinkVorhanden())
-            VarlinkAuftragSenden(Main, VarlinkRelay, QStringLiteral("Ende"));
-    };
-    d.SplashSichtbar = [] { return Info && Info->isVisible(); };
-
     static THauptfensterAnsicht ansicht;
     TEnginePorts p = EnginePorts();
     p.ansicht = &ansicht;
@@ -177,11 +133,7 @@ void hooksVerbinden()
                 Main->WettkampfAuswaehlen(slot);
         });
 
-    DatenlisteBefehleRegistrieren();
-    AnpassenRegistrieren();
-    ProgrammBefehleRegistrieren();
-    WettkampfBefehleRegistrieren();
-    AnzeigeBefehleRegistrieren();
+    BefehleRegistrieren();
     UntersystemeVerbinden();
 }
 
@@ -200,6 +152,15 @@ template <class T> T *anlegen(T *&instanz, T *neu)
 }
 
 } // namespace
+
+void BefehleRegistrieren()
+{
+    DatenlisteBefehleRegistrieren();
+    AnpassenRegistrieren();
+    ProgrammBefehleRegistrieren();
+    WettkampfBefehleRegistrieren();
+    AnzeigeBefehleRegistrieren();
+}
 
 void ServerEinstellungenUebernehmen()
 {
@@ -305,10 +266,7 @@ int VarnixAusfuehren(int argc, char **argv)
     StarthinweisFreigeben();
     delete Login;
     delete Main;
-    if (AusschaltenNachEnde) {
-        const auto &aus = HauptfensterDienste().SystemAusschalten;
-        if (!aus || !aus())
-            qWarning("Varnix: das System hat das Ausschalten abgelehnt.");
-    }
+    if (AusschaltenNachEnde && !SystemAusschaltenAnfordern())
+        qWarning("Varnix: das System hat das Ausschalten abgelehnt.");
     return ergebnis;
 }

@@ -8,6 +8,10 @@
 // login window) and connects the lanes and the engine to the main window.
 void StandardStartobjekteRegistrieren();
 
+// The commands of the main window's menus, tool buttons and list bar; the subsystems' own come
+// with UntersystemeVerbinden.
+void BefehleRegistrieren();
+
 // The entry routine; returns the exit code. `argc`/`argv` go to the application object only.
 int VarnixAusfuehren(int argc, char **argv);
 

@@ -1,8 +1,10 @@
 #include "app/main/programmbefehle.h"
 
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "app/main/dienste.h"
+#include "app/ports.h"
 #include "app/main/extrasbefehle.h"
 #include "app/main/fensterheben.h"
 #include "app/main/listenleiste.h"
@@ -79,10 +81,8 @@ void ProgrammBeendenBefehl(int modus)
 {
     if (!Main || !Main->ProgrammCloseQuery())
         return;
-    if (auto &f = HauptfensterDienste().ProgrammEnde) {
-        f(modus);
+    if (Programmende->Zeigen(modus))
         return;
-    }
     if (Login && AngemeldeterBenutzer.Angemeldet && !Login->Abmelden())
         return;
     AusschaltenNachEnde = modus == 1;
@@ -139,19 +139,20 @@ bool ClubdatenbankStarten(TDatenbank &db, const QString &clubnummer)
 
 void ProgrammBefehleRegistrieren()
 {
-    for (const char *e : {"MDBHerunterfahren", "MMainDBHerunterfahren", "MSetupDBHerunterfahren"})
+    for (const char *e : {Befehl::MDBHerunterfahren, Befehl::MMainDBHerunterfahren, Befehl::MSetupDBHerunterfahren})
         BefehlRegistrieren(QString::fromLatin1(e), [] {
             if (Datenbank)
                 ClubdatenbankHerunterfahren(*Datenbank, AktClub.Nummer);
         });
-    for (const char *e : {"MDBStarten", "MMainDBStarten", "MSetupDBStarten"})
+    for (const char *e : {Befehl::MDBStarten, Befehl::MMainDBStarten, Befehl::MSetupDBStarten})
         BefehlRegistrieren(QString::fromLatin1(e), [] {
             if (Datenbank)
                 ClubdatenbankStarten(*Datenbank, AktClub.Nummer);
         });
+    const char *const programme[] = {Befehl::MProgramm1, Befehl::MProgramm2, Befehl::MProgramm3};
     for (int n = 1; n <= 3; ++n)
-        BefehlRegistrieren(QStringLiteral("MProgramm%1").arg(n), [n] { AussenprogrammStarten(n); });
-    BefehlRegistrieren(QStringLiteral("MWindowsBeenden"), [] { ProgrammBeendenBefehl(1); });
+        BefehlRegistrieren(programme[n - 1], [n] { AussenprogrammStarten(n); });
+    BefehlRegistrieren(Befehl::MWindowsBeenden, [] { ProgrammBeendenBefehl(1); });
     ExtrasBefehleRegistrieren();
     ListenleisteBefehleRegistrieren();
 }

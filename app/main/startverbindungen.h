@@ -23,9 +23,7 @@ void HauptfensterSoundSpielen(const QString &datei);
 // empty error (the connection came back) clears the text only while it still shows the error.
 void DatenbankfehlerAnzeigen(TDatenbank &db, TMain &fenster);
 
-// Fills the options dialogs' hooks: main window, lane-bus timing, printing, the fax list.
-void OptionenDiensteVerbinden();
-// Installs the options and set-up dialogs with their hooks, the lane views and sounds, the
+// Installs the options and set-up dialogs, the lane views and sounds, the
 // engine's sound port and the foundation texts. Called once before the main window exists.
 void UntersystemeVerbinden();
 // The start notice of the lanes, created once the main window exists; freed at exit.

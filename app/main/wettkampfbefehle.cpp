@@ -1,12 +1,16 @@
 #include "app/main/wettkampfbefehle.h"
 
-#include "app/main/dienste.h"
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "app/main/hauptfenster.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/state.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "engine/windows/wettkampfdateidialoge.h"
+#include "lanes/bus/bahnbus.h"
 #include "printing/datenimportlogik.h"
+#include "app/ports.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -33,11 +37,10 @@ QString ersteZeile(const QString &datei)
 bool WettkampfDateiLaden(const QString &datei)
 {
     const QString art = ersteZeile(datei);
-    const THauptfensterDienste &d = HauptfensterDienste();
     if (art == QLatin1String("MWettk"))
-        return d.EinzelwettbewerbLaden && d.EinzelwettbewerbLaden(datei);
+        return EinzelwettbewerbLadenFragen(datei);
     if (art == QLatin1String("MSpiel"))
-        return d.MannschaftsspielLaden && d.MannschaftsspielLaden(datei);
+        return MannschaftsspielLadenFragen(datei);
     return false;
 }
 
@@ -52,11 +55,8 @@ void MLadenClick()
 
 void MUebernehmenClick()
 {
-    const auto &senden = HauptfensterDienste().BahnNachrichtSenden1;
-    if (!senden)
-        return;
     for (int bahn = 1; bahn <= static_cast<int>(BahnenAnzahl); ++bahn)
-        senden(bahn, 41);
+        BahnNachrichtSenden1(bahn, 41);
 }
 
 void MWettkImportClick()
@@ -64,12 +64,7 @@ void MWettkImportClick()
     TImportErgebnis daten;
     if (!DatenImportAusfuehren({QStringLiteral("undefiniert")}, daten))
         return;
-    const THauptfensterDienste &d = HauptfensterDienste();
-    TImportSlot slot;
-    slot.MannschaftsspielNeu = d.MannschaftsspielNeu;
-    slot.EinzelwettbewerbNeu = d.EinzelwettbewerbNeu;
-    slot.WettkampfVorgaben = d.WettkampfVorgaben;
-    slot.Aktuell = [] { return AktWettk(); };
+    const TImportSlot slot = EngineImportSlot();
     if (ImportartErmitteln(daten.Zeilen) == QLatin1String("MSpiel")) {
         SpieldatenFensterZeigen(1);
         MannschaftsspielImportieren(daten, slot);
@@ -81,10 +76,11 @@ void MWettkImportClick()
 
 void WettkampfBefehleRegistrieren()
 {
-    for (const char *e : {"MWettkImport", "MMainWettkImport"})
+    for (const char *e : {Befehl::MWettkImport, Befehl::MMainWettkImport})
         BefehlRegistrieren(QString::fromLatin1(e), MWettkImportClick);
-    for (const char *e : {"MLaden", "MMainLaden"})
+    for (const char *e : {Befehl::MLaden, Befehl::MMainLaden})
         BefehlRegistrieren(QString::fromLatin1(e), MLadenClick);
-    for (const char *e : {"MUebernehmen", "MMainUebernehmen"})
+    for (const char *e : {Befehl::MUebernehmen, Befehl::MMainUebernehmen})
         BefehlRegistrieren(QString::fromLatin1(e), MUebernehmenClick);
+    BefehlRegistrieren(Befehl::TWettkoptionen, [] { Wettkampfoptionen->Zeigen(); });
 }

@@ -1,7 +1,7 @@
 #include "app/main/zeitgeber.h"
 
 #include "foundation/state.h"
-#include "app/main/dienste.h"
+#include "app/ports.h"
 #include "data/settings/canraten.h"
 #include "data/settings/einstellungen.h"
 
@@ -18,8 +18,7 @@ void SchaltplanTagBerechnen(const QDate &tag)
         bahn.fill(0);
     for (auto &bahn : p.Aus)
         bahn.fill(0);
-    if (auto &f = HauptfensterDienste().SchaltzeitenTag)
-        f(tag);
+    Bahnschaltung->SchaltzeitenTag(tag);
     p.Tag = tag;
 }
 

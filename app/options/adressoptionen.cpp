@@ -3,10 +3,10 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
-#include "app/options/optionenhooks.h"
 #include "app/options/optionscommit.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
+#include "printing/druckanbindung.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -49,7 +49,6 @@ TAdressoptionen::TAdressoptionen(QWidget *parent) : QDialog(parent)
     vorlage->addWidget(EBriefvorlage);
     vorlage->addWidget(BtnVorlageWaehlen);
     BtnVorlageBearbeiten = new QPushButton(QStringLiteral("bearbeiten..."));
-    BtnVorlageBearbeiten->setEnabled(static_cast<bool>(OptionenHooks().VorlageBearbeiten));
     vorlage->addWidget(BtnVorlageBearbeiten);
     f->addRow(QStringLiteral("Serienbriefvorlage:"), vorlage);
     CBAutoKurzname = check(f, "Kurzname automatisch erzeugen");
@@ -137,8 +136,7 @@ void TAdressoptionen::EBriefvorlageButtonClick()
 void TAdressoptionen::EBriefvorlageBearbeitenClick()
 {
     // the editor keeps the field while this dialog lives; afterwards the name goes to the settings
-    if (auto &v = OptionenHooks().VorlageBearbeiten)
-        v(EBriefvorlage, Wordapp, true);
+    VorlageBearbeiten(EBriefvorlage, Wordapp, true);
 }
 
 bool TAdressoptionen::BtnOkClick()

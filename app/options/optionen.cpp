@@ -1,5 +1,7 @@
 #include "app/options/optionen.h"
 
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
@@ -12,19 +14,24 @@
 #include "foundation/ui/werte.h"
 #include "data/db/datenbank.h"
 #include "data/anmeldung.h"
-#include "app/main/dienste.h"
 #include "app/options/adressoptionen.h"
 #include "app/options/ftpconfig.h"
 #include "app/options/internettest.h"
 #include "app/options/optionenaktionen.h"
-#include "app/options/optionenhooks.h"
+#include "app/ports.h"
 #include "app/options/optionscommit.h"
 #include "app/options/smtpversand.h"
 #include "data/settings/canraten.h"
 #include "data/settings/einstellungen.h"
+#include "club/faxadresse.h"
+#include "engine/windows/wurfvorwahlfenster.h"
+#include "lanes/adapters/cantimingdialog.h"
 #include "platform/rtf/rtfleser.h"
+#include "printing/druckanbindung.h"
+#include "printing/variablenauswahl.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -374,10 +381,10 @@ void TOptionen::baueSeiten()
         QFormLayout *f = gruppe(l, "Vorwahl");
         CWurfvorwahl = combo(f, "Wurfvorwahl:", {});
         BtnWurfvorwahl = knopf(f, "Wurfarten...", "Wurfarten bearbeiten");
-        BtnWurfvorwahl->setEnabled(static_cast<bool>(OptionenHooks().WurfvorwahlAuswaehlen));
         connect(BtnWurfvorwahl, &QPushButton::clicked, this, [this] {
-            if (auto &w = OptionenHooks().WurfvorwahlAuswaehlen)
-                w(CWurfvorwahl, this);
+            TWurfvorwahl d(this);
+            d.Binden(CWurfvorwahl, nullptr);
+            ModalZeigen(&d);
         });
         CGruppe = combo(f, "Gruppe:", {});
         CKlasse = combo(f, "Klasse:", {});
@@ -682,7 +689,6 @@ void TOptionen::baueSeiten()
         EFax = edit(f, "Faxadresse:");
         EFaxAufklappen = EFax->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
         EFaxAufklappen->setToolTip(QStringLiteral("Faxadressen"));
-        EFaxAufklappen->setEnabled(static_cast<bool>(OptionenHooks().FaxAdresseAufklappen));
         connect(EFaxAufklappen, &QAction::triggered, this, [this] { EFaxInitPopup(); });
         auto *vorlagen = new QHBoxLayout;
         for (QLineEdit *e : {EBriefvorlage, EFaxvorlage}) {
@@ -696,7 +702,6 @@ void TOptionen::baueSeiten()
                              QString());
             });
             auto *bearbeiten = new QPushButton(name + QStringLiteral(" bearbeiten..."));
-            bearbeiten->setEnabled(static_cast<bool>(OptionenHooks().VorlageBearbeiten));
             vorlagen->addWidget(bearbeiten);
             connect(bearbeiten, &QPushButton::clicked, this, [this, e] { EVorlageBearbeitenClick(e); });
         }
@@ -716,15 +721,9 @@ void TOptionen::baueSeiten()
         BtnFormularEinzel = knopf(f, "Formular gestalten...", "Formular  bearbeiten");
         EExportdatei = edit(f, "Exportdatei:");
         BtnExportdateiVariablen = knopf(f, "Platzhalter einfügen...", "Variablenauswahl");
-        for (QPushButton *b : {BtnFormularMannsch, BtnFormularEinzel})
-            b->setEnabled(static_cast<bool>(OptionenHooks().FormularGestalten));
-        BtnExportdateiVariablen->setEnabled(static_cast<bool>(OptionenHooks().VariablenauswahlZeigen));
         connect(BtnFormularMannsch, &QPushButton::clicked, this, [this] { EFormularMannschButtonClick(); });
         connect(BtnFormularEinzel, &QPushButton::clicked, this, [this] { EFormularEinzelButtonClick(); });
-        connect(BtnExportdateiVariablen, &QPushButton::clicked, this, [this] {
-            if (auto &v = OptionenHooks().VariablenauswahlZeigen)
-                v(EExportdatei);
-        });
+        connect(BtnExportdateiVariablen, &QPushButton::clicked, this, [this] { VariablenauswahlFuerEdit(EExportdatei); });
         l->addStretch();
         connect(CTextFormular, &QComboBox::activated, this, [this] { CTextFormularChange(); });
     }
@@ -740,7 +739,7 @@ void TOptionen::baueSeiten()
         EFtpPasswort = kennwortEdit(f, "Passwort:");
         EFtpPfad = edit(f, "Pfad:");
         LFtpServer = knopf(f, "FTP Server", "FTP Server aufrufen");
-        LFtpServer->setEnabled(static_cast<bool>(OptionenHooks().FtpBrowser));
+        LFtpServer->setEnabled(Weboptionen.Installiert());
         f = gruppe(l, "MySQL Datenbank");
         EMySQLHost = edit(f, "Host:");
         EMySQLDatenbank = edit(f, "Datenbank:");
@@ -757,8 +756,8 @@ void TOptionen::baueSeiten()
         InternetTest->Fertig = [this](const TInternetTestErgebnis &e) {
             LInternetTestErg->setText(e.Text);
             LInternetTest->setEnabled(true);
-            if (e.Erreichbar && OptionenHooks().InternetErreichbarSetzen)
-                OptionenHooks().InternetErreichbarSetzen();
+            if (e.Erreichbar)
+                Aktualisierung->InternetErreichbarSetzen();
             if (!e.Fehler.isEmpty())
                 HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Der Internettest ist fehlgeschlagen:")),
                               e.Fehler);
@@ -766,9 +765,8 @@ void TOptionen::baueSeiten()
         connect(LInternetTest, &QPushButton::clicked, this, [this] { LInternetTestClick(); });
         connect(LFtpStandard, &QPushButton::clicked, this, [this] { EFtpPort->setText(QStringLiteral("21")); });
         connect(LFtpServer, &QPushButton::clicked, this, [this] {
-            if (OptionenHooks().FtpBrowser)
-                OptionenHooks().FtpBrowser(EFtpHost->text(), ZahlOder(EFtpPort->text(), 21), EFtpKennung->text(),
-                                           EFtpPasswort->text(), EFtpPfad->text());
+            Weboptionen->FtpBrowser(EFtpHost->text(), ZahlOder(EFtpPort->text(), 21), EFtpKennung->text(),
+                                    EFtpPasswort->text(), EFtpPfad->text());
         });
     }
     // ---- 12 Time
@@ -836,11 +834,7 @@ void TOptionen::baueSeiten()
         connect(EmailAdressListe, &QListWidget::itemDoubleClicked, this, [this] { EmailAdresseUebernehmen(); });
         EEmailBetreff = edit(f, "Standardbetreff:");
         BtnEmailBetreffVariablen = knopf(f, "Platzhalter einfügen...", "Variablenauswahl");
-        BtnEmailBetreffVariablen->setEnabled(static_cast<bool>(OptionenHooks().VariablenauswahlZeigen));
-        connect(BtnEmailBetreffVariablen, &QPushButton::clicked, this, [this] {
-            if (auto &v = OptionenHooks().VariablenauswahlZeigen)
-                v(EEmailBetreff);
-        });
+        connect(BtnEmailBetreffVariablen, &QPushButton::clicked, this, [this] { VariablenauswahlFuerEdit(EEmailBetreff); });
         BtnTestnachricht = knopf(f, "Testnachricht", "Nachricht mit den Einstellungen senden");
         l->addStretch();
         for (QCheckBox *c : {CBDirekt, CBDirektMapi, CBMapi})
@@ -1650,14 +1644,12 @@ void TOptionen::BtnSuchenClick()
 
 void TOptionen::BtnTimingClick()
 {
-    if (!OptionenHooks().CanTimingBearbeiten) {
-        HinweisZeigen(QStringLiteral("Die Timing-Feinabstimmung ist nicht verfügbar !"));
-        return;
-    }
-    std::uint8_t b0 = CanZustand.BTR0, b1 = CanZustand.BTR1;
-    if (OptionenHooks().CanTimingBearbeiten(b0, b1)) {
-        CanZustand.BTR0 = b0;
-        CanZustand.BTR1 = b1;
+    TCanTiming d(QApplication::activeWindow());
+    d.Btr0 = CanZustand.BTR0;
+    d.Btr1 = CanZustand.BTR1;
+    if (ModalZeigen(&d) == QDialog::Accepted) {
+        CanZustand.BTR0 = d.Btr0;
+        CanZustand.BTR1 = d.Btr1;
     }
 }
 
@@ -1694,20 +1686,17 @@ void TOptionen::ESounddateiChange()
 
 void TOptionen::EVorlageBearbeitenClick(QLineEdit *feld)
 {
-    if (auto &v = OptionenHooks().VorlageBearbeiten)
-        v(feld, CTextFormular->currentIndex() == 0, false);
+    VorlageBearbeiten(feld, CTextFormular->currentIndex() == 0, false);
 }
 
 void TOptionen::EFormularMannschButtonClick()
 {
-    if (auto &g = OptionenHooks().FormularGestalten)
-        g(EFormulargruppeMannsch->text(), CFormularartMannsch->currentText(), this);
+    FormularGestalten(EFormulargruppeMannsch->text(), CFormularartMannsch->currentText(), this);
 }
 
 void TOptionen::EFormularEinzelButtonClick()
 {
-    if (auto &g = OptionenHooks().FormularGestalten)
-        g(EFormulargruppeEinzel->text(), CFormularartEinzel->currentText(), this);
+    FormularGestalten(EFormulargruppeEinzel->text(), CFormularartEinzel->currentText(), this);
 }
 
 void TOptionen::CTextFormularChange()
@@ -1772,8 +1761,7 @@ void TOptionen::EEmailAdresseInitPopup()
 
 void TOptionen::EFaxInitPopup()
 {
-    if (auto &f = OptionenHooks().FaxAdresseAufklappen)
-        f(EFax);
+    FaxAdresseAufklappen(EFax);
 }
 
 void TOptionen::EmailAdresseUebernehmen()
@@ -1912,6 +1900,6 @@ void OptionenDialogeRegistrieren()
                 o->SeiteZeigen(seite);
         });
     DialogFabrikRegistrieren(TDialogArt::FtpConfig, [] { return new TFtpConfig; });
-    BefehlRegistrieren(QStringLiteral("MOptionen"), [] { OptionenOeffnen(1); });
+    BefehlRegistrieren(Befehl::MOptionen, [] { OptionenOeffnen(1); });
     DialogFabrikRegistrieren(TDialogArt::Adressoptionen, [] { return new TAdressoptionen; });
 }

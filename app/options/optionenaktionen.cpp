@@ -5,7 +5,7 @@
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "data/db/datenbank.h"
-#include "app/options/optionenhooks.h"
+#include "app/ports.h"
 #include "app/options/optionenwerte.h"
 #include "app/options/smtpversand.h"
 #include "data/settings/einstellungen.h"
@@ -273,8 +273,7 @@ bool DatenbankErstellen(TDatenbank &db, const QString &protokoll, const QString 
     db.DatenbankVerbinden(nr);
     if (ohneClub) {
         db.TabelleAnlegen(QStringLiteral("CLUB"));
-        if (OptionenHooks().ErsterClubAnlegen)
-            OptionenHooks().ErsterClubAnlegen();
+        ClubAnlegen(db);
     }
     HinweisZeigen(hinweisText("Datenbank erstellt !"));
     return true;
@@ -350,7 +349,7 @@ bool TestnachrichtSenden(const TOptionenWerte &w, const QString &caDatei, QStrin
     n.Absender = w.EmailAbsender;
     n.AbsenderName = w.EmailVon;
     n.Antwort = w.EmailAbsender;
-    n.Empfaenger = OptionenHooks().EmailAdresseLesen ? OptionenHooks().EmailAdresseLesen(w.EmailAn) : QString();
+    n.Empfaenger = Mail->AdresseLesen(w.EmailAn);
     n.Betreff = QStringLiteral("Test");
     n.HtmlText = QStringLiteral("Test");
     n.CaDatei = caDatei;

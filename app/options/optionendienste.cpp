@@ -1,5 +1,4 @@
 // The services of the running program behind the options dialog's OK.
-#include "app/options/optionenhooks.h"
 #include "app/options/optionscommit.h"
 
 #include "foundation/dialoghook.h"
@@ -7,16 +6,14 @@
 #include "foundation/ui/uiumgebung.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
+#include "data/settings/laden.h"
+#include "app/main/hauptfenster.h"
+#include "app/ports.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/timermodul.h"
-
-TOptionenHooks &OptionenHooks()
-{
-    static TOptionenHooks h;
-    return h;
-}
+#include "lanes/cards/chipkarte.h"
 
 namespace {
 
@@ -37,7 +34,8 @@ public:
         u.SoundFrage = SoundFrage;
         u.SoundAktiv = SoundAktiv;
         u.ClickSoundAktiv = ClickSoundAktiv;
-        rufen(OptionenHooks().HauptfensterAnwenden);
+        if (Main)
+            Main->HauptfensterAnordnen();
     }
     bool BahnbetriebLaeuft() override { return ::BahnbetriebLaeuft; }
     void BahnbetriebStoppen() override
@@ -65,11 +63,11 @@ public:
         if (an)
             AnzeigenStart->Erstellen(art);
         else
-            rufen(OptionenHooks().AnzeigeFreigeben, art);
+            Anzeigekonfiguration->Freigeben(art);
     }
     bool ChipkarteNeuStarten(int art, int port) override
     {
-        rufen(OptionenHooks().ChipkarteFreigeben);
+        ChipkarteSchliessen();
         if (art < 1)
             return false;
         KartenleserBereit = KartenleserStart->ChipkarteInitialisieren(art, port);
@@ -77,13 +75,11 @@ public:
     }
     void KartenabfrageSetzen(bool an) override
     {
-        if (OptionenHooks().KartenabfrageSetzen)
-            OptionenHooks().KartenabfrageSetzen(an);
-        else if (TimerModul)
+        if (TimerModul)
             an ? TimerModul->Timer7.start() : TimerModul->Timer7.stop();
     }
-    void InfoPruefen() override { rufen(OptionenHooks().InfoPruefen); }
-    void ZeitTimerSetzen(bool an, quint32 ms) override { rufen(OptionenHooks().ZeitTimerSetzen, an, ms); }
+    void InfoPruefen() override { Aktualisierung->InfoPruefen(); }
+    void ZeitTimerSetzen(bool an, quint32 ms) override { Zeitabgleich->TimerSetzen(an, ms); }
     bool GlobaleDatenbankVorhanden() override
     {
         if (!Datenbank)
@@ -110,7 +106,8 @@ public:
     void HauptfensterAktualisieren() override
     {
         m_konfigFehler = false;
-        rufen(OptionenHooks().HauptfensterAktualisieren);
+        if (Main)
+            Main->HauptfensterAktualisieren();
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "data/settings/einstellungen.h"
 #include "data/settings/ordner.h"
 #include "app/setup/setupui.h"
+#include "lanes/adapters/canstart.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -27,12 +28,6 @@ using namespace setupui;
 using S = TAssistentSeite;
 
 TAssistent *Assistent = nullptr;
-
-TAssistentHooks &AssistentHooks()
-{
-    static TAssistentHooks h;
-    return h;
-}
 
 namespace {
 
@@ -502,7 +497,7 @@ void TAssistent::BtnZurueckClick()
 void TAssistent::BtnAusfuehrenClick()
 {
     if (Datenbank)
-        AssistentAusfuehren(*Datenbank, EingabenLesen(), AssistentHooks());
+        AssistentAusfuehren(*Datenbank, EingabenLesen());
     accept();
 }
 
@@ -541,16 +536,12 @@ void TAssistent::BtnSuchenClick()
     const int art = std::max(CCanBusKarte->currentIndex(), 0);
     CanZustand.AdapterInBetrieb = art;
     if (art == 0) {
-        if (AssistentHooks().CanTreiberSchliessen)
-            AssistentHooks().CanTreiberSchliessen();
+        CanTreiberSchliessen();
         return;
     }
     CanZustand.CanBusTakt0 = m_takt0;
     CanZustand.CanBusTakt1 = m_takt1;
-    if (AssistentHooks().CanAdapterStarten)
-        AssistentHooks().CanAdapterStarten(art);
-    else
-        CanZustand.StatusText = QStringLiteral("Karte nicht gefunden !");
+    CanAdapterStarten();
     LCanBusState->setText(CanZustand.StatusText);
 }
 

@@ -15,9 +15,6 @@ class QPushButton;
 class QStackedWidget;
 class QWidget;
 
-// The hooks the set-up calls (installed by the subsystems at start-up).
-TAssistentHooks &AssistentHooks();
-
 class TAssistent : public QDialog {
     Q_OBJECT
 public:

@@ -1,4 +1,5 @@
 #include "app/setup/assistentlogik.h"
+#include "data/settings/ports.h"
 
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
@@ -9,7 +10,13 @@
 #include "data/db/transaktion.h"
 #include "data/anmeldung.h"
 #include "data/settings/einstellungen.h"
+#include "data/settings/laden.h"
 #include "data/settings/register.h"
+#include "app/main/hauptfenster.h"
+#include "app/options/optionenaktionen.h"
+#include "app/options/optionscommit.h"
+#include "lanes/adapters/canstart.h"
+#include "lanes/bus/bahnbus.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -361,7 +368,7 @@ void vorwahlenAnlegen(TDatenbank &db, const TAssistentEingaben &e)
     }
 }
 
-void einstellungenSetzen(const TAssistentEingaben &e, const TAssistentHooks &h)
+void einstellungenSetzen(const TAssistentEingaben &e)
 {
     Distributor = e.Distributor;
     DatenDir = e.DatenDir;
@@ -420,8 +427,7 @@ void einstellungenSetzen(const TAssistentEingaben &e, const TAssistentHooks &h)
     DrKopf = e.DrKopf;
     DrFuss = e.DrFuss;
     DrSingle = !DrZweiBahnen && !DrZentral;
-    if (h.BahnLaufzeitZuruecksetzen)
-        h.BahnLaufzeitZuruecksetzen();
+    BahndruckerLaufzeit->Zuruecksetzen(static_cast<int>(BahnenAnzahl));
     for (TDruckerDef &d : DruckerDaten)
         d.Schnittstelle = 0;
     if (e.AnzahlDruckerIndex >= 0) {
@@ -453,10 +459,7 @@ void einstellungenSetzen(const TAssistentEingaben &e, const TAssistentHooks &h)
     }
 
     // displays
-    auto anzeige = [&](EAnzeigeArt art, bool an) {
-        if (h.AnzeigeSetzen)
-            h.AnzeigeSetzen(art, an);
-    };
+    auto anzeige = [](EAnzeigeArt art, bool an) { StandardOptionenDienste().AnzeigeSchalten(art, an); };
     MannschAnzeige = e.MannschAnzeige;
     anzeige(EAnzeigeArt::Mannschaft, MannschAnzeige);
     MannschAnzeigeDig = ziffern(e.MannschStellen);
@@ -490,15 +493,13 @@ void einstellungenSetzen(const TAssistentEingaben &e, const TAssistentHooks &h)
     if (!ok)
         CanBusEinheit = 1;
     bool laeuft = false;
-    if (CanZustand.CanBusKarte == 0) {
-        if (h.CanTreiberSchliessen)
-            h.CanTreiberSchliessen();
-    } else if (h.CanAdapterStarten) {
-        laeuft = h.CanAdapterStarten(CanZustand.CanBusKarte);
-    }
-    if (laeuft && h.BahnNachrichtSenden2)
+    if (CanZustand.CanBusKarte == 0)
+        CanTreiberSchliessen();
+    else
+        laeuft = CanAdapterStarten();
+    if (laeuft)
         for (int b = 1; b <= BahnenAnzahl; ++b)
-            h.BahnNachrichtSenden2(b, 36, PcEinheit);
+            BahnNachrichtSenden2(b, 36, PcEinheit);
 
     // LAN: the addresses typed on the TCP page
     TcpBahnOn = e.Lan;
@@ -634,7 +635,7 @@ void konfigSchreiben(TDatenbank &db, const TAssistentEingaben &e)
 
 } // namespace
 
-bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e, const TAssistentHooks &h)
+bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e)
 {
     const bool installieren = e.DatenbankInstallieren && !e.Datenbankpfad.isEmpty();
     TServerEinstellungen einst = db.Einstellungen();
@@ -660,9 +661,10 @@ bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e, const TAss
     if (!e.AdminKennwort.isEmpty()) {
         bool uebernehmen = true;
         const QString protokoll = installieren ? einst.Protokoll : Protokoll;
-        if (e.AdminKennwort != DatenbankPasswort && protokoll != QLatin1String("Local") && h.ServerKennwortAendern) {
+        if (e.AdminKennwort != DatenbankPasswort && protokoll != QLatin1String("Local")) {
             try {
-                h.ServerKennwortAendern(DatenbankPasswort, e.AdminKennwort);
+                const QString benutzer = db.Einstellungen().Benutzer;
+                ServerKennwortAendern(benutzer.isEmpty() ? QStringLiteral("SYSDBA") : benutzer, e.AdminKennwort);
             } catch (const TDatenbankFehler &f) {
                 HinweisZeigen(QStringLiteral("Das Administratorkennwort konnte nicht geändert werden !"), f.Text());
                 uebernehmen = false;
@@ -693,7 +695,7 @@ bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e, const TAss
         vorwahlenAnlegen(db, e);
 
     // 4. settings in memory
-    einstellungenSetzen(e, h);
+    einstellungenSetzen(e);
     einst = db.Einstellungen();
     einst.Server = Server;
     einst.Protokoll = Protokoll;
@@ -722,7 +724,7 @@ bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e, const TAss
     }
 
     // 8. main window
-    if (h.HauptfensterAktualisieren)
-        h.HauptfensterAktualisieren();
+    if (Main)
+        Main->HauptfensterAktualisieren();
     return true;
 }

@@ -116,18 +116,6 @@ inline constexpr TWurfvorwahlVorgabe WurfvorwahlVorgaben[] = {
 QStringList WerteVorgabe(const QString &art);   // "Gruppe", "Klasse", "Spielart", "Probe", "Formulargruppe"
 
 // ---- the run ---------------------------------------------------------------------------------
-// What the run needs of other subsystems; a hook not set does nothing (a CAN start then fails).
-struct TAssistentHooks {
-    std::function<bool(int art)> CanAdapterStarten;           // true when the adapter started
-    std::function<void()> CanTreiberSchliessen;
-    std::function<void(int bahn, int b1, int b2)> BahnNachrichtSenden2;
-    std::function<void(EAnzeigeArt art, bool an)> AnzeigeSetzen;   // create or free its window
-    std::function<void()> BahnLaufzeitZuruecksetzen;
-    std::function<void()> HauptfensterAktualisieren;
-    // Changes the database server administrator's password; raises TDatenbankFehler.
-    std::function<void(const QString &alt, const QString &neu)> ServerKennwortAendern;
-};
-
 // The writers of the fixed tables. Each writes only into an existing table; a table (or kind of
 // values) that already holds rows is replaced only after the question is answered yes. Each
 // commits on the connection's transaction; a database error rolls back and raises.
@@ -140,6 +128,7 @@ QString ClubfeldLesen(TDatenbank &db, const QString &spalte);
 // The SETUP row "Update" with the third part of the program version.
 void SetupVersionSchreiben(TDatenbank &db, const QString &programmversion);
 
-// "Ausführen". Returns false when the databases could not be created (the error was shown, no
-// settings file was written); true otherwise.
-bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e, const TAssistentHooks &hooks);
+// "Ausführen"; the lane bus adapter is then started (or closed) and the display windows follow
+// the display choices. Returns false when the databases could not be created (the error was
+// shown, no settings file was written); true otherwise.
+bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e);

@@ -128,7 +128,7 @@ void TBackup::BtnOkClick()
         return;
     }
     TProgrammArbeitsstand programm;
-    TSicherung s(*Datenbank, m_stand ? *m_stand : programm, m_dienst);
+    TSicherung s(*Datenbank, m_stand ? *m_stand : programm);
     const QString sperre = s.Sperrgrund();
     if (!sperre.isEmpty()) {
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), sperre));

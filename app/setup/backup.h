@@ -22,7 +22,6 @@ public:
     void ModusSetzen(int modus);
     // What is open in the program (null object in tests); not owned.
     void ArbeitsstandSetzen(const TArbeitsstand *stand) { m_stand = stand; }
-    void DienstSetzen(TSicherung::TDienstFabrik f) { m_dienst = std::move(f); }
 
     void FormActivate();
     void BtnOkClick();
@@ -42,7 +41,6 @@ protected:
 
 private:
     const TArbeitsstand *m_stand = nullptr;
-    TSicherung::TDienstFabrik m_dienst;
 };
 
 extern TBackup *Backup;

@@ -35,18 +35,13 @@ QString OrdnerOhneTrenner(const QString &ordner)
     return ordner;
 }
 
-TServerVersion ServerVersionLesen(const QString &server, const QString &protokoll, const TDienstFabrik &fabrik)
+TServerVersion ServerVersionLesen(const QString &server, const QString &protokoll)
 {
-    std::unique_ptr<TFbDienst> d;
-    if (fabrik) {
-        d = fabrik(server, protokoll);
-    } else {
-        if (protokoll != QLatin1String("Local") && protokoll != QLatin1String("TCP"))
-            throw TDatenbankFehler(QStringLiteral("Das Netzwerkprotokoll %1 wird unter Linux nicht unterstützt !").arg(protokoll));
-        d = std::make_unique<TFbDienst>(protokoll == QLatin1String("TCP") ? server : QString(),
-                                        DatenbankBenutzer.isEmpty() ? QStringLiteral("SYSDBA") : DatenbankBenutzer,
-                                        DatenbankPasswort);
-    }
+    if (protokoll != QLatin1String("Local") && protokoll != QLatin1String("TCP"))
+        throw TDatenbankFehler(QStringLiteral("Das Netzwerkprotokoll %1 wird unter Linux nicht unterstützt !").arg(protokoll));
+    const auto d = std::make_unique<TFbDienst>(protokoll == QLatin1String("TCP") ? server : QString(),
+                                               DatenbankBenutzer.isEmpty() ? QStringLiteral("SYSDBA") : DatenbankBenutzer,
+                                               DatenbankPasswort);
     d->Verbinden();
     TServerVersion v{QStringLiteral("Version: ") + d->ServerVersion(), d->Implementierung()};
     d->Trennen();

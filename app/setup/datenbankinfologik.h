@@ -3,11 +3,8 @@
 // databases in the chosen place, storing the settings and reconnecting.
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 class TDatenbank;
-class TFbDienst;
 
 // The protocols offered; the same words the connection builder knows.
 inline const QStringList &ServerProtokolle()
@@ -32,8 +29,7 @@ struct TServerVersion {
     QString Implementierung;
 };
 // Asks the server (or the embedded engine for Local) for its version; raises TDatenbankFehler.
-using TDienstFabrik = std::function<std::unique_ptr<TFbDienst>(const QString &server, const QString &protokoll)>;
-TServerVersion ServerVersionLesen(const QString &server, const QString &protokoll, const TDienstFabrik &fabrik = {});
+TServerVersion ServerVersionLesen(const QString &server, const QString &protokoll);
 
 // "Datenbank erstellen": nothing for an empty folder (false); otherwise the folder becomes the
 // database folder in memory, both databases of the logged-in club (club "001" with its first

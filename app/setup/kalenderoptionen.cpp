@@ -5,6 +5,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "data/settings/einstellungen.h"
 #include "app/setup/setupui.h"
+#include "app/ports.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -18,12 +19,6 @@
 #include <cmath>
 
 using namespace setupui;
-
-TKalenderUmgebung &KalenderUmgebung()
-{
-    static TKalenderUmgebung u;
-    return u;
-}
 
 namespace {
 
@@ -259,22 +254,18 @@ void TKalenderoptionen::ETerminSounddateiButtonClick(int knopf)
 
 void TKalenderoptionen::LBtnTerminErledigtClick()
 {
-    const TKalenderUmgebung &u = KalenderUmgebung();
-    const QString gruppe = u.AufgabenGruppe ? u.AufgabenGruppe() : QString();
+    const QString gruppe = Termine->AufgabenGruppe();
     if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Alle erledigten Termine der Gruppe ")) + gruppe
-                    + QStringLiteral(" löschen")) == mrJa
-        && u.TermineBereinigen)
-        u.TermineBereinigen(gruppe, false, true);
+                    + QStringLiteral(" löschen")) == mrJa)
+        Termine->TermineBereinigen(gruppe, false, true);
 }
 
 void TKalenderoptionen::LBtnTerminVerstrichenClick()
 {
-    const TKalenderUmgebung &u = KalenderUmgebung();
-    const QString gruppe = u.AufgabenGruppe ? u.AufgabenGruppe() : QString();
+    const QString gruppe = Termine->AufgabenGruppe();
     if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Alle verstrichenen Termine der Gruppe ")) + gruppe
-                    + QStringLiteral(" löschen")) == mrJa
-        && u.TermineBereinigen)
-        u.TermineBereinigen(gruppe, true, false);
+                    + QStringLiteral(" löschen")) == mrJa)
+        Termine->TermineBereinigen(gruppe, true, false);
 }
 
 bool TKalenderoptionen::CBahnChange()
@@ -387,6 +378,6 @@ TKalenderWerte TKalenderoptionen::Werte()
 
 void TKalenderoptionen::BtnOkClick()
 {
-    KalenderWerteUebernehmen(Werte(), KalenderUmgebung().Hooks);
+    KalenderWerteUebernehmen(Werte());
     accept();
 }

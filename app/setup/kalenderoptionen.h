@@ -14,15 +14,6 @@ class QTimer;
 class QTreeWidget;
 class QWidget;
 
-// What the dialog needs of the club subsystem and the main window (installed at start-up).
-struct TKalenderUmgebung {
-    TKalenderHooks Hooks;
-    // TermineBereinigen(group, past appointments, done tasks) and the group of the appointments window.
-    std::function<void(const QString &gruppe, bool verstrichen, bool erledigt)> TermineBereinigen;
-    std::function<QString()> AufgabenGruppe;
-};
-TKalenderUmgebung &KalenderUmgebung();
-
 class TKalenderoptionen : public QDialog {
     Q_OBJECT
 public:

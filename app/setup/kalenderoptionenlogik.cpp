@@ -4,6 +4,9 @@
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
+#include "app/main/hauptfenster.h"
+#include "app/main/zeitgeber.h"
+#include "app/ports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +58,7 @@ double ZeitspanneSchritt(double tage, int richtung)
     return minuten * viertelstunde / 15.0;
 }
 
-bool KalenderWerteUebernehmen(const TKalenderWerte &w, const TKalenderHooks &h)
+bool KalenderWerteUebernehmen(const TKalenderWerte &w)
 {
     TerminLoeschen = static_cast<u16>(w.TerminLoeschenAn ? zahlOder(w.TerminLoeschen, 2) : 0);
     AufgabeVerstrichen = w.AufgabeVerstrichen;
@@ -63,8 +66,8 @@ bool KalenderWerteUebernehmen(const TKalenderWerte &w, const TKalenderHooks &h)
     TerminSound = w.TerminSound;
     TerminVor = w.TerminVorAn ? zahlOder(w.TerminVor, 30) : 0;
     TerminNach = w.TerminNachAn ? zahlOder(w.TerminNach, 30) : 0;
-    if ((TerminVor > 0 || TerminNach > 0) && h.ErinnerungStarten)
-        h.ErinnerungStarten();
+    if ((TerminVor > 0 || TerminNach > 0) && Main)
+        Main->TimerErinnerung.start();
     TerminProgrammstart = w.TerminProgrammstart;
 
     bool eingerichtet[5] = {};
@@ -83,8 +86,7 @@ bool KalenderWerteUebernehmen(const TKalenderWerte &w, const TKalenderHooks &h)
         const int port = w.Bahnen[b].Port;
         if (port >= 1 && port <= 4 && !eingerichtet[port]) {
             eingerichtet[port] = true;
-            if (h.SchnittstelleEinstellen)
-                h.SchnittstelleEinstellen(port);
+            Bahnschaltung->SchnittstelleEinstellen(port);
         }
     }
 
@@ -93,12 +95,11 @@ bool KalenderWerteUebernehmen(const TKalenderWerte &w, const TKalenderHooks &h)
     ZeitspanneBelegung = w.Zeitspanne;
 
     if (!AutoSchalten && w.AutoSchalten) {
-        if (h.SchaltzeitenTag)
-            h.SchaltzeitenTag(Uhr::heute());
-        if (h.AutoSchaltenTimer)
-            h.AutoSchaltenTimer(true);
-    } else if (AutoSchalten && !w.AutoSchalten && h.AutoSchaltenTimer) {
-        h.AutoSchaltenTimer(false);
+        SchaltplanTagBerechnen(Uhr::heute());
+        if (Main)
+            Main->TimerAutoSchalten.start();
+    } else if (AutoSchalten && !w.AutoSchalten && Main) {
+        Main->TimerAutoSchalten.stop();
     }
     AutoSchalten = w.AutoSchalten;
 

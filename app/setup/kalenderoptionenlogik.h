@@ -3,9 +3,7 @@
 // time step of the booking plan, and taking the values into the program and the settings file.
 #include "foundation/array1.h"
 
-#include <QDate>
 #include <QString>
-#include <functional>
 
 struct TKalenderWerte {
     // page "Termine"; a number field holds the text typed
@@ -39,14 +37,7 @@ TKalenderWerte KalenderWerteLesen();
 // within 00:15 and 01:00.
 double ZeitspanneSchritt(double tage, int richtung);
 
-// What taking the values over starts in other subsystems; a hook not set does nothing.
-struct TKalenderHooks {
-    std::function<void()> ErinnerungStarten;                 // the main window's reminder timer
-    std::function<void(int port)> SchnittstelleEinstellen;   // a relay port
-    std::function<void(const QDate &tag)> SchaltzeitenTag;
-    std::function<void(bool an)> AutoSchaltenTimer;          // the one-minute switching timer
-};
-
-// OK: the values into the program-wide settings, the side effects, the settings file
-// (sections Kalender, Schalter, Bahnbelegung). False when the file could not be written.
-bool KalenderWerteUebernehmen(const TKalenderWerte &w, const TKalenderHooks &h);
+// OK: the values into the program-wide settings, the side effects (reminder timer, relay ports,
+// the switching timer with today's schedule), the settings file (sections Kalender, Schalter,
+// Bahnbelegung). False when the file could not be written.
+bool KalenderWerteUebernehmen(const TKalenderWerte &w);

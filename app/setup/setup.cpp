@@ -1,9 +1,10 @@
 #include "app/setup/setup.h"
 
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uiumgebung.h"
-#include "app/main/dienste.h"
 #include "data/settings/laden.h"
 #include "app/setup/anmeldedaten.h"
 #include "app/setup/assistent.h"
@@ -62,11 +63,10 @@ void KennwortabfrageZeigen()
 
 void SetupRegistrieren()
 {
-    HauptfensterDienste().Assistent = [] { AssistentStarten(); };
-    BefehlRegistrieren(QStringLiteral("MDBSichern"), [] { DatensicherungZeigen(1); });
-    BefehlRegistrieren(QStringLiteral("MDBWiederherstellen"), [] { DatensicherungZeigen(2); });
-    BefehlRegistrieren(QStringLiteral("MDBEigenschaften"), [] { DatenbankinfoZeigen(); });
-    BefehlRegistrieren(QStringLiteral("MMainKennwort"), [] { KennwortabfrageZeigen(); });
+    BefehlRegistrieren(Befehl::MDBSichern, [] { DatensicherungZeigen(1); });
+    BefehlRegistrieren(Befehl::MDBWiederherstellen, [] { DatensicherungZeigen(2); });
+    BefehlRegistrieren(Befehl::MDBEigenschaften, [] { DatenbankinfoZeigen(); });
+    BefehlRegistrieren(Befehl::MMainKennwort, [] { KennwortabfrageZeigen(); });
     DialogFabrikRegistrieren(TDialogArt::Anmeldedaten, [] { return new TAnmeldedaten(hauptfenster()); });
     DialogFabrikRegistrieren(
         TDialogArt::Kalenderoptionen, [] { return new TKalenderoptionen(hauptfenster()); },

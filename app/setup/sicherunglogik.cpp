@@ -18,15 +18,7 @@ bool TProgrammArbeitsstand::SlotOderFensterOffen() const
     return OffeneFenster != 0;
 }
 
-TSicherung::TSicherung(TDatenbank &db, const TArbeitsstand &stand, TDienstFabrik dienst)
-    : m_db(db), m_stand(stand), m_dienst(std::move(dienst))
-{
-}
-
-std::unique_ptr<TFbDienst> TSicherung::dienst() const
-{
-    return m_dienst ? m_dienst() : m_db.Serverdienst();
-}
+TSicherung::TSicherung(TDatenbank &db, const TArbeitsstand &stand) : m_db(db), m_stand(stand) {}
 
 QString TSicherung::datenbankPfad(const QString &relativ) const
 {
@@ -71,7 +63,7 @@ TSicherungErgebnis TSicherung::Sichern(const TSicherungAuswahl &a, const QString
     TWarteCursor cursor;
     std::unique_ptr<TFbDienst> d;
     try {
-        d = dienst();
+        d = m_db.Serverdienst();
         d->Verbinden();
     } catch (const TDatenbankFehler &f) {
         r.Fehler << f.Text();
@@ -112,7 +104,7 @@ TSicherungErgebnis TSicherung::Wiederherstellen(const TSicherungAuswahl &a, cons
     m_db.KatalogVergessen(TDbArt::Global);
     m_db.KatalogVergessen(TDbArt::Club);
     try {
-        std::unique_ptr<TFbDienst> d = dienst();
+        std::unique_ptr<TFbDienst> d = m_db.Serverdienst();
         d->Verbinden();
         for (const TSicherungPaar &p : paare) {
             const QString datei = QDir(ordner).filePath(p.Datei);

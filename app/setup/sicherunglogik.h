@@ -5,11 +5,8 @@
 // "Club" + number + "/Clubdaten.fbk" for each club database.
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <memory>
 
 class TDatenbank;
-class TFbDienst;
 
 // Whether work is open that a backup or restore must not run under: a competition slot or a
 // child window of the main window.
@@ -51,9 +48,8 @@ struct TSicherungPaar {
 
 class TSicherung {
 public:
-    using TDienstFabrik = std::function<std::unique_ptr<TFbDienst>()>;
-    // `dienst` makes the service object (default: the data module's server service).
-    TSicherung(TDatenbank &db, const TArbeitsstand &stand, TDienstFabrik dienst = {});
+    // The runs go through the data module's server service.
+    TSicherung(TDatenbank &db, const TArbeitsstand &stand);
 
     // Empty when the run may start, otherwise the German notice why not.
     QString Sperrgrund() const;
@@ -68,10 +64,8 @@ public:
     TSicherungErgebnis Wiederherstellen(const TSicherungAuswahl &a, const QString &ordner);
 
 private:
-    std::unique_ptr<TFbDienst> dienst() const;
     QString datenbankPfad(const QString &relativ) const;   // path on the server
 
     TDatenbank &m_db;
     const TArbeitsstand &m_stand;
-    TDienstFabrik m_dienst;
 };

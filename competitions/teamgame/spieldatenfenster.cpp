@@ -1,5 +1,6 @@
 #include "competitions/teamgame/spieldatenfenster.h"
 
+#include "foundation/ui/befehlsnamen.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/schiedsrichter.h"
@@ -389,7 +390,7 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     MWettkSchliessen = eintrag("Wettkampf schließen", [this] { WettkSchliessenClick(); });
     PopupAktuell->addSeparator();
     MSpielerkarte = eintrag("Spielerkarte...", [] {
-        if (!BefehlAusfuehren(QStringLiteral("MSpielerkarte")))
+        if (!BefehlAusfuehren(Befehl::MSpielerkarte))
             DienstFehltHinweis(QStringLiteral("Spielerkarte"));
     });
     MSpielerdaten = eintrag("Spielerdaten...", [this] { SpielerdatenClick(); });
@@ -860,13 +861,13 @@ void TSpieldaten::WurflisteClick()
 
 void TSpieldaten::WettkoptionenClick()
 {
-    if (slot() && !BefehlAusfuehren(QStringLiteral("TWettkoptionen")))
+    if (slot() && !BefehlAusfuehren(Befehl::TWettkoptionen))
         DienstFehltHinweis(QStringLiteral("Wettkampfoptionen"));
 }
 
 void TSpieldaten::FilterdialogClick()
 {
-    if (!BefehlAusfuehren(QStringLiteral("MFilterdialog")))
+    if (!BefehlAusfuehren(Befehl::MFilterdialog))
         DienstFehltHinweis(QStringLiteral("Filterdialog"));
     StatusAktualisieren();
 }

@@ -27,11 +27,20 @@ bool BefehlAusfuehren(const QString &eintrag)
 {
     auto &b = befehle();
     const auto it = b.find(eintrag);
-    if (it == b.end())
+    if (it == b.end()) {
+        qWarning("Befehl ohne Registrierung: %s", qPrintable(eintrag));
+        FehlendeBefehle() << eintrag;
         return false;
+    }
     const std::function<void()> f = it->second;   // the command may change the table
     f();
     return true;
+}
+
+QStringList &FehlendeBefehle()
+{
+    static QStringList f;
+    return f;
 }
 
 QStringList InstallierteBefehle()

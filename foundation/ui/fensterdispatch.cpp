@@ -1,5 +1,6 @@
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/dialoghook.h"
+#include "foundation/port.h"
 #include "foundation/state.h"
 #include "foundation/ui/hinweise.h"
 
@@ -48,6 +49,25 @@ constexpr std::array<quint16, 9> Reihenfolge = {faClubdaten,   faMannschaft, faS
                                                 faMannschaftsbericht, faBahnen, faErgebnisse,
                                                 faAdressen,    faAufgaben,   faBelegung};
 constexpr quint16 Wettkampfarten = faWettkampfdaten | faSpieldaten | faTraining;
+
+QString fenstername(TFensterArt art)
+{
+    switch (art) {
+    case faClubdaten: return QStringLiteral("Clubdaten");
+    case faWettkampfdaten: return QStringLiteral("Wettkampfdaten");
+    case faSpieldaten: return QStringLiteral("Spieldaten");
+    case faTraining: return QStringLiteral("Training");
+    case faBahnen: return QStringLiteral("Bahnen");
+    case faSpielbericht: return QStringLiteral("Spielbericht");
+    case faMannschaft: return QStringLiteral("Mannschaften");
+    case faMannschaftsbericht: return QStringLiteral("Mannschaftsbericht");
+    case faErgebnisse: return QStringLiteral("Ergebnisse");
+    case faAdressen: return QStringLiteral("Adressen");
+    case faAufgaben: return QStringLiteral("Termine");
+    case faBelegung: return QStringLiteral("Bahnbelegung");
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -98,8 +118,11 @@ void FensterZeigen(TFensterArt art, int seite)
         return;
     }
     auto fab = reg().fabriken.find(art);
-    if (fab == reg().fabriken.end() || !fab->second)
-        return;   // the kind's subsystem is not part of this program
+    if (fab == reg().fabriken.end() || !fab->second) {
+        // the kind's subsystem is not part of this program
+        NichtVerfuegbar(QStringLiteral("Das Fenster ") + fenstername(art));
+        return;
+    }
     AktivesFenster = art;
     f = fab->second();
     if (!f)

@@ -66,7 +66,8 @@ TKindFenster *KindFenster(TFensterArt art);
 void KindFensterAnmelden(TFensterArt art, TKindFenster *fenster);
 void KindFensterAbmelden(TFensterArt art);
 
-// The show routine of a kind: page 0 keeps the window's page (a new window shows page 1).
+// The show routine of a kind: page 0 keeps the window's page (a new window shows page 1). A kind
+// whose window this program does not have shows the notice that it is not available.
 void FensterZeigen(TFensterArt art, int seite);
 void ClubdatenFensterZeigen(int seite);
 void WettkampfdatenFensterZeigen(int seite);

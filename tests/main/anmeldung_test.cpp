@@ -2,6 +2,8 @@
 #include "support/db/tempdatenbank.h"
 #include "data/db/kennworthash.h"
 #include "app/main/loginfenster.h"
+#include "app/setup/assistent.h"
+#include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -131,19 +133,18 @@ TEST_F(Anmeldung, AdministratorMitDemServerkennwortUndAbmelden)
     EXPECT_EQ(Main->ListViewButton->count(), 0);
 }
 
-TEST_F(Anmeldung, ErsterStartOhneEinstellungsdateiMeldetDenAssistenten)
+TEST_F(Anmeldung, ErsterStartOhneEinstellungsdateiStartetDenAssistenten)
 {
     QFile::remove(Einstellungsdatei);
     ScriptedDialogs dialoge;
-    ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Administrator"), QStringLiteral("masterkey")));
-    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
-    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Der Einrichtungsassistent steht noch nicht zur Verfügung."));
-    EXPECT_FALSE(QFile::exists(Einstellungsdatei)) << "the first start writes no settings";
-
-    // with the wizard in the program it runs instead of the notice
     int assistent = 0;
-    HauptfensterDienste().Assistent = [&] { ++assistent; };
+    ModalAusfuehrenSetzen([&assistent](QDialog *d) {
+        assistent += qobject_cast<TAssistent *>(d) != nullptr;
+        return int(QDialog::Rejected);
+    });
     ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Administrator"), QStringLiteral("masterkey")));
+    ModalAusfuehrenSetzen(nullptr);
     EXPECT_EQ(assistent, 1);
-    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+    EXPECT_FALSE(QFile::exists(Einstellungsdatei)) << "the wizard left without running writes no settings";
 }

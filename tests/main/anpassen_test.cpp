@@ -7,6 +7,7 @@
 #include "app/main/benutzerrechte.h"
 #include "data/settings/ableitungen.h"
 #include "main_fixture.h"
+#include "support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -137,18 +138,19 @@ TEST_F(AnpassenTest, StrgF5WirdZumKuerzelDesMannschaftsspiels)
     EXPECT_EQ(Funktionstastentabelle[2], (TFunktionstaste{QString(), 114, 0}));
     EXPECT_EQ(Main->Aktionen.at(QStringLiteral("MSpielNeu"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F5));
 
-    int neu = 0;
-    HauptfensterDienste().MannschaftsspielNeu = [&neu] {
-        ++neu;
-        return false;
-    };
+    // without a throw preset the engine's opener of a team game answers with its notice
+    const QString wurf = VorwWurf;
+    VorwWurf.clear();
+    ScriptedDialogs dialoge;
     GebauteKindarten() |= faSpieldaten;
     QKeyEvent strgF5(QEvent::KeyPress, Qt::Key_F5, Qt::ControlModifier);
     Main->ProgrammKeyDown(&strgF5);
-    EXPECT_EQ(neu, 1);
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Bitte Wurfvorwahl in den Programmoptionen überprüfen !"));
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     Main->ProgrammKeyDown(&f5);
-    EXPECT_EQ(neu, 1);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    VorwWurf = wurf;
 }
 
 TEST(Anpassen, FunktionstastenUndRechtebits)

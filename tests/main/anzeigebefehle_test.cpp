@@ -1,73 +1,135 @@
-// The display, lane and result menu commands of the main window.
+// The display, lane and result menu commands of the main window: the lanes and the display
+// feeds in the program, the configuration windows, large displays, web and output through
+// their ports.
 #include "app/main/anzeigebefehle.h"
+#include "displays/infoanzeige.h"
+#include "displays/mannschaftsanzeige.h"
+#include "displays/monitoranzeige.h"
+#include "lanes/bus/timermodul.h"
 #include "lanes/panels/bahnenlogik.h"
+#include "lanes/panels/bahnwerkzeuge.h"
+#include "lanes/panels/korrektur.h"
+#include "lanes/panels/steuerung.h"
+#include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
+#include "support/engine/aufzeichnende_ports.h"
+#include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace {
+
+// The ports of the subsystems not in the program, recording their calls as text; the display
+// state they report is set by the test.
+struct TPortdoubles {
+    explicit TPortdoubles(QStringList &a) : aufrufe(a) {}
+    TPortdoubles(const TPortdoubles &) = delete;
+    TPortdoubles &operator=(const TPortdoubles &) = delete;
+    QStringList &aufrufe;
+    TAnzeigeStand stand;
+
+    class TKonfig : public IAnzeigekonfiguration {
+    public:
+        explicit TKonfig(QStringList &a) : m_a(a) {}
+        void Zeigen(TAnzeigeArt art, int seite) override
+        {
+            m_a << QStringLiteral("Konfig %1 %2").arg(static_cast<int>(art)).arg(seite);
+        }
+        void Freigeben(EAnzeigeArt) override {}
+        void ServiceZeigen(int ziel) override { m_a << QStringLiteral("Service %1").arg(ziel); }
+        void AnzeigeprogrammeLaden() override {}
+    private:
+        QStringList &m_a;
+    } konfig{aufrufe};
+    class TStand : public IAnzeigestand {
+    public:
+        explicit TStand(TAnzeigeStand &s) : m_s(s) {}
+        TAnzeigeStand Stand() override { return m_s; }
+    private:
+        TAnzeigeStand &m_s;
+    } standPort{stand};
+    class TGross : public IGrossanzeige {
+    public:
+        explicit TGross(QStringList &a) : m_a(a) {}
+        void Schalten(TWettkDef *slot, bool ein) override
+        {
+            m_a << QStringLiteral("Gross %1 %2").arg(slot ? QStringLiteral("Slot") : QStringLiteral("ohne"),
+                                                     ein ? QStringLiteral("ein") : QStringLiteral("aus"));
+        }
+        void Aktualisieren(TWettkDef &) override { m_a << QStringLiteral("GrossanzeigeAktualisieren"); }
+    private:
+        QStringList &m_a;
+    } gross{aufrufe};
+    class TWeb : public TWeboptionenFehlt {
+    public:
+        explicit TWeb(QStringList &a) : m_a(a) {}
+        void Senden(const QString &routine, TWettkDef &) override { m_a << routine; }
+    private:
+        QStringList &m_a;
+    } web{aufrufe};
+    class TVorschau : public TFormulareFehlt {
+    public:
+        explicit TVorschau(QStringList &a) : m_a(a) {}
+        void Vorschau(const QString &g, const QString &d, const QString &k) override
+        {
+            m_a << QStringLiteral("Vorschau %1|%2|%3").arg(g, d, k);
+        }
+    private:
+        QStringList &m_a;
+    } vorschau{aufrufe};
+    class TAusgabe : public IWettkampfausgabe {
+    public:
+        explicit TAusgabe(QStringList &a) : m_a(a) {}
+        void Ausgabe(const QString &routine, TWettkDef &) override { m_a << routine; }
+        void MailElternSetzen(QWidget *f) override { m_a << (f == Main ? QStringLiteral("Eltern Main") : QStringLiteral("?")); }
+        void Formular(TWettkDef &, const QString &kanal) override { m_a << QStringLiteral("Formular ") + kanal; }
+        void ImportfelderZeigen(const QString &) override {}
+    private:
+        QStringList &m_a;
+    } ausgabe{aufrufe};
+
+    TPortErsatz<decltype(Anzeigekonfiguration)> e1{Anzeigekonfiguration, &konfig};
+    TPortErsatz<decltype(Anzeigestand)> e2{Anzeigestand, &standPort};
+    TPortErsatz<decltype(Grossanzeige)> e3{Grossanzeige, &gross};
+    TPortErsatz<decltype(Weboptionen)> e4{Weboptionen, &web};
+    TPortErsatz<decltype(Formulare)> e5{Formulare, &vorschau};
+    TPortErsatz<decltype(Wettkampfausgabe)> e6{Wettkampfausgabe, &ausgabe};
+};
 
 class AnzeigeBefehleTest : public HauptfensterTest {
 protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        m_vorher = AnzeigeBefehlDienste();
-        AnzeigeBefehlDienste() = TAnzeigeBefehlDienste{};
         MannschAnzeige = NamenAnzeige = GrossAnzeige = MonitorAnzeige = InfoAnzeige = true;
         AktBahn = 0;
+        m_programmordner = Programmordner;
+        AnzeigeBefehleRegistrieren();
     }
     void TearDown() override
     {
-        AnzeigeBefehlDienste() = m_vorher;
+        m_ports.reset();
+        AnzeigeBefehleRegistrieren();
         MannschAnzeige = NamenAnzeige = GrossAnzeige = MonitorAnzeige = InfoAnzeige = false;
         AktBahn = 0;
         BahnenAnsicht = 0;
         for (int n = 1; n <= BahnenMax; ++n)
             Bahnen[n].Wettk = 0;
+        Programmordner = m_programmordner;
+        RelaisStartLaeuft = false;
+        MonitorStartAuftraege = 0;
         HauptfensterTest::TearDown();
     }
-    // Installs every function as a recorder and registers the entries.
+    // Installs the doubles of the ports and registers the entries again.
     void allesInstallieren()
     {
-        TAnzeigeBefehlDienste &d = AnzeigeBefehlDienste();
-        auto rec = [this](QString t) { aufrufe << t; };
-        d.MannschanzZuordnen = [=](int a, int b) { rec(QStringLiteral("Zuordnen %1-%2").arg(a).arg(b)); };
-        d.MannschanzBesitzer = [this](int) { return besitzer; };
-        d.MannschanzBesitzerSetzen = [=](int b, int s) { rec(QStringLiteral("Besitzer %1=%2").arg(b).arg(s)); };
-        d.MannschaftsanzeigeSchalten = [=] { rec(QStringLiteral("MannschaftsanzeigeSchalten")); };
-        d.NamenanzeigeSchalten = [=] { rec(QStringLiteral("NamenanzeigeSchalten")); };
-        auto schalten = [=](const char *n) {
-            return [=](TWettkDef *w, bool ein) {
-                rec(QStringLiteral("%1 %2 %3").arg(QLatin1String(n), w ? QStringLiteral("Slot") : QStringLiteral("ohne"),
-                                                    ein ? QStringLiteral("ein") : QStringLiteral("aus")));
-            };
-        };
-        d.GrossanzeigeSchalten = schalten("Gross");
-        d.MonitoranzeigeSchalten = schalten("Monitor");
-        d.InfoanzeigeSchalten = schalten("Info");
-        d.GrossanzeigeAktualisieren = [=](TWettkDef &) { rec(QStringLiteral("GrossanzeigeAktualisieren")); };
-        d.MonitoranzeigeSpielSenden = [=](TWettkDef &) { rec(QStringLiteral("MonitoranzeigeSpielSenden")); };
-        d.InfoanzeigeSpielSenden = [=](TWettkDef &, bool kopf) {
-            rec(QStringLiteral("InfoanzeigeSpielSenden %1").arg(kopf));
-        };
-        d.InfoanzeigenZugeordnet = [this](const TWettkDef &) { return infoMaske; };
-        d.KonfigurationZeigen = [=](TAnzeigeArt a, int s) {
-            rec(QStringLiteral("Konfig %1 %2").arg(static_cast<int>(a)).arg(s));
-        };
-        d.ServiceZeigen = [=](int z) { rec(QStringLiteral("Service %1").arg(z)); };
-        d.WebSenden = [=](const QString &r, TWettkDef &) { rec(r); };
-        d.Ausgabe = [=](const QString &r, TWettkDef &) { rec(r); };
-        d.MailElternSetzen = [=](QWidget *f) { rec(f == Main ? QStringLiteral("Eltern Main") : QStringLiteral("?")); };
-        d.Formular = [=](TWettkDef &, const QString &k) { rec(QStringLiteral("Formular ") + k); };
-        d.Vorschau = [=](const QString &g, const QString &a, const QString &k) {
-            rec(QStringLiteral("Vorschau %1|%2|%3").arg(g, a, k));
-        };
-        d.TastaturZeigen = [=](int b) { rec(QStringLiteral("Tastatur %1").arg(b)); };
-        d.KorrekturZeigen = [=](int b) { rec(QStringLiteral("Korrektur %1").arg(b)); };
-        d.BahnenZeigen = [=](int s) { rec(QStringLiteral("Bahnen %1").arg(s)); };
-        d.SpielberichtZeigen = [=](int s) { rec(QStringLiteral("Spielbericht %1").arg(s)); };
-        d.MannschaftsberichtZeigen = [=](int s) { rec(QStringLiteral("Mannschaftsbericht %1").arg(s)); };
+        m_ports.reset();
+        m_ports = std::make_unique<TPortdoubles>(aufrufe);
         AnzeigeBefehleRegistrieren();
     }
     QStringList ausfuehren(const char *eintrag)
@@ -84,20 +146,27 @@ protected:
         AktWettkNr = 2;
         return w;
     }
+    // The relay program is there but does not answer yet: a switch-on asks for its start.
+    void relaisVorhanden()
+    {
+        Programmordner = m_ordner.path();
+        QFile f(RelaisProgramm());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    static bool startAuftrag(int bit) { return MonitorStartAuftraege & (1u << bit); }
 
     QStringList aufrufe;
-    int besitzer = 0;
-    bool infoMaske = true;
-    TAnzeigeBefehlDienste m_vorher;
+    std::unique_ptr<TPortdoubles> m_ports;
+    QTemporaryDir m_ordner;
+    QString m_programmordner;
 };
 
 } // namespace
 
-TEST_F(AnzeigeBefehleTest, OhneDiensteBleibenDieEintraegeDeaktiviert)
+TEST_F(AnzeigeBefehleTest, OhnePortsBleibenDieEintraegeDeaktiviert)
 {
-    AnzeigeBefehleRegistrieren();
-    for (const char *n : {"MMannschanzEinschalten", "MGrossanzLayout", "MMonitorService", "MInternetUpdate", "MDrucken",
-                          "MFormularFax", "MVorschau", "MDeckblatt", "MBahnenSchalten", "MBahnsteuerung", "MBearbeiten"}) {
+    for (const char *n : {"MGrossanzEinschalten", "MGrossanzLayout", "MMonitorService", "MInternetUpdate", "MDrucken",
+                          "MFormularFax", "MVorschau", "MDeckblatt", "MBahnenSchalten", "MWebbericht"}) {
         SCOPED_TRACE(n);
         EXPECT_FALSE(BefehlVorhanden(QString::fromLatin1(n)));
     }
@@ -107,111 +176,161 @@ TEST_F(AnzeigeBefehleTest, OhneDiensteBleibenDieEintraegeDeaktiviert)
     EXPECT_FALSE(*s.at(QStringLiteral("MDrucken")).Aktiv);
     EXPECT_FALSE(*s.at(QStringLiteral("MDeckblatt")).Aktiv);
     EXPECT_FALSE(*s.at(QStringLiteral("MBahnenSchalten")).Aktiv);
-    // the lane openers are there by default
-    AnzeigeBefehlDienste() = m_vorher;
-    AnzeigeBefehleRegistrieren();
-    for (const char *n : {"MBahnsteuerung", "MBahnenAnzeigen", "BtnBahnen", "MKorrektur", "MBearbeiten", "BtnSpielbericht"})
+    // the lanes and the display feeds are in the program
+    for (const char *n : {"MMannschanzEinschalten", "MNamenanzUpdate", "MMonitorEinschalten", "MInfoUpdate",
+                          "MBahnsteuerung", "MBahnenAnzeigen", "BtnBahnen", "MKorrektur", "MBearbeiten",
+                          "BtnSpielbericht", "TWeboptionen"})
         EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(n))) << n;
     EXPECT_FALSE(BefehlVorhanden(QStringLiteral("MBahnprotokoll")));
+    // called by name, the web options say that they are missing
+    ScriptedDialogs dialoge;
+    BefehlAusfuehren(QStringLiteral("TWeboptionen"));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Weboptionen"));
 }
 
 TEST_F(AnzeigeBefehleTest, MannschaftsanzeigeEinschalten)
 {
-    allesInstallieren();
+    const i32 anzahl = MannschAnzeigeAnz;
+    MannschAnzeigeAnz = 2;
     struct Fall {
         TWettkArt Art;
         quint8 Vorher;
-        int Besitzer;
+        int Besitzer;        // of the display of lanes 3-4 before, 0 none
         quint8 Nachher;
-        QStringList Aufrufe;
+        int BesitzerNachher;
     };
-    const QString zu = QStringLiteral("Zuordnen 3-4"), s = QStringLiteral("MannschaftsanzeigeSchalten");
-    for (const Fall &f : {Fall{TWettkArt::Mannschaftsspiel, 0, 0, 1, {zu, QStringLiteral("Besitzer 3=2"), s}},
-                          Fall{TWettkArt::Mannschaftsspiel, 0, 2, 1, {zu, s}},
-                          Fall{TWettkArt::Mannschaftsspiel, 0, 5, 0, {zu, s}},   // another game owns it
-                          Fall{TWettkArt::Mannschaftsspiel, 1, 0, 0, {s}},
-                          Fall{TWettkArt::Einzelwettbewerb, 0, 0, 0, {s}},
-                          Fall{TWettkArt::Einzelwettbewerb, 1, 0, 0, {s}}}) {
+    for (const Fall &f : {Fall{TWettkArt::Mannschaftsspiel, 0, 0, 1, 2}, Fall{TWettkArt::Mannschaftsspiel, 0, 2, 1, 2},
+                          Fall{TWettkArt::Mannschaftsspiel, 0, 5, 0, 5},   // another game owns it
+                          Fall{TWettkArt::Mannschaftsspiel, 1, 0, 0, 0}, Fall{TWettkArt::Einzelwettbewerb, 0, 0, 0, 0},
+                          Fall{TWettkArt::Einzelwettbewerb, 1, 0, 0, 0}}) {
         SCOPED_TRACE(static_cast<int>(f.Art) * 100 + f.Vorher * 10 + f.Besitzer);
         ProgrammzustandZuruecksetzen();
-        allesInstallieren();
+        MannschaftsanzeigeFreigeben();
+        MannschaftsanzeigeErstellen();
         TWettkDef &w = aktuell(f.Art);
         w.MannschanzAktualisieren = f.Vorher;
-        besitzer = f.Besitzer;
-        EXPECT_EQ(ausfuehren("MMannschanzEinschalten"), f.Aufrufe);
+        if (f.Besitzer) {
+            Mannschaftsanzeige()->AnzeigenZuordnen(3, 4);
+            MannschaftsanzeigeBesitzerSetzen(3, f.Besitzer);
+        }
+        TAufzeichnendePorts ports;
+        BefehlAusfuehren(QStringLiteral("MMannschanzEinschalten"));
         EXPECT_EQ(w.MannschanzAktualisieren, f.Nachher);
+        EXPECT_EQ(MannschaftsanzeigeBesitzer(3), f.BesitzerNachher);
+        EXPECT_EQ(ports.protokoll.anzahl(QStringLiteral("Hauptfenster")), 1);   // the displays were switched
     }
     // setting off or no slot: nothing
-    MannschAnzeige = false;
-    EXPECT_TRUE(ausfuehren("MMannschanzEinschalten").isEmpty());
-    MannschAnzeige = true;
-    AktWettkNr = 0;
-    EXPECT_TRUE(ausfuehren("MMannschanzEinschalten").isEmpty());
+    for (bool ohneSlot : {false, true}) {
+        MannschAnzeige = ohneSlot;
+        AktWettkNr = ohneSlot ? 0 : 2;
+        TAufzeichnendePorts ports;
+        BefehlAusfuehren(QStringLiteral("MMannschanzEinschalten"));
+        EXPECT_TRUE(ports.protokoll.zeilen.isEmpty()) << ohneSlot;
+    }
+    MannschaftsanzeigeFreigeben();
+    MannschAnzeigeAnz = anzahl;
 }
 
-TEST_F(AnzeigeBefehleTest, SchaltenUndAktualisieren)
+TEST_F(AnzeigeBefehleTest, NamenUndGrossanzeigeSchaltenUndAktualisieren)
 {
+    allesInstallieren();
+    // the name display flips, its update sets it on; nothing without a slot
+    TWettkDef &w = aktuell(TWettkArt::Mannschaftsspiel);
+    for (const auto &[eintrag, nachher] : {std::pair{"MNamenanzEinschalten", 1}, std::pair{"MNamenanzEinschalten", 0},
+                                           std::pair{"MNamenanzUpdate", 1}, std::pair{"MNamenanzUpdate", 1}}) {
+        TAufzeichnendePorts ports;
+        ausfuehren(eintrag);
+        EXPECT_EQ(w.NamenanzAktualisieren, nachher) << eintrag;
+        EXPECT_GT(ports.protokoll.anzahl(QStringLiteral("Namensanzeige")), 0) << eintrag;
+    }
+    AktWettkNr = 0;
+    {
+        TAufzeichnendePorts ports;
+        ausfuehren("MNamenanzEinschalten");
+        EXPECT_EQ(ports.protokoll.anzahl(QStringLiteral("Namensanzeige")), 0);
+    }
+
     struct Fall {
         const char *Eintrag;
-        int Slot;          // 0 none, 1 team game, 2 individual competition
-        bool Schalter;     // the slot's switch / the mark without a slot, before
-        bool Maske;        // large-display screens / info mask
+        bool Slot;
+        bool Ein;          // the slot's large display is on
+        bool Schirme;      // the slot has screens
         QStringList Aufrufe;
     };
-    const QString sp = QStringLiteral("Slot");
-    for (const Fall &f : {
-             Fall{"MNamenanzEinschalten", 1, false, true, {"NamenanzeigeSchalten"}},
-             Fall{"MNamenanzEinschalten", 0, false, true, {}},
-             Fall{"MNamenanzUpdate", 1, false, true, {"NamenanzeigeSchalten"}},
-             Fall{"MGrossanzEinschalten", 1, false, true, {"Gross Slot ein"}},
-             Fall{"MGrossanzEinschalten", 1, true, true, {"Gross Slot aus"}},
-             Fall{"MGrossanzEinschalten", 1, false, false, {}},
-             Fall{"MGrossanzEinschalten", 0, false, true, {}},
-             Fall{"MGrossanzUpdate", 1, false, true, {"GrossanzeigeAktualisieren"}},
-             Fall{"MGrossanzUpdate", 1, false, false, {}},
-             Fall{"MMonitorEinschalten", 1, false, true, {"Monitor Slot ein"}},
-             Fall{"MMonitorEinschalten", 1, true, true, {"Monitor Slot aus"}},
-             Fall{"MMonitorEinschalten", 0, true, true, {"Monitor ohne aus"}},
-             Fall{"MMonitorEinschalten", 0, false, true, {"Monitor ohne ein"}},
-             Fall{"MMonitorUpdate", 1, true, true, {"MonitoranzeigeSpielSenden"}},
-             Fall{"MMonitorUpdate", 1, false, true, {}},
-             Fall{"MInfoEinschalten", 0, true, true, {"Info ohne aus"}},
-             Fall{"MInfoEinschalten", 2, false, true, {"Info Slot ein"}},
-             Fall{"MInfoEinschalten", 2, true, true, {"Info Slot aus"}},
-             Fall{"MInfoEinschalten", 2, false, false, {}},
-             Fall{"MInfoUpdate", 2, false, true, {"InfoanzeigeSpielSenden 1"}},
-             Fall{"MInfoUpdate", 0, false, true, {}},
-             Fall{"MMonitorService", 0, false, true, {"Service 1"}},
-             Fall{"MInfoService", 0, false, true, {"Service 0"}},
-         }) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(f.Eintrag)).arg(f.Slot).arg(f.Schalter).arg(f.Maske).toStdString());
+    for (const Fall &f : {Fall{"MGrossanzEinschalten", true, false, true, {"Gross Slot ein"}},
+                          Fall{"MGrossanzEinschalten", true, true, true, {"Gross Slot aus"}},
+                          Fall{"MGrossanzEinschalten", true, false, false, {}},
+                          Fall{"MGrossanzEinschalten", false, false, true, {}},
+                          Fall{"MGrossanzUpdate", true, false, true, {"GrossanzeigeAktualisieren"}},
+                          Fall{"MGrossanzUpdate", true, false, false, {}}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(f.Eintrag)).arg(f.Slot).arg(f.Ein).arg(f.Schirme).toStdString());
         ProgrammzustandZuruecksetzen();
-        allesInstallieren();
-        TAnzeigeStand st;
-        st.GrossanzSchirme = f.Maske;
-        st.Grossanz = st.MonitorOhneSlot = st.InfoOhneSlot = f.Schalter;
-        HauptfensterDienste().AnzeigeStand = [st] { return st; };
-        infoMaske = f.Maske;
-        if (f.Slot) {
-            TWettkDef &w = aktuell(f.Slot == 1 ? TWettkArt::Mannschaftsspiel : TWettkArt::Einzelwettbewerb);
-            w.NamenanzAktualisieren = w.MonitorAktiv = w.InfoanzAktiv = f.Schalter ? 1 : 0;
-        }
+        m_ports->stand = {};
+        m_ports->stand.GrossanzSchirme = f.Schirme;
+        m_ports->stand.Grossanz = f.Ein;
+        if (f.Slot)
+            aktuell(TWettkArt::Einzelwettbewerb);
         EXPECT_EQ(ausfuehren(f.Eintrag), f.Aufrufe);
     }
-    // the name display flips, its update sets it on; the large and info updates set their flags
-    TWettkDef &w = aktuell(TWettkArt::Mannschaftsspiel);
-    ausfuehren("MNamenanzEinschalten");
-    EXPECT_EQ(w.NamenanzAktualisieren, 1);
-    ausfuehren("MNamenanzEinschalten");
-    EXPECT_EQ(w.NamenanzAktualisieren, 0);
-    ausfuehren("MNamenanzUpdate");
+    EXPECT_EQ(WettkDaten(2).GrossanzAktiv, 0);
+    m_ports->stand.GrossanzSchirme = true;
+    aktuell(TWettkArt::Einzelwettbewerb);
+    ausfuehren("MGrossanzUpdate");
+    EXPECT_EQ(WettkDaten(2).GrossanzAktiv, 1);
+}
+
+TEST_F(AnzeigeBefehleTest, MonitoreUndInfoanzeigenSchalten)
+{
+    allesInstallieren();
+    relaisVorhanden();
+    struct Fall {
+        const char *Eintrag;
+        int Slot;          // 0 none, 2 individual competition
+        bool An;           // switched on before (the slot's switch, or the mark without a slot)
+        bool Maske;        // the slot's info mask
+        bool Startauftrag; // a switch-on waits for the relay; a switch-off turns the slot's switch off
+    };
+    for (const Fall &f : {Fall{"MMonitorEinschalten", 2, false, true, true}, Fall{"MMonitorEinschalten", 2, true, true, false},
+                          Fall{"MMonitorEinschalten", 0, true, true, false}, Fall{"MMonitorEinschalten", 0, false, true, true},
+                          Fall{"MInfoEinschalten", 2, false, true, true}, Fall{"MInfoEinschalten", 2, true, true, false},
+                          Fall{"MInfoEinschalten", 2, false, false, false},   // nothing to switch
+                          Fall{"MInfoEinschalten", 0, true, true, false}, Fall{"MInfoEinschalten", 0, false, true, true}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(f.Eintrag)).arg(f.Slot).arg(f.An).arg(f.Maske).toStdString());
+        ProgrammzustandZuruecksetzen();
+        RelaisStartLaeuft = false;
+        MonitorStartAuftraege = 0;
+        m_ports->stand = {};
+        m_ports->stand.MonitorOhneSlot = m_ports->stand.InfoOhneSlot = f.An;
+        if (f.Slot) {
+            TWettkDef &w = aktuell(TWettkArt::Einzelwettbewerb);
+            w.MonitorAktiv = w.InfoanzAktiv = f.An ? 1 : 0;
+            w.Infoanzeige.Art = f.Maske ? 1 : 0;
+        }
+        ausfuehren(f.Eintrag);
+        const int bit = f.Eintrag[1] == 'M' ? RelaisauftragMonitore : RelaisauftragInfoanzeigen;
+        EXPECT_EQ(startAuftrag(bit), f.Startauftrag);
+        if (f.Slot) {
+            const TWettkDef &w = WettkDaten(2);
+            EXPECT_EQ(f.Eintrag[1] == 'M' ? w.MonitorAktiv : w.InfoanzAktiv, 0);
+        }
+    }
+    // the info update sets the slot's switch on
+    TWettkDef &w = aktuell(TWettkArt::Einzelwettbewerb);
+    w.InfoanzAktiv = 0;
     ausfuehren("MInfoUpdate");
-    EXPECT_EQ(w.NamenanzAktualisieren, 1);
     EXPECT_EQ(w.InfoanzAktiv, 1);
+    EXPECT_EQ(ausfuehren("MMonitorService"), QStringList{QStringLiteral("Service 1")});
+    EXPECT_EQ(ausfuehren("MInfoService"), QStringList{QStringLiteral("Service 0")});
+
     // display kind not in use
     MonitorAnzeige = InfoAnzeige = NamenAnzeige = false;
+    RelaisStartLaeuft = false;
+    MonitorStartAuftraege = 0;
+    w.InfoanzAktiv = w.MonitorAktiv = 0;
     for (const char *n : {"MMonitorEinschalten", "MInfoEinschalten", "MNamenanzEinschalten", "MMonitorKonfig"})
         EXPECT_TRUE(ausfuehren(n).isEmpty()) << n;
+    EXPECT_EQ(MonitorStartAuftraege, 0u);
+    EXPECT_EQ(w.NamenanzAktualisieren, 0);
 }
 
 TEST_F(AnzeigeBefehleTest, KonfigurationsSeiten)
@@ -248,12 +367,12 @@ TEST_F(AnzeigeBefehleTest, InternetAktualisieren)
         const char *Routine;
     };
     const TWettkArt M = TWettkArt::Mannschaftsspiel, E = TWettkArt::Einzelwettbewerb;
+    allesInstallieren();
     for (const Fall &f : {Fall{E, 1, "WettkJavaScriptSenden"}, Fall{E, 2, "WettkMySQLSenden"}, Fall{E, 3, "WettkHtmlSenden"},
                           Fall{M, 1, "SpielJavaScriptSenden"}, Fall{M, 2, "SpielMySQLSenden"}, Fall{M, 3, "SpielHtmlSenden"},
                           Fall{M, 0, ""}, Fall{E, 4, ""}, Fall{TWettkArt::Training, 1, ""}}) {
         SCOPED_TRACE(static_cast<int>(f.Art) * 10 + f.Modus);
         ProgrammzustandZuruecksetzen();
-        allesInstallieren();
         aktuell(f.Art).WebUpdateArt = f.Modus;
         const QString r = QString::fromLatin1(f.Routine);
         EXPECT_EQ(WebRoutine(f.Art, f.Modus), r);
@@ -263,15 +382,26 @@ TEST_F(AnzeigeBefehleTest, InternetAktualisieren)
 
 TEST_F(AnzeigeBefehleTest, BahnBefehle)
 {
-    allesInstallieren();
-    EXPECT_EQ(ausfuehren("MBahnsteuerung"), QStringList{QStringLiteral("Tastatur 1")});
+    BahnwerkzeugeAnlegen(Main, Main->Kindbereich());
+    auto *korrektur = Main->findChild<TKorrektur *>();
+    ASSERT_TRUE(korrektur);
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        if (qobject_cast<TSteuerungBasis *>(d))
+            gezeigt << QStringLiteral("Tastatur %1").arg(SteuerungBahn);
+        return 0;
+    });
+    ausfuehren("MBahnsteuerung");
     TWettkDef &w = aktuell(TWettkArt::Mannschaftsspiel, TWettkStatus::Gestartet);
-    EXPECT_EQ(ausfuehren("MBahnsteuerung"), QStringList{QStringLiteral("Tastatur 3")});
+    ausfuehren("MBahnsteuerung");
+    EXPECT_EQ(gezeigt, (QStringList{"Tastatur 1", "Tastatur 3"}));
     for (int ansicht : {4, 6}) {
         BahnenAnsicht = ansicht;
-        const QStringList erwartet{QStringLiteral("Bahnen %1").arg(ansicht == 4 ? 1 : 2)};
-        EXPECT_EQ(ausfuehren("MBahnenAnzeigen"), erwartet);
-        EXPECT_EQ(ausfuehren("BtnBahnen"), erwartet);
+        for (const char *n : {"MBahnenAnzeigen", "BtnBahnen"}) {
+            ausfuehren(n);
+            ASSERT_TRUE(KindFenster(faBahnen)) << n;
+            EXPECT_EQ(KindFenster(faBahnen)->Seite(), ansicht == 4 ? 1 : 2) << n;
+        }
     }
     Bahnen[3].Wettk = Bahnen[4].Wettk = 2;   // lane 9 stays unbound
     struct Fall {
@@ -289,28 +419,37 @@ TEST_F(AnzeigeBefehleTest, BahnBefehle)
         AktBahn = f.Bahn;
         if (f.Bahn >= 1)
             Bahnen[f.Bahn].Zustand = f.Zustand;
-        EXPECT_EQ(ausfuehren("MKorrektur"),
-                  f.Offen ? QStringList{QStringLiteral("Korrektur %1").arg(f.Bahn)} : QStringList{});
+        korrektur->setWindowTitle(QStringLiteral("vorher"));
+        ausfuehren("MKorrektur");
+        // the correction window took the lane
+        EXPECT_EQ(korrektur->windowTitle(), f.Offen ? KorrekturTitel(f.Bahn) : QStringLiteral("vorher"));
     }
+    ModalAusfuehrenSetzen(nullptr);
+    BahnwerkzeugeFreigeben();
 }
 
 TEST_F(AnzeigeBefehleTest, ErgebnisBefehle)
 {
-    allesInstallieren();
+    // the game report and the team report are not in the program: their notice
     struct Fall {
         TWettkArt Art;
-        QStringList Aufrufe;
+        const char *Fenster;
     };
-    for (const Fall &f : {Fall{TWettkArt::Mannschaftsspiel, {"Spielbericht 1"}},
-                          Fall{TWettkArt::Einzelwettbewerb, {"Mannschaftsbericht 1"}}, Fall{TWettkArt::Training, {}},
-                          Fall{TWettkArt::Keine, {}}}) {
+    for (const Fall &f : {Fall{TWettkArt::Mannschaftsspiel, "Das Fenster Spielbericht"},
+                          Fall{TWettkArt::Einzelwettbewerb, "Das Fenster Mannschaftsbericht"}, Fall{TWettkArt::Training, nullptr},
+                          Fall{TWettkArt::Keine, nullptr}}) {
         ProgrammzustandZuruecksetzen();
-        allesInstallieren();
         if (f.Art != TWettkArt::Keine)
             aktuell(f.Art);
-        EXPECT_EQ(ausfuehren("MBearbeiten"), f.Aufrufe);
-        EXPECT_EQ(ausfuehren("BtnSpielbericht"), f.Aufrufe);
+        for (const char *n : {"MBearbeiten", "BtnSpielbericht"}) {
+            ScriptedDialogs dialoge;
+            ausfuehren(n);
+            ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), f.Fenster ? 1 : 0) << n;
+            if (f.Fenster)
+                EXPECT_EQ(dialoge.letzte().zeile1, QString::fromLatin1(f.Fenster)) << n;
+        }
     }
+    allesInstallieren();
     TWettkDef &w = aktuell(TWettkArt::Mannschaftsspiel);
     w.Formulargruppe = QStringLiteral("Liga");
     w.Formularauswahl = QStringLiteral("Spielbericht");

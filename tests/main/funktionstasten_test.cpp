@@ -2,8 +2,11 @@
 // dialogs, the game-time command and the Return navigation.
 #include "app/main/funktionstasten.h"
 #include "main_fixture.h"
+#include "support/engine/aufzeichnende_ports.h"
+#include "support/scripted_dialogs.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,17 +20,12 @@ void taste(int n, int code, int shift = 0)
 
 class Funktionstasten : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ProgrammzustandZuruecksetzen();
-        HauptfensterDienste().WettkampfStartStop = [this](bool fragen) { startStop.push_back(fragen); };
-        HauptfensterDienste().BahnNachrichtSenden2 = [this](int bahn, int b1, int b2) {
-            gesendet.push_back({bahn, b1, b2});
-        };
-    }
+    void SetUp() override { ProgrammzustandZuruecksetzen(); }
     void TearDown() override { ProgrammzustandZuruecksetzen(); }
-    std::vector<bool> startStop;
-    std::vector<std::array<int, 3>> gesendet;
+    // the engine's start of the current slot, as its run port sees it
+    int starts() const { return ports.protokoll.anzahl(QStringLiteral("Starten")); }
+    TAufzeichnendePorts ports;
+    TBahnbusOffen bahnbus;
 };
 
 } // namespace
@@ -61,14 +59,18 @@ TEST_F(Funktionstasten, TreffenNurMitGanzemShiftByteUndNieMitCodeNull)
 TEST_F(Funktionstasten, HauptfensterStartetOhneFrageDialogeFragen)
 {
     taste(7, 119);   // F8
-    TFunktionstastenBefehle b;
-    ProgrammTasteAusfuehren({119, 0}, b);
-    EXPECT_TRUE(startStop.empty());   // no current slot
+    ScriptedDialogs dialoge;
+    ProgrammTasteAusfuehren({119, 0});
+    EXPECT_EQ(starts(), 0);   // no current slot
     SlotBelegen(1, TWettkArt::Einzelwettbewerb);
     AktWettkNr = 1;
-    ProgrammTasteAusfuehren({119, 0}, b);
-    FunktionstasteAusfuehren({119, 0}, b);
-    EXPECT_EQ(startStop, (std::vector<bool>{false, true}));
+    ProgrammTasteAusfuehren({119, 0});
+    EXPECT_EQ(starts(), 1);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 0);
+    dialoge.antworten(mrNein);
+    FunktionstasteAusfuehren({119, 0});
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Wettkampf starten ?"));
+    EXPECT_EQ(starts(), 1);
 }
 
 TEST_F(Funktionstasten, SpielzeitGleicheTastenSchaltenUm)
@@ -82,19 +84,19 @@ TEST_F(Funktionstasten, SpielzeitGleicheTastenSchaltenUm)
     Bahnen[2].Zustand = 1;   // no game on that lane: not switched
     LaufWettkNr = 1;
     ::Steuerung = 1;
-    TFunktionstastenBefehle b;
-    ProgrammTasteAusfuehren({120, 0}, b);
+    ProgrammTasteAusfuehren({120, 0});
     EXPECT_EQ(w.SpielzeitGestoppt, 1);
     EXPECT_TRUE(Bahnen[1].ZeitGestoppt);
-    ProgrammTasteAusfuehren({120, 0}, b);
+    ProgrammTasteAusfuehren({120, 0});
     EXPECT_EQ(w.SpielzeitGestoppt, 0);
-    EXPECT_EQ(gesendet, (std::vector<std::array<int, 3>>{{1, 34, 88}, {1, 34, 87}}));
+    EXPECT_EQ(TBahnbusOffen::Nachrichten(1), (std::vector<std::vector<int>>{{34, 88}, {34, 87}}));
+    EXPECT_TRUE(TBahnbusOffen::Nachrichten(2).empty());
 
     // lane control kind 3 sends nothing but keeps the flags
     ::Steuerung = 3;
-    gesendet.clear();
+    BahnbusZuruecksetzen();
     SpielzeitStartStop(2);
-    EXPECT_TRUE(gesendet.empty());
+    EXPECT_TRUE(TBahnbusOffen::Nachrichten(1).empty());
     EXPECT_EQ(w.SpielzeitGestoppt, 1);
     // not started: nothing
     w.Status = TWettkStatus::Gestoppt;
@@ -113,10 +115,9 @@ TEST_F(Funktionstasten, DreiOffeneSlotsSperrenAchtBisElfInDialogen)
     }
     AktWettkNr = 1;
     LaufWettkNr = 1;
-    TFunktionstastenBefehle b;
-    FunktionstasteAusfuehren({120, 0}, b);
+    FunktionstasteAusfuehren({120, 0});
     EXPECT_EQ(WettkDaten(1).SpielzeitGestoppt, 0);
-    ProgrammTasteAusfuehren({120, 0}, b);   // the main window stops whatever the number of slots
+    ProgrammTasteAusfuehren({120, 0});   // the main window stops whatever the number of slots
     EXPECT_EQ(WettkDaten(1).SpielzeitGestoppt, 1);
 }
 
@@ -132,12 +133,11 @@ TEST_F(Funktionstasten, LinkesUndRechtesSpielWechselnDenTastenslot)
     b2.SpielLaeuft = 1;
     AktWettkNr = 2;
     LaufWettkNr = 2;
-    TFunktionstastenBefehle b;
-    ProgrammTasteAusfuehren({113, 0}, b);
+    ProgrammTasteAusfuehren({113, 0});
     EXPECT_EQ(LaufWettkNr, 1);
-    ProgrammTasteAusfuehren({114, 0}, b);
+    ProgrammTasteAusfuehren({114, 0});
     EXPECT_EQ(LaufWettkNr, 2);
-    ProgrammTasteAusfuehren({114, 0}, b);   // nothing higher
+    ProgrammTasteAusfuehren({114, 0});   // nothing higher
     EXPECT_EQ(LaufWettkNr, 2);
 }
 
@@ -147,17 +147,19 @@ TEST_F(Funktionstasten, AutomatischerBahnwechselAusUndEinMitStart)
     taste(13, 179);
     TWettkDef &w = SlotBelegen(1, TWettkArt::Einzelwettbewerb);
     AktWettkNr = 1;
-    bool startAktiv = false;
-    TFunktionstastenBefehle b;
-    b.WettkStartAktiv = [&] { return startAktiv; };
-    ProgrammTasteAusfuehren({179, 0}, b);
+    TMain fenster;
+    Main = &fenster;
+    QToolButton *start = fenster.Knoepfe.at(QStringLiteral("BtnWettkStart"));
+    start->setEnabled(false);
+    ProgrammTasteAusfuehren({179, 0});
     EXPECT_EQ(w.AutomBahnw, 1);
-    EXPECT_TRUE(startStop.empty());
-    startAktiv = true;
-    ProgrammTasteAusfuehren({179, 0}, b);
-    EXPECT_EQ(startStop, std::vector<bool>{false});
-    ProgrammTasteAusfuehren({176, 0}, b);
+    EXPECT_EQ(starts(), 0);
+    start->setEnabled(true);
+    ProgrammTasteAusfuehren({179, 0});   // without asking
+    EXPECT_EQ(starts(), 1);
+    ProgrammTasteAusfuehren({176, 0});
     EXPECT_EQ(w.AutomBahnw, 0);
+    Main = nullptr;
 }
 
 TEST_F(Funktionstasten, ReturnNavigationMitUmlaufUndOhneKnoepfe)

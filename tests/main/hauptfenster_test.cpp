@@ -50,14 +50,14 @@ void kindartRegistrieren(TFensterArt art)
 TEST_F(HauptfensterTest, SchliessenVerweigertWaehrendEinSlotImSpielIst)
 {
     ScriptedDialogs dialoge;
-    int programmende = 0;
-    HauptfensterDienste().ProgrammEnde = [&](int modus) { programmende += modus == 0 ? 1 : 100; };
+    TProgrammendeDialog programmende;
+    TPortErsatz ersatz(Programmende, &programmende);
     TWettkDef &w = SlotBelegen(2, TWettkArt::Mannschaftsspiel, TWettkStatus::Gestartet);
     w.SpielLaeuft = 1;
     QCloseEvent e1;
     QCoreApplication::sendEvent(Main, &e1);
     EXPECT_FALSE(e1.isAccepted());
-    EXPECT_EQ(programmende, 0);
+    EXPECT_TRUE(programmende.Modi.isEmpty());
     EXPECT_TRUE(dialoge.anfragen().empty());
 
     w.SpielLaeuft = 0;
@@ -67,7 +67,7 @@ TEST_F(HauptfensterTest, SchliessenVerweigertWaehrendEinSlotImSpielIst)
     QCloseEvent e2;
     QCoreApplication::sendEvent(Main, &e2);
     EXPECT_FALSE(e2.isAccepted());   // the program-end dialog ends the program
-    EXPECT_EQ(programmende, 1);
+    EXPECT_EQ(programmende.Modi, QList<int>{0});
 }
 
 TEST_F(HauptfensterTest, AnordnungBegrenztRegieUndFensterhoehe)

@@ -1,13 +1,16 @@
 #pragma once
 // Shared state handling of the main-program tests: every test starts from no slots, no login,
-// no child window, no installed services, and may build a main window.
+// no child window, and may build a main window. A command called by name without a
+// registration fails the test.
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "data/anmeldung.h"
-#include "app/main/dienste.h"
+#include "app/ports.h"
+#include "foundation/ui/befehle.h"
 #include "app/main/hauptfenster.h"
 #include "data/settings/einstellungen.h"
+#include "lanes/bus/bahnbus.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,7 +29,6 @@ inline void ProgrammzustandZuruecksetzen()
     AnzahlSpiele = AnzahlWettkaempfe = AnzahlTrainings = 0;
     AngemeldeterBenutzer = {};
     FensterZustandZuruecksetzen();
-    HauptfensterDienste() = THauptfensterDienste{};
     Funktionstastentabelle = {};
     for (int n = 1; n <= BahnenMax; ++n)
         Bahnen[n].Zustand = 0;
@@ -51,10 +53,49 @@ inline TWettkDef &SlotBelegen(int n, TWettkArt art, TWettkStatus status = TWettk
     return w;
 }
 
+// The lane bus link counts as open while this lives, so lane messages queue up to be read back.
+class TBahnbusOffen {
+public:
+    TBahnbusOffen()
+    {
+        BahnbusZuruecksetzen();
+        CanVerbunden = true;
+    }
+    ~TBahnbusOffen()
+    {
+        CanVerbunden = false;
+        BahnbusZuruecksetzen();
+    }
+    TBahnbusOffen(const TBahnbusOffen &) = delete;
+    TBahnbusOffen &operator=(const TBahnbusOffen &) = delete;
+    // The messages queued for a lane, oldest first, each as its bytes.
+    static std::vector<std::vector<int>> Nachrichten(int bahn)
+    {
+        std::vector<std::vector<int>> n;
+        for (int i = Bahnbus.BahnLeseIndex[bahn]; i < Bahnbus.BahnSchreibIndex[bahn]; ++i) {
+            const TBahnNachricht &e = Bahnbus.Bahnwarteschlange[bahn][static_cast<std::size_t>(i)];
+            n.emplace_back(e.Daten.begin(), e.Daten.begin() + e.Laenge);
+        }
+        return n;
+    }
+};
+
+// The program-end dialog, keeping the modes it was shown with.
+class TProgrammendeDialog : public IProgrammende {
+public:
+    QList<int> Modi;
+    bool Zeigen(int modus) override
+    {
+        Modi << modus;
+        return true;
+    }
+};
+
 class HauptfensterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        FehlendeBefehle().clear();
         ProgrammzustandZuruecksetzen();
         m_main = std::make_unique<TMain>();
         Main = m_main.get();
@@ -64,6 +105,8 @@ protected:
     {
         m_main.reset();
         ProgrammzustandZuruecksetzen();
+        EXPECT_TRUE(FehlendeBefehle().isEmpty()) << "ohne Registrierung: " << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();
+        FehlendeBefehle().clear();
     }
     std::unique_ptr<TMain> m_main;
 };

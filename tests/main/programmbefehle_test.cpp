@@ -44,19 +44,20 @@ TEST(Programmaufruf, NichtGefundenMitHinweis)
 TEST_F(HauptfensterTest, WindowsBeendenNurOhneLaufendesSpiel)
 {
     ProgrammBefehleRegistrieren();
-    QList<int> modi;
-    HauptfensterDienste().ProgrammEnde = [&modi](int m) { modi << m; };
     TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel, TWettkStatus::Gestartet);
     w.SpielLaeuft = 1;
-    Main->Ausfuehren(QStringLiteral("MWindowsBeenden"));
-    EXPECT_TRUE(modi.isEmpty());
-    w.SpielLaeuft = 0;
-    Main->Ausfuehren(QStringLiteral("MWindowsBeenden"));
-    EXPECT_EQ(modi, (QList<int>{1}));
-    EXPECT_FALSE(AusschaltenNachEnde);   // the dialog decides
+    {
+        TProgrammendeDialog dialog;
+        TPortErsatz ersatz(Programmende, &dialog);
+        Main->Ausfuehren(QStringLiteral("MWindowsBeenden"));
+        EXPECT_TRUE(dialog.Modi.isEmpty());
+        w.SpielLaeuft = 0;
+        Main->Ausfuehren(QStringLiteral("MWindowsBeenden"));
+        EXPECT_EQ(dialog.Modi, (QList<int>{1}));
+        EXPECT_FALSE(AusschaltenNachEnde);   // the dialog decides
+    }
 
     // without the program-end dialog: the program ends and asks for the power-off afterwards
-    HauptfensterDienste().ProgrammEnde = {};
     Main->Ausfuehren(QStringLiteral("MWindowsBeenden"));
     EXPECT_TRUE(AusschaltenNachEnde);
     AusschaltenNachEnde = false;

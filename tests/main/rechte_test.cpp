@@ -50,7 +50,7 @@ TEST(Benutzerrechte, KategorienUndIhreEintraege)
     TBenutzerrechte r = alleRechte();
     r.Kategorie = RechteAlle & ~(1 << 7) & ~(1 << 1);   // without "Web" and "ToDo"
     const std::vector<TKategorieDef> hans =
-        KategorienNachRechten(StandardKategorien(), r, QStringLiteral("Hans"), {});
+        KategorienNachRechten(StandardKategorien(), r, QStringLiteral("Hans"));
     QStringList namen;
     for (const TKategorieDef &k : hans)
         namen << k.Name;
@@ -58,7 +58,7 @@ TEST(Benutzerrechte, KategorienUndIhreEintraege)
                                   "Bahnbelegung", "Bahnanlage"}));
 
     // the administrator gets every category, with the administrator's entry lists
-    const std::vector<TKategorieDef> admin = KategorienNachRechten(hans, r, QStringLiteral("Administrator"), {});
+    const std::vector<TKategorieDef> admin = KategorienNachRechten(hans, r, QStringLiteral("Administrator"));
     ASSERT_EQ(admin.size(), 9u);
     EXPECT_FALSE(admin[5].Eintraege.contains(QStringLiteral("Trainingsoptionen")));
     EXPECT_FALSE(admin[8].Eintraege.contains(QStringLiteral("Varnix Liveticker")));

@@ -10,14 +10,10 @@
 #include "data/db/datenbank.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
-#include "app/main/anzeigebefehle.h"
-#include "app/main/dienste.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "data/settings/laden.h"
 #include "app/main/startverbindungen.h"
-#include "app/options/optionenhooks.h"
-#include "app/setup/assistent.h"
-#include "app/setup/kalenderoptionen.h"
-#include "foundation/ui/ports.h"
+#include "data/settings/ports.h"
 #include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/bahnspiel.h"
 #include "support/db/tempdatenbank.h"
@@ -27,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QFile>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 
 namespace {
@@ -54,39 +51,32 @@ protected:
 
 TEST_F(StartverbindungenTest, InstalliertDialogeBefehleUndHooks)
 {
-    for (const char *b : {"MOptionen", "MDBSichern", "MDBWiederherstellen", "MDBEigenschaften", "MMainKennwort"})
+    for (const char *b : {Befehl::MOptionen, Befehl::MDBSichern, Befehl::MDBWiederherstellen, Befehl::MDBEigenschaften,
+                          Befehl::MMainKennwort})
         EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
-    EXPECT_TRUE(HauptfensterDienste().Assistent);
     EXPECT_TRUE(KartenleserStart.Installiert());
-    const TOptionenHooks &o = OptionenHooks();
-    EXPECT_TRUE(o.HauptfensterAnwenden && o.HauptfensterAktualisieren && o.ErsterClubAnlegen && o.CanTimingBearbeiten);
-    const TAssistentHooks &a = AssistentHooks();
-    EXPECT_TRUE(a.CanAdapterStarten && a.CanTreiberSchliessen && a.BahnNachrichtSenden2 &&
-                a.BahnLaufzeitZuruecksetzen && a.HauptfensterAktualisieren && a.ServerKennwortAendern);
-    const TKalenderHooks &k = KalenderUmgebung().Hooks;
-    EXPECT_TRUE(k.ErinnerungStarten && k.SchaltzeitenTag && k.AutoSchaltenTimer);
-
-    k.AutoSchaltenTimer(true);
-    EXPECT_TRUE(Main->TimerAutoSchalten.isActive());
-    k.AutoSchaltenTimer(false);
-    EXPECT_FALSE(Main->TimerAutoSchalten.isActive());
 }
 
 TEST_F(StartverbindungenTest, AnzeigemenueLiegtAufDenAnzeigen)
 {
-    for (const char *b : {"MMannschanzEinschalten", "MMannschanzUpdate", "MNamenanzEinschalten", "MNamenanzUpdate",
-                          "MMonitorEinschalten", "MMonitorUpdate", "MInfoEinschalten", "MInfoUpdate"})
+    for (const char *b : {Befehl::MMannschanzEinschalten, Befehl::MMannschanzUpdate, Befehl::MNamenanzEinschalten,
+                          Befehl::MNamenanzUpdate, Befehl::MMonitorEinschalten, Befehl::MMonitorUpdate,
+                          Befehl::MInfoEinschalten, Befehl::MInfoUpdate})
         EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
     // a slot without info displays in its mask has nothing to switch
-    EXPECT_FALSE(AnzeigeBefehlDienste().InfoanzeigenZugeordnet(WettkDaten(1)));
+    const bool vorher = InfoAnzeige;
+    InfoAnzeige = true;
+    SlotBelegen(1, TWettkArt::Einzelwettbewerb);
+    AktWettkNr = 1;
+    BefehlAusfuehren(Befehl::MInfoEinschalten);
+    EXPECT_EQ(WettkDaten(1).InfoanzAktiv, 0);
+    InfoAnzeige = vorher;
 }
 
 TEST_F(StartverbindungenTest, WettkampfBahnenUndKartenSindEingehaengt)
 {
-    for (const char *b : {"MSpielRestore", "MWettkRestore", "MSpielerkarte", "BtnSpielerkarte"})
+    for (const char *b : {Befehl::MSpielRestore, Befehl::MWettkRestore, Befehl::MSpielerkarte, Befehl::BtnSpielerkarte})
         EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
-    const THauptfensterDienste &d = HauptfensterDienste();
-    EXPECT_TRUE(d.MannschaftsspielLaden && d.EinzelwettbewerbLaden && d.ChipkarteSchliessen);
     EXPECT_TRUE(GebauteKindarten() & faSpieldaten);
     EXPECT_TRUE(KartenleserStart.Installiert());
     EXPECT_TRUE(SpielSicherungsleser.Installiert());
@@ -161,22 +151,36 @@ TEST_F(StartverbindungenTest, BahnenUndEngineSpielenUeberDasHauptfenster)
 {
     QTemporaryDir ordner;
     Programmordner = ordner.path();
+    // a short silent wave file each (8 kHz, 8 bit, mono)
+    QByteArray wav("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\0\0\0\0", 44);
+    const QByteArray daten(800, '\x80');
+    const auto le32 = [&wav](int pos, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    le32(4, static_cast<quint32>(36 + daten.size()));
+    le32(40, static_cast<quint32>(daten.size()));
+    wav += daten;
     for (const char *name : {"Nobahn.wav", "Start.wav"}) {
         QFile f(QDir(ordner.path()).filePath(QString::fromLatin1(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(wav);
     }
-    QStringList gespielt;
-    HauptfensterDienste().SoundSpielen = [&gespielt](const QString &d) { gespielt << d; };
+    // the main window's player takes each file of the program folder
+    const auto gespielt = [] {
+        const QSoundEffect *klang = Main->findChild<QSoundEffect *>();
+        return klang ? klang->source().toLocalFile() : QString();
+    };
     SoundAktiv = true;
     ASSERT_TRUE(Klang.Installiert());
     Klang->Abspielen(QStringLiteral("Nobahn.wav"));
+    EXPECT_EQ(gespielt(), QDir(ordner.path()).filePath(QStringLiteral("Nobahn.wav")));
     EnginePorts().ton->Abspielen(QStringLiteral("Start.wav"));
-    EXPECT_EQ(gespielt, (QStringList{QDir(ordner.path()).filePath(QStringLiteral("Nobahn.wav")),
-                                     QDir(ordner.path()).filePath(QStringLiteral("Start.wav"))}));
+    EXPECT_EQ(gespielt(), QDir(ordner.path()).filePath(QStringLiteral("Start.wav")));
     // sound off in the settings: nothing
     SoundAktiv = false;
     Klang->Abspielen(QStringLiteral("Nobahn.wav"));
-    EXPECT_EQ(gespielt.size(), 2);
+    EXPECT_EQ(gespielt(), QDir(ordner.path()).filePath(QStringLiteral("Start.wav")));
 }
 
 TEST_F(StartverbindungenTest, VerbindungsfehlerErscheintInDerStatusleiste)

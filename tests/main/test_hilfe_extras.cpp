@@ -6,38 +6,41 @@
 #include "app/main/programmbefehle.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
+#include "support/warten.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
 
+// Takes the web addresses the desktop would open.
+class TAdressfaenger : public QObject {
+    Q_OBJECT
+public:
+    QStringList Adressen;
+public slots:
+    void oeffnen(const QUrl &u) { Adressen << u.toString(); }
+};
+
 class HilfeExtras : public HauptfensterTest {
 protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        m_dienste = ExtrasDienste();
         m_server = Updateserver;
         m_daten = Datenordner;
         m_programm = Programmordner;
         m_standard = EmailStandard;
-        ExtrasDienste().AdresseOeffnen = [this](const QUrl &u) {
-            m_adressen << u.toString();
-            return true;
-        };
-        ExtrasDienste().ProgrammStarten = [this](const QString &p, const QStringList &a, const QString &o) {
-            m_gestartet << (p + QLatin1Char('|') + a.join(QLatin1Char(' ')) + QLatin1Char('|') + o);
-            return true;
-        };
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_faenger, "oeffnen");
         Datenordner = m_ordner.path();
         Programmordner = m_ordner.path();
         ProgrammBefehleRegistrieren();
     }
     void TearDown() override
     {
-        ExtrasDienste() = m_dienste;
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         Updateserver = m_server;
         Datenordner = m_daten;
         Programmordner = m_programm;
@@ -45,11 +48,68 @@ protected:
         QDir::setCurrent(QDir::tempPath());
         HauptfensterTest::TearDown();
     }
+    // A program of the test folder that writes its arguments and its working folder into
+    // "<program>.lauf" when it runs.
+    QString programmAnlegen(const QString &relativ)
+    {
+        const QString pfad = QDir(m_ordner.path()).filePath(relativ);
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        f.write("#!/bin/sh\necho \"$*|$(pwd)\" > \"$0.lauf\"\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        return pfad;
+    }
+    // What the program wrote once it ran; empty when it did not run in time.
+    static QString lauf(const QString &programm)
+    {
+        QFile f(programm + QStringLiteral(".lauf"));
+        if (!WartenBis([&f] { return f.exists() && f.size() > 0; }) || !f.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(f.readAll()).trimmed();
+    }
     QTemporaryDir m_ordner;
-    QStringList m_adressen, m_gestartet;
-    TExtrasDienste m_dienste;
+    TAdressfaenger m_faenger;
     QString m_server, m_daten, m_programm;
     i32 m_standard = 0;
+};
+
+// The rich-text editor of the members' info: shows the text, puts in its own on OK.
+class TInfotexteditor : public TBriefeFehlt {
+public:
+    QByteArray Gesehen;
+    bool Ok = false;
+    bool InfotextBearbeiten(const QString &titel, QByteArray &text) override
+    {
+        EXPECT_EQ(titel, QStringLiteral("Mitgliederinfo"));
+        Gesehen = text;
+        text = "{\\rtf1 neu}";
+        return Ok;
+    }
+};
+
+class TTelefonleitung : public ITelefon {
+public:
+    bool Gespraech = true;
+    QStringList Aufrufe;
+    bool GespraechLaeuft() override { return Gespraech; }
+    void Auflegen() override { Aufrufe << QStringLiteral("auflegen"); }
+    void Waehlen(const QString &nummer) override { Aufrufe << nummer; }
+};
+
+class TMailversand : public TMailFehlt {
+public:
+    QStringList Aufrufe;
+    void AuftragLeeren() override { Aufrufe << QStringLiteral("leeren"); }
+    void FormularZeigen() override { Aufrufe << QStringLiteral("formular"); }
+    void ProgrammSenden(QWidget *w) override { Aufrufe << (w == Main ? QStringLiteral("programm") : QString()); }
+};
+
+class TBriefvorlagen : public TBriefeFehlt {
+public:
+    QStringList Geoeffnet;
+    void VorlageOeffnen(const QString &v, const QString &t) override { Geoeffnet << v + QLatin1Char('|') + t; }
 };
 
 } // namespace
@@ -60,15 +120,15 @@ TEST_F(HilfeExtras, OnlinehilfeAufDemEingestelltenServer)
     Updateserver = QStringLiteral("https://service.example.org/");
     Main->Ausfuehren(QStringLiteral("MHilfe"));
     Main->Ausfuehren(QStringLiteral("MLayoutOnline"));
-    EXPECT_EQ(m_adressen, (QStringList{"https://service.example.org/Sport/Hilfe/hilfe.php",
-                                       "https://service.example.org/Sport/Formulare/formulare.html"}));
+    EXPECT_EQ(m_faenger.Adressen, (QStringList{"https://service.example.org/Sport/Hilfe/hilfe.php",
+                                               "https://service.example.org/Sport/Formulare/formulare.html"}));
     EXPECT_EQ(OnlineHilfeAdresse(QStringLiteral("/x")).toString(), QStringLiteral("https://service.example.org/x"));
     Updateserver = QStringLiteral("service.example.org");
     EXPECT_EQ(OnlineHilfeAdresse(QStringLiteral("/x")).toString(), QStringLiteral("https://service.example.org/x"));
 
     Updateserver.clear();
     Main->Ausfuehren(QStringLiteral("MHilfe"));
-    EXPECT_EQ(m_adressen.size(), 2);
+    EXPECT_EQ(m_faenger.Adressen.size(), 2);
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Keine Serveradresse eingestellt !"));
 }
 
@@ -77,19 +137,20 @@ TEST_F(HilfeExtras, FernhilfeNurWennDasProgrammDaIst)
     ScriptedDialogs dialoge;
     const QString programm = QDir(m_ordner.path()).filePath(QStringLiteral("TeamViewerQS"));
     Main->Ausfuehren(QStringLiteral("MTeamViewer"));
-    EXPECT_TRUE(m_gestartet.isEmpty());
     EXPECT_EQ(dialoge.letzte().zeile1, programm);
     EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist nicht vorhanden !"));
 
-    QFile f(programm);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
+    ASSERT_EQ(programmAnlegen(QStringLiteral("TeamViewerQS")), programm);
     Main->Ausfuehren(QStringLiteral("MTeamViewer"));
-    EXPECT_EQ(m_gestartet, QStringList{programm + QStringLiteral("||") + m_ordner.path()});
+    EXPECT_EQ(lauf(programm), QStringLiteral("|") + m_ordner.path());
 
-    DBKonsole = QStringLiteral("/opt/fb/isql -z");
+    // the console with its arguments, in its own folder
+    ASSERT_TRUE(QDir(m_ordner.path()).mkdir(QStringLiteral("fb")));
+    const QString konsole = programmAnlegen(QStringLiteral("fb/isql"));
+    DBKonsole = konsole + QStringLiteral(" -z");
     Main->Ausfuehren(QStringLiteral("MDBKonsole"));
-    EXPECT_EQ(m_gestartet.last(), QStringLiteral("/opt/fb/isql|-z|/opt/fb"));
+    EXPECT_EQ(lauf(konsole), QStringLiteral("-z|") + QDir(m_ordner.path()).filePath(QStringLiteral("fb")));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
     DBKonsole.clear();
 }
 
@@ -100,21 +161,15 @@ TEST_F(HilfeExtras, MitgliederinfoNurMitOkGeschrieben)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("{\\rtf1 alt}");
     f.close();
-    QByteArray gesehen;
-    bool ok = false;
-    ExtrasDienste().InfotextBearbeiten = [&](const QString &titel, QByteArray &text) {
-        EXPECT_EQ(titel, QStringLiteral("Mitgliederinfo"));
-        gesehen = text;
-        text = "{\\rtf1 neu}";
-        return ok;
-    };
+    TInfotexteditor editor;
+    TPortErsatz ersatz(Briefe, &editor);
     ExtrasBefehleRegistrieren();
     Main->Ausfuehren(QStringLiteral("MMitgliederinfo"));   // cancelled
-    EXPECT_EQ(gesehen, QByteArray("{\\rtf1 alt}"));
+    EXPECT_EQ(editor.Gesehen, QByteArray("{\\rtf1 alt}"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 alt}"));
     f.close();
-    ok = true;
+    editor.Ok = true;
     EXPECT_TRUE(MitgliederinfoBearbeiten());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 neu}"));
@@ -122,15 +177,10 @@ TEST_F(HilfeExtras, MitgliederinfoNurMitOkGeschrieben)
 
 TEST_F(HilfeExtras, TelefonUndEmail)
 {
-    bool gespraech = true;
-    QStringList telefon;
-    ExtrasDienste().GespraechLaeuft = [&] { return gespraech; };
-    ExtrasDienste().Auflegen = [&] { telefon << QStringLiteral("auflegen"); };
-    ExtrasDienste().Waehlen = [&](const QString &n) { telefon << n; };
-    QStringList mail;
-    ExtrasDienste().MailauftragLeeren = [&] { mail << QStringLiteral("leeren"); };
-    ExtrasDienste().MailformularZeigen = [&] { mail << QStringLiteral("formular"); };
-    ExtrasDienste().MailprogrammSenden = [&](QWidget *w) { mail << (w == Main ? QStringLiteral("programm") : QString()); };
+    TTelefonleitung telefon;
+    TPortErsatz telefonErsatz(Telefon, &telefon);
+    TMailversand mail;
+    TPortErsatz mailErsatz(Mail, &mail);
     ExtrasBefehleRegistrieren();
     {
         ScriptedDialogs dialoge;
@@ -139,19 +189,19 @@ TEST_F(HilfeExtras, TelefonUndEmail)
         dialoge.antworten(mrAbbrechen, QStringLiteral("0221"));
         dialoge.antworten(mrOk, QStringLiteral("0221 123"));
         Main->Ausfuehren(QStringLiteral("MTelefon"));
-        gespraech = false;
+        telefon.Gespraech = false;
         Main->Ausfuehren(QStringLiteral("MTelefon"));
         Main->Ausfuehren(QStringLiteral("MTelefon"));
         Main->Ausfuehren(QStringLiteral("MTelefon"));
         EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Telefonnummer:"));
     }
-    EXPECT_EQ(telefon, (QStringList{"auflegen", "0221 123"}));
+    EXPECT_EQ(telefon.Aufrufe, (QStringList{"auflegen", "0221 123"}));
 
     for (int standard : {0, 1, 2}) {
         EmailStandard = standard;
         Main->Ausfuehren(QStringLiteral("MEmailSenden"));
     }
-    EXPECT_EQ(mail, (QStringList{"leeren", "formular", "leeren", "formular", "leeren", "programm"}));
+    EXPECT_EQ(mail.Aufrufe, (QStringList{"leeren", "formular", "leeren", "formular", "leeren", "programm"}));
 }
 
 TEST_F(HilfeExtras, RegiezentrumUndFormularbereich)
@@ -178,19 +228,22 @@ TEST_F(HilfeExtras, BriefUndLigawebOhneIhreModuleMeldenSich)
 {
     ScriptedDialogs dialoge;
     Main->Ausfuehren(QStringLiteral("BtnBrief"));
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Installation nicht verfügbar !"));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Briefe schreiben"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
     Main->Ausfuehren(QStringLiteral("MLigaweb"));
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 2);
     EXPECT_FALSE(BefehlVorhanden(QStringLiteral("MBrief")));   // the menu entry stays disabled
 
-    QStringList vorlagen;
-    ExtrasDienste().VorlageOeffnen = [&](const QString &v, const QString &t) { vorlagen << v + QLatin1Char('|') + t; };
+    TBriefvorlagen briefe;
+    TPortErsatz ersatz(Briefe, &briefe);
     ExtrasBefehleRegistrieren();
     Briefvorlage = QStringLiteral("brief.rvf");
     Faxvorlage = QStringLiteral("fax.rvf");
     Main->Ausfuehren(QStringLiteral("BtnBrief"));
     Main->Ausfuehren(QStringLiteral("MFaxSenden"));
-    EXPECT_EQ(vorlagen, (QStringList{"brief.rvf|Brief", "fax.rvf|Fax"}));
+    EXPECT_EQ(briefe.Geoeffnet, (QStringList{"brief.rvf|Brief", "fax.rvf|Fax"}));
     Briefvorlage.clear();
     Faxvorlage.clear();
 }
+
+#include "test_hilfe_extras.moc"

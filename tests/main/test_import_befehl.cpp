@@ -7,20 +7,11 @@
 
 TEST_F(HauptfensterTest, WettkampfImportNachDerErstenSpalte)
 {
+    // the engine opens a slot only with throw and practice presets
+    const QString wurf = VorwWurf, probe = VorwProbe;
+    VorwWurf = QStringLiteral("100 Wurf");
+    VorwProbe = QStringLiteral("5 Wurf");
     WettkampfBefehleRegistrieren();
-    QStringList geoeffnet;
-    auto oeffnen = [&](TWettkArt art, const char *name) {
-        geoeffnet << QString::fromLatin1(name);
-        SlotBelegen(1, art);
-        AktWettkNr = 1;
-        for (int i = 1; i <= MaxStarter; ++i)
-            WettkDaten(1).Spielerliste[i] = i;
-        for (int j = 1; j <= MaxMannschaften; ++j)
-            WettkDaten(1).Mannschaftsliste[j] = j;
-        return true;
-    };
-    HauptfensterDienste().MannschaftsspielNeu = [&] { return oeffnen(TWettkArt::Mannschaftsspiel, "Spiel"); };
-    HauptfensterDienste().EinzelwettbewerbNeu = [&] { return oeffnen(TWettkArt::Einzelwettbewerb, "Wettk"); };
     TImportErgebnis blatt;
     bool ok = true;
     TDatenImportErsatz importErsatz([&](const QStringList &, TImportErgebnis &e) {
@@ -32,23 +23,28 @@ TEST_F(HauptfensterTest, WettkampfImportNachDerErstenSpalte)
     blatt.Von = 1;
     blatt.Bis = 2;
     Main->Ausfuehren(QStringLiteral("MWettkImport"));
-    EXPECT_EQ(geoeffnet, QStringList{"Spiel"});
-    EXPECT_EQ(WettkDaten(1).Heim()->Name, QStringLiteral("KSV"));
-    EXPECT_EQ(WettkDaten(1).ListenSpieler(3)->Name, QStringLiteral("Berg"));
+    ASSERT_EQ(AnzahlSpiele, 1);
+    EXPECT_EQ(AnzahlWettkaempfe, 0);
+    TWettkDef &spiel = WettkDaten(AktWettkNr);
+    EXPECT_EQ(spiel.Art, TWettkArt::Mannschaftsspiel);
+    EXPECT_EQ(spiel.Heim()->Name, QStringLiteral("KSV"));
+    EXPECT_EQ(spiel.ListenSpieler(3)->Name, QStringLiteral("Berg"));
 
     ProgrammzustandZuruecksetzen();
     WettkampfBefehleRegistrieren();
-    HauptfensterDienste().EinzelwettbewerbNeu = [&] { return oeffnen(TWettkArt::Einzelwettbewerb, "Wettk"); };
-    geoeffnet.clear();
     blatt.Zeilen = {{"Name", "Vorname"}, {"Berg", "Uli"}};
     blatt.Von = 2;   // the first row names the columns
     Main->Ausfuehren(QStringLiteral("MMainWettkImport"));
-    EXPECT_EQ(geoeffnet, QStringList{"Wettk"});
-    EXPECT_EQ(WettkDaten(1).StarterAnzahl, 1);
-    EXPECT_EQ(WettkDaten(1).ListenSpieler(1)->Vorname, QStringLiteral("Uli"));
+    ASSERT_EQ(AnzahlWettkaempfe, 1);
+    EXPECT_EQ(AnzahlSpiele, 0);
+    TWettkDef &wettk = WettkDaten(AktWettkNr);
+    EXPECT_EQ(wettk.Art, TWettkArt::Einzelwettbewerb);
+    EXPECT_EQ(wettk.StarterAnzahl, 1);
+    EXPECT_EQ(wettk.ListenSpieler(1)->Vorname, QStringLiteral("Uli"));
 
-    geoeffnet.clear();
     ok = false;
     Main->Ausfuehren(QStringLiteral("MWettkImport"));
-    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_EQ(AnzahlWettkaempfe + AnzahlSpiele, 1);
+    VorwWurf = wurf;
+    VorwProbe = probe;
 }

@@ -1,6 +1,6 @@
-// The submenus of the main window: the display entries are clickable once their display
-// functions are installed and stay visible and disabled without them; copies in the popups
-// follow and carry out their original; the list bar's images.
+// The submenus of the main window: the display entries are clickable when their displays are in
+// the program and stay visible and disabled without them; copies in the popups follow and carry
+// out their original; the list bar's images.
 #include "app/main/anzeigebefehle.h"
 #include "app/main/listenleiste.h"
 #include "app/main/menuekatalog.h"
@@ -17,18 +17,32 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        m_dienste = AnzeigeBefehlDienste();
         m_mannsch = MannschAnzeige;
+        m_gross = GrossAnzeige;
     }
     void TearDown() override
     {
-        AnzeigeBefehlDienste() = m_dienste;
         MannschAnzeige = m_mannsch;
+        GrossAnzeige = m_gross;
+        AnzeigeBefehleRegistrieren();
         HauptfensterTest::TearDown();
     }
     QAction *aktion(const char *name) { return Main->Aktionen.at(QString::fromLatin1(name)); }
-    TAnzeigeBefehlDienste m_dienste;
-    bool m_mannsch = false;
+    bool m_mannsch = false, m_gross = false;
+};
+
+// The large display with screens for the slot, and the switch it was asked for.
+class TGrossanzeigeMitSchirmen : public IGrossanzeige, public TAnzeigestandFehlt {
+public:
+    QList<bool> Geschaltet;
+    void Schalten(TWettkDef *, bool ein) override { Geschaltet << ein; }
+    void Aktualisieren(TWettkDef &) override {}
+    TAnzeigeStand Stand() override
+    {
+        TAnzeigeStand s;
+        s.GrossanzSchirme = s.GrossanzFrei = true;
+        return s;
+    }
 };
 
 } // namespace
@@ -42,28 +56,28 @@ TEST_F(Untermenues, AnzeigeeintraegeErstMitIhrenDienstenBedienbar)
                           "MStammdaten", "MExtrasDatenbank", "MMainDatenbank", "MSetupDatenbank"})
         EXPECT_TRUE(aktion(n)->menu()) << n;
 
-    MannschAnzeige = true;
+    MannschAnzeige = GrossAnzeige = true;
     SlotBelegen(1, TWettkArt::Mannschaftsspiel);
     AktWettkNr = 1;
-    AnzeigeBefehlDienste() = TAnzeigeBefehlDienste{};   // as before the display feeds are installed
     AnzeigeBefehleRegistrieren();
     Main->HauptfensterAktualisieren();
+    // the team display feeds are in the program
     EXPECT_TRUE(aktion("MMannschanz")->isEnabled());
-    EXPECT_FALSE(aktion("MMannschanzEinschalten")->isEnabled());   // no team display functions yet
-    EXPECT_TRUE(aktion("MMannschanzEinschalten")->isVisible());
-
-    int schalten = 0;
-    TAnzeigeBefehlDienste &d = AnzeigeBefehlDienste();
-    d.MannschanzZuordnen = [](int, int) {};
-    d.MannschanzBesitzer = [](int) { return 0; };
-    d.MannschanzBesitzerSetzen = [](int, int) {};
-    d.MannschaftsanzeigeSchalten = [&schalten] { ++schalten; };
-    AnzeigeBefehleRegistrieren();
-    Main->HauptfensterAktualisieren();
     ASSERT_TRUE(aktion("MMannschanzEinschalten")->isEnabled());
     aktion("MMannschanzEinschalten")->trigger();
-    EXPECT_EQ(schalten, 1);
     EXPECT_EQ(WettkDaten(1).MannschanzAktualisieren, 1);
+    // the large displays are not yet
+    EXPECT_FALSE(aktion("MGrossanzEinschalten")->isEnabled());
+    EXPECT_TRUE(aktion("MGrossanzEinschalten")->isVisible());
+
+    TGrossanzeigeMitSchirmen gross;
+    TPortErsatz grossErsatz(Grossanzeige, &gross);
+    TPortErsatz standErsatz(Anzeigestand, &gross);
+    AnzeigeBefehleRegistrieren();
+    Main->HauptfensterAktualisieren();
+    ASSERT_TRUE(aktion("MGrossanzEinschalten")->isEnabled());
+    aktion("MGrossanzEinschalten")->trigger();
+    EXPECT_EQ(gross.Geschaltet, QList<bool>{true});
 
     MannschAnzeige = false;   // the display kind not in use: its submenu is disabled
     Main->HauptfensterAktualisieren();
@@ -77,6 +91,7 @@ TEST_F(Untermenues, KopienFolgenIhremOriginal)
     EXPECT_EQ(BefehlVon(m->Eintraege[3]), QStringLiteral("MDBSichern"));
     EXPECT_FALSE(Untermenue(QStringLiteral("PopupSpeichern")));
 
+    BefehlRegistrieren(QStringLiteral("MDBSichern"), {});   // as before the set-up registers it
     Main->HauptfensterAktualisieren();
     EXPECT_FALSE(aktion("MMainDBSichern")->isEnabled());
     int sichern = 0;

@@ -1,7 +1,9 @@
 // Loading a competition file by its first line and taking over the lanes' running games.
 #include "app/main/wettkampfbefehle.h"
+#include "engine/windows/wettkampfdateidialoge.h"
 #include "main_fixture.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,15 +12,21 @@ TEST_F(HauptfensterTest, WettkampfLadenNachDerErstenZeile)
 {
     WettkampfBefehleRegistrieren();
     QTemporaryDir ordner;
+    // the loader of the file's kind asks for its load options: only a competition offers the
+    // final start once results are loaded
     QStringList geladen;
-    HauptfensterDienste().MannschaftsspielLaden = [&](const QString &d) { geladen << QStringLiteral("Spiel ") + d; return true; };
-    HauptfensterDienste().EinzelwettbewerbLaden = [&](const QString &d) { geladen << QStringLiteral("Wettk ") + d; return true; };
+    const TDateiDialoge dialogeVorher = WettkampfDateiDialoge();
+    WettkampfDateiDialoge().LadenBestaetigen = [&geladen](THinweisLaden &h) {
+        h.CBErgebnisse->setChecked(true);
+        geladen << (h.CBEndstart->isEnabled() ? QStringLiteral("Wettk") : QStringLiteral("Spiel"));
+        return false;
+    };
     struct Fall {
         const char *Name;
         const char *Inhalt;   // nullptr: no file
         const char *Erwartet;
     };
-    for (const Fall &f : {Fall{"a.wkf", "MSpiel\r\nHeim\r\n", "Spiel "}, Fall{"b.wkf", "MWettk\n", "Wettk "},
+    for (const Fall &f : {Fall{"a.wkf", "MSpiel\r\nHeim\r\n", "Spiel"}, Fall{"b.wkf", "MWettk\n", "Wettk"},
                           Fall{"c.wkf", "MTraining\n", nullptr}, Fall{"d.wkf", "", nullptr},
                           Fall{"fehlt.wkf", nullptr, nullptr}}) {
         SCOPED_TRACE(f.Name);
@@ -31,7 +39,7 @@ TEST_F(HauptfensterTest, WettkampfLadenNachDerErstenZeile)
         }
         WettkampfDateiWaehlen = [&datei](const QString &) { return datei; };
         Main->Ausfuehren(QStringLiteral("MLaden"));
-        EXPECT_EQ(geladen, f.Erwartet ? QStringList{QString::fromLatin1(f.Erwartet) + datei} : QStringList{});
+        EXPECT_EQ(geladen, f.Erwartet ? QStringList{QString::fromLatin1(f.Erwartet)} : QStringList{});
         EXPECT_EQ(LetzterWettkampfOrdner, ordner.path());
     }
     // cancelled: the folder stays
@@ -40,6 +48,7 @@ TEST_F(HauptfensterTest, WettkampfLadenNachDerErstenZeile)
     Main->Ausfuehren(QStringLiteral("MLaden"));
     EXPECT_EQ(LetzterWettkampfOrdner, QStringLiteral("/vorher"));
     LetzterWettkampfOrdner.clear();
+    WettkampfDateiDialoge() = dialogeVorher;
 }
 
 TEST_F(HauptfensterTest, UebernehmenFragtJedeBahn)
@@ -47,9 +56,11 @@ TEST_F(HauptfensterTest, UebernehmenFragtJedeBahn)
     WettkampfBefehleRegistrieren();
     const auto alt = BahnenAnzahl;
     BahnenAnzahl = 4;
-    QList<std::pair<int, int>> gesendet;
-    HauptfensterDienste().BahnNachrichtSenden1 = [&](int bahn, int b0) { gesendet << std::pair{bahn, b0}; };
+    TBahnbusOffen bahnbus;
     Main->Ausfuehren(QStringLiteral("MUebernehmen"));
     BahnenAnzahl = alt;
-    EXPECT_EQ(gesendet, (QList<std::pair<int, int>>{{1, 41}, {2, 41}, {3, 41}, {4, 41}}));
+    for (int bahn = 1; bahn <= 5; ++bahn)
+        EXPECT_EQ(TBahnbusOffen::Nachrichten(bahn),
+                  bahn <= 4 ? std::vector<std::vector<int>>{{41}} : std::vector<std::vector<int>>{})
+            << bahn;
 }

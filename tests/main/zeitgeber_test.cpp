@@ -1,9 +1,14 @@
 // Timers of the main window: the login timer, the lane switching by the day's schedule (also
 // across midnight) and the CAN timing taken at the start of lane operation.
 #include "support/fixed_clock.h"
+#include "support/lanes/loopback_adapter.h"
+#include "support/scripted_dialogs.h"
+#include "foundation/ui/info.h"
 #include "foundation/ui/uiumgebung.h"
 #include "app/main/loginfenster.h"
 #include "app/main/zeitgeber.h"
+#include "lanes/adapters/canstart.h"
+#include "lanes/bus/timermodul.h"
 #include "main_fixture.h"
 
 #include <QDialog>
@@ -21,6 +26,26 @@ TSchaltplan planMitBahnen(std::initializer_list<std::array<int, 3>> bahnen)   //
     }
     return p;
 }
+
+// The bookings of a day switch lane 1 on at 00:30; the relay orders are kept.
+class TBuchungen : public TBahnschaltungFehlt {
+public:
+    std::vector<QDate> berechnet;
+    std::vector<TRelaisAuftrag> gesendet;
+    bool relaisDa = true;
+    void SchaltzeitenTag(const QDate &tag) override
+    {
+        berechnet.push_back(tag);
+        Schaltplan().Ein[0][0] = uhrzeit(0, 30);
+    }
+    void RelaisSenden(int port, const QString &muster) override
+    {
+        if (relaisDa)
+            gesendet.push_back({port, muster});
+        else
+            TBahnschaltungFehlt::RelaisSenden(port, muster);
+    }
+};
 
 } // namespace
 
@@ -72,13 +97,10 @@ using Zeitgeber = HauptfensterTest;
 TEST_F(Zeitgeber, NeuerTagBringtNeuenSchaltplan)
 {
     FixedClock uhr(QDateTime(QDate(2026, 3, 2), QTime(23, 59)));
-    std::vector<QDate> berechnet;
-    HauptfensterDienste().SchaltzeitenTag = [&](const QDate &tag) {
-        berechnet.push_back(tag);
-        Schaltplan().Ein[0][0] = uhrzeit(0, 30);   // the booking read of that day
-    };
-    std::vector<TRelaisAuftrag> gesendet;
-    HauptfensterDienste().RelaisSenden = [&](int port, const QString &m) { gesendet.push_back({port, m}); };
+    TBuchungen buchungen;
+    TPortErsatz ersatz(Bahnschaltung, &buchungen);
+    std::vector<QDate> &berechnet = buchungen.berechnet;
+    std::vector<TRelaisAuftrag> &gesendet = buchungen.gesendet;
     SchalterRelais[1] = 2;
     SchalterComPort[1] = 1;
     SchaltplanTagBerechnen(QDate(2026, 3, 2));
@@ -98,18 +120,39 @@ TEST_F(Zeitgeber, NeuerTagBringtNeuenSchaltplan)
     Schaltplan() = {};
 }
 
+TEST_F(Zeitgeber, OhneRelaiskartenMeldetDasSchaltenDieFehlendeBahnschaltung)
+{
+    FixedClock uhr(QDateTime(QDate(2026, 3, 2), QTime(18, 0)));
+    TBuchungen buchungen;
+    buchungen.relaisDa = false;
+    TPortErsatz ersatz(Bahnschaltung, &buchungen);
+    SchalterRelais[1] = 2;
+    SchalterComPort[1] = 1;
+    SchaltplanTagBerechnen(QDate(2026, 3, 2));
+    ScriptedDialogs dialoge;
+    Main->TimerAutoSchaltenGo();
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Bahnschaltung"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
+    Main->TimerAutoSchaltenGo();   // nothing new to switch: nothing to report
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    SchalterRelais[1] = 0;
+    SchalterComPort[1] = 0;
+    Schaltplan() = {};
+}
+
 TEST_F(Zeitgeber, AnmeldetimerWartetAufStartfensterUndStartetBahnbetrieb)
 {
-    bool splash = true;
-    int bahnbetrieb = 0, adapter = 0;
-    auto &d = HauptfensterDienste();
-    d.SplashSichtbar = [&] { return splash; };
-    d.BahnbetriebStarten = [&] { ++bahnbetrieb; };
-    bool canAktiv = false;
-    d.CanAktiv = [&] { return canAktiv; };
-    d.CanAktivSetzen = [&](bool an) { canAktiv = an; };
-    d.CanAdapterStarten = [&](int) { ++adapter; };
-    d.CanGestartet = [] { return true; };
+    TInfo startfenster;
+    Info = &startfenster;
+    startfenster.show();
+    TTimerModul timer;
+    TimerModul = &timer;
+    int adapter = 0;
+    CanAdapterFabrikSetzen([&adapter](int, const QString &) {
+        ++adapter;
+        return std::make_unique<TLoopbackAdapter>();
+    });
     const TCanState vorher = CanZustand;
     CanZustand = {};
     CanZustand.CanBusKarte = 7;
@@ -124,14 +167,21 @@ TEST_F(Zeitgeber, AnmeldetimerWartetAufStartfensterUndStartetBahnbetrieb)
     Main->TimerAnmeldenGo();
     EXPECT_TRUE(Main->TimerAnmelden.isActive());
     EXPECT_EQ(gezeigt, 0);
-    splash = false;
+    startfenster.hide();
     Main->TimerAnmeldenGo();
     ModalAusfuehrenSetzen(nullptr);
     EXPECT_FALSE(Main->TimerAnmelden.isActive());
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(adapter, 1);
-    EXPECT_TRUE(canAktiv);
-    EXPECT_EQ(bahnbetrieb, 1);
+    EXPECT_TRUE(CanAktiv);
+    EXPECT_TRUE(BahnbetriebLaeuft);
+    EXPECT_TRUE(timer.Timer2.isActive());   // throw polling on
+    timer.BahnbetriebStoppen();
+    CanTreiberSchliessen();
+    CanAktiv = false;
+    CanAdapterFabrikSetzen({});
+    TimerModul = nullptr;
+    Info = nullptr;
     Login = nullptr;
     CanZustand = vorher;
 }

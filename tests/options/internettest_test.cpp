@@ -4,6 +4,7 @@
 
 #include "app/options/internettest.h"
 #include "app/options/optionen.h"
+#include "app/ports.h"
 #include "data/settings/laden.h"
 #include "support/options/fakehttp.h"
 
@@ -24,6 +25,13 @@ QString testen(TOptionen &o)
     return o.LInternetTestErg->text();
 }
 
+// Counts the version checks that reached the update server.
+class TErreichbarkeit : public TAktualisierungFehlt {
+public:
+    int erreichbar = 0;
+    void InternetErreichbarSetzen() override { ++erreichbar; }
+};
+
 }  // namespace
 
 TEST_F(OptionenTest, InternetTestWertetDieAntwortAus)
@@ -43,8 +51,8 @@ TEST_F(OptionenTest, InternetTestWertetDieAntwortAus)
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.ergebnis);
         dialoge.leeren();
-        int erreichbar = 0;
-        OptionenHooks().InternetErreichbarSetzen = [&] { ++erreichbar; };
+        TErreichbarkeit aktualisierung;
+        TPortErsatz ersatz(Aktualisierung, &aktualisierung);
         std::unique_ptr<TFakeHttp> http;
         if (f.antwort) {
             http = std::make_unique<TFakeHttp>(QByteArray(f.antwort));
@@ -59,7 +67,7 @@ TEST_F(OptionenTest, InternetTestWertetDieAntwortAus)
         EXPECT_TRUE(o.LInternetTestErg->text().isEmpty());
 
         EXPECT_EQ(testen(o), QString::fromUtf8(f.ergebnis));
-        EXPECT_EQ(erreichbar, f.erreichbar ? 1 : 0);
+        EXPECT_EQ(aktualisierung.erreichbar, f.erreichbar ? 1 : 0);
         if (http) {
             EXPECT_EQ(http->Anfragezeile, QByteArray("POST /Update/VarnixVersion.php HTTP/1.1"));
             EXPECT_TRUE(http->Kopf.contains("multipart/form-data; boundary="));

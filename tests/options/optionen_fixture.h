@@ -4,7 +4,6 @@
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "data/anmeldung.h"
-#include "app/options/optionenhooks.h"
 #include "app/options/optionscommit.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
@@ -55,13 +54,11 @@ protected:
         ASSERT_TRUE(m_ordner.isValid());
         ZustandZuruecksetzen();
         RegisterVorgabenSetzen();
-        OptionenHooks() = TOptionenHooks{};
         Einstellungsdatei = m_ordner.filePath(QStringLiteral("Varnix.inf"));
         AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
     }
     void TearDown() override
     {
-        OptionenHooks() = TOptionenHooks{};
         AngemeldeterBenutzer = {};
         ZustandZuruecksetzen();
     }

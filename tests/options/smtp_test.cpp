@@ -3,6 +3,7 @@
 
 #include "app/options/optionenaktionen.h"
 #include "app/options/smtpversand.h"
+#include "app/ports.h"
 #include "support/options/fakesmtp.h"
 
 TEST(SmtpTls, PortUndSchalterWaehlenDieArt)
@@ -36,9 +37,15 @@ TEST(SmtpText, KopfzeilenOhneZeilenumbruch)
 TEST_F(OptionenTest, TestnachrichtUeberStartTlsMitAnmeldung)
 {
     TFakeSmtp server;
-    OptionenHooks().EmailAdresseLesen = [](const QString &name) {
-        return name == QLatin1String("Vorstand") ? QStringLiteral("vorstand@example.org") : QString();
-    };
+    // the mail address book knows the board
+    class TAdressbuch : public TMailFehlt {
+    public:
+        QString AdresseLesen(const QString &name) override
+        {
+            return name == QLatin1String("Vorstand") ? QStringLiteral("vorstand@example.org") : QString();
+        }
+    } adressbuch;
+    TPortErsatz ersatz(Mail, &adressbuch);
     TOptionenWerte w = OptionenWerteLaden();
     w.EmailHost = QStringLiteral("127.0.0.1");
     w.EmailPort = QString::number(server.Port());

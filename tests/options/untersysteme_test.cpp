@@ -1,9 +1,7 @@
-// The options dialogs with the services of the subsystems that the start-up wiring installs:
-// the fax address list as the fax field's drop-down, the template editor and the designer.
-#include "app/main/startverbindungen.h"
+// The options dialogs on the subsystems they call: the fax address list as the fax field's
+// drop-down, the template editor and the designer.
 #include "app/options/adressoptionen.h"
 #include "app/options/optionen.h"
-#include "app/options/optionenhooks.h"
 #include "club/faxadresse.h"
 #include "data/anmeldung.h"
 #include "data/settings/einstellungen.h"
@@ -38,8 +36,6 @@ TEST_F(OptionenUntersysteme, FaxfeldKlapptDieFaxlisteAuf)
     QTemporaryDir ordner;
     Einstellungsdatei = ordner.filePath(QStringLiteral("Varnix.inf"));
     AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
-    OptionenHooks() = TOptionenHooks{};
-    OptionenDiensteVerbinden();
     FaxAdresseAnlegen(nullptr);
     ASSERT_NE(FaxAdresse, nullptr);
     FaxAdresse->DatenbankSetzen(&db());
@@ -68,7 +64,6 @@ TEST_F(OptionenUntersysteme, FaxfeldKlapptDieFaxlisteAuf)
     EXPECT_TRUE(FaxAdresse->Zielfeld.isNull());
     ModalAusfuehrenSetzen(nullptr);
     FaxAdresseFreigeben();
-    OptionenHooks() = TOptionenHooks{};
     AngemeldeterBenutzer = {};
     Einstellungsdatei.clear();
 }
@@ -77,9 +72,7 @@ TEST_F(OptionenUntersysteme, FaxfeldKlapptDieFaxlisteAuf)
 TEST_F(OptionenUntersysteme, VorlagenOeffnenDenEditor)
 {
     ScriptedDialogs dialoge;
-    OptionenHooks() = TOptionenHooks{};
     DruckdiensteAnmelden();
-    OptionenDiensteVerbinden();
     Wordapp = false;
     {
         TAdressoptionen a;
@@ -107,7 +100,6 @@ TEST_F(OptionenUntersysteme, VorlagenOeffnenDenEditor)
     }
     Richtext().Schliessen = TRichtext::TSchliessen::Keine;
     Richtext().close();
-    OptionenHooks() = TOptionenHooks{};
 }
 
 } // namespace

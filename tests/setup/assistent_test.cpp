@@ -47,7 +47,7 @@ TEST_F(AssistentTest, FrischerOrdnerErgibtDatenbankenVorgabenUndEinstellungsdate
 {
     Programmversion = QStringLiteral("41.05.0304");
     ScriptedDialogs dialoge;
-    ASSERT_TRUE(AssistentAusfuehren(db(), eingaben(), {}));
+    ASSERT_TRUE(AssistentAusfuehren(db(), eingaben()));
 
     const QString global = QDir(D()).filePath(QStringLiteral("Club.gdb"));
     const QString club = QDir(D()).filePath(QStringLiteral("Club001/Clubdaten.gdb"));
@@ -109,7 +109,7 @@ TEST_F(AssistentTest, ZweiterLaufFuelltNurLeereTabellenUndFragtVorDemErsetzen)
 {
     {
         ScriptedDialogs dialoge;
-        ASSERT_TRUE(AssistentAusfuehren(db(), eingaben(), {}));
+        ASSERT_TRUE(AssistentAusfuehren(db(), eingaben()));
     }
     db().DoSQL.Ausfuehren(QStringLiteral("UPDATE WURFVORW SET SAETZE = '9'"));
     db().DoSQL.Ausfuehren(QStringLiteral("DELETE FROM BAHNVORW"));
@@ -119,7 +119,7 @@ TEST_F(AssistentTest, ZweiterLaufFuelltNurLeereTabellenUndFragtVorDemErsetzen)
     // the other lists, forms and club settings: keep
     dialoge.antworten(mrNein).antworten(mrJa).antworten(mrNein).antworten(mrNein).antworten(mrNein)
         .antworten(mrNein).antworten(mrNein).antworten(mrNein);
-    ASSERT_TRUE(AssistentAusfuehren(db(), eingaben(), {}));
+    ASSERT_TRUE(AssistentAusfuehren(db(), eingaben()));
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 8);
     EXPECT_EQ(dialoge.anfragen().front().zeile1, QStringLiteral("Die vorhandenen Wurfvorwahlen ersetzen ?"));
     EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT DISTINCT SAETZE FROM WURFVORW")), QStringList{QStringLiteral("9")});
@@ -135,7 +135,7 @@ TEST_F(AssistentTest, OhneDatenbankinstallationNurEinstellungsdatei)
     e.LokaleDatenbank = false;
     e.Datenbankpfad = D();
     ScriptedDialogs dialoge;
-    ASSERT_TRUE(AssistentAusfuehren(db(), e, {}));
+    ASSERT_TRUE(AssistentAusfuehren(db(), e));
     EXPECT_FALSE(QFileInfo::exists(QDir(D()).filePath(QStringLiteral("Club.gdb"))));
     EXPECT_TRUE(QFileInfo(Einstellungsdatei).isFile());
     EXPECT_EQ(ini("Server", "Protokoll"), QStringLiteral("Local"));
@@ -149,7 +149,7 @@ TEST_F(AssistentTest, NichtAnlegbareDatenbankSchreibtKeineEinstellungsdatei)
     e.Protokoll = QStringLiteral("SPX");
     e.Server = QStringLiteral("kegelpc");
     ScriptedDialogs dialoge;
-    EXPECT_FALSE(AssistentAusfuehren(db(), e, {}));
+    EXPECT_FALSE(AssistentAusfuehren(db(), e));
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
     EXPECT_FALSE(QFileInfo::exists(Einstellungsdatei));
 }

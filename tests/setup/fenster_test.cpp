@@ -286,8 +286,8 @@ TEST_F(FensterTest, KennwortabfrageOeffnetNachRichtigerAntwort)
 TEST_F(FensterTest, KalenderoptionenRelaisDerBahnUndLoeschknoepfe)
 {
     AktivesFenster = 0;
-    QList<int> ports;
-    KalenderUmgebung().Hooks.SchnittstelleEinstellen = [&](int p) { ports << p; };
+    TRelaisports relais;
+    TPortErsatz ersatz(Bahnschaltung, &relais);
     TKalenderoptionen k;
     k.FormActivate();
     k.SeiteZeigen(3);
@@ -320,8 +320,7 @@ TEST_F(FensterTest, KalenderoptionenRelaisDerBahnUndLoeschknoepfe)
     const IniFile ini(Einstellungsdatei);
     EXPECT_EQ(ini.readString(QStringLiteral("Schalter"), QStringLiteral("ComPort3")), QStringLiteral("2"));
     EXPECT_EQ(ini.readString(QStringLiteral("Schalter"), QStringLiteral("Relais3")), QStringLiteral("5"));
-    EXPECT_EQ(ports, QList<int>{2});
-    KalenderUmgebung() = TKalenderUmgebung{};
+    EXPECT_EQ(relais.ports, QList<int>{2});
 }
 
 // ---- database server -------------------------------------------------------------------------

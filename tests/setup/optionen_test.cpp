@@ -4,6 +4,8 @@
 #include "app/setup/datenbankinfologik.h"
 #include "app/setup/ibutton.h"
 #include "app/setup/kalenderoptionenlogik.h"
+#include "app/main/hauptfenster.h"
+#include "app/main/zeitgeber.h"
 #include "support/fixed_clock.h"
 
 #include <QDir>
@@ -64,22 +66,18 @@ TEST_F(KalenderTest, OkNimmtWerteUndSchreibtDieSektionen)
     w.Bahnen[3] = {2, 5};
     w.Stellen = QStringLiteral("x");       // no number: 3
     w.AutoSchalten = true;
-    int erinnerung = 0;
-    QList<int> ports;
-    QDate schaltTag;
-    QList<bool> timer;
-    TKalenderHooks h;
-    h.ErinnerungStarten = [&] { ++erinnerung; };
-    h.SchnittstelleEinstellen = [&](int p) { ports << p; };
-    h.SchaltzeitenTag = [&](const QDate &d) { schaltTag = d; };
-    h.AutoSchaltenTimer = [&](bool an) { timer << an; };
-    ASSERT_TRUE(KalenderWerteUebernehmen(w, h));
+    TMain hauptfenster;
+    Main = &hauptfenster;
+    TRelaisports relais;
+    TPortErsatz ersatz(Bahnschaltung, &relais);
+    Schaltplan() = {};
+    ASSERT_TRUE(KalenderWerteUebernehmen(w));
     EXPECT_EQ(TerminLoeschen, 0);
     EXPECT_EQ(TerminVor, 30);
-    EXPECT_EQ(erinnerung, 1);
-    EXPECT_EQ(ports, QList<int>{2});
-    EXPECT_EQ(schaltTag, QDate(2026, 5, 1));
-    EXPECT_EQ(timer, QList<bool>{true});
+    EXPECT_TRUE(hauptfenster.TimerErinnerung.isActive());
+    EXPECT_EQ(relais.ports, QList<int>{2});
+    EXPECT_EQ(Schaltplan().Tag, QDate(2026, 5, 1));   // today's schedule for the switching timer
+    EXPECT_TRUE(hauptfenster.TimerAutoSchalten.isActive());
     EXPECT_EQ(StellenBelegungsnr, 3);
 
     const IniFile ini(Einstellungsdatei);
@@ -90,10 +88,11 @@ TEST_F(KalenderTest, OkNimmtWerteUndSchreibtDieSektionen)
 
     // switching off stops the timer only
     w.AutoSchalten = false;
-    schaltTag = {};
-    ASSERT_TRUE(KalenderWerteUebernehmen(w, h));
-    EXPECT_EQ(timer, (QList<bool>{true, false}));
-    EXPECT_FALSE(schaltTag.isValid());
+    Schaltplan() = {};
+    ASSERT_TRUE(KalenderWerteUebernehmen(w));
+    EXPECT_FALSE(hauptfenster.TimerAutoSchalten.isActive());
+    EXPECT_FALSE(Schaltplan().Tag.isValid());
+    Main = nullptr;
 }
 
 // ---- database server -------------------------------------------------------------------------

@@ -105,9 +105,7 @@ TEST_F(FirebirdServerTest, AssistentAnmeldungUndMannschaftsspielUeberDenServer)
     ScriptedDialogs dialoge;
 
     // The wizard creates both databases through the server and gives it the chosen password.
-    TAssistentHooks hooks;
-    hooks.ServerKennwortAendern = [](const QString &, const QString &neu) { ServerKennwortAendern(QStringLiteral("SYSDBA"), neu); };
-    ASSERT_TRUE(AssistentAusfuehren(*db, eingaben(), hooks)) << dialoge.letzte().zeile2.toStdString();
+    ASSERT_TRUE(AssistentAusfuehren(*db, eingaben())) << dialoge.letzte().zeile2.toStdString();
     EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString() << " " << dialoge.letzte().zeile2.toStdString();
     ASSERT_TRUE(QFileInfo(global()).isFile());
     ASSERT_TRUE(QFileInfo(club()).isFile());

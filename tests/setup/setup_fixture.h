@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program state, an empty database folder D and a settings file in a separate folder
-// for each test; a helper that asks the Firebird console tool isql-fb.
+// for each test; a helper that asks the Firebird console tool isql-fb; a recording relay port.
+#include "app/ports.h"
 #include "app/setup/assistentlogik.h"
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
@@ -23,6 +24,13 @@ inline void ArbeitsordnerSetzen(TAssistentEingaben &e, const QTemporaryDir &ordn
     e.TempDir = ordner.filePath(QStringLiteral("Temp"));
     e.FormularDir = ordner.filePath(QStringLiteral("Formulare"));
 }
+
+// The relay ports of the lane switching that the calendar options set up.
+class TRelaisports : public TBahnschaltungFehlt {
+public:
+    QList<int> ports;
+    void SchnittstelleEinstellen(int port) override { ports << port; }
+};
 
 class SetupTest : public ::testing::Test {
 protected:

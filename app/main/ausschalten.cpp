@@ -1,4 +1,4 @@
-#include "ausschalten.h"
+#include "app/main/ausschalten.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>

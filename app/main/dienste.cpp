@@ -1,7 +1,0 @@
-#include "app/main/dienste.h"
-
-THauptfensterDienste &HauptfensterDienste()
-{
-    static THauptfensterDienste d;
-    return d;
-}
