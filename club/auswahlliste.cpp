@@ -70,6 +70,13 @@ TAuswahlliste::TAuswahlliste(TAuswahllistenArt art, TListenTabelle tabelle, QWid
         MSpaltenFestlegen = Menueeintrag(QStringLiteral("Spalten festlegen"), [this] { SpaltenFestlegenClick(); });
     }
     connect(MHintergrundfarbe, &QAction::triggered, this, &TAuswahlliste::HintergrundfarbeClick);
+    disconnect(Liste, &QWidget::customContextMenuRequested, this, nullptr);
+    connect(Liste, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        // a press outside the data cells clears the selection
+        if (!Liste->indexAt(p).isValid())
+            Liste->clearSelection();
+        PopupListe->exec(Liste->viewport()->mapToGlobal(p));
+    });
 
     if (m_art.Farbe)
         HintergrundSetzen(this, *m_art.Farbe);
