@@ -155,6 +155,11 @@ void TListenModell::InSatzfolge()
     umordnen([](const TZeile &a, const TZeile &b) { return a.Folge < b.Folge; });
 }
 
+void TListenModell::Ordnen(const std::function<bool(const QStringList &, const QStringList &)> &vor)
+{
+    umordnen([&vor](const TZeile &a, const TZeile &b) { return vor(a.Werte, b.Werte); });
+}
+
 QList<QStringList> TListenModell::ZeilenInSatzfolge() const
 {
     QList<TZeile> z = m_zeilen;

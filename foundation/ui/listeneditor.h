@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -49,6 +50,8 @@ public:
     void Einfuegen(int zeile, const QStringList &werte);   // takes the next record order
     void Entfernen(int zeile);
     void InSatzfolge();                                     // back to the record order
+    // Stable order by the comparison (`vor`: a goes before b), rows keeping their record order.
+    void Ordnen(const std::function<bool(const QStringList &a, const QStringList &b)> &vor);
     QList<QStringList> ZeilenInSatzfolge() const;
 
 private:
