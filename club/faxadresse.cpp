@@ -10,14 +10,14 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
 
-TAuswahltabelle faxTabelle()
+TListenTabelle faxTabelle()
 {
-    return TAuswahltabelle(QStringLiteral("FAXADRESSE"), QStringLiteral("ADRESSE"),
+    return TListenTabelle(QStringLiteral("FAXADRESSE"), QStringLiteral("ADRESSE"),
                            {{QStringLiteral("Adresse"), QStringLiteral("ADRESSE"), 50},
                             {QStringLiteral("Faxnr."), QStringLiteral("FAXNR"), 30},
                             {QStringLiteral("Absender"), QStringLiteral("ABSENDER"), 50},
@@ -94,7 +94,7 @@ void TFaxAdresse::Uebernehmen(const QStringList &zeile)
 {
     if (Zielliste) {
         QStringList nummern;
-        for (int r = 0; r < Liste->rowCount(); ++r)
+        for (int r = 0; r < Modell->rowCount(); ++r)
             nummern << Zeile(r).value(TagFaxnr);
         Zielliste->clear();
         Zielliste->addItems(nummern);

@@ -1,6 +1,7 @@
 #include "displays/monitoradressfenster.h"
 
 #include "foundation/dialoghook.h"
+#include "foundation/ui/listeneditor.h"
 #include "foundation/ui/uiumgebung.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/bahneinstellungen.h"
@@ -17,7 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -42,9 +43,11 @@ TMonitoradresse::TMonitoradresse(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Monitoradresse"));
     auto *haupt = new QVBoxLayout(this);
 
-    Grid = new QTableWidget(0, 4, this);
-    Grid->setHorizontalHeaderLabels({QStringLiteral("Monitor"), QStringLiteral("Verzeichnis"),
-                                     QStringLiteral("Adresse"), QStringLiteral("Port")});
+    Modell = new TListenModell({QStringLiteral("Monitor"), QStringLiteral("Verzeichnis"), QStringLiteral("Adresse"),
+                                QStringLiteral("Port")},
+                               this);
+    Grid = new QTableView(this);
+    Grid->setModel(Modell);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -157,29 +160,24 @@ QString TMonitoradresse::bezeichnung() const
 
 void TMonitoradresse::zeileSetzen(int row, const TMonitoradresseZeile &z)
 {
-    auto *nr = new QTableWidgetItem;
-    nr->setData(Qt::DisplayRole, z.Nummer);
-    Grid->setItem(row, 0, nr);
-    Grid->setItem(row, 1, new QTableWidgetItem(z.Verzeichnis));
-    Grid->setItem(row, 2, new QTableWidgetItem(z.Adresse));
-    Grid->setItem(row, 3, new QTableWidgetItem(z.Port));
+    Modell->ZeileSetzen(row, {QString::number(z.Nummer), z.Verzeichnis, z.Adresse, z.Port});
 }
 
 TMonitoradresseZeile TMonitoradresse::zeile(int row) const
 {
     TMonitoradresseZeile z;
-    auto text = [&](int c) { return Grid->item(row, c) ? Grid->item(row, c)->text() : QString(); };
-    z.Nummer = Grid->item(row, 0) ? Grid->item(row, 0)->data(Qt::DisplayRole).toInt() : 0;
-    z.Verzeichnis = text(1);
-    z.Adresse = text(2);
-    z.Port = text(3);
+    const QStringList t = Modell->Zeile(row);
+    z.Nummer = t.value(0).toInt();
+    z.Verzeichnis = t.value(1);
+    z.Adresse = t.value(2);
+    z.Port = t.value(3);
     return z;
 }
 
 QList<TMonitoradresseZeile> TMonitoradresse::Zeilen() const
 {
     QList<TMonitoradresseZeile> l;
-    for (int r = 0; r < Grid->rowCount(); ++r)
+    for (int r = 0; r < Modell->rowCount(); ++r)
         l << zeile(r);
     return l;
 }
@@ -193,20 +191,19 @@ void TMonitoradresse::showEvent(QShowEvent *e)
 void TMonitoradresse::FormActivate()
 {
     resize(std::max(width(), 560), UiUmgebung().Zoom * 280 / 100);
-    Grid->setSortingEnabled(false);
-    Grid->setRowCount(0);
+    Modell->Setzen({});
     CMonitor->clear();
     const int anzahl = Anzeigeart == AnzeigeartDisplay ? 4 : 16;
     for (int n = 1; n <= anzahl; ++n)
         CMonitor->addItem(bezeichnung() + QLatin1Char(' ') + QString::number(n));
-    Grid->horizontalHeaderItem(0)->setText(bezeichnung());
-    const QList<TMonitoradresseZeile> zeilen = buch().EintraegeLaden(Anzeigeart);
-    Grid->setRowCount(static_cast<int>(zeilen.size()));
-    for (int r = 0; r < zeilen.size(); ++r)
-        zeileSetzen(r, zeilen[r]);
+    Modell->TitelSetzen(0, bezeichnung());
+    QList<QStringList> zeilen;
+    for (const TMonitoradresseZeile &z : buch().EintraegeLaden(Anzeigeart))
+        zeilen << QStringList{QString::number(z.Nummer), z.Verzeichnis, z.Adresse, z.Port};
+    Modell->Setzen(zeilen);
     m_sortSpalte = 0;
     m_sortArt = 1;
-    Grid->sortItems(0, Qt::AscendingOrder);
+    sortieren();
     sortierungZeigen();
     AnzahlZeigen();
     NeuerEintrag = false;
@@ -222,10 +219,10 @@ void TMonitoradresse::panelOeffnen()
 
 void TMonitoradresse::BtnNeuClick()
 {
-    const int nach = Grid->currentRow();
-    const int row = nach >= 0 ? nach + 1 : Grid->rowCount();
-    Grid->insertRow(row);
-    Grid->setCurrentCell(row, 0);
+    const int nach = Grid->currentIndex().row();
+    const int row = nach >= 0 ? nach + 1 : Modell->rowCount();
+    Modell->Einfuegen(row, {});
+    Grid->setCurrentIndex(Modell->index(row, 0));
     m_bearbeitet = row;
     NeuerEintrag = true;
     CMonitor->setEnabled(true);
@@ -246,7 +243,7 @@ void TMonitoradresse::MEinfuegenClick()
 
 void TMonitoradresse::BtnAendernClick()
 {
-    const int row = Grid->currentRow();
+    const int row = Grid->currentIndex().row();
     if (row < 0)
         return;
     const TMonitoradresseZeile z = zeile(row);
@@ -277,7 +274,7 @@ void TMonitoradresse::BtnOkClick()
     const TMonitoradresseZeile z{nummer, EVerzeichnis->text(), EAdresse->currentText().trimmed(), EPort->text()};
     const int row = m_bearbeitet;
     ColMonitorCloseUp();
-    if (row >= 0 && row < Grid->rowCount())
+    if (row >= 0 && row < Modell->rowCount())
         zeileSetzen(row, z);
     try {
         buch().EintragSpeichern(Anzeigeart, z);
@@ -297,8 +294,8 @@ void TMonitoradresse::ColMonitorCloseUp()
 {
     PanelBearbeiten->hide();
     CMonitor->setEnabled(true);
-    if (NeuerEintrag && m_bearbeitet >= 0 && m_bearbeitet < Grid->rowCount())
-        Grid->removeRow(m_bearbeitet);
+    if (NeuerEintrag && m_bearbeitet >= 0 && m_bearbeitet < Modell->rowCount())
+        Modell->Entfernen(m_bearbeitet);
     NeuerEintrag = false;
     m_bearbeitet = -1;
     AnzahlZeigen();
@@ -306,7 +303,7 @@ void TMonitoradresse::ColMonitorCloseUp()
 
 namespace {
 
-QList<int> markierteZeilen(QTableWidget *g)
+QList<int> markierteZeilen(QTableView *g)
 {
     QList<int> l;
     for (const QModelIndex &i : g->selectionModel()->selectedRows())
@@ -339,7 +336,7 @@ void TMonitoradresse::BtnLoeschenClick()
             fehlerZeigen(e);
             break;
         }
-        Grid->removeRow(row);
+        Modell->Entfernen(row);
         AnzahlZeigen();
     }
 }
@@ -356,14 +353,14 @@ void TMonitoradresse::MAllesLoeschenClick()
             fehlerZeigen(e);
             break;
         }
-        Grid->removeRow(*it);
+        Modell->Entfernen(*it);
     }
     AnzahlZeigen();
 }
 
 void TMonitoradresse::MKopierenClick()
 {
-    const int row = Grid->currentRow();
+    const int row = Grid->currentIndex().row();
     if (row < 0)
         return;
     const TMonitoradresseZeile z = zeile(row);
@@ -374,11 +371,11 @@ void TMonitoradresse::MKopierenClick()
 
 void TMonitoradresse::MAusschneidenClick()
 {
-    const int row = Grid->currentRow();
+    const int row = Grid->currentIndex().row();
     if (row < 0)
         return;
     MKopierenClick();
-    Grid->removeRow(row);
+    Modell->Entfernen(row);
     AnzahlZeigen();
 }
 
@@ -391,13 +388,25 @@ void TMonitoradresse::KopfGeklickt(int spalte)
         m_sortArt = (m_sortArt + 1) % 3;
     }
     if (m_sortArt != 0)
-        Grid->sortItems(spalte, m_sortArt == 1 ? Qt::AscendingOrder : Qt::DescendingOrder);
+        sortieren();
     sortierungZeigen();
+}
+
+void TMonitoradresse::sortieren()
+{
+    // the number column by value, the others by text
+    const int s = m_sortSpalte;
+    const bool auf = m_sortArt == 1;
+    Modell->Ordnen([s, auf](const QStringList &a, const QStringList &b) {
+        const bool vor = s == 0 ? a.value(0).toInt() < b.value(0).toInt() : a.value(s) < b.value(s);
+        const bool nach = s == 0 ? b.value(0).toInt() < a.value(0).toInt() : b.value(s) < a.value(s);
+        return auf ? vor : nach;
+    });
 }
 
 void TMonitoradresse::sortierungZeigen()
 {
-    const QString titel = Grid->horizontalHeaderItem(m_sortSpalte)->text();
+    const QString titel = Modell->Titel(m_sortSpalte);
     switch (m_sortArt) {
     case 1: LSortierung->setText(QStringLiteral("aufsteigend sortiert nach ") + titel); break;
     case 2: LSortierung->setText(QStringLiteral("absteigend sortiert nach ") + titel); break;
@@ -407,7 +416,7 @@ void TMonitoradresse::sortierungZeigen()
 
 void TMonitoradresse::AnzahlZeigen()
 {
-    const int n = Grid->rowCount();
+    const int n = Modell->rowCount();
     LAnzahl->setText(QString::number(n) + QLatin1Char(' ') +
                      (n < 2 ? QStringLiteral("Eintrag") : QStringLiteral("Einträge")));
 }

@@ -12,7 +12,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TListenModell;
 
 class TMonitoradresse : public QDialog {
 public:
@@ -22,7 +23,8 @@ public:
     bool NeuerEintrag = false;
     QString AblageVerzeichnis, AblageAdresse, AblagePort;
 
-    QTableWidget *Grid;
+    QTableView *Grid;
+    TListenModell *Modell;
     QPushButton *BtnSchliessen, *BtnNeu, *BtnAendern, *BtnLoeschen;
     QLabel *LAnzahl, *LSortierung;
     QFrame *PanelBearbeiten;
@@ -68,6 +70,7 @@ private:
     TMonitoradresseZeile zeile(int row) const;
     void panelOeffnen();
     void sortierungZeigen();
+    void sortieren();
 
     int m_bearbeitet = -1;           // list row being edited
     int m_sortSpalte = 0;

@@ -1,24 +1,15 @@
 #pragma once
-// Base of the club list dialogs: a list of entries from one table (TListenTabelle) with an edit
-// panel, new / change / delete / delete selected, cut, copy and paste of one entry, import from
-// a separated text file and "Übernehmen" for a caller that picks an entry, modally or as the
-// drop-down of its field.
-#include "competitions/common/listentabelle.h"
+// Base of the club list dialogs: the list editor over one table keyed by NUMMER, with import
+// from a separated text file, the field buttons (letter, fax, dialling, e-mail) and
+// "Übernehmen" for a caller that picks an entry, modally or as the drop-down of its field.
+#include "data/db/listentabelle.h"
 #include "foundation/port.h"
-#include "foundation/ui/datenliste.h"
+#include "foundation/ui/listeneditor.h"
 
-#include <QDialog>
 #include <QPointer>
-#include <functional>
 
-class QLabel;
-class QLineEdit;
 class QComboBox;
-class QPushButton;
-class QTableWidget;
-class QWidget;
-class QAction;
-class QMenu;
+class QLineEdit;
 
 // The outside services the field buttons use. Until one is installed the button says so in a
 // German notice.
@@ -59,7 +50,7 @@ inline TPort<IEmailAuftrag, TEmailAuftragFehlt> EmailAuftrag{"EmailAuftrag"};
 // Color, read on first use; default the button face colour).
 qint32 &ListenFarbe();
 
-class TListenDialog : public QDialog {
+class TListenDialog : public TListenEditor {
     Q_OBJECT
 public:
     // `eintragWort` names one entry in the delete question ("Schiedsrichter").
@@ -76,31 +67,11 @@ public:
     // the list opens below the field, modal until "Übernehmen", "Schließen", a double click or
     // Escape closes it. Targets of a subclass are set before. Returns the dialog's result.
     int AlsDropDownZeigen(QLineEdit *feld);
-    // Rebuilds the list from the table.
-    void ListeLaden();
-    void EintraegeAnzeigen();
 
-    // Handlers (buttons and menu items).
-    void NeuClick();
-    void AendernClick();
-    void OkClick();
-    void AbbrechenClick();
-    void LoeschenClick();
-    void AllesLoeschenClick();
-    void KopierenClick();
-    void AusschneidenClick();
-    void EinfuegenClick();
-    void ImportierenClick();
+    void ImportierenClick() override;
     // Imports the rows of a file (first row: captions). Without `hinzufuegen` the list is
     // replaced, after a question, in one transaction.
     bool Importieren(const QString &datei, bool hinzufuegen);
-    // The chosen entry into the caller's targets, then the dialog closes; nothing without a
-    // selected focused row.
-    void UebernehmenClick();
-    void SchliessenClick();
-    void ExportierenClick();
-    // Header click: unsorted -> ascending -> descending -> unsorted, shown in the status bar.
-    void KopfKlick(int spalte);
     // "Spalten bearbeiten" ticked: columns may be moved, hidden and resized; unticked: the
     // layout is stored for the user ADMINISTRATOR only.
     void SpaltenBearbeitenClick(bool an);
@@ -113,10 +84,9 @@ public:
     void TelefonClick(int tag);
     void EmailClick();
     void AnredeWerteClick();
-    void PopupListePopup();
 
     // The focused entry (empty texts when none).
-    TListenEintrag FokusEintrag() const;
+    TListenEintrag FokusEintrag() const { return FokusZeile(); }
     // Whether the focused row is also selected (an entry to take over).
     bool EintragGewaehlt() const;
 
@@ -124,50 +94,32 @@ public:
     // none in list mode. Callers set it before every opening.
     QPointer<QLineEdit> ZielName;
 
-    QTableWidget *Liste;
-    QWidget *Panel;
-    std::vector<QLineEdit *> Felder;   // by tag
-    QLabel *LStatus, *LSortierung;
-    QPushButton *BtnUebernehmen, *BtnSchliessen;
     QLineEdit *EAktuell;   // "aktuell:", the caller's current value
-    class QComboBox *CBAnrede = nullptr;   // the "Anrede" field (its line edit is in Felder)
-    QMenu *PopupListe;
-    QAction *MNeu, *MAendern, *MLoeschen, *MAllesLoeschen, *MAusschneiden, *MKopieren, *MEinfuegen;
-    QAction *MImportieren, *MExportieren, *MSpaltenBearbeiten, *MSpaltenEinblenden, *MHintergrundfarbe;
+    QComboBox *CBAnrede = nullptr;   // the "Anrede" field (its line edit is in Felder)
+    QAction *MImportieren, *MExportieren, *MSpaltenBearbeiten, *MSpaltenEinblenden;
 
 protected:
-    // What "Übernehmen" does with the chosen entry.
-    virtual void Uebernehmen(const TListenEintrag &e) = 0;
     const TListenTabelle &Tabelle() const { return m_tabelle; }
-    // The stored column layout (number and settings prefix); applied at once.
-    void LayoutSetzen(int nummer, const QString &prefix);
     // The association for the letter's country field (referee list only).
     virtual QString Land() const { return QString(); }
     // Whether a caller's name field receives the choice (the dialog is then lower).
     bool HatZiel() const { return !ZielName.isNull(); }
 
+    bool SpeicherBereit() const override { return m_db != nullptr; }
+    QList<QStringList> Lesen() override;
+    void Schreiben(const QStringList &zeile) override;
+    void Entfernen(const QString &nummer) override;
+    int PanelPruefen(bool neu) override;
+    bool UebernehmenMoeglich() const override { return EintragGewaehlt(); }
+    void DialogDoppelklick() override { AendernClick(); }
+
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
-    void zeileSetzen(int zeile, const TListenEintrag &e);
-    bool speichern(const TListenEintrag &e);
-    bool loeschen(const QString &nummer);
-    void panelSchliessen();
-    void panelOeffnen();
-    void sortierungAnzeigen(int spalte, TSortierung art);
     QString feldText(const char *spalte) const;
-    int m_layout = -1;
-    QString m_prefix;
-    std::vector<TSortierung> m_sortierung;   // per column
-    int m_folge = 0;                 // record order of the next row
 
     TListenTabelle m_tabelle;
-    QString m_eintragWort;
     TDatenbank *m_db = nullptr;
-    bool m_neueintrag = false;
     bool m_aktiviert = false;    // FormActivate ran for the coming showing
-    TListenEintrag m_ablage;   // empty: nothing copied
 };

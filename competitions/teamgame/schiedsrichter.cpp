@@ -43,7 +43,7 @@ QString vornameName(const TListenEintrag &e, const TListenTabelle &t)
 // Widths are those of the table columns.
 TListenTabelle SchiedsrichterTabelle()
 {
-    return {QStringLiteral("SCHIEDSR"),
+    return {QStringLiteral("SCHIEDSR"), QStringLiteral("NUMMER"),
             {s("Nummer", "NUMMER", 20), s("Anrede", "ANREDE", 20, true), s("Vorname", "VORNAME", 30),
              s("Name", "NAME", 30), s("Straße", "STRASSE", 50), s("Plz", "PLZ", 15), s("Ort", "ORT", 30),
              s("Landesverb.", "LANDESVERB", 30), s("Schiedsrnr.", "SCHIEDSRNR", 20), s("Tel", "TEL", 20),
@@ -52,7 +52,7 @@ TListenTabelle SchiedsrichterTabelle()
 
 TListenTabelle SpielleiterTabelle()
 {
-    return {QStringLiteral("SPIELLEITER"),
+    return {QStringLiteral("SPIELLEITER"), QStringLiteral("NUMMER"),
             {s("Nummer", "NUMMER", 20), s("Anrede", "ANREDE", 20, true), s("Vorname", "VORNAME", 30),
              s("Name", "NAME", 30), s("Straße", "STRASSE", 50), s("Plz", "PLZ", 15), s("Ort", "ORT", 30),
              s("Tel", "TEL", 20), s("Mobil", "MOBIL", 20), s("Fax", "FAX", 20), s("eMail", "EMAIL", 50)}};

@@ -3,6 +3,7 @@
 #include "engine/ports.h"
 #include "engine/scoring/startfolge.h"
 #include "foundation/dialoghook.h"
+#include "foundation/ui/listeneditor.h"
 #include "foundation/ui/uiumgebung.h"
 #include "data/settings/einstellungen.h"
 
@@ -15,7 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ QPushButton *knopf(QWidget *eltern, const QString &text, const QString &hinweis)
 
 } // namespace
 
-QList<int> MarkierteZeilen(QTableWidget *g)
+QList<int> MarkierteZeilen(QTableView *g)
 {
     QList<int> z;
     for (const QModelIndex &i : g->selectionModel()->selectedRows())
@@ -44,7 +45,7 @@ QList<int> MarkierteZeilen(QTableWidget *g)
     return z;
 }
 
-QAction *ListenmenueEintrag(QMenu *menue, QTableWidget *grid, const QString &text, const QKeySequence &taste,
+QAction *ListenmenueEintrag(QMenu *menue, QTableView *grid, const QString &text, const QKeySequence &taste,
                             std::function<void()> befehl)
 {
     QAction *a = menue->addAction(Uebersetzt(QStringLiteral("Menue"), text));
@@ -55,7 +56,7 @@ QAction *ListenmenueEintrag(QMenu *menue, QTableWidget *grid, const QString &tex
     return a;
 }
 
-void ListenmenueAnlegen(QMenu *menue, QTableWidget *grid, const TListenBefehle &b)
+void ListenmenueAnlegen(QMenu *menue, QTableView *grid, const TListenBefehle &b)
 {
     ListenmenueEintrag(menue, grid, QStringLiteral("Neu"), QKeySequence(Qt::Key_Insert), b.Neu);
     ListenmenueEintrag(menue, grid, QStringLiteral("Ausschneiden"), QKeySequence::Cut, b.Ausschneiden);
@@ -66,12 +67,12 @@ void ListenmenueAnlegen(QMenu *menue, QTableWidget *grid, const TListenBefehle &
     ListenmenueEintrag(menue, grid, QStringLiteral("Ändern"), QKeySequence(), b.Aendern);
 }
 
-void ListenmenueZustand(QMenu *menue, QTableWidget *grid, bool ablage)
+void ListenmenueZustand(QMenu *menue, QTableView *grid, bool ablage)
 {
     const QList<QAction *> a = menue->actions();
     if (a.size() < 7)
         return;
-    const bool fokus = grid->currentRow() >= 0;
+    const bool fokus = grid->currentIndex().row() >= 0;
     const auto markiert = MarkierteZeilen(grid).size();
     a[1]->setEnabled(fokus);
     a[2]->setEnabled(fokus);
@@ -94,8 +95,9 @@ QString BahnbereichText(int von, int bis)
 TBahnVorwahl::TBahnVorwahl(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(uebersetzt(QStringLiteral("Bahnen definieren")));
-    GridView = new QTableWidget(0, 1, this);
-    GridView->setHorizontalHeaderLabels({Uebersetzt(QStringLiteral("Tabelle"), QStringLiteral("Bezeichnung"))});
+    Modell = new TListenModell({Uebersetzt(QStringLiteral("Tabelle"), QStringLiteral("Bezeichnung"))}, this);
+    GridView = new QTableView(this);
+    GridView->setModel(Modell);
     GridView->horizontalHeader()->setStretchLastSection(true);
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -141,7 +143,7 @@ TBahnVorwahl::TBahnVorwahl(QWidget *parent) : QDialog(parent)
     connect(BtnLoeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
     connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { Uebernehmen(); });
     connect(BtnSchliessen, &QPushButton::clicked, this, [this] { Schliessen(); });
-    connect(GridView, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(GridView, &QTableView::doubleClicked, this, [this] {
         if (BtnUebernehmen->isVisible())
             Uebernehmen();
     });
@@ -174,12 +176,11 @@ void TBahnVorwahl::Aktivieren()
     const int prozent = std::max(100, UiUmgebung().DialogSize);
     resize(width(), (m_popup ? 190 : 220) * prozent / 100);
     editorSchliessen();
-    GridView->setRowCount(0);
+    QList<QStringList> zeilen;
     if (m_combo)
-        for (int i = 0; i < m_combo->count(); ++i) {
-            GridView->insertRow(i);
-            GridView->setItem(i, 0, new QTableWidgetItem(m_combo->itemText(i)));
-        }
+        for (int i = 0; i < m_combo->count(); ++i)
+            zeilen << QStringList{m_combo->itemText(i)};
+    Modell->Setzen(zeilen);
     m_neu = false;
     m_ablage = false;
 }
@@ -187,8 +188,8 @@ void TBahnVorwahl::Aktivieren()
 QStringList TBahnVorwahl::Eintraege() const
 {
     QStringList t;
-    for (int r = 0; r < GridView->rowCount(); ++r)
-        t << (GridView->item(r, 0) ? GridView->item(r, 0)->text() : QString());
+    for (int r = 0; r < Modell->rowCount(); ++r)
+        t << Modell->Zeile(r).value(0);
     return t;
 }
 
@@ -206,18 +207,17 @@ void TBahnVorwahl::editorOeffnen(const QString &text)
 void TBahnVorwahl::editorSchliessen()
 {
     Editor->hide();
-    if (m_neu && GridView->currentRow() >= 0)
-        GridView->removeRow(GridView->currentRow());
+    if (m_neu)
+        Modell->Entfernen(GridView->currentIndex().row());
     m_neu = false;
 }
 
 void TBahnVorwahl::Neu()
 {
     const QList<int> markiert = MarkierteZeilen(GridView);
-    const int r = markiert.isEmpty() ? GridView->rowCount() : markiert.first();
-    GridView->insertRow(r);
-    GridView->setItem(r, 0, new QTableWidgetItem(QString()));
-    GridView->setCurrentCell(r, 0);
+    const int r = markiert.isEmpty() ? Modell->rowCount() : markiert.first();
+    Modell->Einfuegen(r, {QString()});
+    GridView->setCurrentIndex(Modell->index(r, 0));
     m_neu = true;
     GridView->setFocus();
     editorOeffnen(QString());
@@ -226,10 +226,10 @@ void TBahnVorwahl::Neu()
 void TBahnVorwahl::Aendern()
 {
     GridView->setFocus();
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return;
-    editorOeffnen(GridView->item(r, 0) ? GridView->item(r, 0)->text() : QString(""));
+    editorOeffnen(Modell->Zeile(r).value(0, QString("")));
 }
 
 bool TBahnVorwahl::EditorOk()
@@ -244,9 +244,9 @@ bool TBahnVorwahl::EditorOk()
     }
     m_neu = false;
     Editor->hide();
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r >= 0)
-        GridView->setItem(r, 0, new QTableWidgetItem(BahnbereichText(von, bis)));
+        Modell->ZeileSetzen(r, {BahnbereichText(von, bis)});
     return true;
 }
 
@@ -259,10 +259,10 @@ void TBahnVorwahl::Loeschen()
     while (!zeilen.isEmpty()) {
         const int r = zeilen.takeLast();
         const int a = FrageJaNein(Uebersetzt(Hinweis, QStringLiteral("Datensatz")) + QLatin1Char(' ')
-                                  + GridView->item(r, 0)->text() + QLatin1Char(' ')
+                                  + Modell->Zeile(r).value(0) + QLatin1Char(' ')
                                   + Uebersetzt(Hinweis, QStringLiteral("wirklich löschen ?")));
         if (a == 6)
-            GridView->removeRow(r);
+            Modell->Entfernen(r);
         else if (a == 7)
             GridView->selectionModel()->select(GridView->model()->index(r, 0),
                                                QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
@@ -278,25 +278,25 @@ void TBahnVorwahl::AllesLoeschen()
         || FrageJaNein(Uebersetzt(Hinweis, QStringLiteral("ausgewählte Datensätze wirklich löschen ?"))) != 6)
         return;
     while (!zeilen.isEmpty())
-        GridView->removeRow(zeilen.takeLast());
+        Modell->Entfernen(zeilen.takeLast());
 }
 
 void TBahnVorwahl::Kopieren()
 {
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return;
     m_ablage = true;
-    m_ablageText = GridView->item(r, 0)->text();
+    m_ablageText = Modell->Zeile(r).value(0);
 }
 
 void TBahnVorwahl::Ausschneiden()
 {
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return;
     Kopieren();
-    GridView->removeRow(r);
+    Modell->Entfernen(r);
 }
 
 void TBahnVorwahl::Einfuegen()
@@ -309,8 +309,8 @@ void TBahnVorwahl::Einfuegen()
 
 void TBahnVorwahl::Uebernehmen()
 {
-    const int r = GridView->currentRow();
-    const QString text = r >= 0 && GridView->item(r, 0) ? GridView->item(r, 0)->text() : QString();
+    const int r = GridView->currentIndex().row();
+    const QString text = Modell->Zeile(r).value(0);
     if (m_combo) {
         m_combo->clear();
         m_combo->addItems(Eintraege());

@@ -14,24 +14,25 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
+class TListenModell;
 
 // The range text of two lanes; empty when von is not below bis.
 QString BahnbereichText(int von, int bis);
 // The selected rows of a list window's grid, ascending.
-QList<int> MarkierteZeilen(QTableWidget *grid);
+QList<int> MarkierteZeilen(QTableView *grid);
 
 // The edit menu of the small list windows, in this order: Neu (Insert), Ausschneiden,
 // Kopieren, Einfügen, Löschen (Del), Alles löschen, Ändern; the keys work on the grid.
 struct TListenBefehle {
     std::function<void()> Neu, Ausschneiden, Kopieren, Einfuegen, Loeschen, AllesLoeschen, Aendern;
 };
-void ListenmenueAnlegen(QMenu *menue, QTableWidget *grid, const TListenBefehle &b);
+void ListenmenueAnlegen(QMenu *menue, QTableView *grid, const TListenBefehle &b);
 // An entry added to that menu and its key to the grid.
-QAction *ListenmenueEintrag(QMenu *menue, QTableWidget *grid, const QString &text, const QKeySequence &taste,
+QAction *ListenmenueEintrag(QMenu *menue, QTableView *grid, const QString &text, const QKeySequence &taste,
                             std::function<void()> befehl);
 // Enables the entries by the grid's focused and selected rows and the clipboard flag.
-void ListenmenueZustand(QMenu *menue, QTableWidget *grid, bool ablage);
+void ListenmenueZustand(QMenu *menue, QTableView *grid, bool ablage);
 
 class TBahnVorwahl : public QDialog {
 public:
@@ -54,7 +55,8 @@ public:
     void Schliessen();
     QStringList Eintraege() const;
 
-    QTableWidget *GridView;
+    QTableView *GridView;
+    TListenModell *Modell;
     QFrame *Editor;
     QLineEdit *EVon;
     QLineEdit *EBis;

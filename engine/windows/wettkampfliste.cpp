@@ -1,5 +1,7 @@
 #include "engine/windows/wettkampfliste.h"
 
+#include "foundation/ui/listeneditor.h"
+
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
 #include "engine/scoring/durchgangsplan.h"
@@ -19,7 +21,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -109,9 +111,11 @@ bool AutosicherungWiederherstellen(TDatenbank &db, bool einzel, const QString &k
 TWettkListe::TWettkListe(TDatenbank &db, bool einzel, QWidget *parent) : QDialog(parent), m_db(db), m_einzel(einzel)
 {
     setWindowTitle(Uebersetzt(Allgemein, QStringLiteral("Wettkampfliste")));
-    GridDBView = new QTableWidget(0, 2, this);
-    GridDBView->setHorizontalHeaderLabels({Uebersetzt(QStringLiteral("Tabelle"), QStringLiteral("Wettkampf")),
-                                           Uebersetzt(QStringLiteral("Tabelle"), QStringLiteral("Bahnen"))});
+    Modell = new TListenModell({Uebersetzt(QStringLiteral("Tabelle"), QStringLiteral("Wettkampf")),
+                                Uebersetzt(QStringLiteral("Tabelle"), QStringLiteral("Bahnen"))},
+                               this);
+    GridDBView = new QTableView(this);
+    GridDBView->setModel(Modell);
     GridDBView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridDBView->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridDBView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -135,7 +139,7 @@ TWettkListe::TWettkListe(TDatenbank &db, bool einzel, QWidget *parent) : QDialog
     l->addWidget(GridDBView);
     l->addLayout(knoepfe);
     connect(BtnWiederherstellen, &QPushButton::clicked, this, [this] { Wiederherstellen(); });
-    connect(GridDBView, &QTableWidget::cellDoubleClicked, this, [this] { Wiederherstellen(); });
+    connect(GridDBView, &QTableView::doubleClicked, this, [this] { Wiederherstellen(); });
     connect(BtnLoeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
     connect(BtnSchliessen, &QPushButton::clicked, this, &QDialog::reject);
     if (UiUmgebung().DialogSize > 100)
@@ -145,7 +149,7 @@ TWettkListe::TWettkListe(TDatenbank &db, bool einzel, QWidget *parent) : QDialog
 
 void TWettkListe::Aktualisieren()
 {
-    GridDBView->setRowCount(0);
+    Modell->Setzen({});
     const QString tabelle = m_einzel ? QStringLiteral("TEMPWETTK") : QStringLiteral("TEMPSPIEL");
     if (!m_db.TabelleVorhanden(tabelle))
         return;
@@ -155,20 +159,18 @@ void TWettkListe::Aktualisieren()
         HinweisZeigen(QStringLiteral("Die Wettkampfliste kann nicht gelesen werden:"), q.lastError().text());
         return;
     }
-    while (q.next()) {
-        const int r = GridDBView->rowCount();
-        GridDBView->insertRow(r);
-        GridDBView->setItem(r, 0, new QTableWidgetItem(q.value(0).toString()));
-        GridDBView->setItem(r, 1, new QTableWidgetItem(q.value(1).toString().left(50)));
-    }
+    QList<QStringList> zeilen;
+    while (q.next())
+        zeilen << QStringList{q.value(0).toString(), q.value(1).toString().left(50)};
+    Modell->Setzen(zeilen);
 }
 
 bool TWettkListe::Wiederherstellen()
 {
-    const int r = GridDBView->currentRow();
-    if (r < 0 || !GridDBView->item(r, 0))
+    const int r = GridDBView->currentIndex().row();
+    if (r < 0)
         return false;
-    const bool ok = AutosicherungWiederherstellen(m_db, m_einzel, GridDBView->item(r, 0)->text());
+    const bool ok = AutosicherungWiederherstellen(m_db, m_einzel, Modell->Zeile(r).value(0));
     if (ok)
         accept();
     return ok;
@@ -183,7 +185,7 @@ void TWettkListe::Loeschen()
     bool geloescht = false;
     while (!zeilen.isEmpty()) {
         const int r = zeilen.takeLast();
-        const QString name = GridDBView->item(r, 0)->text();
+        const QString name = Modell->Zeile(r).value(0);
         const int antwort = FrageJaNein(Uebersetzt(Hinweis, QStringLiteral("Wettkampf")) + QLatin1Char(' ') + name
                                         + QLatin1Char(' ') + Uebersetzt(Hinweis, QStringLiteral("wirklich löschen ?")));
         if (antwort == 2)

@@ -8,7 +8,8 @@
 #include <functional>
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class TListenModell;
 class TDatenbank;
 struct TWettkDef;
 
@@ -42,7 +43,8 @@ public:
     // Deletes the selected rows, asking for each, the lowest row last.
     void Loeschen();
 
-    QTableWidget *GridDBView;
+    QTableView *GridDBView;
+    TListenModell *Modell;
     QPushButton *BtnWiederherstellen;
     QPushButton *BtnLoeschen;
     QPushButton *BtnSchliessen;

@@ -10,6 +10,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/datenexport.h"
 #include "foundation/ui/datenimport.h"
+#include "foundation/ui/listeneditor.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
@@ -35,7 +36,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -106,12 +107,6 @@ void schreiben(TDatenbank &db, const QString &sql, const QVariantList &werte)
 
 QVariant optional(const QString &t) { return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t); }
 
-
-QString zelle(const QTableWidget *g, int r, int c)
-{
-    const QTableWidgetItem *i = g->item(r, c);
-    return i ? i->text() : QString();
-}
 
 QPushButton *knopf(QWidget *eltern, const char *text, const char *hinweis)
 {
@@ -244,11 +239,12 @@ void WurfvorwahlBahnlisteLoeschen(const QString &name, TDatenbank *db)
 TWurfvorwahl::TWurfvorwahl(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(Uebersetzt(Allgemein, QStringLiteral("Wurfvorwahl")));
-    GridView = new QTableWidget(0, WurfvorwahlSpalten, this);
     QStringList kopf;
     for (int c = 0; c < WurfvorwahlSpalten; ++c)
         kopf << titel(c);
-    GridView->setHorizontalHeaderLabels(kopf);
+    Modell = new TListenModell(kopf, this);
+    GridView = new QTableView(this);
+    GridView->setModel(Modell);
     for (int c : {ColWurfwahl1, ColWurf1, ColWurfAbr1, ColWurfwahl2, ColWurf2, ColWurfAbr2})
         GridView->setColumnHidden(c, true);
     for (int c = ColStartreihe1; c <= ColStartreihe6; ++c)
@@ -358,7 +354,7 @@ TWurfvorwahl::TWurfvorwahl(QWidget *parent) : QDialog(parent)
     connect(CWurfwahl2, &QComboBox::currentIndexChanged, this, [this] { wurfwahlGeaendert(CWurfwahl2, EWurfAbr2); });
     connect(CSaetze, &QComboBox::currentIndexChanged, this, [this] { saetzeGeaendert(); });
     connect(GridView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SpalteSortieren(c); });
-    connect(GridView, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(GridView, &QTableView::doubleClicked, this, [this] {
         if (!BtnUebernehmen->isHidden())
             Uebernehmen();
     });
@@ -446,53 +442,43 @@ void TWurfvorwahl::classicSetzen()
 
 void TWurfvorwahl::TabelleLaden()
 {
-    GridView->setRowCount(0);
-    m_ladefolge = 0;
-    for (const TWurfvorwahlZeile &z : WurfvorwahlTabelleLesen())
-        zeileSetzen(neueZeile(), WurfvorwahlZellen(z));
+    QList<QStringList> zeilen;
+    for (const TWurfvorwahlZeile &z : WurfvorwahlTabelleLesen()) {
+        const TWurfvorwahlZellen c = WurfvorwahlZellen(z);
+        zeilen << QStringList(c.begin(), c.end());
+    }
+    Modell->Setzen(zeilen);
 }
 
 int TWurfvorwahl::neueZeile()
 {
-    const int r = GridView->rowCount();
-    GridView->insertRow(r);
-    zeileSetzen(r, {});
+    const int r = Modell->rowCount();
+    Modell->Einfuegen(r, {});
     return r;
 }
 
-void TWurfvorwahl::zeileSetzen(int r, const TWurfvorwahlZellen &c)
-{
-    const QTableWidgetItem *alt = GridView->item(r, ColBezeichnung);
-    const int folge = alt ? alt->data(Qt::UserRole).toInt() : ++m_ladefolge;
-    for (int s = 0; s < WurfvorwahlSpalten; ++s)
-        GridView->setItem(r, s, new QTableWidgetItem(c[static_cast<std::size_t>(s)]));
-    GridView->item(r, ColBezeichnung)->setData(Qt::UserRole, folge);
-}
+void TWurfvorwahl::zeileSetzen(int r, const TWurfvorwahlZellen &c) { Modell->ZeileSetzen(r, QStringList(c.begin(), c.end())); }
 
 TWurfvorwahlZellen TWurfvorwahl::Zeile(int r) const
 {
+    const QStringList z = Modell->Zeile(r);
     TWurfvorwahlZellen c;
     for (int s = 0; s < WurfvorwahlSpalten; ++s)
-        c[static_cast<std::size_t>(s)] = zelle(GridView, r, s);
+        c[static_cast<std::size_t>(s)] = z.value(s);
     return c;
 }
 
 QStringList TWurfvorwahl::NamenInLadefolge() const
 {
-    QList<std::pair<int, QString>> z;
-    for (int r = 0; r < GridView->rowCount(); ++r)
-        if (const QTableWidgetItem *i = GridView->item(r, ColBezeichnung))
-            z << std::pair{i->data(Qt::UserRole).toInt(), i->text()};
-    std::stable_sort(z.begin(), z.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList namen;
-    for (const auto &p : z)
-        namen << p.second;
+    for (const QStringList &z : Modell->ZeilenInSatzfolge())
+        namen << z.value(ColBezeichnung);
     return namen;
 }
 
 void TWurfvorwahl::AnzahlAnzeigen()
 {
-    Status->showMessage(WurfvorwahlAnzahlText(GridView->rowCount()) + QStringLiteral("    ") + sortierungsText());
+    Status->showMessage(WurfvorwahlAnzahlText(Modell->rowCount()) + QStringLiteral("    ") + sortierungsText());
 }
 
 QString TWurfvorwahl::sortierungsText() const
@@ -510,21 +496,16 @@ void TWurfvorwahl::SpalteSortieren(int spalte)
         m_sortRichtung = spalte == m_sortSpalte ? (m_sortRichtung + 1) % 3 : 1;
         m_sortSpalte = spalte;
     }
-    // Rows are rebuilt in the new order; the load order stays with each row.
-    QList<std::pair<int, TWurfvorwahlZellen>> zeilen;
-    for (int r = 0; r < GridView->rowCount(); ++r)
-        zeilen << std::pair{GridView->item(r, 0) ? GridView->item(r, 0)->data(Qt::UserRole).toInt() : 0, Zeile(r)};
-    const auto s = static_cast<std::size_t>(m_sortSpalte);
-    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const auto &a, const auto &b) {
-        if (m_sortRichtung == 0)
-            return a.first < b.first;
-        const int v = QString::localeAwareCompare(a.second[s], b.second[s]);
-        return m_sortRichtung == 1 ? v < 0 : v > 0;
-    });
-    for (int r = 0; r < zeilen.size(); ++r) {
-        GridView->setItem(r, 0, nullptr);
-        zeileSetzen(r, zeilen[r].second);
-        GridView->item(r, 0)->setData(Qt::UserRole, zeilen[r].first);
+    // the load order stays with each row
+    if (m_sortRichtung == 0) {
+        Modell->InSatzfolge();
+    } else {
+        const int s = m_sortSpalte;
+        const bool auf = m_sortRichtung == 1;
+        Modell->Ordnen([s, auf](const QStringList &a, const QStringList &b) {
+            const int v = QString::localeAwareCompare(a.value(s), b.value(s));
+            return auf ? v < 0 : v > 0;
+        });
     }
     GridView->horizontalHeader()->setSortIndicator(m_sortRichtung == 0 ? -1 : m_sortSpalte,
                                                    m_sortRichtung == 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -543,8 +524,8 @@ void TWurfvorwahl::editorOeffnen()
 void TWurfvorwahl::editorSchliessen()
 {
     Panel->hide();
-    if (m_neu && GridView->currentRow() >= 0)
-        GridView->removeRow(GridView->currentRow());
+    if (m_neu)
+        Modell->Entfernen(GridView->currentIndex().row());
     m_neu = false;
     AnzahlAnzeigen();
 }
@@ -591,10 +572,9 @@ void TWurfvorwahl::Neu()
         editorSchliessen();
     EBezeichnung->setEnabled(true);
     const QList<int> markiert = MarkierteZeilen(GridView);
-    const int r = markiert.isEmpty() ? GridView->rowCount() : markiert.first();
-    GridView->insertRow(r);
-    zeileSetzen(r, {});
-    GridView->setCurrentCell(r, 0);
+    const int r = markiert.isEmpty() ? Modell->rowCount() : markiert.first();
+    Modell->Einfuegen(r, {});
+    GridView->setCurrentIndex(Modell->index(r, 0));
     m_neu = true;
     GridView->setFocus();
     EBezeichnung->clear();
@@ -613,7 +593,7 @@ void TWurfvorwahl::Neu()
 
 void TWurfvorwahl::Aendern()
 {
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return;
     EBezeichnung->setEnabled(false);
@@ -645,7 +625,7 @@ bool TWurfvorwahl::EditorOk()
         return ablehnen(EBezeichnung);
     if (m_neu && WurfvorwahlVorhanden(name))
         return ablehnen(EBezeichnung);
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return false;
     m_neu = false;
@@ -681,13 +661,13 @@ void TWurfvorwahl::EditorAbbrechen() { editorSchliessen(); }
 
 bool TWurfvorwahl::zeileLoeschen(int r)
 {
-    const QString name = zelle(GridView, r, ColBezeichnung);
+    const QString name = Modell->Zeile(r).value(ColBezeichnung);
     if (!geschuetzt([&] {
             WurfvorwahlBahnlisteLoeschen(name);
             WurfvorwahlZeileLoeschen(name);
         }))
         return false;
-    GridView->removeRow(r);
+    Modell->Entfernen(r);
     AnzahlAnzeigen();
     return true;
 }
@@ -698,7 +678,7 @@ void TWurfvorwahl::Loeschen()
     while (!zeilen.isEmpty()) {
         const int r = zeilen.takeLast();
         const int a = MeldungZeigen(Uebersetzt(Hinweis, QStringLiteral("Wurfvorwahl")) + QLatin1Char(' ')
-                                    + zelle(GridView, r, ColBezeichnung) + QLatin1Char(' ')
+                                    + Modell->Zeile(r).value(ColBezeichnung) + QLatin1Char(' ')
                                     + Uebersetzt(Hinweis, QStringLiteral("wirklich löschen ?")));
         if (a == 6) {
             if (!zeileLoeschen(r))
@@ -726,7 +706,7 @@ void TWurfvorwahl::AllesLoeschen()
 
 void TWurfvorwahl::Kopieren()
 {
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return;
     m_ablage = true;
@@ -735,7 +715,7 @@ void TWurfvorwahl::Kopieren()
 
 void TWurfvorwahl::Ausschneiden()
 {
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return;
     Kopieren();
@@ -762,11 +742,11 @@ void TWurfvorwahl::Importieren()
     editorSchliessen();
     bool ok = true;
     if (!e.Hinzufuegen)
-        while (ok && GridView->rowCount() > 0) {
-            const QString name = zelle(GridView, 0, ColBezeichnung);
+        while (ok && Modell->rowCount() > 0) {
+            const QString name = Modell->Zeile(0).value(ColBezeichnung);
             ok = geschuetzt([&] { WurfvorwahlZeileLoeschen(name); });
             if (ok)
-                GridView->removeRow(0);
+                Modell->Entfernen(0);
         }
     const int r = neueZeile();
     for (int i = std::max(1, e.Von); ok && i <= e.Bis && i <= e.Zeilen.size(); ++i) {
@@ -777,7 +757,7 @@ void TWurfvorwahl::Importieren()
                 if (e.Spalten[k] == titel(s))
                     c[static_cast<std::size_t>(s)] = werte[k];
         zeileSetzen(r, c);
-        GridView->setCurrentCell(r, 0);
+        GridView->setCurrentIndex(Modell->index(r, 0));
         ok = c[ColBezeichnung].isEmpty()
                  ? (HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Eine Wurfvorwahl ohne Bezeichnung kann nicht importiert werden !"))),
                     false)
@@ -793,7 +773,7 @@ void TWurfvorwahl::Exportieren()
     for (int c = 0; c < WurfvorwahlSpalten; ++c)
         spalten << TExportSpalte{titel(c), 100, true};
     QList<QVariantList> zeilen;
-    for (int r = 0; r < GridView->rowCount(); ++r) {
+    for (int r = 0; r < Modell->rowCount(); ++r) {
         QVariantList z;
         for (const QString &t : Zeile(r))
             z << t;
@@ -814,8 +794,8 @@ void TWurfvorwahl::MenueZustand() { ListenmenueZustand(PopupBearbeiten, GridView
 
 void TWurfvorwahl::Uebernehmen()
 {
-    const int r = GridView->currentRow();
-    const QString name = r >= 0 ? zelle(GridView, r, ColBezeichnung) : QString();
+    const int r = GridView->currentIndex().row();
+    const QString name = r >= 0 ? Modell->Zeile(r).value(ColBezeichnung) : QString();
     if (m_combo) {
         m_combo->clear();
         m_combo->addItems(NamenInLadefolge());

@@ -17,7 +17,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QStatusBar;
-class QTableWidget;
+class QTableView;
+class TListenModell;
 class QToolButton;
 class TDatenbank;
 
@@ -77,7 +78,8 @@ public:
     QStringList NamenInLadefolge() const;
     bool EditorOffen() const;
 
-    QTableWidget *GridView;
+    QTableView *GridView;
+    TListenModell *Modell;
     QStatusBar *Status;
     QFrame *Panel;
     QLineEdit *EBezeichnung;
@@ -116,7 +118,6 @@ private:
     std::array<QString, 6> m_startfolgen;
     int m_sortSpalte = 0;
     int m_sortRichtung = 1;   // 0 none, 1 ascending, 2 descending
-    int m_ladefolge = 0;
 };
 
 // The one window, created on first use with that parent and reused.

@@ -15,7 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -48,13 +48,13 @@ protected:
         TFaxAdresse frisch;
         frisch.DatenbankSetzen(&db());
         frisch.FormActivate();
-        for (int r = 0; r < frisch.Liste->rowCount(); ++r)
+        for (int r = 0; r < frisch.Liste->model()->rowCount(); ++r)
             out << frisch.Zeile(r).join(QLatin1Char('|'));
         return out;
     }
     int zeileVon(const QString &adresse) const
     {
-        for (int r = 0; r < fenster->Liste->rowCount(); ++r)
+        for (int r = 0; r < fenster->Liste->model()->rowCount(); ++r)
             if (fenster->Zeile(r).value(0) == adresse)
                 return r;
         return -1;
@@ -64,7 +64,7 @@ protected:
         const int r = zeileVon(adresse);
         ASSERT_GE(r, 0) << adresse.toStdString();
         fenster->Liste->clearSelection();
-        fenster->Liste->setCurrentCell(r, 0);
+        fenster->Liste->setCurrentIndex(fenster->Liste->model()->index(r, 0));
         fenster->Liste->selectRow(r);
     }
 
@@ -93,7 +93,7 @@ TEST_F(FaxAdresseTest, DeckblattSuchenFindetNurDieGespeicherteAdresse)
     ASSERT_TRUE(db().TabelleEntfernen(QStringLiteral("FAXADRESSE")));
     EXPECT_EQ(FaxDeckblattSuchen(db(), QStringLiteral("Kreisverband")), QString());
     fenster->FormActivate();
-    EXPECT_EQ(fenster->Liste->rowCount(), 0);
+    EXPECT_EQ(fenster->Liste->model()->rowCount(), 0);
     EXPECT_EQ(fenster->LStatus->text(), QStringLiteral("0 Eintrag"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(FaxAdresseTest, NeueZeileWirdGeprueftUndGespeichert)
     fenster->FormActivate();
     fenster->NeuClick();
     ASSERT_TRUE(fenster->NeuModus());
-    EXPECT_EQ(fenster->Liste->rowCount(), 2);
+    EXPECT_EQ(fenster->Liste->model()->rowCount(), 2);
     EXPECT_FALSE(fenster->EAdresse->isReadOnly());
 
     // without a fax number nothing is stored and the address field takes the focus
@@ -133,7 +133,7 @@ TEST_F(FaxAdresseTest, NeueZeileWirdGeprueftUndGespeichert)
     // a new row given up again leaves the grid
     fenster->NeuClick();
     fenster->AbbrechenClick();
-    EXPECT_EQ(fenster->Liste->rowCount(), 2);
+    EXPECT_EQ(fenster->Liste->model()->rowCount(), 2);
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
 
@@ -213,7 +213,7 @@ TEST_F(FaxAdresseTest, ImportOrdnetSpaltenNachTitelZu)
         EXPECT_EQ(auswahl, (QStringList{QStringLiteral("undefiniert"), QStringLiteral("Adresse"), QStringLiteral("Faxnr."),
                                         QStringLiteral("Absender"), QStringLiteral("Deckblatt")}));
         EXPECT_EQ(gespeichert(), f.erwartet) << f.von << "-" << f.bis;
-        EXPECT_EQ(fenster->Liste->rowCount(), f.erwartet.size());
+        EXPECT_EQ(fenster->Liste->model()->rowCount(), f.erwartet.size());
     }
 
     // header clicks: ascending, descending, unsorted

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -45,14 +45,14 @@ TEST_F(AdressbuchTest, ListeJeArtUndNeuerEintrag)
     Eintrag(AnzeigeartMonitor, 3);
     Eintrag(AnzeigeartDisplay, 2);
     oeffnen(AnzeigeartDisplay);
-    EXPECT_EQ(fenster->Grid->rowCount(), 1);
+    EXPECT_EQ(fenster->Grid->model()->rowCount(), 1);
     EXPECT_EQ(fenster->CMonitor->count(), 4);
     EXPECT_EQ(fenster->CMonitor->itemText(0), QStringLiteral("Display 1"));
-    EXPECT_EQ(fenster->Grid->horizontalHeaderItem(0)->text(), QStringLiteral("Display"));
+    EXPECT_EQ(fenster->Grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Display"));
     EXPECT_EQ(fenster->LAnzahl->text(), QStringLiteral("1 Eintrag"));
 
     oeffnen(AnzeigeartMonitor);
-    ASSERT_EQ(fenster->Grid->rowCount(), 1);
+    ASSERT_EQ(fenster->Grid->model()->rowCount(), 1);
     EXPECT_EQ(fenster->CMonitor->itemText(15), QStringLiteral("Monitor 16"));
     // a new "Monitor 3" while monitor 3 exists: the panel stays open, nothing changes
     fenster->BtnNeuClick();
@@ -73,22 +73,22 @@ TEST_F(AdressbuchTest, ListeJeArtUndNeuerEintrag)
     // a cancelled new row disappears again
     fenster->BtnNeuClick();
     fenster->BtnAbbrechenClick();
-    EXPECT_EQ(fenster->Grid->rowCount(), 2);
+    EXPECT_EQ(fenster->Grid->model()->rowCount(), 2);
 }
 
 TEST_F(AdressbuchTest, AusschneidenUndEinfuegenVerschiebtKeineZeile)
 {
     Eintrag(AnzeigeartMonitor, 1);
     oeffnen(AnzeigeartMonitor);
-    fenster->Grid->setCurrentCell(0, 0);
+    fenster->Grid->setCurrentIndex(fenster->Grid->model()->index(0, 0));
     fenster->MAusschneidenClick();
-    EXPECT_EQ(fenster->Grid->rowCount(), 0);
+    EXPECT_EQ(fenster->Grid->model()->rowCount(), 0);
     fenster->MEinfuegenClick();
     EXPECT_EQ(fenster->EAdresse->currentText(), QStringLiteral("127.0.0.1"));
     fenster->CMonitor->setCurrentIndex(1);
     fenster->BtnOkClick();
     oeffnen(AnzeigeartMonitor);
-    EXPECT_EQ(fenster->Grid->rowCount(), 2);
+    EXPECT_EQ(fenster->Grid->model()->rowCount(), 2);
     EXPECT_TRUE(Monitoradressen().EintragVorhanden(AnzeigeartMonitor, 1));
     EXPECT_EQ(Monitoradressen().FeldLesen(AnzeigeartMonitor, 2, QStringLiteral("VERZEICHNIS")),
               Monitoradressen().FeldLesen(AnzeigeartMonitor, 1, QStringLiteral("VERZEICHNIS")));

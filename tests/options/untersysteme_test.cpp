@@ -47,8 +47,8 @@ TEST_F(OptionenUntersysteme, FaxfeldKlapptDieFaxlisteAuf)
             return int(QDialog::Rejected);
         ++gezeigt;
         EXPECT_TRUE(f->Popupmodus());
-        EXPECT_EQ(f->Liste->rowCount(), 1);
-        f->Liste->setCurrentCell(0, 0);
+        EXPECT_EQ(f->Liste->model()->rowCount(), 1);
+        f->Liste->setCurrentIndex(f->Liste->model()->index(0, 0));
         f->UebernehmenClick();
         return f->result();
     });

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -52,9 +52,9 @@ TEST_F(ListenDialogTest, NeuAendernLoeschenUndUebernehmen)
     EXPECT_FALSE(d.Panel->isHidden());
     EXPECT_EQ(anzahl(), 2);
     d.AbbrechenClick();
-    EXPECT_EQ(d.Liste->rowCount(), 2);
+    EXPECT_EQ(d.Liste->model()->rowCount(), 2);
 
-    d.Liste->setCurrentCell(0, 0);
+    d.Liste->setCurrentIndex(d.Liste->model()->index(0, 0));
     d.AusschneidenClick();
     EXPECT_EQ(anzahl(), 1);
     d.EinfuegenClick();
@@ -68,7 +68,7 @@ TEST_F(ListenDialogTest, NeuAendernLoeschenUndUebernehmen)
     d.ZielName = &name;
     d.ZielLandesverband = &lv;
     d.ListeLaden();
-    d.Liste->setCurrentCell(0, 0);
+    d.Liste->setCurrentIndex(d.Liste->model()->index(0, 0));
     d.UebernehmenClick();
     EXPECT_EQ(name.text(), "Eva Roth");
     EXPECT_EQ(lv.text(), "BKV");
@@ -100,7 +100,7 @@ TEST_F(ListenDialogTest, ImportErsetztNachFrageInEinerTransaktion)
     EXPECT_TRUE(d.Importieren(csv, false));
     EXPECT_EQ(dialoge.letzte().zeile1, "Die vorhandenen Einträge werden ersetzt !");
     EXPECT_EQ(anzahl(), 2);
-    EXPECT_EQ(d.Liste->rowCount(), 2);
+    EXPECT_EQ(d.Liste->model()->rowCount(), 2);
     QSqlQuery q(db().DBClubdaten.Db());
     ASSERT_TRUE(q.exec("SELECT NAME FROM SCHIEDSR WHERE NUMMER = '2'") && q.next());
     EXPECT_EQ(q.value(0).toString(), "Grüner");   // Windows-1252 file; the second row updates

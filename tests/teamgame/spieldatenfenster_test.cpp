@@ -20,7 +20,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 #include <QSqlQuery>
@@ -479,7 +479,7 @@ TEST_F(SpieldatenFensterTest, DrucktextUndSchiedsrichterliste)
         d->Felder[7]->setText("BKV");
         d->OkClick();
         d->ListeLaden();
-        d->Liste->setCurrentCell(0, 0);
+        d->Liste->setCurrentIndex(d->Liste->model()->index(0, 0));
         d->UebernehmenClick();
         return 1;
     });

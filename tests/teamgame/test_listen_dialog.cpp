@@ -24,7 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -47,11 +47,11 @@ protected:
         AktWettkNr = 0;
         DatenbankTest::TearDown();
     }
-    static QStringList spalte(const QTableWidget *l, int c)
+    static QStringList spalte(const QTableView *l, int c)
     {
         QStringList t;
-        for (int r = 0; r < l->rowCount(); ++r)
-            t << l->item(r, c)->text();
+        for (int r = 0; r < l->model()->rowCount(); ++r)
+            t << l->model()->index(r, c).data().toString();
         return t;
     }
 };
@@ -183,7 +183,7 @@ TEST_F(ListenTest, FeldknoepfeUndAnrede)
     TSchiedsrichter d;
     d.DatenbankSetzen(&db());
     d.ListeLaden();
-    d.Liste->setCurrentCell(d.Liste->rowCount() - 1, 0);   // "2" Roth
+    d.Liste->setCurrentIndex(d.Liste->model()->index(d.Liste->model()->rowCount() - 1, 0));   // "2" Roth
     d.AendernClick();
     ASSERT_NE(d.CBAnrede, nullptr);
     EXPECT_EQ(d.Felder[1], d.CBAnrede->lineEdit());
@@ -224,7 +224,7 @@ TEST_F(ListenTest, SpielleiterAnVereinsmannschaftUndDateiSuche)
     TSpielleiter d;
     d.DatenbankSetzen(&db());
     d.ListeLaden();
-    d.Liste->setCurrentCell(0, 0);
+    d.Liste->setCurrentIndex(d.Liste->model()->index(0, 0));
     struct TMannschaft : IMannschaftSpielleiter {
         QString nummer;
         void Setzen(const QString &n) override { nummer = n; }

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -48,10 +48,10 @@ protected:
         *w = TWettkDef();
         DatenbankTest::TearDown();
     }
-    static int zeileVon(const QTableWidget *l, const QString &nummer)
+    static int zeileVon(const QTableView *l, const QString &nummer)
     {
-        for (int r = 0; r < l->rowCount(); ++r)
-            if (l->item(r, 0)->text() == nummer)
+        for (int r = 0; r < l->model()->rowCount(); ++r)
+            if (l->model()->index(r, 0).data().toString() == nummer)
                 return r;
         return -1;
     }
@@ -85,7 +85,7 @@ TEST_F(ListenDropDownTest, SchiedsrichterFuelltDieFelderDesAufrufers)
         ModalAusfuehrenSetzen([&](QDialog *dlg) {
             EXPECT_EQ(dlg, &d);
             // The caller's activation ran before the list drops down.
-            EXPECT_EQ(d.Liste->rowCount(), 2) << f.was;
+            EXPECT_EQ(d.Liste->model()->rowCount(), 2) << f.was;
             EXPECT_FALSE(d.BtnUebernehmen->isHidden()) << f.was;
             EXPECT_EQ(d.EAktuell->text(), QStringLiteral("Alter Name")) << f.was;
             EXPECT_TRUE(d.EAktuell->isReadOnly());
@@ -100,7 +100,7 @@ TEST_F(ListenDropDownTest, SchiedsrichterFuelltDieFelderDesAufrufers)
                 break;
             case Wahl::Doppelklick:
                 d.Liste->selectRow(r);
-                emit d.Liste->cellDoubleClicked(r, 3);
+                emit d.Liste->doubleClicked(d.Liste->model()->index(r, 3));
                 break;
             case Wahl::OhneAuswahl:
                 // the focus on a row that is not selected: no choice
@@ -191,7 +191,7 @@ TEST_F(ListenDropDownTest, SpielleiterAlsDropDownDesLeiterfelds)
         EXPECT_EQ(d.height(), 300);
         EXPECT_EQ(d.EAktuell->text(), QStringLiteral("Alter Name"));
         d.Liste->selectRow(0);
-        emit d.Liste->cellDoubleClicked(0, 0);
+        emit d.Liste->doubleClicked(d.Liste->model()->index(0, 0));
         return d.result();
     });
     EXPECT_EQ(d.AlsDropDownZeigen(name), int(QDialog::Accepted));
@@ -207,13 +207,13 @@ TEST_F(ListenDropDownTest, ListenmodusBleibtWieBisher)
     d.DatenbankSetzen(&db());
     d.AuswahlmodusSetzen(false);
     d.show();   // showing runs the activation
-    EXPECT_EQ(d.Liste->rowCount(), 2);
+    EXPECT_EQ(d.Liste->model()->rowCount(), 2);
     EXPECT_EQ(d.height(), 330);
     EXPECT_TRUE(d.EAktuell->text().isEmpty());
     EXPECT_TRUE(d.BtnUebernehmen->isHidden());
     const int r = zeileVon(d.Liste, QStringLiteral("2"));
     d.Liste->selectRow(r);
-    emit d.Liste->cellDoubleClicked(r, 3);   // list mode: change the entry
+    emit d.Liste->doubleClicked(d.Liste->model()->index(r, 3));   // list mode: change the entry
     EXPECT_TRUE(d.isVisible());
     EXPECT_FALSE(d.Panel->isHidden());
     EXPECT_EQ(d.Felder[0]->text(), QStringLiteral("2"));

@@ -3,7 +3,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,7 +45,7 @@ TEST_F(Bahnvorwahlfenster, NeuAendernUndAbgelehnteEingaben)
     EXPECT_TRUE(f.EditorOk());
     EXPECT_EQ(f.Eintraege(), (QStringList{"Bahn 1 bis 4", "Bahn 5 und 6", "Bahn 1 und 2"}));
 
-    f.GridView->setCurrentCell(0, 0);
+    f.GridView->setCurrentIndex(f.GridView->model()->index(0, 0));
     f.Aendern();
     EXPECT_EQ(f.EVon->text(), QStringLiteral("1"));
     EXPECT_EQ(f.EBis->text(), QStringLiteral("4"));
@@ -60,7 +60,7 @@ TEST_F(Bahnvorwahlfenster, NeuAendernUndAbgelehnteEingaben)
 
 TEST_F(Bahnvorwahlfenster, EinfuegenAbbrechenAendertNichts)
 {
-    f.GridView->setCurrentCell(0, 0);
+    f.GridView->setCurrentIndex(f.GridView->model()->index(0, 0));
     f.Kopieren();
     f.GridView->clearSelection();
     f.Einfuegen();
@@ -81,7 +81,7 @@ TEST_F(Bahnvorwahlfenster, SchliessenNachLoeschenDesAktuellen)
     EXPECT_EQ(combo.currentIndex(), -1);
 
     f.Binden(&combo);
-    f.GridView->setCurrentCell(0, 0);
+    f.GridView->setCurrentIndex(f.GridView->model()->index(0, 0));
     f.Uebernehmen();
     EXPECT_EQ(combo.currentText(), QStringLiteral("Bahn 1 bis 4"));
 }

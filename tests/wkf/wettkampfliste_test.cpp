@@ -9,7 +9,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include "wkf_hilfe.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +49,8 @@ TEST_F(Wettkampfliste, LoeschenFragtJeZeileVonUntenNachOben)
         InfoblockSpeichern(db(), QStringLiteral("Spiel"), QString::fromUtf8(n), TInfozeilen{});
     }
     TWettkListe liste(db(), false);
-    ASSERT_EQ(liste.GridDBView->rowCount(), 3);
-    EXPECT_EQ(liste.GridDBView->item(1, 1)->text(), QStringLiteral("Bahn 1 bis 4"));
+    ASSERT_EQ(liste.GridDBView->model()->rowCount(), 3);
+    EXPECT_EQ(liste.GridDBView->model()->index(1, 1).data().toString(), QStringLiteral("Bahn 1 bis 4"));
     liste.GridDBView->selectAll();
     dialoge.antworten(7).antworten(6).antworten(2);
     liste.Loeschen();
@@ -60,7 +60,7 @@ TEST_F(Wettkampfliste, LoeschenFragtJeZeileVonUntenNachOben)
     EXPECT_EQ(anzahl("SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Spiel 2_Temp'"), 0);
     EXPECT_EQ(anzahl("SELECT COUNT(*) FROM INFOBLOCK WHERE WETTKNAME = 'Spiel 2_Temp'"), 0);
     EXPECT_EQ(anzahl("SELECT COUNT(*) FROM INFOBLOCK WHERE WETTKNAME = 'Spiel 1_Temp'"), 14);
-    EXPECT_EQ(liste.GridDBView->rowCount(), 2);
+    EXPECT_EQ(liste.GridDBView->model()->rowCount(), 2);
 }
 
 TEST_F(Wettkampfliste, WiederherstellenSpieltDieWuerfeNach)

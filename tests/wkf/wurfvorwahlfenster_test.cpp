@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -81,7 +81,7 @@ protected:
     }
     int zeileVon(const QString &name)
     {
-        for (int r = 0; r < f->GridView->rowCount(); ++r)
+        for (int r = 0; r < f->GridView->model()->rowCount(); ++r)
             if (f->Zeile(r)[ColBezeichnung] == name)
                 return r;
         return -1;
@@ -97,7 +97,7 @@ protected:
 TEST_F(Wurfvorwahlfenster, NeuSpeichertUndDoppelterNameWirdAbgelehnt)
 {
     f->Binden(nullptr, nullptr);
-    EXPECT_EQ(f->GridView->rowCount(), 2);
+    EXPECT_EQ(f->GridView->model()->rowCount(), 2);
     EXPECT_EQ(f->Zeile(0)[ColBezeichnung], QStringLiteral("120 Wurf")) << "ascending by name";
     EXPECT_TRUE(f->BtnUebernehmen->isHidden());
 
@@ -107,7 +107,7 @@ TEST_F(Wurfvorwahlfenster, NeuSpeichertUndDoppelterNameWirdAbgelehnt)
     EXPECT_EQ(f->EBezeichnung->selectedText(), QStringLiteral("200 Wurf"));
     EXPECT_TRUE(dialoge.anfragen().empty()) << "refused without a message";
     f->EditorAbbrechen();
-    EXPECT_EQ(f->GridView->rowCount(), 2) << "the blank row goes again";
+    EXPECT_EQ(f->GridView->model()->rowCount(), 2) << "the blank row goes again";
 
     f->Neu();
     f->EBezeichnung->setText(QString());
@@ -140,7 +140,7 @@ TEST_F(Wurfvorwahlfenster, NeuSpeichertUndDoppelterNameWirdAbgelehnt)
 TEST_F(Wurfvorwahlfenster, AendernBehaeltNamenUndSchreibtBahnliste)
 {
     f->Binden(nullptr, nullptr);
-    f->GridView->setCurrentCell(zeileVon(QStringLiteral("200 Wurf")), 0);
+    f->GridView->setCurrentIndex(f->GridView->model()->index(zeileVon(QStringLiteral("200 Wurf")), 0));
     f->Aendern();
     EXPECT_FALSE(f->EBezeichnung->isEnabled());
     EXPECT_EQ(f->CBahnen->count(), 2);
@@ -151,7 +151,7 @@ TEST_F(Wurfvorwahlfenster, AendernBehaeltNamenUndSchreibtBahnliste)
     EXPECT_TRUE(f->EditorOk());
     EXPECT_EQ(bahnen("200 Wurf"), QStringList{QStringLiteral("Bahn 1 und 2")});
     EXPECT_EQ(BahnwahlLesen(QStringLiteral("200 Wurf")), QStringLiteral("Bahn 1 und 2"));
-    EXPECT_EQ(f->GridView->rowCount(), 2);
+    EXPECT_EQ(f->GridView->model()->rowCount(), 2);
 }
 
 TEST_F(Wurfvorwahlfenster, ClassicZeigtAndereWurfartenAberSpeichertSieNicht)
@@ -160,7 +160,7 @@ TEST_F(Wurfvorwahlfenster, ClassicZeigtAndereWurfartenAberSpeichertSieNicht)
     Sektion = QStringLiteral("Classic");
     f->Binden(nullptr, nullptr);
     EXPECT_FALSE(f->CWurfwahl1->isEnabled());
-    f->GridView->setCurrentCell(zeileVon(QStringLiteral("Gasse")), 0);
+    f->GridView->setCurrentIndex(f->GridView->model()->index(zeileVon(QStringLiteral("Gasse")), 0));
     f->Aendern();
     EXPECT_EQ(f->CWurfwahl2->currentText(), QStringLiteral("Abr. linke Gasse"));
     EXPECT_FALSE(f->EditorOk());
@@ -170,7 +170,7 @@ TEST_F(Wurfvorwahlfenster, ClassicZeigtAndereWurfartenAberSpeichertSieNicht)
 TEST_F(Wurfvorwahlfenster, AusschneidenUndEinfuegenVerliertDieBahnliste)
 {
     f->Binden(nullptr, nullptr);
-    f->GridView->setCurrentCell(zeileVon(QStringLiteral("200 Wurf")), 0);
+    f->GridView->setCurrentIndex(f->GridView->model()->index(zeileVon(QStringLiteral("200 Wurf")), 0));
     f->Ausschneiden();
     EXPECT_FALSE(WurfvorwahlVorhanden(QStringLiteral("200 Wurf")));
     EXPECT_TRUE(bahnen("200 Wurf").isEmpty());
@@ -203,7 +203,7 @@ TEST_F(Wurfvorwahlfenster, LoeschenFragtJeZeile)
     EXPECT_TRUE(WurfvorwahlVorhanden(QStringLiteral("200 Wurf")));
     EXPECT_FALSE(WurfvorwahlVorhanden(QStringLiteral("120 Wurf")));
     EXPECT_TRUE(bahnen("120 Wurf").isEmpty());
-    EXPECT_EQ(f->GridView->rowCount(), 1);
+    EXPECT_EQ(f->GridView->model()->rowCount(), 1);
 }
 
 TEST_F(Wurfvorwahlfenster, ImportOhneHinzufuegenBehaeltBahnlisten)
@@ -235,7 +235,7 @@ TEST_F(Wurfvorwahlfenster, ImportOhneHinzufuegenBehaeltBahnlisten)
     ASSERT_TRUE(WurfvorwahlLaden(w, QStringLiteral("200 Wurf")));
     EXPECT_EQ(w.Wurf1, 50);
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1) << "the row without a name is refused";
-    EXPECT_EQ(f->GridView->rowCount(), 2);
+    EXPECT_EQ(f->GridView->model()->rowCount(), 2);
 }
 
 TEST_F(Wurfvorwahlfenster, UebernehmenInLadefolgeUndSchliessen)
@@ -252,7 +252,7 @@ TEST_F(Wurfvorwahlfenster, UebernehmenInLadefolgeUndSchliessen)
     EXPECT_TRUE(f->Status->currentMessage().contains(QStringLiteral("unsortiert")));
     f->SpalteSortieren(0);
     f->SpalteSortieren(0);
-    f->GridView->setCurrentCell(0, 0);
+    f->GridView->setCurrentIndex(f->GridView->model()->index(0, 0));
     f->Uebernehmen();
     EXPECT_EQ(edit.text(), QStringLiteral("200 Wurf"));
     EXPECT_EQ(combo.count(), 2);
