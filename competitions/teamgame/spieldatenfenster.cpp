@@ -10,7 +10,6 @@
 #include "competitions/teamgame/spielspeicher.h"
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahl.h"
-#include "engine/run/punkte.h"
 #include "engine/scoring/datensaetze.h"
 #include "engine/scoring/startfolge.h"
 #include "engine/slots/vorgaben.h"
@@ -61,7 +60,12 @@
 
 namespace {
 
-TDatenbank *g_db = nullptr;
+// The database a window made from now on saves to (the program's, set at start-up).
+TDatenbank *&neueFensterDatenbank()
+{
+    static TDatenbank *db = nullptr;
+    return db;
+}
 
 QLineEdit *zeile(int grenze)
 {
@@ -83,7 +87,30 @@ QComboBox *auswahl(int grenze, const QStringList &eintraege, bool editierbar)
 
 } // namespace
 
-TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, parent)
+TSpieldaten::TSpieldaten(QWidget *parent)
+    : TKindFensterBasis(faSpieldaten, parent), m_db(neueFensterDatenbank())
+{
+    felderErstellen();
+    spieldatenSeiteBauen();
+    mannschaftsSeiteBauen();
+    feldaenderungenVerbinden();
+    kopffelderVerbinden();
+    menueAktuellBauen();
+    menueMannschaftBauen();
+    menueBearbeitenBauen();
+    knoepfeVerbinden();
+    erstellenSchritte();
+    SpieldatenAnzeigen();
+    KindFensterAnmelden(faSpieldaten, this);
+}
+
+void TSpieldaten::DatenbankSetzen(TDatenbank *db)
+{
+    m_db = db;
+    Mannschaftsseite->DatenbankSetzen(db);
+}
+
+void TSpieldaten::felderErstellen()
 {
     // Limits follow the columns of SPIEL the fields are saved to.
     EKurzname = zeile(30);
@@ -144,7 +171,10 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     CBUebertritt = new QCheckBox(QStringLiteral("Übertritt einschalten"));
     CBDurchl = new QCheckBox(QStringLiteral("Durchläufer einschalten"));
     CBPunktespiel = new QCheckBox(QStringLiteral("Spiel mit Punktestand"));
+}
 
+void TSpieldaten::spieldatenSeiteBauen()
+{
     auto *s1 = new QWidget;
     auto *f = new QGridLayout(s1);
     auto feld = [f](int r, int c, const char *titel, QWidget *w) {
@@ -202,7 +232,10 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     ScrollSpiel = SeiteHinzufuegen(QStringLiteral("Mannschaftskegeln - Spieldaten"), QStringLiteral("Mannschaftskegeln"),
                                    QStringLiteral("Spieldaten"), 1);
     ScrollSpiel->setWidget(s1);
+}
 
+void TSpieldaten::mannschaftsSeiteBauen()
+{
     auto *s2 = new QWidget;
     auto *l2 = new QVBoxLayout(s2);
     LMannschaftBez->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -211,7 +244,7 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     // fields and, in place of the bare row panel, the rows. Everything stays inside the page,
     // which finds its rows by name.
     Mannschaftsseite = new TMannschaftsSeite(nullptr, false);
-    Mannschaftsseite->DatenbankSetzen(g_db);
+    Mannschaftsseite->DatenbankSetzen(m_db);
     auto team = [this](const char *titel, QLineEdit *name, QLineEdit *mf, QWidget *zeilen) {
         auto *g = new QGroupBox(QString::fromUtf8(titel));
         auto *v = new QVBoxLayout(g);
@@ -257,7 +290,11 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     ScrollMannschaft = SeiteHinzufuegen(QStringLiteral("Mannschaftskegeln - Mannschaftsdaten"),
                                         QStringLiteral("Mannschaftskegeln"), QStringLiteral("Mannschaftsdaten"), 2);
     ScrollMannschaft->setWidget(s2);
+}
 
+// Every edit of a field passes into the slot at once.
+void TSpieldaten::feldaenderungenVerbinden()
+{
     auto text = [this](QLineEdit *e, auto setzen) {
         connect(e, &QLineEdit::textChanged, this, [this, setzen](const QString &t) {
             if (TWettkDef *w = slot(); w && !m_anzeigen) {
@@ -348,6 +385,11 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
             geaendert();
         }
     });
+}
+
+// The mouse and drops on the header fields, their pick-list buttons and the filter.
+void TSpieldaten::kopffelderVerbinden()
+{
     EKurzname->installEventFilter(this);
     EKurzname->setToolTip(QStringLiteral("eindeutiger Speichername"));
     EKurzname->setAcceptDrops(true);
@@ -371,7 +413,10 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     connect(EBahnen, &QToolButton::clicked, this, [this] { BahnvorwahlZeigen(); });
     connect(FilterAnwenden, &QAction::triggered, this, [this] { FilterKlick(); });
     connect(FilterLoeschen, &QAction::triggered, this, [this] { FilterKlick(); });
+}
 
+void TSpieldaten::menueAktuellBauen()
+{
     PopupAktuell = new QMenu(this);
     auto eintrag = [this](const char *titel, auto handler) {
         QAction *a = PopupAktuell->addAction(QString::fromUtf8(titel));
@@ -407,18 +452,21 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
         if (!slot())
             return;
         TSchiedsrichter d(this);
-        d.DatenbankSetzen(g_db);
+        d.DatenbankSetzen(m_db);
         d.AlsDropDownZeigen(ESchiedsrName, ESchiedsrLandesv, ESchiedsrNr);
     });
     MWettkoptionen = eintrag("Wettkampfoptionen...", [this] { WettkoptionenClick(); });
     MFiltern = eintrag("Filterdialog ...", [this] { FilterdialogClick(); });
     MMannschaften = eintrag("Mannschaften", [this] { MannschaftenClick(); });
     MMannschaften->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    MAlleWurflisten = eintrag("alle Wurflisten drucken", [] {});
+    MAlleWurflisten = eintrag("alle Wurflisten drucken", [this] { AlleWurflistenClick(); });
     // Enabled by the first status refresh.
     for (QAction *a : {MWettkStart, MWettkAbbrechen, MWettkSchliessen})
         a->setEnabled(false);
+}
 
+void TSpieldaten::menueMannschaftBauen()
+{
     PopupMannschaft = new QMenu(this);
     connect(PopupMannschaft->addAction(QStringLiteral("Spielleiter...")), &QAction::triggered, this,
             [this] { SpielleiterZeigen(); });
@@ -434,7 +482,10 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
         connect(g, &QWidget::customContextMenuRequested, this,
                 [this, g](const QPoint &p) { PopupMannschaft->popup(g->mapToGlobal(p)); });
     }
+}
 
+void TSpieldaten::menueBearbeitenBauen()
+{
     PopupBearbeiten = new QMenu(this);
     const auto bearbeiten = [this](const char *titel, QKeySequence taste) {
         QAction *a = PopupBearbeiten->addAction(QString::fromUtf8(titel));
@@ -484,7 +535,11 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
             PopupBearbeiten->popup(feld->mapToGlobal(p));
         });
     }
+}
 
+// The import menu, the buttons and the mouse over the pages.
+void TSpieldaten::knoepfeVerbinden()
+{
     // The wheel over a page and the mouse entering a page or a team box.
     for (QScrollArea *seite : {ScrollSpiel, ScrollMannschaft}) {
         seite->viewport()->installEventFilter(this);
@@ -503,16 +558,12 @@ TSpieldaten::TSpieldaten(QWidget *parent) : TKindFensterBasis(faSpieldaten, pare
     connect(BtnOptionen, &QPushButton::clicked, this, [this] { WettkoptionenClick(); });
     connect(BtnSpielleiter, &QPushButton::clicked, this, [this] { SpielleiterZeigen(); });
     connect(BtnInfoblock, &QPushButton::clicked, this, [this] {
-        if (slot() && g_db) {
-            TInfoblock d(*g_db, 1, this);
+        if (slot() && m_db) {
+            TInfoblock d(*m_db, 1, this);
             d.Aktivieren();
             ModalZeigen(&d);
         }
     });
-
-    erstellenSchritte();
-    SpieldatenAnzeigen();
-    KindFensterAnmelden(faSpieldaten, this);
 }
 
 void TSpieldaten::erstellenSchritte()
@@ -891,16 +942,22 @@ void TSpieldaten::LigawebImportClick()
 void TSpieldaten::MannschaftInDatenbank(const QString &kurzname)
 {
     TWettkDef *w = slot();
-    if (!w || !g_db)
+    if (!w || !m_db)
         return;
     try {
-        MannschaftSpeichern(*g_db, *w, m_aktMannschaft, kurzname);
+        MannschaftSpeichern(*m_db, *w, m_aktMannschaft, kurzname);
         Datenliste->Aktualisieren();
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht gespeichert werden."), e.Text());
     } catch (const std::exception &e) {
         HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht gespeichert werden."), QString::fromUtf8(e.what()));
     }
+}
+
+void TSpieldaten::AlleWurflistenClick()
+{
+    if (slot())
+        AlleWurflisten->Drucken(AktWettkNr);
 }
 
 void TSpieldaten::SpielerInDatenbank()
@@ -917,6 +974,8 @@ bool TSpielerdatenFormularFehlt::Zeigen(int)
     DienstFehltHinweis(QStringLiteral("Spielerdaten"));
     return false;
 }
+
+void TAlleWurflistenFehlt::Drucken(int) { NichtVerfuegbar(QStringLiteral("alle Wurflisten drucken")); }
 
 void TSpielerSpeichernFehlt::Speichern(int) { DienstFehltHinweis(QStringLiteral("Spieler in Datenbank")); }
 
@@ -1090,13 +1149,13 @@ QString TSpieldaten::ListeFiltern() const
 
 QString TSpieldaten::KurznameVorschlagen()
 {
-    if (!g_db || !slot())
+    if (!m_db || !slot())
         return {};
     const QString heim = EHeim->text();
     const QString basis = (heim.isEmpty() ? EGast->text() : heim + QLatin1Char('-') + EGast->text()).left(30);
     QString kandidat = basis;
     try {
-        for (int n = 1; SpielDatensatznummer(*g_db, kandidat) != -1; ++n)
+        for (int n = 1; SpielDatensatznummer(*m_db, kandidat) != -1; ++n)
             kandidat = basis + QString::number(n);
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Die Spiele konnten nicht gelesen werden."), e.Text());
@@ -1131,7 +1190,7 @@ void TSpieldaten::SchiedsrichterZeigen()
     if (!slot())
         return;
     TSchiedsrichter d(this);
-    d.DatenbankSetzen(g_db);
+    d.DatenbankSetzen(m_db);
     d.ZielName = ESchiedsrName;
     d.ZielLandesverband = ESchiedsrLandesv;
     d.ZielNummer = ESchiedsrNr;
@@ -1147,7 +1206,7 @@ void TSpieldaten::SpielleiterZeigen()
     if (!w)
         return;
     TSpielleiter d(this);
-    d.DatenbankSetzen(g_db);
+    d.DatenbankSetzen(m_db);
     d.AuswahlmodusSetzen(true);
     d.EAktuell->setText(w->Spielleiter.Name);
     BildschirmMitte(&d);
@@ -1286,12 +1345,12 @@ void TSpieldaten::SpieldatenLoeschen()
 
 bool TSpieldaten::SpielSpeichern()
 {
-    if (!g_db || !slot())
+    if (!m_db || !slot())
         return false;
     if (Seite() == 1)   // the field being edited hands its value over
         setFocus();
     try {
-        if (!::SpielSpeichern(*g_db, AktWettkNr))
+        if (!::SpielSpeichern(*m_db, AktWettkNr))
             return false;
         Geaendert = false;
         Datenliste->Aktualisieren();
@@ -1333,7 +1392,7 @@ void TSpieldaten::ListeUebernehmen()
     if (!w)
         return;
     const QString tabelle = l.Tabelle();
-    if (!g_db)
+    if (!m_db)
         return;
     try {
         if (tabelle == QLatin1String("SPIEL")) {
@@ -1344,23 +1403,7 @@ void TSpieldaten::ListeUebernehmen()
             frage.CBEndstart->setEnabled(false);
             if (!WettkampfDateiDialoge().LadenBestaetigen || !WettkampfDateiDialoge().LadenBestaetigen(frage))
                 return;
-            const bool mit = frage.MitErgebnissen();
-            const QSqlRecord zeile = l.Gewaehlt();
-            const QString kurzname = zeile.value(QStringLiteral("KURZNAME")).toString();
-            w->Art = TWettkArt::Mannschaftsspiel;
-            w->SpielLaeuft = 0;
-            w->Endstart2 = 0;
-            SpieldatenLesen(*g_db, zeile, *w, mit);
-            for (int i = 1; i <= w->Infozeilen.size(); ++i)
-                w->Infozeilen[i].clear();
-            InfoblockLaden(*g_db, QStringLiteral("Spiel"), kurzname, w->Infozeilen);
-            SpielSpielerLesen(*g_db, kurzname, *w, mit);
-            SpieldatenAnzeigen();
-            if (mit && w->Satzpunkte) {
-                SatzpunkteBerechnen(*w);
-                MannschaftspunkteBerechnen(*w);
-                TabellenpunkteBerechnen(*w);
-            }
+            SpielLaden(*m_db, l.Gewaehlt(), *w, frage.MitErgebnissen());
         } else if (tabelle == QLatin1String("MANNSCHAFT")) {
             mannschaftUebernehmen(l.Gewaehlt());
             return;
@@ -1394,7 +1437,7 @@ void TSpieldaten::ListeUebernehmen()
 void TSpieldaten::mannschaftUebernehmen(const QSqlRecord &zeile)
 {
     TWettkDef *w = slot();
-    if (!w || !g_db || zeile.isEmpty())
+    if (!w || !m_db || zeile.isEmpty())
         return;
     const QString g = QStringLiteral("Hinweis");
     bool einstellungen = false;
@@ -1407,8 +1450,8 @@ void TSpieldaten::mannschaftUebernehmen(const QSqlRecord &zeile)
         return;
     }
     try {
-        MannschaftLesen(*g_db, zeile, *w, m_aktMannschaft, einstellungen);
-        MannschSpielerLesen(*g_db, SpielMannschaft(*w, m_aktMannschaft).Name, *w, m_aktMannschaft);
+        MannschaftLesen(*m_db, zeile, *w, m_aktMannschaft, einstellungen);
+        MannschSpielerLesen(*m_db, SpielMannschaft(*w, m_aktMannschaft).Name, *w, m_aktMannschaft);
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht geladen werden."), e.Text());
     } catch (const std::exception &e) {
@@ -1436,14 +1479,14 @@ void TSpieldaten::ChildBefehl(int code, int parameter)
         break;
     case cbDatensatzEntfernt: {
         IDatenliste &l = *Datenliste;
-        if (!g_db || l.Tabelle() != QLatin1String("SPIEL"))
+        if (!m_db || l.Tabelle() != QLatin1String("SPIEL"))
             return;
         const QString name = l.Zeile(parameter).value(QStringLiteral("KURZNAME")).toString();
         if (name.isEmpty())
             return;
         try {
-            SpielSpielerLoeschen(*g_db, name);
-            InfoblockLoeschen(*g_db, QStringLiteral("Spiel"), name);
+            SpielSpielerLoeschen(*m_db, name);
+            InfoblockLoeschen(*m_db, QStringLiteral("Spiel"), name);
         } catch (const TDatenbankFehler &e) {
             HinweisZeigen(QStringLiteral("Die Spieler des Spiels konnten nicht gelöscht werden."), e.Text());
         }
@@ -1527,9 +1570,9 @@ QString SpielTitel(TWettkDef &w, int slotNr)
 
 void SpieldatenDatenbankSetzen(TDatenbank *db)
 {
-    g_db = db;
+    neueFensterDatenbank() = db;
     if (auto *f = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten)))
-        f->Mannschaftsseite->DatenbankSetzen(db);
+        f->DatenbankSetzen(db);
 }
 
 void SpieldatenRegistrieren()

@@ -32,8 +32,10 @@ QString GebdatumAusEingabe(const QString &text, const QDate &heute);
 class TSpieldaten : public TKindFensterBasis {
     Q_OBJECT
 public:
+    // Saves to the database given by SpieldatenDatenbankSetzen.
     explicit TSpieldaten(QWidget *parent = nullptr);
     ~TSpieldaten() override;
+    void DatenbankSetzen(TDatenbank *db);
 
     // Shows the current slot in every field.
     void SpieldatenAnzeigen();
@@ -134,6 +136,8 @@ public:
     void WettkoptionenClick();
     void FilterdialogClick();
     void MannschaftenClick();
+    // "alle Wurflisten drucken": the throw lists of the slot's players.
+    void AlleWurflistenClick();
     void LigawebImportClick();
     void WettkAbbrechenClick();
     void WettkSchliessenClick();
@@ -150,6 +154,17 @@ protected:
 
 private:
     TWettkDef *slot() const;
+    // The page builders of the constructor, in this order.
+    void felderErstellen();
+    void spieldatenSeiteBauen();
+    void mannschaftsSeiteBauen();
+    void feldaenderungenVerbinden();
+    void kopffelderVerbinden();
+    void menueAktuellBauen();
+    void menueMannschaftBauen();
+    void menueBearbeitenBauen();
+    void knoepfeVerbinden();
+    TDatenbank *m_db;
     int m_zeile = 0;
     bool m_bahnenFuellen = false;   // CBahnen is being refilled: its changes stay out of the slot
     int m_aktMannschaft = 1;
@@ -177,7 +192,7 @@ private:
 // short name are all empty.
 QString SpielTitel(TWettkDef &w, int slotNr);
 
-// Where the window saves; set by the program at start-up.
+// Where the open window and the windows made from now on save; set by the program at start-up.
 void SpieldatenDatenbankSetzen(TDatenbank *db);
 
 // Services of other subsystems the window calls. Until one is installed the window says in
@@ -216,6 +231,18 @@ public:
     void Speichern(int slot) override;
 };
 inline TPort<ISpielerSpeichern, TSpielerSpeichernFehlt> SpielerSpeichern{"SpielerSpeichern"};
+
+// The throw lists of every player of slot `slot` printed.
+class IAlleWurflisten {
+public:
+    virtual ~IAlleWurflisten() = default;
+    virtual void Drucken(int slot) = 0;
+};
+class TAlleWurflistenFehlt : public IAlleWurflisten {
+public:
+    void Drucken(int slot) override;
+};
+inline TPort<IAlleWurflisten, TAlleWurflistenFehlt> AlleWurflisten{"AlleWurflisten"};
 
 // The import from the league link; false when nothing was imported.
 class ILigawebImport {

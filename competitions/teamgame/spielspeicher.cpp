@@ -13,6 +13,8 @@
 #include "foundation/ui/uebersetzung.h"
 #include "data/db/datenbank.h"
 #include "data/db/wartecursor.h"
+#include "engine/run/punkte.h"
+#include "engine/windows/infoblock.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -330,6 +332,24 @@ void SpielSpielerLesen(TDatenbank &db, const QString &gespeicherterName, TWettkD
             SpielErgebnisseLesen(s, k, zeilenliste::Teilen(t(r, "ERGEBNISSE")));
         else
             s.Heimspieler = k <= 10 ? 1 : 0;
+    }
+}
+
+void SpielLaden(TDatenbank &db, const QSqlRecord &zeile, TWettkDef &w, bool mitErgebnissen)
+{
+    const QString kurzname = t(zeile, "KURZNAME");
+    w.Art = TWettkArt::Mannschaftsspiel;
+    w.SpielLaeuft = 0;
+    w.Endstart2 = 0;
+    SpieldatenLesen(db, zeile, w, mitErgebnissen);
+    for (int i = 1; i <= w.Infozeilen.size(); ++i)
+        w.Infozeilen[i].clear();
+    InfoblockLaden(db, kSpiel, kurzname, w.Infozeilen);
+    SpielSpielerLesen(db, kurzname, w, mitErgebnissen);
+    if (mitErgebnissen && w.Satzpunkte) {
+        SatzpunkteBerechnen(w);
+        MannschaftspunkteBerechnen(w);
+        TabellenpunkteBerechnen(w);
     }
 }
 

@@ -30,6 +30,10 @@ bool SpieldatenLesen(TDatenbank &db, const QSqlRecord &zeile, TWettkDef &w, bool
 bool SpieldatenLesen(TDatenbank &db, const QString &kurzname, bool kopie, TWettkDef &w, bool mitErgebnissen);
 // Reads the player rows stored under `gespeicherterName` into the slot.
 void SpielSpielerLesen(TDatenbank &db, const QString &gespeicherterName, TWettkDef &w, bool mitErgebnissen);
+// Loads the game of a SPIEL row into the slot: the slot becomes a team game neither started nor
+// finished, then its header, its info block (the previous lines cleared) and its players are read;
+// with results, a points play gets its set, match and table points computed anew.
+void SpielLaden(TDatenbank &db, const QSqlRecord &zeile, TWettkDef &w, bool mitErgebnissen);
 // Copies the personal columns of a player row into a player (a photo that is no readable
 // picture is skipped).
 void SpielSpielerFelderLesen(const QSqlRecord &zeile, TSpielerDef &s);

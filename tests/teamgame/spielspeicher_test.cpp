@@ -169,6 +169,51 @@ TEST_F(SpielSpeicherTest, LesenMitUndOhneErgebnisse)
     r = TWettkDef();
 }
 
+// Taking over a SPIEL row: the slot's run flags and stale info lines go, header, info block and
+// players come in; only a points play loaded with results gets its points computed.
+TEST_F(SpielSpeicherTest, SpielLadenAusEinerListenzeile)
+{
+    m_w->Mannschaften[1].VorTaP = 4;
+    m_w->Mannschaften[2].VorTaP = 2;
+    struct Fall {
+        bool mitErgebnissen;
+        bool punktespiel;
+        float tapHeim, tapGast;
+    } faelle[] = {
+        {true, true, 6, 2},   // the home player 2's pins win: two table points on top of 4
+        {true, false, 0, 0},
+        {false, true, 0, 0},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << "mit " << f.mitErgebnissen << " punkte " << f.punktespiel);
+        m_w->Satzpunkte = f.punktespiel;
+        SpieldatenSpeichern(db(), 1, false);
+        dbs().Sql(TDbArt::Club, "DELETE FROM INFOBLOCK WHERE ZEILE = 5");
+        TWettkDef &r = WettkDaten(2);
+        r = TWettkDef();
+        r.Art = TWettkArt::Einzelwettbewerb;
+        r.SpielLaeuft = 1;
+        r.Endstart2 = 1;
+        r.Mannschaftsliste[1] = 1;
+        r.Mannschaftsliste[2] = 2;
+        r.Infozeilen[5] = "alt";
+        QSqlQuery q(db().DBClubdaten.Db());
+        ASSERT_TRUE(q.exec("SELECT * FROM SPIEL WHERE KURZNAME = 'Liga1'"));
+        ASSERT_TRUE(q.next());
+        SpielLaden(db(), q.record(), r, f.mitErgebnissen);
+        EXPECT_EQ(r.Art, TWettkArt::Mannschaftsspiel);
+        EXPECT_EQ(r.SpielLaeuft, 0);
+        EXPECT_EQ(r.Endstart2, 0);
+        EXPECT_EQ(r.Mannschaften[1].Name, "KSC Heim");
+        EXPECT_EQ(r.Infozeilen[3], "Zuschauer 80");
+        EXPECT_TRUE(r.Infozeilen[5].isEmpty());
+        EXPECT_EQ(r.Spieler[15].Name, "Gast5");
+        EXPECT_FLOAT_EQ(r.Mannschaften[1].TaP, f.tapHeim);
+        EXPECT_FLOAT_EQ(r.Mannschaften[2].TaP, f.tapGast);
+        r = TWettkDef();
+    }
+}
+
 TEST_F(SpielSpeicherTest, SpielerInDenAdressenSuchen)
 {
     dbs().Sql(TDbArt::Club, "INSERT INTO ADRESSEN (NUMMER, NAME, VORNAME, PASSNR, VEREIN) VALUES ('2', 'Roth', 'Eva', '4711', 'KSC')");

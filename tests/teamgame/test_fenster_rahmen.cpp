@@ -228,6 +228,29 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
 
+TEST_F(FensterRahmenTest, AlleWurflistenDruckenGehtAnDenDruck)
+{
+    TSpieldaten f;
+    {
+        ScriptedDialogs dialoge;
+        f.MAlleWurflisten->trigger();
+        ASSERT_EQ(dialoge.anfragen().size(), 1u);
+        EXPECT_EQ(dialoge.letzte().zeile1, "alle Wurflisten drucken");
+        EXPECT_EQ(dialoge.letzte().zeile2, "ist in dieser Version nicht verfügbar !");
+    }
+    struct TDruck : IAlleWurflisten {
+        QList<int> gerufen;
+        void Drucken(int slot) override { gerufen << slot; }
+    } druck;
+    TPortErsatz<decltype(AlleWurflisten), IAlleWurflisten> ersatz(AlleWurflisten, &druck);
+    ScriptedDialogs dialoge;
+    f.MAlleWurflisten->trigger();
+    w().Art = TWettkArt::Einzelwettbewerb;   // no team game current: nothing
+    f.MAlleWurflisten->trigger();
+    EXPECT_EQ(druck.gerufen, QList<int>{1});
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
 TEST_F(FensterRahmenTest, ListenfilterUmschaltenSetztDenFilterDerListe)
 {
     TSpieldaten f;
