@@ -49,6 +49,7 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Briefe", "[P3]"},
         {"Mail", "[N1]"},
         {"Zeitabgleich", "[N1]"},
+        {"AlleWurflisten", "[P1]"},
         {"Weboptionen", "[N2]"},
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
