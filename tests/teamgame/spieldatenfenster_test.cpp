@@ -15,6 +15,7 @@
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
+#include <memory>
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
@@ -34,7 +35,7 @@ protected:
     {
         DatenbankTest::SetUp();
         TWettkDef &w = WettkDaten(1);
-        w = TWettkDef();
+        Zuruecksetzen(w);
         w.Art = TWettkArt::Mannschaftsspiel;
         w.Mannschaftsliste[1] = 1;
         w.Mannschaftsliste[2] = 2;
@@ -51,7 +52,7 @@ protected:
         FensterZustandZuruecksetzen();
         SpieldatenDatenbankSetzen(nullptr);
         AktWettkNr = 0;
-        WettkDaten(1) = TWettkDef();
+        Zuruecksetzen(WettkDaten(1));
         DatenbankTest::TearDown();
     }
     // Types into the edit of player row `zeile` (1-20) on the team page.
@@ -590,7 +591,8 @@ TEST_F(SpieldatenFensterTest, SpielerzeileSetztGebdatumUndAnzeigenamen)
 
 TEST(SpielTitel, HeimGastOderSlotnummer)
 {
-    TWettkDef w;
+    const auto wSpeicher = std::make_unique<TWettkDef>();
+    TWettkDef &w = *wSpeicher;
     w.Mannschaftsliste[1] = 1;
     w.Mannschaftsliste[2] = 2;
     EXPECT_EQ(SpielTitel(w, 3), "Spiel 3");

@@ -231,12 +231,12 @@ TEST_F(ListenTest, SpielleiterAnVereinsmannschaftUndDateiSuche)
     // The competition files look the director up through the registered search.
     SpielleiterSucheRegistrieren(&db());
     TWettkDef &w = WettkDaten(1);
-    w = TWettkDef();
+    Zuruecksetzen(w);
     EXPECT_EQ(wkf::SpielleiterSuche()(QStringLiteral("7"), w), QStringLiteral("Ina Leit"));
     EXPECT_EQ(w.Spielleiter.Ort, QStringLiteral("Ulm"));
     SpielleiterSucheRegistrieren(nullptr);
     EXPECT_FALSE(wkf::SpielleiterSuche());
-    w = TWettkDef();
+    Zuruecksetzen(w);
 }
 
 TEST_F(ListenTest, HauptlisteBindenUndPositionieren)
