@@ -1,5 +1,7 @@
 #include "foundation/cp1252.h"
 
+#include <QStringDecoder>
+
 namespace cp1252 {
 
 namespace {
@@ -163,16 +165,56 @@ QChar decodeChar(unsigned char b)
 
 QString decodeUtf8OrCp1252(const QByteArray &bytes)
 {
+    Kodierung k;
+    return decodeUtf8OrCp1252(bytes, k);
+}
+
+QString decodeUtf8OrCp1252(const QByteArray &bytes, Kodierung &kodierung)
+{
     const char *p = bytes.constData();
     qsizetype n = bytes.size();
+    bool bom = false;
     if (n >= 3 && static_cast<unsigned char>(p[0]) == 0xEF && static_cast<unsigned char>(p[1]) == 0xBB
         && static_cast<unsigned char>(p[2]) == 0xBF) {
         p += 3;
         n -= 3;
+        bom = true;
     }
-    if (isValidUtf8(reinterpret_cast<const unsigned char *>(p), n))
-        return QString::fromUtf8(p, n);
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    if (isValidUtf8(u, n)) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i)
+            ascii = u[i] < 0x80;
+        kodierung = bom ? Kodierung::Utf8MitBom : ascii ? Kodierung::Ascii : Kodierung::Utf8;
+        // only the one BOM taken off above goes: a second one is a character of the text
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return utf8.decode(QByteArrayView(p, n));
+    }
+    kodierung = Kodierung::Cp1252;
     return decode(p, n);
+}
+
+QByteArray encode(const QString &text, Kodierung kodierung)
+{
+    switch (kodierung) {
+    case Kodierung::Utf8:
+        return text.toUtf8();
+    case Kodierung::Utf8MitBom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case Kodierung::Ascii:
+    case Kodierung::Cp1252:
+        break;
+    }
+    return encode(text);
+}
+
+bool darstellbar(const QString &text)
+{
+    const char16_t *src = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (encodeUnit(src[i]) == '?' && src[i] != u'?')
+            return false;
+    return true;
 }
 
 } // namespace cp1252

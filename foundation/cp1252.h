@@ -17,4 +17,14 @@ QChar decodeChar(unsigned char b);
 // A leading UTF-8 BOM is dropped either way.
 QString decodeUtf8OrCp1252(const QByteArray &bytes);
 
+// How a file's bytes were read: Windows-1252, UTF-8 (with or without BOM), or plain ASCII
+// (both at once; no byte above 0x7F).
+enum class Kodierung { Ascii, Cp1252, Utf8, Utf8MitBom };
+// The text of the bytes as decodeUtf8OrCp1252 gives it, and the encoding it found.
+QString decodeUtf8OrCp1252(const QByteArray &bytes, Kodierung &kodierung);
+// The bytes of the text in the encoding (Ascii as Cp1252); UTF-8 with a BOM for Utf8MitBom.
+QByteArray encode(const QString &text, Kodierung kodierung);
+// True when every character of the text has a Windows-1252 code.
+bool darstellbar(const QString &text);
+
 } // namespace cp1252

@@ -75,6 +75,9 @@ struct IniFile::Impl {
     };
 
     QString path;
+    // The encoding the file was read in; a save writes the same one, so that no character is
+    // lost. A new or pure ASCII file is written as Windows-1252 unless a character needs UTF-8.
+    cp1252::Kodierung kodierung = cp1252::Kodierung::Ascii;
     bool exists = false;
     bool modified = false;
     std::vector<Section> sections;                    // [0]: the lines before the first section
@@ -185,7 +188,10 @@ struct IniFile::Impl {
             for (const Line &l : sec.lines)
                 text += l.raw + crlf;
         }
-        return cp1252::encode(text);
+        cp1252::Kodierung k = kodierung;
+        if (k == cp1252::Kodierung::Ascii && !cp1252::darstellbar(text))
+            k = cp1252::Kodierung::Utf8;
+        return cp1252::encode(text, k);
     }
 };
 
@@ -209,6 +215,7 @@ bool IniFile::load(const QString &path)
     d->clear();
     d->modified = false;
     d->exists = false;
+    d->kodierung = cp1252::Kodierung::Ascii;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -216,7 +223,7 @@ bool IniFile::load(const QString &path)
     if (f.error() != QFileDevice::NoError)
         return false;
     d->exists = true;
-    d->parse(cp1252::decodeUtf8OrCp1252(bytes));
+    d->parse(cp1252::decodeUtf8OrCp1252(bytes, d->kodierung));
     return true;
 }
 

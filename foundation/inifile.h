@@ -1,7 +1,10 @@
 #pragma once
 // INI files of the system ("Varnix.inf", "Anzeige.inf", ...): section and key names without case,
 // order, comments and unknown keys kept, one key rewritten in place, "$"/"0x" hex integers,
-// Windows-1252 on disk (valid UTF-8 accepted when read), atomic save.
+// Windows-1252 on disk (valid UTF-8 accepted when read), atomic save. A save keeps the file's
+// encoding: a file read as UTF-8 (with or without BOM) is written as UTF-8, a Windows-1252 file
+// as Windows-1252; a new or pure ASCII file is written as Windows-1252, or as UTF-8 when one of
+// its characters has no Windows-1252 code.
 #include <QString>
 #include <QStringList>
 #include <memory>

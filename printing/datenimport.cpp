@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,6 +177,11 @@ QChar TDatenImportDialog::Trennzeichen() const
 void TDatenImportDialog::TabelleZeigen(const TImportTabelle &t)
 {
     Grid->setUpdatesEnabled(false);
+    // Filled while no view watches the model: each new cell would make the view go over its
+    // rows again (seconds for a large sheet).
+    QItemSelectionModel *auswahl = Grid->selectionModel();
+    Grid->setModel(nullptr);
+    QItemSelectionModel *leer = Grid->selectionModel();
     Modell->clear();
     Modell->setColumnCount(t.Spalten);
     Modell->setRowCount(static_cast<int>(t.Zeilen.size()));
@@ -183,10 +189,14 @@ void TDatenImportDialog::TabelleZeigen(const TImportTabelle &t)
         for (int s = 0; s < t.Zeilen[z].size() && s < t.Spalten; ++s)
             if (!t.Zeilen[z][s].isNull())
                 Modell->setItem(z, s, new QStandardItem(t.Zeilen[z][s]));
-    for (int s = 0; s < t.Spalten; ++s) {
+    for (int s = 0; s < t.Spalten; ++s)
         Modell->setHeaderData(s, Qt::Horizontal, QString());
+    Grid->setModel(Modell);
+    for (QItemSelectionModel *alt : {auswahl, leer})
+        if (alt && alt != Grid->selectionModel())
+            alt->deleteLater();
+    for (int s = 0; s < t.Spalten; ++s)
         Grid->setColumnWidth(s, 100);
-    }
     m_markiert.clear();
     m_anker = -1;
     EVon->setText(QStringLiteral("1"));
@@ -214,6 +224,10 @@ bool TDatenImportDialog::DateiLesen(const QString &datei)
         return false;
     }
     TabelleZeigen(t);
+    // a sheet larger than the import takes: only its first rows and columns were read
+    const QStringList grenzen = GrenzenHinweis(t);
+    if (!grenzen.isEmpty())
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), grenzen[0]), grenzen[1]);
     return true;
 }
 

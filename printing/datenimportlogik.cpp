@@ -31,25 +31,50 @@ int zeilenindex(int zeile) { return zeile - 1; }
 
 } // namespace
 
+QStringList GrenzenHinweis(const TImportTabelle &t)
+{
+    if (!t.Gekuerzt)
+        return {};
+    return {QStringLiteral("Die Tabelle ist größer, als der Import aufnehmen kann !"),
+            QStringLiteral("Sie hat %1 Zeilen und %2 Spalten; gelesen werden höchstens die ersten %3 Zeilen und %4 Spalten.")
+                .arg(t.ZeilenImBlatt).arg(t.SpaltenImBlatt).arg(ImportZeilenMax).arg(ImportSpaltenMax)};
+}
+
 TImportTabelle TextTabelleLesen(const QString &text, QChar trennzeichen)
 {
     TImportTabelle t;
-    QStringList zeilen = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();   // the line end of the last line
-    for (int i = 0; i < zeilen.size(); ++i) {
-        QStringList felder = zeilen[i].split(trennzeichen);
-        for (QString &f : felder)
-            if (f.isEmpty())
-                f = QString();
-        if (i == 0)
-            t.Spalten = felder.size();
-        t.Spalten = std::max<int>(t.Spalten, felder.size());
-        t.Zeilen << felder;
+    const qsizetype n = text.size();
+    const QChar *p = text.constData();
+    qsizetype anfang = 0;
+    while (anfang < n) {
+        qsizetype ende = anfang;
+        while (ende < n && p[ende] != u'\n' && p[ende] != u'\r')
+            ++ende;
+        const QStringView zeile(p + anfang, ende - anfang);
+        const qint64 felderZahl = zeile.count(trennzeichen) + 1;
+        ++t.ZeilenImBlatt;
+        t.SpaltenImBlatt = std::max(t.SpaltenImBlatt, felderZahl);
+        if (t.ZeilenImBlatt > ImportZeilenMax || felderZahl > ImportSpaltenMax)
+            t.Gekuerzt = true;
+        if (t.ZeilenImBlatt <= ImportZeilenMax) {
+            // the row as read: one cell per field, at most ImportSpaltenMax
+            QStringList felder;
+            felder.reserve(static_cast<qsizetype>(std::min<qint64>(felderZahl, ImportSpaltenMax)));
+            qsizetype von = 0;
+            while (felder.size() < ImportSpaltenMax) {
+                const qsizetype bis = zeile.indexOf(trennzeichen, von);
+                const QStringView feld = zeile.sliced(von, (bis < 0 ? zeile.size() : bis) - von);
+                felder << (feld.isEmpty() ? QString() : feld.toString());
+                if (bis < 0)
+                    break;
+                von = bis + 1;
+            }
+            t.Spalten = std::max<int>(t.Spalten, static_cast<int>(felder.size()));
+            t.Zeilen << felder;
+        }
+        // the line end: CR LF, a lone LF or a lone CR
+        anfang = ende + (ende + 1 < n && p[ende] == u'\r' && p[ende + 1] == u'\n' ? 2 : 1);
     }
-    for (QStringList &z : t.Zeilen)
-        while (z.size() < t.Spalten)
-            z << QString();
     return t;
 }
 
@@ -85,36 +110,51 @@ bool zipLesen(QuaZip &zip, const QString &name, QByteArray &daten)
     return true;
 }
 
-// Column of a cell reference ("AB12" -> 27, from 0); -1 when it has none.
+// The last column and row of a worksheet (XFD1048576).
+constexpr qint64 BlattSpalten = 16384;
+constexpr qint64 BlattZeilen = 1048576;
+
+// Column of a cell reference ("AB12" -> 27, from 0); -1 when it has no letters, -2 when its
+// letters name no column of a sheet (beyond "XFD", so also "AAAAAAAAA1").
 int referenzSpalte(const QString &ref)
 {
-    int s = 0, n = 0;
+    qint64 s = 0;
+    int n = 0;
     for (QChar c : ref) {
-        if (!c.isLetter())
+        const char16_t u = c.toUpper().unicode();
+        if (u < u'A' || u > u'Z')
             break;
-        s = s * 26 + (c.toUpper().unicode() - 'A' + 1);
-        ++n;
+        if (++n > 3)
+            return -2;
+        s = s * 26 + (u - u'A' + 1);
     }
-    return n ? s - 1 : -1;
+    if (!n)
+        return -1;
+    return s <= BlattSpalten ? static_cast<int>(s - 1) : -2;
 }
 
+// Row of a cell reference (from 0); -1 when it has none, -2 when it is no row of a sheet.
 int referenzZeile(const QString &ref)
 {
     int i = 0;
     while (i < ref.size() && ref[i].isLetter())
         ++i;
+    if (i == ref.size())
+        return -1;
     bool ok = false;
-    const int z = ref.mid(i).toInt(&ok);
-    return ok ? z - 1 : -1;
+    const qint64 z = ref.mid(i).toLongLong(&ok);
+    return ok && z >= 1 && z <= BlattZeilen ? static_cast<int>(z - 1) : -2;
 }
 
-QStringList gemeinsameTexte(const QByteArray &xml)
+QStringList gemeinsameTexte(QIODevice *xml)
 {
     QStringList texte;
     QXmlStreamReader r(xml);
     QString aktuell;
     bool inSi = false;
-    while (!r.atEnd()) {
+    // An archive entry is read whole as it is unpacked: an incomplete document (a damaged entry
+    // whose reads fail) is an error, not a wait for more data.
+    while (!r.atEnd() && !r.hasError()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("si")) {
             inSi = true;
@@ -139,7 +179,7 @@ QString ersteTabelle(QuaZip &zip)
         return QString();
     QString id;
     QXmlStreamReader r(mappe);
-    while (!r.atEnd() && id.isEmpty())
+    while (!r.atEnd() && !r.hasError() && id.isEmpty())
         if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet"))
             for (const QXmlStreamAttribute &a : r.attributes())
                 if (a.name() == QLatin1String("id"))
@@ -147,7 +187,7 @@ QString ersteTabelle(QuaZip &zip)
     if (id.isEmpty() || !zipLesen(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), bezuege))
         return QStringLiteral("xl/worksheets/sheet1.xml");
     QXmlStreamReader b(bezuege);
-    while (!b.atEnd())
+    while (!b.atEnd() && !b.hasError())
         if (b.readNext() == QXmlStreamReader::StartElement && b.name() == QLatin1String("Relationship") &&
             b.attributes().value(QStringLiteral("Id")) == id) {
             QString ziel = b.attributes().value(QStringLiteral("Target")).toString();
@@ -180,40 +220,68 @@ bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
         fehler = QStringLiteral("Die Datei ist keine Excel-Arbeitsmappe.");
         return false;
     }
-    QByteArray xml, texteXml;
-    const QStringList texte = zipLesen(zip, QStringLiteral("xl/sharedStrings.xml"), texteXml) ? gemeinsameTexte(texteXml)
-                                                                                              : QStringList();
-    if (!zipLesen(zip, ersteTabelle(zip), xml)) {
+    // Both parts are read as they are unpacked, never whole.
+    QStringList texte;
+    if (zip.setCurrentFile(QStringLiteral("xl/sharedStrings.xml"), QuaZip::csInsensitive)) {
+        QuaZipFile f(&zip);
+        if (f.open(QIODevice::ReadOnly))
+            texte = gemeinsameTexte(&f);
+    }
+    QuaZipFile blatt(&zip);
+    if (!zip.setCurrentFile(ersteTabelle(zip), QuaZip::csInsensitive) || !blatt.open(QIODevice::ReadOnly)) {
         fehler = QStringLiteral("Die Arbeitsmappe enthält keine Tabelle.");
         return false;
     }
     TImportTabelle t;
-    QXmlStreamReader r(xml);
-    int zeile = -1, spalte = -1;
+    QXmlStreamReader r(&blatt);
+    qint64 zeile = -1, spalte = -1;
     QString typ, wert;
     bool inZelle = false;
-    auto ablegen = [&](int z, int s, const QString &text) {
+    QString ungueltig;   // a cell reference outside the sheet
+    // Only the cells that exist are kept, each row up to its last cell.
+    auto ablegen = [&](qint64 z, qint64 s, const QString &text) {
         if (z < 0 || s < 0 || text.isEmpty())
             return;
+        t.ZeilenImBlatt = std::max(t.ZeilenImBlatt, z + 1);
+        t.SpaltenImBlatt = std::max(t.SpaltenImBlatt, s + 1);
+        if (z >= ImportZeilenMax || s >= ImportSpaltenMax) {
+            t.Gekuerzt = true;
+            return;
+        }
         while (t.Zeilen.size() <= z)
             t.Zeilen << QStringList();
-        QStringList &reihe = t.Zeilen[z];
+        QStringList &reihe = t.Zeilen[static_cast<qsizetype>(z)];
         while (reihe.size() <= s)
             reihe << QString();
-        reihe[s] = text;
-        t.Spalten = std::max(t.Spalten, s + 1);
+        reihe[static_cast<qsizetype>(s)] = text;
+        t.Spalten = std::max(t.Spalten, static_cast<int>(s) + 1);
     };
-    while (!r.atEnd()) {
+    while (!r.atEnd() && !r.hasError() && ungueltig.isEmpty()) {
         r.readNext();
         if (r.isStartElement() && r.name() == QLatin1String("row")) {
             const QString nr = r.attributes().value(QStringLiteral("r")).toString();
-            zeile = nr.isEmpty() ? zeile + 1 : nr.toInt() - 1;
+            if (nr.isEmpty()) {
+                zeile = std::min(zeile + 1, BlattZeilen);
+            } else {
+                bool ok = false;
+                const qint64 z = nr.toLongLong(&ok);
+                if (!ok || z < 1 || z > BlattZeilen)
+                    ungueltig = QStringLiteral("Zeile ") + nr;
+                zeile = z - 1;
+            }
             spalte = -1;
         } else if (r.isStartElement() && r.name() == QLatin1String("c")) {
             const QString ref = r.attributes().value(QStringLiteral("r")).toString();
-            spalte = ref.isEmpty() ? spalte + 1 : referenzSpalte(ref);
-            if (!ref.isEmpty() && referenzZeile(ref) >= 0)
-                zeile = referenzZeile(ref);
+            if (ref.isEmpty()) {
+                spalte = std::min(spalte + 1, BlattSpalten);
+            } else {
+                const int s = referenzSpalte(ref), z = referenzZeile(ref);
+                if (s == -2 || z == -2 || (s < 0 && z < 0))
+                    ungueltig = ref;
+                spalte = s;
+                if (z >= 0)
+                    zeile = z;
+            }
             typ = r.attributes().value(QStringLiteral("t")).toString();
             wert.clear();
             inZelle = true;
@@ -231,13 +299,14 @@ bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
             ablegen(zeile, spalte, text);
         }
     }
+    if (!ungueltig.isEmpty()) {
+        fehler = QStringLiteral("Die Arbeitsmappe enthält einen ungültigen Zellbezug: \"%1\".").arg(ungueltig.left(40));
+        return false;
+    }
     if (r.hasError()) {
         fehler = r.errorString();
         return false;
     }
-    for (QStringList &z : t.Zeilen)
-        while (z.size() < t.Spalten)
-            z << QString();
     tabelle = t;
     return true;
 }
@@ -293,10 +362,16 @@ bool XlsLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
     unsigned int zeilen = 0;
     unsigned short spalten = 0;
     bool ok = x.Waehlen(h, 0) == FREEXL_OK && x.Groesse(h, &zeilen, &spalten) == FREEXL_OK;
-    t.Spalten = spalten;
-    for (unsigned int z = 0; ok && z < zeilen; ++z) {
+    if (ok) {
+        t.ZeilenImBlatt = zeilen;
+        t.SpaltenImBlatt = spalten;
+        t.Gekuerzt = zeilen > static_cast<unsigned int>(ImportZeilenMax) || spalten > ImportSpaltenMax;
+    }
+    const unsigned int zmax = std::min<unsigned int>(zeilen, ImportZeilenMax);
+    const unsigned short smax = std::min<unsigned short>(spalten, ImportSpaltenMax);
+    for (unsigned int z = 0; ok && z < zmax; ++z) {
         QStringList reihe;
-        for (unsigned short s = 0; s < spalten; ++s) {
+        for (unsigned short s = 0; s < smax; ++s) {
             FreeXL_CellValue v;
             QString text;
             if (x.Zelle(h, z, s, &v) == FREEXL_OK) {
@@ -311,8 +386,14 @@ bool XlsLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
                 default: break;
                 }
             }
-            reihe << (text.isEmpty() ? QString() : text);
+            if (!text.isEmpty()) {
+                // the row as far as its last cell
+                while (reihe.size() < s)
+                    reihe << QString();
+                reihe << text;
+            }
         }
+        t.Spalten = std::max(t.Spalten, static_cast<int>(reihe.size()));
         t.Zeilen << reihe;
     }
     x.Schliessen(h);

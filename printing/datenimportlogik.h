@@ -11,18 +11,34 @@
 
 struct TWettkDef;
 
-// Rows of cells as read; an empty field is a null text. `Spalten` is the widest row.
+// What the import takes of a sheet: 65,535 rows (the 16-bit row numbers of "ab Zeile" / "bis",
+// as in the list export; well above the slot's 300 starters and 64 teams) and 256 columns (the
+// width of an Excel 2003 sheet; the lists have at most 31 columns, a competition sheet 13).
+// Cells beyond them are not read; the readers say so (Gekuerzt, GrenzenHinweis).
+constexpr int ImportZeilenMax = 65535;
+constexpr int ImportSpaltenMax = 256;
+
+// Rows of cells as read, each row as long as its last field or cell (not padded); an empty
+// field is a null text. `Spalten` is the widest row.
 struct TImportTabelle {
     QList<QStringList> Zeilen;
     int Spalten = 0;
+    // The sheet is larger than ImportZeilenMax x ImportSpaltenMax: only that part was read.
+    bool Gekuerzt = false;
+    qint64 ZeilenImBlatt = 0;    // rows and columns of the whole sheet (when Gekuerzt)
+    qint64 SpaltenImBlatt = 0;
 };
+// The German notice for a cut sheet (two lines); empty when the sheet was read whole.
+QStringList GrenzenHinweis(const TImportTabelle &t);
 
-// Splits text lines at the separator, without quoting; the first line gives the column count
-// (a later, longer line widens the table, nothing is dropped). Lines keep their full length.
+// Splits text lines at the separator, without quoting; each row keeps the fields of its line
+// (a later, longer line widens the table). Lines keep their full length. At most
+// ImportZeilenMax lines and ImportSpaltenMax fields per line are taken.
 TImportTabelle TextTabelleLesen(const QString &text, QChar trennzeichen);
 // The file as Windows-1252 text (valid UTF-8 is taken as such); false with the reason.
 bool TextdateiLesen(const QString &datei, QChar trennzeichen, TImportTabelle &tabelle, QString &fehler);
-// The first worksheet of an .xlsx workbook up to its last used row and column.
+// The cells of the first worksheet of an .xlsx workbook; a cell reference outside A1 to
+// XFD1048576 refuses the workbook.
 bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler);
 // The first worksheet of an old .xls workbook (through the system's spreadsheet reader).
 bool XlsLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler);

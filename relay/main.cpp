@@ -43,6 +43,7 @@ int main(int argc, char **argv)
 
     TVarlinkServer server;
     QObject::connect(&server, &TVarlinkServer::auftrag, &kern, &TVarlinkKern::AuftragEinreihen);
+    QObject::connect(&server, &TVarlinkServer::verbindungAbgewiesen, &kern, &TVarlinkKern::VerbindungAbgewiesen);
     if (!server.starten(name)) {
         HinweisZeigen(QStringLiteral("Varlink kann keine Befehle empfangen !"), server.fehlertext());
         DialogeFreigeben();

@@ -1,5 +1,7 @@
 #include "relay/varlinkkern.h"
 
+#include "platform/link/varlinkrahmen.h"
+
 #include "foundation/cp1252.h"
 
 #include <QFileInfo>
@@ -102,6 +104,21 @@ void TVarlinkKern::AuftragEinreihen(quint32 zielnummer, const QByteArray &daten,
         }
     }
     senden();
+}
+
+QString TVarlinkKern::AbgewiesenText(quint32 laenge)
+{
+    return QStringLiteral("Verbindung zum Hauptprogramm getrennt: ein Befehl mit %1 Byte ist länger als "
+                          "die höchstens %2 Byte eines Befehls")
+        .arg(laenge)
+        .arg(Varlink::MaxRahmenlaenge);
+}
+
+void TVarlinkKern::VerbindungAbgewiesen(quint32 laenge)
+{
+    const QString text = AbgewiesenText(laenge);
+    qWarning("Varlink: %s", qPrintable(text));
+    m_protokoll.MarkierungEintragen(text);
 }
 
 void TVarlinkKern::TimerSendenGo()

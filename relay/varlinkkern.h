@@ -23,6 +23,10 @@ public:
 
     // A command of the main program (the link server's report).
     void AuftragEinreihen(quint32 zielnummer, const QByteArray &daten, quint32 laenge);
+    // The link server closed a connection whose frame announced `laenge` bytes, more than a
+    // frame may hold: a marker row in the send log (while it records) and a warning.
+    void VerbindungAbgewiesen(quint32 laenge);
+    static QString AbgewiesenText(quint32 laenge);
 
     // Timer handlers, public so that tests can tick them.
     void TimerSendenGo();

@@ -63,6 +63,7 @@ TESTORDNER = {
 # window library's tests make their temporary databases with the platform's Firebird files.
 TESTPARTNER = {
     "displays": ["display_program", "relay"],
+    "fuzz": ["display_program", "relay"],   # one fuzz program per target, each links one side
     "relay": ["displays/varlink.h"],
     "foundation_ui": ["platform/firebird"],
 }

@@ -6,6 +6,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/helpers.h"
 #include "lanes/bus/timermodul.h"
+#include "foundation/wertebereiche.h"
 
 using namespace zeilenliste;
 using S = TSpielerDef;
@@ -56,8 +57,8 @@ void spielstandZeilen(std::vector<Z> &l)
     l.push_back(Text<S>([](S &s) -> auto & { return s.Startfolgetext; }, 3));
     l.push_back(Flag<S>([](S &s) -> auto & { return s.Eingewechselt; }));
     l.push_back(Flag<S>([](S &s) -> auto & { return s.Fertig; }));
-    l.push_back(Zahl<S>([](S &s) -> auto & { return s.Bahn; }));
-    l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersetzt; }));
+    l.push_back(Zahl<S>([](S &s) -> auto & { return s.Bahn; }, Wertebereich::Bahn));
+    l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersetzt; }, Wertebereich::Starterindex));
     l.push_back(Flag<S>([](S &s) -> auto & { return s.Wertung; }));
     l.push_back(Zahl<S>([](S &s) -> auto & { return s.AktSatzNr; }));
     l.push_back(Zahl<S>([](S &s) -> auto & { return s.Zustand; }));
@@ -69,7 +70,7 @@ const std::vector<Z> &spielLayout()
         std::vector<Z> l;
         spielstandZeilen(l);
         ErgebnisblockZeilen(l, [](S &s) -> TErgebnisDef & { return s.AktiverBlock(); });
-        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersatz; }));
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersatz; }, Wertebereich::Starterindex));
         return l;
     }();
     return l;
@@ -84,9 +85,9 @@ const std::vector<Z> &wettkLayout()
         l.push_back(Flag<S>([](S &s) -> auto & { return s.StartzeitGeaendert; }));
         l.push_back(Zeit<S>([](S &s) -> auto & { return s.Startzeit; }));
         l.push_back(Flag<S>([](S &s) -> auto & { return s.Qualifiziert; }));
-        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Platz; }));
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Platz; }, Wertebereich::Starterindex));
         spielstandZeilen(l);
-        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersatz; }));
+        l.push_back(Zahl<S>([](S &s) -> auto & { return s.Ersatz; }, Wertebereich::Starterindex));
         ErgebnisblockZeilen(l, [](S &s) -> TErgebnisDef & { return s.Ergebnis1; });
         ErgebnisblockZeilen(l, [](S &s) -> TErgebnisDef & { return s.Ergebnis2; });
         return l;
@@ -104,7 +105,7 @@ qint32 restwurfzeit(const TWettkDef &w, int slotNr, int index)
                 return b.Wurfzeit;
         }
     }
-    return w.Wurfzeit * 10;
+    return Wertebereich::Zehntelminuten(w.Wurfzeit);
 }
 
 int gueltigerSatz(int nr) { return nr >= 1 && nr <= 4 ? nr : 0; }

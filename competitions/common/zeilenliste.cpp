@@ -106,4 +106,21 @@ QStringList Normalisieren(Art art, int breite, const QString &zeile, int zeilenn
     return {};
 }
 
+void BereichPruefen(Art art, const std::vector<TWertebereich> &bereiche, const QStringList &teile,
+                    const QString &zeile, int zeilennummer)
+{
+    if (art == Art::Dezimal) {
+        if (!Wertebereich::RealErlaubt(teile.value(0).toDouble()))
+            throw KonvertierungsFehler(QStringLiteral("Zeile %1: \"%2\" ist keine gültige Zahl.")
+                                           .arg(zeilennummer).arg(zeile));
+        return;
+    }
+    if (art != Art::Zahl && art != Art::Zahlliste)
+        return;
+    for (qsizetype i = 0; i < teile.size() && i < static_cast<qsizetype>(bereiche.size()); ++i)
+        if (!bereiche[static_cast<std::size_t>(i)].enthaelt(teile[i].toLongLong()))
+            throw KonvertierungsFehler(QStringLiteral("Zeile %1: \"%2\" ist keine gültige ganze Zahl.")
+                                           .arg(zeilennummer).arg(zeile));
+}
+
 } // namespace zeilenliste

@@ -3,6 +3,8 @@
 // by CR LF. A layout is a table of typed lines; writing and reading both walk that table, so a
 // value can only ever land on its own line. Numbers, decimals and times use the fixed German
 // forms; readers accept "," and "." and any of CR LF, LF or CR between lines.
+#include "foundation/wertebereiche.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,6 +30,8 @@ template <class K>
 struct Zeile {
     Art art = Art::Leer;
     int breite = 0;
+    // Numbers (Zahl, Zahlliste): the range of each part; a stored value outside refuses the list.
+    std::vector<TWertebereich> bereiche;
     std::function<QStringList(const K &)> aus;
     std::function<void(K &, const QStringList &)> ein;
 };
@@ -94,7 +98,7 @@ void feldSetzen(T &fix, const QString &t) { fix.setText(t); }
 template <class K, class F>
 Zeile<K> Text(F f, int breite = 0)
 {
-    return {Art::Text, breite,
+    return {Art::Text, breite, {},
             [f](const K &k) { return QStringList{feldText(f(const_cast<K &>(k)))}; },
             [f](K &k, const QStringList &t) { feldSetzen(f(k), t.value(0)); }};
 }
@@ -108,41 +112,46 @@ Zeile<K> Verschleiert(F f)
 template <class K, class F>
 Zeile<K> Flag(F f)
 {
-    return {Art::Flag, 0,
+    return {Art::Flag, 0, {},
             [f](const K &k) { return QStringList{FlagText(f(const_cast<K &>(k)) != 0)}; },
             [f](K &k, const QStringList &t) { f(k) = FlagLesen(t.value(0)) ? 1 : 0; }};
 }
+// The field type of a callable K& -> field&.
 template <class K, class F>
-Zeile<K> Zahl(F f)
+using Feldtyp = std::remove_reference_t<decltype(std::declval<F>()(std::declval<K &>()))>;
+
+// An integer within `bereich`, by default the width of the field.
+template <class K, class F>
+Zeile<K> Zahl(F f, TWertebereich bereich = Wertebereich::Breite<Feldtyp<K, F>>())
 {
-    return {Art::Zahl, 0,
+    return {Art::Zahl, 0, {bereich},
             [f](const K &k) { return QStringList{ZahlText(f(const_cast<K &>(k)))}; },
             [f](K &k, const QStringList &t) { f(k) = static_cast<std::remove_reference_t<decltype(f(k))>>(t.value(0).toInt()); }};
 }
 template <class K, class F>
 Zeile<K> Dezimal(F f)
 {
-    return {Art::Dezimal, 0,
+    return {Art::Dezimal, 0, {},
             [f](const K &k) { return QStringList{DezimalText(f(const_cast<K &>(k)))}; },
             [f](K &k, const QStringList &t) { f(k) = static_cast<std::remove_reference_t<decltype(f(k))>>(t.value(0).toDouble()); }};
 }
 template <class K, class F>
 Zeile<K> Zeit(F f)
 {
-    return {Art::Zeit, 0,
+    return {Art::Zeit, 0, {},
             [f](const K &k) { return QStringList{ZeitText(f(const_cast<K &>(k)))}; },
             [f](K &k, const QStringList &t) { f(k) = t.value(0).toDouble(); }};
 }
 template <class K>
 Zeile<K> Leer()
 {
-    return {Art::Leer, 0, [](const K &) { return QStringList{QString()}; }, [](K &, const QStringList &) {}};
+    return {Art::Leer, 0, {}, [](const K &) { return QStringList{QString()}; }, [](K &, const QStringList &) {}};
 }
 // A comma list; each part is one of the callables `fs`, all flags or all integers.
 template <class K, class... F>
 Zeile<K> Flagliste(F... fs)
 {
-    return {Art::Flagliste, static_cast<int>(sizeof...(F)),
+    return {Art::Flagliste, static_cast<int>(sizeof...(F)), {},
             [fs...](const K &k) { return QStringList{FlagText(fs(const_cast<K &>(k)) != 0)...}; },
             [fs...](K &k, const QStringList &t) {
                 int i = 0;
@@ -152,12 +161,21 @@ Zeile<K> Flagliste(F... fs)
 template <class K, class... F>
 Zeile<K> Zahlliste(F... fs)
 {
-    return {Art::Zahlliste, static_cast<int>(sizeof...(F)),
+    return {Art::Zahlliste, static_cast<int>(sizeof...(F)), {Wertebereich::Breite<Feldtyp<K, F>>()...},
             [fs...](const K &k) { return QStringList{ZahlText(fs(const_cast<K &>(k)))...}; },
             [fs...](K &k, const QStringList &t) {
                 int i = 0;
                 ((fs(k) = static_cast<std::remove_reference_t<decltype(fs(k))>>(t.value(i++).toInt())), ...);
             }};
+}
+
+// The same with a range for each part.
+template <class K, class... F>
+Zeile<K> ZahllisteIn(std::vector<TWertebereich> bereiche, F... fs)
+{
+    Zeile<K> z = Zahlliste<K>(fs...);
+    z.bereiche = std::move(bereiche);
+    return z;
 }
 
 } // namespace zeilenliste

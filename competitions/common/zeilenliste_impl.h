@@ -25,12 +25,18 @@ QString Kodieren(const Zeile<K> &z, const K &k)
 // flags "True"/"", numbers and decimals in C form, times as day fraction.
 QStringList Normalisieren(Art art, int breite, const QString &zeile, int zeilennummer);
 
+// Refuses a number part outside the line's range or a real that is no finite float.
+void BereichPruefen(Art art, const std::vector<TWertebereich> &bereiche, const QStringList &teile,
+                    const QString &zeile, int zeilennummer);
+
 template <class K>
 void Dekodieren(const Zeile<K> &z, K &k, const QString &zeile, int zeilennummer)
 {
     if (z.art == Art::Leer)
         return;
-    z.ein(k, Normalisieren(z.art, z.breite, zeile, zeilennummer));
+    const QStringList teile = Normalisieren(z.art, z.breite, zeile, zeilennummer);
+    BereichPruefen(z.art, z.bereiche, teile, zeile, zeilennummer);
+    z.ein(k, teile);
 }
 
 } // namespace zeilenliste

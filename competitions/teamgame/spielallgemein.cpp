@@ -25,17 +25,17 @@ namespace {
 std::vector<Z> webZeilen()
 {
     return {
-        Text<W>(FELD(FtpHost)), Zahl<W>(FELD(FtpPort)), Text<W>(FELD(FtpBenutzer)),
+        Text<W>(FELD(FtpHost)), Zahl<W>(FELD(FtpPort), Wertebereich::Port), Text<W>(FELD(FtpBenutzer)),
         Verschleiert<W>(FELD(FtpPasswort)), Text<W>(FELD(MySQLHost)), Text<W>(FELD(MySQLDatenbank)),
         Text<W>(FELD(MySQLBenutzer)), Verschleiert<W>(FELD(MySQLPasswort)), Text<W>(FELD(WebUpdatePfad)),
-        Zahl<W>(FELD(WebUpdate)), Zahl<W>(FELD(WebUpdateArt)), Text<W>(FELD(WebUpdateAdresse)),
-        Text<W>(FELD(WebberichtPfad)), Zahl<W>(FELD(WebberichtArt)), Text<W>(FELD(WebberichtDatei)),
-        Zahl<W>(FELD(WebergebnisArt)), Text<W>(FELD(WebergebnisAdresse)), Text<W>(FELD(WebergebnisListe)),
-        Text<W>(FELD(WebergebnisSeite)), Zahl<W>(FELD(WebspielArt)),
+        Zahl<W>(FELD(WebUpdate), Wertebereich::Aktualisierung), Zahl<W>(FELD(WebUpdateArt), Wertebereich::WebUpdateArt), Text<W>(FELD(WebUpdateAdresse)),
+        Text<W>(FELD(WebberichtPfad)), Zahl<W>(FELD(WebberichtArt), Wertebereich::WebberichtArt), Text<W>(FELD(WebberichtDatei)),
+        Zahl<W>(FELD(WebergebnisArt), Wertebereich::WebergebnisArt), Text<W>(FELD(WebergebnisAdresse)), Text<W>(FELD(WebergebnisListe)),
+        Text<W>(FELD(WebergebnisSeite)), Zahl<W>(FELD(WebspielArt), Wertebereich::WebspielArt),
         Text<W>(FELD(WebspielAdresse)), Text<W>(FELD(WebspielListe)),
         // Scrambled like the other passwords: a stored list never holds a secret in clear.
         Verschleiert<W>(FELD(LivetickerPasswort)),
-        Zahl<W>(FELD(LivetickerUpdate)), Zahl<W>(FELD(LigawebUpdateMode)),
+        Zahl<W>(FELD(LivetickerUpdate), Wertebereich::Aktualisierung), Zahl<W>(FELD(LigawebUpdateMode)),
     };
 }
 
@@ -61,8 +61,8 @@ void teamZeilen(std::vector<Z> &l, M m)
         })));
     l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Flags1; })));
     l.push_back(Flag<W>(t([](TMannschaftDef &x) -> auto & { return x.SchiedsrichterOk; })));
-    l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz1; })));
-    l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz2; })));
+    l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz1; }), Wertebereich::Starterindex));
+    l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz2; }), Wertebereich::Starterindex));
 }
 
 // Line 4, spare in lists of older versions, marks that line 43 holds the live-ticker password
@@ -73,7 +73,7 @@ const QString KennwortMarke = QStringLiteral("Kennwort verschleiert");
 
 Z kennwortMarke()
 {
-    return {Art::Text, 0, [](const W &) { return QStringList{KennwortMarke}; }, [](W &, const QStringList &) {}};
+    return {Art::Text, 0, {}, [](const W &) { return QStringList{KennwortMarke}; }, [](W &, const QStringList &) {}};
 }
 
 // Lines 54, 58 and 62 are written from "shown now" and read into "switch on at start".
@@ -91,18 +91,19 @@ const std::vector<Z> &spielLayout()
         l.push_back(Text<W>(FELD(Verband)));
         l.push_back(Text<W>(FELD(Bezirk)));
         l.push_back(Text<W>(FELD(Spieltag)));
-        l.push_back(Zahlliste<W>(FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
+        l.push_back(ZahllisteIn<W>({Wertebereich::Wurfwahl, Wertebereich::Wuerfe, Wertebereich::Wurfwahl, Wertebereich::Wuerfe},
+                                   FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
         l.push_back(kennwortMarke());
-        l.push_back(Zahl<W>(FELD(Wurfzeit)));
-        l.push_back(Zahl<W>(FELD(SaetzeProWechsel)));
-        l.push_back(Zahl<W>(FELD(Saetze)));
+        l.push_back(Zahl<W>(FELD(Wurfzeit), Wertebereich::Wurfzeit));
+        l.push_back(Zahl<W>(FELD(SaetzeProWechsel), Wertebereich::SaetzeProWechsel));
+        l.push_back(Zahl<W>(FELD(Saetze), Wertebereich::Satzart));
         l.push_back(Flag<W>(FELD(SatzpunkteOption2)));
         l.push_back(Flag<W>(FELD(Satzpunkte)));
         l.push_back(Flag<W>(FELD(SVictory1Spiel)));
         l.push_back(Flag<W>(FELD(SVictory2Spiele)));
-        l.push_back(Zahl<W>(FELD(Zusatzwert1)));
+        l.push_back(Zahl<W>(FELD(Zusatzwert1), Wertebereich::SuddenVictoryWuerfe));
         l.push_back(Flag<W>(FELD(AutomBahnw)));
-        l.push_back(Zahl<W>(FELD(TimeoutBahnw)));
+        l.push_back(Zahl<W>(FELD(TimeoutBahnw), Wertebereich::Bahnwechselwarten));
         l.push_back(Flag<W>(FELD(WurffehlerBahnw)));
         l.push_back(Text<W>(FELD(FaxAn)));
         l.push_back(Text<W>(FELD(EmailVon)));
@@ -122,7 +123,7 @@ const std::vector<Z> &spielLayout()
                                  FELD(NaMaErgWechsel), FELD(MaNameErgWechsel)));
         l.push_back(Flagliste<W>(FELD(MaPErg), FELD(MaPErgWechsel)));
         l.push_back(anzeigeZeile(&W::GrossanzAktiv, &W::GrossanzOption));
-        l.push_back(Zahl<W>(FELD(Grossanzeige.Art)));
+        l.push_back(Zahl<W>(FELD(Grossanzeige.Art), Wertebereich::Grossanzeigen));
         l.push_back(Text<W>(FELD(Grossanzeige.Werbetext)));
         l.push_back(Flag<W>(FELD(Grossanzeige.Werbung)));
         l.push_back(anzeigeZeile(&W::MonitorAktiv, &W::MonitorOption));
@@ -130,7 +131,7 @@ const std::vector<Z> &spielLayout()
         l.push_back(Flag<W>(FELD(Monitoranzeige.Werbung)));
         l.push_back(Flag<W>(FELD(Monitoranzeige.ErgebnisOn)));
         l.push_back(anzeigeZeile(&W::InfoanzAktiv, &W::InfoanzOption));
-        l.push_back(Zahl<W>(FELD(Infoanzeige.Art)));
+        l.push_back(Zahl<W>(FELD(Infoanzeige.Art), Wertebereich::Infoanzeigen));
         l.push_back(Text<W>(FELD(Infoanzeige.Werbetext)));
         l.push_back(Flag<W>(FELD(Infoanzeige.Werbung)));
         l.push_back(Flag<W>(FELD(DrWurfblatt)));
@@ -169,17 +170,17 @@ const std::vector<Z> &mannschaftLayout()
         l.push_back(Text<W>(FELD(Text1), 80));
         l.push_back(Text<W>(FELD(Text2), 80));
         l.push_back(Text<W>(FELD(Wurfvorwahl)));
-        l.push_back(Zahl<W>(FELD(SpielerJeMannschaft)));
+        l.push_back(Zahl<W>(FELD(SpielerJeMannschaft), Wertebereich::SpielerJeMannschaft));
         l.push_back(Text<W>(FELD(Probe)));
         l.push_back(Text<W>(FELD(Bahnen)));
-        l.push_back(Zahl<W>(FELD(Bahnwahl)));
+        l.push_back(Zahl<W>(FELD(Bahnwahl), Wertebereich::Bahnkoordination));
         l.push_back(Flag<W>(FELD(MitWurfzeit)));
         l.push_back(Flag<W>(FELD(Uebertragung)));
         l.push_back(Flag<W>(FELD(Durchlauf)));
         l.push_back(Flag<W>(FELD(Satzpunkte)));
         l.push_back(Flag<W>(FELD(WurffehlerBahnw)));
         l.push_back(Flag<W>(FELD(AutomBahnw)));
-        l.push_back(Zahl<W>(FELD(TimeoutBahnw)));
+        l.push_back(Zahl<W>(FELD(TimeoutBahnw), Wertebereich::Bahnwechselwarten));
         l.push_back(Flag<W>(FELD(Punkteanzeige)));
         l.push_back(Flag<W>(FELD(Satzergebnis)));
         l.push_back(Text<W>(FELD(Formulargruppe)));
@@ -191,12 +192,12 @@ const std::vector<Z> &mannschaftLayout()
             l.push_back(std::move(z));
         l.push_back(Text<W>(FELD(Grossanzeige.Werbetext)));
         l.push_back(Flag<W>(FELD(Grossanzeige.Werbung)));
-        l.push_back(Zahl<W>(FELD(Grossanzeige.Art)));
+        l.push_back(Zahl<W>(FELD(Grossanzeige.Art), Wertebereich::Grossanzeigen));
         l.push_back(Text<W>(FELD(Monitoranzeige.Werbetext)));
         l.push_back(Flag<W>(FELD(Monitoranzeige.Werbung)));
         l.push_back(Text<W>(FELD(Infoanzeige.Werbetext)));
         l.push_back(Flag<W>(FELD(Infoanzeige.Werbung)));
-        l.push_back(Zahl<W>(FELD(Infoanzeige.Art)));
+        l.push_back(Zahl<W>(FELD(Infoanzeige.Art), Wertebereich::Infoanzeigen));
         l.push_back(Text<W>(FELD(Spielleiter.Kurzname)));
         return l;
     }();

@@ -17,6 +17,7 @@
 #include "foundation/germanformat.h"
 #include "foundation/helpers.h"
 #include "foundation/state.h"
+#include "foundation/wertebereiche.h"
 #include "data/settings/einstellungen.h"
 
 #include <QFile>
@@ -84,10 +85,13 @@ public:
             ungueltig(i);
         return v;
     }
-    qint64 ganzOderNull(int i) const
+    // A line that is no integer reads as 0; a number outside the range is refused.
+    qint64 ganzOderNull(int i, TWertebereich bereich = Wertebereich::Ganzzahl) const
     {
         bool ok = false;
         const int v = germanformat::parseInteger(zeile(i), &ok);
+        if (ok && !bereich.enthaelt(v))
+            ungueltig(i);
         return ok ? v : 0;
     }
 
@@ -106,13 +110,18 @@ public:
         else
             f.setText(zeile(i).left(n));
     }
+    // An integer within the field's range (by default its width: a byte 0 to 255 ...).
     template <typename T>
-    void zahl(int i, T &f)
+    void zahl(int i, T &f, TWertebereich bereich = Wertebereich::Breite<T>())
     {
-        if (schreiben)
+        if (schreiben) {
             setzen(i, QString::number(static_cast<qint64>(f)));
-        else
-            f = static_cast<T>(ganz(i));
+            return;
+        }
+        const qint64 v = ganz(i);
+        if (!bereich.enthaelt(v))
+            ungueltig(i);
+        f = static_cast<T>(v);
     }
     template <typename T>
     void flag(int i, T &f)
@@ -138,7 +147,7 @@ public:
         }
         bool ok = false;
         const double v = germanformat::parseDecimal(zeile(i), &ok);
-        if (!ok)
+        if (!ok || !Wertebereich::RealErlaubt(v))
             ungueltig(i);
         f = static_cast<float>(v);
     }
@@ -178,23 +187,24 @@ public:
         if (schreiben)
             setzen(i, QString());
     }
-    void zahlen(int i, std::initializer_list<qint32 *> felder)
+    // A list of integers, each within its range.
+    void zahlen(int i, std::initializer_list<std::pair<qint32 *, TWertebereich>> felder)
     {
         if (schreiben) {
             QStringList t;
-            for (qint32 *f : felder)
+            for (const auto &[f, bereich] : felder)
                 t << QString::number(*f);
             setzen(i, t.join(QLatin1Char(',')));
             return;
         }
         const QStringList teile = zeile(i).split(QLatin1Char(','));
         int n = 0;
-        for (qint32 *f : felder) {
+        for (const auto &[f, bereich] : felder) {
             if (n >= teile.size())
                 break;
             bool ok = false;
             const int v = germanformat::parseInteger(teile[n++], &ok);
-            if (!ok)
+            if (!ok || !bereich.enthaelt(v))
                 ungueltig(i);
             *f = v;
         }
@@ -283,7 +293,7 @@ void ergebnisblock(TFelder &f, int b, TErgebnisDef &e, int wuerfe)
     for (int s = 1; s <= 4; ++s) {
         const int l = b + 7 + 7 * (s - 1);
         TSatzDef &satz = e.Satz[s];
-        f.zahl(l, satz.Bahn);
+        f.zahl(l, satz.Bahn, Wertebereich::Bahn);
         f.fix(l + 1, satz.VolleText, 3);
         f.fix(l + 2, satz.AbrText, 3);
         f.fix(l + 3, satz.FehlerText, 3);
@@ -315,12 +325,12 @@ void spielstand(TFelder &f, int b, TSpielerDef &s)
     f.fix(b, s.Startfolgetext, 2);
     f.flag(b + 1, s.Eingewechselt);
     f.flag(b + 2, s.Fertig);
-    f.zahl(b + 3, s.Ersatz);
-    f.zahl(b + 4, s.Ersetzt);
+    f.zahl(b + 3, s.Ersatz, Wertebereich::Starterindex);
+    f.zahl(b + 4, s.Ersetzt, Wertebereich::Starterindex);
     f.flag(b + 5, s.Wertung);
     f.zahl(b + 6, s.AktSatzNr);
     f.zahl(b + 7, s.Zustand);
-    f.zahl(b + 8, s.Stammspieler);
+    f.zahl(b + 8, s.Stammspieler, Wertebereich::Starterindex);
 }
 
 void infozeilen(TFelder &f, int b, TWettkDef &w)
@@ -338,7 +348,8 @@ void schiedsrichter(TFelder &f, int b, TWettkDef &w)
 
 void wurfwahl(TFelder &f, int b, TWettkDef &w)
 {
-    f.zahlen(b, {&w.Wurfwahl1, &w.Wurf1, &w.Wurfwahl2, &w.Wurf2});
+    f.zahlen(b, {{&w.Wurfwahl1, Wertebereich::Wurfwahl}, {&w.Wurf1, Wertebereich::Wuerfe},
+                 {&w.Wurfwahl2, Wertebereich::Wurfwahl}, {&w.Wurf2, Wertebereich::Wuerfe}});
 }
 
 // Checks, game day, throws and sets (team game 22-29, competition 19-26).
@@ -350,8 +361,8 @@ void spielregeln(TFelder &f, int b, TWettkDef &w)
     f.text(b + 3, w.Spieltag);
     wurfwahl(f, b + 4, w);
     f.leer(b + 5);
-    f.zahl(b + 6, w.Wurfzeit);
-    f.zahl(b + 7, w.SaetzeProWechsel);
+    f.zahl(b + 6, w.Wurfzeit, Wertebereich::Wurfzeit);
+    f.zahl(b + 7, w.SaetzeProWechsel, Wertebereich::SaetzeProWechsel);
 }
 
 void namenanzeige(TFelder &f, int b, TWettkDef &w)
@@ -372,7 +383,7 @@ void versand(TFelder &f, int b, TWettkDef &w)
     f.text(b + 2, w.EmailAn);
     f.text(b + 3, w.EmailListe);
     f.text(b + 4, w.FtpHost);
-    f.zahl(b + 5, w.FtpPort);
+    f.zahl(b + 5, w.FtpPort, Wertebereich::Port);
     f.text(b + 6, w.FtpBenutzer);
     f.kennwort(b + 7, w.FtpPasswort);
     f.text(b + 8, w.MySQLHost);
@@ -380,11 +391,11 @@ void versand(TFelder &f, int b, TWettkDef &w)
     f.text(b + 10, w.MySQLBenutzer);
     f.kennwort(b + 11, w.MySQLPasswort);
     f.text(b + 12, w.WebUpdatePfad);
-    f.zahl(b + 13, w.WebUpdate);
-    f.zahl(b + 14, w.WebUpdateArt);
+    f.zahl(b + 13, w.WebUpdate, Wertebereich::Aktualisierung);
+    f.zahl(b + 14, w.WebUpdateArt, Wertebereich::WebUpdateArt);
     f.text(b + 15, w.WebUpdateAdresse);
     f.text(b + 16, w.WebberichtPfad);
-    f.zahl(b + 17, w.WebberichtArt);
+    f.zahl(b + 17, w.WebberichtArt, Wertebereich::WebberichtArt);
     f.text(b + 18, w.WebberichtDatei);
 }
 
@@ -396,9 +407,9 @@ void tabellen(TFelder &f, int b, TAnzeigeDef &a)
 {
     TGridAnzeigeDef &t3 = a.Tabelle(3);
     f.text(b, t3.KopfSchrift.Name);
-    f.zahl(b + 1, t3.KopfSchrift.Groesse);
+    f.zahl(b + 1, t3.KopfSchrift.Groesse, Wertebereich::Schriftgroesse);
     f.text(b + 2, t3.ZellSchrift.Name);
-    f.zahl(b + 3, t3.ZellSchrift.Groesse);
+    f.zahl(b + 3, t3.ZellSchrift.Groesse, Wertebereich::Schriftgroesse);
     if (!f.schreiben)
         for (int n = 4; n <= 5; ++n) {
             a.Tabelle(n).KopfSchrift.Name = t3.KopfSchrift.Name;
@@ -414,7 +425,7 @@ void anzeigeschalter(TFelder &f, int b, TWettkDef &w, bool mitTabellen)
 {
     const int t = mitTabellen ? 7 : 0;
     f.flagAnders(b, w.GrossanzAktiv, w.GrossanzOption);
-    f.zahl(b + 1, w.Grossanzeige.Art);
+    f.zahl(b + 1, w.Grossanzeige.Art, Wertebereich::Grossanzeigen);
     f.text(b + 2, w.Grossanzeige.Werbetext);
     f.flag(b + 3, w.Grossanzeige.Werbung);
     if (mitTabellen)
@@ -426,7 +437,7 @@ void anzeigeschalter(TFelder &f, int b, TWettkDef &w, bool mitTabellen)
     f.flag(m + 3, w.Monitoranzeige.ErgebnisOn);
     const int i = m + 4;
     f.flagAnders(i, w.InfoanzAktiv, w.InfoanzOption);
-    f.zahl(i + 1, w.Infoanzeige.Art);
+    f.zahl(i + 1, w.Infoanzeige.Art, Wertebereich::Infoanzeigen);
     f.text(i + 2, w.Infoanzeige.Werbetext);
     f.flag(i + 3, w.Infoanzeige.Werbung);
     if (mitTabellen)
@@ -463,33 +474,33 @@ void spielKopf(TFelder &f, TWettkDef &w)
     f.fix(15, w.Text1, 80);
     f.fix(16, w.Text2, 80);
     f.text(17, w.Wurfvorwahl);
-    f.zahl(18, w.SpielerJeMannschaft);
+    f.zahl(18, w.SpielerJeMannschaft, Wertebereich::SpielerJeMannschaft);
     f.text(19, w.Probe);
     f.text(20, w.Bahnen);
-    f.zahl(21, w.Bahnwahl);
+    f.zahl(21, w.Bahnwahl, Wertebereich::Bahnkoordination);
     spielregeln(f, 22, w);
-    f.zahl(30, w.Saetze);
+    f.zahl(30, w.Saetze, Wertebereich::Satzart);
     f.flag(31, w.SatzpunkteOption2);
     f.flag(32, w.Satzpunkte);
     f.flag(33, w.SVictory1Spiel);
     f.flag(34, w.SVictory2Spiele);
-    f.zahl(35, w.Zusatzwert1);
+    f.zahl(35, w.Zusatzwert1, Wertebereich::SuddenVictoryWuerfe);
     f.flag(36, w.AutomBahnw);
-    f.zahl(37, w.TimeoutBahnw);
+    f.zahl(37, w.TimeoutBahnw, Wertebereich::Bahnwechselwarten);
     f.flag(38, w.WurffehlerBahnw);
     f.text(39, w.FaxAn);
     f.text(40, w.Spielleiter.Kurzname);
     versand(f, 41, w);
-    f.zahl(60, w.WebergebnisArt);
+    f.zahl(60, w.WebergebnisArt, Wertebereich::WebergebnisArt);
     f.text(61, w.WebergebnisAdresse);
     f.text(62, w.WebergebnisListe);
     f.text(63, w.WebergebnisSeite);
-    f.zahl(64, w.WebspielArt);
+    f.zahl(64, w.WebspielArt, Wertebereich::WebspielArt);
     f.text(65, w.WebspielAdresse);
     f.text(66, w.WebspielListe);
     f.leer(67);
     f.leer(68);
-    f.zahl(69, w.LivetickerUpdate);
+    f.zahl(69, w.LivetickerUpdate, Wertebereich::Aktualisierung);
     f.zahl(70, w.LigawebUpdateMode);
     f.flag(71, w.MannschanzAktualisieren);
     f.flag(72, w.MannschZusch);
@@ -518,8 +529,8 @@ void spielMannschaft(TFelder &f, int b, TMannschaftDef &m)
     f.flag(b + 14, m.SchiedsrichterOk);
     // A stored 0 keeps the new slot's substitutes.
     qint32 e1 = m.Ersatz1, e2 = m.Ersatz2;
-    f.zahl(b + 15, e1);
-    f.zahl(b + 16, e2);
+    f.zahl(b + 15, e1, Wertebereich::Starterindex);
+    f.zahl(b + 16, e2, Wertebereich::Starterindex);
     if (e1 > 0)
         m.Ersatz1 = e1;
     if (e2 > 0)
@@ -668,33 +679,33 @@ void wettkampfKopf(TFelder &f, TWettkDef &w)
     f.fix(13, w.Text1, 80);
     f.fix(14, w.Text2, 80);
     f.text(15, w.Wurfvorwahl);
-    f.zahl(16, w.Startart);
+    f.zahl(16, w.Startart, Wertebereich::Startart);
     f.text(17, w.Probe);
     f.text(18, w.Bahnen);
     spielregeln(f, 19, w);
     f.flag(27, w.AutomBahnw);
-    f.zahl(28, w.TimeoutBahnw);
+    f.zahl(28, w.TimeoutBahnw, Wertebereich::Bahnwechselwarten);
     f.flag(29, w.WurffehlerBahnw);
     f.leer(30);
     f.leer(31);
     f.flag(32, w.Zusatzflag1);
-    f.zahl(33, w.Zusatzwert2);
+    f.zahl(33, w.Zusatzwert2, Wertebereich::SuddenVictoryWuerfe);
     f.flag(34, w.SVictoryErgebnis);
     f.flag(35, w.Zusatzflag2);
     f.flag(36, w.Zusatzflag3);
-    f.zahl(37, w.Zusatzwert3);
+    f.zahl(37, w.Zusatzwert3, Wertebereich::SuddenVictoryWuerfe);
     f.flag(38, w.Listenflag);
     f.zahl(39, w.QualiSpieler);
     f.zahl(40, w.QualiErgebnis);
     if (f.erg && !f.endstart)
         f.flag(41, w.EndstartAktiv);
-    f.zahl(42, w.StarterErsterSichtbar);
-    f.zahl(43, w.StarterAnzahl);
-    f.zahl(44, w.MannschaftSpieler);
-    f.zahl(45, w.MannschaftAnzahl);
+    f.zahl(42, w.StarterErsterSichtbar, Wertebereich::Starterindex);
+    f.zahl(43, w.StarterAnzahl, Wertebereich::Starterindex);
+    f.zahl(44, w.MannschaftSpieler, Wertebereich::SpielerJeMannschaft);
+    f.zahl(45, w.MannschaftAnzahl, TWertebereich{0, MaxMannschaften});
     f.text(46, w.FaxAn);
     versand(f, 47, w);
-    f.zahl(66, w.LivetickerUpdate);
+    f.zahl(66, w.LivetickerUpdate, Wertebereich::Aktualisierung);
     f.flag(67, w.MannschanzAktualisieren);
     f.flag(68, w.MannschZusch);
     namenanzeige(f, 69, w);
@@ -704,7 +715,7 @@ void wettkampfKopf(TFelder &f, TWettkDef &w)
     if (f.erg && !f.endstart) {
         f.zeitpunkt(112, w.Spielbeginn, false);
         f.zeitpunkt(113, w.Spielende, false);
-        f.zahl(114, w.StarterVon);
+        f.zahl(114, w.StarterVon, Wertebereich::Starterindex);
         f.zahl(115, w.Durchgang);
         f.flag(116, w.Endstart2);
     }
@@ -722,7 +733,7 @@ void starterBlock(TFelder &f, int i, TWettkDef &w, TSpielerDef &s)
     if (!f.erg)
         return;
     f.flag(b + 23, s.Qualifiziert);
-    f.zahl(b + 24, s.Platz);
+    f.zahl(b + 24, s.Platz, Wertebereich::Starterindex);
     spielstand(f, b + 25, s);
     ergebnisblock(f, b + 34, s.Ergebnis1, wurfAnzahl(w));
     ergebnisblock(f, b + 69, s.Ergebnis2, wurfAnzahl(w));
@@ -739,7 +750,7 @@ void mannschaftBlock(TFelder &f, int b, TMannschaftDef &m)
     if (f.schreiben)
         f.zahl(b + 4, m.Spieler);
     else
-        m.Spieler = static_cast<qint32>(f.ganzOderNull(b + 4));
+        m.Spieler = static_cast<qint32>(f.ganzOderNull(b + 4, Wertebereich::SpielerJeMannschaft));
     f.bemerkungen(b + 5, m.Texte);
     f.flag(b + 9, m.BahnenOk);
     f.flag(b + 10, m.PaesseOk);
@@ -754,8 +765,8 @@ void mannschaftBlock(TFelder &f, int b, TMannschaftDef &m)
     f.fix(b + 19, m.TotalText, 4);
     f.fix(b + 20, m.WurfText, 4);
     f.zahl(b + 21, m.Flags1);
-    f.zahl(b + 22, m.Ersatz1);
-    f.zahl(b + 23, m.Ersatz2);
+    f.zahl(b + 22, m.Ersatz1, Wertebereich::Starterindex);
+    f.zahl(b + 23, m.Ersatz2, Wertebereich::Starterindex);
 }
 
 void startfolgeLeeren(TSpielerDef &s) { s.Startfolge.fill(0); }

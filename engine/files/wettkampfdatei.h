@@ -31,8 +31,9 @@ struct TLadeoptionen {
 QStringList MannschaftsspielZeilen(const TWettkDef &w);
 QStringList EinzelwettbewerbZeilen(const TWettkDef &w);
 
-// Checks the lines of a file completely (line count, starter and team counts, every value)
-// without touching any slot. Empty when the file can be loaded, else the German reason.
+// Checks the lines of a file completely (line count, starter and team counts, every value in
+// its form and its range, foundation/wertebereiche.h) without touching any slot. Empty when
+// the file can be loaded, else the German reason.
 // `spielerMax`: the starters a new slot can take.
 QString MannschaftsspielPruefen(const QStringList &zeilen, const TLadeoptionen &o);
 QString EinzelwettbewerbPruefen(const QStringList &zeilen, const TLadeoptionen &o, int spielerMax);

@@ -23,6 +23,7 @@
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahnspiel.h"
+#include "foundation/wertebereiche.h"
 
 using namespace Live;
 
@@ -310,7 +311,7 @@ void EinzelSatzbeginnBahn(int bahn)
     TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
     if (!s)
         return;
-    b.Wurfzeit = w.Wurfzeit * 10;
+    b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
     b.SatzBeendet = false;
     b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
     BahnTexteSetzen(bahn);

@@ -4,6 +4,7 @@
 #include "engine/ports.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/wertebereiche.h"
 
 #include <QCoreApplication>
 
@@ -59,7 +60,7 @@ void einschalten(const char *frage, qint32 &wert, QTimer &timer, bool intervall,
     }
     if (wert > 0) {
         if (intervall)
-            timer.setInterval(wert * MinuteMs);
+            timer.setInterval(Wertebereich::MinutenMs(wert));   // in 64 bits
         timer.start();
     }
     if (!senden())

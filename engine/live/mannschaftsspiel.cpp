@@ -22,6 +22,7 @@
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahnspiel.h"
+#include "foundation/wertebereiche.h"
 
 using namespace Live;
 
@@ -277,7 +278,7 @@ void MannschaftSatzbeginnBahn(int bahn)
     TWettkDef &w = *p;
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
-    b.Wurfzeit = w.Wurfzeit * 10;
+    b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
     b.Zustand = 2;
     b.WurfGedruckt.fill(false);
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
@@ -438,7 +439,7 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
             break;
     }
     if (einzel && b.Wurfzeit == 0)
-        b.Wurfzeit = w.Wurfzeit * 10;
+        b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
     BahnTexteSetzen(bahn);
     s->Eingewechselt = 1;
     s->Bahn = static_cast<quint8>(bahn);

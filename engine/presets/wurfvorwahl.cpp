@@ -3,6 +3,7 @@
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahlrepository.h"
 #include "foundation/dialoghook.h"
+#include "foundation/wertebereiche.h"
 
 namespace {
 TWurfvorwahlRepository &repo() { return *EnginePorts().wurfvorwahl; }
@@ -25,6 +26,33 @@ void uebernehmen(TWettkDef &w, const TWurfvorwahlZeile &z)
     w.Wurfzeit = z.Wurfzeit;
     w.Saetze = satzart(z.Saetze);
     w.SaetzeProWechsel = SaetzeProWechselAusSaetze(w.Saetze);
+}
+
+// The first value of the preset outside its range (the ranges of the competition files), as
+// "column = value"; empty when all are within.
+QString ungueltigerWert(const TWurfvorwahlZeile &z)
+{
+    const std::pair<const char *, std::pair<qint64, TWertebereich>> werte[] = {
+        {"WURFWAHL1", {z.Wurfwahl1, Wertebereich::Wurfwahl}}, {"WURF1", {z.Wurf1, Wertebereich::Wuerfe}},
+        {"WURFABR1", {z.WurfAbr1, Wertebereich::WurfAbr}},    {"WURFWAHL2", {z.Wurfwahl2, Wertebereich::Wurfwahl}},
+        {"WURF2", {z.Wurf2, Wertebereich::Wuerfe}},           {"WURFABR2", {z.WurfAbr2, Wertebereich::WurfAbr}},
+        {"WURFZEIT", {z.Wurfzeit, Wertebereich::Wurfzeit}},   {"SAETZE", {satzart(z.Saetze), Wertebereich::Satzart}},
+    };
+    for (const auto &[spalte, wert] : werte)
+        if (!wert.second.enthaelt(wert.first))
+            return QStringLiteral("%1 = %2").arg(QLatin1String(spalte), spalte == QLatin1String("SAETZE") ? z.Saetze : QString::number(wert.first));
+    return {};
+}
+
+// A preset with a value outside its range is not taken over: the notice names it.
+bool gueltig(const TWurfvorwahlZeile &z)
+{
+    const QString wert = ungueltigerWert(z);
+    if (wert.isEmpty())
+        return true;
+    HinweisZeigen(Uebersetzt(QStringLiteral("Hinweis"), QStringLiteral("Die Wurfvorwahl kann nicht übernommen werden !")),
+                  QStringLiteral("Die Wurfvorwahl \"%1\" enthält keinen gültigen Wert: %2").arg(z.Bezeichnung, wert));
+    return false;
 }
 
 // Digits of a run, every character taken as a digit (as the digit-text conversion does).
@@ -62,7 +90,7 @@ bool WurfvorwahlLaden(TWettkDef &w, const QString &name)
     if (name.isEmpty())
         return false;
     const auto z = repo().Suchen(name);
-    if (!z)
+    if (!z || !gueltig(*z))
         return false;
     uebernehmen(w, *z);
     return true;
@@ -73,7 +101,7 @@ void WurfvorwahlBahnwahlLaden(TWettkDef &w, const QString &name)
     if (name.isEmpty())
         return;
     const auto z = repo().Suchen(name);
-    if (!z)
+    if (!z || !gueltig(*z))
         return;
     uebernehmen(w, *z);
     w.Bahnen = z->Bahnwahl;

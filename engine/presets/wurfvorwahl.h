@@ -11,7 +11,8 @@ QString SatzartText(int satzart);                      // empty outside 1-5
 // Throw kinds 0-8 of the preset lists ("Volle" … "Abr. Kranz rechte Gasse").
 QString WurfwahlText(int wurfwahl);                    // empty outside 0-8
 
-// Copies throw kinds, throws, clearing rules, throw time and set mode into the slot.
+// Copies throw kinds, throws, clearing rules, throw time and set mode into the slot. A preset
+// with a value outside its range (foundation/wertebereiche.h) is not taken: a notice, false.
 bool WurfvorwahlLaden(TWettkDef &w, const QString &name);
 // The same and the preset's lane choice.
 void WurfvorwahlBahnwahlLaden(TWettkDef &w, const QString &name);

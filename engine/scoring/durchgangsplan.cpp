@@ -3,7 +3,9 @@
 #include "engine/scoring/startfolge.h"
 #include "data/settings/einstellungen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 int bahnanzahl(const TWettkDef &w) { return static_cast<int>(w.LetzteBahnPlan) - static_cast<int>(w.ErsteBahnPlan) + 1; }
@@ -29,16 +31,20 @@ void DurchgangsbelegungBerechnen(TWettkDef &w, int erster, int letzter)
     const int c = bahnanzahl(w);
     if (c < 1)
         return;   // an empty lane range plans nothing
-    const int s = w.SaetzeProWechsel;
+    // In 64 bits: the sets per change come from a file or a stored list.
+    const qint64 s = w.SaetzeProWechsel;
     const int bloecke = c / 4;
     const int starter = std::max(w.StarterAnzahl, 0);
+    auto int32 = [](qint64 v) {
+        return static_cast<qint32>(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    };
 
     if (blockArt(w) && bloecke == 0)
         w.Durchgaenge = 0;
     else if (w.Startart == StartartZirkulaer4)
         w.Durchgaenge = (starter - 1) / bloecke + 4;
     else
-        w.Durchgaenge = (starter / c) * s + ((starter % c) != 0 ? s : 0);
+        w.Durchgaenge = int32((starter / c) * s + ((starter % c) != 0 ? s : 0));
 
     const int runden = std::clamp(SpielerMax > 0 ? SpielerMax : 100, 1, MaxDurchgaenge);
     for (int b = std::max<int>(w.ErsteBahnPlan, 1); b <= std::min<int>(w.LetzteBahnPlan, MaxBahnen); ++b)
@@ -58,7 +64,7 @@ void DurchgangsbelegungBerechnen(TWettkDef &w, int erster, int letzter)
         if (sp.Startbereit)
             ++m;
         const int d = w.Startart == StartartReihe ? (m - 1) / bloecke + 1
-                                                  : m - ((m - 1) % c) - ((m - 1) / c) * (c - s);
+                                                  : int32(m - ((m - 1) % c) - qint64((m - 1) / c) * (c - s));
         if (m == w.StarterVon)
             w.StartDurchgang = d;
         if (sp.Startfolge[1] != 0 && !sp.StartzeitGeaendert)

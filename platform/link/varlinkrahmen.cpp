@@ -46,6 +46,8 @@ QByteArray TextRahmen(quint32 ziel, const QString &text)
 
 void TVarlinkLeser::hinzufuegen(const QByteArray &bytes)
 {
+    if (m_fehlerhaft)
+        return;
     if (m_pos > 0 && m_pos == m_puffer.size()) {
         m_puffer.clear();
         m_pos = 0;
@@ -56,6 +58,8 @@ void TVarlinkLeser::hinzufuegen(const QByteArray &bytes)
 bool TVarlinkLeser::naechster(Auftrag &auftrag)
 {
     constexpr qsizetype behalten = Varlink::MaxTextlaenge + 1;
+    if (m_fehlerhaft)
+        return false;
     for (;;) {
         const qsizetype da = m_puffer.size() - m_pos;
         if (m_imKopf) {
@@ -65,6 +69,14 @@ bool TVarlinkLeser::naechster(Auftrag &auftrag)
             m_aktuell = Auftrag();
             m_aktuell.ziel = qFromLittleEndian<quint32>(p);
             m_aktuell.laenge = qFromLittleEndian<quint32>(p + 4);
+            if (m_aktuell.laenge > Varlink::MaxRahmenlaenge) {
+                // no frame boundary can be trusted after this: nothing more of this stream
+                m_fehlerhaft = true;
+                m_abgewiesen = m_aktuell.laenge;
+                m_puffer.clear();
+                m_pos = 0;
+                return false;
+            }
             m_offen = m_aktuell.laenge;
             m_pos += Varlink::Kopflaenge;
             m_imKopf = false;
@@ -105,4 +117,6 @@ void TVarlinkLeser::zuruecksetzen()
     m_imKopf = true;
     m_aktuell = Auftrag();
     m_offen = 0;
+    m_fehlerhaft = false;
+    m_abgewiesen = 0;
 }

@@ -11,6 +11,9 @@ namespace Varlink {
 // Longest command text the relay keeps; the receiver stores at most this many bytes + the zero.
 constexpr int MaxTextlaenge = 1023;
 constexpr int Kopflaenge = 8;
+// Longest frame data a connection may announce (a command longer than the relay keeps is
+// still taken and cut, up to this); a larger count closes the connection.
+constexpr quint32 MaxRahmenlaenge = 1 << 20;   // 1 MiB
 // Time-out of one hand-over in milliseconds.
 constexpr int Zeitlimit = 200;
 
@@ -26,7 +29,8 @@ QByteArray TextRahmen(quint32 ziel, const QString &text);
 } // namespace Varlink
 
 // Cuts a byte stream into frames. Of each frame's data at most MaxTextlaenge + 1 bytes are kept
-// (the rest is skipped as it arrives), so a peer announcing a huge count costs no memory.
+// (the rest is skipped as it arrives). A frame announcing more than MaxRahmenlaenge bytes ends
+// the stream: no further frame is delivered (fehlerhaft()), the connection is to be closed.
 class TVarlinkLeser {
 public:
     struct Auftrag {
@@ -39,6 +43,9 @@ public:
     // Takes the next complete frame; false when none is complete yet.
     bool naechster(Auftrag &auftrag);
     void zuruecksetzen();
+    // A frame announced more than MaxRahmenlaenge bytes; its count.
+    bool fehlerhaft() const { return m_fehlerhaft; }
+    quint32 abgewiesenLaenge() const { return m_abgewiesen; }
 
 private:
     QByteArray m_puffer;
@@ -46,4 +53,6 @@ private:
     bool m_imKopf = true;
     Auftrag m_aktuell;
     quint32 m_offen = 0;       // bytes of the current frame's data still to come
+    bool m_fehlerhaft = false;
+    quint32 m_abgewiesen = 0;
 };

@@ -54,7 +54,8 @@ bool TVarlinkSender::senden(quint32 ziel, const QString &text)
 
 bool TVarlinkSender::sendenBytes(quint32 ziel, const QByteArray &text)
 {
-    QByteArray daten = text;
+    // The relay keeps only the first MaxTextlaenge bytes; more than a frame may hold is not sent.
+    QByteArray daten = text.left(Varlink::MaxRahmenlaenge - 1);
     daten.append('\0');
     const QByteArray rahmen = Varlink::Rahmen(ziel, daten);
     const bool warVerbunden = m_socket.state() == QLocalSocket::ConnectedState;

@@ -75,4 +75,14 @@ void TVarlinkServer::lesen(QLocalSocket *s)
             break;
         emit auftrag(a.ziel, a.daten, a.laenge);
     }
+    it = m_leser.find(s);
+    if (it != m_leser.end() && it->fehlerhaft()) {
+        // the frames behind such a count cannot be told apart: the connection goes
+        const quint32 laenge = it->abgewiesenLaenge();
+        m_leser.erase(it);
+        s->disconnect(this);
+        s->abort();
+        s->deleteLater();
+        emit verbindungAbgewiesen(laenge);
+    }
 }

@@ -28,6 +28,8 @@ public:
 signals:
     // One command: target, the first bytes of its data, the byte count as sent.
     void auftrag(quint32 ziel, const QByteArray &daten, quint32 laenge);
+    // A connection announced a frame of more than Varlink::MaxRahmenlaenge bytes and was closed.
+    void verbindungAbgewiesen(quint32 laenge);
 
 private:
     void neueVerbindungen();

@@ -149,6 +149,18 @@ TEST_F(ServerTest, StartInfWirdGelesenUndVersionZurueckgeschrieben)
     ASSERT_TRUE(WartenBis([&] { return fenster->PanelDebug->text() == QStringLiteral("20|Test"); }));
 }
 
+// The display program saves its Start.inf at every start: a UTF-8 file keeps every character.
+TEST_F(ServerTest, StartInfInUtf8BehaeltJedesZeichen)
+{
+    const QByteArray verein = QString::fromUtf8("KS Łódź – Schützen").toUtf8();
+    starten("[Programm]\r\nTimer=1\r\nVerein=" + verein + "\r\n[Tcp]\r\nPort=0\r\n");
+    QFile f(ordner.filePath(QStringLiteral("Start.inf")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray danach = f.readAll();
+    EXPECT_TRUE(danach.contains("Verein=" + verein + "\r\n")) << danach.toStdString();
+    EXPECT_TRUE(danach.contains("Version=45.02.021\r\n"));
+}
+
 TEST_F(ServerTest, NichtErlaubterAbsenderWirdSofortGetrennt)
 {
     starten("[Programm]\r\nTimer=1\r\n[Tcp]\r\nPort=0\r\nErlaubt=192.0.2.0/24\r\n");

@@ -6,6 +6,7 @@
 #include "data/settings/einstellungen.h"
 #include "slot_hilfe.h"
 #include "support/engine/aufzeichnende_ports.h"
+#include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,36 @@ TEST(Wurfvorwahl, UebernahmeNachName)
     ports.wurfvorwahlen.tabellenVorhanden = false;
     EXPECT_FALSE(WurfvorwahlLaden(*w, QStringLiteral("Frei")));
     EXPECT_TRUE(BahnwahlLesen(QStringLiteral("Frei")).isEmpty());
+}
+
+// A stored preset with a value outside its range (imported, say) is not taken over: its throw
+// time of 32767 minutes would become a throw time in tenths beyond what the lanes can count.
+TEST(Wurfvorwahl, WertAusserhalbDesBereichsWirdNichtUebernommen)
+{
+    TAufzeichnendePorts ports;
+    ScriptedDialogs dialoge;
+    auto w = LeererSlot();
+    w->Wurfzeit = 12;
+    TWurfvorwahlZeile z;
+    z.Bezeichnung = QStringLiteral("Lang");
+    z.Wurf1 = z.Wurf2 = 25;
+    z.Wurfzeit = 32767;
+    z.Saetze = QStringLiteral("2");
+    ports.wurfvorwahlen.zeilen.push_back(z);
+    z.Bezeichnung = QStringLiteral("Satzart");
+    z.Wurfzeit = 20;
+    z.Saetze = QStringLiteral("2147483647");
+    ports.wurfvorwahlen.zeilen.push_back(z);
+
+    EXPECT_FALSE(WurfvorwahlLaden(*w, QStringLiteral("Lang")));
+    EXPECT_EQ(w->Wurfzeit, 12);
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Wurfvorwahl kann nicht übernommen werden !"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("Die Wurfvorwahl \"Lang\" enthält keinen gültigen Wert: WURFZEIT = 32767"));
+    WurfvorwahlBahnwahlLaden(*w, QStringLiteral("Satzart"));
+    EXPECT_EQ(w->Wurf1, 0);
+    EXPECT_EQ(dialoge.letzte().zeile2,
+              QStringLiteral("Die Wurfvorwahl \"Satzart\" enthält keinen gültigen Wert: SAETZE = 2147483647"));
 }
 
 TEST(Wurfvorwahl, Listentexte)

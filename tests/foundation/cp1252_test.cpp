@@ -67,3 +67,27 @@ TEST(Cp1252, Utf8OrCp1252)
     for (const auto &c : cases)
         EXPECT_EQ(cp1252::decodeUtf8OrCp1252(c.bytes), c.expected) << c.bytes.toHex().constData();
 }
+
+// The encoding a file was read in, so that it is written back in the same one.
+TEST(Cp1252, KodierungDerDatei)
+{
+    cp1252::Kodierung k;
+    EXPECT_EQ(cp1252::decodeUtf8OrCp1252("abc", k), QStringLiteral("abc"));
+    EXPECT_EQ(k, cp1252::Kodierung::Ascii);
+    EXPECT_EQ(cp1252::decodeUtf8OrCp1252("Gr\xC3\xBC\xC3\x9F" "e", k), QString::fromUtf8("Grüße"));
+    EXPECT_EQ(k, cp1252::Kodierung::Utf8);
+    EXPECT_EQ(cp1252::decodeUtf8OrCp1252("\xEF\xBB\xBF" "abc", k), QStringLiteral("abc"));
+    EXPECT_EQ(k, cp1252::Kodierung::Utf8MitBom);
+    EXPECT_EQ(cp1252::decodeUtf8OrCp1252("Gr\xFC\xDF" "e", k), QString::fromUtf8("Grüße"));
+    EXPECT_EQ(k, cp1252::Kodierung::Cp1252);
+    // only the first BOM is taken off: a second one is a character (found by fuzzing)
+    const QByteArray zweiBom("\xEF\xBB\xBF\xEF\xBB\xBF");
+    EXPECT_EQ(cp1252::decodeUtf8OrCp1252(zweiBom, k), QString(QChar(0xFEFF)));
+    EXPECT_EQ(cp1252::encode(cp1252::decodeUtf8OrCp1252(zweiBom, k), k), zweiBom);
+    for (const QByteArray &b : {QByteArray("abc"), QByteArray("Gr\xC3\xBC\xC3\x9F" "e"), QByteArray("\xEF\xBB\xBF" "a\xE2\x82\xAC")}) {
+        const QString t = cp1252::decodeUtf8OrCp1252(b, k);
+        EXPECT_EQ(cp1252::encode(t, k), b);
+    }
+    EXPECT_TRUE(cp1252::darstellbar(QString::fromUtf8("Grüße € ?")));
+    EXPECT_FALSE(cp1252::darstellbar(QString::fromUtf8("Łódź")));
+}

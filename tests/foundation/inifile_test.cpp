@@ -134,12 +134,43 @@ TEST_F(IniFileTest, RewriteKeepsEveryOtherLineByteForByte)
 
 TEST_F(IniFileTest, LineEndsAndUtf8)
 {
-    // LF, CR LF and a last line without line end; UTF-8 in, Windows-1252 out
+    // LF, CR LF and a last line without line end; UTF-8 with BOM in, UTF-8 with BOM out
     IniFile ini(schreiben("\xEF\xBB\xBF[Anzeige]\nText=Gr\xC3\xBC\xC3\x9F" "e\r\nZahl=2"));
     EXPECT_EQ(ini.readString("Anzeige", "Text"), QString::fromUtf8("Grüße"));
     EXPECT_EQ(ini.readInt("Anzeige", "Zahl"), 2);
     ASSERT_TRUE(ini.save());
-    EXPECT_EQ(lesen(ini.path()), QByteArray("[Anzeige]\r\nText=Gr\xFC\xDF" "e\r\nZahl=2\r\n"));
+    EXPECT_EQ(lesen(ini.path()), QByteArray("\xEF\xBB\xBF[Anzeige]\r\nText=Gr\xC3\xBC\xC3\x9F" "e\r\nZahl=2\r\n"));
+}
+
+// A save keeps the file's encoding, so that no character of an untouched key is lost.
+TEST_F(IniFileTest, SpeichernBehaeltDieKodierung)
+{
+    const QString verein = QString::fromUtf8("KS Łódź – Schützen");
+    // UTF-8 without BOM stays UTF-8
+    IniFile utf8(schreiben("[Club]\r\nName=" + verein.toUtf8() + "\r\nZahl=1\r\n", "utf8.inf"));
+    EXPECT_EQ(utf8.readString("Club", "Name"), verein);
+    utf8.writeInt("Club", "Zahl", 2);
+    utf8.writeString("Club", "Neu", QString::fromUtf8("Zürich €"));
+    ASSERT_TRUE(utf8.save());
+    EXPECT_EQ(lesen(utf8.path()), "[Club]\r\nName=" + verein.toUtf8() + "\r\nZahl=2\r\nNeu=Z\xC3\xBCrich \xE2\x82\xAC\r\n");
+    EXPECT_EQ(IniFile(utf8.path()).readString("Club", "Name"), verein);
+
+    // Windows-1252 stays Windows-1252
+    IniFile ansi(schreiben("[Club]\r\nName=Sch\xFCtzen \x96 Gr\xFC\xDF" "e\r\nZahl=1\r\n", "ansi.inf"));
+    ansi.writeInt("Club", "Zahl", 2);
+    ASSERT_TRUE(ansi.save());
+    EXPECT_EQ(lesen(ansi.path()), QByteArray("[Club]\r\nName=Sch\xFCtzen \x96 Gr\xFC\xDF" "e\r\nZahl=2\r\n"));
+
+    // a pure ASCII file is written as Windows-1252, unless a character needs UTF-8
+    IniFile ascii(schreiben("[Club]\r\nZahl=1\r\n", "ascii.inf"));
+    ascii.writeString("Club", "Ort", QString::fromUtf8("Köln"));
+    ASSERT_TRUE(ascii.save());
+    EXPECT_EQ(lesen(ascii.path()), QByteArray("[Club]\r\nZahl=1\r\nOrt=K\xF6ln\r\n"));
+    IniFile neu(schreiben("[Club]\r\nZahl=1\r\n", "neu.inf"));
+    neu.writeString("Club", "Name", verein);
+    ASSERT_TRUE(neu.save());
+    EXPECT_EQ(lesen(neu.path()), "[Club]\r\nZahl=1\r\nName=" + verein.toUtf8() + "\r\n");
+    EXPECT_EQ(IniFile(neu.path()).readString("Club", "Name"), verein);
 }
 
 TEST_F(IniFileTest, EraseAndDelete)

@@ -22,7 +22,7 @@ inline void ProgrammzustandZuruecksetzen()
 {
     for (int n = 1; n <= AnzahlSlots; ++n) {
         WettkBelegt[n] = 0;
-        WettkDaten(n) = TWettkDef{};
+        Zuruecksetzen(WettkDaten(n));
     }
     AktWettkNr = 0;
     LaufWettkNr = 0;

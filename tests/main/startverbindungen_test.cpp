@@ -90,7 +90,7 @@ namespace {
 TWettkDef &leeresSpiel(int n)
 {
     TWettkDef &w = WettkDaten(n);
-    w = TWettkDef();
+    Zuruecksetzen(w);
     w.Mannschaftsliste[1] = 1;
     w.Mannschaftsliste[2] = 2;
     return w;
@@ -118,8 +118,8 @@ TEST_F(StartverbindungenTest, AutomatischeSicherungEinesMannschaftsspielsWirdGel
     EXPECT_EQ(r.Spieler[1].Name, QStringLiteral("Heim1"));
     EXPECT_EQ(r.Spieler[11].Name, QStringLiteral("Gast1"));
     EXPECT_FALSE(SpielSicherungsleser->Lesen(dbs.Db(), QStringLiteral("Fehlt_Temp"), r));
-    WettkDaten(1) = TWettkDef();
-    WettkDaten(2) = TWettkDef();
+    Zuruecksetzen(WettkDaten(1));
+    Zuruecksetzen(WettkDaten(2));
 }
 
 TEST_F(StartverbindungenTest, DieEngineSichertEinLaufendesMannschaftsspiel)
@@ -137,8 +137,8 @@ TEST_F(StartverbindungenTest, DieEngineSichertEinLaufendesMannschaftsspiel)
     EnginePorts().autoSicherung->TempLoeschen(TWettkArt::Mannschaftsspiel, QStringLiteral("Liga1_Temp"));
     EXPECT_FALSE(SpielSicherungsleser->Lesen(dbs.Db(), QStringLiteral("Liga1_Temp"), r));
     Datenbank = alt;
-    WettkDaten(1) = TWettkDef();
-    WettkDaten(2) = TWettkDef();
+    Zuruecksetzen(WettkDaten(1));
+    Zuruecksetzen(WettkDaten(2));
 }
 
 TEST_F(StartverbindungenTest, BahnuhrFuelltDasDatumsfeld)

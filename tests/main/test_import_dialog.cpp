@@ -104,6 +104,31 @@ TEST(ImportDialog, ArbeitsmappeOhneTrennzeichenFehlendeDateiOhneFrage)
     EXPECT_EQ(d.Zeilen(), 0);
 }
 
+// A text file larger than the import takes: its first 256 fields and every line are shown,
+// and the notice says that the sheet is larger.
+TEST(ImportDialog, ZuGrosseTabelleWirdGemeldet)
+{
+    QTemporaryDir ordner;
+    QByteArray inhalt(50000, ';');
+    inhalt += '\n';
+    for (int i = 0; i < 25000; ++i)
+        inhalt += "a\n";
+    const QString datei = dateiSchreiben(ordner, "breit.csv", inhalt);
+    TDatenImportDialog d;
+    d.Vorbereiten({"undefiniert"});
+    d.DateiWaehlen = [&](const QString &) { return datei; };
+    ScriptedDialogs dlg;
+    dlg.antworten(mrJa);
+    d.BtnDateiClick();
+    EXPECT_EQ(d.Zeilen(), 25001);
+    EXPECT_EQ(d.Modell->columnCount(), 256);
+    EXPECT_EQ(d.EBis->text(), QStringLiteral("25001"));
+    EXPECT_EQ(dlg.letzte().art, DialogAnfrage::Hinweis);
+    EXPECT_EQ(dlg.letzte().zeile1, QStringLiteral("Die Tabelle ist größer, als der Import aufnehmen kann !"));
+    EXPECT_EQ(dlg.letzte().zeile2, QStringLiteral("Sie hat 25001 Zeilen und 50001 Spalten; gelesen werden "
+                                                  "höchstens die ersten 65535 Zeilen und 256 Spalten."));
+}
+
 TEST(ImportDialog, ZeilenbefehleSetzenBis)
 {
     TDatenImportDialog d;

@@ -79,11 +79,13 @@ TEST(ImportLesen, TextdateiSpaltenNachDerErstenZeile)
     const TImportTabelle t = TextTabelleLesen(QStringLiteral("a;b;c;d\r\n1;2\r\n;x;;\r\np;q;r;s;t\r\n"), u';');
     ASSERT_EQ(t.Zeilen.size(), 4);
     EXPECT_EQ(t.Spalten, 5);
-    EXPECT_EQ(t.Zeilen[0].mid(0, 4), (QStringList{"a", "b", "c", "d"}));
-    EXPECT_EQ(t.Zeilen[1][1], QStringLiteral("2"));
-    EXPECT_TRUE(t.Zeilen[1][2].isNull());
-    EXPECT_TRUE(t.Zeilen[1][3].isNull());
+    EXPECT_FALSE(t.Gekuerzt);
+    EXPECT_EQ(t.Zeilen[0], (QStringList{"a", "b", "c", "d"}));
+    // rows as read: the short line keeps its two fields, the grid shows the rest empty
+    EXPECT_EQ(t.Zeilen[1], (QStringList{"1", "2"}));
+    EXPECT_TRUE(t.Zeilen[1].value(2).isNull());
     EXPECT_TRUE(t.Zeilen[2][0].isNull());
+    EXPECT_EQ(t.Zeilen[2].size(), 4);
     EXPECT_EQ(t.Zeilen[2][1], QStringLiteral("x"));
     EXPECT_EQ(t.Zeilen[3][4], QStringLiteral("t"));
 
@@ -139,7 +141,7 @@ TEST(ImportLesen, ArbeitsmappeErsteTabelleMitLuecken)
     EXPECT_EQ(t.Zeilen[0][0], QStringLiteral("Name"));
     EXPECT_TRUE(t.Zeilen[0][1].isNull());
     EXPECT_EQ(t.Zeilen[0][2], QStringLiteral("Volle"));
-    EXPECT_EQ(t.Zeilen[1], (QStringList{QString(), QString(), QString()}));
+    EXPECT_TRUE(t.Zeilen[1].isEmpty());   // only the cells that exist
     EXPECT_EQ(t.Zeilen[2], (QStringList{"Müller", "2,5", "412"}));
 
     // not a workbook: a clear reason, nothing read
@@ -159,6 +161,102 @@ TEST(ImportLesen, ArbeitsmappeErsteTabelleMitLuecken)
     EXPECT_TRUE(IstArbeitsmappe(QStringLiteral("a.XLS")));
     EXPECT_TRUE(IstArbeitsmappe(QStringLiteral("a.xlsx")));
     EXPECT_FALSE(IstArbeitsmappe(QStringLiteral("a.csv")));
+}
+
+namespace {
+
+// A workbook of one sheet with the given cells (reference, number).
+QString mappeSchreiben(const QTemporaryDir &ordner, const char *name, const QList<std::pair<QString, int>> &zellen)
+{
+    const QString datei = QDir(ordner.path()).filePath(QString::fromLatin1(name));
+    QuaZip zip(datei);
+    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    QByteArray blatt = "<worksheet><sheetData>";
+    for (const auto &[ref, zahl] : zellen)
+        blatt += "<row><c r=\"" + ref.toLatin1() + "\"><v>" + QByteArray::number(zahl) + "</v></c></row>";
+    blatt += "</sheetData></worksheet>";
+    EXPECT_TRUE(zipSchreiben(zip, "xl/workbook.xml", "<workbook><sheets><sheet name=\"a\"/></sheets></workbook>"));
+    EXPECT_TRUE(zipSchreiben(zip, "xl/worksheets/sheet1.xml", blatt));
+    zip.close();
+    return datei;
+}
+
+} // namespace
+
+// A1 and XFD1048576, the last cell of a sheet: only the cells that exist are read, within the
+// import's bounds, and the notice says that the sheet is larger (it drove the reader past 3 GB).
+TEST(ImportGrenzen, ArbeitsmappeMitDerLetztenZelle)
+{
+    QTemporaryDir ordner;
+    TImportTabelle t;
+    QString fehler;
+    ASSERT_TRUE(XlsxLesen(mappeSchreiben(ordner, "gross.xlsx", {{"A1", 7}, {"XFD1048576", 9}}), t, fehler));
+    ASSERT_EQ(t.Zeilen.size(), 1);
+    EXPECT_EQ(t.Zeilen[0], (QStringList{"7"}));
+    EXPECT_EQ(t.Spalten, 1);
+    EXPECT_TRUE(t.Gekuerzt);
+    EXPECT_EQ(t.ZeilenImBlatt, 1048576);
+    EXPECT_EQ(t.SpaltenImBlatt, 16384);
+    EXPECT_EQ(GrenzenHinweis(t),
+              (QStringList{QStringLiteral("Die Tabelle ist größer, als der Import aufnehmen kann !"),
+                           QStringLiteral("Sie hat 1048576 Zeilen und 16384 Spalten; gelesen werden höchstens die "
+                                          "ersten 65535 Zeilen und 256 Spalten.")}));
+
+    // a single cell in the last row costs nothing either
+    ASSERT_TRUE(XlsxLesen(mappeSchreiben(ordner, "tief.xlsx", {{"B1048576", 1}}), t, fehler));
+    EXPECT_TRUE(t.Zeilen.isEmpty());
+    EXPECT_TRUE(t.Gekuerzt);
+
+    // the last row and column the import takes are read
+    ASSERT_TRUE(XlsxLesen(mappeSchreiben(ordner, "rand.xlsx", {{"IV1", 1}, {"A65535", 2}}), t, fehler));
+    EXPECT_FALSE(t.Gekuerzt);
+    ASSERT_EQ(t.Zeilen.size(), 65535);
+    EXPECT_EQ(t.Zeilen[0].size(), 256);
+    EXPECT_EQ(t.Zeilen[0][255], QStringLiteral("1"));
+    EXPECT_EQ(t.Zeilen[65534], (QStringList{"2"}));
+    EXPECT_TRUE(GrenzenHinweis(t).isEmpty());
+}
+
+// A column reference beyond XFD (such as "AAAAAAAAA1", which overflowed the column number) or a
+// row beyond 1048576 is no cell of a sheet: the workbook is refused.
+TEST(ImportGrenzen, UngueltigerZellbezugWirdAbgewiesen)
+{
+    QTemporaryDir ordner;
+    for (const char *ref : {"AAAAAAAAA1", "XFE1", "A1048577", "A99999999999"}) {
+        TImportTabelle t;
+        QString fehler;
+        EXPECT_FALSE(XlsxLesen(mappeSchreiben(ordner, "b.xlsx", {{"A1", 1}, {QString::fromLatin1(ref), 2}}), t, fehler))
+            << ref;
+        EXPECT_EQ(fehler, QStringLiteral("Die Arbeitsmappe enthält einen ungültigen Zellbezug: \"%1\".")
+                              .arg(QString::fromLatin1(ref)));
+        EXPECT_TRUE(t.Zeilen.isEmpty());
+    }
+}
+
+// 50,000 separators in the first line and 25,000 short lines (it padded every row to the first
+// line's width, past 3 GB): rows as read, the first line cut to 256 fields, and the notice.
+TEST(ImportGrenzen, TextdateiMitBreiterErsterZeile)
+{
+    QString text(50000, u';');
+    text += QStringLiteral("\n");
+    for (int i = 0; i < 25000; ++i)
+        text += QStringLiteral("a\n");
+    const TImportTabelle t = TextTabelleLesen(text, u';');
+    ASSERT_EQ(t.Zeilen.size(), 25001);
+    EXPECT_EQ(t.Zeilen[0].size(), 256);
+    EXPECT_EQ(t.Zeilen[1], (QStringList{"a"}));
+    EXPECT_EQ(t.Spalten, 256);
+    EXPECT_TRUE(t.Gekuerzt);
+    EXPECT_EQ(t.ZeilenImBlatt, 25001);
+    EXPECT_EQ(t.SpaltenImBlatt, 50001);
+    EXPECT_EQ(GrenzenHinweis(t).value(1), QStringLiteral("Sie hat 25001 Zeilen und 50001 Spalten; gelesen werden "
+                                                         "höchstens die ersten 65535 Zeilen und 256 Spalten."));
+
+    // more lines than the import takes: the first 65535
+    const TImportTabelle lang = TextTabelleLesen(QString(70000, u'\n'), u';');
+    EXPECT_EQ(lang.Zeilen.size(), 65535);
+    EXPECT_TRUE(lang.Gekuerzt);
+    EXPECT_EQ(lang.ZeilenImBlatt, 70000);
 }
 
 TEST(ImportArt, NurDieErsteSpalteMitGenauemText)

@@ -43,7 +43,7 @@ struct FormularUmgebung {
             return 0;
         });
         TWettkDef &w = WettkDaten(3);
-        w = TWettkDef();
+        Zuruecksetzen(w);
         w.Art = TWettkArt::Mannschaftsspiel;
         w.Wurf1 = 3;
         w.Wurf2 = 2;
@@ -61,7 +61,7 @@ struct FormularUmgebung {
     {
         BerichtAusgabeSetzen(nullptr);
         ModalAusfuehrenSetzen(nullptr);
-        WettkDaten(3) = TWettkDef();
+        Zuruecksetzen(WettkDaten(3));
         FormularDir.clear();
     }
 

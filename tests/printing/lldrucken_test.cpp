@@ -3,6 +3,7 @@
 #include "platform/report/berichtdesigner.h"
 #include "printing/lldrucken.h"
 
+#include <memory>
 #include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -14,7 +15,8 @@ namespace {
 QString feld(const TLLDrucken &ll, const QString &name) { return ll.Felder().value(name).Inhalt; }
 
 struct Wurfliste {
-    TWettkDef w;
+    std::unique_ptr<TWettkDef> wSpeicher = std::make_unique<TWettkDef>();
+    TWettkDef &w = *wSpeicher;
     TSpielerDef s;
     TLLDrucken ll;
     Wurfliste()

@@ -142,3 +142,72 @@ TEST(VarlinkLink, HauptprogrammSenderOhneRelayKehrtSofortZurueck)
     EXPECT_LT(t.elapsed(), 2000);
     Varlink::ServernameSetzen(QString());
 }
+
+// A frame announcing 0x7FFFFFFF bytes made the reader swallow the next 100,000 valid frames as
+// its data. A count above the frame limit ends the stream: nothing more is delivered from it.
+TEST(VarlinkRahmen, ZuGrosseBytezahlBeendetDenStrom)
+{
+    QByteArray kopf(Varlink::Kopflaenge, Qt::Uninitialized);
+    qToLittleEndian<quint32>(1, kopf.data());
+    qToLittleEndian<quint32>(0x7FFFFFFF, kopf.data() + 4);
+    QByteArray strom = Varlink::TextRahmen(3, QStringLiteral("davor")) + kopf;
+    for (int i = 0; i < 100000; ++i)
+        strom += Varlink::TextRahmen(5, QStringLiteral("20|Test"));
+    TVarlinkLeser leser;
+    leser.hinzufuegen(strom);
+    TVarlinkLeser::Auftrag a;
+    ASSERT_TRUE(leser.naechster(a));
+    EXPECT_EQ(a.daten, QByteArray("davor\0", 6));
+    EXPECT_FALSE(leser.naechster(a));
+    EXPECT_TRUE(leser.fehlerhaft());
+    EXPECT_EQ(leser.abgewiesenLaenge(), 0x7FFFFFFFu);
+    leser.hinzufuegen(Varlink::TextRahmen(5, QStringLiteral("20|Test")));
+    EXPECT_FALSE(leser.naechster(a));
+
+    // the largest count a frame may announce is still taken
+    TVarlinkLeser gross;
+    gross.hinzufuegen(Varlink::Rahmen(2, QByteArray(int(Varlink::MaxRahmenlaenge), 'x'))
+                      + Varlink::TextRahmen(5, QStringLiteral("20|Test")));
+    ASSERT_TRUE(gross.naechster(a));
+    EXPECT_EQ(a.laenge, Varlink::MaxRahmenlaenge);
+    ASSERT_TRUE(gross.naechster(a));
+    EXPECT_EQ(a.daten, QByteArray("20|Test\0", 8));
+    EXPECT_FALSE(gross.fehlerhaft());
+}
+
+// Over the link: the server closes that connection and says so; the next connection works.
+TEST(VarlinkLink, ZuGrosseBytezahlSchliesstNurDieseVerbindung)
+{
+    Varlink::ServernameSetzen(EindeutigerLinkname());
+    TVarlinkServer server;
+    QList<Empfangen> empfangen;
+    QList<quint32> abgewiesen;
+    QObject::connect(&server, &TVarlinkServer::auftrag, &server,
+                     [&](quint32 z, const QByteArray &d, quint32 l) { empfangen.append({z, d, l}); });
+    QObject::connect(&server, &TVarlinkServer::verbindungAbgewiesen, &server,
+                     [&](quint32 l) { abgewiesen.append(l); });
+    ASSERT_TRUE(server.starten(Varlink::Servername()));
+
+    QLocalSocket boese;
+    boese.connectToServer(Varlink::Servername());
+    ASSERT_TRUE(boese.waitForConnected(2000));
+    QByteArray kopf(Varlink::Kopflaenge, Qt::Uninitialized);
+    qToLittleEndian<quint32>(1, kopf.data());
+    qToLittleEndian<quint32>(0x7FFFFFFF, kopf.data() + 4);
+    QByteArray strom = kopf;
+    for (int i = 0; i < 1000; ++i)
+        strom += Varlink::TextRahmen(5, QStringLiteral("20|Test"));
+    boese.write(strom);
+    boese.flush();
+    ASSERT_TRUE(WartenBis([&] { return !abgewiesen.isEmpty(); }));
+    EXPECT_EQ(abgewiesen, (QList<quint32>{0x7FFFFFFFu}));
+    EXPECT_TRUE(WartenBis([&] { return boese.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_TRUE(empfangen.isEmpty());
+
+    TVarlinkSender sender;
+    EXPECT_TRUE(sender.senden(4, QStringLiteral("1|0|Aus")));
+    ASSERT_TRUE(WartenBis([&] { return empfangen.size() == 1; }));
+    EXPECT_EQ(empfangen[0].ziel, 4u);
+    EXPECT_EQ(empfangen[0].daten, QByteArray("1|0|Aus\0", 8));
+    Varlink::ServernameSetzen(QString());
+}

@@ -116,6 +116,8 @@ protected:
         kern->EinstellungenLaden();
         server = std::make_unique<TVarlinkServer>();
         QObject::connect(server.get(), &TVarlinkServer::auftrag, kern.get(), &TVarlinkKern::AuftragEinreihen);
+        QObject::connect(server.get(), &TVarlinkServer::verbindungAbgewiesen, kern.get(),
+                         &TVarlinkKern::VerbindungAbgewiesen);
         ASSERT_TRUE(server->starten(Varlink::Servername()));
         QObject::connect(kern.get(), &TVarlinkKern::beenden, kern.get(), [this] { ++beendet; });
     }

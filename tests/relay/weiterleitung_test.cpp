@@ -5,7 +5,9 @@
 #include "relay_fixture.h"
 
 #include <QFile>
+#include <QLocalSocket>
 #include <QThread>
+#include <QtEndian>
 
 namespace {
 
@@ -337,4 +339,34 @@ TEST_F(RelayTest, VerbindenBlockiertNicht)
     // Connected or failed, at the latest when the time-out is over.
     ASSERT_TRUE(WartenBis([&] { return kern->besetzt() == 0; }, 2000));
     EXPECT_TRUE(kern->warteschlange().leer());
+}
+
+// One frame announcing 0x7FFFFFFF bytes: that connection is closed and the send log says so;
+// the main program's next connection is forwarded as ever.
+TEST_F(RelayTest, ZuGrosserRahmenSchliesstDieVerbindungUndStehtImProtokoll)
+{
+    TestEmpfaenger anzeige;
+    zielSchreiben(17, QStringLiteral("127.0.0.1"), anzeige.port());   // display 2
+    starten();
+    protokollAn();
+    QLocalSocket boese;
+    boese.connectToServer(Varlink::Servername());
+    ASSERT_TRUE(boese.waitForConnected(2000));
+    QByteArray strom(Varlink::Kopflaenge, Qt::Uninitialized);
+    qToLittleEndian<quint32>(22, strom.data());
+    qToLittleEndian<quint32>(0x7FFFFFFF, strom.data() + 4);
+    for (int i = 0; i < 100000; ++i)
+        strom += Varlink::TextRahmen(22, QStringLiteral("20|Test"));
+    boese.write(strom);
+    boese.flush();
+    ASSERT_TRUE(WartenBis([&] { return kern->protokoll().anzahl() == 1; }));
+    const TProtokollzeile &z = kern->protokoll().zeilen().at(0);
+    EXPECT_EQ(z.Ziel, -1);
+    EXPECT_EQ(z.Text, QStringLiteral("Verbindung zum Hauptprogramm getrennt: ein Befehl mit 2147483647 Byte ist "
+                                     "länger als die höchstens 1048576 Byte eines Befehls"));
+    EXPECT_TRUE(WartenBis([&] { return boese.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_TRUE(kern->warteschlange().leer());
+
+    VarlinkAuftragSenden(nullptr, VarlinkInfoanzeige(2), QStringLiteral("20|Test"));
+    EXPECT_TRUE(anzeige.wartenAuf(QByteArrayLiteral("20|Test\r\n")));
 }

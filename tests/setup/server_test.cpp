@@ -79,7 +79,7 @@ protected:
     void spielAnlegen()
     {
         TWettkDef &w = WettkDaten(1);
-        w = TWettkDef();
+        Zuruecksetzen(w);
         WettkBelegt[1] = 1;
         w.Art = TWettkArt::Mannschaftsspiel;
         w.Mannschaftsliste[1] = 1;

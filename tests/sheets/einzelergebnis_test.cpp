@@ -15,7 +15,7 @@ constexpr quint16 W = 0x4000;
 
 void spiel(TWettkDef &w)
 {
-    w = TWettkDef();
+    Zuruecksetzen(w);
     w.Art = TWettkArt::Mannschaftsspiel;
     w.Wurf1 = 5;
     w.Wurf2 = 5;

@@ -21,7 +21,7 @@ TEST(Wurfliste, EreignisBuchstabenInFesterFolge)
 // A team game with one player who played sets 1 and 3.
 void spielAufbauen(TWettkDef &w)
 {
-    w = TWettkDef();
+    Zuruecksetzen(w);
     w.Art = TWettkArt::Mannschaftsspiel;
     w.Wurf1 = 15;
     w.Wurf2 = 15;

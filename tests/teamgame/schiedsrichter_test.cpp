@@ -62,7 +62,7 @@ TEST_F(ListenDialogTest, NeuAendernLoeschenUndUebernehmen)
     EXPECT_EQ(anzahl(), 2);
 
     auto w = &WettkDaten(1);
-    *w = TWettkDef();
+    Zuruecksetzen(*w);
     AktWettkNr = 1;
     QLineEdit name, lv;
     d.ZielName = &name;

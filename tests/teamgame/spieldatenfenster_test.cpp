@@ -16,6 +16,7 @@
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
+#include <memory>
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
@@ -35,7 +36,7 @@ protected:
     {
         DatenbankTest::SetUp();
         TWettkDef &w = WettkDaten(1);
-        w = TWettkDef();
+        Zuruecksetzen(w);
         w.Art = TWettkArt::Mannschaftsspiel;
         w.Mannschaftsliste[1] = 1;
         w.Mannschaftsliste[2] = 2;
@@ -52,7 +53,7 @@ protected:
         FensterZustandZuruecksetzen();
         SpieldatenDatenbankSetzen(nullptr);
         AktWettkNr = 0;
-        WettkDaten(1) = TWettkDef();
+        Zuruecksetzen(WettkDaten(1));
         DatenbankTest::TearDown();
     }
     // Types into the edit of player row `zeile` (1-20) on the team page.
@@ -587,7 +588,8 @@ TEST_F(SpieldatenFensterTest, SpielerzeileSetztGebdatumUndAnzeigenamen)
 
 TEST(SpielTitel, HeimGastOderSlotnummer)
 {
-    TWettkDef w;
+    const auto wSpeicher = std::make_unique<TWettkDef>();
+    TWettkDef &w = *wSpeicher;
     w.Mannschaftsliste[1] = 1;
     w.Mannschaftsliste[2] = 2;
     EXPECT_EQ(SpielTitel(w, 3), "Spiel 3");

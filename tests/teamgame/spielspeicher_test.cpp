@@ -18,7 +18,7 @@ protected:
     {
         DatenbankTest::SetUp();
         m_w = &WettkDaten(1);
-        *m_w = TWettkDef();
+        Zuruecksetzen(*m_w);
         m_w->Art = TWettkArt::Mannschaftsspiel;
         m_w->Mannschaftsliste[1] = 1;
         m_w->Mannschaftsliste[2] = 2;
@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        *m_w = TWettkDef();
+        Zuruecksetzen(*m_w);
         DatenbankTest::TearDown();
     }
     int zaehlen(const QString &sql)
@@ -138,7 +138,7 @@ TEST_F(SpielSpeicherTest, LesenMitUndOhneErgebnisse)
     dbs().Sql(TDbArt::Club, "UPDATE SPIEL SET WURFZEIT = NULL, DURCHL = NULL");
 
     TWettkDef &r = WettkDaten(2);
-    r = TWettkDef();
+    Zuruecksetzen(r);
     r.Mannschaftsliste[1] = 1;
     r.Mannschaftsliste[2] = 2;
     r.Spieler[2].Ergebnis1.VolleText.setText("0001");
@@ -155,7 +155,7 @@ TEST_F(SpielSpeicherTest, LesenMitUndOhneErgebnisse)
     EXPECT_EQ(r.Spielleiter.Ort, "Bonn");
     EXPECT_TRUE(r.Spieler[3].Foto.startsWith("\xFF\xD8"));
 
-    r = TWettkDef();
+    Zuruecksetzen(r);
     r.Mannschaftsliste[1] = 1;
     r.Mannschaftsliste[2] = 2;
     EXPECT_TRUE(SpieldatenLesen(db(), "Liga1", false, r, true));   // continues
@@ -166,7 +166,7 @@ TEST_F(SpielSpeicherTest, LesenMitUndOhneErgebnisse)
     EXPECT_EQ(r.Spieler[15].Name, "Gast5");
     for (int k = 1; k <= 20; ++k)
         EXPECT_EQ(r.Spieler[k].Heimspieler, k <= 10 ? 1 : 0) << k;
-    r = TWettkDef();
+    Zuruecksetzen(r);
 }
 
 // Taking over a SPIEL row: the slot's run flags and stale info lines go, header, info block and
@@ -190,7 +190,7 @@ TEST_F(SpielSpeicherTest, SpielLadenAusEinerListenzeile)
         SpieldatenSpeichern(db(), 1, false);
         dbs().Sql(TDbArt::Club, "DELETE FROM INFOBLOCK WHERE ZEILE = 5");
         TWettkDef &r = WettkDaten(2);
-        r = TWettkDef();
+        Zuruecksetzen(r);
         r.Art = TWettkArt::Einzelwettbewerb;
         r.SpielLaeuft = 1;
         r.Endstart2 = 1;
@@ -210,7 +210,7 @@ TEST_F(SpielSpeicherTest, SpielLadenAusEinerListenzeile)
         EXPECT_EQ(r.Spieler[15].Name, "Gast5");
         EXPECT_FLOAT_EQ(r.Mannschaften[1].TaP, f.tapHeim);
         EXPECT_FLOAT_EQ(r.Mannschaften[2].TaP, f.tapGast);
-        r = TWettkDef();
+        Zuruecksetzen(r);
     }
 }
 

@@ -65,7 +65,7 @@ protected:
         DatenbankTest::SetUp();
         FensterZustandZuruecksetzen();
         // Slot 1 holds a new team game with its home and guest team.
-        WettkDaten(1) = TWettkDef();
+        Zuruecksetzen(WettkDaten(1));
         w().Art = TWettkArt::Mannschaftsspiel;
         for (int team : {1, 2})
             w().Mannschaftsliste[team] = team;
@@ -80,7 +80,7 @@ protected:
         ModalAusfuehrenSetzen(nullptr);
         SpieldatenDatenbankSetzen(nullptr);
         AktWettkNr = 0;
-        WettkDaten(1) = TWettkDef();
+        Zuruecksetzen(WettkDaten(1));
         DatenbankTest::TearDown();
     }
     static TWettkDef &w() { return WettkDaten(1); }

@@ -239,11 +239,11 @@ TEST_F(ListenTest, SpielleiterAnVereinsmannschaftUndDateiSuche)
 
     // The competition files look the director up in the club database.
     TWettkDef &w = WettkDaten(1);
-    w = TWettkDef();
+    Zuruecksetzen(w);
     EXPECT_EQ(TSpielleiterSucheDb(&db()).Suchen(QStringLiteral("7"), w), QStringLiteral("Ina Leit"));
     EXPECT_EQ(w.Spielleiter.Ort, QStringLiteral("Ulm"));
     EXPECT_EQ(TSpielleiterSucheDb(nullptr).Suchen(QStringLiteral("7"), w), QString());
-    w = TWettkDef();
+    Zuruecksetzen(w);
 }
 
 TEST_F(ListenTest, HauptlisteBindenUndPositionieren)

@@ -36,7 +36,7 @@ protected:
         l->addWidget(landesverband);
         l->addWidget(nummer);
         w = &WettkDaten(1);
-        *w = TWettkDef();
+        Zuruecksetzen(*w);
         w->Schiedsrichter.Name = QStringLiteral("Vorher");
         w->Spielleiter.Name = QStringLiteral("Vorher");
         AktWettkNr = 1;
@@ -45,7 +45,7 @@ protected:
     {
         ModalAusfuehrenSetzen(nullptr);
         AktWettkNr = 0;
-        *w = TWettkDef();
+        Zuruecksetzen(*w);
         DatenbankTest::TearDown();
     }
     static int zeileVon(const QTableView *l, const QString &nummer)

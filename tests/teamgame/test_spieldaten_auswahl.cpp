@@ -31,7 +31,7 @@ class SpieldatenAuswahlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WettkDaten(1) = TWettkDef();
+        Zuruecksetzen(WettkDaten(1));
         w().Art = TWettkArt::Mannschaftsspiel;
         for (int team : {1, 2})
             w().Mannschaftsliste[team] = team;
@@ -47,7 +47,7 @@ protected:
         Werte = nullptr;
         ModalAusfuehrenSetzen(nullptr);
         AktWettkNr = 0;
-        WettkDaten(1) = TWettkDef();
+        Zuruecksetzen(WettkDaten(1));
     }
     static TWettkDef &w() { return WettkDaten(1); }
     // The pick-list window answers by taking its value `n` (0-based).

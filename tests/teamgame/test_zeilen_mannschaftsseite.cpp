@@ -48,7 +48,7 @@ protected:
         DatenbankTest::SetUp();
         // Slot 1 as a team game of six players a side: rows 1-20 are players 1-20.
         AktWettkNr = 1;
-        WettkDaten(1) = TWettkDef();
+        Zuruecksetzen(WettkDaten(1));
         w().Art = TWettkArt::Mannschaftsspiel;
         w().SpielerJeMannschaft = 6;
         for (int team : {1, 2})
@@ -70,7 +70,7 @@ protected:
         KopfAnsichten() = {};
         ChipkarteSchliessen();
         AktWettkNr = 0;
-        WettkDaten(1) = TWettkDef();
+        Zuruecksetzen(WettkDaten(1));
         FormSize = 0;
         DatenbankTest::TearDown();
     }

@@ -174,6 +174,42 @@ TEST(SpielAllgemein, KurzeListeUndFehlerhafteZahl)
     EXPECT_EQ(r->NaSaPOn, 0);
 }
 
+// The stored lists are checked like the competition files: a number outside its field's range
+// (throw time and sets per change 2147483647, live ticker 40000 minutes) refuses the list.
+TEST(SpielAllgemein, ZahlAusserhalbIhresBereichs)
+{
+    auto w = neuesSpiel();
+    const QStringList gut = SpielAllgemeinSchreiben(*w);
+    struct Fall {
+        int zeile;
+        const char *wert;
+    } faelle[] = {{5, "2147483647"}, {6, "2147483647"}, {5, "1000"}, {7, "6"},
+                  {3, "1,15,2,1000"}, {3, "-2,15,2,15"}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        QStringList zeilen = gut;
+        zeilen[f.zeile] = QString::fromLatin1(f.wert);
+        auto r = neuesSpiel();
+        try {
+            SpielAllgemeinLesen(*r, zeilen, true);
+            ADD_FAILURE() << "not refused";
+        } catch (const KonvertierungsFehler &e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Zeile %1: \"%2\" ist keine gültige ganze Zahl.").arg(f.zeile).arg(QString::fromLatin1(f.wert)));
+        }
+    }
+    w->LivetickerUpdate = 4321;
+    QStringList zeilen = SpielAllgemeinSchreiben(*w);
+    const qsizetype n = zeilen.indexOf(QStringLiteral("4321"));
+    ASSERT_GE(n, 0);
+    zeilen[n] = QStringLiteral("40000");
+    auto r = neuesSpiel();
+    EXPECT_THROW(SpielAllgemeinLesen(*r, zeilen, true), KonvertierungsFehler);
+    zeilen[n] = QStringLiteral("35791");
+    EXPECT_NO_THROW(SpielAllgemeinLesen(*r, zeilen, true));
+    EXPECT_EQ(r->LivetickerUpdate, 35791);
+}
+
 TEST(SpielAllgemein, MailEintragAbgeleitet)
 {
     VorwEmailBetreff = "Spielergebnis";

@@ -531,6 +531,91 @@ TEST_F(Einzeldatei, ZaehlerUeberDerGrenzeOeffnenNichts)
     EXPECT_TRUE(wkf::EinzelwettbewerbPruefen(gut, {}, 100).isEmpty());
 }
 
+// Numbers in a valid form but outside their field's range: line 67 (live-ticker minutes) 40000
+// overflowed the timer interval (minutes x 60,000 ms), sets per change and the throw time
+// 2147483647 overflowed the lane plan and the throw time in tenths. The file is refused with
+// the reader's message; nothing is opened.
+TEST_F(Einzeldatei, WerteAusserhalbIhresBereichsOeffnenNichts)
+{
+    TWettkDef &w = wettkampf(1, 1);
+    const QStringList gut = wkf::EinzelwettbewerbZeilen(w);
+    EXPECT_TRUE(wkf::EinzelwettbewerbPruefen(gut, {true, false}, 100).isEmpty());
+    struct Fall {
+        int zeile;
+        const char *wert;
+    } faelle[] = {
+        {66, "40000"},        // Liveticker: minutes beyond a 32-bit millisecond timer
+        {26, "2147483647"},   // SaetzeProWechsel
+        {25, "2147483647"},   // Wurfzeit (minutes)
+        {25, "1000"},         // more than the three digits of the preset
+        {23, "-2,25,0,25"},   // a throw kind below -1
+        {23, "0,1000,3,25"},  // more throws than the three digits
+        {28, "100"},          // seconds before a lane change: two digits
+        {52, "65536"},        // FTP port
+        {33, "51"},           // throws of a Sudden Victory
+        {75, "32"},           // screens of the large display
+        {131 + 104 + 4, "11"},   // players of a team
+        {131 + 29, "301"},    // a replaced starter's index
+        {131 + 34 + 5, "1e39"},  // set points beyond a float
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        QStringList z = gut;
+        z[f.zeile] = QString::fromLatin1(f.wert);
+        EXPECT_EQ(wkf::EinzelwettbewerbPruefen(z, {true, false}, 100),
+                  QStringLiteral("Zeile %1 der Wettkampfdatei enthält keinen gültigen Wert: \"%2\"")
+                      .arg(f.zeile + 1)
+                      .arg(QString::fromLatin1(f.wert)));
+    }
+    // through the load command: the notice, no slot
+    QStringList z = gut;
+    z[66] = QStringLiteral("40000");
+    dateiSchreiben(pfad("ticker.wkf"), z);
+    dialoge.leeren();
+    EXPECT_FALSE(EinzelwettbewerbLaden(pfad("ticker.wkf"), {true, false}));
+    EXPECT_EQ(AnzahlWettkaempfe, 1);
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("Zeile 67 der Wettkampfdatei enthält keinen gültigen Wert: \"40000\""));
+    // the edges of the ranges are taken
+    z = gut;
+    z[66] = QStringLiteral("35791");
+    z[26] = QStringLiteral("4");
+    z[25] = QStringLiteral("999");
+    z[23] = QStringLiteral("-1,999,9,0");
+    EXPECT_TRUE(wkf::EinzelwettbewerbPruefen(z, {true, false}, 100).isEmpty());
+    z[66] = QStringLiteral("-2147483648");   // any negative code: after every player change
+    EXPECT_TRUE(wkf::EinzelwettbewerbPruefen(z, {true, false}, 100).isEmpty());
+}
+
+TEST_F(Wettkampfdatei, SpielMitWertenAusserhalbIhresBereichsOeffnetNicht)
+{
+    spiel();
+    const QStringList gut = wkf::MannschaftsspielZeilen(*AktWettk());
+    EXPECT_TRUE(wkf::MannschaftsspielPruefen(gut, {true, false}).isEmpty());
+    struct Fall {
+        int zeile;
+        const char *wert;
+    } faelle[] = {
+        {28, "2147483647"},   // Wurfzeit
+        {29, "2147483647"},   // SaetzeProWechsel
+        {30, "6"},            // set mode
+        {18, "11"},           // players per team
+        {69, "40000"},        // Liveticker
+        {54, "35792"},        // WebLive
+        {152, "256"},         // Durchgang, a byte
+        {104 + 65 + 30 + 7, "17"},   // the lane of a set
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        QStringList z = gut;
+        z[f.zeile] = QString::fromLatin1(f.wert);
+        EXPECT_EQ(wkf::MannschaftsspielPruefen(z, {true, false}),
+                  QStringLiteral("Zeile %1 der Wettkampfdatei enthält keinen gültigen Wert: \"%2\"")
+                      .arg(f.zeile + 1)
+                      .arg(QString::fromLatin1(f.wert)));
+    }
+}
+
 // The forms are German whatever locale the machine runs under.
 TEST_F(Einzeldatei, GleicheBytesUnterJedemLocale)
 {

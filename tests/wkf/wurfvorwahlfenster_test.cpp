@@ -7,6 +7,7 @@
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
+#include <memory>
 #include <QComboBox>
 #include <QMenu>
 #include <QLineEdit>
@@ -126,7 +127,9 @@ TEST_F(Wurfvorwahlfenster, NeuSpeichertUndDoppelterNameWirdAbgelehnt)
     EXPECT_TRUE(f->EditorOk());
     EXPECT_EQ(f->Status->currentMessage().left(10), QStringLiteral("3 Einträge"));
 
-    TWettkDef w;
+    const auto wSpeicher = std::make_unique<TWettkDef>();
+
+    TWettkDef &w = *wSpeicher;
     ASSERT_TRUE(WurfvorwahlLaden(w, QStringLiteral("Kranz 60")));
     EXPECT_EQ(w.Wurfwahl2, 6);
     EXPECT_EQ(w.WurfAbr2, 3);
@@ -179,7 +182,8 @@ TEST_F(Wurfvorwahlfenster, AusschneidenUndEinfuegenVerliertDieBahnliste)
     EXPECT_EQ(f->EBezeichnung->text(), QStringLiteral("200 Wurf"));
     EXPECT_EQ(f->CBahnen->count(), 0);
     EXPECT_TRUE(f->EditorOk());
-    TWettkDef w;
+    const auto wSpeicher = std::make_unique<TWettkDef>();
+    TWettkDef &w = *wSpeicher;
     ASSERT_TRUE(WurfvorwahlLaden(w, QStringLiteral("200 Wurf")));
     EXPECT_EQ(w.Wurfwahl2, 3);
     EXPECT_EQ(w.Wurf2, 25);
@@ -228,7 +232,8 @@ TEST_F(Wurfvorwahlfenster, ImportOhneHinzufuegenBehaeltBahnlisten)
     EXPECT_FALSE(WurfvorwahlVorhanden(QStringLiteral("120 Wurf")));
     EXPECT_EQ(bahnen("120 Wurf"), QStringList{QStringLiteral("Bahn 5 und 6")}) << "lane lists stay";
     EXPECT_EQ(bahnen("200 Wurf").size(), 2) << "a re-imported preset finds its old lane list";
-    TWettkDef w;
+    const auto wSpeicher = std::make_unique<TWettkDef>();
+    TWettkDef &w = *wSpeicher;
     ASSERT_TRUE(WurfvorwahlLaden(w, QStringLiteral("Neu 40")));
     EXPECT_EQ(w.Wurfwahl1, 3);
     EXPECT_EQ(w.Wurf1, 40);
