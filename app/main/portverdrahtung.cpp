@@ -25,6 +25,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/port.h"
 #include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/info.h"
 #include "foundation/ui/ports.h"
 #include "foundation/ui/uebersetzung.h"
@@ -267,6 +268,26 @@ public:
     }
 };
 
+// The control centre's slot buttons and the main window's slot choice.
+class TSlotAuswahlHauptfenster : public ISlotAuswahl {
+public:
+    TSlotAuswahl Abfrage(int slot) override
+    {
+        TSlotAuswahl a;
+        if (slot >= 1 && slot <= 6 && WettkBelegt[slot]) {
+            a.Knopf = true;
+            a.Ausgewaehlt = slot == AktWettkNr;
+            a.Art = static_cast<int>(WettkDaten(slot).Art);
+        }
+        return a;
+    }
+    void WettkampfAuswaehlen(int slot) override
+    {
+        if (Main)
+            Main->WettkampfAuswaehlen(slot);
+    }
+};
+
 } // namespace
 
 void PortsInstallieren()
@@ -282,6 +303,8 @@ void PortsInstallieren()
     InfoAnmeldung.Setzen(&infoAnmeldung);
     static TListenfilterDatenliste listenfilter;
     Listenfilter.Setzen(&listenfilter);
+    static TSlotAuswahlHauptfenster slotAuswahl;
+    SlotAuswahl.Setzen(&slotAuswahl);
 
     // data: the settings read
     static TProgrammEinstellungenHauptfenster programm;

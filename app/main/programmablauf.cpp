@@ -117,22 +117,6 @@ void hooksVerbinden()
     TEnginePorts p = EnginePorts();
     p.ansicht = &ansicht;
     EnginePortsSetzen(p);
-
-    SlotAuswahlRegistrieren(
-        [](int slot) {
-            TSlotAuswahl a;
-            if (slot >= 1 && slot <= 6 && WettkBelegt[slot]) {
-                a.Knopf = true;
-                a.Ausgewaehlt = slot == AktWettkNr;
-                a.Art = static_cast<int>(WettkDaten(slot).Art);
-            }
-            return a;
-        },
-        [](int slot) {
-            if (Main)
-                Main->WettkampfAuswaehlen(slot);
-        });
-
     BefehleRegistrieren();
     UntersystemeVerbinden();
 }

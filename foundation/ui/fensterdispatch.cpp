@@ -28,8 +28,6 @@ struct Register {
     std::map<quint16, TKindFabrik> fabriken;
     std::map<quint16, std::function<void()>> kopf;
     std::map<quint16, TKindFenster *> fenster;
-    std::function<TSlotAuswahl(int)> slotAbfrage;
-    std::function<void(int)> wettkampfAuswaehlen;
     struct Dialog {
         TDialogFabrik fabrik;
         std::function<void(QDialog *, int)> seite;
@@ -166,22 +164,15 @@ TAktivWahl AktivesFensterWaehlen(quint16 offene, quint16 aktiv, const std::array
     return {aktiv, 0};
 }
 
-void SlotAuswahlRegistrieren(std::function<TSlotAuswahl(int)> abfrage, std::function<void(int)> wettkampfAuswaehlen)
-{
-    reg().slotAbfrage = std::move(abfrage);
-    reg().wettkampfAuswaehlen = std::move(wettkampfAuswaehlen);
-}
-
 void AktivesFensterNeuBestimmen()
 {
     std::array<TSlotAuswahl, 6> plaetze{};
-    if (reg().slotAbfrage)
-        for (int i = 0; i < 6; ++i)
-            plaetze[static_cast<size_t>(i)] = reg().slotAbfrage(i + 1);
+    for (int i = 0; i < 6; ++i)
+        plaetze[static_cast<size_t>(i)] = SlotAuswahl->Abfrage(i + 1);
     const TAktivWahl w = AktivesFensterWaehlen(OffeneFenster, AktivesFenster, plaetze);
     AktivesFenster = w.Aktiv;
-    if (w.Slot > 0 && reg().wettkampfAuswaehlen)
-        reg().wettkampfAuswaehlen(w.Slot);
+    if (w.Slot > 0)
+        SlotAuswahl->WettkampfAuswaehlen(w.Slot);
 }
 
 void AktivesFensterZeigen()

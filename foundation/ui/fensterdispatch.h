@@ -4,6 +4,7 @@
 // active one after a close, and the dialog routines of the option dialogs that live only while
 // shown. The foundation links no subsystem: each subsystem registers the factory of its kinds
 // and dialogs at start-up.
+#include "foundation/port.h"
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -98,9 +99,21 @@ struct TAktivWahl {
 // results, addresses, appointments, bookings.
 TAktivWahl AktivesFensterWaehlen(quint16 offene, quint16 aktiv, const std::array<TSlotAuswahl, 6> &plaetze);
 
-// The control centre's view of the plaetze and its selection (registered by the main window).
-void SlotAuswahlRegistrieren(std::function<TSlotAuswahl(int slot)> abfrage,
-                             std::function<void(int slot)> wettkampfAuswaehlen);
+// The control centre's view of the slots and its selection (the main window).
+class ISlotAuswahl {
+public:
+    virtual ~ISlotAuswahl() = default;
+    virtual TSlotAuswahl Abfrage(int slot) = 0;
+    virtual void WettkampfAuswaehlen(int slot) = 0;
+};
+
+class TSlotAuswahlFehlt : public ISlotAuswahl {
+public:
+    TSlotAuswahl Abfrage(int) override { return {}; }
+    void WettkampfAuswaehlen(int) override {}
+};
+
+inline TPort<ISlotAuswahl, TSlotAuswahlFehlt> SlotAuswahl{"SlotAuswahl"};
 void AktivesFensterNeuBestimmen();
 void AktivesFensterZeigen();
 

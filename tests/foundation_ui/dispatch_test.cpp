@@ -112,7 +112,6 @@ TEST_F(DispatchTest, NachDemSchliessenWirdDasTeamfensterMitSeinerSeiteGezeigt)
     Kind *team = fenster.back().get();
     AufgabenFensterZeigen(2);
     AdressenFensterZeigen(1);
-    SlotAuswahlRegistrieren({}, {});
     fenster.pop_back();   // the address window closes
     AktivesFenster = 0;
     AktivesFensterNeuBestimmen();
@@ -122,16 +121,18 @@ TEST_F(DispatchTest, NachDemSchliessenWirdDasTeamfensterMitSeinerSeiteGezeigt)
     EXPECT_EQ(team->seite, 1);
     EXPECT_EQ(erzeugt, 3);
 
-    int gewaehlt = 0;
+    struct TAuswahl : ISlotAuswahl {
+        int gewaehlt = 0;
+        TSlotAuswahl Abfrage(int s) override { return s == 5 ? TSlotAuswahl{true, true, 1} : TSlotAuswahl{}; }
+        void WettkampfAuswaehlen(int s) override { gewaehlt = s; }
+    } auswahl;
     registrieren(faSpieldaten);
     SpieldatenFensterZeigen(1);
-    SlotAuswahlRegistrieren([](int s) { return s == 5 ? TSlotAuswahl{true, true, 1} : TSlotAuswahl{}; },
-                            [&](int s) { gewaehlt = s; });
+    TPortErsatz ersatz(SlotAuswahl, &auswahl);
     AktivesFenster = 0;
     AktivesFensterNeuBestimmen();
     EXPECT_EQ(AktivesFenster, faSpieldaten);
-    EXPECT_EQ(gewaehlt, 5);
-    SlotAuswahlRegistrieren({}, {});
+    EXPECT_EQ(auswahl.gewaehlt, 5);
 }
 
 TEST_F(DispatchTest, DialogeWerdenFreigegebenAuchBeimFehler)
