@@ -3,6 +3,7 @@
 #include "fuzzziel.h"
 
 #include "display_program/befehle.h"
+#include "displays/anzeigeempfang.h"
 #include "display_program/befehlsserver.h"
 #include "display_program/empfangspuffer.h"
 
@@ -11,37 +12,6 @@
 #include <QTcpSocket>
 
 namespace {
-
-class TStilleAktionen : public TAnzeigeAktionen {
-public:
-    void VideoBeenden() override {}
-    void BildschirmTimerStoppen() override {}
-    void BildschirmTimerStarten() override {}
-    void BildschirmTimerNeustarten() override {}
-    void TeamtafelNachVorne() override {}
-    void EinzeltafelNachVorne() override {}
-    void EinzeltafelLeeren() override {}
-    void AnzeigeAus() override {}
-    void WechselTimerSetzen(bool, int) override {}
-    void AnzeigeEinstellungenLaden() override {}
-    void EinzelergebnisAnzeigen() override {}
-    void ErgebnistafelAnzeigen() override {}
-    void SpielerzeileAnzeigen(int) override {}
-    void WerbungEin() override {}
-    void WerbungAus() override {}
-    void BildwerbungBefehl(int) override {}
-    void TextwerbungBefehl(int) override {}
-    void WebwerbungBefehl(int, int) override {}
-    bool LaufschriftDateiLaden(QStringList &) override { return false; }
-    bool TeamtafelSichtbar() const override { return false; }
-    void LaufschriftEin(const QStringList &, const QString &, int, qint32, bool, bool, qint32) override {}
-    void LaufschriftAus() override {}
-    bool SystemAusschalten(bool) override { return false; }
-    void ProgrammBeenden() override {}
-    void FernwartungStarten() override {}
-    void FernwartungBeenden() override {}
-    void TestAnzeigen() override {}
-};
 
 struct TServer {
     TEmpfangspuffer puffer;
