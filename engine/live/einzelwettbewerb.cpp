@@ -186,13 +186,7 @@ void EinzelBahnBereit(int bahn)
             alleBereit = false;
     });
     w.BahnAktiv[bahn] = 1;
-    int nr = w.BahnStarter[bahn];
-    for (int glied = 0; glied < 2; ++glied) {
-        TSpielerDef *x = ListenSpielerSicher(w, nr);
-        if (!x || x->Ersatz == 0)
-            break;
-        nr = x->Ersatz;
-    }
+    const int nr = KettenEnde(w, w.BahnStarter[bahn], Kettenglied::Ersatz);
     if (TSpielerDef *s = ListenSpielerSicher(w, nr)) {
         b.Spieler = nr;
         b.Spielerindex = s->Nummer != 0 ? s->Nummer : nr;

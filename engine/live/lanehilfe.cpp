@@ -41,11 +41,7 @@ namespace {
 template <typename F>
 void kette(TWettkDef &w, TSpielerDef &s, F f)
 {
-    TSpielerDef *x = &s;
-    for (int glied = 0; x && glied < 3; ++glied) {
-        f(*x);
-        x = ListenSpielerSicher(w, x->Ersetzt);
-    }
+    KetteDurchlaufen(w, &s, Kettenglied::Ersetzt, f);
 }
 
 void zeichenSetzen(FixText<51> &t, int p, char c)

@@ -42,17 +42,7 @@ int teamnummer(const TBahnZustand &b, const TSpielerDef &s)
 }
 
 // The last player reached from a line-up index through ErsetztDurch (at most two links).
-int aktuellerSpieler(TWettkDef &w, int index)
-{
-    int nr = index;
-    for (int glied = 0; glied < 2; ++glied) {
-        TSpielerDef *s = ListenSpielerSicher(w, nr);
-        if (!s || s->Ersatz == 0)
-            break;
-        nr = s->Ersatz;
-    }
-    return nr;
-}
+int aktuellerSpieler(TWettkDef &w, int index) { return KettenEnde(w, index, Kettenglied::Ersatz); }
 
 void statusSetzen(TWettkDef &w, TWettkStatus s) { WettkampfStatusSetzen(&w, s); }
 
@@ -411,8 +401,7 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
     const int n = std::clamp<int>(s->AktSatzNr, 1, 4);
     // The chain from its earliest player: the throws of set n run through its members in order.
     std::vector<TSpielerDef *> kette;
-    for (TSpielerDef *x = s; x && kette.size() < 3; x = ListenSpielerSicher(w, x->Ersetzt))
-        kette.insert(kette.begin(), x);
+    KetteDurchlaufen(w, s, Kettenglied::Ersetzt, [&](TSpielerDef &x) { kette.insert(kette.begin(), &x); });
     int position = 0;
     for (TSpielerDef *x : kette) {
         const TSatzDef &satz = x->AktiverBlock().Satz[n];
@@ -433,11 +422,7 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
     if (!einzel)
         s->Heimspieler = w.Lanebits[bahn] <= 10;
     b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
-    for (TSpielerDef *x = s; x; x = ListenSpielerSicher(w, x->Ersetzt)) {
-        b.Wurfzeit = x->Zustand;
-        if (x->Ersetzt == 0 || x == kette.front())
-            break;
-    }
+    b.Wurfzeit = kette.front()->Zustand;
     if (einzel && b.Wurfzeit == 0)
         b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
     BahnTexteSetzen(bahn);

@@ -17,27 +17,13 @@ TWettkDef *slotVonBahn(int bahn)
     return (nr >= 1 && nr <= AnzahlSlots) ? &WettkDaten(nr) : nullptr;
 }
 
-// Back through the substitute links to the line-up player (at most two links).
-int stammspieler(TWettkDef &w, int nr)
-{
-    for (int glied = 0; glied < 2; ++glied) {
-        TSpielerDef *s = ListenSpielerSicher(w, nr);
-        if (!s || s->Ersetzt == 0)
-            break;
-        nr = s->Ersetzt;
-    }
-    return nr;
-}
+int stammspieler(TWettkDef &w, int nr) { return KettenEnde(w, nr, Kettenglied::Ersetzt); }
 
-// The player and his substitutes (forward links, at most two).
+// The player and his substitutes.
 template <typename F>
 void kette(TWettkDef &w, int nr, F f)
 {
-    TSpielerDef *s = ListenSpielerSicher(w, nr);
-    for (int glied = 0; s && glied < 3; ++glied) {
-        f(*s);
-        s = ListenSpielerSicher(w, s->Ersatz);
-    }
+    KetteDurchlaufen(w, ListenSpielerSicher(w, nr), Kettenglied::Ersatz, f);
 }
 
 int saetze(const TWettkDef &w) { return std::clamp(w.SaetzeProWechsel, 0, 4); }
