@@ -1,5 +1,6 @@
 #include "engine/run/punkte.h"
 
+#include "engine/live/lanehilfe.h"
 #include "engine/ports.h"
 #include "engine/scoring/rang.h"
 #include "foundation/spieltexte.h"
@@ -9,14 +10,6 @@
 #include "data/settings/einstellungen.h"
 
 namespace {
-TWettkDef *slotVonBahn(int bahn)
-{
-    if (bahn < 1 || bahn > BahnenMax)
-        return nullptr;
-    const int nr = Bahnen[bahn].Wettk;
-    return (nr >= 1 && nr <= AnzahlSlots) ? &WettkDaten(nr) : nullptr;
-}
-
 int stammspieler(TWettkDef &w, int nr) { return KettenEnde(w, nr, Kettenglied::Ersetzt); }
 
 // The player and his substitutes.
@@ -57,7 +50,7 @@ int PartnerBahn(const TWettkDef &w, int bahn)
 
 void SatzpunkteBahnpaar(int bahn)
 {
-    TWettkDef *p = slotVonBahn(bahn);
+    TWettkDef *p = Live::SlotVonBahn(bahn);
     if (!p)
         return;
     TWettkDef &w = *p;
@@ -97,7 +90,7 @@ void SuddenVictoryPunkteBerechnen(TWettkDef &w)
 
 void SatzpunkteBahnpaarSenden(int bahn)
 {
-    TWettkDef *p = slotVonBahn(bahn);
+    TWettkDef *p = Live::SlotVonBahn(bahn);
     if (!p || !p->Satzpunkte)
         return;
     TWettkDef &w = *p;
@@ -250,7 +243,7 @@ void TabellenpunkteBerechnen(TWettkDef &w)
 
 void SuddenVictoryPruefen(int bahn)
 {
-    TWettkDef *p = slotVonBahn(bahn);
+    TWettkDef *p = Live::SlotVonBahn(bahn);
     if (!p)
         return;
     TWettkDef &w = *p;
