@@ -569,13 +569,11 @@ void EinzelSuddenVictoryGesamtPruefen(int slot)
 
 void EinzelSatzpunkteBahnpaar(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
+    int partner = 0;
+    TWettkDef *p = Bahnpaar(bahn, partner);
     if (!p)
         return;
     TWettkDef &w = *p;
-    const int partner = PartnerBahn(w, bahn);
-    if (partner < 1 || partner > BahnenMax)
-        return;
     // A lane whose partner plays nothing this round has no duel.
     if (!w.BahnAktiv[bahn] || !w.BahnAktiv[partner] || Bahnen[partner].Wettk != Bahnen[bahn].Wettk)
         return;
@@ -590,11 +588,11 @@ void EinzelSatzpunkteBahnpaar(int bahn)
             satz->Holz = eigen > fremd ? eigen - fremd : 0;
         TErgebnisDef &e = s.AktiverBlock();
         if (s.SuddenVictoryTotal) {
-            e.SaP = eigen > fremd ? 2.0f : (eigen == fremd ? 1.0f : 0.0f);
+            e.SaP = 2.0f * Paarpunkte(eigen, fremd);
             return;
         }
         if (satz)
-            satz->SaP = eigen > fremd ? 1.0f : (eigen == fremd ? 0.5f : 0.0f);
+            satz->SaP = Paarpunkte(eigen, fremd);
         float summe = 0;
         for (int n = 1; n <= std::clamp<int>(s.AktSatzNr, 0, 4); ++n)
             summe += e.Satz[n].SaP;

@@ -31,15 +31,8 @@ bool tafelGueltig(const TWettkDef &w, int bahn)
 
 void verteilen(float &a, float &b, int pinsA, int pinsB)
 {
-    if (pinsA < pinsB) {
-        a = 0.0f;
-        b = 1.0f;
-    } else if (pinsA > pinsB) {
-        a = 1.0f;
-        b = 0.0f;
-    } else {
-        a = b = 0.5f;
-    }
+    a = Paarpunkte(pinsA, pinsB);
+    b = Paarpunkte(pinsB, pinsA);
 }
 } // namespace
 
@@ -48,15 +41,24 @@ int PartnerBahn(const TWettkDef &w, int bahn)
     return ((bahn - w.ErsteBahn) % 2 == 0) ? bahn + 1 : bahn - 1;
 }
 
+TWettkDef *Bahnpaar(int bahn, int &partner)
+{
+    TWettkDef *w = Live::SlotVonBahn(bahn);
+    if (!w)
+        return nullptr;
+    partner = PartnerBahn(*w, bahn);
+    return partner >= 1 && partner <= BahnenMax ? w : nullptr;
+}
+
+float Paarpunkte(int eigen, int fremd) { return eigen > fremd ? 1.0f : (eigen == fremd ? 0.5f : 0.0f); }
+
 void SatzpunkteBahnpaar(int bahn)
 {
-    TWettkDef *p = Live::SlotVonBahn(bahn);
+    int partner = 0;
+    TWettkDef *p = Bahnpaar(bahn, partner);
     if (!p)
         return;
     TWettkDef &w = *p;
-    const int partner = PartnerBahn(w, bahn);
-    if (partner < 1 || partner > BahnenMax)
-        return;
     const int pinsL = Bahnen[bahn].Gesamt;
     const int pinsP = Bahnen[partner].Gesamt;
 
