@@ -178,20 +178,10 @@ void EinzelBahnBereit(int bahn)
     TWettkDef &w = *p;
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
-    BahnErgebnisLoeschen(bahn);
-    b.Bereit = true;
-    bool alleBereit = true;
-    BlockBahnen(w, [&](int l) {
-        if (w.BahnStarter[l] != 0 && !Bahnen[l].Bereit)
-            alleBereit = false;
-    });
-    w.BahnAktiv[bahn] = 1;
-    const int nr = KettenEnde(w, w.BahnStarter[bahn], Kettenglied::Ersatz);
-    if (TSpielerDef *s = ListenSpielerSicher(w, nr)) {
-        b.Spieler = nr;
-        b.Spielerindex = s->Nummer != 0 ? s->Nummer : nr;
-        s->Stammspieler = w.BahnStarter[bahn];
-        s->Bahn = static_cast<quint8>(bahn);
+    TSpielerDef *s = BahnBereitBinden(w, bahn, w.BahnStarter[bahn]);
+    const bool alleBereit = AlleBereit(w, w.BahnStarter);
+    if (s) {
+        b.Spielerindex = s->Nummer != 0 ? s->Nummer : b.Spieler;
         if (TMannschaftDef *m = w.MannschaftVon(*s))
             m->Flags5 = 1;
     }
@@ -267,23 +257,10 @@ void EinzelwettbewerbBeginn(int slot)
     if (!p)
         return;
     TWettkDef &w = *p;
-    TEnginePorts &ports = EnginePorts();
-    w.Spielbeginn = delphitime::fromTime(Uhr::jetzt().time());
-    w.Spielende = 0;
-    w.BahnwechselLaeuft = 0;
-    w.Gestoppt = 0;
-    w.InfoanzWert = 0;
-    w.SpielLaeuft = 1;
-    w.Phase = WettkPhase::BahnenBereit;
-    ports.anzeige->NamenanzeigeEinschalten(slot);
-    ports.anzeige->GrossanzeigeEinschalten(slot);
-    ports.anzeige->MonitoranzeigeEinschalten(slot);
-    ports.anzeige->InfoanzeigeEinschalten(slot);
-    ports.ansicht->PanelAktualisieren(slot);
-    WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
-    ProtokollBahn("Wettkampfbeginn Bahn ", w.ErsteBahn);
-    UploadsBeginn(w, slot);
-    WurfblattFragen(w);
+    SpielBeginnen(w, slot, false, [&] {
+        WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
+        ProtokollBahn("Wettkampfbeginn Bahn ", w.ErsteBahn);
+    });
 }
 
 void EinzelSatzbeginnBahn(int bahn)

@@ -41,9 +41,6 @@ int teamnummer(const TBahnZustand &b, const TSpielerDef &s)
     return s.Heimspieler ? b.Spielerindex : b.Spielerindex - 10;
 }
 
-// The last player reached from a line-up index through ErsetztDurch (at most two links).
-int aktuellerSpieler(TWettkDef &w, int index) { return KettenEnde(w, index, Kettenglied::Ersatz); }
-
 void statusSetzen(TWettkDef &w, TWettkStatus s) { WettkampfStatusSetzen(&w, s); }
 
 void panel(int slot) { EnginePorts().ansicht->PanelAktualisieren(slot); }
@@ -163,23 +160,10 @@ void MannschaftBahnBereit(int bahn)
     TWettkDef &w = *p;
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
-    BahnErgebnisLoeschen(bahn);
-    b.Bereit = true;
-    bool alleBereit = true;
-    BlockBahnen(w, [&](int l) {
-        if (w.Lanebits[l] != 0 && !Bahnen[l].Bereit)
-            alleBereit = false;
-    });
-    w.BahnAktiv[bahn] = 1;
-    const int index = w.Lanebits[bahn];
-    const int nr = aktuellerSpieler(w, index);
-    TSpielerDef *s = ListenSpielerSicher(w, nr);
-    if (s) {
-        b.Spieler = nr;
+    TSpielerDef *s = BahnBereitBinden(w, bahn, w.Lanebits[bahn]);
+    const bool alleBereit = AlleBereit(w, w.Lanebits);
+    if (s)
         b.Spielerindex = s->Nummer;
-        s->Stammspieler = index;
-        s->Bahn = static_cast<quint8>(bahn);
-    }
     const int v = steuerung();
     const int ziel = v == 1 ? w.ErsteBahn : bahn;
     if (!w.SpielLaeuft || b.FortsetzenNachProbe)
@@ -235,27 +219,13 @@ void MannschaftsspielBeginn(int slot)
     if (!p)
         return;
     TWettkDef &w = *p;
-    TEnginePorts &ports = EnginePorts();
-    w.Spielbeginn = jetztZeit();
-    w.Spielende = 0;
-    w.BahnwechselLaeuft = 0;
-    w.Gestoppt = 0;
-    w.InfoanzWert = 0;
-    w.SpielLaeuft = 1;
-    w.Phase = WettkPhase::BahnenBereit;
-    ports.anzeige->MannschaftsanzeigeEinschalten(slot);
-    ports.anzeige->NamenanzeigeEinschalten(slot);
-    ports.anzeige->GrossanzeigeEinschalten(slot);
-    ports.anzeige->MonitoranzeigeEinschalten(slot);
-    ports.anzeige->InfoanzeigeEinschalten(slot);
-    panel(slot);
-    statusSetzen(w, TWettkStatus::Starten);
-    BlockBahnen(w, [&](int l) {
-        if (w.BahnAktiv[l])
-            ProtokollBahn("Spielbeginn Bahn ", l);
+    SpielBeginnen(w, slot, true, [&] {
+        statusSetzen(w, TWettkStatus::Starten);
+        BlockBahnen(w, [&](int l) {
+            if (w.BahnAktiv[l])
+                ProtokollBahn("Spielbeginn Bahn ", l);
+        });
     });
-    UploadsBeginn(w, slot);
-    WurfblattFragen(w);
 }
 
 // ---------------------------------------------------------------- sets
