@@ -272,20 +272,11 @@ void EinzelSatzbeginnBahn(int bahn)
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
     w.SpielLaeuft = 1;
-    b.Zustand = 2;
-    b.WurfGedruckt.fill(false);
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
-    if (b.FortsetzenNachProbe) {
-        BahnSatzFortsetzenArt(bahn, probe);
-        return;
-    }
-    TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
+    TSpielerDef *s = SatzBeginnen(w, bahn, probe, BahnSatzFortsetzenArt);
     if (!s)
         return;
     b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
-    b.SatzBeendet = false;
-    b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
-    BahnTexteSetzen(bahn);
     const int v = steuerung();
     const auto w1 = static_cast<std::uint8_t>(w.Wurf1), w2 = static_cast<std::uint8_t>(w.Wurf2),
                wz = static_cast<std::uint8_t>(w.Wurfzeit);

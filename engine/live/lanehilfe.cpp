@@ -180,6 +180,24 @@ TSpielerDef *BahnBereitBinden(TWettkDef &w, int bahn, int index)
     return s;
 }
 
+TSpielerDef *SatzBeginnen(TWettkDef &w, int bahn, bool probe, void (*fortsetzen)(int, bool))
+{
+    TBahnZustand &b = Bahnen[bahn];
+    b.Zustand = 2;
+    b.WurfGedruckt.fill(false);
+    if (b.FortsetzenNachProbe) {
+        fortsetzen(bahn, probe);
+        return nullptr;
+    }
+    TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
+    if (!s)
+        return nullptr;
+    b.SatzBeendet = false;
+    b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
+    BahnTexteSetzen(bahn);
+    return s;
+}
+
 void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::function<void()> &art)
 {
     TEnginePorts &ports = EnginePorts();

@@ -69,6 +69,10 @@ bool AlleBereit(const TWettkDef &w, const A &starter)
 // first when `mannschaftsanzeige`), the panel, then `art` (status and log of the kind), the
 // uploads and the throw-sheet question.
 void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::function<void()> &art);
+// A set begins on a lane: state 2, its printed marks cleared; a lane back from practice goes on
+// with `fortsetzen`, else the lane gets its player's chain total and its texts. Returns the
+// player of a set that starts afresh.
+TSpielerDef *SatzBeginnen(TWettkDef &w, int bahn, bool probe, void (*fortsetzen)(int, bool));
 // Every lane of the block that plays this round runs its set.
 bool AlleAktivenSpielen(const TWettkDef &w);
 // Closes the correction window when it is open (bahn 0) or shows the lane.

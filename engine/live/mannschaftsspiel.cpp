@@ -239,20 +239,11 @@ void MannschaftSatzbeginnBahn(int bahn)
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
     b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
-    b.Zustand = 2;
-    b.WurfGedruckt.fill(false);
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
-    if (b.FortsetzenNachProbe) {
-        MannschaftBahnSatzFortsetzen(bahn, probe);
-        return;
-    }
-    TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
+    TSpielerDef *s = SatzBeginnen(w, bahn, probe, MannschaftBahnSatzFortsetzen);
     if (!s)
         return;
-    b.SatzBeendet = false;
     s->Heimspieler = w.Lanebits[bahn] <= 10;
-    b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
-    BahnTexteSetzen(bahn);
     const int v = steuerung();
     const auto w1 = static_cast<std::uint8_t>(w.Wurf1), w2 = static_cast<std::uint8_t>(w.Wurf2),
                wz = static_cast<std::uint8_t>(w.Wurfzeit), sd = static_cast<std::uint8_t>(seite(w, *s));
