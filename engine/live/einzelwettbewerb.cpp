@@ -178,26 +178,10 @@ void EinzelBahnBereit(int bahn)
     TWettkDef &w = *p;
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
-    BahnErgebnisLoeschen(bahn);
-    b.Bereit = true;
-    bool alleBereit = true;
-    BlockBahnen(w, [&](int l) {
-        if (w.BahnStarter[l] != 0 && !Bahnen[l].Bereit)
-            alleBereit = false;
-    });
-    w.BahnAktiv[bahn] = 1;
-    int nr = w.BahnStarter[bahn];
-    for (int glied = 0; glied < 2; ++glied) {
-        TSpielerDef *x = ListenSpielerSicher(w, nr);
-        if (!x || x->Ersatz == 0)
-            break;
-        nr = x->Ersatz;
-    }
-    if (TSpielerDef *s = ListenSpielerSicher(w, nr)) {
-        b.Spieler = nr;
-        b.Spielerindex = s->Nummer != 0 ? s->Nummer : nr;
-        s->Stammspieler = w.BahnStarter[bahn];
-        s->Bahn = static_cast<quint8>(bahn);
+    TSpielerDef *s = BahnBereitBinden(w, bahn, w.BahnStarter[bahn]);
+    const bool alleBereit = AlleBereit(w, w.BahnStarter);
+    if (s) {
+        b.Spielerindex = s->Nummer != 0 ? s->Nummer : b.Spieler;
         if (TMannschaftDef *m = w.MannschaftVon(*s))
             m->Flags5 = 1;
     }
@@ -273,23 +257,10 @@ void EinzelwettbewerbBeginn(int slot)
     if (!p)
         return;
     TWettkDef &w = *p;
-    TEnginePorts &ports = EnginePorts();
-    w.Spielbeginn = delphitime::fromTime(Uhr::jetzt().time());
-    w.Spielende = 0;
-    w.BahnwechselLaeuft = 0;
-    w.Gestoppt = 0;
-    w.InfoanzWert = 0;
-    w.SpielLaeuft = 1;
-    w.Phase = WettkPhase::BahnenBereit;
-    ports.anzeige->NamenanzeigeEinschalten(slot);
-    ports.anzeige->GrossanzeigeEinschalten(slot);
-    ports.anzeige->MonitoranzeigeEinschalten(slot);
-    ports.anzeige->InfoanzeigeEinschalten(slot);
-    ports.ansicht->PanelAktualisieren(slot);
-    WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
-    ProtokollBahn("Wettkampfbeginn Bahn ", w.ErsteBahn);
-    UploadsBeginn(w, slot);
-    WurfblattFragen(w);
+    SpielBeginnen(w, slot, false, [&] {
+        WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
+        ProtokollBahn("Wettkampfbeginn Bahn ", w.ErsteBahn);
+    });
 }
 
 void EinzelSatzbeginnBahn(int bahn)
@@ -301,20 +272,11 @@ void EinzelSatzbeginnBahn(int bahn)
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
     w.SpielLaeuft = 1;
-    b.Zustand = 2;
-    b.WurfGedruckt.fill(false);
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
-    if (b.FortsetzenNachProbe) {
-        BahnSatzFortsetzenArt(bahn, probe);
-        return;
-    }
-    TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
+    TSpielerDef *s = SatzBeginnen(w, bahn, probe, BahnSatzFortsetzenArt);
     if (!s)
         return;
     b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
-    b.SatzBeendet = false;
-    b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
-    BahnTexteSetzen(bahn);
     const int v = steuerung();
     const auto w1 = static_cast<std::uint8_t>(w.Wurf1), w2 = static_cast<std::uint8_t>(w.Wurf2),
                wz = static_cast<std::uint8_t>(w.Wurfzeit);
@@ -575,13 +537,11 @@ void EinzelSuddenVictoryGesamtPruefen(int slot)
 
 void EinzelSatzpunkteBahnpaar(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
+    int partner = 0;
+    TWettkDef *p = Bahnpaar(bahn, partner);
     if (!p)
         return;
     TWettkDef &w = *p;
-    const int partner = PartnerBahn(w, bahn);
-    if (partner < 1 || partner > BahnenMax)
-        return;
     // A lane whose partner plays nothing this round has no duel.
     if (!w.BahnAktiv[bahn] || !w.BahnAktiv[partner] || Bahnen[partner].Wettk != Bahnen[bahn].Wettk)
         return;
@@ -596,11 +556,11 @@ void EinzelSatzpunkteBahnpaar(int bahn)
             satz->Holz = eigen > fremd ? eigen - fremd : 0;
         TErgebnisDef &e = s.AktiverBlock();
         if (s.SuddenVictoryTotal) {
-            e.SaP = eigen > fremd ? 2.0f : (eigen == fremd ? 1.0f : 0.0f);
+            e.SaP = 2.0f * Paarpunkte(eigen, fremd);
             return;
         }
         if (satz)
-            satz->SaP = eigen > fremd ? 1.0f : (eigen == fremd ? 0.5f : 0.0f);
+            satz->SaP = Paarpunkte(eigen, fremd);
         float summe = 0;
         for (int n = 1; n <= std::clamp<int>(s.AktSatzNr, 0, 4); ++n)
             summe += e.Satz[n].SaP;

@@ -1,5 +1,6 @@
 #include "engine/live/lanehilfe.h"
 
+#include "engine/live/liveupload.h"
 #include "engine/scoring/rang.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
@@ -41,11 +42,7 @@ namespace {
 template <typename F>
 void kette(TWettkDef &w, TSpielerDef &s, F f)
 {
-    TSpielerDef *x = &s;
-    for (int glied = 0; x && glied < 3; ++glied) {
-        f(*x);
-        x = ListenSpielerSicher(w, x->Ersetzt);
-    }
+    KetteDurchlaufen(w, &s, Kettenglied::Ersetzt, f);
 }
 
 void zeichenSetzen(FixText<51> &t, int p, char c)
@@ -165,6 +162,62 @@ bool AlleAktivenSpielen(const TWettkDef &w)
             alle = false;
     });
     return alle;
+}
+
+TSpielerDef *BahnBereitBinden(TWettkDef &w, int bahn, int index)
+{
+    TBahnZustand &b = Bahnen[bahn];
+    BahnErgebnisLoeschen(bahn);
+    b.Bereit = true;
+    w.BahnAktiv[bahn] = 1;
+    const int nr = KettenEnde(w, index, Kettenglied::Ersatz);
+    TSpielerDef *s = ListenSpielerSicher(w, nr);
+    if (s) {
+        b.Spieler = nr;
+        s->Stammspieler = index;
+        s->Bahn = static_cast<quint8>(bahn);
+    }
+    return s;
+}
+
+TSpielerDef *SatzBeginnen(TWettkDef &w, int bahn, bool probe, void (*fortsetzen)(int, bool))
+{
+    TBahnZustand &b = Bahnen[bahn];
+    b.Zustand = 2;
+    b.WurfGedruckt.fill(false);
+    if (b.FortsetzenNachProbe) {
+        fortsetzen(bahn, probe);
+        return nullptr;
+    }
+    TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
+    if (!s)
+        return nullptr;
+    b.SatzBeendet = false;
+    b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
+    BahnTexteSetzen(bahn);
+    return s;
+}
+
+void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::function<void()> &art)
+{
+    TEnginePorts &ports = EnginePorts();
+    w.Spielbeginn = delphitime::fromTime(Uhr::jetzt().time());
+    w.Spielende = 0;
+    w.BahnwechselLaeuft = 0;
+    w.Gestoppt = 0;
+    w.InfoanzWert = 0;
+    w.SpielLaeuft = 1;
+    w.Phase = WettkPhase::BahnenBereit;
+    if (mannschaftsanzeige)
+        ports.anzeige->MannschaftsanzeigeEinschalten(slot);
+    ports.anzeige->NamenanzeigeEinschalten(slot);
+    ports.anzeige->GrossanzeigeEinschalten(slot);
+    ports.anzeige->MonitoranzeigeEinschalten(slot);
+    ports.anzeige->InfoanzeigeEinschalten(slot);
+    ports.ansicht->PanelAktualisieren(slot);
+    art();
+    UploadsBeginn(w, slot);
+    WurfblattFragen(w);
 }
 
 void ProtokollBahn(const char *text, int bahn)

@@ -1,9 +1,11 @@
 #pragma once
 // Helpers shared by the lane runs: slot lookup, the player chain, the lane mirror's
 // characters and digit texts.
+#include "foundation/bahnzustand.h"
 #include "foundation/records.h"
 
 #include <QString>
+#include <functional>
 #include <algorithm>
 
 namespace Live {
@@ -49,6 +51,28 @@ void BlockBahnen(const TWettkDef &w, F f)
     for (int l = std::max<int>(w.ErsteBahn, 1); l <= std::min<int>(w.LetzteBahn, 16); ++l)
         f(l);
 }
+// A lane reports ready: its result cleared, it marked ready and active, and the player reached
+// from line-up index `index` along his substitutes bound to it (nullptr when there is none).
+TSpielerDef *BahnBereitBinden(TWettkDef &w, int bahn, int index);
+// Every lane of the block with a starter in `starter` is ready.
+template <typename A>
+bool AlleBereit(const TWettkDef &w, const A &starter)
+{
+    bool alle = true;
+    BlockBahnen(w, [&](int l) {
+        if (starter[l] != 0 && !Bahnen[l].Bereit)
+            alle = false;
+    });
+    return alle;
+}
+// The game begins: its times and run state, the slot's displays switched on (the team display
+// first when `mannschaftsanzeige`), the panel, then `art` (status and log of the kind), the
+// uploads and the throw-sheet question.
+void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::function<void()> &art);
+// A set begins on a lane: state 2, its printed marks cleared; a lane back from practice goes on
+// with `fortsetzen`, else the lane gets its player's chain total and its texts. Returns the
+// player of a set that starts afresh.
+TSpielerDef *SatzBeginnen(TWettkDef &w, int bahn, bool probe, void (*fortsetzen)(int, bool));
 // Every lane of the block that plays this round runs its set.
 bool AlleAktivenSpielen(const TWettkDef &w);
 // Closes the correction window when it is open (bahn 0) or shows the lane.

@@ -41,19 +41,6 @@ int teamnummer(const TBahnZustand &b, const TSpielerDef &s)
     return s.Heimspieler ? b.Spielerindex : b.Spielerindex - 10;
 }
 
-// The last player reached from a line-up index through ErsetztDurch (at most two links).
-int aktuellerSpieler(TWettkDef &w, int index)
-{
-    int nr = index;
-    for (int glied = 0; glied < 2; ++glied) {
-        TSpielerDef *s = ListenSpielerSicher(w, nr);
-        if (!s || s->Ersatz == 0)
-            break;
-        nr = s->Ersatz;
-    }
-    return nr;
-}
-
 void statusSetzen(TWettkDef &w, TWettkStatus s) { WettkampfStatusSetzen(&w, s); }
 
 void panel(int slot) { EnginePorts().ansicht->PanelAktualisieren(slot); }
@@ -173,23 +160,10 @@ void MannschaftBahnBereit(int bahn)
     TWettkDef &w = *p;
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
-    BahnErgebnisLoeschen(bahn);
-    b.Bereit = true;
-    bool alleBereit = true;
-    BlockBahnen(w, [&](int l) {
-        if (w.Lanebits[l] != 0 && !Bahnen[l].Bereit)
-            alleBereit = false;
-    });
-    w.BahnAktiv[bahn] = 1;
-    const int index = w.Lanebits[bahn];
-    const int nr = aktuellerSpieler(w, index);
-    TSpielerDef *s = ListenSpielerSicher(w, nr);
-    if (s) {
-        b.Spieler = nr;
+    TSpielerDef *s = BahnBereitBinden(w, bahn, w.Lanebits[bahn]);
+    const bool alleBereit = AlleBereit(w, w.Lanebits);
+    if (s)
         b.Spielerindex = s->Nummer;
-        s->Stammspieler = index;
-        s->Bahn = static_cast<quint8>(bahn);
-    }
     const int v = steuerung();
     const int ziel = v == 1 ? w.ErsteBahn : bahn;
     if (!w.SpielLaeuft || b.FortsetzenNachProbe)
@@ -245,27 +219,13 @@ void MannschaftsspielBeginn(int slot)
     if (!p)
         return;
     TWettkDef &w = *p;
-    TEnginePorts &ports = EnginePorts();
-    w.Spielbeginn = jetztZeit();
-    w.Spielende = 0;
-    w.BahnwechselLaeuft = 0;
-    w.Gestoppt = 0;
-    w.InfoanzWert = 0;
-    w.SpielLaeuft = 1;
-    w.Phase = WettkPhase::BahnenBereit;
-    ports.anzeige->MannschaftsanzeigeEinschalten(slot);
-    ports.anzeige->NamenanzeigeEinschalten(slot);
-    ports.anzeige->GrossanzeigeEinschalten(slot);
-    ports.anzeige->MonitoranzeigeEinschalten(slot);
-    ports.anzeige->InfoanzeigeEinschalten(slot);
-    panel(slot);
-    statusSetzen(w, TWettkStatus::Starten);
-    BlockBahnen(w, [&](int l) {
-        if (w.BahnAktiv[l])
-            ProtokollBahn("Spielbeginn Bahn ", l);
+    SpielBeginnen(w, slot, true, [&] {
+        statusSetzen(w, TWettkStatus::Starten);
+        BlockBahnen(w, [&](int l) {
+            if (w.BahnAktiv[l])
+                ProtokollBahn("Spielbeginn Bahn ", l);
+        });
     });
-    UploadsBeginn(w, slot);
-    WurfblattFragen(w);
 }
 
 // ---------------------------------------------------------------- sets
@@ -279,20 +239,11 @@ void MannschaftSatzbeginnBahn(int bahn)
     const int slot = Bahnen[bahn].Wettk;
     TBahnZustand &b = Bahnen[bahn];
     b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
-    b.Zustand = 2;
-    b.WurfGedruckt.fill(false);
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
-    if (b.FortsetzenNachProbe) {
-        MannschaftBahnSatzFortsetzen(bahn, probe);
-        return;
-    }
-    TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
+    TSpielerDef *s = SatzBeginnen(w, bahn, probe, MannschaftBahnSatzFortsetzen);
     if (!s)
         return;
-    b.SatzBeendet = false;
     s->Heimspieler = w.Lanebits[bahn] <= 10;
-    b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
-    BahnTexteSetzen(bahn);
     const int v = steuerung();
     const auto w1 = static_cast<std::uint8_t>(w.Wurf1), w2 = static_cast<std::uint8_t>(w.Wurf2),
                wz = static_cast<std::uint8_t>(w.Wurfzeit), sd = static_cast<std::uint8_t>(seite(w, *s));
@@ -411,8 +362,7 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
     const int n = std::clamp<int>(s->AktSatzNr, 1, 4);
     // The chain from its earliest player: the throws of set n run through its members in order.
     std::vector<TSpielerDef *> kette;
-    for (TSpielerDef *x = s; x && kette.size() < 3; x = ListenSpielerSicher(w, x->Ersetzt))
-        kette.insert(kette.begin(), x);
+    KetteDurchlaufen(w, s, Kettenglied::Ersetzt, [&](TSpielerDef &x) { kette.insert(kette.begin(), &x); });
     int position = 0;
     for (TSpielerDef *x : kette) {
         const TSatzDef &satz = x->AktiverBlock().Satz[n];
@@ -433,11 +383,7 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
     if (!einzel)
         s->Heimspieler = w.Lanebits[bahn] <= 10;
     b.Total = static_cast<std::int16_t>(KettenTotal(w, *s));
-    for (TSpielerDef *x = s; x; x = ListenSpielerSicher(w, x->Ersetzt)) {
-        b.Wurfzeit = x->Zustand;
-        if (x->Ersetzt == 0 || x == kette.front())
-            break;
-    }
+    b.Wurfzeit = kette.front()->Zustand;
     if (einzel && b.Wurfzeit == 0)
         b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
     BahnTexteSetzen(bahn);

@@ -1,5 +1,6 @@
 #include "engine/run/punkte.h"
 
+#include "engine/live/lanehilfe.h"
 #include "engine/ports.h"
 #include "engine/scoring/rang.h"
 #include "foundation/spieltexte.h"
@@ -9,35 +10,13 @@
 #include "data/settings/einstellungen.h"
 
 namespace {
-TWettkDef *slotVonBahn(int bahn)
-{
-    if (bahn < 1 || bahn > BahnenMax)
-        return nullptr;
-    const int nr = Bahnen[bahn].Wettk;
-    return (nr >= 1 && nr <= AnzahlSlots) ? &WettkDaten(nr) : nullptr;
-}
+int stammspieler(TWettkDef &w, int nr) { return KettenEnde(w, nr, Kettenglied::Ersetzt); }
 
-// Back through the substitute links to the line-up player (at most two links).
-int stammspieler(TWettkDef &w, int nr)
-{
-    for (int glied = 0; glied < 2; ++glied) {
-        TSpielerDef *s = ListenSpielerSicher(w, nr);
-        if (!s || s->Ersetzt == 0)
-            break;
-        nr = s->Ersetzt;
-    }
-    return nr;
-}
-
-// The player and his substitutes (forward links, at most two).
+// The player and his substitutes.
 template <typename F>
 void kette(TWettkDef &w, int nr, F f)
 {
-    TSpielerDef *s = ListenSpielerSicher(w, nr);
-    for (int glied = 0; s && glied < 3; ++glied) {
-        f(*s);
-        s = ListenSpielerSicher(w, s->Ersatz);
-    }
+    KetteDurchlaufen(w, ListenSpielerSicher(w, nr), Kettenglied::Ersatz, f);
 }
 
 int saetze(const TWettkDef &w) { return std::clamp(w.SaetzeProWechsel, 0, 4); }
@@ -52,15 +31,8 @@ bool tafelGueltig(const TWettkDef &w, int bahn)
 
 void verteilen(float &a, float &b, int pinsA, int pinsB)
 {
-    if (pinsA < pinsB) {
-        a = 0.0f;
-        b = 1.0f;
-    } else if (pinsA > pinsB) {
-        a = 1.0f;
-        b = 0.0f;
-    } else {
-        a = b = 0.5f;
-    }
+    a = Paarpunkte(pinsA, pinsB);
+    b = Paarpunkte(pinsB, pinsA);
 }
 } // namespace
 
@@ -69,15 +41,24 @@ int PartnerBahn(const TWettkDef &w, int bahn)
     return ((bahn - w.ErsteBahn) % 2 == 0) ? bahn + 1 : bahn - 1;
 }
 
+TWettkDef *Bahnpaar(int bahn, int &partner)
+{
+    TWettkDef *w = Live::SlotVonBahn(bahn);
+    if (!w)
+        return nullptr;
+    partner = PartnerBahn(*w, bahn);
+    return partner >= 1 && partner <= BahnenMax ? w : nullptr;
+}
+
+float Paarpunkte(int eigen, int fremd) { return eigen > fremd ? 1.0f : (eigen == fremd ? 0.5f : 0.0f); }
+
 void SatzpunkteBahnpaar(int bahn)
 {
-    TWettkDef *p = slotVonBahn(bahn);
+    int partner = 0;
+    TWettkDef *p = Bahnpaar(bahn, partner);
     if (!p)
         return;
     TWettkDef &w = *p;
-    const int partner = PartnerBahn(w, bahn);
-    if (partner < 1 || partner > BahnenMax)
-        return;
     const int pinsL = Bahnen[bahn].Gesamt;
     const int pinsP = Bahnen[partner].Gesamt;
 
@@ -111,7 +92,7 @@ void SuddenVictoryPunkteBerechnen(TWettkDef &w)
 
 void SatzpunkteBahnpaarSenden(int bahn)
 {
-    TWettkDef *p = slotVonBahn(bahn);
+    TWettkDef *p = Live::SlotVonBahn(bahn);
     if (!p || !p->Satzpunkte)
         return;
     TWettkDef &w = *p;
@@ -264,7 +245,7 @@ void TabellenpunkteBerechnen(TWettkDef &w)
 
 void SuddenVictoryPruefen(int bahn)
 {
-    TWettkDef *p = slotVonBahn(bahn);
+    TWettkDef *p = Live::SlotVonBahn(bahn);
     if (!p)
         return;
     TWettkDef &w = *p;

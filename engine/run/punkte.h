@@ -18,3 +18,8 @@ void SuddenVictoryPruefen(int bahn);
 
 // The partner lane of a lane pair counted from the slot's first lane.
 int PartnerBahn(const TWettkDef &w, int bahn);
+// The open slot of a lane and, in `partner`, its partner lane; nullptr when the lane has no open
+// slot or the partner lies outside the lanes.
+TWettkDef *Bahnpaar(int bahn, int &partner);
+// The points of one side of a pair from both sides' pins: more 1.0, equal 0.5, fewer 0.
+float Paarpunkte(int eigen, int fremd);

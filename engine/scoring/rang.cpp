@@ -54,18 +54,12 @@ void rangBerechnen(TWettkDef &w, int erster, int letzter, const QString &gruppe)
 template <typename F>
 TRangschluessel kettenSumme(TWettkDef &w, int nr, F schluessel)
 {
-    TSpielerDef *s = ListenSpielerSicher(w, nr);
-    if (!s)
-        return {};
-    TRangschluessel k = schluessel(*s);
-    int weiter = s->Ersatz;
-    for (int glied = 0; glied < 2 && weiter != 0; ++glied) {
-        TSpielerDef *e = ListenSpielerSicher(w, weiter);
-        if (!e)
-            break;
-        k = k + schluessel(*e);
-        weiter = e->Ersatz;
-    }
+    TRangschluessel k;
+    bool erster = true;
+    KetteDurchlaufen(w, ListenSpielerSicher(w, nr), Kettenglied::Ersatz, [&](const TSpielerDef &x) {
+        k = erster ? schluessel(x) : k + schluessel(x);
+        erster = false;
+    });
     return k;
 }
 
@@ -124,6 +118,18 @@ TSpielerDef *ListenSpielerSicher(TWettkDef &w, int n)
     if (index < 1 || index > MaxStarter)
         return nullptr;
     return &w.Spieler[index];
+}
+
+int KettenEnde(TWettkDef &w, int nr, Kettenglied glied)
+{
+    for (int n = 0; n < 2; ++n) {
+        const TSpielerDef *s = ListenSpielerSicher(w, nr);
+        const int weiter = !s ? 0 : glied == Kettenglied::Ersatz ? s->Ersatz : s->Ersetzt;
+        if (weiter == 0)
+            break;
+        nr = weiter;
+    }
+    return nr;
 }
 
 void WettkampfRangBerechnen(TWettkDef &w, int erster, int letzter, const QString &gruppe)

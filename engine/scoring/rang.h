@@ -23,3 +23,17 @@ TRangschluessel BlockSchluessel(const TErgebnisDef &e);
 // The starter at list position n, following a substitute link; nullptr for 0 or a position
 // outside the list.
 TSpielerDef *ListenSpielerSicher(TWettkDef &w, int n);
+
+// The links of a substitute chain: to the player's substitute or to the player he replaced.
+enum class Kettenglied { Ersatz, Ersetzt };
+// Visits s and the players reached from him along `glied` (at most two links).
+template <typename F>
+void KetteDurchlaufen(TWettkDef &w, TSpielerDef *s, Kettenglied glied, F f)
+{
+    for (int n = 0; s && n < 3; ++n) {
+        f(*s);
+        s = ListenSpielerSicher(w, glied == Kettenglied::Ersatz ? s->Ersatz : s->Ersetzt);
+    }
+}
+// The list position reached from nr along `glied` while the links are set (at most two links).
+int KettenEnde(TWettkDef &w, int nr, Kettenglied glied);

@@ -148,6 +148,26 @@ TEST_F(Punkte, BahnpaarWertetDenStammspielerUndSendet)
     SaPWand = false;
 }
 
+TEST_F(Punkte, BahnEinesGeschlossenenSlotsZaehltNicht)
+{
+    SaPWand = true;
+    w.Spieler[1].AktSatzNr = 1;
+    Bahnen[1].Spieler = 1;
+    Bahnen[2].Spieler = 11;
+    Bahnen[1].Gesamt = 120;
+    Bahnen[2].Gesamt = 110;
+    WettkBelegt[1] = 0;   // the lanes still carry the closed slot
+    SatzpunkteBahnpaarSenden(1);
+    SuddenVictoryPruefen(1);
+    EXPECT_FLOAT_EQ(satz(1, 1).SaP, 0.0f);
+    EXPECT_TRUE(ports.protokoll.zeilen.isEmpty());
+
+    WettkBelegt[1] = 1;
+    SatzpunkteBahnpaarSenden(1);
+    EXPECT_FLOAT_EQ(satz(1, 1).SaP, 1.0f);
+    SaPWand = false;
+}
+
 TEST_F(Punkte, SuddenVictoryWirdMitDenTafelnZurueckgesetzt)
 {
     w.TafelIndex = 7;
