@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -160,6 +161,15 @@ void ServerEinstellungenUebernehmen()
     Datenbank->EinstellungenSetzen(e);
 }
 
+void WertelistenBinden()
+{
+    if (!Werte || !Datenbank)
+        return;
+    static std::unique_ptr<TWerteSql> quelle;
+    quelle = std::make_unique<TWerteSql>(Datenbank->Verbindung(TDbArt::Club).Db().connectionName());
+    Werte->Quelle = quelle.get();
+}
+
 void StandardStartobjekteRegistrieren()
 {
     StartobjektRegistrieren(QStringLiteral("TDatenbank"), [] {
@@ -197,7 +207,10 @@ void StandardStartobjekteRegistrieren()
     StartobjektRegistrieren(QStringLiteral("THinweisKennwort"), [] { HinweiseAnlegen(); });
     StartobjektRegistrieren(QStringLiteral("TFilterDialog"), [] { anlegen(FilterDialog, new TFilterDialog); });
     StartobjektRegistrieren(QStringLiteral("TFarbe"), [] { anlegen(Farbe, new TFarbe); });
-    StartobjektRegistrieren(QStringLiteral("TWerte"), [] { anlegen(Werte, new TWerte); });
+    StartobjektRegistrieren(QStringLiteral("TWerte"), [] {
+        anlegen(Werte, new TWerte);
+        WertelistenBinden();
+    });
     StartobjektRegistrieren(QStringLiteral("TDatenExport"), [] { anlegen(DatenExport, new TDatenExport); });
     StartobjektRegistrieren(QStringLiteral("TWebinfo"), [] { anlegen(Webinfo, new TWebinfo); });
 }

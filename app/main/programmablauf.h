@@ -8,6 +8,9 @@
 // login window) and connects the lanes and the engine to the main window.
 void StandardStartobjekteRegistrieren();
 
+// Binds the pick-list window to the lists of the club database.
+void WertelistenBinden();
+
 // The commands of the main window's menus, tool buttons and list bar; the subsystems' own come
 // with UntersystemeVerbinden.
 void BefehleRegistrieren();

@@ -5,8 +5,12 @@
 #include "data/db/clubeinstellungen.h"
 #include "app/options/optionen.h"
 #include "app/options/optionenaktionen.h"
+#include "app/main/programmablauf.h"
+#include "app/setup/assistentlogik.h"
+#include "foundation/ui/werte.h"
 #include "support/db/tempdatenbank.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +126,46 @@ TEST_F(TabellenTest, ClubeinstellungenKommenWiederAn)
     EXPECT_EQ(Drucktext2, QStringLiteral("Gut Holz"));
     EXPECT_EQ(VorwEmailAn, QStringLiteral("Vorstand"));
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+}
+
+TEST_F(TabellenTest, OkOhneAenderungBehaeltDieVorwahlenDesAssistenten)
+{
+    Datenbank = &db();
+    WurfvorwahlenAnlegen(db());
+    for (const char *art : {"Gruppe", "Klasse", "Probe"})
+        WerteAnlegen(db(), QString::fromLatin1(art), WerteVorgabe(QString::fromLatin1(art)));
+    const std::pair<const char *, QString> vorwahl[] = {{"VorwWurf", QStringLiteral("120 Wurf")},
+                                                        {"VorwGruppe", QStringLiteral("Herren")},
+                                                        {"VorwKlasse", QStringLiteral("Bundesliga")},
+                                                        {"VorwProbe", QStringLiteral("5 min.")}};
+    for (const auto &[name, wert] : vorwahl)
+        db().KonfigSchreiben(QStringLiteral("Vorwahl"), QString::fromLatin1(name), wert);
+    ClubEinstellungenLaden(db());
+    TWerte werte;
+    Werte = &werte;
+    WertelistenBinden();
+    {
+        TOptionen o;
+        o.Dienste = &dienste;
+        o.SeiteZeigen(3);
+        o.FormActivate();
+        EXPECT_EQ(o.CWurfvorwahl->currentText(), QStringLiteral("120 Wurf"));
+        EXPECT_EQ(o.CGruppe->currentText(), QStringLiteral("Herren"));
+        EXPECT_EQ(o.CKlasse->currentText(), QStringLiteral("Bundesliga"));
+        EXPECT_EQ(o.CProbe->currentText(), QStringLiteral("5 min."));
+        QStringList proben;
+        for (int i = 0; i < o.CProbe->count(); ++i)
+            proben << o.CProbe->itemText(i);
+        EXPECT_EQ(proben, WerteVorgabe(QStringLiteral("Probe")));
+        o.BtnOkClick();
+    }
+    Werte = nullptr;
+    Datenbank = nullptr;
+    for (const auto &[name, wert] : vorwahl)
+        EXPECT_EQ(dienste.konfig[QStringLiteral("Vorwahl/") + QString::fromLatin1(name)], wert) << name;
+    // a new team game needs both presets
+    EXPECT_EQ(VorwWurf, QStringLiteral("120 Wurf"));
+    EXPECT_EQ(VorwProbe, QStringLiteral("5 min."));
 }
 
 TEST_F(TabellenTest, EmailAdressbuchAlsDropdown)
