@@ -21,19 +21,11 @@ QString programm()
 void BM_StartBisZumErstenBild(benchmark::State &state)
 {
     TTempDatenbanken dbs;   // empty Club.gdb and Club001/Clubdaten.gdb with every table
-    const QString wurzel = dbs.Ordner() + QStringLiteral("/daten");
-    QDir().mkpath(wurzel + QStringLiteral("/Varnix"));
-    QFile inf(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
-    if (!inf.open(QIODevice::WriteOnly)) {
+    const QString wurzel = dbs.ProgrammwurzelAnlegen();
+    if (wurzel.isEmpty()) {
         state.SkipWithError("settings file not written");
         return;
     }
-    inf.write(QStringLiteral("[Server]\r\nProtokoll=Local\r\nDatenbankpfad=%1\r\n[Club]\r\nClub=001\r\n")
-                  .arg(dbs.Ordner())
-                  .toUtf8());
-    inf.close();
-    dbs.Db().DBClub.Trennen();
-    dbs.Db().DBClubdaten.Trennen();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -7,26 +7,17 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
 
+#include "engine/slot_hilfe.h"
+
 #include <QFile>
 #include <memory>
 
 namespace {
 
-// A slot as the loader fills it: the list entries point at their own records.
-std::unique_ptr<TWettkDef> slot()
-{
-    auto w = std::make_unique<TWettkDef>();
-    for (int i = 1; i <= MaxStarter; ++i)
-        w->Spielerliste[i] = i;
-    for (int j = 1; j <= MaxMannschaften; ++j)
-        w->Mannschaftsliste[j] = j;
-    return w;
-}
-
 // Reads checked lines, writes them; the written lines pass the check.
 QStringList lesenUndSchreiben(const QStringList &zeilen, bool spiel, const wkf::TLadeoptionen &o)
 {
-    auto w = slot();
+    auto w = LeererSlot();
     if (spiel) {
         w->Art = TWettkArt::Mannschaftsspiel;
         wkf::MannschaftsspielLesen(*w, zeilen, o);
@@ -72,7 +63,7 @@ FUZZ_SAAT(wkf)
     if (spiel.open(QIODevice::ReadOnly))
         SaatSchreiben(ordner, QStringLiteral("spiel.wkf"), spiel.readAll());
     // an individual competition of three starters in two teams, with results
-    auto w = slot();
+    auto w = LeererSlot();
     w->Art = TWettkArt::Einzelwettbewerb;
     w->Kurzname = QStringLiteral("Kreismeisterschaft");
     w->Spielart.setText(QStringLiteral("Mannschaft"));
@@ -104,7 +95,7 @@ FUZZ_SAAT(wkf)
     QByteArray bytes = wkf::ZeilenKodieren(wkf::EinzelwettbewerbZeilen(*w));
     SaatSchreiben(ordner, QStringLiteral("wettkampf.wkf"), bytes + "\x01");
     // and an empty one
-    auto leer = slot();
+    auto leer = LeererSlot();
     leer->Art = TWettkArt::Einzelwettbewerb;
     SaatSchreiben(ordner, QStringLiteral("leer.wkf"), wkf::ZeilenKodieren(wkf::EinzelwettbewerbZeilen(*leer)));
 }

@@ -63,19 +63,11 @@ const QMap<QString, QString> &NochNichtGebaut()
 QMap<QString, bool> portstand(QString &fehler)
 {
     TTempDatenbanken dbs;
-    const QString wurzel = dbs.Ordner() + QStringLiteral("/daten");
-    QDir().mkpath(wurzel + QStringLiteral("/Varnix"));
-    QFile inf(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
-    if (!inf.open(QIODevice::WriteOnly)) {
+    const QString wurzel = dbs.ProgrammwurzelAnlegen();
+    if (wurzel.isEmpty()) {
         fehler = QStringLiteral("Varnix.inf nicht geschrieben");
         return {};
     }
-    inf.write(QStringLiteral("[Server]\r\nProtokoll=Local\r\nDatenbankpfad=%1\r\n[Club]\r\nClub=001\r\n")
-                  .arg(dbs.Ordner())
-                  .toUtf8());
-    inf.close();
-    dbs.Db().DBClub.Trennen();
-    dbs.Db().DBClubdaten.Trennen();
 
     const QString datei = dbs.Ordner() + QStringLiteral("/ports.txt");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -3,6 +3,7 @@
 #include "platform/firebird/firebird.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 QString DatenbankOrdnerVorlage(const QString &name)
@@ -57,4 +58,20 @@ void TTempDatenbanken::TabellenAnlegen()
 void TTempDatenbanken::Sql(TDbArt art, const QString &sql)
 {
     (art == TDbArt::Global ? m_db->DoSQLClub : m_db->DoSQL).Ausfuehren(sql);
+}
+
+QString TTempDatenbanken::ProgrammwurzelAnlegen()
+{
+    const QString wurzel = Ordner() + QStringLiteral("/daten");
+    QDir().mkpath(wurzel + QStringLiteral("/Varnix"));
+    QFile inf(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+    if (!inf.open(QIODevice::WriteOnly))
+        return QString();
+    inf.write(QStringLiteral("[Server]\r\nProtokoll=Local\r\nDatenbankpfad=%1\r\n[Club]\r\nClub=001\r\n")
+                  .arg(Ordner())
+                  .toUtf8());
+    inf.close();
+    m_db->DBClub.Trennen();
+    m_db->DBClubdaten.Trennen();
+    return wurzel;
 }

@@ -29,6 +29,10 @@ public:
     void TabellenAnlegen();         // every table of both databases
     // Runs one statement on a database outside the data module's objects.
     void Sql(TDbArt art, const QString &sql);
+    // A data root for the real program started in a process of its own: "Varnix/Varnix.inf"
+    // below it names these databases (protocol Local, club 001); the connections here are
+    // closed so the program can open the files. Empty when the settings file is not written.
+    QString ProgrammwurzelAnlegen();
 
 private:
     QTemporaryDir m_ordner;
