@@ -1,5 +1,6 @@
 // Start: records the PC's address in Start.inf, takes over a new program version and starts
 // the monitor or display program of this PC.
+#include "foundation/qtuebersetzung.h"
 #include "launcher/hauptfenster.h"
 #include "launcher/starter.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Start"));
+    QtUebersetzungLaden();
     QApplication::setApplicationDisplayName(QStringLiteral("Start"));
 
     TStarter starter(QApplication::applicationDirPath(), QSysInfo::machineHostName());

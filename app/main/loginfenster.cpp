@@ -187,9 +187,11 @@ bool TLogin::BtnLoginClick()
     const std::optional<QString> name =
         q ? AnmeldungPruefen(*q, CAnmeldename->currentText(), EPasswort->text(), club, DatenbankPasswort) : std::nullopt;
     if (!name) {
-        const QSignalBlocker b(CAnmeldename);
-        CAnmeldename->setEditText(QString());
-        EPasswort->clear();
+        // the name stays; the password is selected so that typing replaces it
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(AnmeldungFehlgeschlagenText)),
+                      TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(AnmeldungPruefenText)));
+        EPasswort->selectAll();
+        EPasswort->setFocus();
         return false;
     }
 

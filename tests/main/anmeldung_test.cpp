@@ -92,13 +92,23 @@ TEST_F(Anmeldung, NameOhneGrossKleinschreibungKennwortGenau)
     EXPECT_EQ(m_login->result(), QDialog::Accepted);
 }
 
-TEST_F(Anmeldung, FalscheSchreibweiseDesKennwortsLeertBeideFelder)
+TEST_F(Anmeldung, FalscheAnmeldungSagtEsUndBehaeltDenNamen)
 {
-    for (const QString &kennwort : {QStringLiteral("Geheim"), QStringLiteral("geheim "), QString()}) {
+    struct Fall {
+        const char *club, *name, *kennwort;
+    };
+    // wrong case or a trailing blank of the password, no password, a login of another club,
+    // a wrong administrator password
+    const Fall faelle[] = {{"Mein Club", "Hans", "Geheim"}, {"Mein Club", "Hans", "geheim "}, {"Mein Club", "Hans", ""},
+                           {"Mein Club", "Fremd", "x"},      {"Mein Club", "Administrator", "falsch"}};
+    for (const Fall &f : faelle) {
+        ScriptedDialogs dialoge;
         m_login->setResult(0);
-        EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Hans"), kennwort)) << kennwort.toStdString();
-        EXPECT_TRUE(m_login->CAnmeldename->currentText().isEmpty());
-        EXPECT_TRUE(m_login->EPasswort->text().isEmpty());
+        EXPECT_FALSE(anmelden(QString::fromUtf8(f.club), QString::fromUtf8(f.name), QString::fromUtf8(f.kennwort))) << f.name;
+        ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1) << f.name << "/" << f.kennwort;
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Anmeldung fehlgeschlagen !"));
+        EXPECT_EQ(m_login->CAnmeldename->currentText(), QString::fromUtf8(f.name));
+        EXPECT_EQ(m_login->EPasswort->selectedText(), m_login->EPasswort->text());
         EXPECT_EQ(m_login->result(), 0);
         EXPECT_FALSE(AngemeldeterBenutzer.Angemeldet);
     }
@@ -112,6 +122,7 @@ TEST_F(Anmeldung, OhneKennwortpflichtAuchMitLeeremKennwort)
 
 TEST_F(Anmeldung, AndererClubUndMusterzeichenWerdenAbgewiesen)
 {
+    ScriptedDialogs dialoge;
     EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Fremd"), QStringLiteral("x")));
     // the club is matched with "=": "_" is no wildcard for the blank of "Mein Club"
     m_login->CClubname->addItem(QStringLiteral("Mein_Club"));
@@ -121,6 +132,7 @@ TEST_F(Anmeldung, AndererClubUndMusterzeichenWerdenAbgewiesen)
 
 TEST_F(Anmeldung, AdministratorMitDemServerkennwortUndAbmelden)
 {
+    ScriptedDialogs dialoge;
     EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Administrator"), QStringLiteral("falsch")));
     ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("administrator"), QStringLiteral("masterkey")));
     EXPECT_EQ(AngemeldeterBenutzer.Name, QStringLiteral("Administrator"));
