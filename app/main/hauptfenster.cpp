@@ -1216,6 +1216,11 @@ void TMain::SpracheWaehlen(int sprache)
         return;
     if (sprache == aktuelleSprache())
         return;
+    static const char *const angezeigt[] = {"Standard", "English", "Français"};
+    if (!SpracheInstalliert(QString::fromUtf8(angezeigt[sprache]))) {
+        HinweisZeigen(SpracheFehltZeile1(QString::fromUtf8(angezeigt[sprache])), SpracheFehltZeile2());
+        return;
+    }
     if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Sprache ändern ?"))) != mrJa)
         return;
     static const char *const namen[] = {"Standard", "English", "Français"};

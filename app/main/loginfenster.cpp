@@ -219,6 +219,12 @@ bool TLogin::BtnLoginClick()
         Main->HauptfensterAktualisieren();
     }
 
+    // a language without translated texts would change nothing
+    if (!SpracheInstalliert(CSprache->currentText())) {
+        HinweisZeigen(SpracheFehltZeile1(CSprache->currentText()), SpracheFehltZeile2());
+        const QSignalBlocker b(CSprache);
+        CSprache->setCurrentIndex(CSprache->findText(QStringLiteral("Standard")));
+    }
     Sprache = CSprache->currentText();
     if (Sprache != QLatin1String("Standard"))
         International = true;

@@ -48,7 +48,7 @@ const std::vector<TMenueDef> &Menues()
           {MMarkierungLoeschen, "Markierung aufheben"}, {MSpaltenBearbeiten, "Spalten bearbeiten"}}},
         {"PopupProgramm", "MProgramm",
          {{MAnmelden, "Anmelden..."}, {"N7", ""}, {MProgramm1, ""}, {MProgramm2, ""},
-          {MProgramm3, ""}, {"NProgramme", ""}, {MWindowsBeenden, "Windows beenden"},
+          {MProgramm3, ""}, {"NProgramme", ""}, {MWindowsBeenden, "System herunterfahren"},
           {MProgrammEnde, "Programm beenden"}}},
         {"PopupExtras", "MExtras",
          {{MOptionen, "Programmoptionen..."}, {MWeboptionen, "Weboptionen..."},

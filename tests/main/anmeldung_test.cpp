@@ -3,6 +3,7 @@
 #include "data/db/kennworthash.h"
 #include "app/main/loginfenster.h"
 #include "app/setup/assistent.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
@@ -159,4 +160,40 @@ TEST_F(Anmeldung, ErsterStartOhneEinstellungsdateiStartetDenAssistenten)
     EXPECT_EQ(assistent, 1);
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
     EXPECT_FALSE(QFile::exists(Einstellungsdatei)) << "the wizard left without running writes no settings";
+}
+
+TEST_F(Anmeldung, SpracheOhneUebersetzteTexteWirdNichtGewaehlt)
+{
+    TUebersetzungSql quelle(m_dbs->Db().DBClub.Db().connectionName());
+    Uebersetzung().QuelleSetzen(&quelle);
+    Uebersetzung().CacheLeeren();
+    Sprache = QStringLiteral("Standard");
+    International = false;
+    {
+        ScriptedDialogs dialoge;
+        m_login->CSprache->setCurrentIndex(m_login->CSprache->findText(QStringLiteral("English")));
+        ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Gast"), QString()));
+        ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Sprache English ist nicht installiert !"));
+        EXPECT_EQ(Sprache, QStringLiteral("Standard"));
+        EXPECT_FALSE(International);
+    }
+    // with translated texts in the table the language is taken
+    m_dbs->Sql(TDbArt::Global, QStringLiteral("INSERT INTO INTERNATIONAL (SPRACHE, GRUPPE, BEZEICHNUNG, SUBST, AKTIV)"
+                                              " VALUES ('English', 'Allgemein', 'Anmelden', 'Login', TRUE)"));
+    Uebersetzung().CacheLeeren();
+    {
+        ScriptedDialogs dialoge;
+        m_login->CSprache->setCurrentIndex(m_login->CSprache->findText(QStringLiteral("English")));
+        ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Gast"), QString()));
+        EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+        EXPECT_EQ(Sprache, QStringLiteral("English"));
+        EXPECT_TRUE(International);
+    }
+    Uebersetzung().QuelleSetzen(nullptr);
+    Uebersetzung().CacheLeeren();
+    Sprache = QStringLiteral("Standard");
+    International = false;
+    UiUmgebung().Sprache = Sprache;
+    UiUmgebung().International = false;
 }

@@ -3,6 +3,7 @@
 #include "app/main/schalterbilder.h"
 #include "main_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
@@ -82,6 +83,14 @@ TEST_F(HauptfensterTest, MenueknoepfeBleibenLesbarAuchNachDemMenue)
     wettkampf->update();
     QCoreApplication::processEvents();
     EXPECT_LT(hintergrundVon(aufDemBanner(wettkampf)).lightness(), 128);
+}
+
+TEST_F(HauptfensterTest, ProgrammmenueNenntDasHerunterfahrenDesSystems)
+{
+    QAction *a = Main->Aktionen[QStringLiteral("MWindowsBeenden")];
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->text(), QStringLiteral("System herunterfahren"));
+    EXPECT_TRUE(Main->Popups[QStringLiteral("PopupProgramm")]->actions().contains(a));
 }
 
 TEST_F(HauptfensterTest, WerkzeugschalterZeigenBilderUndIhreBeschriftungAlsHinweis)
