@@ -75,7 +75,7 @@ inline constexpr auto MenueExtras = Texttabelle(u"Programmoptionen...", u"Webopt
     u"Brief...", u"Fax...", u"Telefon...", u"eMail...", u"Variablenauswahl...", u"---", u"Spielerkarte...",
     u"Mitgliederinfo...");
 inline constexpr auto MenueFenster = Texttabelle(u"Schließen", u"Maximieren");
-inline constexpr auto MenueHilfe = Texttabelle(u"Hilfe Online...", u"Newletter und Tipps...",
+inline constexpr auto MenueHilfe = Texttabelle(u"Hilfe Online...", u"Newsletter und Tipps...",
     u"Layout Online...", u"Mannschaften am Server...", u"TeamViewer", u"---", u"Service...", u"---",
     u"Info...");
 

@@ -175,7 +175,7 @@ const std::vector<TMenueEintragDef> &Werkzeugschalter()
         {BtnTraining, "Trainingsprogramm"},
         {BtnAdressen, "Adresse oder Spieler"},
         {BtnTermine, "Termine und Aufgaben"},
-        {BtnWettkampf, "Wettkampfvorberteitung"},
+        {BtnWettkampf, "Wettkampfvorbereitung"},
         {BtnBahnen, "Bahnansicht"},
         {BtnSpielbericht, "Spielbericht"},
         {BtnErgebnisse, "Ergebnistafel anzeigen"},

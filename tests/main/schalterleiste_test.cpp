@@ -85,12 +85,14 @@ TEST_F(HauptfensterTest, MenueknoepfeBleibenLesbarAuchNachDemMenue)
     EXPECT_LT(hintergrundVon(aufDemBanner(wettkampf)).lightness(), 128);
 }
 
-TEST_F(HauptfensterTest, ProgrammmenueNenntDasHerunterfahrenDesSystems)
+TEST_F(HauptfensterTest, BeschriftungenPassenZuLinuxUndSindRichtigGeschrieben)
 {
     QAction *a = Main->Aktionen[QStringLiteral("MWindowsBeenden")];
     ASSERT_TRUE(a);
     EXPECT_EQ(a->text(), QStringLiteral("System herunterfahren"));
     EXPECT_TRUE(Main->Popups[QStringLiteral("PopupProgramm")]->actions().contains(a));
+    EXPECT_EQ(Main->Knoepfe[QStringLiteral("BtnWettkampf")]->toolTip(), QStringLiteral("Wettkampfvorbereitung"));
+    EXPECT_EQ(Main->Aktionen[QStringLiteral("MTipps")]->text(), QStringLiteral("Newsletter und Tipps..."));
 }
 
 TEST_F(HauptfensterTest, WerkzeugschalterZeigenBilderUndIhreBeschriftungAlsHinweis)
