@@ -354,7 +354,7 @@ void TListenEditor::SortierungZuruecksetzen()
     if (m_sortierung.empty())
         return;
     m_sortierung[0] = TSortierung::Aufsteigend;
-    Modell->sort(0, Qt::AscendingOrder);
+    sortieren(0, Qt::AscendingOrder);
     Liste->horizontalHeader()->setSortIndicatorShown(true);
     Liste->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     sortierungZeigen(0, TSortierung::Aufsteigend);
@@ -385,7 +385,7 @@ void TListenEditor::KopfKlick(int spalte)
     m_sortierung[static_cast<std::size_t>(spalte)] = neu;
     const Qt::SortOrder folge = neu == TSortierung::Aufsteigend ? Qt::AscendingOrder : Qt::DescendingOrder;
     if (neu != TSortierung::Keine) {
-        Modell->sort(spalte, folge);
+        sortieren(spalte, folge);
         Liste->horizontalHeader()->setSortIndicator(spalte, folge);
     } else if (m_art.Satzfolge) {
         Modell->InSatzfolge();
@@ -393,6 +393,20 @@ void TListenEditor::KopfKlick(int spalte)
     // unsorted otherwise leaves the rows where they are
     Liste->horizontalHeader()->setSortIndicatorShown(neu != TSortierung::Keine);
     sortierungZeigen(spalte, neu);
+    StatusZeigen();
+}
+
+void TListenEditor::sortieren(int spalte, Qt::SortOrder folge)
+{
+    if (!m_art.Ortsueblich) {
+        Modell->sort(spalte, folge);
+        return;
+    }
+    const bool auf = folge == Qt::AscendingOrder;
+    Modell->Ordnen([spalte, auf](const QStringList &a, const QStringList &b) {
+        const int v = QString::localeAwareCompare(a.value(spalte), b.value(spalte));
+        return auf ? v < 0 : v > 0;
+    });
 }
 
 bool TListenEditor::zeileLoeschen(const QString &schluessel)
@@ -421,8 +435,7 @@ void TListenEditor::NeuClick()
     if (m_art.NeuAlsZeile)
         neueZeile();
     m_neu = true;
-    for (QLineEdit *e : Felder)
-        e->clear();
+    PanelFuellen({});
     NeuVorbereiten();
     panelOeffnen(true);
 }
@@ -433,9 +446,7 @@ void TListenEditor::AendernClick()
         panelSchliessen();
     if (FokusZeilennummer() < 0)
         return;
-    const QStringList z = FokusZeile();
-    for (std::size_t i = 0; i < Felder.size(); ++i)
-        Felder[i]->setText(z.value(static_cast<int>(i)));
+    PanelFuellen(FokusZeile());
     m_neu = false;
     panelOeffnen(false);
 }
@@ -471,7 +482,13 @@ void TListenEditor::panelSchliessen()
     StatusZeigen();
 }
 
-QStringList TListenEditor::panelWerte() const
+void TListenEditor::PanelFuellen(const QStringList &zeile)
+{
+    for (std::size_t i = 0; i < Felder.size(); ++i)
+        Felder[i]->setText(zeile.value(static_cast<int>(i)));
+}
+
+QStringList TListenEditor::PanelLesen() const
 {
     QStringList w;
     for (const QLineEdit *e : Felder)
@@ -494,7 +511,7 @@ void TListenEditor::OkClick()
         feldMarkieren(fehlt);
         return;
     }
-    const QStringList werte = panelWerte();
+    const QStringList werte = PanelLesen();
     if (!speicherAufruf(QStringLiteral("Der Eintrag konnte nicht gespeichert werden."), [&] { Schreiben(werte); }))
         return;   // the panel keeps what was typed
     if (m_neu && !m_art.NeuAlsZeile)
@@ -571,8 +588,7 @@ void TListenEditor::EinfuegenClick()
     if (!m_ablageVoll)
         return;
     NeuClick();
-    for (std::size_t i = 0; i < Felder.size(); ++i)
-        Felder[i]->setText(m_ablage.value(static_cast<int>(i)));
+    PanelFuellen(m_ablage);
 }
 
 void TListenEditor::ExportierenClick()
