@@ -242,11 +242,7 @@ void EinzelBahnAnsichtenAktualisieren(int bahn, int art)
 
 void EinzelwettbewerbBeginn(int slot)
 {
-    TWettkDef *p = Slot(slot);
-    if (!p)
-        return;
-    TWettkDef &w = *p;
-    SpielBeginnen(w, slot, false, [&] {
+    SpielBeginnen(slot, false, [](TWettkDef &w) {
         WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
         ProtokollBahn("Wettkampfbeginn Bahn ", w.ErsteBahn);
     });

@@ -336,8 +336,12 @@ TSpielerDef *SatzBeginnen(TWettkDef &w, int bahn, bool probe, void (*fortsetzen)
     return s;
 }
 
-void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::function<void()> &art)
+void SpielBeginnen(int slot, bool mannschaftsanzeige, const std::function<void(TWettkDef &)> &art)
 {
+    TWettkDef *p = Slot(slot);
+    if (!p)
+        return;
+    TWettkDef &w = *p;
     TEnginePorts &ports = EnginePorts();
     w.Spielbeginn = delphitime::fromTime(Uhr::jetzt().time());
     w.Spielende = 0;
@@ -353,7 +357,7 @@ void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::f
     ports.anzeige->MonitoranzeigeEinschalten(slot);
     ports.anzeige->InfoanzeigeEinschalten(slot);
     ports.ansicht->PanelAktualisieren(slot);
-    art();
+    art(w);
     UploadsBeginn(w, slot);
     WurfblattFragen(w);
 }

@@ -87,10 +87,10 @@ bool AlleBereit(const TWettkDef &w, const A &starter)
     });
     return alle;
 }
-// The game begins: its times and run state, the slot's displays switched on (the team display
-// first when `mannschaftsanzeige`), the panel, then `art` (status and log of the kind), the
-// uploads and the throw-sheet question.
-void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::function<void()> &art);
+// The game of an open slot begins: its times and run state, the slot's displays switched on (the
+// team display first when `mannschaftsanzeige`), the panel, then `art` (status and log of the
+// kind), the uploads and the throw-sheet question. Nothing for a slot that is not open.
+void SpielBeginnen(int slot, bool mannschaftsanzeige, const std::function<void(TWettkDef &)> &art);
 // A set begins on a lane: state 2, its printed marks cleared; a lane back from practice goes on
 // with `fortsetzen`, else the lane gets its player's chain total and its texts. Returns the
 // player of a set that starts afresh.

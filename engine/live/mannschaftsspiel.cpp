@@ -197,11 +197,7 @@ void MannschaftBahnBereit(int bahn)
 
 void MannschaftsspielBeginn(int slot)
 {
-    TWettkDef *p = Slot(slot);
-    if (!p)
-        return;
-    TWettkDef &w = *p;
-    SpielBeginnen(w, slot, true, [&] {
+    SpielBeginnen(slot, true, [](TWettkDef &w) {
         statusSetzen(w, TWettkStatus::Starten);
         BlockBahnen(w, [&](int l) {
             if (w.BahnAktiv[l])
