@@ -288,8 +288,19 @@ void TWurfvorwahl::StatusZeigen()
     Status->showMessage(LStatus->text() + QStringLiteral("    ") + LSortierung->text());
 }
 
+void TWurfvorwahl::platzFuerPanel()
+{
+    // the panel opens over the list: the window gets room for it above the buttons
+    const QMargins r = layout()->contentsMargins();
+    const QSize panel = Panel->sizeHint();
+    const int hoehe = panel.height() + Liste->horizontalHeader()->height() + BtnNeu->height() + Status->height()
+                      + r.top() + r.bottom() + 2 * layout()->spacing();
+    resize(std::max(width(), panel.width() + r.left() + r.right()), std::max(height(), hoehe));
+}
+
 void TWurfvorwahl::PanelFuellen(const QStringList &zeile)
 {
+    platzFuerPanel();
     EBezeichnung->setEnabled(NeuModus());
     if (zeile.isEmpty()) {
         // a new preset: the throw kinds stay as "Classic" fixes them

@@ -90,6 +90,7 @@ protected:
 
 private:
     QWidget *panelBauen();
+    void platzFuerPanel();
     void wurfwahlGeaendert(QComboBox *c, QLineEdit *abr);
     void saetzeGeaendert();
     void wurfwahlListenFuellen();
