@@ -138,7 +138,11 @@ TWurfvorwahl::TWurfvorwahl(QWidget *parent) : TListenEditor(wurfvorwahlArt(), pa
 
     for (QAction *a : {MNeu, MAusschneiden, MKopieren, MEinfuegen, MLoeschen, MAllesLoeschen, MAendern})
         PopupListe->addAction(a);
-    Menueeintrag(QStringLiteral("Spalten festlegen"), [this] { LayoutSpeichern(); });
+    // "Spalten festlegen" works for the user "ADMINISTRATOR" only.
+    Menueeintrag(QStringLiteral("Spalten festlegen"), [this] {
+        if (AngemeldeterBenutzer.Name.toUpper() == QLatin1String("ADMINISTRATOR"))
+            LayoutSpeichern();
+    });
     const QString M = QStringLiteral("Menue");
     PopupHintergrund = new QMenu(this);
     PopupHintergrund->addAction(Uebersetzt(M, QStringLiteral("Hintergrundfarbe...")), this, [this] {
