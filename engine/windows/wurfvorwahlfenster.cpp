@@ -364,6 +364,11 @@ QStringList TWurfvorwahl::PanelLesen() const
     return QStringList(c.begin(), c.end());
 }
 
+QWidget *TWurfvorwahl::PanelFokus() const
+{
+    return EBezeichnung->isEnabled() ? static_cast<QWidget *>(EBezeichnung) : EWurf1;
+}
+
 int TWurfvorwahl::PanelPruefen(bool neu)
 {
     if (klassisch()) {

@@ -82,6 +82,8 @@ protected:
     void Entfernen(const QString &name) override;
     void PanelFuellen(const QStringList &zeile) override;
     QStringList PanelLesen() const override;
+    // The name, or the first throw count while a row is changed.
+    QWidget *PanelFokus() const override;
     int PanelPruefen(bool neu) override;
     void feldMarkieren(int tag) override;
     bool UebernehmenMoeglich() const override { return true; }

@@ -326,7 +326,7 @@ void TListenEditor::panelOeffnen(bool schluesselSchreibbar)
     Panel->move(ort);
     Panel->raise();
     Panel->show();
-    Felder.front()->setFocus();
+    PanelFokus()->setFocus();
 }
 
 void TListenEditor::panelSchliessen()
@@ -345,6 +345,8 @@ void TListenEditor::PanelFuellen(const QStringList &zeile)
     for (std::size_t i = 0; i < Felder.size(); ++i)
         Felder[i]->setText(zeile.value(static_cast<int>(i)));
 }
+
+QWidget *TListenEditor::PanelFokus() const { return Felder.front(); }
 
 QStringList TListenEditor::PanelLesen() const
 {

@@ -158,6 +158,8 @@ protected:
     // column; a list whose panel edits a value in other controls does it here.
     virtual void PanelFuellen(const QStringList &zeile);
     virtual QStringList PanelLesen() const;
+    // The control that has the focus when the panel opens.
+    virtual QWidget *PanelFokus() const;
     // The tag whose field is missing or refused, -1 when the panel may be stored.
     virtual int PanelPruefen(bool neu) = 0;
     // What "Übernehmen" writes into the caller's controls.
