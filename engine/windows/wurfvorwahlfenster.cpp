@@ -467,7 +467,10 @@ void TWurfvorwahl::ImportierenClick()
                     false)
                  : geschuetzt([&] { WurfvorwahlZeileSpeichern(WurfvorwahlAusZellen(c)); });
     }
-    ListeLaden();
+    // the stored rows again, in the order the list shows
+    geschuetzt([this] { Modell->Setzen(Lesen()); });
+    SortierungAnwenden();
+    StatusZeigen();
 }
 
 void TWurfvorwahl::ExportierenClick()

@@ -218,6 +218,18 @@ void TListenEditor::SortierungZuruecksetzen()
     sortierungZeigen(0, TSortierung::Aufsteigend);
 }
 
+void TListenEditor::SortierungAnwenden()
+{
+    for (std::size_t c = 0; c < m_sortierung.size(); ++c)
+        if (m_sortierung[c] != TSortierung::Keine) {
+            sortieren(static_cast<int>(c),
+                      m_sortierung[c] == TSortierung::Aufsteigend ? Qt::AscendingOrder : Qt::DescendingOrder);
+            return;
+        }
+    if (m_art.Satzfolge)
+        Modell->InSatzfolge();
+}
+
 void TListenEditor::StatusZeigen()
 {
     const int n = Modell->rowCount();

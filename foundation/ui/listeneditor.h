@@ -146,6 +146,8 @@ protected:
     void LayoutSpeichern();
     void AblageLeeren();
     void SortierungZuruecksetzen();
+    // Orders reloaded rows as the list's sort order says.
+    void SortierungAnwenden();
 
     // The storage: raise TDatenbankFehler; nothing to do without a connection.
     virtual bool SpeicherBereit() const = 0;

@@ -276,3 +276,27 @@ TEST_F(Wurfvorwahlfenster, UebernehmenInLadefolgeUndSchliessen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Wurfvorwahlfenster, ImportBehaeltDieSortierung)
+{
+    f->Binden(nullptr, nullptr);
+    f->KopfKlick(0);   // descending
+    TDatenImportErsatz importErsatz([](const QStringList &, TImportErgebnis &e) {
+        e.Hinzufuegen = true;
+        e.Von = 1;
+        e.Bis = 1;
+        e.Spalten = {QStringLiteral("Bezeichnung"), QStringLiteral("Wurf 1")};
+        e.Zeilen = {{"150 Wurf", "50"}};
+        return true;
+    });
+    f->ImportierenClick();
+    ASSERT_EQ(f->Liste->model()->rowCount(), 3);
+    EXPECT_EQ(f->Zeile(0)[ColBezeichnung], QStringLiteral("200 Wurf"));
+    EXPECT_EQ(f->Zeile(1)[ColBezeichnung], QStringLiteral("150 Wurf"));
+    EXPECT_EQ(f->Zeile(2)[ColBezeichnung], QStringLiteral("120 Wurf"));
+    EXPECT_TRUE(f->Status->currentMessage().contains(QStringLiteral("absteigend sortiert nach Bezeichnung")));
+}
+
+} // namespace
