@@ -184,6 +184,7 @@ void TTraining::datenseiteBauen()
     connect(BtnTeilnehmer, &QPushButton::clicked, this, [] { TrainingFensterZeigen(2); });
     connect(btnStarter, &QToolButton::clicked, this, [] { TrainingFensterZeigen(2); });
     connect(btnBelegung, &QToolButton::clicked, this, [] { TrainingFensterZeigen(3); });
+    EKurzname->setAcceptDrops(true);
     EKurzname->installEventFilter(this);
     EDatum->installEventFilter(this);
 }

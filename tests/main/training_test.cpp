@@ -292,3 +292,49 @@ TEST_F(TrainingFensterTest, BahnbelegungMitPausenUndExport)
     EXPECT_TRUE(zellen.contains("Anna"));
     EXPECT_TRUE(zellen.contains("Bert"));
 }
+
+TEST_F(TrainingFensterTest, NeuerDatensatzUndLaufzustand)
+{
+    ScriptedDialogs dialoge;
+    TTraining *f = oeffnen();
+    ASSERT_TRUE(f);
+    f->ETraining->setText("Abend");
+    f->EKurzname->setText("Abend");
+    EXPECT_EQ(AktWettk()->Geaendert, 1);
+    // switching views keeps the changed flag
+    NavigationAusfuehren(QStringLiteral("Training"), QStringLiteral("Bahnbelegung"));
+    NavigationAusfuehren(QStringLiteral("Training"), QStringLiteral("Trainingsdaten"));
+    EXPECT_EQ(AktWettk()->Geaendert, 1);
+
+    // "neu": cancel keeps every field, no empties them without saving
+    dialoge.antworten(mrAbbruch);
+    KindBefehlSenden(cbNeuerDatensatz);
+    EXPECT_EQ(dialoge.letzte().zeile1, "Training ´Abend´ speichern ?");
+    EXPECT_EQ(f->EKurzname->text(), "Abend");
+    dialoge.antworten(mrNein);
+    KindBefehlSenden(cbNeuerDatensatz);
+    EXPECT_TRUE(f->EKurzname->text().isEmpty());
+    EXPECT_TRUE(AktWettk()->Kurzname.isEmpty());
+    EXPECT_EQ(AktWettk()->Geaendert, 0);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM TRAINING"), 0);
+
+    // the run state drives the entries and texts
+    const std::tuple<TWettkStatus, const char *, bool, bool, const char *> zustaende[] = {
+        {TWettkStatus::Neu, "Training Start      ", true, true, ""},
+        {TWettkStatus::Gestartet, "Training Stop      ", true, false, "gestartet"},
+        {TWettkStatus::Gestoppt, "Training Start      ", true, false, "gestoppt"},
+        {TWettkStatus::Angehalten, "Training fortsetzen", true, false, "angehalten"},
+        {TWettkStatus::Beenden, "Training fortsetzen", false, false, "beenden"},
+        {TWettkStatus::Fertig, "Training Start      ", false, true, "fertig"},
+    };
+    for (const auto &[zustand, text, start, schliessen, status] : zustaende) {
+        AktWettk()->Status = zustand;
+        KindBefehlSenden(cbStatusAktualisieren);
+        EXPECT_EQ(f->MStart->text(), QString::fromUtf8(text)) << int(zustand);
+        EXPECT_EQ(f->MStart->isEnabled(), start) << int(zustand);
+        EXPECT_EQ(f->MSchliessen->isEnabled(), schliessen) << int(zustand);
+        EXPECT_EQ(f->MAbbrechen->isEnabled(), zustand == TWettkStatus::Gestoppt) << int(zustand);
+        EXPECT_EQ(f->LTrainingStatus1->text(), QString::fromUtf8(status)) << int(zustand);
+    }
+    AktWettk()->Status = TWettkStatus::Neu;
+}
