@@ -16,6 +16,26 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+namespace {
+
+// A press moved 10 pixels or more with the left button held.
+bool ziehenBeginnt(QEvent *e, const QPoint &druck)
+{
+    const auto *m = static_cast<QMouseEvent *>(e);
+    return (m->buttons() & Qt::LeftButton) && (m->position().toPoint() - druck).manhattanLength() >= 10;
+}
+
+void ziehen(QObject *quelle, const char *art, const QByteArray &inhalt, Qt::DropAction aktion)
+{
+    auto *drag = new QDrag(quelle);
+    auto *daten = new QMimeData;
+    daten->setData(QString::fromLatin1(art), inhalt);
+    drag->setMimeData(daten);
+    drag->exec(aktion);
+}
+
+} // namespace
+
 int TTraining::zeileVon(QObject *o) const
 {
     for (int k = 1; k <= 12; ++k) {
@@ -39,13 +59,8 @@ bool TTraining::eventFilter(QObject *o, QEvent *e)
             break;
         case QEvent::MouseMove:
             // the training dragged into the data list, which takes it as its save command
-            if ((static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)
-                && (static_cast<QMouseEvent *>(e)->position().toPoint() - m_druck).manhattanLength() >= 10) {
-                auto *drag = new QDrag(this);
-                auto *daten = new QMimeData;
-                daten->setData(QString::fromLatin1(KurznameMime), EKurzname->text().toUtf8());
-                drag->setMimeData(daten);
-                drag->exec(Qt::CopyAction);
+            if (ziehenBeginnt(e, m_druck)) {
+                ziehen(this, KurznameMime, EKurzname->text().toUtf8(), Qt::CopyAction);
                 return true;
             }
             break;
@@ -119,14 +134,9 @@ bool TTraining::eventFilter(QObject *o, QEvent *e)
         }
         break;
     case QEvent::MouseMove:
-        if (m_ziehZeile == k && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)
-            && (static_cast<QMouseEvent *>(e)->position().toPoint() - m_druck).manhattanLength() >= 10) {
-            auto *drag = new QDrag(this);
-            auto *daten = new QMimeData;
-            daten->setData(QString::fromLatin1(StarterMime), QByteArray::number(k));
-            drag->setMimeData(daten);
+        if (m_ziehZeile == k && ziehenBeginnt(e, m_druck)) {
             m_ziehZeile = 0;
-            drag->exec(Qt::MoveAction);
+            ziehen(this, StarterMime, QByteArray::number(k), Qt::MoveAction);
             TimerMoveStarter.stop();
             return true;
         }

@@ -19,6 +19,7 @@
 #include "training/trainingfenster.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
@@ -45,11 +46,12 @@ protected:
         m_alterMax = SpielerMax;
         SpielerMax = 100;
         ModalAusfuehrenSetzen([](QDialog *) { return int(QDialog::Accepted); });
+        m_dateiDialoge = WettkampfDateiDialoge();
     }
     void TearDown() override
     {
         ModalAusfuehrenSetzen(nullptr);
-        WettkampfDateiDialoge().LadenBestaetigen = nullptr;
+        WettkampfDateiDialoge() = m_dateiDialoge;
         SpielerMax = m_alterMax;
         // the window goes before the main window whose child area hosts its pages
         delete dynamic_cast<TTraining *>(KindFenster(faTraining));
@@ -97,6 +99,7 @@ protected:
     std::unique_ptr<TTempDatenbanken> m_dbs;
     TDatenbank *m_alt = nullptr;
     int m_alterMax = 0;
+    TDateiDialoge m_dateiDialoge;
 };
 
 } // namespace
@@ -145,6 +148,17 @@ TEST_F(TrainingFensterTest, TrainingsprogrammSpeichertInDieDatenbank)
     EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER"), 2);
     EXPECT_EQ(wert("SELECT TRAININGSNAME FROM TRAINING"), "Training am Abend");
     EXPECT_EQ(AktWettk()->Geaendert, 1);
+
+    // "Training speichern...": the competition file of the training
+    QTemporaryDir dir;
+    QString titel;
+    WettkampfDateiDialoge().SpeichernWaehlen = [&](const QString &t, const QString &, const QString &, const QString &vorschlag) {
+        titel = t;
+        return dir.filePath(vorschlag);
+    };
+    f->MSpeichern->trigger();
+    EXPECT_EQ(titel, "Wettkampf speichern");
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("Abend.wkf")));
 
     // "Spielerdaten..." without the player data window: its notice
     starterEintragen(f, {});
