@@ -74,6 +74,7 @@ void TTraining::bahnseiteBauen()
     g->addWidget(LTrainingStatus3, 0, 1);
     g->addWidget(BtnStarter1, 0, 2);
     g->addWidget(GridBahnbelegung, 1, 0, 1, 3);
+    g->setRowStretch(2, 1);
     ScrollBahnbelegung->setWidget(seite);
 
     PopupBahnbelegung = new QMenu(this);
@@ -124,6 +125,10 @@ void TTraining::BahnbelegungAnzeigen()
         }
     }
     LBahnbelegungBez->setText(w->Bezeichnung);
+    // as high as its rows
+    const int zeile = GridBahnbelegung->verticalHeader()->defaultSectionSize();
+    GridBahnbelegung->setFixedHeight(static_cast<int>(Belegung.Zeilen.size()) * (zeile + 1)
+                                     + GridBahnbelegung->horizontalHeader()->sizeHint().height() + 2 * GridBahnbelegung->frameWidth());
 }
 
 void TTraining::BahnbelegungZelleKlick(int zeile, int spalte)
@@ -153,7 +158,7 @@ bool TTraining::BahnbelegungExportierenClick()
 {
     if (!slot())
         return false;
-    const QString ordner = ExportDir.isEmpty() ? QDir(DatenDir).filePath(QStringLiteral("Export")) : ExportDir;
+    const QString ordner = ExportDir.isEmpty() ? QDir(Datenordner).filePath(QStringLiteral("Export")) : ExportDir;
     const QString datei = BahnbelegungDateiWaehlen()(ordner, QStringLiteral("Bahnbelegung.xls"));
     if (datei.isEmpty())
         return false;

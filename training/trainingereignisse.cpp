@@ -4,6 +4,8 @@
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "engine/scoring/startfolge.h"
 #include "foundation/state.h"
+#include "lanes/bus/timermodul.h"
+#include "lanes/cards/chipkarte.h"
 #include "training/starterliste.h"
 
 #include <QComboBox>
@@ -128,6 +130,11 @@ bool TTraining::eventFilter(QObject *o, QEvent *e)
     case QEvent::MouseButtonPress:
         if (o == z.EStarterName || o == z.EStartnr) {
             ZeileWaehlen(k);
+            // a card in the open reader is read for this starter
+            if (o == z.EStarterName && ChipkarteOk && TimerModul && ChipkarteVorhanden()) {
+                TimerModul->KarteWarten = true;
+                TimerModul->Timer7.start();
+            }
             TWettkDef *w = slot();
             m_druck = static_cast<QMouseEvent *>(e)->position().toPoint();
             m_ziehZeile = w && !starterliste::Gestartet(*w, ZeilePosition(k)) && o == z.EStarterName ? k : 0;

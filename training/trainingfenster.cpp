@@ -69,12 +69,8 @@ TTraining::TTraining(QWidget *parent) : TKindFensterBasis(faTraining, parent), m
     datenfelderVerbinden();
     TimerMoveStarter.setInterval(100);
     connect(&TimerMoveStarter, &QTimer::timeout, this, [this] { TimerMoveStarterTimer(); });
-    if (TWettkDef *w = slot()) {
+    if (TWettkDef *w = slot())
         w->Geaendert = 0;
-        // The row painter shows position StarterErsterSichtbar + row: a new list starts at row 1.
-        if (w->StarterAnzahl == 0)
-            w->StarterErsterSichtbar = 0;
-    }
     const int zoom = UiUmgebung().Zoom;
     if (zoom > 100)
         for (QScrollArea *s : {ScrollTraining, ScrollStarterliste, ScrollBahnbelegung})
@@ -254,6 +250,10 @@ void TTraining::AnsichtZeigen(int seite)
     if (!w)
         return;
     const quint8 geaendertVorher = w->Geaendert;
+    // The row painter shows position StarterErsterSichtbar + row: an empty list starts at row 1.
+    if (w->StarterAnzahl == 0)
+        w->StarterErsterSichtbar = 0;
+    w->StarterErsterSichtbar = std::clamp(w->StarterErsterSichtbar, 0, std::max(w->StarterZaehler - 12, 0));
     TKindFensterBasis::AnsichtZeigen(seite);
     ArbeitsseiteFokussiert = false;
     starterliste::Waehlen(*w, AktWettkNr, 0);
