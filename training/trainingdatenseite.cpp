@@ -80,7 +80,7 @@ void TTraining::datenseiteBauen()
     auto *seite = new QWidget;
     auto *g = new QGridLayout(seite);
     EKurzname = zeile("EKurzname", 30, "eindeutiger Speichername");
-    ETraining = zeile("ETraining", 60, "Bezeichnung eintragen");
+    ETraining = zeile("ETraining", 50, "Bezeichnung eintragen");   // TRAININGSNAME holds 50
     EDatum = zeile("EDatum", 10, "Trainingsdatum eintragen");
     EStartzeit = zeile("EStartzeit", 5);
     EStartzeit->setReadOnly(true);   // set through "Startzeit..." of the lane plan

@@ -149,6 +149,15 @@ TEST_F(TrainingsdialogeTest, SpielerprogrammeStandardNormalUndAbbrechen)
     EXPECT_EQ(n.Kegelbild[8], 511);
     EXPECT_EQ(n.Kegelbild[9], 0);
 
+    // "Individual" without a pass number, or with an address of three programme lines: no change
+    d.IndividualClick();
+    EXPECT_EQ(d.CTrainingSatz[3]->currentText(), "Normal");
+    dbs().Sql(TDbArt::Club, "INSERT INTO ADRESSEN (NUMMER, PASSNR, TRAININGVORW) VALUES ('1', '4711', "
+                            "'Kranz' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'Kranz' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'Kranz')");
+    s->Passnr = "4711";
+    d.IndividualClick();
+    EXPECT_EQ(d.CTrainingSatz[3]->currentText(), "Normal");
+
     const TSpielerDef vorher = *s;
     d.reject();   // "Abbrechen"
     EXPECT_TRUE(*s == vorher);
