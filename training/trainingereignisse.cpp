@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QWheelEvent>
 
 namespace {
@@ -101,6 +102,15 @@ bool TTraining::eventFilter(QObject *o, QEvent *e)
             TimerMoveStarter.stop();
         }
         return QObject::eventFilter(o, e);
+    }
+    if (o == ScrollStarterliste->viewport() && e->type() == QEvent::Wheel) {
+        // with Ctrl held each wheel step moves the list by one row
+        auto *r = static_cast<QWheelEvent *>(e);
+        if (r->modifiers() & Qt::ControlModifier) {
+            Rollen(r->angleDelta().y() < 0 ? 1 : -1);
+            return true;
+        }
+        return TKindFensterBasis::eventFilter(o, e);
     }
     const int k = zeileVon(o);
     if (k == 0)

@@ -125,6 +125,7 @@ void TTraining::starterseiteBauen()
     PanelBottom->setMinimumHeight(8);
     g->setRowStretch(15, 1);
     ScrollStarterliste->setWidget(seite);
+    ScrollStarterliste->viewport()->installEventFilter(this);
     connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int v) {
         TWettkDef *w = slot();
         if (!w || m_anzeigen || v == w->StarterErsterSichtbar)

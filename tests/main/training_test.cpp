@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QProcess>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -243,6 +244,12 @@ TEST_F(TrainingFensterTest, StarterVerschiebenAusschneidenUndRueckgaengig)
     f->MRueckgaengig->trigger();
     EXPECT_EQ(namen(6), (QStringList{"S1", "S3", "S4", "S2", "S5", ""}));
     EXPECT_FALSE(f->MRueckgaengig->isEnabled());
+
+    // the wheel over the rows moves the first visible position by one
+    QWheelEvent rad(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f->Zeilen[1].EStarterName, &rad);
+    EXPECT_EQ(f->Zeilen[1].EStarterName->text(), "S3");
+    EXPECT_EQ(f->Zeilen[1].EStartnr->text(), "002");
 }
 
 TEST_F(TrainingFensterTest, BahnbelegungMitPausenUndExport)
