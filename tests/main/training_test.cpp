@@ -339,6 +339,13 @@ TEST_F(TrainingFensterTest, NeuerDatensatzUndLaufzustand)
     EXPECT_EQ(AktWettk()->Geaendert, 0);
     EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM TRAINING"), 0);
 
+    // the list filter from the fields: an empty name adds no condition
+    f->EKurzname->setText("Ab*");
+    EXPECT_TRUE(f->FilterAusFeldern().contains("KURZNAME"));
+    EXPECT_FALSE(f->FilterAusFeldern().contains("TRAININGSNAME"));
+    f->ETraining->setText("Abend");
+    EXPECT_TRUE(f->FilterAusFeldern().contains("TRAININGSNAME"));
+
     // the run state drives the entries and texts
     const std::tuple<TWettkStatus, const char *, bool, bool, const char *> zustaende[] = {
         {TWettkStatus::Neu, "Training Start      ", true, true, ""},
