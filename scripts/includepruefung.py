@@ -51,7 +51,7 @@ TESTORDNER = {
     "report": "platform", "db": "data", "settings": "data", "lanes": "lanes",
     "lanewindows": "lanes", "sheets": "lanes", "engine": "engine", "live": "engine",
     "wkf": "engine", "teamgame": "competitions", "displays": "displays",
-    "displaybus": "displays", "club": "club", "printing": "printing", "main": "app",
+    "displaybus": "displays", "training": "training", "club": "club", "printing": "printing", "main": "app",
     "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",
     "updater": "updater",

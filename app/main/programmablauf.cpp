@@ -3,6 +3,7 @@
 #include "app/main/portverdrahtung.h"
 
 #include "competitions/teamgame/spieldatenfenster.h"
+#include "training/trainingfenster.h"
 #include "engine/windows/starterzeilen.h"
 #include "engine/windows/wurfvorwahlfenster.h"
 #include "lanes/cards/chipkarte.h"
@@ -83,6 +84,8 @@ public:
     {
         if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Mannschaftsspiel)
             SpieldatenStatusAnzeigen();
+        else if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Training)
+            TrainingStatusAnzeigen();
     }
     void StatusLeeren() override
     {

@@ -10,6 +10,7 @@
 #include "displays/bahnanzeigen.h"
 #include "displays/monitorport.h"
 #include "displays/varlink.h"
+#include "training/trainingfenster.h"
 #include "engine/datenbankports.h"
 #include "engine/live/bahnfenstermotor.h"
 #include "engine/live/live.h"
@@ -73,6 +74,7 @@ void wettkampfUndBahnenVerbinden()
     LiveSpieleRegistrieren();
     WurfblattdruckerAnmelden();
     SpieldatenRegistrieren(Datenbank);
+    TrainingRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });

@@ -95,8 +95,9 @@ const std::vector<Z> &wettkLayout()
     return l;
 }
 
-// The lane's clock when the player is on a running lane and not finished, else throw time x 10.
-qint32 restwurfzeit(const TWettkDef &w, int slotNr, int index)
+} // namespace
+
+qint32 Restwurfzeit(const TWettkDef &w, int slotNr, int index)
 {
     const S &s = w.Spieler[index];
     if (Bahnbetrieb && !s.Fertig) {
@@ -107,6 +108,8 @@ qint32 restwurfzeit(const TWettkDef &w, int slotNr, int index)
     }
     return Wertebereich::Zehntelminuten(w.Wurfzeit);
 }
+
+namespace {
 
 int gueltigerSatz(int nr) { return nr >= 1 && nr <= 4 ? nr : 0; }
 
@@ -131,7 +134,7 @@ void ErgebnisblockAbleiten(TErgebnisDef &b)
 QStringList SpielErgebnisseSchreiben(const TWettkDef &w, int slotNr, int index)
 {
     S s = w.Spieler[index];
-    s.Zustand = restwurfzeit(w, slotNr, index);
+    s.Zustand = Restwurfzeit(w, slotNr, index);
     return Schreiben(spielLayout(), s);
 }
 
@@ -148,7 +151,7 @@ void SpielErgebnisseLesen(TSpielerDef &s, int index, const QStringList &zeilen)
 QStringList WettkErgebnisseSchreiben(const TWettkDef &w, int slotNr, int index)
 {
     S s = w.Spieler[index];
-    s.Zustand = restwurfzeit(w, slotNr, index);
+    s.Zustand = Restwurfzeit(w, slotNr, index);
     // Only reads the slot's qualification settings; sets Qualifiziert and Platz of the copy.
     QualifikationPruefen(const_cast<TWettkDef &>(w), s);
     return Schreiben(wettkLayout(), s);

@@ -15,6 +15,10 @@ void ErgebnisblockZeilen(std::vector<zeilenliste::Zeile<TSpielerDef>> &l,
 // right-aligned (4 characters for the block, 3 for a set), empty when 0.
 void ErgebnisblockAbleiten(TErgebnisDef &b);
 
+// Tenths of a minute left: the lane's clock while player `index` of slot `slotNr` is on a
+// running lane and not finished, else the slot's throw time x 10.
+qint32 Restwurfzeit(const TWettkDef &w, int slotNr, int index);
+
 // Player `index` (1-20) of slot `slotNr` of game `w`; the remaining throw time is the lane's
 // clock when the player is on a running lane, else the game's throw time x 10.
 QStringList SpielErgebnisseSchreiben(const TWettkDef &w, int slotNr, int index);

@@ -147,6 +147,14 @@ Zeile<K> Leer()
 {
     return {Art::Leer, 0, {}, [](const K &) { return QStringList{QString()}; }, [](K &, const QStringList &) {}};
 }
+// A flag written from field `aus` and read into field `ein` (shown now, switched on at start).
+template <class K, class T>
+Zeile<K> FlagAnders(T K::*aus, T K::*ein)
+{
+    Zeile<K> z = Flag<K>([ein](K &k) -> T & { return k.*ein; });
+    z.aus = [aus](const K &k) { return QStringList{FlagText(k.*aus != 0)}; };
+    return z;
+}
 // A comma list; each part is one of the callables `fs`, all flags or all integers.
 template <class K, class... F>
 Zeile<K> Flagliste(F... fs)

@@ -77,12 +77,7 @@ Z kennwortMarke()
 }
 
 // Lines 54, 58 and 62 are written from "shown now" and read into "switch on at start".
-Z anzeigeZeile(quint8 W::*jetzt, quint8 W::*beimStart)
-{
-    Z z = Flag<W>([beimStart](W &w) -> quint8 & { return w.*beimStart; });
-    z.aus = [jetzt](const W &w) { return QStringList{FlagText(w.*jetzt != 0)}; };
-    return z;
-}
+Z anzeigeZeile(quint8 W::*jetzt, quint8 W::*beimStart) { return FlagAnders<W>(jetzt, beimStart); }
 
 const std::vector<Z> &spielLayout()
 {

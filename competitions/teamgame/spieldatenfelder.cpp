@@ -1,35 +1,19 @@
 // The team game window: handlers of the header fields, the pick lists and the menu "Aktuell".
 #include "competitions/teamgame/spieldatenintern.h"
 
-void TSpieldaten::BahnbereichSetzen(TWettkDef &w, const QString &text)
-{
-    w.Bahnen = text.left(20);
-    int von = 0, bis = 0;
-    if (BahnbereichLesen(w.Bahnen, von, bis)) {
-        w.ErsteBahnPlan = static_cast<quint8>(von);
-        w.LetzteBahnPlan = static_cast<quint8>(bis);
-    }
-}
+void TSpieldaten::BahnbereichSetzen(TWettkDef &w, const QString &text) { BahnbereichUebernehmen(w, text); }
 
 void TSpieldaten::BahnenFuellen(TWettkDef &w)
 {
-    QStringList bahnen;
-    BahnlisteLaden(w.Wurfvorwahl, bahnen);
     const bool vorher = m_bahnenFuellen;
     m_bahnenFuellen = true;
-    CBahnen->clear();
-    CBahnen->addItems(bahnen);
-    const int i = CBahnen->findText(w.Bahnen);
-    CBahnen->setCurrentIndex(i >= 0 ? i : (bahnen.isEmpty() ? -1 : 0));
+    BahnvorwahlenFuellen(*CBahnen, w);
     m_bahnenFuellen = vorher;
 }
 
 void TSpieldaten::WurfvorwahlGewaehlt(TWettkDef &w, const QString &name)
 {
-    w.Wurfvorwahl = name.left(30);
-    // No choice (a cleared form) is no missing preset.
-    if (!w.Wurfvorwahl.isEmpty() && !WurfvorwahlLaden(w, w.Wurfvorwahl))
-        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Keine Wurfvorwahl vorhanden !")));
+    WurfvorwahlUebernehmen(w, name);
     BahnenFuellen(w);
     // A stored range the preset does not offer gives way to the preset's first one.
     if (CBahnen->currentIndex() >= 0)
@@ -213,21 +197,8 @@ void TSpieldaten::AuswahllisteZeigen(const QString &art, QComboBox *ziel, QLineE
 
 void TSpieldaten::BahnvorwahlZeigen()
 {
-    TWettkDef *w = slot();
-    if (!w)
-        return;
-    TBahnVorwahl d(this);
-    d.Binden(CBahnen);
-    d.Aktivieren();
-    ModalZeigen(&d);
-    CBahnen->setFocus();
-    QStringList eintraege;
-    for (int i = 0; i < CBahnen->count(); ++i)
-        eintraege << CBahnen->itemText(i);
-    if (!CWurf->currentText().isEmpty() && !BahnlisteSpeichern(CWurf->currentText(), eintraege))
-        HinweisZeigen(QStringLiteral("Die Bahnvorwahl konnte nicht gespeichert werden."));
-    if (CBahnen->currentIndex() >= 0)
-        BahnbereichSetzen(*w, CBahnen->currentText());
+    if (TWettkDef *w = slot())
+        BahnvorwahlBearbeiten(this, *CBahnen, CWurf->currentText(), *w);
 }
 
 void TSpieldaten::FilterKlick()

@@ -3,6 +3,7 @@
 #include "competitions/teamgame/spieldatenfenster.h"
 
 #include "foundation/ui/befehlsnamen.h"
+#include "competitions/common/bahnauswahl.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/schiedsrichter.h"

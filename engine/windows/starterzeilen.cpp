@@ -139,7 +139,7 @@ void TrainingKopfAnzeigen()
             a->FarbeSetzen(QStringLiteral("PanelSatz%1").arg(p), p == 1 ? 11893860 : 15721438);
         a->IndexSetzen(QStringLiteral("CTrainingvorw"),
                        static_cast<int>(a->Eintraege(QStringLiteral("CTrainingvorw")).indexOf(w->Trainingsvorwahlen[1].Name)));
-        a->TextSetzen(QStringLiteral("ETrainingsleiter"), w->Schiedsrichter.VornameName);
+        a->TextSetzen(QStringLiteral("ETrainingsleiter"), w->Spielleiter.VornameName);
         const bool frei = !w->SpielLaeuft && !w->Endstart2;
         for (const char *f : {"CWurf", "CBahnen", "EBahnen", "CProbe", "EProbe", "CStartart"})
             a->Aktivieren(QString::fromLatin1(f), frei);

@@ -1,0 +1,202 @@
+// View 3 of the training window: the lane plan of the training.
+#include "training/trainingfenster.h"
+
+#include "data/settings/einstellungen.h"
+#include "engine/ports.h"
+#include "engine/scoring/durchgangsplan.h"
+#include "foundation/delphitime.h"
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
+#include "foundation/ui/hinweise.h"
+#include "foundation/ui/uiumgebung.h"
+#include "training/starterliste.h"
+#include "training/trainingspieler.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTime>
+#include <QToolButton>
+
+namespace {
+
+// The style repository's colours of the three cell styles.
+QColor stilfarbe(TBelegungsstil s)
+{
+    switch (s) {
+    case TBelegungsstil::Hervorgehoben: return QColor(0xC0, 0xE0, 0xFF);
+    case TBelegungsstil::Fehler: return QColor(0xFF, 0x80, 0x80);
+    case TBelegungsstil::Inhalt: break;
+    }
+    return QColor(Qt::white);
+}
+
+} // namespace
+
+std::function<QString(const QString &ordner, const QString &vorschlag)> &BahnbelegungDateiWaehlen()
+{
+    static std::function<QString(const QString &, const QString &)> f = [](const QString &ordner, const QString &vorschlag) {
+        return QFileDialog::getSaveFileName(nullptr, QString(), QDir(ordner).filePath(vorschlag),
+                                            QStringLiteral("Excel (*.xls);;Webseite (*.html)"));
+    };
+    return f;
+}
+
+void TTraining::bahnseiteBauen()
+{
+    auto *seite = new QWidget;
+    auto *g = new QGridLayout(seite);
+    LBahnbelegungBez = new QLabel;
+    LBahnbelegungBez->setObjectName(QStringLiteral("LBahnbelegungBez"));
+    LTrainingStatus3 = new QLabel;
+    LTrainingStatus3->setObjectName(QStringLiteral("LTrainingStatus3"));
+    BtnStarter1 = new QToolButton;
+    BtnStarter1->setObjectName(QStringLiteral("BtnStarter1"));
+    BtnStarter1->setText(QStringLiteral("..."));
+    BtnStarter1->setToolTip(QStringLiteral("Starterliste"));
+    GridBahnbelegung = new QTableWidget(0, 1);
+    GridBahnbelegung->setObjectName(QStringLiteral("GridBahnbelegung"));
+    GridBahnbelegung->setHorizontalHeaderLabels({QStringLiteral("Startzeit")});
+    GridBahnbelegung->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridBahnbelegung->verticalHeader()->hide();
+    GridBahnbelegung->horizontalHeader()->setSectionsMovable(false);
+    GridBahnbelegung->setSortingEnabled(false);
+    GridBahnbelegung->setContextMenuPolicy(Qt::CustomContextMenu);
+    g->addWidget(LBahnbelegungBez, 0, 0);
+    g->addWidget(LTrainingStatus3, 0, 1);
+    g->addWidget(BtnStarter1, 0, 2);
+    g->addWidget(GridBahnbelegung, 1, 0, 1, 3);
+    g->setRowStretch(2, 1);
+    ScrollBahnbelegung->setWidget(seite);
+
+    PopupBahnbelegung = new QMenu(this);
+    MDrucken = PopupBahnbelegung->addAction(QStringLiteral("Drucken..."));
+    MExportieren = PopupBahnbelegung->addAction(QStringLiteral("Exportieren..."));
+    MStartzeit = PopupBahnbelegung->addAction(QStringLiteral("Startzeit..."));
+    MPausenzeit = PopupBahnbelegung->addAction(QStringLiteral("Pausenzeit..."));
+    MSpielerdatenBelegung = PopupBahnbelegung->addAction(QStringLiteral("Spielerdaten..."));
+    connect(MDrucken, &QAction::triggered, this, [this] {
+        if (slot())
+            BefehlAusfuehren(QString::fromLatin1(Befehl::MDrucken));   // the form of the current slot
+    });
+    connect(MExportieren, &QAction::triggered, this, [this] { BahnbelegungExportierenClick(); });
+    connect(MStartzeit, &QAction::triggered, this, [this] { StartzeitClick(); });
+    connect(MPausenzeit, &QAction::triggered, this, [this] { PausenzeitClick(); });
+    connect(MSpielerdatenBelegung, &QAction::triggered, this, [this] { SpielerdatenClick(); });
+    connect(GridBahnbelegung, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupBahnbelegung->popup(GridBahnbelegung->viewport()->mapToGlobal(p)); });
+    connect(GridBahnbelegung, &QTableWidget::cellClicked, this, [this](int r, int c) { BahnbelegungZelleKlick(r, c); });
+    connect(GridBahnbelegung, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { BahnbelegungDoppelklick(r, c); });
+    connect(BtnStarter1, &QToolButton::clicked, this, [] { TrainingFensterZeigen(2); });
+}
+
+void TTraining::BahnbelegungAnzeigen()
+{
+    TWettkDef *w = slot();
+    GridBahnbelegung->setRowCount(0);
+    GridBahnbelegung->setColumnCount(1);
+    if (!w)
+        return;
+    Belegung = BahnbelegungTabelle(*w, VorwPause);
+    const QStringList titel = Belegung.Spaltentitel();
+    GridBahnbelegung->setColumnCount(static_cast<int>(titel.size()));
+    GridBahnbelegung->setHorizontalHeaderLabels(titel);
+    for (int c = 1; c < titel.size(); ++c)
+        GridBahnbelegung->setColumnWidth(c, 120);
+    GridBahnbelegung->setRowCount(static_cast<int>(Belegung.Zeilen.size()));
+    for (int r = 0; r < Belegung.Zeilen.size(); ++r) {
+        const TBelegungszeile &z = Belegung.Zeilen[r];
+        auto *zeit = new QTableWidgetItem(z.Startzeit);
+        zeit->setTextAlignment(Qt::AlignCenter);
+        GridBahnbelegung->setItem(r, 0, zeit);
+        for (int c = 0; c < z.Zellen.size(); ++c) {
+            auto *i = new QTableWidgetItem(z.Zellen[c].Text);
+            i->setBackground(stilfarbe(z.Zellen[c].Stil));
+            i->setData(Qt::UserRole, static_cast<int>(z.Zellen[c].Stil));
+            GridBahnbelegung->setItem(r, c + 1, i);
+        }
+    }
+    LBahnbelegungBez->setText(w->Bezeichnung);
+    // as high as its rows
+    const int zeile = GridBahnbelegung->verticalHeader()->defaultSectionSize();
+    GridBahnbelegung->setFixedHeight(static_cast<int>(Belegung.Zeilen.size()) * (zeile + 1)
+                                     + GridBahnbelegung->horizontalHeader()->sizeHint().height() + 2 * GridBahnbelegung->frameWidth());
+}
+
+void TTraining::BahnbelegungZelleKlick(int zeile, int spalte)
+{
+    TWettkDef *w = slot();
+    if (!w || spalte < 1 || zeile < 0 || zeile >= Belegung.Zeilen.size() || spalte > Belegung.Zeilen[zeile].Zellen.size())
+        return;
+    const int p = Belegung.Zeilen[zeile].Zellen[spalte - 1].Position;
+    starterliste::Waehlen(*w, AktWettkNr, p > 0 ? p : 0);
+    StatusAktualisieren();
+}
+
+void TTraining::BahnbelegungDoppelklick(int zeile, int spalte)
+{
+    BahnbelegungZelleKlick(zeile, spalte);
+    TWettkDef *w = slot();
+    TSpielerDef *s = w && AktSpielerNr > 0 ? starterliste::Starter(*w, AktSpielerNr) : nullptr;
+    if (!s)
+        return;
+    TrainingSpieler->Binden(w, s, nullptr);
+    TrainingSpieler->Aktivieren();
+    BildschirmMitte(TrainingSpieler);
+    ModalZeigen(TrainingSpieler);
+}
+
+bool TTraining::BahnbelegungExportierenClick()
+{
+    if (!slot())
+        return false;
+    const QString ordner = ExportDir.isEmpty() ? QDir(Datenordner).filePath(QStringLiteral("Export")) : ExportDir;
+    const QString datei = BahnbelegungDateiWaehlen()(ordner, QStringLiteral("Bahnbelegung.xls"));
+    if (datei.isEmpty())
+        return false;
+    QString fehler;
+    if (BahnbelegungExportieren(Belegung, datei, fehler).isEmpty()) {
+        HinweisZeigen(QStringLiteral("Die Bahnbelegung konnte nicht exportiert werden."), fehler);
+        return false;
+    }
+    return true;
+}
+
+void TTraining::StartzeitClick()
+{
+    TWettkDef *w = slot();
+    if (!w)
+        return;
+    QString wert = delphitime::toTime(w->Startzeit).toString(QStringLiteral("HH:mm"));
+    if (WertEingeben(QStringLiteral("Startzeit:"), true, QString(), 1, 0, wert) != 1)
+        return;
+    const QTime t = QTime::fromString(wert, QStringLiteral("H:mm"));
+    if (!t.isValid())
+        return;
+    w->Startzeit = delphitime::fromTime(t);
+    w->Geaendert = 1;
+    DurchgangsbelegungBerechnen(*w, std::max(w->StarterVon, 1), w->StarterAnzahl);
+    BahnbelegungAnzeigen();
+}
+
+void TTraining::PausenzeitClick()
+{
+    if (!slot())
+        return;
+    QString wert = QString::number(VorwPause);
+    if (WertEingeben(QStringLiteral("Pause:"), false, QStringLiteral("0"), 1, 0, wert) != 1)
+        return;
+    bool ok = false;
+    const int minuten = wert.trimmed().toInt(&ok);
+    if (ok && minuten >= 0)
+        VorwPause = minuten;   // for this run of the program; not written back
+    BahnbelegungAnzeigen();
+}
