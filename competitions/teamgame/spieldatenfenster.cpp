@@ -561,6 +561,9 @@ void TSpieldaten::knoepfeVerbinden()
         if (slot() && m_db) {
             TInfoblock d(*m_db, 1, this);
             d.Aktivieren();
+            // centred on the screen: the window it belongs to is not where its pages show
+            d.adjustSize();
+            BildschirmMitte(&d);
             ModalZeigen(&d);
         }
     });
@@ -1353,7 +1356,11 @@ bool TSpieldaten::SpielSpeichern()
         if (!::SpielSpeichern(*m_db, AktWettkNr))
             return false;
         Geaendert = false;
-        Datenliste->Aktualisieren();
+        // a list bound to no table shows the games now, on the one just saved
+        if (Datenliste->Tabelle().isEmpty())
+            SpielListeAnzeigen(slot()->Kurzname);
+        else
+            Datenliste->Aktualisieren();
         return true;
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Das Spiel konnte nicht gespeichert werden."), e.Text());

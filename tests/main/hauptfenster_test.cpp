@@ -1,5 +1,6 @@
 // The main window: arrangement limits, close while a slot is in play, the child-window
 // protocol with the frame, the control centre, and the picture of the window after login.
+#include "app/main/programmbefehle.h"
 #include "foundation/ui/kindfenster.h"
 #include "data/settings/laden.h"
 #include "main_fixture.h"
@@ -58,11 +59,17 @@ TEST_F(HauptfensterTest, SchliessenVerweigertWaehrendEinSlotImSpielIst)
     QCoreApplication::sendEvent(Main, &e1);
     EXPECT_FALSE(e1.isAccepted());
     EXPECT_TRUE(programmende.Modi.isEmpty());
-    EXPECT_TRUE(dialoge.anfragen().empty());
+    // The refusal says why, for the window's close button and for "Programm beenden" alike.
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Programm kann nicht beendet werden, solange ein Wettkampf läuft !"));
+    ProgrammBeendenBefehl(0);   // "Programm beenden"
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 2);
+    EXPECT_TRUE(programmende.Modi.isEmpty());
 
     w.SpielLaeuft = 0;
     StartMaske = 1;   // a lane in its start sequence
     EXPECT_FALSE(Main->ProgrammCloseQuery());
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 3);
     StartMaske = 0;
     QCloseEvent e2;
     QCoreApplication::sendEvent(Main, &e2);
