@@ -1,6 +1,8 @@
 // The main window: arrangement limits, close while a slot is in play, the child-window
 // protocol with the frame, the control centre, and the picture of the window after login.
 #include "app/main/programmbefehle.h"
+#include "app/main/signalende.h"
+#include "engine/ports.h"
 #include "foundation/ui/kindfenster.h"
 #include "data/settings/laden.h"
 #include "main_fixture.h"
@@ -8,6 +10,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QTimer>
+#include <csignal>
 #include <QDir>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -324,4 +328,28 @@ TEST_F(HauptfensterTest, SpracheWechselnNurDerAdministrator)
     EXPECT_FALSE(Main->ImageDeutschHell->isHidden());
     Sprache = vorherSprache;
     International = vorherInternational;
+}
+
+TEST_F(HauptfensterTest, SignalSichertDieBegonnenenSpieleUndVerlaesstDieSchleife)
+{
+    struct TSicherung : TAutoSicherungPort {
+        QList<int> Slots;
+        void Sichern(int slot) override { Slots << slot; }
+    } sicherung;
+    TEnginePorts ports = EnginePorts();
+    ports.autoSicherung = &sicherung;
+    const TEnginePorts vorher = EnginePortsSetzen(ports);
+    SlotBelegen(1, TWettkArt::Mannschaftsspiel);                          // not begun
+    SlotBelegen(2, TWettkArt::Mannschaftsspiel, TWettkStatus::Gestartet).SpielLaeuft = 1;
+    SlotBelegen(4, TWettkArt::Mannschaftsspiel, TWettkStatus::Gestoppt);
+    SlotBelegen(5, TWettkArt::Einzelwettbewerb, TWettkStatus::Angehalten);
+
+    TSignalEnde ende;
+    ASSERT_TRUE(ende.Bereit());
+    QObject::connect(&ende, &TSignalEnde::Empfangen, [](int s) { ProgrammNachSignalBeenden(s); });
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });   // no signal arrived
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(sicherung.Slots, (QList<int>{2, 4, 5}));
+    EnginePortsSetzen(vorher);
 }
