@@ -38,7 +38,9 @@
 #include "foundation/datenbankfehler.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -101,6 +103,8 @@ TSpieldaten::TSpieldaten(QWidget *parent)
     knoepfeVerbinden();
     erstellenSchritte();
     SpieldatenAnzeigen();
+    // the child area shows the whole game page with its buttons while the list shows below
+    Hoehe = std::max(Hoehe, ScrollSpiel->widget()->minimumSizeHint().height());
     KindFensterAnmelden(faSpieldaten, this);
 }
 
@@ -544,6 +548,10 @@ void TSpieldaten::knoepfeVerbinden()
     for (QScrollArea *seite : {ScrollSpiel, ScrollMannschaft}) {
         seite->viewport()->installEventFilter(this);
         seite->installEventFilter(this);
+        // a list or date field without the focus leaves the wheel to the page
+        for (QWidget *w : seite->widget()->findChildren<QWidget *>())
+            if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w))
+                w->installEventFilter(this);
     }
     for (QGroupBox *g : {GBHeim, GBGast})
         g->installEventFilter(this);
@@ -1003,13 +1011,16 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
     };
     const bool heim = istIn(heimFelder), gast = istIn(gastFelder);
     switch (e->type()) {
-    case QEvent::Wheel:
-        if (o == ScrollSpiel->viewport() || o == ScrollMannschaft->viewport()) {
+    case QEvent::Wheel: {
+        const auto *feld = qobject_cast<QWidget *>(o);
+        const bool unfokussiert = (qobject_cast<QComboBox *>(o) || qobject_cast<QAbstractSpinBox *>(o)) && !feld->hasFocus();
+        if (o == ScrollSpiel->viewport() || o == ScrollMannschaft->viewport() || unfokussiert) {
             const auto *r = static_cast<QWheelEvent *>(e);
-            if (MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y()))
+            if (MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y()) || unfokussiert)
                 return true;
         }
         break;
+    }
     case QEvent::Enter:
         if (o == ScrollSpiel || o == ScrollMannschaft)
             ScrollMouseEnter(0);
