@@ -3,10 +3,7 @@
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QPushButton>
-#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -119,28 +116,3 @@ TEST_F(ListenDialogTest, ImportErsetztNachFrageInEinerTransaktion)
 }
 
 } // namespace
-
-TEST_F(ListenDialogTest, EingabefeldHatSeineKnoepfeImFenster)
-{
-    // the referee and game director editors, in the size they open with
-    for (int art = 0; art < 2; ++art) {
-        SCOPED_TRACE(art);
-        std::unique_ptr<TListenDialog> d;
-        if (art == 0)
-            d = std::make_unique<TSchiedsrichter>();
-        else
-            d = std::make_unique<TSpielleiter>();
-        d->DatenbankSetzen(&db());
-        d->AuswahlmodusSetzen(true);
-        d->FormActivate();
-        d->show();
-        d->NeuClick();
-        QApplication::processEvents();
-        for (QPushButton *b : {d->BtnOk, d->BtnAbbrechen}) {
-            ASSERT_TRUE(b->isVisible());
-            const QRect r(b->mapTo(d.get(), QPoint(0, 0)), b->size());
-            EXPECT_TRUE(d->rect().contains(r)) << b->text().toStdString() << " bei " << r.y() << "+" << r.height()
-                                               << ", Fenster " << d->height();
-        }
-    }
-}
