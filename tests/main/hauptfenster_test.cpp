@@ -353,3 +353,22 @@ TEST_F(HauptfensterTest, SignalSichertDieBegonnenenSpieleUndVerlaesstDieSchleife
     EXPECT_EQ(sicherung.Slots, (QList<int>{2, 4, 5}));
     EnginePortsSetzen(vorher);
 }
+
+TEST(SignalEnde, SigintUndSigtermKommenInDerEreignisschleifeAn)
+{
+    TSignalEnde ende;
+    ASSERT_TRUE(ende.Bereit());
+    QList<int> empfangen;
+    QObject::connect(&ende, &TSignalEnde::Empfangen, [&](int s) {
+        empfangen << s;
+        if (empfangen.size() == 2)
+            QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, [] {
+        ::raise(SIGINT);
+        ::raise(SIGTERM);
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(empfangen, (QList<int>{SIGINT, SIGTERM}));
+}
