@@ -303,7 +303,7 @@ void sitzungAusfuehren()
     // "Programm beenden" during the game says why it cannot end
     ASSERT_EQ(knopfUndAntwort("BtnProgrammEnde", "solange ein Wettkampf läuft", "Ok"), QString());
 
-    // stop and end the game, then "Programm beenden"
+    // stop and end the game while the lanes window is the active child, then "Programm beenden"
     ASSERT_EQ(knopfUndAntwort("BtnWettkStop", "stoppen ?", "Ja"), QString());
     ASSERT_EQ(knopfUndAntwort("BtnWettkAbbrechen", "beenden ?", "Ja"), QString());
 
