@@ -13,7 +13,7 @@ QString laufzeit(const QString &text)
 }
 
 int fragen(DialogAnfrage::Art art, const QString &zeile1, const QString &zeile2, QString &text,
-           bool maskiert = false)
+           bool maskiert = false, const QString &knopf = QString())
 {
     if (!g_backend)
         return DialogStandardErgebnis(art);
@@ -22,6 +22,7 @@ int fragen(DialogAnfrage::Art art, const QString &zeile1, const QString &zeile2,
     a.zeile1 = zeile1;
     a.zeile2 = zeile2;
     a.maskiert = maskiert;
+    a.knopf = knopf;
     return g_backend->zeigen(a, text);
 }
 
@@ -84,10 +85,10 @@ int MeldungZeigen(const QString &text)
     return fragen(DialogAnfrage::Meldung, laufzeit(text), QString(), unbenutzt);
 }
 
-int FrageOkAbbrechen(const QString &text)
+int FrageOkAbbrechen(const QString &text, const QString &knopf)
 {
     QString unbenutzt;
-    return fragen(DialogAnfrage::OkAbbrechen, laufzeit(text), QString(), unbenutzt);
+    return fragen(DialogAnfrage::OkAbbrechen, laufzeit(text), QString(), unbenutzt, false, laufzeit(knopf));
 }
 
 int KennwortEingeben(const QString &prompt, bool maskiert, QString &text)

@@ -16,6 +16,7 @@ struct DialogAnfrage {
     QString zeile1;
     QString zeile2;
     bool maskiert = false;     // prompt shows a substitute for each character
+    QString knopf;             // OK/cancel: the caption of the OK button, empty for "Ok"
 };
 
 class DialogBackend {
@@ -44,5 +45,5 @@ int DialogStandardErgebnis(DialogAnfrage::Art art);
 void HinweisZeigen(const QString &zeile1, const QString &zeile2 = QString());
 int FrageJaNein(const QString &zeile1, const QString &zeile2 = QString());   // 6, 7 or 2
 int MeldungZeigen(const QString &text);                                     // 6, 7 or 2
-int FrageOkAbbrechen(const QString &text);                                  // 1 or 3
+int FrageOkAbbrechen(const QString &text, const QString &knopf = QString());  // 1 or 3
 int KennwortEingeben(const QString &prompt, bool maskiert, QString &text);   // 1 or 3

@@ -52,7 +52,7 @@ TESTORDNER = {
     "lanewindows": "lanes", "sheets": "lanes", "engine": "engine", "live": "engine",
     "wkf": "engine", "teamgame": "competitions", "displays": "displays",
     "displaybus": "displays", "training": "training", "club": "club", "printing": "printing", "main": "app",
-    "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app",
+    "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app", "prozess": "app",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",
     "updater": "updater",
     # fixtures: support/*.cpp need only the foundation, support/<area>/ that area's layer

@@ -66,12 +66,6 @@ TTrainingSpieler::TTrainingSpieler(TDatenbank *db, QWidget *parent) : QDialog(pa
     connect(BtnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TTrainingSpieler::DatenbankSetzen(TDatenbank *db)
-{
-    m_db = db;
-    Individual->DatenbankSetzen(db);
-}
-
 void TTrainingSpieler::Binden(TWettkDef *slot, TSpielerDef *starter, QLineEdit *feld)
 {
     m_slot = slot;

@@ -20,7 +20,6 @@ class TTrainingIndividual;
 class TTrainingSpieler : public QDialog {
 public:
     explicit TTrainingSpieler(TDatenbank *db, QWidget *parent = nullptr);
-    void DatenbankSetzen(TDatenbank *db);
 
     // The slot, the starter and the field of the training window (may be nullptr).
     void Binden(TWettkDef *slot, TSpielerDef *starter, QLineEdit *feld);

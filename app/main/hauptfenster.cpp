@@ -1545,8 +1545,13 @@ bool TMain::ProgrammCloseQuery()
         for (int n = 1; n <= 6; ++n)
             if (WettkBelegt[n] && WettkDaten(n).SpielLaeuft)
                 imSpiel = true;
-        if (imSpiel)
+        if (imSpiel) {
+            HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"),
+                                         QStringLiteral("Das Programm kann nicht beendet werden, solange ein Wettkampf läuft !")),
+                          TextNachGruppe(QStringLiteral("Hinweis"),
+                                         QStringLiteral("Bitte zuerst den Wettkampf beenden oder abbrechen.")));
             return false;
+        }
     }
     return true;
 }

@@ -158,15 +158,16 @@ THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THaup
     static const char *const wettk[] = {"BtnWettkStart", "BtnWettkStop", "BtnWettkAbbrechen", "BtnZeitStart",
                                         "BtnZeitStop"};
     static const char *const ausgabe[] = {"BtnDrucker", "BtnVorschau", "BtnFormular", "BtnExport"};
+    const auto nachStatus = [&](TWettkStatus st) {
+        aktiv(s, "BtnWettkStart", st == TWettkStatus::Neu || st == TWettkStatus::Gestoppt || st == TWettkStatus::Angehalten);
+        aktiv(s, "BtnWettkStop", st == TWettkStatus::Gestartet);
+        aktiv(s, "BtnWettkAbbrechen", st == TWettkStatus::Gestoppt);
+        aktiv(s, "BtnZeitStart", st == TWettkStatus::Gestartet);
+        aktiv(s, "BtnZeitStop", st == TWettkStatus::Gestartet);
+    };
     if (K == faSpieldaten || K == faWettkampfdaten) {
         if (S) {
-            const TWettkStatus st = e.SlotStatus;
-            aktiv(s, "BtnWettkStart", st == TWettkStatus::Neu || st == TWettkStatus::Gestoppt ||
-                                          st == TWettkStatus::Angehalten);
-            aktiv(s, "BtnWettkStop", st == TWettkStatus::Gestartet);
-            aktiv(s, "BtnWettkAbbrechen", st == TWettkStatus::Gestoppt);
-            aktiv(s, "BtnZeitStart", st == TWettkStatus::Gestartet);
-            aktiv(s, "BtnZeitStop", st == TWettkStatus::Gestartet);
+            nachStatus(e.SlotStatus);
             for (const char *n : ausgabe)
                 aktiv(s, n, D);
         } else {
@@ -175,6 +176,15 @@ THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THaup
             for (const char *n : ausgabe)
                 behalten(s, vorher, n);
         }
+    } else if (K == faBahnen) {
+        // the operator watches the lanes while he starts, stops and ends the current slot
+        if (S)
+            nachStatus(e.SlotStatus);
+        else
+            for (const char *n : wettk)
+                aktiv(s, n, false);
+        for (const char *n : ausgabe)
+            aktiv(s, n, false);
     } else if (K == faSpielbericht) {
         for (const char *n : wettk)
             aktiv(s, n, false);

@@ -23,6 +23,8 @@
 #include "app/main/programmbefehle.h"
 #include "app/main/programmstart.h"
 #include "app/main/schalterbilder.h"
+#include "app/main/signalende.h"
+#include "app/main/widgetstand.h"
 #include "app/main/anzeigebefehle.h"
 #include "app/main/wettkampfbefehle.h"
 #include "app/main/startverbindungen.h"
@@ -252,6 +254,12 @@ int VarnixAusfuehren(int argc, char **argv)
         Main->raise();
         Main->activateWindow();
     });
+    // SIGTERM and SIGINT: the games in play are saved and the databases closed before the end
+    TSignalEnde signalEnde;
+    QObject::connect(&signalEnde, &TSignalEnde::Empfangen, qApp, [](int signal) { ProgrammNachSignalBeenden(signal); });
+    std::unique_ptr<TWidgetStand> widgetstand;
+    if (const QString datei = qEnvironmentVariable("VARNIX_WIDGETSTAND"); !datei.isEmpty())
+        widgetstand = std::make_unique<TWidgetStand>(datei);
     TErstesBild erstesBild;
     if (qEnvironmentVariableIsSet("VARNIX_BEENDEN_NACH_ZEICHNEN"))
         qApp->installEventFilter(&erstesBild);

@@ -94,7 +94,7 @@ TAssistent::TAssistent(QWidget *parent) : QDialog(parent)
     unten->addStretch(1);
     for (QPushButton *b : {BtnZurueck, BtnAbbrechen, BtnWeiter, BtnAusfuehren})
         unten->addWidget(b);
-    BtnZurueck->setDefault(true);
+    BtnWeiter->setDefault(true);
 
     QFormLayout *f = nullptr;
 
@@ -470,6 +470,10 @@ void TAssistent::knoepfe()
     BtnZurueck->setEnabled(m_seite != S::Installation);
     BtnWeiter->setEnabled(m_seite != S::Vorwahl);
     BtnAusfuehren->setEnabled(m_seite == S::Vorwahl);
+    // Return goes forward: "Weiter", on the last page "Ausführen"
+    BtnWeiter->setDefault(BtnWeiter->isEnabled());
+    BtnAusfuehren->setDefault(!BtnWeiter->isEnabled());
+    BtnZurueck->setDefault(false);
 }
 
 void TAssistent::BtnWeiterClick()
@@ -498,8 +502,10 @@ void TAssistent::BtnZurueckClick()
 
 void TAssistent::BtnAusfuehrenClick()
 {
-    if (Datenbank)
-        AssistentAusfuehren(*Datenbank, EingabenLesen());
+    // a failed run has said why; the wizard stays open with every choice
+    if (Datenbank && !AssistentAusfuehren(*Datenbank, EingabenLesen()))
+        return;
+    HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Programmeinrichtung ist abgeschlossen !")));
     accept();
 }
 
@@ -541,10 +547,15 @@ void TAssistent::BtnSuchenClick()
         CanTreiberSchliessen();
         return;
     }
-    CanZustand.CanBusTakt0 = m_takt0;
-    CanZustand.CanBusTakt1 = m_takt1;
-    CanAdapterStarten();
-    LCanBusState->setText(CanZustand.StatusText);
+    // the adapter start reads the kind and the timing in use
+    CanZustand.CanBusKarte = static_cast<quint8>(art);
+    CanZustand.CanBusTakt0 = CanZustand.BTR0 = m_takt0;
+    CanZustand.CanBusTakt1 = CanZustand.BTR1 = m_takt1;
+    const bool ok = CanAdapterStarten();
+    // a kind without a driver on this system reports no text of its own
+    LCanBusState->setText(!CanZustand.StatusText.isEmpty() ? CanZustand.StatusText
+                          : ok                             ? QStringLiteral("CAN Karte Ok !")
+                                                           : QStringLiteral("Karte nicht gefunden !"));
 }
 
 void TAssistent::BtnDruckerportClick() { DruckereinrichtungStarten(); }
@@ -777,9 +788,13 @@ TAssistentEingaben TAssistent::EingabenLesen() const
     e.CanBus = CBCanBus->isChecked();
     e.Lan = CBLan->isChecked();
     e.CanBusKarte = CCanBusKarte->currentIndex();
-    e.CanBusTakt = CCanBusTakt->currentIndex();
+    // no rate chosen stores the first one, as the options then show it
+    e.CanBusTakt = std::max(CCanBusTakt->currentIndex(), 0);
     e.CanBusTakt0 = m_takt0;
     e.CanBusTakt1 = m_takt1;
+    // a rate never changed on the page still has its pair from the rate table
+    if (e.CanBusTakt0 == 0 && e.CanBusTakt1 == 0)
+        CanRateTiming(e.CanBusTakt, e.CanBusTakt0, e.CanBusTakt1);
     e.CanBusEinheit = listenText(CCanBusEinheit);
     e.Tcp = m_tcp;
     e.DrWurfblatt = CBDrWurfblatt->isChecked();

@@ -10,13 +10,16 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
     };
     const bool heim = istIn(heimFelder), gast = istIn(gastFelder);
     switch (e->type()) {
-    case QEvent::Wheel:
-        if (o == ScrollSpiel->viewport() || o == ScrollMannschaft->viewport()) {
+    case QEvent::Wheel: {
+        const auto *feld = qobject_cast<QWidget *>(o);
+        const bool unfokussiert = (qobject_cast<QComboBox *>(o) || qobject_cast<QAbstractSpinBox *>(o)) && !feld->hasFocus();
+        if (o == ScrollSpiel->viewport() || o == ScrollMannschaft->viewport() || unfokussiert) {
             const auto *r = static_cast<QWheelEvent *>(e);
-            if (MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y()))
+            if (MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y()) || unfokussiert)
                 return true;
         }
         break;
+    }
     case QEvent::Enter:
         if (o == ScrollSpiel || o == ScrollMannschaft)
             ScrollMouseEnter(0);

@@ -36,6 +36,8 @@ TSpieldaten::TSpieldaten(TDatenbank *db, QWidget *parent) : TKindFensterBasis(fa
     knoepfeVerbinden();
     erstellenSchritte();
     SpieldatenAnzeigen();
+    // the child area shows the whole game page with its buttons while the list shows below
+    Hoehe = std::max(Hoehe, ScrollSpiel->widget()->minimumSizeHint().height());
     KindFensterAnmelden(faSpieldaten, this);
 }
 
@@ -340,7 +342,11 @@ bool TSpieldaten::SpielSpeichern()
         if (!::SpielSpeichern(*m_db, AktWettkNr))
             return false;
         Geaendert = false;
-        Datenliste->Aktualisieren();
+        // a list bound to no table shows the games now, on the one just saved
+        if (Datenliste->Tabelle().isEmpty())
+            SpielListeAnzeigen(slot()->Kurzname);
+        else
+            Datenliste->Aktualisieren();
         return true;
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Das Spiel konnte nicht gespeichert werden."), e.Text());

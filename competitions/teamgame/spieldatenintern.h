@@ -40,7 +40,9 @@
 #include "lanes/results/einzelergebnis.h"
 #include "foundation/datenbankfehler.h"
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>

@@ -253,6 +253,10 @@ void TSpieldaten::knoepfeVerbinden()
     for (QScrollArea *seite : {ScrollSpiel, ScrollMannschaft}) {
         seite->viewport()->installEventFilter(this);
         seite->installEventFilter(this);
+        // a list or date field without the focus leaves the wheel to the page
+        for (QWidget *w : seite->widget()->findChildren<QWidget *>())
+            if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w))
+                w->installEventFilter(this);
     }
     for (QGroupBox *g : {GBHeim, GBGast})
         g->installEventFilter(this);
@@ -270,6 +274,9 @@ void TSpieldaten::knoepfeVerbinden()
         if (slot() && m_db) {
             TInfoblock d(*m_db, 1, this);
             d.Aktivieren();
+            // centred on the screen: the window it belongs to is not where its pages show
+            d.adjustSize();
+            BildschirmMitte(&d);
             ModalZeigen(&d);
         }
     });

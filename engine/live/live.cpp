@@ -138,6 +138,25 @@ public:
             w->InfoanzWert = static_cast<quint16>(std::max(wert, 0));
     }
     int LaufWettk() const override { return LaufWettkNr; }
+    void StartZuruecknehmen(int slot) override
+    {
+        TWettkDef *w = Slot(slot);
+        if (!w)
+            return;
+        for (int l = 1; l <= MaxBahnen; ++l)
+            w->BahnAktiv[l] = 0;
+        if (w->SpielLaeuft) {
+            WettkampfStatusSetzen(w, TWettkStatus::Angehalten);
+        } else {
+            w->Durchgang = 0;
+            w->Bahnwechselplan = 0;
+            w->Phase = WettkPhase::Vorbereitung;
+            if (LaufWettkNr == slot)
+                LaufWettkNr = 0;
+            WettkampfStatusSetzen(w, TWettkStatus::Neu);
+        }
+        EnginePorts().ansicht->PanelAktualisieren(slot);
+    }
     // The lane reports the taken-over game running in round `durchgang`.
     void UebernommenesSpielLaeuft(int durchgang) override
     {

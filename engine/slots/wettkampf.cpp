@@ -5,6 +5,7 @@
 #include "engine/run/punkte.h"
 #include "engine/scoring/datensaetze.h"
 #include "engine/scoring/rang.h"
+#include "engine/scoring/startfolge.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/clock.h"
 #include "foundation/delphitime.h"
@@ -78,6 +79,13 @@ void vorwahlenUebernehmen(TWettkDef &w)
 {
     w.Wurfvorwahl = VorwWurf;
     WurfvorwahlBahnwahlLaden(w, VorwWurf);
+    // the preset's lane choice is the lane block the lane change plan is chosen for, as when
+    // the operator picks it in the slot's window
+    int von = 0, bis = 0;
+    if (BahnbereichLesen(w.Bahnen, von, bis)) {
+        w.ErsteBahnPlan = static_cast<quint8>(von);
+        w.LetzteBahnPlan = static_cast<quint8>(bis);
+    }
     w.Probe = VorwProbe;
 }
 

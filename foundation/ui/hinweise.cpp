@@ -227,10 +227,11 @@ THinweisOk::THinweisOk(QWidget *parent) : THinweisBasis(parent, mrAbbrechen)
     Vorbereiten(QString());
 }
 
-void THinweisOk::Vorbereiten(const QString &text)
+void THinweisOk::Vorbereiten(const QString &text, const QString &knopf)
 {
     const int p = prozent();
     LText->setText(text);
+    BtnOk->setText(knopf.isEmpty() ? QStringLiteral("Ok") : knopf);
     const int w = HinweisOkBreite(p, textBreite(LText));
     zentrieren(LText, w, 18 * p / 100, p);
     const int y = LText->y() + LText->height() + 18 * p / 100;
@@ -555,7 +556,7 @@ int THinweisFenster::zeigen(const DialogAnfrage &a, QString &text)
     case DialogAnfrage::OkAbbrechen:
         if (!HinweisOk)
             break;
-        HinweisOk->Vorbereiten(a.zeile1);
+        HinweisOk->Vorbereiten(a.zeile1, a.knopf);
         KlangSpielen(u.SoundFrage);
         return modal(HinweisOk);
     case DialogAnfrage::Kennwort: {

@@ -93,7 +93,8 @@ class THinweisOk : public THinweisBasis {
     Q_OBJECT
 public:
     explicit THinweisOk(QWidget *parent = nullptr);
-    void Vorbereiten(const QString &text);
+    // `knopf` names the OK button ("Ok" when empty).
+    void Vorbereiten(const QString &text, const QString &knopf = QString());
     QLabel *LText;
     QPushButton *BtnOk;
     QPushButton *BtnAbbrechen;

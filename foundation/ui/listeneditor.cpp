@@ -332,6 +332,11 @@ void TListenEditor::panelOeffnen(bool schluesselSchreibbar)
     QPoint ort = zelle.isValid() ? Liste->viewport()->mapTo(this, m_art.PanelUnterZeile ? zelle.bottomLeft() : zelle.topLeft())
                                  : Liste->mapTo(this, QPoint(0, Liste->horizontalHeader()->height()));
     Panel->adjustSize();
+    // a panel taller than the editor makes the window room for it, so its buttons show
+    if (Panel->height() > height()) {
+        QWidget *w = window();
+        w->resize(w->width(), w->height() + Panel->height() - height());
+    }
     ort.setY(std::min(ort.y(), std::max(0, height() - Panel->height())));
     if (!m_art.PanelUnterZeile)
         ort.setY(std::max(0, ort.y()));

@@ -77,6 +77,9 @@ public:
     virtual void PanelAktualisieren(int slot) = 0;     // control-centre panel of the slot
     // The throw time keyed at the lane, into the player's current set.
     virtual void SpielerWurfzeitSetzen(int slot, int spieler, int zehntel) {}
+    // No lane of the slot was switched on: the start is taken back (a new game is new again,
+    // a continued one waits again).
+    virtual void StartZuruecknehmen(int slot) { (void)slot; }
 };
 
 // Until the engine is installed no lane is bound to a slot.

@@ -52,6 +52,29 @@ QString hinweis(const QString &text)
     return TextNachGruppe(QStringLiteral("Hinweis"), text);
 }
 
+// A slot all of whose lanes were given up at switch-on does not start on no lane: its lanes
+// leave the start and are freed, the slot takes its start back and the operator is told.
+void startOhneBahnZuruecknehmen(int slot)
+{
+    if (slot == 0)
+        return;
+    const int anzahl = BahnEinst.bahnenAnzahl();
+    for (int m = 1; m <= anzahl; ++m)
+        if (Bahnen[m].Wettk == slot && (Bahnen[m].Ein || (EinschaltenMaske & BahnBit(m))))
+            return;   // a lane is on or still being switched on
+    for (int m = 1; m <= anzahl; ++m) {
+        if (Bahnen[m].Wettk != slot || !(StartMaske & BahnBit(m)))
+            continue;
+        BahnBitLoeschen(StartMaske, m);
+        BahnBitLoeschen(SatzbeginnMaske, m);
+        BahnBitLoeschen(DruckerPruefMaske, m);
+        Bahnen[m].Wettk = 0;
+        Bahnen[m].Zustand = 0;
+    }
+    BahnWettkaempfe->StartZuruecknehmen(slot);
+    HinweisZeigen(hinweis(QStringLiteral("Keine Bahn ist eingeschaltet, der Wettkampf wurde nicht gestartet !")));
+}
+
 } // namespace
 
 TTimerModul::TTimerModul(QObject *parent) : QObject(parent)
@@ -354,7 +377,7 @@ bool TTimerModul::PruefenZeigen(int tag)
     if (BahnEinst.SoundAktiv)
         Klang->Abspielen(tag < 800 ? QStringLiteral("Nobahn.wav") : QStringLiteral("Nopaper.wav"));
     m_dialogOffen = true;
-    const int r = FrageOkAbbrechen(PruefenText(tag));
+    const int r = FrageOkAbbrechen(PruefenText(tag), hinweis(QStringLiteral("Prüfen")));
     m_dialogOffen = false;
     return r == mrOk;
 }
@@ -390,6 +413,7 @@ bool TTimerModul::phaseEinschalten()
                 BahnBitLoeschen(EinschaltenMaske, n);
                 b.Ein = false;
                 b.Wartetakte = 0;
+                startOhneBahnZuruecknehmen(b.Wettk);
             }
         }
     }

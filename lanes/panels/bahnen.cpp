@@ -199,18 +199,19 @@ bool TBahnPanel::eventFilter(QObject *o, QEvent *e)
 
 // --- window
 
-TBahnen::TBahnen(QWidget *host) : QWidget(host), m_host(host)
+TBahnen::TBahnen(QWidget *host) : TKindFensterBasis(faBahnen, host), m_host(host)
 {
     setObjectName(QStringLiteral("Bahnen"));
     setWindowTitle(QStringLiteral("Bahnen"));
     setAutoFillBackground(true);
     auto *haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->addWidget(PScroll());
     const auto box = [&](int anzahl, std::vector<TBahnPanel *> &panels, QPushButton *&ansicht, QPushButton *&links,
                          QPushButton *&rechts) {
-        auto *sa = new QScrollArea(this);
+        QScrollArea *sa = SeiteHinzufuegen(QStringLiteral("Bahnen - Bahnanzeige"), QStringLiteral("Bahnen"),
+                                           QStringLiteral("Bahnanzeige"), 256);
         sa->setFrameShape(QFrame::NoFrame);
-        sa->setWidgetResizable(true);
         sa->viewport()->setAutoFillBackground(false);
         sa->viewport()->installEventFilter(this);
         sa->verticalScrollBar()->installEventFilter(this);
@@ -240,8 +241,6 @@ TBahnen::TBahnen(QWidget *host) : QWidget(host), m_host(host)
         }
         v->addLayout(reihe, 1);
         sa->setWidget(w);
-        haupt->addWidget(sa);
-        sa->hide();
         return sa;
     };
     Scroll4Bahnen = box(4, m_panels4, BtnBahnansicht4, BtnLinks4, BtnRechts4);
@@ -302,7 +301,8 @@ void TBahnen::AnsichtWaehlen(int layout)
     const int l = layout > 0 ? (layout == 2 ? 2 : 1) : m_sicht.Layout;
     TWettkDef *akt = AktWettk();
     m_sicht = BahnenSichtWaehlen(l, BahnEinst.bahnenAnzahl(), akt ? akt->ErsteBahn : 1);
-    AktiveSeite = 256;
+    // activation (first showing), page code 256, status text and the layout's scroll box
+    TKindFensterBasis::AnsichtZeigen(m_sicht.Layout);
     anzeigen();
     for (int k = 0; k < m_sicht.Breite(); ++k)
         bahnMalen(m_sicht.ErsteBahn + k);
@@ -433,13 +433,6 @@ void TBahnen::MSpielerdatenClick()
         BahnfensterMotor->SpielerdatenZeigen(Bahnen[AktBahn].Wettk, Bahnen[AktBahn].Spieler);
 }
 
-void TBahnen::NachVorne()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
 bool TBahnen::MouseWheel(int zeigerY, int radDelta)
 {
     QScrollArea *box = Arbeitsseite == Scroll4Bahnen ? Scroll4Bahnen : Arbeitsseite == Scroll6Bahnen ? Scroll6Bahnen : nullptr;
@@ -481,15 +474,8 @@ void TBahnen::keyPressEvent(QKeyEvent *e)
 
 void TBahnen::closeEvent(QCloseEvent *e)
 {
-    AktiveSeite = 0;
-    if (AktivesFenster == faBahnen)
-        AktivesFenster = 0;
-    if (Arbeitsseite == Scroll4Bahnen || Arbeitsseite == Scroll6Bahnen)
-        Arbeitsseite = nullptr;
-    KindFensterAbmelden(faBahnen);
     e->accept();
-    deleteLater();
-    AktivesFensterNeuBestimmen();
+    Schliessen();
 }
 
 void BahnenfensterRegistrieren(QWidget *arbeitsbereich)

@@ -3,6 +3,7 @@
 // lane events; from a lane panel the operator opens the correction, the keypad of the control
 // make or the player data, or restores a lane that lost its game.
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/kindfenster.h"
 #include "lanes/bus/bahnspiel.h"
 #include "lanes/panels/bahnenlogik.h"
 
@@ -53,7 +54,10 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 };
 
-class TBahnen : public QWidget, public TKindFenster, public IBahnAnsicht {
+// A child window of the main window: while it is active its content panel (PScroll, holding the
+// two scroll boxes as its pages 1 and 2) fills the main window's child-window area; shown on its
+// own (tests, pictures) the panel fills the window.
+class TBahnen : public TKindFensterBasis, public IBahnAnsicht {
     Q_OBJECT
 public:
     explicit TBahnen(QWidget *host = nullptr);
@@ -74,7 +78,6 @@ public:
     bool MouseWheel(int zeigerY, int radDelta);
 
     // TKindFenster
-    void NachVorne() override;
     void AnsichtZeigen(int seite) override { AnsichtWaehlen(seite); }
     int Seite() const override { return m_sicht.Layout; }
 

@@ -112,6 +112,18 @@ void FirebirdUmgebungVorbereiten()
     qputenv("FIREBIRD_LOCK", QFile::encodeName(ordner));
 }
 
+void FbSignalabschaltungAbweisen()
+{
+    static bool angemeldet = false;
+    if (angemeldet)
+        return;
+    ISC_STATUS_ARRAY status{};
+    const FB_SHUTDOWN_CALLBACK abweisen = [](const int grund, const int, void *) -> int {
+        return grund == fb_shutrsn_signal ? 1 : 0;
+    };
+    angemeldet = fb_shutdown_callback(status, abweisen, fb_shut_confirmation, nullptr) == 0;
+}
+
 void FbDatenbankErstellen(const QString &name, const QString &benutzer, const QString &kennwort,
                           int seitengroesse)
 {

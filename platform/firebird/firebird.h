@@ -13,6 +13,11 @@
 // named. Safe to call more than once.
 void FirebirdUmgebungVorbereiten();
 
+// The client library shuts its engine down on SIGINT and SIGTERM; after this call it refuses
+// that shutdown, so a program that ends itself on these signals keeps its connections until
+// it closes them.
+void FbSignalabschaltungAbweisen();
+
 // Creates a database file: SQL dialect 3, default character set UTF8, the given page size (the
 // engine raises sizes below its minimum 4096). An existing file is never overwritten.
 void FbDatenbankErstellen(const QString &name, const QString &benutzer, const QString &kennwort,

@@ -1,4 +1,5 @@
 #include "engine/slots/wettkampf.h"
+#include "engine/slots/vorgaben.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
@@ -26,12 +27,17 @@ protected:
         SpielerMax = 100;
         BahnenAnzahl = 8;
         PcEinheit = 1;
+        vorwahl("100 Wurf", 25, 20, "2");
+    }
+    // A throw preset on lanes 1 to 4 with its throws per half, throw time and set kind.
+    void vorwahl(const char *name, int wuerfe, int zeit, const char *saetze)
+    {
         TWurfvorwahlZeile z;
-        z.Bezeichnung = QStringLiteral("100 Wurf");
-        z.Wurf1 = z.Wurf2 = 25;
+        z.Bezeichnung = QString::fromLatin1(name);
+        z.Wurf1 = z.Wurf2 = wuerfe;
         z.Wurfwahl2 = 3;
-        z.Wurfzeit = 20;
-        z.Saetze = QStringLiteral("2");
+        z.Wurfzeit = zeit;
+        z.Saetze = QString::fromLatin1(saetze);
         z.Bahnwahl = QStringLiteral("Bahn 1 bis 4");
         ports.wurfvorwahlen.zeilen.push_back(z);
     }
@@ -179,6 +185,24 @@ TEST_F(Slots, VorgabenKopierenDieOptionen)
     EXPECT_EQ(wk.Anzeigestand, QStringLiteral("aktuell"));
     Punktespiel = DifferenzErg = DrZweiBahnen = NaMaNameOn = false;
     Grossanzeigevorgabe = TAnzeigeDef{};
+}
+
+TEST_F(Slots, DieVorwahlenDesAssistentenGebenEinenBahnwechselplan)
+{
+    // the set-up wizard's throw presets, each with its lane choice "Bahn 1 bis 4"
+    vorwahl("120 Wurf", 15, 12, "3");
+    for (const char *vorwahl : {"100 Wurf", "120 Wurf"}) {
+        SCOPED_TRACE(vorwahl);
+        VorwWurf = QString::fromLatin1(vorwahl);
+        neuesSpiel();
+        TWettkDef &w = *AktWettk();
+        EXPECT_EQ(w.Bahnen, QStringLiteral("Bahn 1 bis 4"));
+        EXPECT_EQ(w.ErsteBahnPlan, 1);
+        EXPECT_EQ(w.LetzteBahnPlan, 4);
+        EXPECT_TRUE(BahnwechselPlanFuerStart(w));
+        EXPECT_NE(w.Bahnwechselplan, 0);
+    }
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
 }
 
 TEST_F(Slots, SchliessenNurInNeuOderFertig)

@@ -28,9 +28,12 @@ TEST(TimermodulTest, LaneThatNeverReportsOnIsPromptedAndCancelGivesItUp)
 {
     TBahnUmgebung u;
     u.SlotBinden(2, 1, WettkArtMannschaft);
+    u.SlotBinden(1, 1, WettkArtMannschaft);
     u.Simulator->Einheit(2).Antwortet = false;
-    BahnEinschalten(2);
-    BahnSpielstartAnmelden(2);
+    for (int n : {1, 2}) {
+        BahnEinschalten(n);
+        BahnSpielstartAnmelden(n);
+    }
     int tick = 0;
     while (u.Dialoge.Fragen.empty() && tick < 30) {
         sekunde(u);
@@ -39,11 +42,39 @@ TEST(TimermodulTest, LaneThatNeverReportsOnIsPromptedAndCancelGivesItUp)
     ASSERT_EQ(u.Dialoge.Fragen.size(), 1u);
     EXPECT_EQ(u.Dialoge.Fragen[0].art, DialogAnfrage::OkAbbrechen);
     EXPECT_EQ(u.Dialoge.Fragen[0].zeile1, QStringLiteral("Bahn 2 ist nicht eingeschaltet !"));
+    EXPECT_EQ(u.Dialoge.Fragen[0].knopf, QStringLiteral("Prüfen"));
     // The switch-on itself is the first of the 24 wait ticks.
     EXPECT_EQ(tick, 23);
-    // The default answer is "Abbrechen": the lane is given up, phase 2 finds it off and starts it.
+    // The default answer is "Abbrechen": the lane is given up, phase 2 finds it off and starts
+    // it beside lane 1, which is on.
     EXPECT_FALSE(EinschaltenMaske & BahnBit(2));
     EXPECT_TRUE(u.Mannschaft.Aufrufe.contains(QStringLiteral("BahnBereit(2)")));
+    EXPECT_FALSE(u.Wettkaempfe.Aufrufe.contains(QStringLiteral("StartZuruecknehmen(1)")));
+}
+
+TEST(TimermodulTest, CancelOnEveryLaneTakesTheStartBack)
+{
+    TBahnUmgebung u;
+    for (int n : {1, 2}) {
+        u.SlotBinden(n, 1, WettkArtMannschaft);
+        u.Simulator->Einheit(n).Antwortet = false;
+        BahnEinschalten(n);
+        BahnSpielstartAnmelden(n);
+    }
+    for (int i = 0; i < 26; ++i)
+        sekunde(u);
+    ASSERT_EQ(u.Dialoge.Fragen.size(), 3u);
+    EXPECT_EQ(u.Dialoge.Fragen[1].zeile1, QStringLiteral("Bahn 2 ist nicht eingeschaltet !"));
+    EXPECT_EQ(u.Dialoge.Fragen[2].art, DialogAnfrage::Hinweis);
+    EXPECT_EQ(u.Dialoge.Fragen[2].zeile1, QStringLiteral("Keine Bahn ist eingeschaltet, der Wettkampf wurde nicht gestartet !"));
+    EXPECT_EQ(u.Wettkaempfe.Aufrufe.count(QStringLiteral("StartZuruecknehmen(1)")), 1);
+    EXPECT_TRUE(u.Mannschaft.Aufrufe.isEmpty());   // no lane is started on nothing
+    EXPECT_EQ(EinschaltenMaske | StartMaske | SatzbeginnMaske, 0);
+    for (int n : {1, 2}) {
+        EXPECT_EQ(Bahnen[n].Wettk, 0);
+        EXPECT_EQ(Bahnen[n].Zustand, 0);
+    }
+    EXPECT_FALSE(u.Timer->Timer9.isActive());
 }
 
 TEST(TimermodulTest, CheckRetriesTheSwitchOnFromTheBeginning)

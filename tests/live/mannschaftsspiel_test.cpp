@@ -296,3 +296,33 @@ TEST(Mannschaftsspiel, HandshakeJeSteuerungsvariante)
 }
 
 } // namespace
+
+TEST(Mannschaftsspiel, OhneEingeschalteteBahnWirdDerStartZurueckgenommen)
+{
+    TLiveSpiel s;
+    TWettkDef &w = s.MannschaftsspielAnlegen();
+    for (int n : {1, 2})
+        s.Umgebung.Simulator->Einheit(n).Antwortet = false;
+    MannschaftsspielStarten(1);
+    s.Takt(30);   // both prompts "ist nicht eingeschaltet !" get "Abbrechen"
+    const auto &fragen = s.Umgebung.Dialoge.Fragen;
+    ASSERT_FALSE(fragen.empty());
+    EXPECT_EQ(fragen.back().zeile1, QStringLiteral("Keine Bahn ist eingeschaltet, der Wettkampf wurde nicht gestartet !"));
+    EXPECT_EQ(w.Status, TWettkStatus::Neu);
+    EXPECT_EQ(w.SpielLaeuft, 0);
+    EXPECT_EQ(w.Durchgang, 0);
+    EXPECT_EQ(LaufWettkNr, 0);
+    for (int n : {1, 2}) {
+        EXPECT_EQ(Bahnen[n].Wettk, 0);
+        EXPECT_FALSE(Bahnen[n].Spielt);
+    }
+
+    // once the lanes answer, the same game starts from its beginning
+    for (int n : {1, 2})
+        s.Umgebung.Simulator->Einheit(n).Antwortet = true;
+    MannschaftsspielStarten(1);
+    s.Takt();
+    EXPECT_EQ(w.Status, TWettkStatus::Gestartet);
+    EXPECT_EQ(w.Durchgang, 1);
+    EXPECT_TRUE(Bahnen[1].Spielt && Bahnen[2].Spielt);
+}

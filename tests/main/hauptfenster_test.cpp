@@ -1,5 +1,8 @@
 // The main window: arrangement limits, close while a slot is in play, the child-window
 // protocol with the frame, the control centre, and the picture of the window after login.
+#include "app/main/programmbefehle.h"
+#include "app/main/signalende.h"
+#include "engine/ports.h"
 #include "foundation/ui/kindfenster.h"
 #include "support/db/tempdatenbank.h"
 #include "foundation/ui/uebersetzung.h"
@@ -10,6 +13,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QTimer>
+#include <csignal>
 #include <QDir>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -61,11 +66,17 @@ TEST_F(HauptfensterTest, SchliessenVerweigertWaehrendEinSlotImSpielIst)
     QCoreApplication::sendEvent(Main, &e1);
     EXPECT_FALSE(e1.isAccepted());
     EXPECT_TRUE(programmende.Modi.isEmpty());
-    EXPECT_TRUE(dialoge.anfragen().empty());
+    // The refusal says why, for the window's close button and for "Programm beenden" alike.
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Programm kann nicht beendet werden, solange ein Wettkampf läuft !"));
+    ProgrammBeendenBefehl(0);   // "Programm beenden"
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 2);
+    EXPECT_TRUE(programmende.Modi.isEmpty());
 
     w.SpielLaeuft = 0;
     StartMaske = 1;   // a lane in its start sequence
     EXPECT_FALSE(Main->ProgrammCloseQuery());
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 3);
     StartMaske = 0;
     QCloseEvent e2;
     QCoreApplication::sendEvent(Main, &e2);
@@ -344,4 +355,47 @@ TEST_F(HauptfensterTest, SpracheWechselnNurDerAdministrator)
     International = vorherInternational;
     UiUmgebung().Sprache = Sprache;
     UiUmgebung().International = International;
+}
+
+TEST_F(HauptfensterTest, SignalSichertDieBegonnenenSpieleUndVerlaesstDieSchleife)
+{
+    struct TSicherung : TAutoSicherungPort {
+        QList<int> Slots;
+        void Sichern(int slot) override { Slots << slot; }
+    } sicherung;
+    TEnginePorts ports = EnginePorts();
+    ports.autoSicherung = &sicherung;
+    const TEnginePorts vorher = EnginePortsSetzen(ports);
+    SlotBelegen(1, TWettkArt::Mannschaftsspiel);                          // not begun
+    SlotBelegen(2, TWettkArt::Mannschaftsspiel, TWettkStatus::Gestartet).SpielLaeuft = 1;
+    SlotBelegen(4, TWettkArt::Mannschaftsspiel, TWettkStatus::Gestoppt);
+    SlotBelegen(5, TWettkArt::Einzelwettbewerb, TWettkStatus::Angehalten);
+
+    TSignalEnde ende;
+    ASSERT_TRUE(ende.Bereit());
+    QObject::connect(&ende, &TSignalEnde::Empfangen, [](int s) { ProgrammNachSignalBeenden(s); });
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });   // no signal arrived
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(sicherung.Slots, (QList<int>{2, 4, 5}));
+    EnginePortsSetzen(vorher);
+}
+
+TEST(SignalEnde, SigintUndSigtermKommenInDerEreignisschleifeAn)
+{
+    TSignalEnde ende;
+    ASSERT_TRUE(ende.Bereit());
+    QList<int> empfangen;
+    QObject::connect(&ende, &TSignalEnde::Empfangen, [&](int s) {
+        empfangen << s;
+        if (empfangen.size() == 2)
+            QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, [] {
+        ::raise(SIGINT);
+        ::raise(SIGTERM);
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(empfangen, (QList<int>{SIGINT, SIGTERM}));
 }

@@ -95,18 +95,22 @@ TEST(HauptfensterRegeln, WettkampfknoepfeNachLaufzustand)
                           Fall{TWettkStatus::Gestoppt, true, false, true, false},
                           Fall{TWettkStatus::Angehalten, true, false, false, false},
                           Fall{TWettkStatus::Fertig, false, false, false, false}}) {
-        THauptfensterEingabe e = angemeldetMitDb(1);
-        e.AktivesFenster = faWettkampfdaten;
-        e.SlotAktuell = true;
-        e.SlotArt = TWettkArt::Einzelwettbewerb;
-        e.SlotStatus = f.status;
-        const THauptfensterStand s = HauptfensterRegeln(e);
-        EXPECT_EQ(aktiv(s, "BtnWettkStart"), f.start);
-        EXPECT_EQ(aktiv(s, "BtnWettkStop"), f.stop);
-        EXPECT_EQ(aktiv(s, "BtnWettkAbbrechen"), f.abbrechen);
-        EXPECT_EQ(aktiv(s, "BtnZeitStart"), f.zeit);
-        EXPECT_EQ(aktiv(s, "BtnZeitStop"), f.zeit);
-        EXPECT_TRUE(aktiv(s, "BtnDrucker"));
+        // the lanes window as the active child leaves the slot's buttons usable, not its output
+        for (const quint16 fenster : {quint16(faWettkampfdaten), quint16(faBahnen)}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(f.status) << " " << fenster);
+            THauptfensterEingabe e = angemeldetMitDb(1);
+            e.AktivesFenster = fenster;
+            e.SlotAktuell = true;
+            e.SlotArt = TWettkArt::Einzelwettbewerb;
+            e.SlotStatus = f.status;
+            const THauptfensterStand s = HauptfensterRegeln(e);
+            EXPECT_EQ(aktiv(s, "BtnWettkStart"), f.start);
+            EXPECT_EQ(aktiv(s, "BtnWettkStop"), f.stop);
+            EXPECT_EQ(aktiv(s, "BtnWettkAbbrechen"), f.abbrechen);
+            EXPECT_EQ(aktiv(s, "BtnZeitStart"), f.zeit);
+            EXPECT_EQ(aktiv(s, "BtnZeitStop"), f.zeit);
+            EXPECT_EQ(aktiv(s, "BtnDrucker"), fenster != faBahnen);
+        }
     }
     // a competition window without a current slot keeps the states of the last refresh
     THauptfensterEingabe e = angemeldetMitDb(1);

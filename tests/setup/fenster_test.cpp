@@ -8,6 +8,8 @@
 #include "foundation/ui/uiumgebung.h"
 #include "app/setup/anmeldedaten.h"
 #include "app/setup/assistent.h"
+#include "data/settings/canraten.h"
+#include "lanes/adapters/canstart.h"
 #include "app/setup/backup.h"
 #include "app/setup/datenbankinfo.h"
 #include "app/setup/kalenderoptionen.h"
@@ -62,6 +64,7 @@ TEST_F(FensterTest, AssistentBisAusfuehrenLegtDieInstallationAn)
     EXPECT_EQ(a.Seite(), TAssistentSeite::Installation);
     EXPECT_FALSE(a.BtnZurueck->isEnabled());
     EXPECT_FALSE(a.BtnAusfuehren->isEnabled());
+    EXPECT_TRUE(a.BtnWeiter->isDefault());   // Return goes forward
     EXPECT_EQ(a.EDatenbankpfad->text(), m_daten.filePath(QStringLiteral("Datenbank")));
 
     a.BtnWeiterClick();
@@ -104,9 +107,12 @@ TEST_F(FensterTest, AssistentBisAusfuehrenLegtDieInstallationAn)
         a.BtnWeiterClick();
     EXPECT_TRUE(a.BtnAusfuehren->isEnabled());
     EXPECT_FALSE(a.BtnWeiter->isEnabled());
+    EXPECT_TRUE(a.BtnAusfuehren->isDefault());
+    EXPECT_FALSE(a.BtnZurueck->isDefault());
     EXPECT_TRUE(a.CBWurfvorw->isEnabled());
     a.CBWurfvorw->setChecked(true);
     a.BtnAusfuehrenClick();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Programmeinrichtung ist abgeschlossen !"));
 
     EXPECT_TRUE(QFileInfo(QDir(D()).filePath(QStringLiteral("Club.gdb"))).isFile());
     EXPECT_TRUE(QFileInfo(QDir(D()).filePath(QStringLiteral("Club001/Clubdaten.gdb"))).isFile());
@@ -137,6 +143,31 @@ TEST_F(FensterTest, AssistentTimingSeiteSpeichertDieRegister)
     a.CCanBusKarte->setCurrentIndex(0);
     a.BtnSuchenClick();
     EXPECT_EQ(a.LCanBusState->text(), QStringLiteral("Karte nicht gefunden !"));
+}
+
+TEST_F(FensterTest, AssistentOhneTaktwechselUndSucheOhneKarte)
+{
+    TAssistent a;
+    a.FormActivate();
+    // the rate stored (the first when none was chosen) goes with its register pair, also when
+    // it was never changed on the page
+    for (int takt : {-1, 3}) {
+        SCOPED_TRACE(takt);
+        a.CCanBusTakt->setCurrentIndex(takt);
+        std::uint8_t t0 = 0, t1 = 0;
+        ASSERT_TRUE(CanRateTiming(std::max(takt, 0), t0, t1));
+        const TAssistentEingaben e = a.EingabenLesen();
+        EXPECT_EQ(e.CanBusTakt, std::max(takt, 0));
+        EXPECT_EQ(e.CanBusTakt0, t0);
+        EXPECT_EQ(e.CanBusTakt1, t1);
+        EXPECT_NE(t0 | t1, 0);
+    }
+    // "Suchen" for an adapter this PC does not have says that it was not found
+    ScriptedDialogs dialoge;
+    a.CCanBusKarte->setCurrentIndex(2);
+    a.BtnSuchenClick();
+    EXPECT_TRUE(a.LCanBusState->text().contains(QStringLiteral("nicht gefunden"))) << a.LCanBusState->text().toStdString();
+    CanTreiberSchliessen();
 }
 
 // ---- backup and restore ----------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "competitions/teamgame/spielspeicher.h"
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahlrepository.h"
+#include "engine/windows/kleinedialoge.h"
 #include "engine/windows/wettkampfdateidialoge.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/state.h"
@@ -18,6 +19,8 @@
 
 #include <memory>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
@@ -604,3 +607,48 @@ TEST(SpielTitel, HeimGastOderSlotnummer)
 }
 
 } // namespace
+
+TEST_F(SpieldatenFensterTest, InfoblockOeffnetMittigAufDemBildschirm)
+{
+    TSpieldaten f;
+    QRect lage;
+    int gezeigt = 0;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (dynamic_cast<TInfoblock *>(d)) {
+            ++gezeigt;
+            lage = QRect(d->pos(), d->size());
+        }
+        return 0;
+    });
+    f.BtnInfoblock->click();
+    ModalAusfuehrenSetzen({});
+    ASSERT_EQ(gezeigt, 1);
+    const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((lage.center() - mitte).manhattanLength(), 2) << lage.x() << "," << lage.y();
+}
+
+TEST_F(SpieldatenFensterTest, GespeichertesSpielErscheintInDerLeerenListe)
+{
+    TSpieldaten f;
+    f.EKurzname->setText("Liga1");
+    f.EHeim->setText("KSC");
+    TDatenlisteErsatz l;
+    QString tabelle;
+    QStringList positioniert;
+    int gelesen = 0;
+    l.tabelle = [&] { return tabelle; };
+    l.zeigen = [&](const TDatenlistenInhalt &i) { tabelle = i.Tabelle; };
+    l.positionieren = [&](const QString &feld, const QString &wert) {
+        positioniert << feld + QLatin1Char('=') + wert;
+        return true;
+    };
+    l.aktualisieren = [&] { ++gelesen; };
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrJa);
+    ASSERT_TRUE(f.SpielSpeichern());
+    EXPECT_EQ(tabelle, QStringLiteral("SPIEL"));
+    EXPECT_EQ(positioniert, QStringList{QStringLiteral("KURZNAME=Liga1")});
+    dialoge.antworten(mrJa);           // "Überschreiben ?"
+    ASSERT_TRUE(f.SpielSpeichern());   // shown already: read again
+    EXPECT_EQ(gelesen, 1);
+}

@@ -28,6 +28,18 @@
 
 namespace {
 
+// The referee (0) or the game director (1) editor on a database.
+std::unique_ptr<TListenDialog> amtstraeger(int art, TDatenbank &db)
+{
+    std::unique_ptr<TListenDialog> d;
+    if (art == 0)
+        d = std::make_unique<TSchiedsrichter>();
+    else
+        d = std::make_unique<TSpielleiter>();
+    d->DatenbankSetzen(&db);
+    return d;
+}
+
 class ListenTest : public DatenbankTest {
 protected:
     ScriptedDialogs dialoge;
@@ -296,12 +308,7 @@ TEST_F(ListenTest, FunktionstastenUndKlickgeraeusch)
     int &klicks = klang.Klicks;
     UiUmgebung().ClickSoundAktiv = true;
     for (int art : {0, 1}) {
-        std::unique_ptr<TListenDialog> d;
-        if (art == 0)
-            d = std::make_unique<TSchiedsrichter>();
-        else
-            d = std::make_unique<TSpielleiter>();
-        d->DatenbankSetzen(&db());
+        std::unique_ptr<TListenDialog> d = amtstraeger(art, db());
         d->ListeLaden();
         tasten.clear();
         klicks = 0;
@@ -329,6 +336,27 @@ TEST_F(ListenTest, FunktionstastenUndKlickgeraeusch)
         UiUmgebung().ClickSoundAktiv = true;
     }
     UiUmgebung().ClickSoundAktiv = false;
+}
+
+TEST_F(ListenTest, EingabefeldHatSeineKnoepfeImFenster)
+{
+    // the referee and game director editors, in the size they open with
+    for (int art : {0, 1}) {
+        SCOPED_TRACE(art);
+        std::unique_ptr<TListenDialog> d = amtstraeger(art, db());
+        d->AuswahlmodusSetzen(true);
+        d->FormActivate();
+        d->show();
+        d->NeuClick();
+        QApplication::processEvents();
+        for (QPushButton *b : {d->BtnOk, d->BtnAbbrechen}) {
+            ASSERT_TRUE(b->isVisible());
+            const QRect r(b->mapTo(d.get(), QPoint(0, 0)), b->size());
+            EXPECT_TRUE(d->rect().contains(r)) << b->text().toStdString() << " bei " << r.y() << "+" << r.height()
+                                               << ", Fenster " << d->height();
+        }
+        d->AbbrechenClick();
+    }
 }
 
 } // namespace

@@ -36,6 +36,7 @@ void TFakeWettkaempfe::EndeAnstehendSetzen(int slot, int wert) { Slots[slot].End
 void TFakeWettkaempfe::UebernommenesSpielLaeuft(int d) { Aufrufe << QStringLiteral("Uebernommen(%1)").arg(d); }
 void TFakeWettkaempfe::SpielUebernehmen() { Aufrufe << QStringLiteral("SpielUebernehmen"); }
 void TFakeWettkaempfe::PanelAktualisieren(int slot) { Aufrufe << QStringLiteral("Panel(%1)").arg(slot); }
+void TFakeWettkaempfe::StartZuruecknehmen(int slot) { Aufrufe << QStringLiteral("StartZuruecknehmen(%1)").arg(slot); }
 
 void TFakeSpiel::WurfErfassen(int bahn)
 {

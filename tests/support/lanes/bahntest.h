@@ -30,6 +30,7 @@ public:
     void UebernommenesSpielLaeuft(int durchgang) override;
     void SpielUebernehmen() override;
     void PanelAktualisieren(int slot) override;
+    void StartZuruecknehmen(int slot) override;
 };
 
 // Records every kind routine as "Name(args)".
