@@ -14,7 +14,7 @@
 TEST_F(HauptfensterTest, SpielseiteZeigtIhreKnoepfeUndRolltMitDemRad)
 {
     ScriptedDialogs dialoge;
-    SpieldatenRegistrieren();
+    SpieldatenRegistrieren(nullptr);
     Main->resize(1600, 1000);
     Main->show();
     AngemeldeterBenutzer.Angemeldet = true;

@@ -610,7 +610,7 @@ TEST(SpielTitel, HeimGastOderSlotnummer)
 
 TEST_F(SpieldatenFensterTest, InfoblockOeffnetMittigAufDemBildschirm)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     QRect lage;
     int gezeigt = 0;
     ModalAusfuehrenSetzen([&](QDialog *d) {
@@ -629,7 +629,7 @@ TEST_F(SpieldatenFensterTest, InfoblockOeffnetMittigAufDemBildschirm)
 
 TEST_F(SpieldatenFensterTest, GespeichertesSpielErscheintInDerLeerenListe)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.EKurzname->setText("Liga1");
     f.EHeim->setText("KSC");
     TDatenlisteErsatz l;
