@@ -1,24 +1,33 @@
 #include "app/options/optionenwerte.h"
 
-#include "foundation/state.h"
-#include "data/anmeldung.h"
-#include "data/settings/ableitungen.h"
-#include "data/settings/einstellungen.h"
+#include "app/options/seiten/allgemein.h"
+#include "app/options/seiten/ansicht.h"
+#include "app/options/seiten/anzeige.h"
+#include "app/options/seiten/bahnsteuerung.h"
+#include "app/options/seiten/bahnverbindung.h"
+#include "app/options/seiten/email.h"
+#include "app/options/seiten/ergebnisdrucker.h"
+#include "app/options/seiten/formulare.h"
+#include "app/options/seiten/international.h"
+#include "app/options/seiten/internet.h"
+#include "app/options/seiten/programme.h"
+#include "app/options/seiten/server.h"
+#include "app/options/seiten/system.h"
+#include "app/options/seiten/telefon.h"
+#include "app/options/seiten/vorwahl.h"
+#include "app/options/seiten/zeit.h"
 
-#include <algorithm>
 #include <tuple>
 
 namespace {
 
-int bahnenIndex(int anzahl)
+// One page's rows in the loading direction: no controls are touched.
+template <class S>
+void laden(TFeldtabelle &t, TOptionenWerte &w)
 {
-    for (std::size_t i = 0; i < BahnenAnzahlWerte.size(); ++i)
-        if (BahnenAnzahlWerte[i] == anzahl)
-            return static_cast<int>(i);
-    return -1;
+    typename S::Felderart ohneFenster;
+    S::Felder(t, ohneFenster, w);
 }
-
-QString zahlText(long long v) { return QString::number(v); }
 
 }  // namespace
 
@@ -30,183 +39,24 @@ QString ZeichenOderVorgabe(const QString &text, const QString &vorgabe)
 TOptionenWerte OptionenWerteLaden()
 {
     TOptionenWerte w;
-    w.DatenDir = DatenDir;
-    w.ExportDir = ExportDir;
-    w.TempDir = TempDir;
-    w.FormularDir = FormularDir;
-    w.ReturnTaste = ReturnTaste;
-    w.International = International;
-    w.VorgabeLand = VorgabeLand;
-    w.VorgabeBezirk = VorgabeBezirk;
-    w.VorgabeClub = VorgabeClub;
-
-    w.Verschiebbar = Verschiebbar;
-    w.Hinweise = Hinweise;
-    w.Statusleiste = Statusleiste;
-    w.Schalter = Schalter;
-    w.SchalterUnten = SchalterUnten;
-    w.Hintergrund = Hintergrund;
-    w.BahnenAnsichtIndex = BahnenAnsicht == 6 ? 1 : 0;
-    w.Spielernamen = Spielernamen;
-    w.Stellen = zahlText(StellenNummer);
-    w.Logo = Logo;
-
-    w.VorwWurf = VorwWurf;
-    w.VorwGruppe = VorwGruppe;
-    w.VorwKlasse = VorwKlasse;
-    w.VorwProbe = VorwProbe;
-    w.Punktespiel = Punktespiel;
-    w.Nullwurf = VorwNullwurf;
-    w.SpielerMax = zahlText(SpielerMax);
-    w.Pause = zahlText(VorwPause);
-    w.MannschSpieler = zahlText(MannschaftSpieler);
-    w.MannschSort = MannschaftSort;
-    w.PrinterSpielbericht = PrinterSpielbericht;
-    w.PrinterBrief = PrinterBrief;
-    w.PrinterFax = PrinterFax;
-    w.SchachtSpielbericht = SchachtSpielbericht;
-    w.SchachtBrief = SchachtBrief;
-
-    w.MannschAnzeige = MannschAnzeige;
-    w.MannschAnzahl = zahlText(MannschAnzeigeAnz);
-    w.MannschStellen = zahlText(MannschAnzeigeDig);
-    w.NamenAnzeige = NamenAnzeige;
-    w.NamenStellen = zahlText(NamenAnzeigeDig);
-    w.Punkteanzeige = Punkteanzeige;
-    w.SaPAnzeige = SaPAnzeige;
-    w.SaPEigene = SaPEigene;
-    w.SaPStellen = zahlText(SaPAnzeigeDig);
-    w.SaPWand = SaPWand;
-    w.MaPMannsch = MaPMannsch;
-    w.GrossAnzeige = GrossAnzeige;
-    w.MonitorAnzeige = MonitorAnzeige;
-    w.InfoAnzeige = InfoAnzeige;
-    w.Satzanzeige = Satzanzeige;
-
-    w.BahnenAnzahlIndex = bahnenIndex(BahnenAnzahl);
-    w.Steuerung = Steuerung;
-    w.PcVerbund = PcVerbund;
-    w.PcEinheitIndex = PcVerbund == 0 ? 0 : qBound(0, PcEinheit - 1, 3);
-    w.Sektion = Sektion;
-    w.BahnSektionen = SektionBahn;
-    w.WurfzeitBahn = WurfzeitBahn;
-    w.Wurfzeit = zahlText(WurfzeitIntervall);
-    w.WurfnrBahn = WurfnrBahn;
-    w.WurffehlerBahnw = WurffehlerBahnw;
-    w.AutomBahnw = AutomBahnw;
-    w.AutomBahnwZeit = zahlText(TimeoutBahnw);
-    w.TimeoutSpielende = zahlText(TimeoutSpielende);
-    w.Autotext = Autotext;
-    w.WurfSichern = WurfSichern;
-
-    w.CanBusKarte = CanZustand.CanBusKarte;
-    w.CanBusEinheit = zahlText(CanBusEinheit);
-    w.CanBusTakt = CanZustand.CanBusTakt;
-    // A fine-tuned pair stored earlier wins over the rate table.
-    w.Btr0 = CanZustand.CanBusTakt0;
-    w.Btr1 = CanZustand.CanBusTakt1;
-    w.Sendetimer = zahlText(CanSendetimer);
-    w.Empfangstimer = zahlText(CanEmpfangstimer);
-    w.Sendeart = CanSendeart;
-    w.Testmodus = CanTestmodus;
-    w.TcpVerwenden = TcpBahnOn;
-    w.TcpBahnen = TcpBahnen;
-
-    w.DrStatus = DrStatus;
-    w.DrEinschalten = DrEinschalten;
-    w.DrOn = DrOn;
-    w.DrWurfblatt = DrWurfblatt;
-    w.DrZweiBahnen = DrZweiBahnen;
-    w.DrZentral = DrZentral;
-    w.DrSparmodus = DrSparmodus;
-    w.DrKopf = DrKopf;
-    w.DrFuss = DrFuss;
-    w.DrBahndrucker = DrBahndrucker;
-    w.DrGrafik = DrGrafik;
-    w.Kopien = zahlText(Kopien);
-    w.Drucktext1 = Drucktext1;
-    w.Drucktext2 = Drucktext2;
-
-    w.Chipkarte = Chipkarte;
-    w.ChipkartePort = ChipkartePort;
-    w.IButton = iButton;
-    w.IButtonPort = iButtonPort;
-    w.SoundAktiv = SoundAktiv;
-    w.ClickSoundAktiv = ClickSoundAktiv;
-    w.TastSoundAktiv = TastSoundAktiv;
-    w.Sounddateien = {SoundFensterOpen, SoundFensterClose, SoundHinweis, SoundFrage,
-                      SoundDatenbank, SoundDBHinweis, SoundKalender};
-    w.Touch = TouchAktiv;
-    w.Doppelclick = TouchDoppelclick;
-    w.DoppelclickSpeed = qBound(300, static_cast<int>(DoppelclickSpeed), 3000);
-
-    w.Programm = Programm;
-    w.ProgrammName = ProgrammName;
-
-    w.Wordapp = Wordapp;
-    w.Briefvorlage = Briefvorlage;
-    w.Faxvorlage = Faxvorlage;
-    w.FaxAn = FaxAn;
-    w.FormulargruppeMannsch = FormulargruppeMannsch;
-    w.FormularartMannsch = FormularartMannsch;
-    w.FormulargruppeEinzel = FormulargruppeEinzel;
-    w.FormularartEinzel = FormularartEinzel;
-    w.Exportdatei = ExportDatei;
-
-    w.InternetVorhanden = InternetVorhanden;
-    w.FtpHost = FtpHost;
-    w.FtpPort = zahlText(FtpPort);
-    w.FtpBenutzer = FtpBenutzer;
-    w.FtpPasswort = FtpPasswort;
-    w.FtpPfad = FtpPfad;
-    w.MySQLHost = MySQLHost;
-    w.MySQLDatenbank = MySQLDatenbank;
-    w.MySQLBenutzer = MySQLBenutzer;
-    w.MySQLPasswort = MySQLPasswort;
-
-    w.TimeHost = TimeHost;
-    w.TimePort = zahlText(TimePort);
-    w.AktStart = ZeitUpdateStart;
-    w.ZeitUpdate = ZeitUpdate;
-    // A value an older version stored beyond what can be set is shown bounded.
-    w.ZeitUpdateInterv = zahlText(std::clamp<i32>(ZeitUpdateInterv, 0, ZeitUpdateIntervMax));
-
-    w.EmailStandard = EmailStandard >= 0 && EmailStandard <= 2 ? EmailStandard : -1;
-    w.EmailSave = EmailSave;
-    w.EmailHost = EmailHost;
-    w.EmailPort = zahlText(EmailPort);
-    w.EmailAuthent = EmailAuthent;
-    w.EmailSSL = EmailSSLVerschl;
-    w.EmailKontoname = EmailKontoname;
-    w.EmailKennung = EmailKennung;
-    w.EmailVon = VorwEmailVon;
-    w.EmailAbsender = VorwEmailAbsender;
-    w.EmailAn = VorwEmailAn;
-    w.EmailBetreff = VorwEmailBetreff;
-
-    w.TapiVerwenden = TapiVerwenden;
-    w.TapiPort = TapiPort;
-    w.AnrufMelden = AnrufMelden;
-    w.PCTel = PCTel;
-    w.Telefonart = Telefonart;
-    w.Telefonstatus = Telefonstatus;
-    w.PhoneVolume = PhoneVolume;
-    w.PhoneGain = PhoneGain;
-    w.TelLand = TelLand;
-    w.TelOrt = TelOrt;
-    w.TelAmt = TelAmt;
-    w.CallByCall = CallByCall;
-
-    w.BtVerwenden = BtVerwenden;
-
-    w.ZeichenHeim = ZeichenHeim;
-    w.ZeichenGast = ZeichenGast;
-    w.ZeichenProbe = ZeichenProbe;
-
-    w.Protokoll = Protokoll;
-    w.Server = Server;
-    w.Datenbankpfad = Datenbankpfad;
-    w.DBKonsole = DBKonsole;
+    TFeldtabelle t(ERichtung::Laden);
+    laden<TSeiteAllgemein>(t, w);
+    laden<TSeiteAnsicht>(t, w);
+    laden<TSeiteVorwahl>(t, w);
+    laden<TSeiteAnzeige>(t, w);
+    laden<TSeiteBahnsteuerung>(t, w);
+    laden<TSeiteBahnverbindung>(t, w);
+    laden<TSeiteErgebnisdrucker>(t, w);
+    laden<TSeiteSystem>(t, w);
+    laden<TSeiteProgramme>(t, w);
+    laden<TSeiteFormulare>(t, w);
+    laden<TSeiteInternet>(t, w);
+    laden<TSeiteZeit>(t, w);
+    laden<TSeiteEmail>(t, w);
+    laden<TSeiteTelefon>(t, w);
+    laden<TSeiteBluetooth>(t, w);
+    laden<TSeiteInternational>(t, w);
+    laden<TSeiteServer>(t, w);
     return w;
 }
 

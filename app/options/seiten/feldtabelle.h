@@ -1,0 +1,112 @@
+#pragma once
+// The field table of an options page: each field is declared once as a row (record field,
+// control, the setting it loads from, the form of the value) and the same rows serve loading
+// the record from the settings, showing it in the controls and reading it back.
+#include "app/options/optionenwerte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <concepts>
+#include <type_traits>
+
+enum class ERichtung {
+    Laden,    // settings in effect -> record (window-free: the controls are not touched)
+    Zeigen,   // record -> controls
+    Lesen,    // controls -> record
+};
+
+// Shows a text in a combo box: the item of that text, an editable box keeps it as typed.
+void TextWaehlen(QComboBox *c, const QString &text);
+
+// A row without a setting: the record keeps its default when loading.
+struct TKeineEinstellung {};
+
+class TFeldtabelle {
+public:
+    explicit TFeldtabelle(ERichtung r) : Richtung(r) {}
+    const ERichtung Richtung;
+
+    // The general row: `quelle` is the setting (a variable or a function giving the value),
+    // `zeigen` puts the record value into the controls, `lesen` gives it back.
+    template <class W, class Q, class Z, class L>
+    void eigen(W &wert, Q &&quelle, Z zeigen, L lesen)
+    {
+        switch (Richtung) {
+        case ERichtung::Laden: laden(wert, quelle); break;
+        case ERichtung::Zeigen: zeigen(wert); break;
+        case ERichtung::Lesen: wert = lesen(); break;
+        }
+    }
+    // Shown but never read back: the record keeps what was loaded.
+    template <class W, class Q, class Z>
+    void behalten(W &feld, Q &&quelle, Z zeigen)
+    {
+        eigen(feld, quelle, zeigen, [&feld] { return feld; });
+    }
+    // A value the page keeps beside its controls (per-lane lists, printer trays ...).
+    template <class W, class Q = TKeineEinstellung>
+    void merken(W &feld, W &zustand, Q &&quelle = {})
+    {
+        eigen(feld, quelle, [&zustand](const W &w) { zustand = w; }, [&zustand] { return zustand; });
+    }
+
+    template <class Q = TKeineEinstellung>
+    void haken(QCheckBox *c, bool &wert, Q &&quelle = {})
+    {
+        eigen(wert, quelle, [c](bool w) { c->setChecked(w); }, [c] { return c->isChecked(); });
+    }
+    template <class Q = TKeineEinstellung>
+    void text(QLineEdit *e, QString &wert, Q &&quelle = {})
+    {
+        eigen(wert, quelle, [e](const QString &w) { e->setText(w); }, [e] { return e->text(); });
+    }
+    // A number setting in an edit: the record keeps the typed text.
+    template <class Q>
+    void zahl(QLineEdit *e, QString &wert, Q &&quelle)
+    {
+        text(e, wert, alsText(quelle));
+    }
+    template <class Q = TKeineEinstellung>
+    void index(QComboBox *c, int &wert, Q &&quelle = {})
+    {
+        eigen(wert, quelle, [c](int w) { c->setCurrentIndex(w); }, [c] { return c->currentIndex(); });
+    }
+    // A combo box over its texts; `laenge` bounds what is read back.
+    template <class Q = TKeineEinstellung>
+    void auswahl(QComboBox *c, QString &wert, Q &&quelle = {}, int laenge = -1)
+    {
+        eigen(wert, quelle, [c](const QString &w) { TextWaehlen(c, w); },
+              [c, laenge] { return c->currentText().left(laenge); });
+    }
+    // A number setting chosen by the text of a combo box item.
+    template <class Q>
+    void auswahlZahl(QComboBox *c, QString &wert, Q &&quelle)
+    {
+        auswahl(c, wert, alsText(quelle));
+    }
+
+private:
+    template <class W, class Q>
+    static void laden(W &wert, Q &quelle)
+    {
+        using Q0 = std::remove_cvref_t<Q>;
+        if constexpr (std::is_same_v<Q0, TKeineEinstellung>)
+            return;
+        else if constexpr (std::invocable<Q0 &>)
+            wert = static_cast<W>(quelle());
+        else
+            wert = static_cast<W>(quelle);
+    }
+    template <class Q>
+    static auto alsText(Q &quelle)
+    {
+        return [&quelle] {
+            if constexpr (std::invocable<std::remove_cvref_t<Q> &>)
+                return QString::number(static_cast<long long>(quelle()));
+            else
+                return QString::number(static_cast<long long>(quelle));
+        };
+    }
+};
