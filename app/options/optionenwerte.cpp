@@ -19,18 +19,6 @@
 
 #include <tuple>
 
-namespace {
-
-// One page's rows in the loading direction: no controls are touched.
-template <class S>
-void laden(TFeldtabelle &t, TOptionenWerte &w)
-{
-    typename S::Felderart ohneFenster;
-    S::Felder(t, ohneFenster, w);
-}
-
-}  // namespace
-
 QString ZeichenOderVorgabe(const QString &text, const QString &vorgabe)
 {
     return text.isEmpty() ? vorgabe : text.left(1);
@@ -39,24 +27,23 @@ QString ZeichenOderVorgabe(const QString &text, const QString &vorgabe)
 TOptionenWerte OptionenWerteLaden()
 {
     TOptionenWerte w;
-    TFeldtabelle t(ERichtung::Laden);
-    laden<TSeiteAllgemein>(t, w);
-    laden<TSeiteAnsicht>(t, w);
-    laden<TSeiteVorwahl>(t, w);
-    laden<TSeiteAnzeige>(t, w);
-    laden<TSeiteBahnsteuerung>(t, w);
-    laden<TSeiteBahnverbindung>(t, w);
-    laden<TSeiteErgebnisdrucker>(t, w);
-    laden<TSeiteSystem>(t, w);
-    laden<TSeiteProgramme>(t, w);
-    laden<TSeiteFormulare>(t, w);
-    laden<TSeiteInternet>(t, w);
-    laden<TSeiteZeit>(t, w);
-    laden<TSeiteEmail>(t, w);
-    laden<TSeiteTelefon>(t, w);
-    laden<TSeiteBluetooth>(t, w);
-    laden<TSeiteInternational>(t, w);
-    laden<TSeiteServer>(t, w);
+    SeiteAbgleichen<TSeiteAllgemein>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteAnsicht>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteVorwahl>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteAnzeige>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteBahnsteuerung>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteBahnverbindung>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteErgebnisdrucker>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteSystem>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteProgramme>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteFormulare>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteInternet>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteZeit>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteEmail>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteTelefon>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteBluetooth>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteInternational>(ERichtung::Laden, w);
+    SeiteAbgleichen<TSeiteServer>(ERichtung::Laden, w);
     return w;
 }
 

@@ -59,7 +59,7 @@ void TSeiteAllgemein::Felder(TFeldtabelle &t, TAllgemeinFelder &ui, TOptionenWer
     t.haken(ui.CBReturnTaste, w.ReturnTaste, ReturnTaste);
     t.haken(ui.CBInternational, w.International, International);
     t.text(ui.EVorgabeLand, w.VorgabeLand, VorgabeLand);
-    t.text(ui.EVorgabeBezirk, w.VorgabeBezirk, VorgabeBezirk);
+    t.text(ui.EVorgabeBezirk, w.VorgabeBezirk, nurLaden(VorgabeBezirk));
     t.text(ui.EVorgabeClub, w.VorgabeClub, VorgabeClub);
 }
 

@@ -78,7 +78,7 @@ void TSeiteAnsicht::Felder(TFeldtabelle &t, TAnsichtFelder &ui, TOptionenWerte &
     t.haken(ui.CBHintergrund, w.Hintergrund, Hintergrund);
     t.index(ui.CBahnenAnsicht, w.BahnenAnsichtIndex, [] { return BahnenAnsicht == 6 ? 1 : 0; });
     t.index(ui.CSpielernamen, w.Spielernamen, Spielernamen);
-    t.zahl(ui.EStellen, w.Stellen, StellenNummer);
+    t.zahl(ui.EStellen, w.Stellen, StellenNummer, 3);
     t.text(ui.ELogo, w.Logo, Logo);
 }
 

@@ -56,21 +56,22 @@ TSeiteAnzeige::TSeiteAnzeige(TAnzeigeFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteAnzeige::Felder(TFeldtabelle &t, TAnzeigeFelder &ui, TOptionenWerte &w)
 {
-    t.haken(ui.CBMannschAnzeige, w.MannschAnzeige, MannschAnzeige);
-    t.auswahlZahl(ui.CMannschAnzahl, w.MannschAnzahl, MannschAnzeigeAnz);
-    t.zahl(ui.EMannschStellen, w.MannschStellen, MannschAnzeigeDig);
-    t.haken(ui.CBNamenAnzeige, w.NamenAnzeige, NamenAnzeige);
-    t.zahl(ui.ENamenStellen, w.NamenStellen, NamenAnzeigeDig);
-    t.haken(ui.CBPunkteanzeige, w.Punkteanzeige, Punkteanzeige);
-    t.haken(ui.CBSaPAnzeige, w.SaPAnzeige, SaPAnzeige);
-    t.haken(ui.CBSaPEigene, w.SaPEigene, SaPEigene);
-    t.zahl(ui.ESaPStellen, w.SaPStellen, SaPAnzeigeDig);
-    t.haken(ui.CBSaPWand, w.SaPWand, SaPWand);
-    t.haken(ui.CBMaPMannsch, w.MaPMannsch, MaPMannsch);
-    t.haken(ui.CBGrossAnzeige, w.GrossAnzeige, GrossAnzeige);
-    t.haken(ui.CBMonitorAnzeige, w.MonitorAnzeige, MonitorAnzeige);
-    t.haken(ui.CBInfoAnzeige, w.InfoAnzeige, InfoAnzeige);
-    t.haken(ui.CBSatzergebnis, w.Satzanzeige, Satzanzeige);
+    // The displays are switched between these values: OK's commit takes them over in its order.
+    t.haken(ui.CBMannschAnzeige, w.MannschAnzeige, nurLaden(MannschAnzeige));
+    t.auswahlZahl(ui.CMannschAnzahl, w.MannschAnzahl, nurLaden(MannschAnzeigeAnz));
+    t.zahl(ui.EMannschStellen, w.MannschStellen, nurLaden(MannschAnzeigeDig));
+    t.haken(ui.CBNamenAnzeige, w.NamenAnzeige, nurLaden(NamenAnzeige));
+    t.zahl(ui.ENamenStellen, w.NamenStellen, nurLaden(NamenAnzeigeDig));
+    t.haken(ui.CBPunkteanzeige, w.Punkteanzeige, nurLaden(Punkteanzeige));
+    t.haken(ui.CBSaPAnzeige, w.SaPAnzeige, nurLaden(SaPAnzeige));
+    t.haken(ui.CBSaPEigene, w.SaPEigene, nurLaden(SaPEigene));
+    t.zahl(ui.ESaPStellen, w.SaPStellen, nurLaden(SaPAnzeigeDig));
+    t.haken(ui.CBSaPWand, w.SaPWand, nurLaden(SaPWand));
+    t.haken(ui.CBMaPMannsch, w.MaPMannsch, nurLaden(MaPMannsch));
+    t.haken(ui.CBGrossAnzeige, w.GrossAnzeige, nurLaden(GrossAnzeige));
+    t.haken(ui.CBMonitorAnzeige, w.MonitorAnzeige, nurLaden(MonitorAnzeige));
+    t.haken(ui.CBInfoAnzeige, w.InfoAnzeige, nurLaden(InfoAnzeige));
+    t.haken(ui.CBSatzergebnis, w.Satzanzeige, nurLaden(Satzanzeige));
 }
 
 void TSeiteAnzeige::Freigeben()

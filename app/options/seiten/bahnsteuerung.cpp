@@ -66,17 +66,17 @@ void TSeiteBahnsteuerung::Felder(TFeldtabelle &t, TBahnsteuerungFelder &ui, TOpt
     t.index(ui.CBahnsteuerung, w.Steuerung, Steuerung);
     t.index(ui.CPcVerbund, w.PcVerbund, PcVerbund);
     t.index(ui.CPcEinheit, w.PcEinheitIndex, [] { return PcVerbund == 0 ? 0 : qBound(0, PcEinheit - 1, 3); });
-    t.auswahl(ui.CSektion, w.Sektion, Sektion);
-    t.merken(w.BahnSektionen, ui.BahnSektionen, SektionBahn);
+    t.auswahl(ui.CSektion, w.Sektion, nurLaden(Sektion));
+    t.merken(w.BahnSektionen, ui.BahnSektionen, nurLaden(SektionBahn));
     t.haken(ui.CBWurfzeitBahn, w.WurfzeitBahn, WurfzeitBahn);
-    t.auswahlZahl(ui.CWurfzeit, w.Wurfzeit, WurfzeitIntervall);
+    t.auswahlZahl(ui.CWurfzeit, w.Wurfzeit, WurfzeitIntervall, 0);
     t.haken(ui.CBWurfnrBahn, w.WurfnrBahn, WurfnrBahn);
     t.haken(ui.CBWurffehlerBahnw, w.WurffehlerBahnw, WurffehlerBahnw);
     t.haken(ui.CBAutomBahnw, w.AutomBahnw, AutomBahnw);
-    t.zahl(ui.EAutomBahnw, w.AutomBahnwZeit, TimeoutBahnw);
-    t.zahl(ui.ETimeoutSpielende, w.TimeoutSpielende, TimeoutSpielende);
+    t.zahl(ui.EAutomBahnw, w.AutomBahnwZeit, TimeoutBahnw, 10);
+    t.zahl(ui.ETimeoutSpielende, w.TimeoutSpielende, TimeoutSpielende, 1);
     t.haken(ui.CBAutotext, w.Autotext, Autotext);
-    t.haken(ui.CBWurfSichern, w.WurfSichern, WurfSichern);
+    t.haken(ui.CBWurfSichern, w.WurfSichern, nurLaden(WurfSichern));
 }
 
 void TSeiteBahnsteuerung::nachZeigen(const TOptionenWerte &w)

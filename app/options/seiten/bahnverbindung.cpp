@@ -60,17 +60,17 @@ TSeiteBahnverbindung::TSeiteBahnverbindung(TBahnverbindungFelder &u, IOptionenRa
 void TSeiteBahnverbindung::Felder(TFeldtabelle &t, TBahnverbindungFelder &ui, TOptionenWerte &w)
 {
     t.index(ui.CCanBusKarte, w.CanBusKarte, CanZustand.CanBusKarte);
-    t.auswahlZahl(ui.CCanBusEinheit, w.CanBusEinheit, CanBusEinheit);
+    t.auswahlZahl(ui.CCanBusEinheit, w.CanBusEinheit, CanBusEinheit, 1);
     t.index(ui.CCanBusTakt, w.CanBusTakt, CanZustand.CanBusTakt);
     // A fine-tuned pair stored earlier wins over the rate table.
     t.merken(w.Btr0, CanZustand.BTR0, CanZustand.CanBusTakt0);
     t.merken(w.Btr1, CanZustand.BTR1, CanZustand.CanBusTakt1);
-    t.zahl(ui.ECanSendetimer, w.Sendetimer, CanSendetimer);
-    t.zahl(ui.ECanEmpfangstimer, w.Empfangstimer, CanEmpfangstimer);
+    t.zahl(ui.ECanSendetimer, w.Sendetimer, nurLaden(CanSendetimer));
+    t.zahl(ui.ECanEmpfangstimer, w.Empfangstimer, nurLaden(CanEmpfangstimer));
     t.index(ui.CCanSendeart, w.Sendeart, CanSendeart);
     t.haken(ui.CBCanTestmodus, w.Testmodus, CanTestmodus);
-    t.haken(ui.CBTcpVerwenden, w.TcpVerwenden, TcpBahnOn);
-    t.merken(w.TcpBahnen, ui.TcpBahnen, TcpBahnen);
+    t.haken(ui.CBTcpVerwenden, w.TcpVerwenden, nurLaden(TcpBahnOn));
+    t.merken(w.TcpBahnen, ui.TcpBahnen, nurLaden(TcpBahnen));
 }
 
 void TSeiteBahnverbindung::nachZeigen(const TOptionenWerte &)

@@ -1,8 +1,11 @@
 #pragma once
 // The field table of an options page: each field is declared once as a row (record field,
-// control, the setting it loads from, the form of the value) and the same rows serve loading
-// the record from the settings, showing it in the controls and reading it back.
+// control, its setting, the form of the value) and the same rows serve loading the record from
+// the settings, showing it in the controls, reading it back and taking it over into the
+// settings. A row whose setting is a function (see nurLaden) is only loaded: OK's commit
+// converts that value itself.
 #include "app/options/optionenwerte.h"
+#include "app/options/optionscommit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +18,7 @@ enum class ERichtung {
     Laden,    // settings in effect -> record (window-free: the controls are not touched)
     Zeigen,   // record -> controls
     Lesen,    // controls -> record
+    Uebernehmen,   // record -> settings in effect (window-free)
 };
 
 // Shows a text in a combo box: the item of that text, an editable box keeps it as typed.
@@ -22,6 +26,14 @@ void TextWaehlen(QComboBox *c, const QString &text);
 
 // A row without a setting: the record keeps its default when loading.
 struct TKeineEinstellung {};
+
+// A setting that is loaded by the row but taken over by the commit (bounds, defaults,
+// dependencies or an order among the program's services).
+template <class T>
+auto nurLaden(const T &einstellung)
+{
+    return [&einstellung] { return einstellung; };
+}
 
 class TFeldtabelle {
 public:
@@ -37,6 +49,7 @@ public:
         case ERichtung::Laden: laden(wert, quelle); break;
         case ERichtung::Zeigen: zeigen(wert); break;
         case ERichtung::Lesen: wert = lesen(); break;
+        case ERichtung::Uebernehmen: uebernehmen(quelle, wert); break;
         }
     }
     // Shown but never read back: the record keeps what was loaded.
@@ -62,11 +75,15 @@ public:
     {
         eigen(wert, quelle, [e](const QString &w) { e->setText(w); }, [e] { return e->text(); });
     }
-    // A number setting in an edit: the record keeps the typed text.
+    // A number setting in an edit: the record keeps the typed text, taken over as its number
+    // or `vorgabe`.
     template <class Q>
-    void zahl(QLineEdit *e, QString &wert, Q &&quelle)
+    void zahl(QLineEdit *e, QString &wert, Q &&quelle, int vorgabe = 0)
     {
-        text(e, wert, alsText(quelle));
+        if (Richtung == ERichtung::Uebernehmen)
+            uebernehmen(quelle, ZahlOder(wert, vorgabe));
+        else
+            text(e, wert, alsText(quelle));
     }
     template <class Q = TKeineEinstellung>
     void index(QComboBox *c, int &wert, Q &&quelle = {})
@@ -82,9 +99,12 @@ public:
     }
     // A number setting chosen by the text of a combo box item.
     template <class Q>
-    void auswahlZahl(QComboBox *c, QString &wert, Q &&quelle)
+    void auswahlZahl(QComboBox *c, QString &wert, Q &&quelle, int vorgabe = 0)
     {
-        auswahl(c, wert, alsText(quelle));
+        if (Richtung == ERichtung::Uebernehmen)
+            uebernehmen(quelle, ZahlOder(wert, vorgabe));
+        else
+            auswahl(c, wert, alsText(quelle));
     }
 
 private:
@@ -98,6 +118,13 @@ private:
             wert = static_cast<W>(quelle());
         else
             wert = static_cast<W>(quelle);
+    }
+    template <class Q, class W>
+    static void uebernehmen(Q &quelle, const W &wert)
+    {
+        using Q0 = std::remove_cvref_t<Q>;
+        if constexpr (!std::is_same_v<Q0, TKeineEinstellung> && !std::invocable<Q0 &>)
+            quelle = static_cast<Q0>(wert);
     }
     template <class Q>
     static auto alsText(Q &quelle)

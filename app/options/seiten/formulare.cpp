@@ -85,7 +85,7 @@ void TSeiteFormulare::Felder(TFeldtabelle &t, TFormulareFelder &ui, TOptionenWer
     t.auswahl(ui.CFormularartMannsch, w.FormularartMannsch, FormularartMannsch);
     t.text(ui.EFormulargruppeEinzel, w.FormulargruppeEinzel, FormulargruppeEinzel);
     t.auswahl(ui.CFormularartEinzel, w.FormularartEinzel, FormularartEinzel);
-    t.text(ui.EExportdatei, w.Exportdatei, ExportDatei);
+    t.text(ui.EExportdatei, w.Exportdatei, nurLaden(ExportDatei));
 }
 
 void TSeiteFormulare::Uebersetzen()

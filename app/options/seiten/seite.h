@@ -61,6 +61,21 @@ protected:
     F &ui;
 };
 
+// One page's rows without its window: loading the record or taking it over.
+template <class S>
+void SeiteAbgleichen(ERichtung richtung, TOptionenWerte &w)
+{
+    TFeldtabelle t(richtung);
+    typename S::Felderart ohneFenster;
+    S::Felder(t, ohneFenster, w);
+}
+template <class S>
+void SeiteUebernehmen(const TOptionenWerte &w)
+{
+    TOptionenWerte kopie = w;
+    SeiteAbgleichen<S>(ERichtung::Uebernehmen, kopie);
+}
+
 // ---- building blocks of the pages
 namespace seitenbau {
 

@@ -57,7 +57,7 @@ void TSeiteServer::Felder(TFeldtabelle &t, TServerFelder &ui, TOptionenWerte &w)
 {
     t.auswahl(ui.CProtokoll, w.Protokoll, Protokoll);
     t.text(ui.EServer, w.Server, Server);
-    t.text(ui.EDatenbankpfad, w.Datenbankpfad, Datenbankpfad);
+    t.text(ui.EDatenbankpfad, w.Datenbankpfad, nurLaden(Datenbankpfad));
     t.text(ui.EDBKonsole, w.DBKonsole, DBKonsole);
 }
 

@@ -98,9 +98,9 @@ void TSeiteVorwahl::Felder(TFeldtabelle &t, TVorwahlFelder &ui, TOptionenWerte &
     t.auswahl(ui.CProbe, w.VorwProbe, VorwProbe);
     t.haken(ui.CBPunktespiel, w.Punktespiel, Punktespiel);
     t.haken(ui.CBNullwurf, w.Nullwurf, VorwNullwurf);
-    t.zahl(ui.ESpielerMax, w.SpielerMax, SpielerMax);
+    t.zahl(ui.ESpielerMax, w.SpielerMax, nurLaden(SpielerMax));
     t.zahl(ui.EPause, w.Pause, VorwPause);
-    t.zahl(ui.EMannschSpieler, w.MannschSpieler, MannschaftSpieler);
+    t.zahl(ui.EMannschSpieler, w.MannschSpieler, MannschaftSpieler, 6);
     t.index(ui.CMannschSort, w.MannschSort, MannschaftSort);
     t.auswahl(ui.EPrinterSpielbericht, w.PrinterSpielbericht, PrinterSpielbericht, 20);
     t.auswahl(ui.EPrinterBrief, w.PrinterBrief, PrinterBrief, 20);

@@ -52,7 +52,7 @@ TSeiteZeit::TSeiteZeit(TZeitFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteZeit::Felder(TFeldtabelle &t, TZeitFelder &ui, TOptionenWerte &w)
 {
-    t.text(ui.ETimeHost, w.TimeHost, TimeHost);
+    t.text(ui.ETimeHost, w.TimeHost, nurLaden(TimeHost));
     t.zahl(ui.ETimePort, w.TimePort, TimePort);
     t.haken(ui.CBAktStart, w.AktStart, ZeitUpdateStart);
     t.haken(ui.CBZeitUpdate, w.ZeitUpdate, ZeitUpdate);
