@@ -3,6 +3,7 @@
 // the right. The pages load from the settings in effect at the first activation; OK hands
 // the page values to OptionsCommit. The dialog carries every page's controls under the names
 // the pages give them.
+#include "app/options/optionenaktionen.h"
 #include "app/options/optionenwerte.h"
 #include "app/options/seiten/allgemein.h"
 #include "app/options/seiten/ansicht.h"

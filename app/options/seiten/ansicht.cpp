@@ -2,31 +2,16 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uiumgebung.h"
-#include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
 #include "data/settings/einstellungen.h"
+#include "app/options/optionenaktionen.h"
 
 #include <QFormLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace seitenbau;
-
-QStringList SpaltenResetSchluessel(const QString &auswahl)
-{
-    struct R {
-        const char *text, *prefix;
-        int bis;
-    };
-    static const R tabelle[] = {{"Startertafel", "StarterSp", 13}, {"Ergebnistafel", "ErgebnisSp", 13},
-                                {"Mannschaftsergebnis", "MannschaftsergSp", 7}, {"Termine", "TerminSp", 8},
-                                {"Spielplan", "SpielplanSp", 5}};
-    for (const R &r : tabelle)
-        if (auswahl == QLatin1String(r.text))
-            return nummern(0, r.bis, QString::fromLatin1(r.prefix));
-    return {};
-}
 
 TSeiteAnsicht::TSeiteAnsicht(TAnsichtFelder &u, IOptionenRahmen &rahmen)
     : TFelderSeite(2, QStringLiteral("PanelAnsicht"), u, rahmen)
@@ -92,12 +77,5 @@ void TSeiteAnsicht::Uebersetzen()
 
 void TSeiteAnsicht::ESpaltenResetClick()
 {
-    const QStringList schluessel = SpaltenResetSchluessel(ui.CSpaltenReset->currentText());
-    if (schluessel.isEmpty())
-        return;
-    IniFile ini(Einstellungsdatei);
-    for (const QString &k : schluessel)
-        ini.deleteKey(QStringLiteral("Anpassen"), k);
-    if (!ini.save())
-        HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), Einstellungsdatei);
+    SpaltenZuruecksetzen(ui.CSpaltenReset->currentText());
 }

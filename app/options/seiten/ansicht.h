@@ -20,6 +20,3 @@ public:
 
     void ESpaltenResetClick();
 };
-
-// The column-layout keys of section Anpassen that a reset choice deletes.
-QStringList SpaltenResetSchluessel(const QString &auswahl);

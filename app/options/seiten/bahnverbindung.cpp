@@ -5,6 +5,7 @@
 #include "foundation/state.h"
 #include "data/settings/canraten.h"
 #include "data/settings/einstellungen.h"
+#include "app/options/optionenaktionen.h"
 #include "app/options/optionscommit.h"
 #include "lanes/adapters/cantimingdialog.h"
 
@@ -110,18 +111,10 @@ void TSeiteBahnverbindung::CCanBusTaktChange()
 
 void TSeiteBahnverbindung::BtnSuchenClick()
 {
-    if (CanZustand.BTR0 == 0 && CanZustand.BTR1 == 0)
-        CanRateTiming(ui.CCanBusTakt->currentIndex(), CanZustand.BTR0, CanZustand.BTR1);
-    CanZustand.AdapterInBetrieb = ui.CCanBusKarte->currentIndex();
-    IOptionenDienste &d = m_rahmen.OptionenDienste();
-    if (CanZustand.AdapterInBetrieb == 0) {
-        d.CanAktivSetzen(false);
+    const int karte = ui.CCanBusKarte->currentIndex();
+    CanKarteSuchen(karte, ui.CCanBusTakt->currentIndex(), m_rahmen.OptionenDienste());
+    if (karte == 0)
         return;
-    }
-    const int vorher = CanZustand.CanBusKarte;
-    CanZustand.CanBusKarte = CanZustand.AdapterInBetrieb;
-    d.CanAdapterStarten();
-    CanZustand.CanBusKarte = vorher;
     ui.LStateKarte->setText(CanZustand.BoardName);
     ui.LCanBusState->setText(CanZustand.StatusText);
 }

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -35,12 +34,7 @@ TSeiteServer::TSeiteServer(TServerFelder &u, IOptionenRahmen &rahmen)
     ui.BtnDatenbankErstellen = knopf(f, "Erstellen", "Datenbank erstellen");
     auto *hilfe = knopf(f, "Hilfe", "Hilfe zur Datenbank");
     l->addStretch();
-    connect(konsole, &QPushButton::clicked, this, [this] {
-        // The configured program itself, no shell in between.
-        const QString programm = ui.EDBKonsole->text().trimmed();
-        if (!programm.isEmpty() && !QProcess::startDetached(programm, {}, QFileInfo(programm).absolutePath()))
-            HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Programm konnte nicht gestartet werden:")), programm);
-    });
+    connect(konsole, &QPushButton::clicked, this, [this] { KonsoleStarten(ui.EDBKonsole->text()); });
     connect(hilfe, &QPushButton::clicked, this, [this] {
         const QString datei = QDir(Hilfeordner).filePath(QStringLiteral("Hilfe_Datenbank.rtf"));
         if (!QFileInfo::exists(datei))

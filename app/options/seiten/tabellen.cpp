@@ -52,14 +52,7 @@ void TSeiteTabellen::TabellenstatusAnzeigen()
 {
     if (!Datenbank)
         return;
-    for (TVerbindung *v : {&Datenbank->DBClub, &Datenbank->DBClubdaten})
-        if (!v->Verbunden()) {
-            try {
-                v->Verbinden(Datenbank->Einstellungen().Benutzer, Datenbank->Einstellungen().Kennwort);
-            } catch (const std::exception &) {
-                // not connected: its lists stay without state
-            }
-        }
+    TabellenVerbinden(*Datenbank);
     for (QListWidget *liste : ui.CBTabellen)
         for (int i = 0; i < liste->count(); ++i) {
             QListWidgetItem *item = liste->item(i);

@@ -71,17 +71,9 @@ void TSeiteZeit::Aktivieren()
 void TSeiteZeit::BtnTimeClick()
 {
     ui.BtnTime->setEnabled(false);
-    bool ok = false;
-    const int port = ui.ETimePort->text().trimmed().toInt(&ok);
-    if (!ok) {
-        HinweisZeigen(QStringLiteral("Der Port des Timeservers muss eine Zahl von 0 bis 65535 sein !"));
-    } else {
-        TimeHost = ui.ETimeHost->text();
-        TimePort = port;
-        ZeitAbgleichen(TimeHost, TimePort);
+    if (ZeitVomServerHolen(ui.ETimeHost->text(), ui.ETimePort->text())) {
         ui.LStatus->clear();
         ui.LZeit->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-        ZeitUpdateValue = static_cast<double>(QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(QDateTime::currentDateTime())) / 86400000.0;
     }
     ui.BtnTime->setEnabled(true);
     ui.EZeit->setTime(QTime::currentTime());
