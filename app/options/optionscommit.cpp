@@ -350,56 +350,9 @@ bool OptionsCommit::DateiSchreiben(bool loeschen)
 
 void OptionsCommit::KonfigSchreiben()
 {
-    auto k = [this](const char *art, const char *name, const QString &wert) {
-        m_d.KonfigSchreiben(QString::fromLatin1(art), QString::fromLatin1(name), wert);
+    TFeldtabelle t(ERichtung::Verein);
+    t.VereinSchreiben = [this](const QString &art, const QString &name, const QString &wert) {
+        m_d.KonfigSchreiben(art, name, wert);
     };
-    auto z = [](long long v) { return QString::number(v); };
-    k("Allgemein", "DatenDir", DatenDir);
-    k("Allgemein", "ExportDir", ExportDir);
-    k("Allgemein", "TempDir", TempDir);
-    k("Allgemein", "FormularDir", FormularDir);
-    k("Allgemein", "VorgabeClub", VorgabeClub);
-    k("Allgemein", "ExportDatei", ExportDatei);
-
-    k("Vorwahl", "VorwWurf", VorwWurf);
-    k("Vorwahl", "VorwGruppe", VorwGruppe);
-    k("Vorwahl", "VorwKlasse", VorwKlasse);
-    k("Vorwahl", "VorwProbe", VorwProbe);
-    k("Vorwahl", "Punktespiel", KonfigText(Punktespiel));
-    k("Vorwahl", "VorwNullwurf", KonfigText(VorwNullwurf));
-    k("Vorwahl", "SpielerMax", z(SpielerMax));
-    k("Vorwahl", "VorwPause", z(VorwPause));
-    k("Vorwahl", "MannschaftSpieler", z(MannschaftSpieler));
-    k("Vorwahl", "MannschaftSort", z(MannschaftSort));
-    k("Vorwahl", "PrinterSpielbericht", PrinterSpielbericht);
-    k("Vorwahl", "SchachtSpielbericht", z(SchachtSpielbericht));
-    k("Vorwahl", "PrinterBrief", PrinterBrief);
-    k("Vorwahl", "SchachtBrief", z(SchachtBrief));
-    k("Vorwahl", "PrinterFax", PrinterFax);
-
-    k("Formulare", "Wordapp", KonfigText(Wordapp));
-    k("Formulare", "Briefvorlage", Briefvorlage);
-    k("Formulare", "Faxvorlage", Faxvorlage);
-    k("Formulare", "FaxAn", FaxAn);
-    k("Formulare", "FormulargruppeMannsch", FormulargruppeMannsch);
-    k("Formulare", "FormularartMannsch", FormularartMannsch);
-    k("Formulare", "FormulargruppeEinzel", FormulargruppeEinzel);
-    k("Formulare", "FormularartEinzel", FormularartEinzel);
-    k("Formulare", "Drucktext1", Drucktext1);
-    k("Formulare", "Drucktext2", Drucktext2);
-
-    k("Internet", "FtpHost", FtpHost);
-    k("Internet", "FtpPort", z(FtpPort));
-    k("Internet", "FtpBenutzer", FtpBenutzer);
-    k("Internet", "FtpPasswort", KennwortVerschleiern(FtpPasswort));
-    k("Internet", "FtpPfad", FtpPfad);
-    k("Internet", "MySQLHost", MySQLHost);
-    k("Internet", "MySQLDatenbank", MySQLDatenbank);
-    k("Internet", "MySQLBenutzer", MySQLBenutzer);
-    k("Internet", "MySQLPasswort", KennwortVerschleiern(MySQLPasswort));
-
-    k("email", "VorwEmailVon", VorwEmailVon);
-    k("email", "VorwEmailAbsender", VorwEmailAbsender);
-    k("email", "VorwEmailAn", VorwEmailAn);
-    k("email", "VorwEmailBetreff", VorwEmailBetreff);
+    AlleSeitenAbgleichen(t);
 }

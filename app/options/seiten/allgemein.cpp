@@ -51,16 +51,16 @@ TSeiteAllgemein::TSeiteAllgemein(TAllgemeinFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteAllgemein::Felder(TFeldtabelle &t, TAllgemeinFelder &ui, TOptionenWerte &w)
 {
-    t.text(ui.EDatenDir, w.DatenDir, DatenDir);
-    t.text(ui.EExportDir, w.ExportDir, ExportDir);
-    t.text(ui.ETempDir, w.TempDir, TempDir);
-    t.text(ui.EFormularDir, w.FormularDir, FormularDir);
+    t.text(ui.EDatenDir, w.DatenDir, DatenDir).Verein("Allgemein", "DatenDir");
+    t.text(ui.EExportDir, w.ExportDir, ExportDir).Verein("Allgemein", "ExportDir");
+    t.text(ui.ETempDir, w.TempDir, TempDir).Verein("Allgemein", "TempDir");
+    t.text(ui.EFormularDir, w.FormularDir, FormularDir).Verein("Allgemein", "FormularDir");
     t.haken(ui.CBInfLoeschen, w.InfLoeschen);
     t.haken(ui.CBReturnTaste, w.ReturnTaste, ReturnTaste);
     t.haken(ui.CBInternational, w.International, International);
     t.text(ui.EVorgabeLand, w.VorgabeLand, VorgabeLand);
     t.text(ui.EVorgabeBezirk, w.VorgabeBezirk, nurLaden(VorgabeBezirk));
-    t.text(ui.EVorgabeClub, w.VorgabeClub, VorgabeClub);
+    t.text(ui.EVorgabeClub, w.VorgabeClub, VorgabeClub).Verein("Allgemein", "VorgabeClub");
 }
 
 void TSeiteAllgemein::nachZeigen(const TOptionenWerte &)

@@ -82,10 +82,10 @@ void TSeiteEmail::Felder(TFeldtabelle &t, TEmailFelder &ui, TOptionenWerte &w)
     t.haken(ui.CBEmailSSLVerschl, w.EmailSSL, EmailSSLVerschl);
     t.text(ui.EEmailKontoname, w.EmailKontoname, EmailKontoname);
     t.text(ui.EEmailKennung, w.EmailKennung, EmailKennung);
-    t.text(ui.EEmailVon, w.EmailVon, VorwEmailVon);
-    t.text(ui.EEmailAbsender, w.EmailAbsender, VorwEmailAbsender);
-    t.text(ui.EEmailAn, w.EmailAn, VorwEmailAn);
-    t.text(ui.EEmailBetreff, w.EmailBetreff, VorwEmailBetreff);
+    t.text(ui.EEmailVon, w.EmailVon, VorwEmailVon).Verein("email", "VorwEmailVon");
+    t.text(ui.EEmailAbsender, w.EmailAbsender, VorwEmailAbsender).Verein("email", "VorwEmailAbsender");
+    t.text(ui.EEmailAn, w.EmailAn, VorwEmailAn).Verein("email", "VorwEmailAn");
+    t.text(ui.EEmailBetreff, w.EmailBetreff, VorwEmailBetreff).Verein("email", "VorwEmailBetreff");
 }
 
 void TSeiteEmail::Freigeben()

@@ -88,9 +88,11 @@ void TSeiteErgebnisdrucker::Felder(TFeldtabelle &t, TErgebnisdruckerFelder &ui, 
     // Two lines of the memo, taken over also while a competition is open.
     t.eigen(w.Drucktext1, nurLaden(Drucktext1),
             [&ui, &w](const QString &z1) { ui.MemoDrucktext->setPlainText(z1 + QLatin1Char('\n') + w.Drucktext2); },
-            [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(0); });
+            [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(0); })
+        .Verein("Formulare", "Drucktext1");
     t.eigen(w.Drucktext2, nurLaden(Drucktext2), [](const QString &) {},
-            [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(1); });
+            [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(1); })
+        .Verein("Formulare", "Drucktext2");
 }
 
 void TSeiteErgebnisdrucker::vorZeigen(TOptionenWerte &w)

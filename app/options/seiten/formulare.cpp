@@ -77,15 +77,16 @@ TSeiteFormulare::TSeiteFormulare(TFormulareFelder &u, IOptionenRahmen &rahmen)
 void TSeiteFormulare::Felder(TFeldtabelle &t, TFormulareFelder &ui, TOptionenWerte &w)
 {
     t.eigen(w.Wordapp, Wordapp, [&ui](bool word) { ui.CTextFormular->setCurrentIndex(word ? 0 : 1); },
-            [&ui] { return ui.CTextFormular->currentIndex() == 0; });
-    t.text(ui.EBriefvorlage, w.Briefvorlage, Briefvorlage);
-    t.text(ui.EFaxvorlage, w.Faxvorlage, Faxvorlage);
-    t.text(ui.EFax, w.FaxAn, FaxAn);
-    t.text(ui.EFormulargruppeMannsch, w.FormulargruppeMannsch, FormulargruppeMannsch);
-    t.auswahl(ui.CFormularartMannsch, w.FormularartMannsch, FormularartMannsch);
-    t.text(ui.EFormulargruppeEinzel, w.FormulargruppeEinzel, FormulargruppeEinzel);
-    t.auswahl(ui.CFormularartEinzel, w.FormularartEinzel, FormularartEinzel);
-    t.text(ui.EExportdatei, w.Exportdatei, nurLaden(ExportDatei));
+            [&ui] { return ui.CTextFormular->currentIndex() == 0; })
+        .Verein("Formulare", "Wordapp");
+    t.text(ui.EBriefvorlage, w.Briefvorlage, Briefvorlage).Verein("Formulare", "Briefvorlage");
+    t.text(ui.EFaxvorlage, w.Faxvorlage, Faxvorlage).Verein("Formulare", "Faxvorlage");
+    t.text(ui.EFax, w.FaxAn, FaxAn).Verein("Formulare", "FaxAn");
+    t.text(ui.EFormulargruppeMannsch, w.FormulargruppeMannsch, FormulargruppeMannsch).Verein("Formulare", "FormulargruppeMannsch");
+    t.auswahl(ui.CFormularartMannsch, w.FormularartMannsch, FormularartMannsch).Verein("Formulare", "FormularartMannsch");
+    t.text(ui.EFormulargruppeEinzel, w.FormulargruppeEinzel, FormulargruppeEinzel).Verein("Formulare", "FormulargruppeEinzel");
+    t.auswahl(ui.CFormularartEinzel, w.FormularartEinzel, FormularartEinzel).Verein("Formulare", "FormularartEinzel");
+    t.text(ui.EExportdatei, w.Exportdatei, nurLaden(ExportDatei)).Verein("Allgemein", "ExportDatei");
 }
 
 void TSeiteFormulare::Uebersetzen()

@@ -63,15 +63,15 @@ TSeiteInternet::TSeiteInternet(TInternetFelder &u, IOptionenRahmen &rahmen)
 void TSeiteInternet::Felder(TFeldtabelle &t, TInternetFelder &ui, TOptionenWerte &w)
 {
     t.haken(ui.CBInternetVorhanden, w.InternetVorhanden, InternetVorhanden);
-    t.text(ui.EFtpHost, w.FtpHost, FtpHost);
-    t.zahl(ui.EFtpPort, w.FtpPort, FtpPort);
-    t.text(ui.EFtpKennung, w.FtpBenutzer, FtpBenutzer);
-    t.text(ui.EFtpPasswort, w.FtpPasswort, FtpPasswort);
-    t.text(ui.EFtpPfad, w.FtpPfad, FtpPfad);
-    t.text(ui.EMySQLHost, w.MySQLHost, MySQLHost);
-    t.text(ui.EMySQLDatenbank, w.MySQLDatenbank, MySQLDatenbank);
-    t.text(ui.EMySQLBenutzer, w.MySQLBenutzer, MySQLBenutzer);
-    t.text(ui.EMySQLPasswort, w.MySQLPasswort, MySQLPasswort);
+    t.text(ui.EFtpHost, w.FtpHost, FtpHost).Verein("Internet", "FtpHost");
+    t.zahl(ui.EFtpPort, w.FtpPort, FtpPort).Verein("Internet", "FtpPort");
+    t.text(ui.EFtpKennung, w.FtpBenutzer, FtpBenutzer).Verein("Internet", "FtpBenutzer");
+    t.text(ui.EFtpPasswort, w.FtpPasswort, FtpPasswort).VereinVerschleiert("Internet", "FtpPasswort");
+    t.text(ui.EFtpPfad, w.FtpPfad, FtpPfad).Verein("Internet", "FtpPfad");
+    t.text(ui.EMySQLHost, w.MySQLHost, MySQLHost).Verein("Internet", "MySQLHost");
+    t.text(ui.EMySQLDatenbank, w.MySQLDatenbank, MySQLDatenbank).Verein("Internet", "MySQLDatenbank");
+    t.text(ui.EMySQLBenutzer, w.MySQLBenutzer, MySQLBenutzer).Verein("Internet", "MySQLBenutzer");
+    t.text(ui.EMySQLPasswort, w.MySQLPasswort, MySQLPasswort).VereinVerschleiert("Internet", "MySQLPasswort");
 }
 
 void TSeiteInternet::Aktivieren()

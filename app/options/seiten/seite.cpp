@@ -1,6 +1,8 @@
 #include "app/options/seiten/seite.h"
 
 #include "foundation/dialoghook.h"
+#include "foundation/helpers.h"
+#include "data/db/clubeinstellungen.h"
 #include "app/options/optionenaktionen.h"
 
 #include <QFileDialog>
@@ -158,3 +160,20 @@ void neuBeschriften(QComboBox *c, const QStringList &items)
 }
 
 }  // namespace seitenbau
+
+QString VereinsText(bool wert)
+{
+    return KonfigText(wert);
+}
+
+void TZeile::Verein(const char *art, const char *name)
+{
+    if (m_t.Richtung == ERichtung::Verein && m_t.VereinSchreiben)
+        m_t.VereinSchreiben(QString::fromLatin1(art), QString::fromLatin1(name), m_text);
+}
+
+void TZeile::VereinVerschleiert(const char *art, const char *name)
+{
+    if (m_t.Richtung == ERichtung::Verein && m_t.VereinSchreiben)
+        m_t.VereinSchreiben(QString::fromLatin1(art), QString::fromLatin1(name), KennwortVerschleiern(m_text));
+}

@@ -66,6 +66,11 @@ template <class S>
 void SeiteAbgleichen(ERichtung richtung, TOptionenWerte &w)
 {
     TFeldtabelle t(richtung);
+    SeiteAbgleichen<S>(t, w);
+}
+template <class S>
+void SeiteAbgleichen(TFeldtabelle &t, TOptionenWerte &w)
+{
     typename S::Felderart ohneFenster;
     S::Felder(t, ohneFenster, w);
 }
@@ -75,6 +80,10 @@ void SeiteUebernehmen(const TOptionenWerte &w)
     TOptionenWerte kopie = w;
     SeiteAbgleichen<S>(ERichtung::Uebernehmen, kopie);
 }
+
+// Every page's rows without a window, in page order (the club's settings are written in it).
+void AlleSeitenAbgleichen(TFeldtabelle &t, TOptionenWerte &w);
+void AlleSeitenAbgleichen(TFeldtabelle &t);
 
 // ---- building blocks of the pages
 namespace seitenbau {

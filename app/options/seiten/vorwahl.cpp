@@ -92,21 +92,21 @@ TSeiteVorwahl::TSeiteVorwahl(TVorwahlFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteVorwahl::Felder(TFeldtabelle &t, TVorwahlFelder &ui, TOptionenWerte &w)
 {
-    t.auswahl(ui.CWurfvorwahl, w.VorwWurf, VorwWurf);
-    t.auswahl(ui.CGruppe, w.VorwGruppe, VorwGruppe);
-    t.auswahl(ui.CKlasse, w.VorwKlasse, VorwKlasse);
-    t.auswahl(ui.CProbe, w.VorwProbe, VorwProbe);
-    t.haken(ui.CBPunktespiel, w.Punktespiel, Punktespiel);
-    t.haken(ui.CBNullwurf, w.Nullwurf, VorwNullwurf);
-    t.zahl(ui.ESpielerMax, w.SpielerMax, nurLaden(SpielerMax));
-    t.zahl(ui.EPause, w.Pause, VorwPause);
-    t.zahl(ui.EMannschSpieler, w.MannschSpieler, MannschaftSpieler, 6);
-    t.index(ui.CMannschSort, w.MannschSort, MannschaftSort);
-    t.auswahl(ui.EPrinterSpielbericht, w.PrinterSpielbericht, PrinterSpielbericht, 20);
-    t.auswahl(ui.EPrinterBrief, w.PrinterBrief, PrinterBrief, 20);
-    t.auswahl(ui.EPrinterFax, w.PrinterFax, PrinterFax, 20);
-    t.merken(w.SchachtSpielbericht, ui.SchachtSpielbericht, SchachtSpielbericht);
-    t.merken(w.SchachtBrief, ui.SchachtBrief, SchachtBrief);
+    t.auswahl(ui.CWurfvorwahl, w.VorwWurf, VorwWurf).Verein("Vorwahl", "VorwWurf");
+    t.auswahl(ui.CGruppe, w.VorwGruppe, VorwGruppe).Verein("Vorwahl", "VorwGruppe");
+    t.auswahl(ui.CKlasse, w.VorwKlasse, VorwKlasse).Verein("Vorwahl", "VorwKlasse");
+    t.auswahl(ui.CProbe, w.VorwProbe, VorwProbe).Verein("Vorwahl", "VorwProbe");
+    t.haken(ui.CBPunktespiel, w.Punktespiel, Punktespiel).Verein("Vorwahl", "Punktespiel");
+    t.haken(ui.CBNullwurf, w.Nullwurf, VorwNullwurf).Verein("Vorwahl", "VorwNullwurf");
+    t.zahl(ui.ESpielerMax, w.SpielerMax, nurLaden(SpielerMax)).Verein("Vorwahl", "SpielerMax");
+    t.zahl(ui.EPause, w.Pause, VorwPause).Verein("Vorwahl", "VorwPause");
+    t.zahl(ui.EMannschSpieler, w.MannschSpieler, MannschaftSpieler, 6).Verein("Vorwahl", "MannschaftSpieler");
+    t.index(ui.CMannschSort, w.MannschSort, MannschaftSort).Verein("Vorwahl", "MannschaftSort");
+    t.auswahl(ui.EPrinterSpielbericht, w.PrinterSpielbericht, PrinterSpielbericht, 20).Verein("Vorwahl", "PrinterSpielbericht");
+    t.auswahl(ui.EPrinterBrief, w.PrinterBrief, PrinterBrief, 20).Verein("Vorwahl", "PrinterBrief");
+    t.auswahl(ui.EPrinterFax, w.PrinterFax, PrinterFax, 20).Verein("Vorwahl", "PrinterFax");
+    t.merken(w.SchachtSpielbericht, ui.SchachtSpielbericht, SchachtSpielbericht).Verein("Vorwahl", "SchachtSpielbericht");
+    t.merken(w.SchachtBrief, ui.SchachtBrief, SchachtBrief).Verein("Vorwahl", "SchachtBrief");
 }
 
 void TSeiteVorwahl::Aktivieren()
