@@ -61,13 +61,7 @@ protected:
     F &ui;
 };
 
-// One page's rows without its window: loading the record or taking it over.
-template <class S>
-void SeiteAbgleichen(ERichtung richtung, TOptionenWerte &w)
-{
-    TFeldtabelle t(richtung);
-    SeiteAbgleichen<S>(t, w);
-}
+// One page's rows without its window (loading, taking over, the club's settings).
 template <class S>
 void SeiteAbgleichen(TFeldtabelle &t, TOptionenWerte &w)
 {
@@ -77,8 +71,9 @@ void SeiteAbgleichen(TFeldtabelle &t, TOptionenWerte &w)
 template <class S>
 void SeiteUebernehmen(const TOptionenWerte &w)
 {
+    TFeldtabelle t(ERichtung::Uebernehmen);
     TOptionenWerte kopie = w;
-    SeiteAbgleichen<S>(ERichtung::Uebernehmen, kopie);
+    SeiteAbgleichen<S>(t, kopie);
 }
 
 // Every page's rows without a window, in page order (the club's settings are written in it).

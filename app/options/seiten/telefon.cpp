@@ -11,10 +11,9 @@ using namespace seitenbau;
 
 namespace {
 
-template <class W>
-auto haken(QCheckBox *c)
+auto hakenZeigen(QCheckBox *c)
 {
-    return [c](W w) { c->setChecked(w); };
+    return [c](bool an) { c->setChecked(an); };
 }
 
 }  // namespace
@@ -49,13 +48,13 @@ TSeiteTelefon::TSeiteTelefon(TTelefonFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteTelefon::Felder(TFeldtabelle &t, TTelefonFelder &ui, TOptionenWerte &w)
 {
-    t.behalten(w.TapiVerwenden, TapiVerwenden, haken<bool>(ui.CBTapiVerwenden));
+    t.behalten(w.TapiVerwenden, TapiVerwenden, hakenZeigen(ui.CBTapiVerwenden));
     t.behalten(w.TapiPort, TapiPort, [&ui](int port) {
         ui.CTapiPort->clear();
         ui.CTapiPort->addItem(QString::number(port));
     });
-    t.behalten(w.AnrufMelden, AnrufMelden, haken<bool>(ui.CBAnrufMelden));
-    t.behalten(w.PCTel, PCTel, haken<bool>(ui.CBPCTel));
+    t.behalten(w.AnrufMelden, AnrufMelden, hakenZeigen(ui.CBAnrufMelden));
+    t.behalten(w.PCTel, PCTel, hakenZeigen(ui.CBPCTel));
     t.behalten(w.Telefonart, Telefonart, [&ui](int i) { ui.CTelefonart->setCurrentIndex(i); });
     t.behalten(w.Telefonstatus, Telefonstatus, [&ui](int i) { ui.CTelefonstatus->setCurrentIndex(i); });
     t.behalten(w.PhoneVolume, PhoneVolume, [&ui](int v) { ui.TBVolume->setValue(v); });
@@ -85,7 +84,7 @@ TSeiteBluetooth::TSeiteBluetooth(TBluetoothFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteBluetooth::Felder(TFeldtabelle &t, TBluetoothFelder &ui, TOptionenWerte &w)
 {
-    t.behalten(w.BtVerwenden, BtVerwenden, haken<bool>(ui.CBBtVerwenden));
+    t.behalten(w.BtVerwenden, BtVerwenden, hakenZeigen(ui.CBBtVerwenden));
 }
 
 void TSeiteBluetooth::nachZeigen(const TOptionenWerte &)
