@@ -1,4 +1,5 @@
 // Display program Anzeige.
+#include "foundation/qtuebersetzung.h"
 #include "display_program/hauptfenster.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Anzeige"));
+    QtUebersetzungLaden();
     QApplication::setApplicationDisplayName(QStringLiteral("Varscreen"));
     TMain fenster;
     // The end command and the window's close end the message loop.

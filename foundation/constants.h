@@ -69,13 +69,13 @@ inline constexpr auto MenueDatenliste = Texttabelle(u"Filtern", u"Suchen", u"Spe
     u"Importieren...", u"Exportieren...", u"---", u"Datensätze markieren", u"Markierung aufheben",
     u"Spalten bearbeiten");
 inline constexpr auto MenueProgramm = Texttabelle(u"Anmelden...", u"---", u"Programm1", u"Programm2",
-    u"Programm3", u"---", u"Windows beenden", u"Programm beenden");
+    u"Programm3", u"---", u"System herunterfahren", u"Programm beenden");
 inline constexpr auto MenueExtras = Texttabelle(u"Programmoptionen...", u"Weboptionen...", u"Anpassen...",
     u"Anmeldedaten...", u"International...", u"Ligaweb...", u"---", u"Stammdaten", u"Datenbank", u"---",
     u"Brief...", u"Fax...", u"Telefon...", u"eMail...", u"Variablenauswahl...", u"---", u"Spielerkarte...",
     u"Mitgliederinfo...");
 inline constexpr auto MenueFenster = Texttabelle(u"Schließen", u"Maximieren");
-inline constexpr auto MenueHilfe = Texttabelle(u"Hilfe Online...", u"Newletter und Tipps...",
+inline constexpr auto MenueHilfe = Texttabelle(u"Hilfe Online...", u"Newsletter und Tipps...",
     u"Layout Online...", u"Mannschaften am Server...", u"TeamViewer", u"---", u"Service...", u"---",
     u"Info...");
 

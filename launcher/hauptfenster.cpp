@@ -1,6 +1,6 @@
 #include "launcher/hauptfenster.h"
 
-#include "platform/net/lokaleadresse.h"
+#include "foundation/dialoghook.h"
 
 #include <QFont>
 #include <QProcess>
@@ -25,7 +25,7 @@ TMain::TMain(TStarter &starter, QWidget *parent) : QWidget(parent), m_starter(st
     l->addWidget(&LVersion);
     TimerStart.setInterval(5000);
     connect(&TimerStart, &QTimer::timeout, this, &TMain::TimerStartGo);
-    adressen = [] { return LokaleIPAdressen(); };
+    adressen = [] { return StartAdressen(); };
     starten = [](const QString &datei, const QString &ordner) {
         return QProcess::startDetached(datei, {}, ordner);
     };
@@ -56,6 +56,10 @@ void TMain::TimerStartGo()
     if (!m_starter.TimerStartGo(adressen ? adressen() : QStringList(), starten)) {
         TimerStart.start();
         return;
+    }
+    for (const QString &m : m_starter.meldungen()) {
+        LHinweis.setText(m);
+        HinweisZeigen(m);
     }
     emit fertig();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/helpers.h"
 #include "foundation/inifile.h"
+#include "platform/net/lokaleadresse.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -46,6 +47,7 @@ bool TStarter::FormCreate()
     m_werte.Timer = ini.readInt(kProgramm, QStringLiteral("Timer"), 5);
     m_werte.Monitorprogramm = ini.readString(kProgramm, QStringLiteral("Monitorprogramm"), QStringLiteral("Monitor"));
     m_werte.Anzeigeprogramm = ini.readString(kProgramm, QStringLiteral("Anzeigeprogramm"), QStringLiteral("Anzeige"));
+    ini.writeString(kTcp, QStringLiteral("IPMaske"), m_werte.IPMaske);
     ini.writeString(kTcp, QStringLiteral("ComputerName"), m_computername);
     ini.writeInt(kTcp, QStringLiteral("Port"), m_werte.Port);
     ini.writeInt(kProgramm, QStringLiteral("Timer"), m_werte.Timer);
@@ -65,8 +67,14 @@ bool TStarter::AdressePasst(const QString &adresse) const
 
 bool TStarter::TimerStartGo(const QStringList &adressen, const Startfunktion &starten)
 {
-    const QString eigene = adressen.value(0);
-    if (!AdressePasst(eigene))
+    m_meldungen.clear();
+    QString eigene;
+    for (const QString &a : adressen)
+        if (AdressePasst(a)) {
+            eigene = a;
+            break;
+        }
+    if (eigene.isEmpty())
         return false;
     IniFile ini(m_startinf);
     ini.writeString(kTcp, QStringLiteral("IPAdresse"), eigene);
@@ -110,8 +118,20 @@ bool TStarter::NeueVersionUebernehmen(const QString &programm)
 
 void TStarter::rolleStarten(const QString &programm, const Startfunktion &starten)
 {
-    NeueVersionUebernehmen(programm);
+    if (!NeueVersionUebernehmen(programm) && !m_ablehnung.isEmpty())
+        m_meldungen << m_ablehnung;
     const QString datei = QDir(m_ordner).filePath(programm);
-    if (QFileInfo(datei).isFile() && starten)
-        starten(datei, m_ordner);
+    if (!QFileInfo(datei).isFile()) {
+        m_meldungen << QStringLiteral("Das Programm %1 fehlt im Ordner %2 !").arg(programm, m_ordner);
+        return;
+    }
+    if (starten && !starten(datei, m_ordner))
+        m_meldungen << QStringLiteral("Das Programm %1 konnte nicht gestartet werden !").arg(datei);
+}
+
+QStringList StartAdressen()
+{
+    QStringList adressen = LokaleIPAdressen();
+    adressen << QStringLiteral("127.0.0.1");
+    return adressen;
 }

@@ -27,9 +27,12 @@ public:
     // True when the first three parts of the address equal those of IPMaske.
     bool AdressePasst(const QString &adresse) const;
 
-    // One check: with the first address matching, writes [Tcp] IPAdresse, swaps in and starts
-    // the programs of the PC's role and returns true (the launcher ends); else false (retry).
+    // One check: with the first address that matches, writes [Tcp] IPAdresse, swaps in and
+    // starts the programs of the PC's role and returns true (the launcher ends); else false
+    // (retry). What went wrong on the way is in meldungen() afterwards.
     bool TimerStartGo(const QStringList &adressen, const Startfunktion &starten);
+    // Notices of the last start: a refused new version, a missing program, a failed start.
+    const QStringList &meldungen() const { return m_meldungen; }
 
     // Replaces `programm` by `programm`_Neu when that exists and its SHA-256 matches the one
     // in `programm`_Neu.sha256. True when swapped.
@@ -49,7 +52,12 @@ private:
     QString m_computername;
     TStartinf m_werte;
     QString m_ablehnung;
+    QStringList m_meldungen;
 };
+
+// The addresses the launcher checks: the PC's network addresses, then the loopback address
+// 127.0.0.1 that the default mask names (a PC whose programs talk only among themselves).
+QStringList StartAdressen();
 
 // Hex SHA-256 of a file; empty when it cannot be read.
 QString DateiSha256(const QString &pfad);

@@ -1,5 +1,6 @@
 // Varlink: takes the main program's display commands and forwards them to the monitor and
 // display PCs.
+#include "foundation/qtuebersetzung.h"
 #include "platform/net/lokaleadresse.h"
 #include "foundation/dialoghook.h"
 #include "foundation/ui/hinweise.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varlink"));
+    QtUebersetzungLaden();
     QApplication::setApplicationDisplayName(QStringLiteral("Varlink"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <algorithm>
 
 TProtokoll::TProtokoll(TVarlinkKern &kern, TFilter &filter, QWidget *parent)
     : QWidget(parent, Qt::Window), BtnSchliessen(QStringLiteral("&Schließen")), m_kern(kern), m_filter(filter)
@@ -31,13 +32,15 @@ TProtokoll::TProtokoll(TVarlinkKern &kern, TFilter &filter, QWidget *parent)
         {&BtnSenden, "Senden", "Zeile senden"},
         {&BtnFilter, "Filter", "Aufzeichnungsfilter"},
     };
+    // each button as wide as its caption needs, at least 64 pixels
     int x = 8;
     for (const Knopf &k : knoepfe) {
         k.k->setParent(this);
         k.k->setText(QString::fromUtf8(k.text));
         k.k->setToolTip(QString::fromUtf8(k.hinweis));
-        k.k->setGeometry(x, 8, 64, 28);
-        x += 68;
+        const int breite = std::max(64, k.k->sizeHint().width());
+        k.k->setGeometry(x, 8, breite, 28);
+        x += breite + 4;
     }
     GridView.setParent(this);
     GridView.setModel(&m_kern.protokoll());

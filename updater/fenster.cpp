@@ -59,7 +59,7 @@ void TMain::FormCreate()
     m_installation.FormCreate();
     const TUpdateListe &l = m_installation.liste();
     LTitel.setText(l.Update.isEmpty() ? QStringLiteral("Update") : l.Update);
-    LVersion.setText(QStringLiteral("Version ") + l.Version);
+    LVersion.setText(m_installation.listeDa() ? QStringLiteral("Version ") + l.Version : m_installation.ListeFehltText());
 }
 
 void TMain::BtnInstallierenClick()
@@ -73,7 +73,7 @@ void TMain::BtnInstallierenClick()
         repaint();
     });
     Fortschritt.hide();
-    HinweisZeigen(ende);
+    HinweisZeigen(ende, m_installation.grund());
     emit beenden();
 }
 

@@ -1,5 +1,6 @@
 #include "updater/installation.h"
 
+#include "foundation/datenwurzel.h"
 #include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
 
@@ -59,7 +60,7 @@ bool dateiKopieren(const QString &quelle, const QString &ziel)
 
 QString StandardRegisterPfad()
 {
-    return QStringLiteral("/etc/Kordanek/Register.inf");
+    return VarnixDatenordner() + QStringLiteral("/Register.inf");
 }
 
 TInstallation::TInstallation(const QString &startordner, const QString &registerPfad)
@@ -69,7 +70,14 @@ TInstallation::TInstallation(const QString &startordner, const QString &register
 
 void TInstallation::FormCreate()
 {
-    m_liste = UpdatelisteLaden(QDir(m_start).filePath(QStringLiteral("Update.inf")));
+    const QString datei = QDir(m_start).filePath(QStringLiteral("Update.inf"));
+    m_listeDa = QFileInfo(datei).isFile();
+    m_liste = UpdatelisteLaden(datei);
+}
+
+QString TInstallation::ListeFehltText() const
+{
+    return QStringLiteral("Keine Update.inf im Ordner %1 !").arg(QDir::toNativeSeparators(m_start));
 }
 
 QString TInstallation::ZielImOrdner(const QString &installordner, const QString &eintrag)
@@ -90,6 +98,16 @@ QString TInstallation::ZielImOrdner(const QString &installordner, const QString 
 QString TInstallation::Installieren(const std::function<void(int)> &fortschritt)
 {
     const QString nicht = QString::fromUtf8(TextNichtInstalliert);
+    m_grund.clear();
+    // 0. Without a list there is nothing to install.
+    if (!m_listeDa) {
+        m_grund = ListeFehltText();
+        return nicht;
+    }
+    if (m_liste.Programm.isEmpty()) {
+        m_grund = QStringLiteral("In Update.inf fehlt der Eintrag Programm !");
+        return nicht;
+    }
     // 1. Install folder and installed version from the register.
     IniFile reg(m_register);
     QString ordner;
@@ -107,22 +125,28 @@ QString TInstallation::Installieren(const std::function<void(int)> &fortschritt)
     // 2. Version check.
     if (!m_liste.ohneVersion() && VersionVergleichen(installiert, m_liste.Version) >= 0) {
         if (FrageJaNein(QStringLiteral("Neuere Version bereits installiert !"), QStringLiteral("Trotzdem installieren ?"))
-            != mrJa)
+            != mrJa) {
+            m_grund = QStringLiteral("Installiert ist bereits Version %1.").arg(installiert.isEmpty() ? QStringLiteral("0.0.0") : installiert);
             return QString::fromUtf8(TextKeineInstallation);
+        }
     }
     // 3. Ask for the folder when the register has none.
     if (ordner.isEmpty()) {
         QString eingabe;
-        if (KennwortEingeben(QStringLiteral("Bitte geben Sie den Programmpfad an:"), false, eingabe) != mrOk)
+        if (KennwortEingeben(QStringLiteral("Bitte geben Sie den Programmpfad an:"), false, eingabe) != mrOk) {
+            m_grund = QStringLiteral("Kein Programmordner angegeben.");
             return nicht;
+        }
         ordner = eingabe.trimmed();
     }
     // 4. The program file must be there.
     ordner.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!ordner.endsWith(QLatin1Char('/')))
         ordner += QLatin1Char('/');
-    if (m_liste.Programm.isEmpty() || !QFileInfo(ordner + m_liste.Programm).isFile())
+    if (!QFileInfo(ordner + m_liste.Programm).isFile()) {
+        m_grund = QStringLiteral("%1 nicht gefunden !").arg(ordner + m_liste.Programm);
         return nicht;
+    }
 
     // Every path must stay inside the install folder; otherwise nothing is done at all.
     QMap<int, QString> loeschen;

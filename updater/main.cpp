@@ -1,4 +1,5 @@
 // Update: installs the program parts listed in Update.inf into the installed program folder.
+#include "foundation/qtuebersetzung.h"
 #include "foundation/ui/hinweise.h"
 #include "updater/fenster.h"
 #include "updater/installation.h"
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Update"));
+    QtUebersetzungLaden();
     QApplication::setApplicationDisplayName(QStringLiteral("Update"));
 
     TInstallation installation(QDir::currentPath(), StandardRegisterPfad());

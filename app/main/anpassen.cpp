@@ -795,8 +795,10 @@ void TAnpassen::BtnOkClick()
         // the tool-button bar scales with the new size relative to the old one
         if (SchalterSize != schalterAlt)
             for (const TMenueEintragDef &b : Werkzeugschalter())
-                if (auto it = Main->Knoepfe.find(QString::fromLatin1(b.Name)); it != Main->Knoepfe.end())
+                if (auto it = Main->Knoepfe.find(QString::fromLatin1(b.Name)); it != Main->Knoepfe.end()) {
                     it->second->setFixedSize(it->second->size() * SchalterSize / schalterAlt);
+                    it->second->setIconSize(it->second->iconSize() * SchalterSize / schalterAlt);
+                }
     }
     accept();
 }

@@ -1,4 +1,5 @@
 #include "app/main/hauptfenster.h"
+#include "app/main/schalterbilder.h"
 
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
@@ -79,6 +80,16 @@ void hintergrund(QWidget *w, const QColor &c)
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
+
+// The menu buttons on the dark banner: white text on the banner's blue in every state. A style
+// sheet with only a text colour leaves the background to the style, which draws a light panel
+// for a hovered or pressed button (and keeps it after its menu closed).
+const char MenueknopfStil[] =
+    "QToolButton { color: white; background: transparent; border: none; padding: 2px 6px; }"
+    "QToolButton:hover, QToolButton:pressed, QToolButton:checked, QToolButton:open"
+    " { color: white; background: #2f5a8f; }"
+    "QToolButton:disabled { color: #8894a8; background: transparent; }"
+    "QToolButton::menu-indicator { image: none; width: 0px; }";
 
 const QColor kPanelAktuell(0xFF, 0xFF, 0xCC);    // $CCFFFF
 const QColor kKategorie(0xC6, 0xCC, 0xDD);       // 14535878
@@ -397,7 +408,7 @@ void TMain::menuesBauen()
         k->setObjectName(name);
         k->setText(QString::fromUtf8(b.Text));
         k->setAutoRaise(true);
-        k->setStyleSheet(QStringLiteral("QToolButton { color: white; } QToolButton:disabled { color: #8894a8; }"));
+        k->setStyleSheet(QString::fromLatin1(MenueknopfStil));
         if (*b.Popup) {
             k->setMenu(Popups[QString::fromLatin1(b.Popup)]);
             k->setPopupMode(QToolButton::InstantPopup);
@@ -424,7 +435,10 @@ void TMain::schalterBauen()
         k->setObjectName(name);
         k->setToolTip(QString::fromUtf8(b.Text));
         k->setStatusTip(k->toolTip());
-        k->setText(QString::fromUtf8(b.Text).left(2));
+        k->setText(QString::fromUtf8(b.Text));
+        k->setIcon(SchalterBild(name));
+        k->setIconSize(QSize(24, 24));
+        k->setToolButtonStyle(Qt::ToolButtonIconOnly);
         k->setAutoRaise(true);
         k->setFixedSize(30, 30);
         h->addWidget(k);
@@ -1202,6 +1216,11 @@ void TMain::SpracheWaehlen(int sprache)
         return;
     if (sprache == aktuelleSprache())
         return;
+    static const char *const angezeigt[] = {"Standard", "English", "Français"};
+    if (!SpracheInstalliert(QString::fromUtf8(angezeigt[sprache]))) {
+        HinweisZeigen(SpracheFehltZeile1(QString::fromUtf8(angezeigt[sprache])), SpracheFehltZeile2());
+        return;
+    }
     if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Sprache ändern ?"))) != mrJa)
         return;
     static const char *const namen[] = {"Standard", "English", "Français"};

@@ -187,9 +187,11 @@ bool TLogin::BtnLoginClick()
     const std::optional<QString> name =
         q ? AnmeldungPruefen(*q, CAnmeldename->currentText(), EPasswort->text(), club, DatenbankPasswort) : std::nullopt;
     if (!name) {
-        const QSignalBlocker b(CAnmeldename);
-        CAnmeldename->setEditText(QString());
-        EPasswort->clear();
+        // the name stays; the password is selected so that typing replaces it
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(AnmeldungFehlgeschlagenText)),
+                      TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(AnmeldungPruefenText)));
+        EPasswort->selectAll();
+        EPasswort->setFocus();
         return false;
     }
 
@@ -217,6 +219,12 @@ bool TLogin::BtnLoginClick()
         Main->HauptfensterAktualisieren();
     }
 
+    // a language without translated texts would change nothing
+    if (!SpracheInstalliert(CSprache->currentText())) {
+        HinweisZeigen(SpracheFehltZeile1(CSprache->currentText()), SpracheFehltZeile2());
+        const QSignalBlocker b(CSprache);
+        CSprache->setCurrentIndex(CSprache->findText(QStringLiteral("Standard")));
+    }
     Sprache = CSprache->currentText();
     if (Sprache != QLatin1String("Standard"))
         International = true;

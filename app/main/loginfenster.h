@@ -45,5 +45,9 @@ private:
 
 extern TLogin *Login;
 
+// The notice of a refused login.
+inline constexpr const char *AnmeldungFehlgeschlagenText = "Anmeldung fehlgeschlagen !";
+inline constexpr const char *AnmeldungPruefenText = "Bitte Benutzer, Passwort und Club prüfen.";
+
 // Shows the login window centred and modally (through the dialog runner).
 void LoginZeigen();

@@ -1,4 +1,5 @@
 #include "app/main/programmablauf.h"
+#include "foundation/qtuebersetzung.h"
 #include "app/main/portverdrahtung.h"
 
 #include "competitions/teamgame/spieldatenfenster.h"
@@ -20,6 +21,7 @@
 #include "app/main/loginfenster.h"
 #include "app/main/programmbefehle.h"
 #include "app/main/programmstart.h"
+#include "app/main/schalterbilder.h"
 #include "app/main/anzeigebefehle.h"
 #include "app/main/wettkampfbefehle.h"
 #include "app/main/startverbindungen.h"
@@ -225,6 +227,8 @@ int VarnixAusfuehren(int argc, char **argv)
     instanz.Uebernehmen();
     Programmversion = VarnixVersion;
     QApplication::setApplicationName(QStringLiteral("Varnix"));
+    QtUebersetzungLaden();
+    SymbolthemaEinrichten();
     QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
 
     StandardStartobjekteRegistrieren();

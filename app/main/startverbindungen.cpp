@@ -72,8 +72,7 @@ void wettkampfUndBahnenVerbinden()
 {
     LiveSpieleRegistrieren();
     WurfblattdruckerAnmelden();
-    SpieldatenRegistrieren();
-    SpieldatenDatenbankSetzen(Datenbank);
+    SpieldatenRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });

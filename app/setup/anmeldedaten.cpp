@@ -14,7 +14,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 using namespace setupui;
@@ -34,9 +35,11 @@ TAnmeldedaten::TAnmeldedaten(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Anmeldedaten"));
     resize(520, 420);
     auto *v = new QVBoxLayout(this);
-    GridView = new QTableWidget(0, 4, this);
-    GridView->setHorizontalHeaderLabels({QStringLiteral("Anmeldename"), QStringLiteral("Club"), QStringLiteral("Passwort"),
-                                         QStringLiteral("Passwort erforderlich")});
+    Modell = new QStandardItemModel(0, 4, this);
+    Modell->setHorizontalHeaderLabels({QStringLiteral("Anmeldename"), QStringLiteral("Club"), QStringLiteral("Passwort"),
+                                       QStringLiteral("Passwort erforderlich")});
+    GridView = new QTableView(this);
+    GridView->setModel(Modell);
     GridView->setColumnHidden(SpPasswort, true);
     GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -110,7 +113,7 @@ TAnmeldedaten::TAnmeldedaten(QWidget *parent) : QDialog(parent)
         PopupBearbeitenUp();
         PopupBearbeiten->exec(GridView->viewport()->mapToGlobal(p));
     });
-    connect(GridView, &QTableWidget::cellDoubleClicked, this, &TAnmeldedaten::BtnAendernClick);
+    connect(GridView, &QTableView::doubleClicked, this, &TAnmeldedaten::BtnAendernClick);
     connect(BtnNeu, &QPushButton::clicked, this, &TAnmeldedaten::BtnNeuClick);
     connect(BtnAendern, &QPushButton::clicked, this, &TAnmeldedaten::BtnAendernClick);
     connect(BtnLoeschen, &QPushButton::clicked, this, &TAnmeldedaten::BtnLoeschenClick);
@@ -129,25 +132,25 @@ bool TAnmeldedaten::PanelOffen() const { return !GroupBox->isHidden(); }
 
 void TAnmeldedaten::zeileSetzen(int row, const TLoginZeile &z)
 {
-    GridView->setItem(row, SpName, new QTableWidgetItem(z.Name));
-    GridView->setItem(row, SpClub, new QTableWidgetItem(z.Club));
-    GridView->setItem(row, SpPasswort, new QTableWidgetItem(z.Passwort));
-    auto *need = new QTableWidgetItem;
+    Modell->setItem(row, SpName, new QStandardItem(z.Name));
+    Modell->setItem(row, SpClub, new QStandardItem(z.Club));
+    Modell->setItem(row, SpPasswort, new QStandardItem(z.Passwort));
+    auto *need = new QStandardItem;
     need->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     need->setCheckState(z.NeedPassw ? Qt::Checked : Qt::Unchecked);
-    GridView->setItem(row, SpNeed, need);
+    Modell->setItem(row, SpNeed, need);
 }
 
 TLoginZeile TAnmeldedaten::Zeile(int row) const
 {
-    auto text = [&](int sp) { return GridView->item(row, sp) ? GridView->item(row, sp)->text() : QString(); };
-    const QTableWidgetItem *need = GridView->item(row, SpNeed);
+    auto text = [&](int sp) { return Modell->item(row, sp) ? Modell->item(row, sp)->text() : QString(); };
+    const QStandardItem *need = Modell->item(row, SpNeed);
     return {text(SpName), text(SpClub), text(SpPasswort), !need || need->checkState() == Qt::Checked};
 }
 
 void TAnmeldedaten::FormActivate()
 {
-    GridView->setRowCount(0);
+    Modell->setRowCount(0);
     CClub->clear();
     if (Datenbank) {
         TAnmeldedatenSpeicher s(*Datenbank);
@@ -155,7 +158,7 @@ void TAnmeldedaten::FormActivate()
     }
     CClub->setCurrentIndex(-1);
     ListeLaden();
-    GridView->sortItems(SpName, Qt::AscendingOrder);
+    Modell->sort(SpName, Qt::AscendingOrder);
     m_neu = false;
     m_ablageVoll = false;
     GroupBox->setVisible(false);
@@ -169,8 +172,8 @@ void TAnmeldedaten::ListeLaden()
     const QList<TLoginZeile> l = s.ListeLaden();
     GridView->setSortingEnabled(false);
     for (const TLoginZeile &z : l) {
-        const int r = GridView->rowCount();
-        GridView->insertRow(r);
+        const int r = Modell->rowCount();
+        Modell->insertRow(r);
         zeileSetzen(r, z);
     }
 }
@@ -194,9 +197,9 @@ void TAnmeldedaten::panelSchliessen()
 {
     GroupBox->setVisible(false);
     if (m_neu) {
-        const int r = GridView->currentRow();
+        const int r = GridView->currentIndex().row();
         if (r >= 0)
-            GridView->removeRow(r);
+            Modell->removeRow(r);
     }
     m_neu = false;
 }
@@ -206,10 +209,10 @@ void TAnmeldedaten::BtnNeuClick()
     if (m_neu)
         panelSchliessen();
     const QList<int> sel = ausgewaehlt();
-    const int r = sel.isEmpty() ? GridView->rowCount() : sel.first();
-    GridView->insertRow(r);
+    const int r = sel.isEmpty() ? Modell->rowCount() : sel.first();
+    Modell->insertRow(r);
     zeileSetzen(r, {});
-    GridView->setCurrentCell(r, SpName);
+    GridView->setCurrentIndex(Modell->index(r, SpName));
     m_neu = true;
     EAnmeldename->clear();
     EAnmeldename->setReadOnly(false);
@@ -234,7 +237,7 @@ void TAnmeldedaten::MEinfuegenClick()
 
 void TAnmeldedaten::BtnAendernClick()
 {
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0 || m_neu) {
         GroupBox->setVisible(false);
         return;
@@ -290,8 +293,8 @@ void TAnmeldedaten::BtnOkClick()
     GroupBox->setVisible(false);
     // the row shows what is stored now
     for (const TLoginZeile &g : s.ListeLaden())
-        if (g.Name == name && GridView->currentRow() >= 0)
-            zeileSetzen(GridView->currentRow(), g);
+        if (g.Name == name && GridView->currentIndex().row() >= 0)
+            zeileSetzen(GridView->currentIndex().row(), g);
 }
 
 void TAnmeldedaten::BtnAbbrechenClick() { panelSchliessen(); }
@@ -300,7 +303,7 @@ void TAnmeldedaten::zeileLoeschen(int row)
 {
     if (Datenbank)
         TAnmeldedatenSpeicher(*Datenbank).LoginLoeschen(Zeile(row).Name);
-    GridView->removeRow(row);
+    Modell->removeRow(row);
 }
 
 void TAnmeldedaten::BtnLoeschenClick()
@@ -339,7 +342,7 @@ void TAnmeldedaten::MAllesLoeschenClick()
 
 void TAnmeldedaten::MKopierenClick()
 {
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return;
     m_ablage = Zeile(r);
@@ -348,7 +351,7 @@ void TAnmeldedaten::MKopierenClick()
 
 void TAnmeldedaten::MAusschneidenClick()
 {
-    const int r = GridView->currentRow();
+    const int r = GridView->currentIndex().row();
     if (r < 0)
         return;
     MKopierenClick();
@@ -367,7 +370,7 @@ void TAnmeldedaten::MSpaltenFestlegenClick()
 
 void TAnmeldedaten::PopupBearbeitenUp()
 {
-    const bool fokus = GridView->currentRow() >= 0;
+    const bool fokus = GridView->currentIndex().row() >= 0;
     const int anzahl = static_cast<int>(ausgewaehlt().size());
     MAusschneiden->setEnabled(fokus);
     MKopieren->setEnabled(fokus);

@@ -11,7 +11,8 @@ class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 
 class TAnmeldedaten : public QDialog {
     Q_OBJECT
@@ -38,7 +39,8 @@ public:
     bool Wartend() const { return m_neu; }
     bool PanelOffen() const;
 
-    QTableWidget *GridView;
+    QTableView *GridView;
+    QStandardItemModel *Modell;   // columns Sp* of the logic
     QGroupBox *GroupBox;
     QLineEdit *EAnmeldename, *EPasswort, *EWiederholen;
     QPushButton *BtnSuchen;

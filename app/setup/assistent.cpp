@@ -1,5 +1,6 @@
 #include "app/setup/assistent.h"
 
+#include "foundation/datenwurzel.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
@@ -104,7 +105,7 @@ TAssistent::TAssistent(QWidget *parent) : QDialog(parent)
     MInstallation->setPlainText(QStringLiteral(
         "Dieser Assistent hilft Ihnen die grundlegenden Programmeinstellungen\nvorzunehmen.\n"
         "Die Einstellungen werden sowohl in der Datenbank als auch in einer\nInformationsdatei zum Programm gespeichert.\n"
-        "Der Assistent erscheint einmalig nach einer Neuistallation des Programms.\n\n"
+        "Der Assistent erscheint einmalig nach einer Neuinstallation des Programms.\n\n"
         "Drücken Sie jetzt auf Weiter, um mit der Installation zu beginnen."));
     f->addRow(MInstallation);
     CDistributor = liste(this, {QStringLiteral("Kordanek"), QStringLiteral("Brandel")});
@@ -156,7 +157,7 @@ TAssistent::TAssistent(QWidget *parent) : QDialog(parent)
 
     // 4. folders
     m_seiten[S::Verzeichnis] = seite(Panel, QStringLiteral("Pfadangaben:"), f);
-    CBProgrammverz = box(this, QStringLiteral("Daten im Pogrammverzeichnis"));
+    CBProgrammverz = box(this, QStringLiteral("Daten im Programmverzeichnis"));
     CBUserverz = box(this, QStringLiteral("Daten im Userverzeichnis"));
     EDatenDir = feld(this);
     EExportDir = feld(this);
@@ -421,9 +422,10 @@ void TAssistent::FormActivate()
     for (QWidget *w : std::initializer_list<QWidget *>{CBLokaleDatenbank, CBServerDatenbank, EServer, CProtokoll,
                                                       EDatenbankpfad, BtnDatenbankpfad, CBTabellen})
         w->setEnabled(false);
-    CBProgrammverz->setChecked(true);
-    CBUserverz->setChecked(false);
-    m_basis = Datenordner;
+    // the program folder may be read-only: the data folder is proposed
+    CBProgrammverz->setChecked(false);
+    CBUserverz->setChecked(true);
+    m_basis = Datenordner.isEmpty() ? VarnixDatenordner() : Datenordner;
     ordnerFuellen();
     EmailClick();
     CBDrWurfblattClick();
@@ -441,7 +443,7 @@ void TAssistent::FormActivate()
     if (!CBGrossAnzeige->isEnabled())
         CBGrossAnzeige->setChecked(false);
     // the databases lie in the data folder unless another place is chosen
-    EDatenbankpfad->setText(Datenordner.isEmpty() ? QString() : PfadVerbinden(Datenordner, QStringLiteral("Datenbank")));
+    EDatenbankpfad->setText(PfadVerbinden(m_basis, QStringLiteral("Datenbank")));
     m_tcp = {};
     m_drucker = {};
     m_druckerGezeigt = 1;
@@ -611,7 +613,7 @@ void TAssistent::VerzeichnisClick(QCheckBox *gewaehlt)
 {
     if (!gewaehlt->isChecked())
         return;
-    m_basis = gewaehlt == CBProgrammverz ? Programmordner : PfadVerbinden(GemeinsamerDatenordner(), QStringLiteral("Varnix"));
+    m_basis = gewaehlt == CBProgrammverz ? Programmordner : VarnixDatenordner();
     ordnerFuellen();
 }
 

@@ -198,6 +198,12 @@ QStringList WerteVorgabe(const QString &art)
 
 // ---- table writers -----------------------------------------------------------------------------
 
+QString ClubKurzname(const TAssistentEingaben &e)
+{
+    const QString name = e.Name.simplified().left(30).trimmed();
+    return name.isEmpty() ? QStringLiteral("Mein Club") : name;
+}
+
 void ClubAnlegen(TDatenbank &db, const TAssistentEingaben *e)
 {
     if (!db.TabelleVorhanden(QStringLiteral("CLUB")))
@@ -212,7 +218,7 @@ void ClubAnlegen(TDatenbank &db, const TAssistentEingaben *e)
         const TAssistentEingaben &w = e ? *e : leer;
         q.prepare(QStringLiteral("INSERT INTO CLUB (NUMMER, KURZNAME, NAME1, NAME2, STRASSE, PLZ, ORT, LAND, EMAIL)"
                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        for (const QString &v : {QStringLiteral("001"), QStringLiteral("Mein Club"), w.Bahnanlage, w.Name,
+        for (const QString &v : {QStringLiteral("001"), ClubKurzname(w), w.Bahnanlage, w.Name,
                                  w.Anschrift, w.Plz, w.Ort, w.Land, w.Email})
             q.addBindValue(v);
         SqlAusfuehren(q);
@@ -681,7 +687,7 @@ bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e)
     // 2. the logged-in club
     AktClub = TClubDef{};
     AktClub.Nummer = QStringLiteral("001");
-    AktClub.Kurzname = QStringLiteral("Mein Club");
+    AktClub.Kurzname = ClubKurzname(e);
     AktClub.Name1 = e.Bahnanlage;
     AktClub.Name2 = e.Name;
     AktClub.Strasse = e.Anschrift;

@@ -115,6 +115,9 @@ inline constexpr TWurfvorwahlVorgabe WurfvorwahlVorgaben[] = {
 };
 QStringList WerteVorgabe(const QString &art);   // "Gruppe", "Klasse", "Spielart", "Probe", "Formulargruppe"
 
+// The short name of the first club: the "Name:" of the club page, "Mein Club" when it is empty.
+QString ClubKurzname(const TAssistentEingaben &e);
+
 // ---- the run ---------------------------------------------------------------------------------
 // The writers of the fixed tables. Each writes only into an existing table; a table (or kind of
 // values) that already holds rows is replaced only after the question is answered yes. Each

@@ -32,8 +32,8 @@ QString GebdatumAusEingabe(const QString &text, const QDate &heute);
 class TSpieldaten : public TKindFensterBasis {
     Q_OBJECT
 public:
-    // Saves to the database given by SpieldatenDatenbankSetzen.
-    explicit TSpieldaten(QWidget *parent = nullptr);
+    // Saves to `db` (none: nothing is read or written).
+    explicit TSpieldaten(TDatenbank *db, QWidget *parent = nullptr);
     ~TSpieldaten() override;
     void DatenbankSetzen(TDatenbank *db);
 
@@ -192,9 +192,6 @@ private:
 // short name are all empty.
 QString SpielTitel(TWettkDef &w, int slotNr);
 
-// Where the open window and the windows made from now on save; set by the program at start-up.
-void SpieldatenDatenbankSetzen(TDatenbank *db);
-
 // Services of other subsystems the window calls. Until one is installed the window says in
 // German that the function is not available.
 class IWettkampfExport {
@@ -266,5 +263,5 @@ void SpieldatenStatusAnzeigen();
 
 // Registers the window as the team-game kind of the main window: its factory at the child
 // dispatch and its kind bit in the main window's services, which enables the main window's
-// "Mannschaftsspiel" commands.
-void SpieldatenRegistrieren();
+// "Mannschaftsspiel" commands. The windows it makes save to `db`.
+void SpieldatenRegistrieren(TDatenbank *db);

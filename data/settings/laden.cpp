@@ -1,6 +1,7 @@
 #include "data/settings/laden.h"
 
 #include "foundation/bahnzustand.h"
+#include "foundation/datenwurzel.h"
 #include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
@@ -38,10 +39,10 @@ QString uebersetzt(const char *text)
 
 void OrdnerVariablenSetzen(const QString &programmordner)
 {
-    const TOrdnerRegel r = OrdnerErmitteln(programmordner, GemeinsamerDatenordner());
+    const TOrdnerRegel r = OrdnerErmitteln(programmordner, VarnixDatenwurzel(), VarnixEinstellungswurzel());
     Programmordner = r.Programmordner;
     Datenordner = r.Datenordner;
-    Einstellungsdatei = PfadVerbinden(Datenordner, QStringLiteral("Varnix.inf"));
+    Einstellungsdatei = PfadVerbinden(r.Einstellungsordner, QStringLiteral("Varnix.inf"));
     DatenDir = PfadVerbinden(Datenordner, QStringLiteral("Daten"));
     ExportDir = PfadVerbinden(Datenordner, QStringLiteral("Export"));
     TempDir = PfadVerbinden(Datenordner, QStringLiteral("Temp"));

@@ -4,15 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString GemeinsamerDatenordner()
-{
-    const QString umgebung = qEnvironmentVariable("VARNIX_DATA_ROOT");
-    QString ordner = umgebung.isEmpty() ? QStringLiteral("/var/lib") : umgebung;
-    while (ordner.size() > 1 && ordner.endsWith(QLatin1Char('/')))
-        ordner.chop(1);
-    return ordner;
-}
-
 QString ProgrammordnerErmitteln()
 {
     QString ordner;
@@ -34,14 +25,14 @@ QString PfadVerbinden(const QString &ordner, const QString &name)
     return ordner + QLatin1Char('/') + name;
 }
 
-TOrdnerRegel OrdnerErmitteln(const QString &programmordner, const QString &gemeinsam)
+TOrdnerRegel OrdnerErmitteln(const QString &programmordner, const QString &datenwurzel,
+                             const QString &einstellungswurzel)
 {
     TOrdnerRegel r;
     r.Programmordner = programmordner;
-    r.VarnixOrdner = PfadVerbinden(gemeinsam, QStringLiteral("Varnix"));
+    r.Datenordner = PfadVerbinden(datenwurzel, QStringLiteral("Varnix"));
+    r.Einstellungsordner = PfadVerbinden(einstellungswurzel, QStringLiteral("Varnix"));
     // A folder that cannot be created leaves the rule as derived; the users report their failures.
-    r.VarnixOrdnerAngelegt = QDir().mkpath(r.VarnixOrdner);
-    const bool dateiDa = QFileInfo(PfadVerbinden(r.VarnixOrdner, QStringLiteral("Varnix.inf"))).isFile();
-    r.Datenordner = dateiDa ? r.VarnixOrdner : programmordner;
+    r.VarnixOrdnerAngelegt = QDir().mkpath(r.Datenordner) && QDir().mkpath(r.Einstellungsordner);
     return r;
 }

@@ -48,13 +48,15 @@ void starterSetzen(TWettkDef &w)
     BlockBahnen(w, [&](int l) { w.BahnStarter[l] = planStarter(w, l, w.Durchgang); });
 }
 
-void bahnStarten(int slot, int l)
+// The ranks after a round and at the end.
+void rangBerechnen(TWettkDef &w)
 {
-    BahnWartezeit[l] = std::max(BahnWartezeit[l], 0);
-    Bahnen[l].Wettk = slot;
-    BahnEinschalten(l);
-    BahnSpielstartAnmelden(l);
-    EnginePorts().blattdrucker->DruckerEinschalten(l);
+    if (w.Wertungsart == TWertungsart::DirekterVergleich)
+        DirekterVergleichWerten(w);
+    else
+        WettkampfRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1), AlleSpieler);
+    if (w.Wertungsart == TWertungsart::Mannschaft || w.Wertungsart == TWertungsart::Paarkegeln)
+        MannschaftsrangBerechnen(w);
 }
 
 // Restarts the lanes marked for a Sudden Victory; false when none is marked.
@@ -62,7 +64,7 @@ bool neuStarten(int slot, const std::vector<int> &markiert)
 {
     for (int l : markiert) {
         EnginePorts().anzeige->MonitorAktualisieren(l);
-        bahnStarten(slot, l);
+        BahnStarten(slot, l);
     }
     return !markiert.empty();
 }
@@ -130,12 +132,7 @@ void EinzelwettbewerbStarten(int slot)
     else
         w.Durchgang = static_cast<quint8>(std::clamp(w.StartDurchgang, 0, 255));
     starterSetzen(w);
-    bool belegt = false;
-    BlockBahnen(w, [&](int l) {
-        if (w.BahnStarter[l] != 0 && Bahnen[l].Zustand > 1)
-            belegt = true;
-    });
-    if (belegt) {
+    if (BahnenBelegt(w, w.BahnStarter)) {
         HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Auf diesen Bahnen ist bereits ein Spiel gestartet !")));
         w.Durchgang = 0;
         return;
@@ -166,18 +163,16 @@ void EinzelwettbewerbStarten(int slot)
             SpielerErgebnisLoeschen(*s);
         Bahnen[l].FortsetzenNachProbe = fortgesetzt;
         BahnWartezeit[l] = 0;
-        bahnStarten(slot, l);
+        BahnStarten(slot, l);
     });
 }
 
 void EinzelBahnBereit(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p || p->BahnStarter[bahn] == 0)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf || lauf->w.BahnStarter[bahn] == 0)
         return;
-    TWettkDef &w = *p;
-    const int slot = Bahnen[bahn].Wettk;
-    TBahnZustand &b = Bahnen[bahn];
+    auto [w, slot, b] = *lauf;
     TSpielerDef *s = BahnBereitBinden(w, bahn, w.BahnStarter[bahn]);
     const bool alleBereit = AlleBereit(w, w.BahnStarter);
     if (s) {
@@ -194,13 +189,8 @@ void EinzelBahnBereit(int bahn)
         SpielernameSenden(bahn);
         if (v == 0)
             BahnNachrichtSenden2(ziel, 230, static_cast<std::uint8_t>(b.Spielerindex));
-        if (v == 2) {
-            if (neu)
-                BahnNachrichtSenden2(bahn, 12, w.Spielkennung);
-            else
-                BahnNachrichtSenden1(bahn, 29);
-            BahnNachrichtSenden2(bahn, 230, static_cast<std::uint8_t>(b.Spielerindex));
-        }
+        if (v == 2)
+            KennungSenden(bahn, neu, w.Spielkennung, b.Spielerindex);
         DatumUhrzeitSenden(w, ziel);
         if (v == 0 && neu)
             BahnNachrichtSenden2(bahn, 3, w.Spielkennung);
@@ -211,25 +201,24 @@ void EinzelBahnBereit(int bahn)
 
 void EinzelBahnAnsichtenAktualisieren(int bahn, int art)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
         return;
-    TWettkDef &w = *p;
+    auto [w, slot, b] = *lauf;
     BahnAnsichten([&](IBahnAnsicht &a) {
         a.BahnAktualisieren(bahn);
         a.BahnNachrichtVerarbeitet(bahn);
     });
     TAnzeigePort *anzeige = EnginePorts().anzeige;
     anzeige->MannschaftsanzeigeBahnAktualisieren(bahn);
-    const int slot = Bahnen[bahn].Wettk;
     if (art == AnsichtSatzende) {
         anzeige->GrossanzeigeAktualisieren(slot);
         anzeige->InfoanzeigeSpielSenden(slot, false);
     }
     if (art != AnsichtWurf)
         return;
-    anzeige->GrossanzeigeRanglisteAktualisieren(slot, Bahnen[bahn].Spieler);
-    anzeige->GrossanzeigeStarterAktualisieren(slot, Bahnen[bahn].Spieler);
+    anzeige->GrossanzeigeRanglisteAktualisieren(slot, b.Spieler);
+    anzeige->GrossanzeigeStarterAktualisieren(slot, b.Spieler);
     anzeige->InfoanzeigeBahnSenden(bahn);
     auto monitor = [](int l) {
         BahnAnsichten([&](IBahnAnsicht &a) { a.MonitorWurfSenden(l); });
@@ -253,11 +242,7 @@ void EinzelBahnAnsichtenAktualisieren(int bahn, int art)
 
 void EinzelwettbewerbBeginn(int slot)
 {
-    TWettkDef *p = Slot(slot);
-    if (!p)
-        return;
-    TWettkDef &w = *p;
-    SpielBeginnen(w, slot, false, [&] {
+    SpielBeginnen(slot, false, [](TWettkDef &w) {
         WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
         ProtokollBahn("Wettkampfbeginn Bahn ", w.ErsteBahn);
     });
@@ -265,12 +250,10 @@ void EinzelwettbewerbBeginn(int slot)
 
 void EinzelSatzbeginnBahn(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
         return;
-    TWettkDef &w = *p;
-    const int slot = Bahnen[bahn].Wettk;
-    TBahnZustand &b = Bahnen[bahn];
+    auto [w, slot, b] = *lauf;
     w.SpielLaeuft = 1;
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
     TSpielerDef *s = SatzBeginnen(w, bahn, probe, BahnSatzFortsetzenArt);
@@ -278,9 +261,12 @@ void EinzelSatzbeginnBahn(int bahn)
         return;
     b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
     const int v = steuerung();
-    const auto w1 = static_cast<std::uint8_t>(w.Wurf1), w2 = static_cast<std::uint8_t>(w.Wurf2),
-               wz = static_cast<std::uint8_t>(w.Wurfzeit);
+    const auto wz = static_cast<std::uint8_t>(w.Wurfzeit);
     const auto svw = static_cast<std::uint8_t>(std::clamp(w.Zusatzwert1, 0, SuddenVictoryWuerfeMax));
+    const auto punkte = [&] {
+        if (w.Satzpunkte && SaPWand)
+            BahnWertSenden(bahn, 231, PunkteText(s->AktiverBlock().SaP));
+    };
     if (s->Eingewechselt && (s->SuddenVictorySatz || s->SuddenVictoryTotal)) {
         if (b.Ein) {
             if (v == 0)
@@ -292,8 +278,7 @@ void EinzelSatzbeginnBahn(int bahn)
                 Druckertaste(w, bahn);
                 if (s->StartfolgeNr > 0)
                     BahnNachrichtSenden2(bahn, 34, BefehlVerwarnung);
-                if (w.Satzpunkte && SaPWand)
-                    BahnWertSenden(bahn, 231, PunkteText(s->AktiverBlock().SaP));
+                punkte();
             }
             Druckerstatus(w, bahn);
         }
@@ -301,66 +286,16 @@ void EinzelSatzbeginnBahn(int bahn)
         SatzWaehlen(*s, std::min(s->AktSatzNr + 1, 4));
         if (TSatzDef *satz = s->AktiverSatz())
             satz->Wuerfe.Wurfzeit = 0;
-        if (b.Ein) {
-            if (v == 0) {
-                BahnNachrichtSenden6(bahn, 34, BefehlAufbau, w1, w2, wz, 0);
-                if (!BahnEinst.classic(bahn)) {
-                    BahnWertSenden(bahn, 227, Ziffern4(b.Total));
-                    TrainingswurfartSenden(bahn, w.Wurfwahl1);
-                }
-            } else if (v == 2) {
-                BahnRahmenSenden(bahn, Botschaft::Aufbau30(0, 0, w1, w2, wz));
-            }
-            if (v == 0 || v == 2) {
-                Tasten(w, bahn);
-                BahnWertSenden(bahn, 227, Ziffern4(b.Total));
-                if (w.WurffehlerBahnw)
-                    BahnWertSenden(bahn, 229, Ziffern3(KettenFehler(w, *s)));
-                if (s->StartfolgeNr > 0)
-                    BahnNachrichtSenden2(bahn, 34, BefehlVerwarnung);
-                if (w.Satzpunkte && SaPWand)
-                    BahnWertSenden(bahn, 231, PunkteText(s->AktiverBlock().SaP));
-                Druckertaste(w, bahn);
-            }
-            Druckerstatus(w, bahn);
-        }
+        WechselSatzSenden(w, bahn, *s, 0, punkte);
     } else {
         SatzWaehlen(*s, 1);
         b.Probe = probe;
-        if (b.Ein) {
-            if (probe) {
-                ProbeVorgabeSenden(w, bahn, 0);
-                if (v == 0 && !BahnEinst.classic(bahn))
-                    TrainingswurfartSenden(bahn, 0);
-                if (v == 0 || v == 2)
-                    Tasten(w, bahn);
-            } else {
-                if (v == 0) {
-                    BahnNachrichtSenden6(bahn, 34, BefehlAufbau, w1, w2, wz, 0);
-                    if (!BahnEinst.classic(bahn))
-                        TrainingswurfartSenden(bahn, w.Wurfwahl1);
-                } else if (v == 2) {
-                    BahnNachrichtSenden7(bahn, 30, 0, 0, w1, w2, wz, 0);
-                }
-                if (v == 0 || v == 2) {
-                    Tasten(w, bahn);
-                    Druckertaste(w, bahn);
-                }
-                Druckerstatus(w, bahn);
-            }
-        }
+        ErsterSatzSenden(w, bahn, probe, 0);
     }
     if (TSatzDef *satz = s->AktiverSatz())
         satz->Bahn = static_cast<quint8>(bahn);
     s->Eingewechselt = 1;
-    b.Gestoppt = false;
-    b.SatzLaeuft = true;
-    b.Spielt = true;
-    if (AlleAktivenSpielen(w)) {
-        WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
-        if (WurfSichern)
-            EnginePorts().autoSicherung->Sichern(slot);
-    }
+    SatzLaeuft(w, slot, b);
     b.StatusA = 1;
     if (WurfSichern)
         EnginePorts().wurfliste->BahnLoeschen(bahn);
@@ -374,12 +309,10 @@ void EinzelSatzbeginnBahn(int bahn)
 
 void EinzelSatzendeBahn(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
         return;
-    TWettkDef &w = *p;
-    const int slot = Bahnen[bahn].Wettk;
-    TBahnZustand &b = Bahnen[bahn];
+    auto [w, slot, b] = *lauf;
     b.FortsetzenNachProbe = false;
     b.SatzBeendet = true;
     b.Spielt = false;
@@ -401,12 +334,7 @@ void EinzelSatzendeBahn(int bahn)
     }
     AnsichtenBahn(bahn);
     EinzelBahnAnsichtenAktualisieren(bahn, AnsichtSatzende);
-    bool alleFertig = true;
-    BlockBahnen(w, [&](int l) {
-        if (w.BahnAktiv[l] && !Bahnen[l].SatzBeendet)
-            alleFertig = false;
-    });
-    if (!alleFertig)
+    if (!AlleSatzBeendet(w))
         return;
     if (!w.AutomBahnw) {
         BlockBahnen(w, [&](int l) { BahnWartezeit[l] = 0; });
@@ -427,7 +355,6 @@ void EinzelDurchgangWechseln(int slot)
         return;
     TWettkDef &w = *p;
     TEnginePorts &ports = EnginePorts();
-    const bool duell = w.Wertungsart == TWertungsart::DirekterVergleich;
     BlockBahnen(w, [&](int l) {
         if (!w.BahnAktiv[l])
             return;
@@ -438,12 +365,7 @@ void EinzelDurchgangWechseln(int slot)
             s->Fertig = 1;
         s->SuddenVictorySatz = 0;
     });
-    if (duell)
-        DirekterVergleichWerten(w);
-    else
-        WettkampfRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1), AlleSpieler);
-    if (w.Wertungsart == TWertungsart::Mannschaft || w.Wertungsart == TWertungsart::Paarkegeln)
-        MannschaftsrangBerechnen(w);
+    rangBerechnen(w);
     const TSpielerDef *erster = ListenSpielerSicher(w, Bahnen[std::max<int>(w.ErsteBahn, 1)].Spieler);
     const bool ersterFertig = erster && erster->Fertig;
     UploadsDurchgang(w, slot, ersterFertig);
@@ -469,7 +391,7 @@ void EinzelDurchgangWechseln(int slot)
             WettkampfStatusSetzen(&w, TWettkStatus::Angehalten);
             return;
         }
-        bahnStarten(slot, l);
+        BahnStarten(slot, l);
         BahnAnsichten([&](IBahnAnsicht &a) { a.NamenanzeigeAktualisieren(l); });
     }
     if (!jemand) {
@@ -610,7 +532,7 @@ void EinzelwettbewerbFortsetzen(int slot)
                 w.Phase = WettkPhase::Probe;
         } else if (w.BahnStarter[l] != 0) {
             BahnWartezeit[l] = 0;
-            bahnStarten(slot, l);
+            BahnStarten(slot, l);
         }
     });
     w.Gestoppt = 0;
@@ -624,36 +546,17 @@ void EinzelwettbewerbEnde(int slot)
     if (!p)
         return;
     TWettkDef &w = *p;
-    TEnginePorts &ports = EnginePorts();
-    w.SpielLaeuft = 0;
-    w.Endstart2 = 1;
-    w.InfoanzWert = 0;
-    if (w.Wertungsart == TWertungsart::DirekterVergleich)
-        DirekterVergleichWerten(w);
-    else
-        WettkampfRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1), AlleSpieler);
-    if (w.Wertungsart == TWertungsart::Mannschaft || w.Wertungsart == TWertungsart::Paarkegeln)
-        MannschaftsrangBerechnen(w);
-    w.Spielende = delphitime::fromTime(Uhr::jetzt().time());
-    w.Phase = WettkPhase::Fertig;
-    WettkampfStatusSetzen(&w, TWettkStatus::Fertig);
+    SpielBeenden(w, [&] { rangBerechnen(w); });
     BlockBahnen(w, [&](int l) {
         if (!w.BahnAktiv[l] && Bahnen[l].Wettk != slot)
             return;
-        TBahnZustand &b = Bahnen[l];
-        b.Zustand = 0;
-        b.Spielt = false;
-        b.Gestoppt = false;
-        b.SatzBeendet = true;
-        if (TSpielerDef *s = ListenSpielerSicher(w, b.Spieler))
-            s->Fertig = 1;
-        KorrekturSchliessen(l);
+        BahnBeenden(w, l);
         if (w.BahnAktiv[l])
             bahnFreigeben(w, l);
-        if (b.Wettk == slot)
-            b.Wettk = 0;
+        if (Bahnen[l].Wettk == slot)
+            Bahnen[l].Wettk = 0;
     });
-    ports.ansicht->PanelAktualisieren(slot);
+    EnginePorts().ansicht->PanelAktualisieren(slot);
     LaufWettkWeitergeben(slot);
     ProtokollBahn("Wettkampfende Bahn ", w.ErsteBahn);
     UploadsEnde(w, slot);

@@ -5,14 +5,18 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "engine/ports.h"
+#include "engine/scoring/wurf.h"
+#include "engine/slots/wettkampf.h"
 #include "foundation/clock.h"
 #include "foundation/delphitime.h"
 #include "foundation/dialoghook.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/log/protokoll.h"
 #include "lanes/panels/korrektur.h"
 #include "lanes/bus/bahnbotschaften.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"
+#include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahnspiel.h"
 
 namespace Live {
@@ -31,6 +35,23 @@ TWettkDef *SlotVonBahn(int bahn)
     if (bahn < 1 || bahn > BahnenMax)
         return nullptr;
     return Slot(Bahnen[bahn].Wettk);
+}
+
+std::optional<TBahnLauf> BahnLauf(int bahn)
+{
+    TWettkDef *w = SlotVonBahn(bahn);
+    if (!w)
+        return std::nullopt;
+    return TBahnLauf{*w, Bahnen[bahn].Wettk, Bahnen[bahn]};
+}
+
+void BahnStarten(int slot, int bahn)
+{
+    BahnWartezeit[bahn] = std::max(BahnWartezeit[bahn], 0);
+    Bahnen[bahn].Wettk = slot;
+    BahnEinschalten(bahn);
+    BahnSpielstartAnmelden(bahn);
+    EnginePorts().blattdrucker->DruckerEinschalten(bahn);
 }
 
 QString Zahl3(int v) { return QString::number(v).rightJustified(3, QLatin1Char(' ')); }
@@ -154,14 +175,131 @@ char Wurfzeichen(int bahn, int p, int wurf1)
     return c == ' ' ? 0 : c;
 }
 
-bool AlleAktivenSpielen(const TWettkDef &w)
+namespace {
+// Every active lane of the block has the state `gilt` asks for.
+template <typename F>
+bool alleAktiven(const TWettkDef &w, F gilt)
 {
     bool alle = true;
     BlockBahnen(w, [&](int l) {
-        if (w.BahnAktiv[l] && !Bahnen[l].Spielt)
+        if (w.BahnAktiv[l] && !gilt(Bahnen[l]))
             alle = false;
     });
     return alle;
+}
+} // namespace
+
+bool AlleAktivenSpielen(const TWettkDef &w)
+{
+    return alleAktiven(w, [](const TBahnZustand &b) { return b.Spielt; });
+}
+
+bool AlleSatzBeendet(const TWettkDef &w)
+{
+    return alleAktiven(w, [](const TBahnZustand &b) { return b.SatzBeendet; });
+}
+
+void SatzLaeuft(TWettkDef &w, int slot, TBahnZustand &b)
+{
+    b.Gestoppt = false;
+    b.SatzLaeuft = true;
+    b.Spielt = true;
+    if (AlleAktivenSpielen(w)) {
+        WettkampfStatusSetzen(&w, TWettkStatus::Gestartet);
+        if (WurfSichern)
+            EnginePorts().autoSicherung->Sichern(slot);
+    }
+}
+
+void WechselSatzSenden(TWettkDef &w, int bahn, TSpielerDef &s, std::uint8_t seite, const std::function<void()> &punkte)
+{
+    TBahnZustand &b = Bahnen[bahn];
+    if (!b.Ein)
+        return;
+    const int v = steuerung();
+    const auto w1 = static_cast<std::uint8_t>(w.Wurf1), w2 = static_cast<std::uint8_t>(w.Wurf2),
+               wz = static_cast<std::uint8_t>(w.Wurfzeit);
+    if (v == 0) {
+        BahnNachrichtSenden6(bahn, 34, BefehlAufbau, w1, w2, wz, seite);
+        if (!BahnEinst.classic(bahn)) {
+            BahnWertSenden(bahn, 227, Ziffern4(b.Total));
+            TrainingswurfartSenden(bahn, w.Wurfwahl1);
+        }
+    } else if (v == 2) {
+        BahnRahmenSenden(bahn, Botschaft::Aufbau30(0, 0, w1, w2, wz));
+    }
+    if (v == 0 || v == 2) {
+        Tasten(w, bahn);
+        BahnWertSenden(bahn, 227, Ziffern4(b.Total));
+        if (w.WurffehlerBahnw)
+            BahnWertSenden(bahn, 229, Ziffern3(KettenFehler(w, s)));
+        if (s.StartfolgeNr > 0)
+            BahnNachrichtSenden2(bahn, 34, BefehlVerwarnung);
+        punkte();
+        Druckertaste(w, bahn);
+    }
+    Druckerstatus(w, bahn);
+}
+
+void ErsterSatzSenden(TWettkDef &w, int bahn, bool probe, std::uint8_t seite)
+{
+    if (!Bahnen[bahn].Ein)
+        return;
+    const int v = steuerung();
+    if (probe) {
+        ProbeVorgabeSenden(w, bahn, seite);
+        if (v == 0 && !BahnEinst.classic(bahn))
+            TrainingswurfartSenden(bahn, 0);
+        if (v == 0 || v == 2)
+            Tasten(w, bahn);
+        return;
+    }
+    const auto w1 = static_cast<std::uint8_t>(w.Wurf1), w2 = static_cast<std::uint8_t>(w.Wurf2),
+               wz = static_cast<std::uint8_t>(w.Wurfzeit);
+    if (v == 0) {
+        BahnNachrichtSenden6(bahn, 34, BefehlAufbau, w1, w2, wz, seite);
+        if (!BahnEinst.classic(bahn))
+            TrainingswurfartSenden(bahn, w.Wurfwahl1);
+    } else if (v == 2) {
+        BahnNachrichtSenden7(bahn, 30, 0, 0, w1, w2, wz, seite);
+    }
+    if (v == 0 || v == 2) {
+        Tasten(w, bahn);
+        Druckertaste(w, bahn);
+    }
+    Druckerstatus(w, bahn);
+}
+
+void KennungSenden(int bahn, bool neu, std::uint8_t kennung, int spielerindex)
+{
+    if (neu)
+        BahnNachrichtSenden2(bahn, 12, kennung);
+    else
+        BahnNachrichtSenden1(bahn, 29);
+    BahnNachrichtSenden2(bahn, 230, static_cast<std::uint8_t>(spielerindex));
+}
+
+void SpielBeenden(TWettkDef &w, const std::function<void()> &werten)
+{
+    w.SpielLaeuft = 0;
+    w.Endstart2 = 1;
+    w.InfoanzWert = 0;
+    werten();
+    w.Spielende = delphitime::fromTime(Uhr::jetzt().time());
+    w.Phase = WettkPhase::Fertig;
+    WettkampfStatusSetzen(&w, TWettkStatus::Fertig);
+}
+
+void BahnBeenden(TWettkDef &w, int bahn)
+{
+    TBahnZustand &b = Bahnen[bahn];
+    b.Zustand = 0;
+    b.Spielt = false;
+    b.Gestoppt = false;
+    b.SatzBeendet = true;
+    if (TSpielerDef *s = ListenSpielerSicher(w, b.Spieler))
+        s->Fertig = 1;
+    KorrekturSchliessen(bahn);
 }
 
 TSpielerDef *BahnBereitBinden(TWettkDef &w, int bahn, int index)
@@ -198,8 +336,12 @@ TSpielerDef *SatzBeginnen(TWettkDef &w, int bahn, bool probe, void (*fortsetzen)
     return s;
 }
 
-void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::function<void()> &art)
+void SpielBeginnen(int slot, bool mannschaftsanzeige, const std::function<void(TWettkDef &)> &art)
 {
+    TWettkDef *p = Slot(slot);
+    if (!p)
+        return;
+    TWettkDef &w = *p;
     TEnginePorts &ports = EnginePorts();
     w.Spielbeginn = delphitime::fromTime(Uhr::jetzt().time());
     w.Spielende = 0;
@@ -215,7 +357,7 @@ void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::f
     ports.anzeige->MonitoranzeigeEinschalten(slot);
     ports.anzeige->InfoanzeigeEinschalten(slot);
     ports.ansicht->PanelAktualisieren(slot);
-    art();
+    art(w);
     UploadsBeginn(w, slot);
     WurfblattFragen(w);
 }

@@ -5,14 +5,23 @@
 #include "foundation/records.h"
 
 #include <QString>
-#include <functional>
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace Live {
 
 int steuerung();
 TWettkDef *Slot(int slot);                 // an open slot, else nullptr
 TWettkDef *SlotVonBahn(int bahn);          // the open slot bound to the lane, else nullptr
+// The open slot bound to the lane with its number and the lane's state; none without one.
+struct TBahnLauf {
+    TWettkDef &w;
+    int slot;
+    TBahnZustand &b;
+};
+std::optional<TBahnLauf> BahnLauf(int bahn);
 
 QString Zahl3(int v);                      // right-aligned in three places
 QString Zahl4(int v);
@@ -51,6 +60,19 @@ void BlockBahnen(const TWettkDef &w, F f)
     for (int l = std::max<int>(w.ErsteBahn, 1); l <= std::min<int>(w.LetzteBahn, 16); ++l)
         f(l);
 }
+// A lane of the block with a starter in `starter` already runs a game.
+template <typename A>
+bool BahnenBelegt(const TWettkDef &w, const A &starter)
+{
+    bool belegt = false;
+    BlockBahnen(w, [&](int l) {
+        if (starter[l] != 0 && Bahnen[l].Zustand > 1)
+            belegt = true;
+    });
+    return belegt;
+}
+// The lane joins slot `slot`: switched on, announced for the game start, its printer on.
+void BahnStarten(int slot, int bahn);
 // A lane reports ready: its result cleared, it marked ready and active, and the player reached
 // from line-up index `index` along his substitutes bound to it (nullptr when there is none).
 TSpielerDef *BahnBereitBinden(TWettkDef &w, int bahn, int index);
@@ -65,16 +87,33 @@ bool AlleBereit(const TWettkDef &w, const A &starter)
     });
     return alle;
 }
-// The game begins: its times and run state, the slot's displays switched on (the team display
-// first when `mannschaftsanzeige`), the panel, then `art` (status and log of the kind), the
-// uploads and the throw-sheet question.
-void SpielBeginnen(TWettkDef &w, int slot, bool mannschaftsanzeige, const std::function<void()> &art);
+// The game of an open slot begins: its times and run state, the slot's displays switched on (the
+// team display first when `mannschaftsanzeige`), the panel, then `art` (status and log of the
+// kind), the uploads and the throw-sheet question. Nothing for a slot that is not open.
+void SpielBeginnen(int slot, bool mannschaftsanzeige, const std::function<void(TWettkDef &)> &art);
 // A set begins on a lane: state 2, its printed marks cleared; a lane back from practice goes on
 // with `fortsetzen`, else the lane gets its player's chain total and its texts. Returns the
 // player of a set that starts afresh.
 TSpielerDef *SatzBeginnen(TWettkDef &w, int bahn, bool probe, void (*fortsetzen)(int, bool));
+// The set messages of a player who comes back or in for a substitute: set-up, keys, chain
+// total and misses, warning, `punkte` (the set points, as the kind shows them), printer.
+void WechselSatzSenden(TWettkDef &w, int bahn, TSpielerDef &s, std::uint8_t seite, const std::function<void()> &punkte);
+// The messages of a player's first set: the practice set-up, or the set-up of the game.
+void ErsterSatzSenden(TWettkDef &w, int bahn, bool probe, std::uint8_t seite);
+// The lane plays its set; once every active lane of the block plays, the slot is started
+// (and saved when throws are saved).
+void SatzLaeuft(TWettkDef &w, int slot, TBahnZustand &b);
 // Every lane of the block that plays this round runs its set.
 bool AlleAktivenSpielen(const TWettkDef &w);
+// Every active lane of the block has ended its set.
+bool AlleSatzBeendet(const TWettkDef &w);
+// The lane's first messages of a ready player on control variant 2: the game's id for a new
+// game, else "continue"; then the player's number.
+void KennungSenden(int bahn, bool neu, std::uint8_t kennung, int spielerindex);
+// The game ends: run flags, `werten` (the kind's points and ranks), end time, phase, state.
+void SpielBeenden(TWettkDef &w, const std::function<void()> &werten);
+// A lane of the ended game: stopped, its set ended, its player done, its correction closed.
+void BahnBeenden(TWettkDef &w, int bahn);
 // Closes the correction window when it is open (bahn 0) or shows the lane.
 void KorrekturSchliessen(int bahn);
 // The lane's views after a step of the run: lanes window, name display, monitor.

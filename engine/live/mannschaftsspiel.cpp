@@ -95,8 +95,6 @@ void laufwerteSenden(TWettkDef &w, int bahn, TSpielerDef &s, bool nur13, bool ei
         bildSenden(bahn, StehendesBild(s.AktiverSatz(), b.Wurfnummer, w.Wurf1), nur13);
 }
 
-double jetztZeit() { return delphitime::fromTime(Uhr::jetzt().time()); }
-
 } // namespace
 
 // ---------------------------------------------------------------- start and handshake
@@ -118,12 +116,7 @@ void MannschaftsspielStarten(int slot)
     if (!fortgesetzt)
         w.Durchgang = 1;
     BahnSpielerSetzen(w);
-    bool belegt = false;
-    BlockBahnen(w, [&](int l) {
-        if (w.Lanebits[l] != 0 && Bahnen[l].Zustand > 1)
-            belegt = true;
-    });
-    if (belegt) {
+    if (BahnenBelegt(w, w.Lanebits)) {
         HinweisZeigen(Uebersetzt(QStringLiteral("Hinweis"), QStringLiteral("Auf diesen Bahnen ist bereits ein Spiel gestartet !")));
         if (w.Status == TWettkStatus::Fortsetzen)
             statusSetzen(w, TWettkStatus::Angehalten);
@@ -142,24 +135,18 @@ void MannschaftsspielStarten(int slot)
         w.BahnAktiv[l] = 0;
         if (w.Lanebits[l] == 0)
             return;
-        TBahnZustand &b = Bahnen[l];
-        b.FortsetzenNachProbe = fortgesetzt;
-        b.Wettk = slot;
+        Bahnen[l].FortsetzenNachProbe = fortgesetzt;
         BahnWartezeit[l] = 0;
-        BahnEinschalten(l);
-        BahnSpielstartAnmelden(l);
-        EnginePorts().blattdrucker->DruckerEinschalten(l);
+        BahnStarten(slot, l);
     });
 }
 
 void MannschaftBahnBereit(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
         return;
-    TWettkDef &w = *p;
-    const int slot = Bahnen[bahn].Wettk;
-    TBahnZustand &b = Bahnen[bahn];
+    auto [w, slot, b] = *lauf;
     TSpielerDef *s = BahnBereitBinden(w, bahn, w.Lanebits[bahn]);
     const bool alleBereit = AlleBereit(w, w.Lanebits);
     if (s)
@@ -175,13 +162,8 @@ void MannschaftBahnBereit(int bahn)
         }
         if (v == 0)
             BahnNachrichtSenden2(bahn, 230, static_cast<std::uint8_t>(b.Spielerindex));
-        if (v == 2) {
-            if (w.SpielLaeuft)
-                BahnNachrichtSenden1(bahn, 29);
-            else
-                BahnNachrichtSenden2(bahn, 12, w.Spielkennung);
-            BahnNachrichtSenden2(bahn, 230, static_cast<std::uint8_t>(b.Spielerindex));
-        }
+        if (v == 2)
+            KennungSenden(bahn, !w.SpielLaeuft, w.Spielkennung, b.Spielerindex);
         if (v == 0 || v == 2)
             SpielernameSenden(bahn);
         DatumUhrzeitSenden(w, ziel);
@@ -215,11 +197,7 @@ void MannschaftBahnBereit(int bahn)
 
 void MannschaftsspielBeginn(int slot)
 {
-    TWettkDef *p = Slot(slot);
-    if (!p)
-        return;
-    TWettkDef &w = *p;
-    SpielBeginnen(w, slot, true, [&] {
+    SpielBeginnen(slot, true, [](TWettkDef &w) {
         statusSetzen(w, TWettkStatus::Starten);
         BlockBahnen(w, [&](int l) {
             if (w.BahnAktiv[l])
@@ -232,12 +210,10 @@ void MannschaftsspielBeginn(int slot)
 
 void MannschaftSatzbeginnBahn(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
         return;
-    TWettkDef &w = *p;
-    const int slot = Bahnen[bahn].Wettk;
-    TBahnZustand &b = Bahnen[bahn];
+    auto [w, slot, b] = *lauf;
     b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
     TSpielerDef *s = SatzBeginnen(w, bahn, probe, MannschaftBahnSatzFortsetzen);
@@ -245,8 +221,7 @@ void MannschaftSatzbeginnBahn(int bahn)
         return;
     s->Heimspieler = w.Lanebits[bahn] <= 10;
     const int v = steuerung();
-    const auto w1 = static_cast<std::uint8_t>(w.Wurf1), w2 = static_cast<std::uint8_t>(w.Wurf2),
-               wz = static_cast<std::uint8_t>(w.Wurfzeit), sd = static_cast<std::uint8_t>(seite(w, *s));
+    const auto wz = static_cast<std::uint8_t>(w.Wurfzeit), sd = static_cast<std::uint8_t>(seite(w, *s));
     if (w.SatzpunkteOption3) {
         if (TSuddenVictoryDef *t = Tafel(w, bahn))
             t->Spieler = static_cast<quint8>(b.Spielerindex);
@@ -269,29 +244,11 @@ void MannschaftSatzbeginnBahn(int bahn)
             satz->Bahn = static_cast<quint8>(bahn);
             satz->Wuerfe.Wurfzeit = 0;
         }
-        if (b.Ein) {
-            if (v == 0) {
-                BahnNachrichtSenden6(bahn, 34, BefehlAufbau, w1, w2, wz, sd);
-                if (!BahnEinst.classic(bahn))
-                    BahnWertSenden(bahn, 227, Ziffern4(b.Total));
-                wurfartTeil1(w, bahn);
-            } else if (v == 2) {
-                BahnRahmenSenden(bahn, Botschaft::Aufbau30(0, 0, w1, w2, wz));
-            }
-            if (v == 0 || v == 2) {
-                Tasten(w, bahn);
-                BahnWertSenden(bahn, 227, Ziffern4(b.Total));
-                if (w.WurffehlerBahnw)
-                    BahnWertSenden(bahn, 229, Ziffern3(KettenFehler(w, *s)));
-                if (s->StartfolgeNr > 0)
-                    BahnNachrichtSenden2(bahn, 34, BefehlVerwarnung);
-                if (SaPWand)
-                    BahnWertSenden(bahn, 231, w.Satzpunkte ? PunkteText(KettenAnfang(w, *s).AktiverBlock().SaP)
-                                                           : QStringLiteral("0.0"));
-                Druckertaste(w, bahn);
-            }
-            Druckerstatus(w, bahn);
-        }
+        WechselSatzSenden(w, bahn, *s, sd, [&] {
+            if (SaPWand)
+                BahnWertSenden(bahn, 231, w.Satzpunkte ? PunkteText(KettenAnfang(w, *s).AktiverBlock().SaP)
+                                                       : QStringLiteral("0.0"));
+        });
     } else {
         s->Eingewechselt = 1;
         SatzWaehlen(*s, 1);
@@ -300,37 +257,10 @@ void MannschaftSatzbeginnBahn(int bahn)
             satz->Wuerfe.Wurfzeit = 0;
         }
         b.Probe = probe;
-        if (b.Ein) {
-            if (probe) {
-                ProbeVorgabeSenden(w, bahn, sd);
-                if (v == 0 && !BahnEinst.classic(bahn))
-                    TrainingswurfartSenden(bahn, 0);
-                if (v == 0 || v == 2)
-                    Tasten(w, bahn);
-            } else {
-                if (v == 0) {
-                    BahnNachrichtSenden6(bahn, 34, BefehlAufbau, w1, w2, wz, sd);
-                    wurfartTeil1(w, bahn);
-                } else if (v == 2) {
-                    BahnNachrichtSenden7(bahn, 30, 0, 0, w1, w2, wz, sd);
-                }
-                if (v == 0 || v == 2) {
-                    Tasten(w, bahn);
-                    Druckertaste(w, bahn);
-                }
-                Druckerstatus(w, bahn);
-            }
-        }
+        ErsterSatzSenden(w, bahn, probe, sd);
     }
     SatzpunkteBahnpaarSenden(bahn);
-    b.Gestoppt = false;
-    b.SatzLaeuft = true;
-    b.Spielt = true;
-    if (AlleAktivenSpielen(w)) {
-        statusSetzen(w, TWettkStatus::Gestartet);
-        if (WurfSichern)
-            EnginePorts().autoSicherung->Sichern(slot);
-    }
+    SatzLaeuft(w, slot, b);
     if (WurfSichern)
         EnginePorts().wurfliste->BahnLoeschen(bahn);
     BlattSatzbeginn(w, bahn);
@@ -349,12 +279,10 @@ void MannschaftBahnSatzFortsetzen(int bahn, bool probe)
 
 void BahnSatzFortsetzenArt(int bahn, bool probe)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
         return;
-    TWettkDef &w = *p;
-    const int slot = Bahnen[bahn].Wettk;
-    TBahnZustand &b = Bahnen[bahn];
+    auto [w, slot, b] = *lauf;
     TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
     if (!s)
         return;
@@ -438,13 +366,11 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
 
 void MannschaftSatzendeBahn(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
         return;
-    TWettkDef &w = *p;
-    const int slot = Bahnen[bahn].Wettk;
+    auto [w, slot, b] = *lauf;
     TEnginePorts &ports = EnginePorts();
-    TBahnZustand &b = Bahnen[bahn];
     KorrekturSchliessen(0);
     SatzpunkteBahnpaar(bahn);
     b.FortsetzenNachProbe = false;
@@ -470,12 +396,7 @@ void MannschaftSatzendeBahn(int bahn)
     if (fertig && s)
         ports.anzeige->GrossanzeigeZeileAktualisieren(slot, b.Spieler);
     AnsichtenBahn(bahn);
-    bool alleFertig = true;
-    BlockBahnen(w, [&](int l) {
-        if (w.BahnAktiv[l] && !Bahnen[l].SatzBeendet)
-            alleFertig = false;
-    });
-    if (!alleFertig)
+    if (!AlleSatzBeendet(w))
         return;
     w.Phase = fertig ? WettkPhase::Bahnwechsel : WettkPhase::Satzende;
     UploadsSatzende(w, slot, fertig);
@@ -561,10 +482,7 @@ void MannschaftsspielFortsetzen(int slot)
                 w.Phase = WettkPhase::Probe;
         } else {
             BahnWartezeit[l] = 0;
-            b.Wettk = slot;
-            BahnEinschalten(l);
-            BahnSpielstartAnmelden(l);
-            EnginePorts().blattdrucker->DruckerEinschalten(l);
+            BahnStarten(slot, l);
         }
     });
     w.Gestoppt = 0;
@@ -582,12 +500,10 @@ void MannschaftBahnWiederherstellen(int bahn)
 
 void BahnWiederherstellenArt(int bahn)
 {
-    TWettkDef *p = SlotVonBahn(bahn);
-    if (!p)
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
         return;
-    TWettkDef &w = *p;
-    const int slot = Bahnen[bahn].Wettk;
-    TBahnZustand &b = Bahnen[bahn];
+    auto [w, slot, b] = *lauf;
     TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
     if (!s)
         return;
@@ -629,30 +545,20 @@ void MannschaftsspielEnde(int slot)
         return;
     TWettkDef &w = *p;
     TEnginePorts &ports = EnginePorts();
-    w.SpielLaeuft = 0;
-    w.Endstart2 = 1;
-    w.InfoanzWert = 0;
-    if (w.Satzpunkte)
-        SatzpunkteBerechnen(w);
-    MannschaftspunkteBerechnen(w);
-    TabellenpunkteBerechnen(w);
-    MannschaftsspielRangBerechnen(w);
-    w.Spielende = jetztZeit();
-    w.Phase = WettkPhase::Fertig;
-    statusSetzen(w, TWettkStatus::Fertig);
+    SpielBeenden(w, [&] {
+        if (w.Satzpunkte)
+            SatzpunkteBerechnen(w);
+        MannschaftspunkteBerechnen(w);
+        TabellenpunkteBerechnen(w);
+        MannschaftsspielRangBerechnen(w);
+    });
     const int v = steuerung();
     BlockBahnen(w, [&](int l) {
         if (!w.BahnAktiv[l])
             return;
         TBahnZustand &b = Bahnen[l];
-        b.Zustand = 0;
         w.BahnAktiv[l] = 0;
-        b.Spielt = false;
-        b.Gestoppt = false;
-        b.SatzBeendet = true;
-        if (TSpielerDef *s = ListenSpielerSicher(w, b.Spieler))
-            s->Fertig = 1;
-        KorrekturSchliessen(l);
+        BahnBeenden(w, l);
         ports.anzeige->MonitorAktualisieren(l);
         if (b.Wettk == slot)
             b.Wettk = 0;

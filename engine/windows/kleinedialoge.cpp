@@ -19,7 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -48,8 +49,10 @@ QHBoxLayout *knopfleiste(QDialog *d, const char *ok, const char *nein, QDialog::
 TInfoblock::TInfoblock(TDatenbank &db, int art, QWidget *parent) : QDialog(parent), m_db(db), m_art(art)
 {
     setWindowTitle(u("Infoblock"));
-    Grid = new QTableWidget(14, 3, this);
-    Grid->setHorizontalHeaderLabels({u("Name"), QString(), u("Inhalt")});
+    Modell = new QStandardItemModel(14, 3, this);
+    Modell->setHorizontalHeaderLabels({u("Name"), QString(), u("Inhalt")});
+    Grid = new QTableView(this);
+    Grid->setModel(Modell);
     Grid->setColumnWidth(0, 202);
     Grid->setColumnWidth(1, 20);
     Grid->setColumnWidth(2, 332);
@@ -63,7 +66,7 @@ TInfoblock::TInfoblock(TDatenbank &db, int art, QWidget *parent) : QDialog(paren
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid, &QWidget::customContextMenuRequested, this,
             [this, menue](const QPoint &p) { menue->popup(Grid->viewport()->mapToGlobal(p)); });
-    connect(Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *i) {
+    connect(Modell, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) {
         if (i->column() == 0 && NamenAendern->isChecked())
             m_namenGeaendert = true;
     });
@@ -76,44 +79,41 @@ TInfoblock::TInfoblock(TDatenbank &db, int art, QWidget *parent) : QDialog(paren
 void TInfoblock::Aktivieren()
 {
     NamenAendern->setChecked(false);
-    const QSignalBlocker sperre(Grid);
+    const QSignalBlocker sperre(Modell);
     const TInfozeilen namen = InfofeldLaden(m_db, m_art);
     const TWettkDef *w = AktWettk();
     for (int r = 0; r < 14; ++r) {
-        auto *name = new QTableWidgetItem(namen[r + 1]);
-        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
-        Grid->setItem(r, 0, name);
-        auto *abstand = new QTableWidgetItem;
+        auto *name = new QStandardItem(namen[r + 1]);
+        name->setEditable(false);
+        Modell->setItem(r, 0, name);
+        auto *abstand = new QStandardItem;
         abstand->setFlags(Qt::NoItemFlags);
-        Grid->setItem(r, 1, abstand);
-        auto *inhalt = new QTableWidgetItem(w ? w->Infozeilen[r + 1] : QString());
-        Grid->setItem(r, 2, inhalt);
+        Modell->setItem(r, 1, abstand);
+        Modell->setItem(r, 2, new QStandardItem(w ? w->Infozeilen[r + 1] : QString()));
     }
     m_namenGeaendert = false;
-    Grid->setCurrentCell(0, 2);
+    Grid->setCurrentIndex(Modell->index(0, 2));
 }
 
 void TInfoblock::NamenAendernUmschalten()
 {
     const bool an = NamenAendern->isChecked();
-    const QSignalBlocker sperre(Grid);
-    for (int r = 0; r < 14; ++r) {
-        QTableWidgetItem *i = Grid->item(r, 0);
-        i->setFlags(an ? i->flags() | Qt::ItemIsEditable : i->flags() & ~Qt::ItemIsEditable);
-    }
+    const QSignalBlocker sperre(Modell);
+    for (int r = 0; r < 14; ++r)
+        Modell->item(r, 0)->setEditable(an);
 }
 
 void TInfoblock::Uebernehmen()
 {
     if (TWettkDef *w = AktWettk()) {
         for (int r = 0; r < 14; ++r)
-            w->Infozeilen[r + 1] = Grid->item(r, 2) ? Grid->item(r, 2)->text() : QString();
+            w->Infozeilen[r + 1] = Modell->item(r, 2) ? Modell->item(r, 2)->text() : QString();
         w->Geaendert = 1;
     }
     if (m_namenGeaendert) {
         TInfozeilen namen;
         for (int r = 0; r < 14; ++r)
-            namen[r + 1] = Grid->item(r, 0)->text();
+            namen[r + 1] = Modell->item(r, 0)->text();
         try {
             InfofeldSpeichern(m_db, m_art, namen);
         } catch (const std::exception &e) {

@@ -8,7 +8,8 @@ class QCheckBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class QTextEdit;
 class TDatenbank;
 struct TMannschaftDef;
@@ -23,7 +24,9 @@ public:
     // Ok: the lines into the current slot, changed names into INFOFELD.
     void Uebernehmen();
 
-    QTableWidget *Grid;
+    // Rows: name (editable while "Namen ändern" is on), spacer, content (editable).
+    QTableView *Grid;
+    QStandardItemModel *Modell;
     QAction *NamenAendern;
 
 private:

@@ -19,7 +19,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,8 +65,10 @@ TSpielerfolge::TSpielerfolge(QWidget *parent) : QDialog(parent)
     for (int n = 1; n <= 20; ++n)
         CSpieler->addItem(SpielerfolgeName(n));
     CSpieler->installEventFilter(this);
-    GridBahnbelegung = new QTableWidget(0, 1, this);
-    GridBahnbelegung->setHorizontalHeaderLabels({Uebersetzt(Allgemein, QStringLiteral("Durchgang"))});
+    Modell = new QStandardItemModel(0, 1, this);
+    Modell->setHorizontalHeaderLabels({Uebersetzt(Allgemein, QStringLiteral("Durchgang"))});
+    GridBahnbelegung = new QTableView(this);
+    GridBahnbelegung->setModel(Modell);
     GridBahnbelegung->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridBahnbelegung->setAcceptDrops(true);
     GridBahnbelegung->viewport()->setAcceptDrops(true);
@@ -89,7 +92,8 @@ TSpielerfolge::TSpielerfolge(QWidget *parent) : QDialog(parent)
     connect(alle, &QPushButton::clicked, this, [this] { AlleLoeschen(); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    connect(GridBahnbelegung, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { SpielerSetzen(r, c); });
+    connect(GridBahnbelegung, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &i) { SpielerSetzen(i.row(), i.column()); });
     auto *menue = new QMenu(this);
     QAction *loeschen = menue->addAction(Uebersetzt(QStringLiteral("Menue"), QStringLiteral("Löschen")), this,
                                          [this] { ZelleLoeschen(); });
@@ -136,34 +140,34 @@ bool TSpielerfolge::eventFilter(QObject *objekt, QEvent *e)
 void TSpielerfolge::Aktivieren(int ersteBahn, int letzteBahn, const TRotationstexte &texte)
 {
     CSpieler->setCurrentIndex(0);
-    GridBahnbelegung->setRowCount(0);
-    GridBahnbelegung->setColumnCount(1);
+    Modell->setRowCount(0);
+    Modell->setColumnCount(1);
     if (ersteBahn >= letzteBahn)
         return;
     const int prozent = std::max(100, UiUmgebung().DialogSize);
     for (int b = ersteBahn; b <= letzteBahn; ++b) {
-        const int c = GridBahnbelegung->columnCount();
-        GridBahnbelegung->insertColumn(c);
-        GridBahnbelegung->setHorizontalHeaderItem(c, new QTableWidgetItem(QStringLiteral("Bahn %1").arg(b)));
+        const int c = Modell->columnCount();
+        Modell->insertColumn(c);
+        Modell->setHorizontalHeaderItem(c, new QStandardItem(QStringLiteral("Bahn %1").arg(b)));
         GridBahnbelegung->setColumnWidth(c, 110 * prozent / 100);
     }
-    GridBahnbelegung->setRowCount(Durchgaenge);
+    Modell->setRowCount(Durchgaenge);
     for (int r = 0; r < Durchgaenge; ++r) {
-        auto *d = new QTableWidgetItem(QString::number(r + 1));
+        auto *d = new QStandardItem(QString::number(r + 1));
         d->setTextAlignment(Qt::AlignCenter);
-        GridBahnbelegung->setItem(r, 0, d);
+        Modell->setItem(r, 0, d);
     }
     SpielerfolgeAnzeigen(texte);
 }
 
 void TSpielerfolge::SpielerfolgeAnzeigen(const TRotationstexte &texte)
 {
-    const int spalten = std::min(Positionen, GridBahnbelegung->columnCount() - 1);
+    const int spalten = std::min(Positionen, Modell->columnCount() - 1);
     for (int k = 1; k <= spalten; ++k) {
         const QStringList teile = texte[k].left(texte[k].size() - 1).split(QLatin1Char(','));
-        for (int r = 0; r < Durchgaenge && r < GridBahnbelegung->rowCount(); ++r) {
+        for (int r = 0; r < Durchgaenge && r < Modell->rowCount(); ++r) {
             const int n = r < teile.size() ? teile[r].toInt() : 0;
-            GridBahnbelegung->setItem(r, k, new QTableWidgetItem(n > 20 ? QString() : SpielerfolgeName(n)));
+            Modell->setItem(r, k, new QStandardItem(n > 20 ? QString() : SpielerfolgeName(n)));
         }
     }
 }
@@ -171,13 +175,12 @@ void TSpielerfolge::SpielerfolgeAnzeigen(const TRotationstexte &texte)
 TRotationstexte TSpielerfolge::SpielerfolgeBilden() const
 {
     TRotationstexte t;
-    const int spalten = std::min(Positionen, GridBahnbelegung->columnCount() - 1);
+    const int spalten = std::min(Positionen, Modell->columnCount() - 1);
     for (int k = 1; k <= Positionen; ++k) {
         QStringList zahlen;
         for (int r = 0; r < 25; ++r) {
-            const QTableWidgetItem *i = k <= spalten && r < GridBahnbelegung->rowCount() && r < Durchgaenge
-                                            ? GridBahnbelegung->item(r, k)
-                                            : nullptr;
+            const QStandardItem *i =
+                k <= spalten && r < Modell->rowCount() && r < Durchgaenge ? Modell->item(r, k) : nullptr;
             zahlen << QString::number(i ? SpielerfolgeNummer(i->text()) : 0);
         }
         t[k] = zahlen.join(QLatin1Char(',')) + QLatin1Char(';');
@@ -188,23 +191,23 @@ TRotationstexte TSpielerfolge::SpielerfolgeBilden() const
 void TSpielerfolge::SpielerSetzen(int zeile, int spalte)
 {
     // Only the lane columns take players; the round numbers stay.
-    if (zeile < 0 || spalte < 1 || zeile >= GridBahnbelegung->rowCount() || spalte >= GridBahnbelegung->columnCount())
+    if (zeile < 0 || spalte < 1 || zeile >= Modell->rowCount() || spalte >= Modell->columnCount())
         return;
-    GridBahnbelegung->setItem(zeile, spalte, new QTableWidgetItem(CSpieler->currentText()));
+    Modell->setItem(zeile, spalte, new QStandardItem(CSpieler->currentText()));
 }
 
 void TSpielerfolge::ZelleLoeschen()
 {
-    const int r = GridBahnbelegung->currentRow(), c = GridBahnbelegung->currentColumn();
-    if (r >= 0 && c >= 1)
-        GridBahnbelegung->setItem(r, c, new QTableWidgetItem(QString()));
+    const QModelIndex i = GridBahnbelegung->currentIndex();
+    if (i.row() >= 0 && i.column() >= 1)
+        Modell->setItem(i.row(), i.column(), new QStandardItem(QString()));
 }
 
 void TSpielerfolge::AlleLoeschen()
 {
-    for (int r = 0; r < GridBahnbelegung->rowCount(); ++r)
-        for (int c = 1; c < GridBahnbelegung->columnCount(); ++c)
-            GridBahnbelegung->setItem(r, c, new QTableWidgetItem(QString()));
+    for (int r = 0; r < Modell->rowCount(); ++r)
+        for (int c = 1; c < Modell->columnCount(); ++c)
+            Modell->setItem(r, c, new QStandardItem(QString()));
 }
 
 bool SpielerfolgeBearbeiten(int ersteBahn, int letzteBahn, TRotationstexte &texte, QWidget *parent)

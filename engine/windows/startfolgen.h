@@ -10,7 +10,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class QToolButton;
 struct TSpielerDef;
 
@@ -34,7 +35,9 @@ public:
     void AlleLoeschen();
 
     QComboBox *CSpieler;
-    QTableWidget *GridBahnbelegung;
+    // Column 0 the round, then one column per lane of the range; 24 rounds.
+    QTableView *GridBahnbelegung;
+    QStandardItemModel *Modell;
 
 protected:
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;

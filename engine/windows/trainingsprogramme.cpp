@@ -19,7 +19,8 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -156,8 +157,10 @@ TTrainingAuswahl::TTrainingAuswahl(TDatenbank &db, QWidget *parent) : QDialog(pa
     EWurfzeit = new QLineEdit(this);
     EWurfzeit->setValidator(new QIntValidator(0, 99, EWurfzeit));
     EWurfzeit->setMaxLength(2);
-    GridView = new QTableWidget(0, 4, this);
-    GridView->setHorizontalHeaderLabels({u("Wurf"), u("Wurfart"), u("Wurfzahl"), u("Kegelbild")});
+    Modell = new QStandardItemModel(0, 4, this);
+    Modell->setHorizontalHeaderLabels({u("Wurf"), u("Wurfart"), u("Wurfzahl"), u("Kegelbild")});
+    GridView = new QTableView(this);
+    GridView->setModel(Modell);
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -225,7 +228,7 @@ TTrainingAuswahl::TTrainingAuswahl(TDatenbank &db, QWidget *parent) : QDialog(pa
 
     connect(CTrainingsname, &QComboBox::currentTextChanged, this, [this] { NameGewaehlt(); });
     connect(EWurf, &QLineEdit::editingFinished, this, [this] { WurfanzahlGeaendert(); });
-    connect(GridView, &QTableWidget::cellClicked, this, [this](int r, int) { EditorOeffnen(r); });
+    connect(GridView, &QTableView::clicked, this, [this](const QModelIndex &i) { EditorOeffnen(i.row()); });
     connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { Uebernehmen(); });
     connect(BtnSpeichern, &QPushButton::clicked, this, [this] { Speichern(); });
     connect(BtnLoeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
@@ -257,7 +260,7 @@ void TTrainingAuswahl::Aktivieren()
     if (m_combo)
         CTrainingsname->setCurrentIndex(CTrainingsname->findText(m_combo->currentText()));
     if (CTrainingsname->currentIndex() < 0) {
-        GridView->setRowCount(0);
+        Modell->setRowCount(0);
         EWurf->clear();
         EWurfzeit->clear();
     }
@@ -265,29 +268,29 @@ void TTrainingAuswahl::Aktivieren()
 
 void TTrainingAuswahl::zeileSetzen(int r, const TTrainingswurf &w)
 {
-    GridView->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-    GridView->setItem(r, 1, new QTableWidgetItem(w.Wurfart));
-    GridView->setItem(r, 2, new QTableWidgetItem(w.Wurfzahl));
-    GridView->setItem(r, 3, new QTableWidgetItem(w.Kegelbild));
+    Modell->setItem(r, 0, new QStandardItem(QString::number(r + 1)));
+    Modell->setItem(r, 1, new QStandardItem(w.Wurfart));
+    Modell->setItem(r, 2, new QStandardItem(w.Wurfzahl));
+    Modell->setItem(r, 3, new QStandardItem(w.Kegelbild));
 }
 
 QList<TTrainingswurf> TTrainingAuswahl::Zeilen() const
 {
     QList<TTrainingswurf> z;
-    auto zelle = [this](int r, int c) { return GridView->item(r, c) ? GridView->item(r, c)->text() : QString(); };
-    for (int r = 0; r < GridView->rowCount(); ++r)
+    auto zelle = [this](int r, int c) { return Modell->item(r, c) ? Modell->item(r, c)->text() : QString(); };
+    for (int r = 0; r < Modell->rowCount(); ++r)
         z << TTrainingswurf{zelle(r, 1), zelle(r, 2), zelle(r, 3)};
     return z;
 }
 
 void TTrainingAuswahl::NameGewaehlt()
 {
-    GridView->setRowCount(0);
+    Modell->setRowCount(0);
     int wurfzeit = 0;
     const QList<TTrainingswurf> z = ProgrammLesen(m_db, CTrainingsname->currentText(), &wurfzeit);
     for (const TTrainingswurf &w : z) {
-        const int r = GridView->rowCount();
-        GridView->insertRow(r);
+        const int r = Modell->rowCount();
+        Modell->insertRow(r);
         zeileSetzen(r, w);
     }
     if (!z.isEmpty()) {
@@ -303,12 +306,12 @@ void TTrainingAuswahl::WurfanzahlGeaendert()
     if (!ok)
         return;   // no number: the rows stay as they are
     const int soll = std::clamp(n, 0, TrainingWuerfeMax);
-    while (GridView->rowCount() > soll)
-        GridView->removeRow(GridView->rowCount() - 1);
-    while (GridView->rowCount() < soll) {
-        const int r = GridView->rowCount();
-        GridView->insertRow(r);
-        GridView->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+    while (Modell->rowCount() > soll)
+        Modell->removeRow(Modell->rowCount() - 1);
+    while (Modell->rowCount() < soll) {
+        const int r = Modell->rowCount();
+        Modell->insertRow(r);
+        Modell->setItem(r, 0, new QStandardItem(QString::number(r + 1)));
     }
 }
 
@@ -328,7 +331,7 @@ void TTrainingAuswahl::wurfartGeaendert()
 
 bool TTrainingAuswahl::EditorOeffnen(int r)
 {
-    if (r < 0 || r >= GridView->rowCount())
+    if (r < 0 || r >= Modell->rowCount())
         return false;
     const TTrainingswurf w = Zeilen()[r];
     if (w.Wurfart == Folgewurf)
@@ -338,7 +341,7 @@ bool TTrainingAuswahl::EditorOeffnen(int r)
     CWurfart->setCurrentIndex(art < 0 ? 0 : art);
     const int zahl = w.Wurfzahl.toInt();
     EWurfzahl->setText(QString::number(zahl == 0 ? 1 : zahl));
-    const bool neu = GridView->item(r, 3) == nullptr;
+    const bool neu = Modell->item(r, 3) == nullptr;
     const auto kegel = KegellisteLesen(w.Kegelbild);
     for (int k = 1; k <= 9; ++k) {
         m_kegelRot[k] = neu || kegel[static_cast<std::size_t>(k)] != 0;
@@ -360,7 +363,7 @@ void TTrainingAuswahl::KegelKlicken(int k)
 void TTrainingAuswahl::EditorOk()
 {
     const int r = m_editorZeile;
-    if (r < 0 || r >= GridView->rowCount()) {
+    if (r < 0 || r >= Modell->rowCount()) {
         EditorAbbrechen();
         return;
     }
@@ -371,7 +374,7 @@ void TTrainingAuswahl::EditorOk()
     const QString bild = kegel.join(QLatin1Char('-'));
     const int n = std::max(1, EWurfzahl->text().toInt());
     zeileSetzen(r, {CWurfart->currentText(), QString::number(n), bild});
-    for (int i = 1; i < n && r + i < GridView->rowCount(); ++i)
+    for (int i = 1; i < n && r + i < Modell->rowCount(); ++i)
         zeileSetzen(r + i, {Folgewurf, QStringLiteral("0"), bild});
     EditorAbbrechen();
 }
@@ -424,7 +427,7 @@ void TTrainingAuswahl::Loeschen()
         return;
     }
     namenFuellen();
-    GridView->setRowCount(0);
+    Modell->setRowCount(0);
     if (CTrainingsname->count() > 0)
         CTrainingsname->setCurrentIndex(0);
 }

@@ -12,7 +12,8 @@ class QComboBox;
 class QFrame;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class TDatenbank;
 
 constexpr int TrainingWuerfeMax = 50;
@@ -57,7 +58,9 @@ public:
     QComboBox *CTrainingsname;
     QLineEdit *EWurf;
     QLineEdit *EWurfzeit;
-    QTableWidget *GridView;
+    // Throw number, kind, series length, pin picture; a row without a picture is not set yet.
+    QTableView *GridView;
+    QStandardItemModel *Modell;
     QFrame *PanelWurf;
     QComboBox *CWurfart;
     QLineEdit *EWurfzahl;

@@ -3,22 +3,17 @@
 // presets (club tables WURFVORW and BAHNVORW) of the program's data module. Standalone from the
 // main menu, or as the pop-up of a preset field that it fills on "Übernehmen".
 #include "engine/presets/wurfvorwahlrepository.h"
+#include "foundation/ui/listeneditor.h"
 
-#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 
 class QComboBox;
-class QFrame;
 class QLineEdit;
 class QMenu;
-class QPushButton;
 class QStatusBar;
-class QTableView;
-class TListenModell;
 class QToolButton;
 class TDatenbank;
 
@@ -30,6 +25,8 @@ enum TWurfvorwahlSpalte {
 };
 using TWurfvorwahlZellen = std::array<QString, WurfvorwahlSpalten>;
 
+// The set-mode texts 1..5 (what SAETZE counts).
+QStringList WurfvorwahlSatzarten();
 // "n Eintrag" below 2 rows, else "n Einträge".
 QString WurfvorwahlAnzahlText(int n);
 // A stored row as the grid shows it, and the grid row as it is stored (SAETZE = position of the
@@ -44,80 +41,68 @@ void WurfvorwahlZeileSpeichern(const TWurfvorwahlZeile &z, TDatenbank *db = null
 void WurfvorwahlZeileLoeschen(const QString &name, TDatenbank *db = nullptr);
 void WurfvorwahlBahnlisteLoeschen(const QString &name, TDatenbank *db = nullptr);
 
-class TWurfvorwahl : public QDialog {
+// The list editor over WURFVORW; the panel edits a preset in its own controls.
+class TWurfvorwahl : public TListenEditor {
 public:
     explicit TWurfvorwahl(QWidget *parent = nullptr);
 
     // Binds the caller's preset combo box and pop-up edit (both may be null) and activates.
     void Binden(QComboBox *combo, QLineEdit *popupEdit);
     void FormActivate();
-    void TabelleLaden();
-    void AnzahlAnzeigen();
 
-    void Neu();
-    void Aendern();
-    // Ok of the editor; false when refused (the offending field is focused, its text selected).
+    // Ok of the panel; false when refused (the offending field is focused, its text selected).
     bool EditorOk();
-    void EditorAbbrechen();
-    void Loeschen();
-    void AllesLoeschen();
-    void Ausschneiden();
-    void Kopieren();
-    void Einfuegen();
-    void Importieren();
-    void Exportieren();
-    void SpaltenFestlegen();
-    void Uebernehmen();
-    void Schliessen();
-    // Header click: none -> ascending -> descending -> none; the other columns unsorted.
-    void SpalteSortieren(int spalte);
-    void MenueZustand();
+    // Rows of a separated file, the old rows dropped unless they are kept; the lane lists stay.
+    void ImportierenClick() override;
+    // Every column, also the hidden ones.
+    void ExportierenClick() override;
+    // The names in load order into the combo box, its entry kept.
+    void SchliessenClick() override;
+    // Count and sort order in the status bar.
+    void StatusZeigen() override;
 
     // Cells of a grid row, the names in load order (what Übernehmen hands over).
     TWurfvorwahlZellen Zeile(int r) const;
     QStringList NamenInLadefolge() const;
-    bool EditorOffen() const;
 
-    QTableView *GridView;
-    TListenModell *Modell;
     QStatusBar *Status;
-    QFrame *Panel;
     QLineEdit *EBezeichnung;
     QToolButton *BtnSuchen;
     QComboBox *CWurfwahl1, *CWurfwahl2, *CBahnen, *CSaetze;
     QLineEdit *EWurf1, *EWurf2, *EWurfAbr1, *EWurfAbr2, *EWurfzeit;
     QToolButton *EBahnen, *ESaetze;
-    QPushButton *BtnOk, *BtnAbbrechen;
-    QPushButton *BtnNeu, *BtnAendern, *BtnLoeschen, *BtnImportieren, *BtnExportieren, *BtnUebernehmen,
-        *BtnSchliessen;
-    QMenu *PopupBearbeiten, *PopupHintergrund;
+    QMenu *PopupHintergrund;
 
 protected:
+    bool SpeicherBereit() const override { return true; }
+    QList<QStringList> Lesen() override;
+    // The row and its lane list; a refused write raises TDatenbankFehler.
+    void Schreiben(const QStringList &zeile) override;
+    // The preset and its lane list.
+    void Entfernen(const QString &name) override;
+    void PanelFuellen(const QStringList &zeile) override;
+    QStringList PanelLesen() const override;
+    // The name, or the first throw count while a row is changed.
+    QWidget *PanelFokus() const override;
+    int PanelPruefen(bool neu) override;
+    void feldMarkieren(int tag) override;
+    bool UebernehmenMoeglich() const override { return true; }
+    void Uebernehmen(const QStringList &zeile) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    QString sortierungsText() const;
-    void zeileSetzen(int r, const TWurfvorwahlZellen &c);
-    int neueZeile();
-    void editorFuellen(const TWurfvorwahlZellen &c);
-    void editorOeffnen();
-    void editorSchliessen();
+    QWidget *panelBauen();
+    void platzFuerPanel();
     void wurfwahlGeaendert(QComboBox *c, QLineEdit *abr);
     void saetzeGeaendert();
     void wurfwahlListenFuellen();
     void classicSetzen();
-    bool zeileLoeschen(int r);
     void comboFuellen(const QString &text);
     void bahnenBearbeiten();
     void rotationBearbeiten();
     QComboBox *m_combo = nullptr;
     QLineEdit *m_popup = nullptr;
-    bool m_neu = false;
-    bool m_ablage = false;
-    TWurfvorwahlZellen m_ablageZeile;
     std::array<QString, 6> m_startfolgen;
-    int m_sortSpalte = 0;
-    int m_sortRichtung = 1;   // 0 none, 1 ascending, 2 descending
 };
 
 // The one window, created on first use with that parent and reused.

@@ -1,6 +1,5 @@
 #include "foundation/ui/listeneditor.h"
 
-#include "foundation/cp1252.h"
 #include "foundation/datenbankfehler.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
@@ -10,7 +9,6 @@
 #include "foundation/ui/uiumgebung.h"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,8 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -31,144 +27,6 @@ namespace {
 QString hinweis(const QString &t) { return TextUebersetzen(QStringLiteral("Hinweis"), t); }
 QString status(const QString &t) { return TextUebersetzen(QStringLiteral("Status"), t); }
 } // namespace
-
-// ---- model ------------------------------------------------------------------------------------
-
-TListenModell::TListenModell(QStringList titel, QObject *parent) : QAbstractTableModel(parent), m_titel(std::move(titel)) {}
-
-int TListenModell::rowCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : static_cast<int>(m_zeilen.size());
-}
-
-int TListenModell::columnCount(const QModelIndex &eltern) const
-{
-    return eltern.isValid() ? 0 : static_cast<int>(m_titel.size());
-}
-
-QVariant TListenModell::data(const QModelIndex &index, int rolle) const
-{
-    if (!index.isValid() || (rolle != Qt::DisplayRole && rolle != Qt::EditRole))
-        return QVariant();
-    return m_zeilen.value(index.row()).Werte.value(index.column());
-}
-
-QVariant TListenModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
-{
-    if (richtung == Qt::Horizontal && rolle == Qt::DisplayRole)
-        return m_titel.value(abschnitt);
-    return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
-}
-
-void TListenModell::TitelSetzen(int spalte, const QString &titel)
-{
-    if (spalte < 0 || spalte >= m_titel.size())
-        return;
-    m_titel[spalte] = titel;
-    emit headerDataChanged(Qt::Horizontal, spalte, spalte);
-}
-
-QString TListenModell::Titel(int spalte) const { return m_titel.value(spalte); }
-
-QStringList TListenModell::aufgefuellt(const QStringList &werte) const
-{
-    QStringList z;
-    for (int c = 0; c < m_titel.size(); ++c)
-        z << werte.value(c);
-    return z;
-}
-
-QStringList TListenModell::Zeile(int zeile) const
-{
-    return aufgefuellt(zeile >= 0 && zeile < m_zeilen.size() ? m_zeilen[zeile].Werte : QStringList());
-}
-
-void TListenModell::Setzen(const QList<QStringList> &zeilen)
-{
-    beginResetModel();
-    m_zeilen.clear();
-    m_folge = 0;
-    for (const QStringList &z : zeilen)
-        m_zeilen.append({aufgefuellt(z), m_folge++});
-    endResetModel();
-}
-
-void TListenModell::ZeileSetzen(int zeile, const QStringList &werte)
-{
-    if (zeile < 0 || zeile >= m_zeilen.size())
-        return;
-    m_zeilen[zeile].Werte = aufgefuellt(werte);
-    emit dataChanged(index(zeile, 0), index(zeile, columnCount() - 1));
-}
-
-void TListenModell::Einfuegen(int zeile, const QStringList &werte)
-{
-    zeile = std::clamp(zeile, 0, rowCount());
-    beginInsertRows(QModelIndex(), zeile, zeile);
-    m_zeilen.insert(zeile, {aufgefuellt(werte), m_folge++});
-    endInsertRows();
-}
-
-void TListenModell::Entfernen(int zeile)
-{
-    if (zeile < 0 || zeile >= m_zeilen.size())
-        return;
-    beginRemoveRows(QModelIndex(), zeile, zeile);
-    m_zeilen.removeAt(zeile);
-    endRemoveRows();
-}
-
-template <class Vor> void TListenModell::umordnen(Vor vor)
-{
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<int> alt(m_zeilen.size());
-    for (int i = 0; i < alt.size(); ++i)
-        alt[i] = i;
-    std::stable_sort(alt.begin(), alt.end(), [&](int a, int b) { return vor(m_zeilen[a], m_zeilen[b]); });
-    QList<TZeile> neu;
-    QList<int> ziel(m_zeilen.size());
-    for (int i = 0; i < alt.size(); ++i) {
-        neu.append(m_zeilen[alt[i]]);
-        ziel[alt[i]] = i;
-    }
-    m_zeilen = std::move(neu);
-    const QModelIndexList vorher = persistentIndexList();
-    QModelIndexList nachher;
-    for (const QModelIndex &i : vorher)
-        nachher << index(ziel.value(i.row()), i.column());
-    changePersistentIndexList(vorher, nachher);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void TListenModell::sort(int spalte, Qt::SortOrder folge)
-{
-    if (spalte < 0 || spalte >= columnCount())
-        return;
-    if (folge == Qt::AscendingOrder)
-        umordnen([spalte](const TZeile &a, const TZeile &b) { return a.Werte.value(spalte) < b.Werte.value(spalte); });
-    else
-        umordnen([spalte](const TZeile &a, const TZeile &b) { return b.Werte.value(spalte) < a.Werte.value(spalte); });
-}
-
-void TListenModell::InSatzfolge()
-{
-    umordnen([](const TZeile &a, const TZeile &b) { return a.Folge < b.Folge; });
-}
-
-void TListenModell::Ordnen(const std::function<bool(const QStringList &, const QStringList &)> &vor)
-{
-    umordnen([&vor](const TZeile &a, const TZeile &b) { return vor(a.Werte, b.Werte); });
-}
-
-QList<QStringList> TListenModell::ZeilenInSatzfolge() const
-{
-    QList<TZeile> z = m_zeilen;
-    std::stable_sort(z.begin(), z.end(), [](const TZeile &a, const TZeile &b) { return a.Folge < b.Folge; });
-    QList<QStringList> out;
-    for (const TZeile &e : z)
-        out << e.Werte;
-    return out;
-}
 
 // ---- editor -----------------------------------------------------------------------------------
 
@@ -354,10 +212,22 @@ void TListenEditor::SortierungZuruecksetzen()
     if (m_sortierung.empty())
         return;
     m_sortierung[0] = TSortierung::Aufsteigend;
-    Modell->sort(0, Qt::AscendingOrder);
+    sortieren(0, Qt::AscendingOrder);
     Liste->horizontalHeader()->setSortIndicatorShown(true);
     Liste->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     sortierungZeigen(0, TSortierung::Aufsteigend);
+}
+
+void TListenEditor::SortierungAnwenden()
+{
+    for (std::size_t c = 0; c < m_sortierung.size(); ++c)
+        if (m_sortierung[c] != TSortierung::Keine) {
+            sortieren(static_cast<int>(c),
+                      m_sortierung[c] == TSortierung::Aufsteigend ? Qt::AscendingOrder : Qt::DescendingOrder);
+            return;
+        }
+    if (m_art.Satzfolge)
+        Modell->InSatzfolge();
 }
 
 void TListenEditor::StatusZeigen()
@@ -385,7 +255,7 @@ void TListenEditor::KopfKlick(int spalte)
     m_sortierung[static_cast<std::size_t>(spalte)] = neu;
     const Qt::SortOrder folge = neu == TSortierung::Aufsteigend ? Qt::AscendingOrder : Qt::DescendingOrder;
     if (neu != TSortierung::Keine) {
-        Modell->sort(spalte, folge);
+        sortieren(spalte, folge);
         Liste->horizontalHeader()->setSortIndicator(spalte, folge);
     } else if (m_art.Satzfolge) {
         Modell->InSatzfolge();
@@ -393,6 +263,20 @@ void TListenEditor::KopfKlick(int spalte)
     // unsorted otherwise leaves the rows where they are
     Liste->horizontalHeader()->setSortIndicatorShown(neu != TSortierung::Keine);
     sortierungZeigen(spalte, neu);
+    StatusZeigen();
+}
+
+void TListenEditor::sortieren(int spalte, Qt::SortOrder folge)
+{
+    if (!m_art.Ortsueblich) {
+        Modell->sort(spalte, folge);
+        return;
+    }
+    const bool auf = folge == Qt::AscendingOrder;
+    Modell->Ordnen([spalte, auf](const QStringList &a, const QStringList &b) {
+        const int v = QString::localeAwareCompare(a.value(spalte), b.value(spalte));
+        return auf ? v < 0 : v > 0;
+    });
 }
 
 bool TListenEditor::zeileLoeschen(const QString &schluessel)
@@ -421,8 +305,7 @@ void TListenEditor::NeuClick()
     if (m_art.NeuAlsZeile)
         neueZeile();
     m_neu = true;
-    for (QLineEdit *e : Felder)
-        e->clear();
+    PanelFuellen({});
     NeuVorbereiten();
     panelOeffnen(true);
 }
@@ -433,9 +316,7 @@ void TListenEditor::AendernClick()
         panelSchliessen();
     if (FokusZeilennummer() < 0)
         return;
-    const QStringList z = FokusZeile();
-    for (std::size_t i = 0; i < Felder.size(); ++i)
-        Felder[i]->setText(z.value(static_cast<int>(i)));
+    PanelFuellen(FokusZeile());
     m_neu = false;
     panelOeffnen(false);
 }
@@ -457,7 +338,7 @@ void TListenEditor::panelOeffnen(bool schluesselSchreibbar)
     Panel->move(ort);
     Panel->raise();
     Panel->show();
-    Felder.front()->setFocus();
+    PanelFokus()->setFocus();
 }
 
 void TListenEditor::panelSchliessen()
@@ -471,7 +352,15 @@ void TListenEditor::panelSchliessen()
     StatusZeigen();
 }
 
-QStringList TListenEditor::panelWerte() const
+void TListenEditor::PanelFuellen(const QStringList &zeile)
+{
+    for (std::size_t i = 0; i < Felder.size(); ++i)
+        Felder[i]->setText(zeile.value(static_cast<int>(i)));
+}
+
+QWidget *TListenEditor::PanelFokus() const { return Felder.front(); }
+
+QStringList TListenEditor::PanelLesen() const
 {
     QStringList w;
     for (const QLineEdit *e : Felder)
@@ -494,7 +383,7 @@ void TListenEditor::OkClick()
         feldMarkieren(fehlt);
         return;
     }
-    const QStringList werte = panelWerte();
+    const QStringList werte = PanelLesen();
     if (!speicherAufruf(QStringLiteral("Der Eintrag konnte nicht gespeichert werden."), [&] { Schreiben(werte); }))
         return;   // the panel keeps what was typed
     if (m_neu && !m_art.NeuAlsZeile)
@@ -571,8 +460,7 @@ void TListenEditor::EinfuegenClick()
     if (!m_ablageVoll)
         return;
     NeuClick();
-    for (std::size_t i = 0; i < Felder.size(); ++i)
-        Felder[i]->setText(m_ablage.value(static_cast<int>(i)));
+    PanelFuellen(m_ablage);
 }
 
 void TListenEditor::ExportierenClick()
@@ -652,26 +540,4 @@ void TListenEditor::contextMenuEvent(QContextMenuEvent *e)
     QMenu m(this);
     m.addAction(MHintergrundfarbe);
     m.exec(e->globalPos());
-}
-
-QList<QStringList> TrenntextLesen(const QString &datei)
-{
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray roh = f.readAll();
-    auto utf8 = QStringDecoder(QStringDecoder::Utf8);
-    QString text = utf8(roh);
-    if (utf8.hasError())
-        text = cp1252::decode(roh.constData(), roh.size());
-    const QStringList zeilen = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
-    if (zeilen.isEmpty())
-        return {};
-    const QString &kopf = zeilen.first();
-    const QChar trenner = kopf.contains(QLatin1Char(';')) ? QLatin1Char(';')
-                        : kopf.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(',');
-    QList<QStringList> out;
-    for (const QString &z : zeilen)
-        out << z.split(trenner);
-    return out;
 }

@@ -77,6 +77,7 @@ struct TListenEditorArt {
     bool Satzfolge = false;               // "unsorted" and the export follow the record order
     bool EigenerExport = false;           // always the editor's own export window
     bool SortiertLaden = false;           // loading sorts ascending by the first column
+    bool Ortsueblich = false;             // sorting compares by the locale, else by the characters
 };
 
 class TListenEditor : public QDialog {
@@ -86,7 +87,8 @@ public:
 
     // Rows from the storage (sorted when the list says so).
     void ListeLaden();
-    void StatusZeigen();
+    // The number of rows and the sort order below the list (a list may show them elsewhere).
+    virtual void StatusZeigen();
     // Header click: unsorted -> ascending -> descending -> unsorted, shown in the status bar.
     void KopfKlick(int spalte);
 
@@ -100,11 +102,11 @@ public:
     void KopierenClick();
     void AusschneidenClick();
     void EinfuegenClick();
-    void ExportierenClick();
+    virtual void ExportierenClick();
     virtual void ImportierenClick() {}
     // The focused row to the caller, then the dialog closes; nothing without one.
     void UebernehmenClick();
-    void SchliessenClick();
+    virtual void SchliessenClick();
     void PopupListePopup();   // enabling of the list's menu entries
     void DoppelKlick();
 
@@ -144,6 +146,8 @@ protected:
     void LayoutSpeichern();
     void AblageLeeren();
     void SortierungZuruecksetzen();
+    // Orders reloaded rows as the list's sort order says.
+    void SortierungAnwenden();
 
     // The storage: raise TDatenbankFehler; nothing to do without a connection.
     virtual bool SpeicherBereit() const = 0;
@@ -152,6 +156,12 @@ protected:
     virtual void Entfernen(const QString &schluessel) = 0;
     // The panel of a new row (the fields are already empty).
     virtual void NeuVorbereiten() {}
+    // The panel shows a row's values and gives the values to store: by default one field per
+    // column; a list whose panel edits a value in other controls does it here.
+    virtual void PanelFuellen(const QStringList &zeile);
+    virtual QStringList PanelLesen() const;
+    // The control that has the focus when the panel opens.
+    virtual QWidget *PanelFokus() const;
     // The tag whose field is missing or refused, -1 when the panel may be stored.
     virtual int PanelPruefen(bool neu) = 0;
     // What "Übernehmen" writes into the caller's controls.
@@ -161,8 +171,8 @@ protected:
     // A double click outside pick mode: nothing unless a list says so.
     virtual void DialogDoppelklick() {}
 
-    void feldMarkieren(int tag);
-    QStringList panelWerte() const;
+    // Focuses the refused field of a tag and selects its text.
+    virtual void feldMarkieren(int tag);
 
     void keyPressEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
@@ -174,6 +184,7 @@ private:
     void panelSchliessen();
     void neueZeile();
     void sortierungZeigen(int spalte, TSortierung s);
+    void sortieren(int spalte, Qt::SortOrder folge);
     QList<int> markierteZeilen() const;
 
     TListenEditorArt m_art;

@@ -411,6 +411,28 @@ TUebersetzung &Uebersetzung()
     return u;
 }
 
+bool SpracheInstalliert(const QString &sprache)
+{
+    if (sprache.isEmpty() || sprache == QLatin1String("Standard"))
+        return true;
+    try {
+        const QList<TUebersetzungZeile> zeilen = Uebersetzung().Zeilen(sprache);
+        return std::any_of(zeilen.begin(), zeilen.end(), [](const TUebersetzungZeile &z) { return !z.Subst.isEmpty(); });
+    } catch (...) {
+        return false;
+    }
+}
+
+QString SpracheFehltZeile1(const QString &sprache)
+{
+    return QStringLiteral("Die Sprache %1 ist nicht installiert !").arg(sprache);
+}
+
+QString SpracheFehltZeile2()
+{
+    return QStringLiteral("Die Übersetzungstabelle (Extras, International...) enthält keine Texte für sie.");
+}
+
 QString TextUebersetzen(const QString &gruppe, const QString &text)
 {
     if (!UiUmgebung().International)

@@ -116,6 +116,13 @@ private:
 
 TUebersetzung &Uebersetzung();
 
+// A language other than "Standard" counts as installed when the translation table holds at
+// least one translated text for it; "Standard" (and no language) always is.
+bool SpracheInstalliert(const QString &sprache);
+// The notice for a language that is not installed (two lines).
+QString SpracheFehltZeile1(const QString &sprache);
+QString SpracheFehltZeile2();
+
 // The program-wide lookup: the text unchanged while translation is off (UiUmgebung), without
 // table, for an empty text, and on a database failure.
 QString TextUebersetzen(const QString &gruppe, const QString &text);

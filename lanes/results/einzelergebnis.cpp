@@ -16,7 +16,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -315,11 +316,13 @@ TEinzelergebnis::TEinzelergebnis(int slot, int spielerindex, QWidget *parent)
         gruppen->addWidget(GBBahn[i]);
     }
 
-    GridView = new QTableWidget(0, 16);
+    Modell = new QStandardItemModel(0, 16, this);
     QStringList kopfzeile;
     for (int i = 1; i <= 4; ++i)
         kopfzeile << QStringLiteral("Holz") << QStringLiteral("Fehler") << QStringLiteral("Ereignis") << QString();
-    GridView->setHorizontalHeaderLabels(kopfzeile);
+    Modell->setHorizontalHeaderLabels(kopfzeile);
+    GridView = new QTableView;
+    GridView->setModel(Modell);
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridView->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridView->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -356,7 +359,7 @@ TEinzelergebnis::TEinzelergebnis(int slot, int spielerindex, QWidget *parent)
     connect(SBtnStatistik, &QToolButton::clicked, this, &TEinzelergebnis::BtnStatistikClick);
     connect(BtnStatistik, &QPushButton::clicked, this, &TEinzelergebnis::BtnStatistikClick);
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(GridView, &QTableWidget::cellClicked, this, &TEinzelergebnis::GridViewCellClick);
+    connect(GridView, &QTableView::clicked, this, &TEinzelergebnis::GridViewCellClick);
     for (QPushButton *b : {BtnDruckbeleg, BtnStatistik, BtnOk})
         connect(b, &QPushButton::pressed, this, [] { KlickSpielen(); });
 }
@@ -385,8 +388,8 @@ void TEinzelergebnis::FormActivate()
 {
     SBtnVolle->setText(wurfart(m_w.Wurfwahl1));
     SBtnAbr->setText(wurfart(m_w.Wurfwahl2));
-    GridView->clearContents();
-    GridView->setRowCount(m_logik.Zeilen());
+    Modell->setRowCount(0);
+    Modell->setRowCount(m_logik.Zeilen());
     for (QToolButton *b : {SBtnVolle, SBtnAbr, SBtnFehler, SBtnWurfbild, SBtnKorrekt, SBtnLinkeGasse, SBtnRechteGasse})
         b->setChecked(false);
     SBtnErgebnis->setChecked(true);
@@ -418,11 +421,11 @@ void TEinzelergebnis::anzeigen()
             const auto ri = static_cast<std::size_t>(r);
             const QString werte[4] = {z.Holz[ri], z.Fehler[ri], z.Ereignis[ri], QString::number(z.Zustand[ri])};
             for (int k = 0; k < 4; ++k) {
-                auto *it = new QTableWidgetItem(werte[k]);
+                auto *it = new QStandardItem(werte[k]);
                 if (k < 2)
                     it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 it->setBackground(z.Zustand[ri] == 2 ? markiert : normal);
-                GridView->setItem(r, 4 * (i - 1) + k, it);
+                Modell->setItem(r, 4 * (i - 1) + k, it);
             }
         }
     }
@@ -454,14 +457,14 @@ void TEinzelergebnis::SBtnWurfbildClick()
     for (QToolButton *b : {SBtnErgebnis, SBtnVolle, SBtnAbr, SBtnFehler, SBtnKorrekt, SBtnLinkeGasse, SBtnRechteGasse})
         b->setChecked(false);
     SBtnWurfbild->setChecked(true);
-    if (GridView->currentRow() < 0 && GridView->rowCount() > 0)
-        GridView->setCurrentCell(0, 0);
+    if (GridView->currentIndex().row() < 0 && Modell->rowCount() > 0)
+        GridView->setCurrentIndex(Modell->index(0, 0));
     GridViewCellClick();
 }
 
 void TEinzelergebnis::GridViewCellClick()
 {
-    const int zeile = GridView->currentRow();
+    const int zeile = GridView->currentIndex().row();
     if (!SBtnWurfbild->isChecked() || zeile < 0)
         return;
     for (int i = 1; i <= 4; ++i) {

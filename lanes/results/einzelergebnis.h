@@ -79,7 +79,8 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class QToolButton;
 
 class TEinzelergebnis : public QDialog {
@@ -111,7 +112,9 @@ public:
         *SBtnRechteGasse, *SBtnDrucken, *SBtnStatistik;
     QPushButton *BtnDruckbeleg, *BtnStatistik, *BtnOk;
     QMenu *PopupDrucken;
-    QTableWidget *GridView;
+    // Holz, Fehler, Ereignis and the hidden throw state for each of the four sets.
+    QTableView *GridView;
+    QStandardItemModel *Modell;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

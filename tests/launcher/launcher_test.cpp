@@ -2,6 +2,7 @@
 #include "foundation/inifile.h"
 #include "launcher/hauptfenster.h"
 #include "launcher/starter.h"
+#include "support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,11 +56,70 @@ TEST_F(StarterTest, ErsterLaufSchreibtDieVorgaben)
     EXPECT_EQ(ini.readString(QStringLiteral("Tcp"), QStringLiteral("ComputerName")), QStringLiteral("Monitor3"));
     EXPECT_EQ(ini.readInt(QStringLiteral("Tcp"), QStringLiteral("Port")), 8888);
     EXPECT_EQ(ini.readInt(QStringLiteral("Programm"), QStringLiteral("Timer")), 5);
+    EXPECT_EQ(ini.readString(QStringLiteral("Tcp"), QStringLiteral("IPMaske")), QStringLiteral("127.0.0.1"));
     EXPECT_FALSE(ini.hasKey(QStringLiteral("Tcp"), QStringLiteral("IPAdresse")));
-    // The default mask matches no network address: the launcher waits.
+    // The default mask matches no network address, only the loopback address.
     EXPECT_FALSE(s.TimerStartGo({QStringLiteral("192.168.1.37")}, aufzeichnen()));
     EXPECT_FALSE(s.TimerStartGo({}, aufzeichnen()));
     EXPECT_TRUE(gestartet.isEmpty());
+    EXPECT_TRUE(s.TimerStartGo({QStringLiteral("192.168.1.37"), QStringLiteral("127.0.0.1")}, aufzeichnen()));
+    EXPECT_EQ(IniFile(pfad(QStringLiteral("Start.inf"))).readString(QStringLiteral("Tcp"), QStringLiteral("IPAdresse")),
+              QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(StartAdressen().contains(QStringLiteral("127.0.0.1")));
+}
+
+TEST_F(StarterTest, MitDerVorgabemaskeStartetDasFensterBeimErstenTakt)
+{
+    dateiSchreiben(pfad(QStringLiteral("Anzeige")), "a");
+    TStarter s(ordner.path(), QStringLiteral("Anzeige1"));
+    TMain fenster(s);
+    fenster.starten = aufzeichnen();   // the PC's own addresses are the real ones
+    fenster.FormCreate();
+    int fertig = 0;
+    QObject::connect(&fenster, &TMain::fertig, [&] { ++fertig; });
+    ScriptedDialogs dialoge;
+    fenster.TimerStartGo();
+    EXPECT_EQ(fertig, 1);
+    EXPECT_EQ(gestartet, QStringList{QStringLiteral("Anzeige")});
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+TEST_F(StarterTest, FehlendesProgrammUndAbgelehnteVersionWerdenGesagt)
+{
+    maske(QStringLiteral("10.1.2.0"));
+    struct Fall {
+        const char *name;
+        QList<QByteArray> dateien;   // files in the program folder
+        bool startGelingt;
+        QString meldung;
+    };
+    const QString o = ordner.path();
+    const Fall faelle[] = {
+        {"Anzeige1", {}, true, QStringLiteral("Das Programm Anzeige fehlt im Ordner %1 !").arg(o)},
+        {"Anzeige1", {"Anzeige", "Anzeige_Neu"}, true,
+         QStringLiteral("Zu %1/Anzeige_Neu fehlt die Prüfsumme; die neue Version wird nicht übernommen !").arg(o)},
+        {"Monitor2", {"Monitor"}, false, QStringLiteral("Das Programm %1/Monitor konnte nicht gestartet werden !").arg(o)},
+    };
+    for (const Fall &f : faelle) {
+        for (const char *d : {"Anzeige", "Anzeige_Neu", "Monitor"})
+            QFile::remove(pfad(QString::fromLatin1(d)));
+        for (const QByteArray &d : f.dateien)
+            dateiSchreiben(pfad(QString::fromLatin1(d)), "x");
+        TStarter s(o, QString::fromLatin1(f.name));
+        TMain fenster(s);
+        fenster.adressen = [] { return QStringList{QStringLiteral("10.1.2.3")}; };
+        const bool gelingt = f.startGelingt;
+        fenster.starten = [gelingt](const QString &, const QString &) { return gelingt; };
+        fenster.FormCreate();
+        int fertig = 0;
+        QObject::connect(&fenster, &TMain::fertig, [&] { ++fertig; });
+        ScriptedDialogs dialoge;
+        fenster.TimerStartGo();
+        EXPECT_EQ(fertig, 1) << f.meldung.toStdString();
+        ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1) << f.meldung.toStdString();
+        EXPECT_EQ(dialoge.letzte().zeile1, f.meldung);
+        EXPECT_EQ(fenster.LHinweis.text(), f.meldung);
+    }
 }
 
 TEST_F(StarterTest, AdresspruefungVergleichtDieErstenDreiTeileAlsText)

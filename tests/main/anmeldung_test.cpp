@@ -3,6 +3,7 @@
 #include "data/db/kennworthash.h"
 #include "app/main/loginfenster.h"
 #include "app/setup/assistent.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
@@ -92,13 +93,23 @@ TEST_F(Anmeldung, NameOhneGrossKleinschreibungKennwortGenau)
     EXPECT_EQ(m_login->result(), QDialog::Accepted);
 }
 
-TEST_F(Anmeldung, FalscheSchreibweiseDesKennwortsLeertBeideFelder)
+TEST_F(Anmeldung, FalscheAnmeldungSagtEsUndBehaeltDenNamen)
 {
-    for (const QString &kennwort : {QStringLiteral("Geheim"), QStringLiteral("geheim "), QString()}) {
+    struct Fall {
+        const char *club, *name, *kennwort;
+    };
+    // wrong case or a trailing blank of the password, no password, a login of another club,
+    // a wrong administrator password
+    const Fall faelle[] = {{"Mein Club", "Hans", "Geheim"}, {"Mein Club", "Hans", "geheim "}, {"Mein Club", "Hans", ""},
+                           {"Mein Club", "Fremd", "x"},      {"Mein Club", "Administrator", "falsch"}};
+    for (const Fall &f : faelle) {
+        ScriptedDialogs dialoge;
         m_login->setResult(0);
-        EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Hans"), kennwort)) << kennwort.toStdString();
-        EXPECT_TRUE(m_login->CAnmeldename->currentText().isEmpty());
-        EXPECT_TRUE(m_login->EPasswort->text().isEmpty());
+        EXPECT_FALSE(anmelden(QString::fromUtf8(f.club), QString::fromUtf8(f.name), QString::fromUtf8(f.kennwort))) << f.name;
+        ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1) << f.name << "/" << f.kennwort;
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Anmeldung fehlgeschlagen !"));
+        EXPECT_EQ(m_login->CAnmeldename->currentText(), QString::fromUtf8(f.name));
+        EXPECT_EQ(m_login->EPasswort->selectedText(), m_login->EPasswort->text());
         EXPECT_EQ(m_login->result(), 0);
         EXPECT_FALSE(AngemeldeterBenutzer.Angemeldet);
     }
@@ -112,6 +123,7 @@ TEST_F(Anmeldung, OhneKennwortpflichtAuchMitLeeremKennwort)
 
 TEST_F(Anmeldung, AndererClubUndMusterzeichenWerdenAbgewiesen)
 {
+    ScriptedDialogs dialoge;
     EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Fremd"), QStringLiteral("x")));
     // the club is matched with "=": "_" is no wildcard for the blank of "Mein Club"
     m_login->CClubname->addItem(QStringLiteral("Mein_Club"));
@@ -121,6 +133,7 @@ TEST_F(Anmeldung, AndererClubUndMusterzeichenWerdenAbgewiesen)
 
 TEST_F(Anmeldung, AdministratorMitDemServerkennwortUndAbmelden)
 {
+    ScriptedDialogs dialoge;
     EXPECT_FALSE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Administrator"), QStringLiteral("falsch")));
     ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("administrator"), QStringLiteral("masterkey")));
     EXPECT_EQ(AngemeldeterBenutzer.Name, QStringLiteral("Administrator"));
@@ -147,4 +160,40 @@ TEST_F(Anmeldung, ErsterStartOhneEinstellungsdateiStartetDenAssistenten)
     EXPECT_EQ(assistent, 1);
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
     EXPECT_FALSE(QFile::exists(Einstellungsdatei)) << "the wizard left without running writes no settings";
+}
+
+TEST_F(Anmeldung, SpracheOhneUebersetzteTexteWirdNichtGewaehlt)
+{
+    TUebersetzungSql quelle(m_dbs->Db().DBClub.Db().connectionName());
+    Uebersetzung().QuelleSetzen(&quelle);
+    Uebersetzung().CacheLeeren();
+    Sprache = QStringLiteral("Standard");
+    International = false;
+    {
+        ScriptedDialogs dialoge;
+        m_login->CSprache->setCurrentIndex(m_login->CSprache->findText(QStringLiteral("English")));
+        ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Gast"), QString()));
+        ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Sprache English ist nicht installiert !"));
+        EXPECT_EQ(Sprache, QStringLiteral("Standard"));
+        EXPECT_FALSE(International);
+    }
+    // with translated texts in the table the language is taken
+    m_dbs->Sql(TDbArt::Global, QStringLiteral("INSERT INTO INTERNATIONAL (SPRACHE, GRUPPE, BEZEICHNUNG, SUBST, AKTIV)"
+                                              " VALUES ('English', 'Allgemein', 'Anmelden', 'Login', TRUE)"));
+    Uebersetzung().CacheLeeren();
+    {
+        ScriptedDialogs dialoge;
+        m_login->CSprache->setCurrentIndex(m_login->CSprache->findText(QStringLiteral("English")));
+        ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Gast"), QString()));
+        EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+        EXPECT_EQ(Sprache, QStringLiteral("English"));
+        EXPECT_TRUE(International);
+    }
+    Uebersetzung().QuelleSetzen(nullptr);
+    Uebersetzung().CacheLeeren();
+    Sprache = QStringLiteral("Standard");
+    International = false;
+    UiUmgebung().Sprache = Sprache;
+    UiUmgebung().International = false;
 }

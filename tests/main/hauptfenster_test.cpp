@@ -1,6 +1,9 @@
 // The main window: arrangement limits, close while a slot is in play, the child-window
 // protocol with the frame, the control centre, and the picture of the window after login.
 #include "foundation/ui/kindfenster.h"
+#include "support/db/tempdatenbank.h"
+#include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
 #include "data/settings/laden.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
@@ -208,8 +211,14 @@ TEST_F(HauptfensterTest, UnfertigeTeilsystemeBleibenSichtbarAberGesperrt)
 TEST(Hauptfensterbild, NachDerAnmeldung)
 {
     ProgrammzustandZuruecksetzen();
-    QTemporaryDir programmordner;   // no settings file: every setting at its default
+    QTemporaryDir programmordner;   // no settings file below the data root: every setting at its default
+    const QByteArray vorher = qgetenv("VARNIX_DATA_ROOT");
+    qputenv("VARNIX_DATA_ROOT", programmordner.filePath(QStringLiteral("daten")).toLocal8Bit());
     EinstellungenLadenAus(programmordner.path());
+    if (vorher.isNull())
+        qunsetenv("VARNIX_DATA_ROOT");
+    else
+        qputenv("VARNIX_DATA_ROOT", vorher);
     auto main = std::make_unique<TMain>();
     Main = main.get();
     Main->ProgrammCreate();
@@ -308,6 +317,20 @@ TEST_F(HauptfensterTest, SpracheWechselnNurDerAdministrator)
     AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
     Main->SpracheWaehlen(0);   // the current language: no question
     EXPECT_TRUE(dialoge.anfragen().empty());
+    // no translated texts for it: the language is not installed, nothing changes
+    Main->SpracheWaehlen(1);
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Sprache English ist nicht installiert !"));
+    EXPECT_EQ(Sprache, QStringLiteral("Standard"));
+    EXPECT_FALSE(International);
+
+    // a translation table with English texts
+    TTempDatenbanken dbs;
+    dbs.Sql(TDbArt::Global, QStringLiteral("INSERT INTO INTERNATIONAL (SPRACHE, GRUPPE, BEZEICHNUNG, SUBST, AKTIV)"
+                                           " VALUES ('English', 'Allgemein', 'Abbrechen', 'Cancel', TRUE)"));
+    TUebersetzungSql tabelle(dbs.Db().DBClub.Db().connectionName());
+    Uebersetzung().QuelleSetzen(&tabelle);
+    Uebersetzung().CacheLeeren();
     dialoge.antworten(mrJa);
     Main->SpracheWaehlen(1);
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Sprache ändern ?"));
@@ -315,6 +338,10 @@ TEST_F(HauptfensterTest, SpracheWechselnNurDerAdministrator)
     EXPECT_TRUE(International);
     EXPECT_TRUE(Main->ImageEnglHell->isHidden());
     EXPECT_FALSE(Main->ImageDeutschHell->isHidden());
+    Uebersetzung().QuelleSetzen(nullptr);
+    Uebersetzung().CacheLeeren();
     Sprache = vorherSprache;
     International = vorherInternational;
+    UiUmgebung().Sprache = Sprache;
+    UiUmgebung().International = International;
 }

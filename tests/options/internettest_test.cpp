@@ -8,6 +8,7 @@
 #include "data/settings/laden.h"
 #include "support/options/fakehttp.h"
 
+#include <QDir>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -103,12 +104,21 @@ TEST(InternetTestForm, KundennummerSechsstellig)
 
 TEST_F(OptionenTest, UpdateserverKommtAusDerEinstellungsdatei)
 {
+    // the start-up read takes the settings file from the data root
+    const QByteArray vorher = qgetenv("VARNIX_DATA_ROOT");
+    qputenv("VARNIX_DATA_ROOT", m_ordner.filePath(QStringLiteral("wurzel")).toLocal8Bit());
+    QDir().mkpath(m_ordner.filePath(QStringLiteral("wurzel/Varnix")));
+    Einstellungsdatei = m_ordner.filePath(QStringLiteral("wurzel/Varnix/Varnix.inf"));
     {
         IniFile ini(Einstellungsdatei);
         ini.writeString(QStringLiteral("Internet"), QStringLiteral("Updateserver"), QStringLiteral("https://update.example.org"));
         ASSERT_TRUE(ini.save());
     }
     EinstellungenLadenAus(m_ordner.path());
+    if (vorher.isNull())
+        qunsetenv("VARNIX_DATA_ROOT");
+    else
+        qputenv("VARNIX_DATA_ROOT", vorher);
     EXPECT_EQ(Updateserver, QStringLiteral("https://update.example.org"));
     ASSERT_TRUE(ok([](TOptionenWerte &) {}));
     EXPECT_EQ(wert("Internet", "Updateserver"), QStringLiteral("https://update.example.org"));

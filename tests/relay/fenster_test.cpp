@@ -142,3 +142,17 @@ TEST_F(RelayTest, VerstecktesHauptfensterEndetOhneFrage)
     EXPECT_EQ(beendet, 1);
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
+
+TEST_F(RelayTest, ProtokollknoepfeZeigenIhreBeschriftungGanz)
+{
+    starten();
+    TFilter filter(kern->protokoll());
+    TProtokoll fenster(*kern, filter);
+    int rechts = 0;
+    for (QToolButton *k : {&fenster.BtnProtokollGo, &fenster.BtnProtokollStop, &fenster.BtnLoeschen, &fenster.BtnSpeichern,
+                           &fenster.BtnLaden, &fenster.BtnExcelExport, &fenster.BtnText, &fenster.BtnSenden, &fenster.BtnFilter}) {
+        EXPECT_GE(k->width(), k->fontMetrics().horizontalAdvance(k->text()) + 6) << k->text().toStdString();
+        EXPECT_GE(k->x(), rechts) << k->text().toStdString() << " overlaps its left neighbour";
+        rechts = k->x() + k->width();
+    }
+}

@@ -6,6 +6,7 @@
 #include "foundation/delphitime.h"
 #include "support/fixed_clock.h"
 #include "data/settings/ordner.h"
+#include "foundation/datenwurzel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,30 @@ private:
     QByteArray m_vorher;
 };
 
-} // namespace
+
+// Sets an environment variable for one test and restores it afterwards.
+class Umgebung {
+public:
+    Umgebung(const char *name, const QString &wert) : m_name(name), m_hatte(qEnvironmentVariableIsSet(name)), m_vorher(qgetenv(name))
+    {
+        if (wert.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, wert.toLocal8Bit());
+    }
+    ~Umgebung()
+    {
+        if (m_hatte)
+            qputenv(m_name, m_vorher);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_hatte;
+    QByteArray m_vorher;
+};
 
 class LadenTest : public EinstellungenTest {
 protected:
@@ -48,53 +72,69 @@ protected:
         m_wurzel = pfad(QStringLiteral("wurzel/lib"));
         ASSERT_TRUE(QDir().mkpath(m_programm));
     }
-    // A settings file in the program folder.
+    // The settings file in the data root's folder.
     void programmdatei(const QByteArray &inhalt)
     {
-        Einstellungsdatei = m_programm + QStringLiteral("/Varnix.inf");
+        QDir().mkpath(m_wurzel + QStringLiteral("/Varnix"));
+        Einstellungsdatei = m_wurzel + QStringLiteral("/Varnix/Varnix.inf");
         dateiSchreiben(inhalt);
     }
     QString m_programm;
     QString m_wurzel;
 };
 
-TEST_F(LadenTest, OhneDateiImDatenordnerGiltDerProgrammordner)
+} // namespace
+
+TEST_F(LadenTest, DieDatenwurzelHaeltEinstellungenUndDatenNieDerProgrammordner)
 {
-    Datenwurzel w(m_wurzel);
-    EXPECT_EQ(GemeinsamerDatenordner(), m_wurzel);
-    OrdnerVariablenSetzen(m_programm);
-    EXPECT_TRUE(QFileInfo(m_wurzel + "/Varnix").isDir());   // created even so
-    EXPECT_EQ(Datenordner, m_programm);
-    EXPECT_EQ(Einstellungsdatei, m_programm + "/Varnix.inf");
-    EXPECT_EQ(DatenDir, m_programm + "/Daten");
-    EXPECT_EQ(ExportDir, m_programm + "/Export");
-    EXPECT_EQ(TempDir, m_programm + "/Temp");
+    Datenwurzel w(m_wurzel + "/");
+    // a settings file in the program folder is not read: that folder may be read-only
+    QFile alt(m_programm + "/Varnix.inf");
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("[Allgemein]\nStellenNummer=9\n");
+    alt.close();
+    EinstellungenLadenAus(m_programm);
+    EXPECT_TRUE(QFileInfo(m_wurzel + "/Varnix").isDir());   // created
+    EXPECT_EQ(Datenordner, m_wurzel + "/Varnix");
+    EXPECT_EQ(Einstellungsdatei, m_wurzel + "/Varnix/Varnix.inf");
+    EXPECT_EQ(DatenDir, m_wurzel + "/Varnix/Daten");
+    EXPECT_EQ(ExportDir, m_wurzel + "/Varnix/Export");
+    EXPECT_EQ(TempDir, m_wurzel + "/Varnix/Temp");
+    EXPECT_EQ(WettkampfdateiOrdner, DatenDir);
+    EXPECT_NE(StellenNummer, 9);
+    // what ships with the program stays in the program folder
     EXPECT_EQ(FormularDir, m_programm + "/Formulare");
     EXPECT_EQ(Hilfeordner, m_programm + "/Hilfe");
     EXPECT_EQ(ClickSound, m_programm + "/Click.wav");
-    EXPECT_EQ(WettkampfdateiOrdner, DatenDir);
     EXPECT_EQ(AktBildordner, m_programm + "/Bitmaps");
-}
 
-TEST_F(LadenTest, DateiImDatenordnerMachtIhnZumDatenordner)
-{
-    Datenwurzel w(m_wurzel + "/");
-    ASSERT_TRUE(QDir().mkpath(m_wurzel + "/Varnix"));
-    QFile f(m_wurzel + "/Varnix/Varnix.inf");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Allgemein]\nStellenNummer=6\n");
-    f.close();
+    programmdatei("[Allgemein]\nStellenNummer=6\n");
     EinstellungenLadenAus(m_programm);
-    EXPECT_EQ(Datenordner, m_wurzel + "/Varnix");
-    EXPECT_EQ(TempDir, m_wurzel + "/Varnix/Temp");
-    EXPECT_EQ(FormularDir, m_programm + "/Formulare");
     EXPECT_EQ(StellenNummer, 6);
 }
 
-TEST_F(LadenTest, OhneUmgebungsvariableGiltVarLib)
+TEST_F(LadenTest, OhneDatenwurzelGeltenDieXdgOrdner)
 {
     Datenwurzel w(QString{});
-    EXPECT_EQ(GemeinsamerDatenordner(), "/var/lib");
+    const QString home = pfad(QStringLiteral("home"));
+    Umgebung h("HOME", home);
+    {
+        Umgebung d("XDG_DATA_HOME", pfad(QStringLiteral("xdg/daten")));
+        Umgebung c("XDG_CONFIG_HOME", pfad(QStringLiteral("xdg/konfig")));
+        OrdnerVariablenSetzen(m_programm);
+        EXPECT_EQ(Datenordner, pfad(QStringLiteral("xdg/daten/Varnix")));
+        EXPECT_EQ(DatenDir, pfad(QStringLiteral("xdg/daten/Varnix/Daten")));
+        EXPECT_EQ(Einstellungsdatei, pfad(QStringLiteral("xdg/konfig/Varnix/Varnix.inf")));
+        EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("xdg/konfig/Varnix"))).isDir());
+    }
+    // unset (or relative, which the XDG rules ignore): below the home folder
+    Umgebung d("XDG_DATA_HOME", QString{});
+    Umgebung c("XDG_CONFIG_HOME", QStringLiteral("relativ/konfig"));
+    OrdnerVariablenSetzen(m_programm);
+    EXPECT_EQ(Datenordner, home + "/.local/share/Varnix");
+    EXPECT_EQ(Einstellungsdatei, home + "/.config/Varnix/Varnix.inf");
+    EXPECT_EQ(VarnixDatenordner(), Datenordner);
+    EXPECT_EQ(VarnixEinstellungsordner(), home + "/.config/Varnix");
 }
 
 TEST_F(LadenTest, SchritteUndHaken)

@@ -55,7 +55,7 @@ TEST_F(AssistentTest, FrischerOrdnerErgibtDatenbankenVorgabenUndEinstellungsdate
     ASSERT_TRUE(QFileInfo(club).isFile());
     ASSERT_TRUE(db().DBClubdaten.Verbunden());
     EXPECT_EQ(spalte(TDbArt::Global, QStringLiteral("SELECT NUMMER || '/' || KURZNAME || '/' || NAME1 FROM CLUB")),
-              QStringList{QStringLiteral("001/Mein Club/Sporthalle Nord")});
+              QStringList{QStringLiteral("001/Kegelfreunde/Sporthalle Nord")});
     EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT BEZEICHNUNG FROM WURFVORW ORDER BY BEZEICHNUNG")),
               (QStringList{QStringLiteral("100 Wurf"), QStringLiteral("120 Wurf"), QStringLiteral("200 Wurf")}));
     EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT WURF1 || '/' || WURFZEIT || '/' || SAETZE FROM WURFVORW WHERE BEZEICHNUNG = '120 Wurf'")),
@@ -71,7 +71,9 @@ TEST_F(AssistentTest, FrischerOrdnerErgibtDatenbankenVorgabenUndEinstellungsdate
     // the settings file
     EXPECT_EQ(ini("Server", "Protokoll"), QStringLiteral("Local"));
     EXPECT_EQ(ini("Server", "Datenbankpfad"), D());
-    EXPECT_EQ(ini("Club", "Club"), QStringLiteral("Mein Club"));
+    // the club is known by the name the wizard asked for
+    EXPECT_EQ(ini("Club", "Club"), QStringLiteral("Kegelfreunde"));
+    EXPECT_EQ(AktClub.Kurzname, QStringLiteral("Kegelfreunde"));
     EXPECT_EQ(ini("Club", "ClubAdressnr"), QStringLiteral("001"));
     EXPECT_EQ(ini("Bahnsteuerung", "PcEinheit"), QStringLiteral("1"));    // no unit chosen
     EXPECT_EQ(ini("Bahnsteuerung", "BahnenAnzahl"), QStringLiteral("4"));
@@ -99,7 +101,7 @@ TEST_F(AssistentTest, FrischerOrdnerErgibtDatenbankenVorgabenUndEinstellungsdate
     const QString tabellen = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
     EXPECT_EQ(isql(global, tabellen), QStringLiteral("7"));
     EXPECT_EQ(isql(club, tabellen), QStringLiteral("40"));
-    EXPECT_EQ(isql(global, QStringLiteral("SELECT NUMMER || '|' || KURZNAME FROM CLUB")), QStringLiteral("001|Mein Club"));
+    EXPECT_EQ(isql(global, QStringLiteral("SELECT NUMMER || '|' || KURZNAME FROM CLUB")), QStringLiteral("001|Kegelfreunde"));
     EXPECT_EQ(isql(club, QStringLiteral("SELECT WERT FROM SETUP WHERE NAME = 'Update'")), QStringLiteral("0304"));
     EXPECT_EQ(isql(club, QStringLiteral("SELECT BEZEICHNUNG FROM WURFVORW ORDER BY BEZEICHNUNG")),
               QStringLiteral("100 Wurf 120 Wurf 200 Wurf"));

@@ -23,7 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -206,7 +207,7 @@ TEST_F(FensterTest, AnmeldedatenNeuAendernLoeschen)
         s.LoginSpeichern({QString::fromLatin1(n), QStringLiteral("Club A"), {}, true}, QStringLiteral("pw"));
     TAnmeldedaten f;
     f.FormActivate();
-    ASSERT_EQ(f.GridView->rowCount(), 3);
+    ASSERT_EQ(f.Modell->rowCount(), 3);
 
     // a name of another letter case is refused; the search button clears it
     f.BtnNeuClick();
@@ -218,10 +219,10 @@ TEST_F(FensterTest, AnmeldedatenNeuAendernLoeschen)
     f.EAnmeldenameButtonClick();
     EXPECT_TRUE(f.EAnmeldename->text().isEmpty());
     f.BtnAbbrechenClick();
-    EXPECT_EQ(f.GridView->rowCount(), 3);
+    EXPECT_EQ(f.Modell->rowCount(), 3);
 
     // a change needs the password again
-    f.GridView->setCurrentCell(1, 0);
+    f.GridView->setCurrentIndex(f.Modell->index(1, 0));
     f.BtnAendernClick();
     f.CClub->setEditText(QStringLiteral("Club B"));
     f.BtnOkClick();
@@ -243,7 +244,7 @@ TEST_F(FensterTest, AnmeldedatenNeuAendernLoeschen)
     for (const TLoginZeile &z : s.ListeLaden())
         namen << z.Name;
     EXPECT_EQ(namen, (QStringList{QStringLiteral("Anna"), QStringLiteral("Carl")}));
-    EXPECT_EQ(f.GridView->rowCount(), 2);
+    EXPECT_EQ(f.Modell->rowCount(), 2);
 }
 
 // ---- password recovery -----------------------------------------------------------------------

@@ -116,7 +116,7 @@ TEST_F(FirebirdServerTest, AssistentAnmeldungUndMannschaftsspielUeberDenServer)
     EXPECT_EQ(ini.readString(QStringLiteral("Server"), QStringLiteral("Server"), QString()), QStringLiteral("127.0.0.1"));
     // The server now takes only the new password.
     EXPECT_EQ(server.Isql(global(), QStringLiteral("SELECT NUMMER || '|' || KURZNAME FROM CLUB"), Adminkennwort),
-              QStringLiteral("001|Mein Club"));
+              QStringLiteral("001|Kegelfreunde"));
     EXPECT_TRUE(server.Isql(global(), QStringLiteral("SELECT COUNT(*) FROM CLUB")).contains(QStringLiteral("password")));
 
     // The next start reads the settings and logs in over the server.
@@ -130,12 +130,12 @@ TEST_F(FirebirdServerTest, AssistentAnmeldungUndMannschaftsspielUeberDenServer)
     ASSERT_TRUE(db->DBClub.Verbunden()) << db->LetzterFehler().toStdString();
     TAnmeldeQuelleDb quelle(*db);
     EXPECT_FALSE(AnmeldungPruefen(quelle, QStringLiteral("Administrator"), QStringLiteral("falsch"),
-                                  QStringLiteral("Mein Club"), DatenbankPasswort));
+                                  QStringLiteral("Kegelfreunde"), DatenbankPasswort));
     dialoge.leeren();
-    EXPECT_EQ(AnmeldungPruefen(quelle, QStringLiteral("Administrator"), Adminkennwort, QStringLiteral("Mein Club"),
+    EXPECT_EQ(AnmeldungPruefen(quelle, QStringLiteral("Administrator"), Adminkennwort, QStringLiteral("Kegelfreunde"),
                                DatenbankPasswort),
               QStringLiteral("Administrator"));
-    const QString nummer = ClubnummerLesen(quelle, QStringLiteral("Mein Club"));
+    const QString nummer = ClubnummerLesen(quelle, QStringLiteral("Kegelfreunde"));
     ASSERT_EQ(nummer, QStringLiteral("001"));
     db->DatenbankVerbinden(nummer);
     ASSERT_TRUE(db->DBClubdaten.Verbunden()) << db->LetzterFehler().toStdString();

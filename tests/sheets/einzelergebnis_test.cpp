@@ -5,7 +5,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -60,21 +61,21 @@ TEST(Einzelergebnis, SaetzeFehlerzaehlerUndWurfbild)
     EXPECT_TRUE(f.GBBahn[4]->isHidden());
     EXPECT_EQ(f.GBBahn[3]->title(), QStringLiteral("Bahn 7"));
     EXPECT_EQ(f.ErgebnisBahn[1]->text(), QStringLiteral("42 Holz"));
-    ASSERT_EQ(f.GridView->rowCount(), 10);
+    ASSERT_EQ(f.Modell->rowCount(), 10);
     // misses at throws 3 and 7: the column counts them, other rows stay empty
-    EXPECT_EQ(f.GridView->item(2, 1)->text(), QStringLiteral("1"));
-    EXPECT_EQ(f.GridView->item(6, 1)->text(), QStringLiteral("2"));
-    EXPECT_TRUE(f.GridView->item(3, 1)->text().isEmpty());
-    EXPECT_EQ(f.GridView->item(0, 0)->text(), QStringLiteral("9"));
+    EXPECT_EQ(f.Modell->item(2, 1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.Modell->item(6, 1)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f.Modell->item(3, 1)->text().isEmpty());
+    EXPECT_EQ(f.Modell->item(0, 0)->text(), QStringLiteral("9"));
 
     f.SBtnFehlerClick();
     EXPECT_EQ(f.ErgebnisBahn[1]->text(), QStringLiteral("2 Fehler"));
-    EXPECT_EQ(f.GridView->item(2, 3)->text(), QStringLiteral("2"));   // highlighted
+    EXPECT_EQ(f.Modell->item(2, 3)->text(), QStringLiteral("2"));   // highlighted
 
-    f.GridView->setCurrentCell(8, 0);
+    f.GridView->setCurrentIndex(f.Modell->index(8, 0));
     f.SBtnWurfbildClick();
     EXPECT_TRUE(f.ImageBahn[1]->isHidden());   // keyed value: no pin picture
-    f.GridView->setCurrentCell(1, 0);
+    f.GridView->setCurrentIndex(f.Modell->index(1, 0));
     f.GridViewCellClick();
     EXPECT_FALSE(f.ImageBahn[1]->isHidden());
     EXPECT_EQ(f.ErgebnisBahn[1]->text(), QStringLiteral("2"));

@@ -44,14 +44,12 @@ protected:
         for (int zeile = 1; zeile <= 20; ++zeile)
             w.Spielerliste[zeile] = zeile;
         AktWettkNr = 1;
-        SpieldatenDatenbankSetzen(&db());
     }
     void TearDown() override
     {
         // A window deleted here skips the close that the program goes through: the dispatch
         // state it leaves (the active kind) must not reach the next test.
         FensterZustandZuruecksetzen();
-        SpieldatenDatenbankSetzen(nullptr);
         AktWettkNr = 0;
         Zuruecksetzen(WettkDaten(1));
         DatenbankTest::TearDown();
@@ -65,7 +63,7 @@ protected:
 
 TEST_F(SpieldatenFensterTest, ZweiMannschaftenEingebenUndSpeichern)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     EXPECT_EQ(KindFenster(faSpieldaten), &f);
     f.EKurzname->setText("Liga1");
     f.EHeim->setText("KSC Heim");
@@ -112,7 +110,7 @@ TEST_F(SpieldatenFensterTest, ZweiMannschaftenEingebenUndSpeichern)
 
 TEST_F(SpieldatenFensterTest, NeuesSpielLeertFensterUndSlot)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.EKurzname->setText("Liga2");
     f.EHeim->setText("A");
     f.EGast->setText("B");
@@ -137,7 +135,7 @@ TEST_F(SpieldatenFensterTest, NeuesSpielLeertFensterUndSlot)
 TEST_F(SpieldatenFensterTest, RegistrierungGibtDieMannschaftsspielBefehleFrei)
 {
     GebauteKindarten() &= ~quint16(faSpieldaten);
-    SpieldatenRegistrieren();
+    SpieldatenRegistrieren(&db());
     EXPECT_TRUE(GebauteKindarten() & faSpieldaten);
     FensterZeigen(faSpieldaten, 1);
     TKindFenster *k = KindFenster(faSpieldaten);
@@ -168,7 +166,7 @@ QSqlRecord spielZeile(TDatenbank &db, const QString &kurzname)
 
 TEST_F(SpieldatenFensterTest, LaufzustandBestimmtMenueUndTexte)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     // Until the first refresh the run commands stay off.
     EXPECT_FALSE(f.MWettkStart->isEnabled());
     EXPECT_FALSE(f.MWettkSchliessen->isEnabled());
@@ -216,7 +214,7 @@ TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
     TFakeWettkaempfe wettkaempfe;
     IBahnWettkaempfe *wettkaempfeVorher = BahnWettkaempfe.Setzen(&wettkaempfe);
     {
-        TSpieldaten f;
+        TSpieldaten f(&db());
         f.EKurzname->setText("Liga1");
         TWettkDef &w = WettkDaten(1);
         w.ErsteBahnPlan = 1;
@@ -246,7 +244,7 @@ TEST_F(SpieldatenFensterTest, StartGehtAnDenLaufUndAbbrechenFordertDasEnde)
 
 TEST_F(SpieldatenFensterTest, SchliessenOhneKurznameBleibtOffen)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.EHeim->setText("A");
     ScriptedDialogs dialoge;
     f.ChildBefehl(cbSpeichernSchliessen, 0);
@@ -258,7 +256,7 @@ TEST_F(SpieldatenFensterTest, SchliessenOhneKurznameBleibtOffen)
 
 TEST_F(SpieldatenFensterTest, ListeUebernehmenUndLoeschenDerSpieler)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.EKurzname->setText("Liga1");
     f.EHeim->setText("KSC");
     eintragen(f, 1, TSpielerFeld::Name, "Heim1");
@@ -306,7 +304,7 @@ TEST_F(SpieldatenFensterTest, ListeUebernehmenUndLoeschenDerSpieler)
 
 TEST_F(SpieldatenFensterTest, LadenMitErgebnissenRechnetDiePunkteNeu)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     TWettkDef &w = WettkDaten(1);
     f.EKurzname->setText("Punkte");
     f.EHeim->setText("KSC");
@@ -373,7 +371,7 @@ TEST_F(SpieldatenFensterTest, LadenMitErgebnissenRechnetDiePunkteNeu)
 TEST_F(SpieldatenFensterTest, WettkampfdateiSpeichernFragtVorDemUeberschreiben)
 {
     QTemporaryDir ordner;
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.EKurzname->setText("Liga1");
     auto &dd = WettkampfDateiDialoge();
     const auto vorher = dd.SpeichernWaehlen;
@@ -431,7 +429,7 @@ TEST_F(SpieldatenFensterTest, WurfvorwahlFuelltDieBahnbereiche)
     {
         TWettkDef &w = WettkDaten(1);
         w.Bahnen = "Bahn 1 und 2";
-        TSpieldaten f;
+        TSpieldaten f(&db());
         ScriptedDialogs dialoge;
         f.CWurf->setCurrentIndex(-1);
         f.CWurf->setCurrentText("120 Wurf");            // the stored range is offered: kept
@@ -460,7 +458,7 @@ TEST_F(SpieldatenFensterTest, WurfvorwahlFuelltDieBahnbereiche)
 
 TEST_F(SpieldatenFensterTest, DrucktextUndSchiedsrichterliste)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.MemoText->setPlainText("Zeile 1\nZeile 2\nZeile 3");
     EXPECT_EQ(f.MemoText->toPlainText(), "Zeile 1\nZeile 2");
     EXPECT_EQ(WettkDaten(1).Text2.text(), "Zeile 2");
@@ -494,7 +492,7 @@ TEST_F(SpieldatenFensterTest, DrucktextUndSchiedsrichterliste)
 
 TEST_F(SpieldatenFensterTest, KurznameVorschlagUndListenfilter)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.EHeim->setText("A");
     f.EGast->setText("B");
     ScriptedDialogs dialoge;
@@ -532,7 +530,7 @@ TEST_F(SpieldatenFensterTest, SpielerinfoGehtAnDieBahnDesSpielers)
         s.Vorname = "Eva";
         s.Name = "Roth";
         s.Bahn = 3;
-        TSpieldaten f;
+        TSpieldaten f(&db());
         f.Mannschaftsseite->ESpielerEnter(2);
         QString titel;
         ModalAusfuehrenSetzen([&](QDialog *d) {
@@ -573,7 +571,7 @@ TEST(Gebdatum, MusterSonstUmgewandeltSonstHeute)
 
 TEST_F(SpieldatenFensterTest, SpielerzeileSetztGebdatumUndAnzeigenamen)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     eintragen(f, 2, TSpielerFeld::Name, "Roth");
     eintragen(f, 2, TSpielerFeld::Vorname, "Eva");
     QLineEdit *geb = f.Mannschaftsseite->Feld(2, TSpielerFeld::Gebdatum);

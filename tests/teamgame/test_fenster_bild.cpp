@@ -82,7 +82,7 @@ TEST(SpieldatenBild, ZweiMannschaftenAufZweiSimuliertenBahnen)
     VorwProbe = QStringLiteral("5 Wurf");
     ASSERT_TRUE(MannschaftsspielNeu());
     TWettkDef &w = *AktWettk();
-    TSpieldaten f;
+    TSpieldaten f(nullptr);
     f.resize(1000, 720);
     f.AnsichtZeigen(1);
     f.EKurzname->setText(QStringLiteral("Liga1"));

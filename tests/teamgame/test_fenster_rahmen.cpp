@@ -71,14 +71,12 @@ protected:
             w().Mannschaftsliste[team] = team;
         AktWettkNr = 1;
         KindRahmenSetzen(&rahmen);
-        SpieldatenDatenbankSetzen(&db());
     }
     void TearDown() override
     {
         KindRahmenSetzen(nullptr);
         FensterZustandZuruecksetzen();
         ModalAusfuehrenSetzen(nullptr);
-        SpieldatenDatenbankSetzen(nullptr);
         AktWettkNr = 0;
         Zuruecksetzen(WettkDaten(1));
         DatenbankTest::TearDown();
@@ -102,7 +100,7 @@ protected:
 TEST_F(FensterRahmenTest, StatusfelderUndSlotBeschriftungenFolgenDemSpiel)
 {
     {
-        TSpieldaten f;
+        TSpieldaten f(&db());
         EXPECT_NE(KopfAnsichten().spiel, nullptr);
         f.EHeim->setText("KSC");
         EXPECT_EQ(rahmen.Zentrale, "KSC - ");   // no short name yet: the title
@@ -137,7 +135,7 @@ TEST_F(FensterRahmenTest, StatusfelderUndSlotBeschriftungenFolgenDemSpiel)
 
 TEST_F(FensterRahmenTest, SpielerzahlBahnwahlUndPunktespiel)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     EXPECT_EQ(f.CSpieler->itemText(0), "4 Spieler");
     f.CSpieler->setCurrentIndex(1);
     EXPECT_EQ(w().SpielerJeMannschaft, 5);
@@ -183,9 +181,9 @@ TEST_F(FensterRahmenTest, SpielerzahlBahnwahlUndPunktespiel)
 
 TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
 {
-    EXPECT_FALSE(TSpieldaten().MImportLigaweb->isVisible());
+    EXPECT_FALSE(TSpieldaten(&db()).MImportLigaweb->isVisible());
     LigawebVerwenden = true;
-    TSpieldaten f;
+    TSpieldaten f(&db());
     LigawebVerwenden = false;
     EXPECT_TRUE(f.MImportLigaweb->isVisible());
     f.ZeileWaehlen(3);
@@ -230,7 +228,7 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
 
 TEST_F(FensterRahmenTest, AlleWurflistenDruckenGehtAnDenDruck)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     {
         ScriptedDialogs dialoge;
         f.MAlleWurflisten->trigger();
@@ -253,7 +251,7 @@ TEST_F(FensterRahmenTest, AlleWurflistenDruckenGehtAnDenDruck)
 
 TEST_F(FensterRahmenTest, ListenfilterUmschaltenSetztDenFilterDerListe)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     QStringList filter;
     TDatenlisteErsatz liste;
     liste.filterSetzen = [&](const QString &text, bool an) {
@@ -272,7 +270,7 @@ TEST_F(FensterRahmenTest, ListenfilterUmschaltenSetztDenFilterDerListe)
 
 TEST_F(FensterRahmenTest, MannschaftsfelderWaehlenDieMannschaftUndDieListeLaedtSie)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.show();
     f.EHeim->setText("KSC");
     f.EHeimMannschaftsf->setText("Otto");
@@ -361,7 +359,7 @@ TEST_F(FensterRahmenTest, BeschriftungenHinweiseUndMenuesUebersetzt)
     UiUmgebung().International = true;
     UiUmgebung().Sprache = QStringLiteral("English");
     {
-        TSpieldaten f;
+        TSpieldaten f(&db());
         QStringList beschriftungen;
         for (const QLabel *l : f.findChildren<QLabel *>())
             beschriftungen << l->text();
@@ -407,7 +405,7 @@ TEST_F(FensterRahmenTest, SpielerzeilenImHauptfensterFuerFensterUndEngine)
     QStringList &daten = formular.daten;
 
     AktivesFenster = faSpieldaten;
-    TSpieldaten f;
+    TSpieldaten f(&db());
     f.EKurzname->setText("Liga1");
     f.AnsichtZeigen(2);
     ASSERT_EQ(f.PScroll()->parentWidget(), &rahmen.Bereich);
@@ -488,7 +486,7 @@ bool aktivZeigen(TSpieldaten &f, QWidget &bereich, int seite)
 
 TEST_F(FensterRahmenTest, BearbeitenMenueWirktAufDasFeldMitDemFokus)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     // Header fields, team fields and the print text show the window's edit menu.
     for (QWidget *feld : std::initializer_list<QWidget *>{f.EKurzname, f.EHeim, f.ESchiedsrName, f.CKlasse->lineEdit(),
                                                          f.EGastMannschBez, f.EHeimMannschaftsf, f.MemoText})
@@ -549,7 +547,7 @@ TEST_F(FensterRahmenTest, BearbeitenMenueWirktAufDasFeldMitDemFokus)
 
 TEST_F(FensterRahmenTest, MausradRolltDieSeiteNurBisUnterDenSplitter)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     if (!aktivZeigen(f, rahmen.Bereich, 1))
         GTEST_SKIP() << "no active window on this platform";
     QScrollBar *leiste = f.ScrollSpiel->verticalScrollBar();
@@ -578,7 +576,7 @@ TEST_F(FensterRahmenTest, MausradRolltDieSeiteNurBisUnterDenSplitter)
 
 TEST_F(FensterRahmenTest, MauseintrittGibtDerSeiteEinmalDenFokusUndDemMenueDieMannschaft)
 {
-    TSpieldaten f;
+    TSpieldaten f(&db());
     const auto eintreten = [](QWidget *w) {
         QEnterEvent e(QPointF(5, 5), QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(w, &e);

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(SpieldatenAuswahlTest, AuswahllistenFuellenUndWaehlen)
 {
-    TSpieldaten f;
+    TSpieldaten f(nullptr);
     ASSERT_EQ(f.CGruppe->count(), 2);
     EXPECT_EQ(f.CGruppe->itemText(1), "B-Jugend");
     EXPECT_EQ(f.CProbe->itemText(0), "5 Wurf");
@@ -90,7 +90,7 @@ TEST_F(SpieldatenAuswahlTest, AuswahllistenFuellenUndWaehlen)
 TEST_F(SpieldatenAuswahlTest, BahnbereichWaehltDenBahnwechselplan)
 {
     w().Saetze = 1;
-    TSpieldaten f;
+    TSpieldaten f(nullptr);
     f.CSpieler->setCurrentIndex(0);
     f.CBahnen->addItems({"Bahn 1 bis 4", "Bahn 3 und 4"});
     f.CBahnen->setCurrentIndex(1);
@@ -108,7 +108,7 @@ TEST_F(SpieldatenAuswahlTest, BahnbereichWaehltDenBahnwechselplan)
 
 TEST_F(SpieldatenAuswahlTest, SpielerkarteNurMitKartenleser)
 {
-    TSpieldaten f;
+    TSpieldaten f(nullptr);
     for (int leser : {0, 1}) {
         Chipkarte = leser;
         f.StatusAktualisieren();
@@ -119,7 +119,7 @@ TEST_F(SpieldatenAuswahlTest, SpielerkarteNurMitKartenleser)
 
 TEST_F(SpieldatenAuswahlTest, ZeileAusDerListeAufDenKurznamen)
 {
-    TSpieldaten f;
+    TSpieldaten f(nullptr);
     int uebernommen = 0;
     TDatenlisteErsatz liste;
     liste.tabelle = [&] {

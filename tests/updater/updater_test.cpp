@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -240,4 +241,56 @@ TEST_F(UpdaterTest, FensterZeigtListeUndEndet)
     EXPECT_FALSE(fenster.BtnInstallieren.isEnabled());
     EXPECT_EQ(beendet, 1);
     EXPECT_EQ(eingetragen(), QStringLiteral("1.0.0"));
+}
+
+TEST_F(UpdaterTest, JederFehlschlagNenntSeinenGrund)
+{
+    struct Fall {
+        const char *liste;          // nullptr: no Update.inf
+        bool imRegister;
+        std::vector<std::pair<int, QString>> antworten;
+        QString ende, grund;
+    };
+    const QString nicht = QString::fromUtf8(TextNichtInstalliert);
+    const Fall faelle[] = {
+        {nullptr, true, {}, nicht, QStringLiteral("Keine Update.inf im Ordner %1 !").arg(start)},
+        {"Version=1.0.0\r\n", true, {}, nicht, QStringLiteral("In Update.inf fehlt der Eintrag Programm !")},
+        {"Programm=Varnix\r\nProgrammName=Varnix\r\nVersion=1.0.0\r\n", false, {{mrAbbrechen, QString()}}, nicht,
+         QStringLiteral("Kein Programmordner angegeben.")},
+        {"Programm=Varnix\r\nProgrammName=Varnix\r\nVersion=1.0.0\r\n", false, {{mrOk, start}}, nicht,
+         start + QStringLiteral("/Varnix nicht gefunden !")},
+        {"Programm=Varnix\r\nProgrammName=Varnix\r\nVersion=0.5.0\r\n", true, {{mrNein, QString()}},
+         QString::fromUtf8(TextKeineInstallation), QStringLiteral("Installiert ist bereits Version 1.0.0.")},
+    };
+    for (const Fall &f : faelle) {
+        QFile::remove(start + QStringLiteral("/Update.inf"));
+        QFile::remove(registerPfad);
+        if (f.liste)
+            liste(f.liste);
+        if (f.imRegister)
+            registerSetzen(QStringLiteral("SOFTWARE\\Kordanek\\Varnix"), installiert, QStringLiteral("1.0.0"));
+        ScriptedDialogs dialoge;
+        for (const auto &[ergebnis, text] : f.antworten)
+            dialoge.antworten(ergebnis, text);
+        TInstallation inst(start, registerPfad);
+        TMain fenster(inst);
+        fenster.FormCreate();
+        if (!f.liste)
+            EXPECT_EQ(fenster.LVersion.text(), f.grund);   // said before anything is tried
+        fenster.BtnInstallierenClick();
+        ASSERT_GE(dialoge.anzahl(DialogAnfrage::Hinweis), 1) << f.grund.toStdString();
+        EXPECT_EQ(dialoge.letzte().zeile1, f.ende) << f.grund.toStdString();
+        EXPECT_EQ(dialoge.letzte().zeile2, f.grund);
+    }
+}
+
+TEST(Updateregister, LiegtImDatenordnerNichtInEtc)
+{
+    const QByteArray vorher = qgetenv("VARNIX_DATA_ROOT");
+    qputenv("VARNIX_DATA_ROOT", "/srv/varnix/");
+    EXPECT_EQ(StandardRegisterPfad(), QStringLiteral("/srv/varnix/Varnix/Register.inf"));
+    if (vorher.isNull())
+        qunsetenv("VARNIX_DATA_ROOT");
+    else
+        qputenv("VARNIX_DATA_ROOT", vorher);
 }

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Bahnvorwahlfenster, NeuAendernUndAbgelehnteEingaben)
 {
-    f.Neu();
+    f.NeuClick();
     eingeben("3", "3");
     EXPECT_FALSE(f.EditorOk());
     eingeben("4", "2");
@@ -45,44 +45,44 @@ TEST_F(Bahnvorwahlfenster, NeuAendernUndAbgelehnteEingaben)
     EXPECT_TRUE(f.EditorOk());
     EXPECT_EQ(f.Eintraege(), (QStringList{"Bahn 1 bis 4", "Bahn 5 und 6", "Bahn 1 und 2"}));
 
-    f.GridView->setCurrentIndex(f.GridView->model()->index(0, 0));
-    f.Aendern();
+    f.Liste->setCurrentIndex(f.Liste->model()->index(0, 0));
+    f.AendernClick();
     EXPECT_EQ(f.EVon->text(), QStringLiteral("1"));
     EXPECT_EQ(f.EBis->text(), QStringLiteral("4"));
     eingeben("1", "8");
     EXPECT_TRUE(f.EditorOk());
     EXPECT_EQ(f.Eintraege().first(), QStringLiteral("Bahn 1 bis 8"));
 
-    f.Neu();
-    f.EditorAbbrechen();
+    f.NeuClick();
+    f.AbbrechenClick();
     EXPECT_EQ(f.Eintraege().size(), 3) << "a cancelled new row goes again";
 }
 
 TEST_F(Bahnvorwahlfenster, EinfuegenAbbrechenAendertNichts)
 {
-    f.GridView->setCurrentIndex(f.GridView->model()->index(0, 0));
-    f.Kopieren();
-    f.GridView->clearSelection();
-    f.Einfuegen();
+    f.Liste->setCurrentIndex(f.Liste->model()->index(0, 0));
+    f.KopierenClick();
+    f.Liste->clearSelection();
+    f.EinfuegenClick();
     EXPECT_EQ(f.EVon->text(), QStringLiteral("1"));
     EXPECT_EQ(f.EBis->text(), QStringLiteral("4"));
-    f.EditorAbbrechen();
+    f.AbbrechenClick();
     EXPECT_EQ(f.Eintraege(), (QStringList{"Bahn 1 bis 4", "Bahn 5 und 6"}));
 }
 
 TEST_F(Bahnvorwahlfenster, SchliessenNachLoeschenDesAktuellen)
 {
-    f.GridView->selectAll();
+    f.Liste->selectAll();
     dialoge.antworten(6).antworten(7);
-    f.Loeschen();
+    f.LoeschenClick();
     EXPECT_EQ(dialoge.anfragen().front().zeile1, QStringLiteral("Datensatz Bahn 5 und 6 wirklich löschen ?"));
-    f.Schliessen();
+    f.SchliessenClick();
     EXPECT_EQ(combo.count(), 1);
     EXPECT_EQ(combo.currentIndex(), -1);
 
     f.Binden(&combo);
-    f.GridView->setCurrentIndex(f.GridView->model()->index(0, 0));
-    f.Uebernehmen();
+    f.Liste->setCurrentIndex(f.Liste->model()->index(0, 0));
+    f.UebernehmenClick();
     EXPECT_EQ(combo.currentText(), QStringLiteral("Bahn 1 bis 4"));
 }
 

@@ -6,7 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -62,12 +62,12 @@ TEST_F(Infoblockfenster, OkUebernimmtZeilenUndNamen)
     WettkDaten(1).Infozeilen[2] = QStringLiteral("alt");
     TInfoblock f(db(), 1);
     f.Aktivieren();
-    EXPECT_EQ(f.Grid->item(1, 2)->text(), QStringLiteral("alt"));
-    EXPECT_FALSE(f.Grid->item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(f.Modell->item(1, 2)->text(), QStringLiteral("alt"));
+    EXPECT_FALSE(f.Modell->item(0, 0)->flags() & Qt::ItemIsEditable);
     f.NamenAendern->trigger();
-    EXPECT_TRUE(f.Grid->item(0, 0)->flags() & Qt::ItemIsEditable);
-    f.Grid->item(0, 0)->setText(QStringLiteral("Halle"));
-    f.Grid->item(1, 2)->setText(QStringLiteral("neu"));
+    EXPECT_TRUE(f.Modell->item(0, 0)->flags() & Qt::ItemIsEditable);
+    f.Modell->item(0, 0)->setText(QStringLiteral("Halle"));
+    f.Modell->item(1, 2)->setText(QStringLiteral("neu"));
     f.accept();
     EXPECT_EQ(WettkDaten(1).Infozeilen[2], QStringLiteral("neu"));
     EXPECT_EQ(WettkDaten(1).Geaendert, 1);

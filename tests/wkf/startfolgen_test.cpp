@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ TEST(Spielerfolge, RotationstexteAusDemRaster)
     TSpielerfolge f;
     TRotationstexte leer;
     f.Aktivieren(1, 8, leer);
-    EXPECT_EQ(f.GridBahnbelegung->columnCount(), 9) << "eight lane columns";
-    EXPECT_EQ(f.GridBahnbelegung->rowCount(), 24);
+    EXPECT_EQ(f.Modell->columnCount(), 9) << "eight lane columns";
+    EXPECT_EQ(f.Modell->rowCount(), 24);
     f.CSpieler->setCurrentIndex(0);                 // Heimspieler 1
     f.SpielerSetzen(0, 1);
     f.CSpieler->setCurrentIndex(11);                // Gastspieler 2
@@ -24,7 +24,7 @@ TEST(Spielerfolge, RotationstexteAusDemRaster)
     f.CSpieler->setCurrentIndex(9);                 // Heimspieler 10
     f.SpielerSetzen(23, 7);                         // seventh lane: not stored
     f.SpielerSetzen(5, 0);                          // the round column keeps its number
-    EXPECT_EQ(f.GridBahnbelegung->item(5, 0)->text(), QStringLiteral("6"));
+    EXPECT_EQ(f.Modell->item(5, 0)->text(), QStringLiteral("6"));
     const TRotationstexte t = f.SpielerfolgeBilden();
     EXPECT_TRUE(t[1].startsWith(QStringLiteral("1,0,")));
     EXPECT_TRUE(t[2].startsWith(QStringLiteral("12,0,")));
@@ -36,14 +36,14 @@ TEST(Spielerfolge, RotationstexteAusDemRaster)
 
     TSpielerfolge g;
     g.Aktivieren(1, 8, t);
-    EXPECT_EQ(g.GridBahnbelegung->item(0, 2)->text(), QStringLiteral("Gastspieler 2"));
+    EXPECT_EQ(g.Modell->item(0, 2)->text(), QStringLiteral("Gastspieler 2"));
     EXPECT_EQ(g.SpielerfolgeBilden(), t);
     g.AlleLoeschen();
     EXPECT_EQ(g.SpielerfolgeBilden()[1], t[6]);
 
     TSpielerfolge h;
     h.Aktivieren(4, 4, t);
-    EXPECT_EQ(h.GridBahnbelegung->rowCount(), 0);
+    EXPECT_EQ(h.Modell->rowCount(), 0);
     EXPECT_EQ(h.SpielerfolgeBilden()[1], t[6]) << "no range: six texts of zeros";
 }
 

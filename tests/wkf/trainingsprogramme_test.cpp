@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,10 +54,10 @@ TEST_F(Trainingsprogramme, FensterZeilenSerienUndSpeichern)
     f.CTrainingsname->setEditText(QStringLiteral("Abräumen"));
     f.EWurf->setText(QStringLiteral("5"));
     f.WurfanzahlGeaendert();
-    ASSERT_EQ(f.GridView->rowCount(), 5);
+    ASSERT_EQ(f.Modell->rowCount(), 5);
     f.EWurf->setText(QStringLiteral("3"));
     f.WurfanzahlGeaendert();
-    EXPECT_EQ(f.GridView->rowCount(), 3);
+    EXPECT_EQ(f.Modell->rowCount(), 3);
     f.EWurf->setText(QStringLiteral("5"));
     f.WurfanzahlGeaendert();
     EXPECT_EQ(f.Zeilen().value(4), TTrainingswurf{});
@@ -96,12 +96,12 @@ TEST_F(Trainingsprogramme, FensterZeilenSerienUndSpeichern)
     ProgrammSpeichern(db(), QStringLiteral("Zweites"), 5, {volle});
     f.Aktivieren();
     f.CTrainingsname->setCurrentIndex(f.CTrainingsname->findText(QStringLiteral("Zweites")));
-    EXPECT_EQ(f.GridView->rowCount(), 1);
+    EXPECT_EQ(f.Modell->rowCount(), 1);
     dialoge.antworten(6);
     f.Loeschen();
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Trainingsart Zweites löschen ?"));
     EXPECT_EQ(f.CTrainingsname->currentText(), QStringLiteral("Abräumen")) << "the first remaining name";
-    EXPECT_EQ(f.GridView->rowCount(), 5);
+    EXPECT_EQ(f.Modell->rowCount(), 5);
 
     QComboBox combo;
     QLineEdit feld;

@@ -82,7 +82,7 @@ protected:
     }
     int zeileVon(const QString &name)
     {
-        for (int r = 0; r < f->GridView->model()->rowCount(); ++r)
+        for (int r = 0; r < f->Liste->model()->rowCount(); ++r)
             if (f->Zeile(r)[ColBezeichnung] == name)
                 return r;
         return -1;
@@ -98,19 +98,19 @@ protected:
 TEST_F(Wurfvorwahlfenster, NeuSpeichertUndDoppelterNameWirdAbgelehnt)
 {
     f->Binden(nullptr, nullptr);
-    EXPECT_EQ(f->GridView->model()->rowCount(), 2);
+    EXPECT_EQ(f->Liste->model()->rowCount(), 2);
     EXPECT_EQ(f->Zeile(0)[ColBezeichnung], QStringLiteral("120 Wurf")) << "ascending by name";
     EXPECT_TRUE(f->BtnUebernehmen->isHidden());
 
-    f->Neu();
+    f->NeuClick();
     f->EBezeichnung->setText(QStringLiteral("200 Wurf"));
     EXPECT_FALSE(f->EditorOk());
     EXPECT_EQ(f->EBezeichnung->selectedText(), QStringLiteral("200 Wurf"));
     EXPECT_TRUE(dialoge.anfragen().empty()) << "refused without a message";
-    f->EditorAbbrechen();
-    EXPECT_EQ(f->GridView->model()->rowCount(), 2) << "the blank row goes again";
+    f->AbbrechenClick();
+    EXPECT_EQ(f->Liste->model()->rowCount(), 2) << "the blank row goes again";
 
-    f->Neu();
+    f->NeuClick();
     f->EBezeichnung->setText(QString());
     EXPECT_FALSE(f->EditorOk());
     f->EBezeichnung->setText(QStringLiteral("Kranz 60"));
@@ -143,8 +143,8 @@ TEST_F(Wurfvorwahlfenster, NeuSpeichertUndDoppelterNameWirdAbgelehnt)
 TEST_F(Wurfvorwahlfenster, AendernBehaeltNamenUndSchreibtBahnliste)
 {
     f->Binden(nullptr, nullptr);
-    f->GridView->setCurrentIndex(f->GridView->model()->index(zeileVon(QStringLiteral("200 Wurf")), 0));
-    f->Aendern();
+    f->Liste->setCurrentIndex(f->Liste->model()->index(zeileVon(QStringLiteral("200 Wurf")), 0));
+    f->AendernClick();
     EXPECT_FALSE(f->EBezeichnung->isEnabled());
     EXPECT_EQ(f->CBahnen->count(), 2);
     EXPECT_EQ(f->CBahnen->currentText(), QStringLiteral("Bahn 1 bis 4"));
@@ -154,7 +154,7 @@ TEST_F(Wurfvorwahlfenster, AendernBehaeltNamenUndSchreibtBahnliste)
     EXPECT_TRUE(f->EditorOk());
     EXPECT_EQ(bahnen("200 Wurf"), QStringList{QStringLiteral("Bahn 1 und 2")});
     EXPECT_EQ(BahnwahlLesen(QStringLiteral("200 Wurf")), QStringLiteral("Bahn 1 und 2"));
-    EXPECT_EQ(f->GridView->model()->rowCount(), 2);
+    EXPECT_EQ(f->Liste->model()->rowCount(), 2);
 }
 
 TEST_F(Wurfvorwahlfenster, ClassicZeigtAndereWurfartenAberSpeichertSieNicht)
@@ -163,22 +163,22 @@ TEST_F(Wurfvorwahlfenster, ClassicZeigtAndereWurfartenAberSpeichertSieNicht)
     Sektion = QStringLiteral("Classic");
     f->Binden(nullptr, nullptr);
     EXPECT_FALSE(f->CWurfwahl1->isEnabled());
-    f->GridView->setCurrentIndex(f->GridView->model()->index(zeileVon(QStringLiteral("Gasse")), 0));
-    f->Aendern();
+    f->Liste->setCurrentIndex(f->Liste->model()->index(zeileVon(QStringLiteral("Gasse")), 0));
+    f->AendernClick();
     EXPECT_EQ(f->CWurfwahl2->currentText(), QStringLiteral("Abr. linke Gasse"));
     EXPECT_FALSE(f->EditorOk());
-    EXPECT_TRUE(f->EditorOffen());
+    EXPECT_TRUE(f->PanelOffen());
 }
 
 TEST_F(Wurfvorwahlfenster, AusschneidenUndEinfuegenVerliertDieBahnliste)
 {
     f->Binden(nullptr, nullptr);
-    f->GridView->setCurrentIndex(f->GridView->model()->index(zeileVon(QStringLiteral("200 Wurf")), 0));
-    f->Ausschneiden();
+    f->Liste->setCurrentIndex(f->Liste->model()->index(zeileVon(QStringLiteral("200 Wurf")), 0));
+    f->AusschneidenClick();
     EXPECT_FALSE(WurfvorwahlVorhanden(QStringLiteral("200 Wurf")));
     EXPECT_TRUE(bahnen("200 Wurf").isEmpty());
-    f->GridView->clearSelection();
-    f->Einfuegen();
+    f->Liste->clearSelection();
+    f->EinfuegenClick();
     EXPECT_EQ(f->EBezeichnung->text(), QStringLiteral("200 Wurf"));
     EXPECT_EQ(f->CBahnen->count(), 0);
     EXPECT_TRUE(f->EditorOk());
@@ -194,20 +194,20 @@ TEST_F(Wurfvorwahlfenster, AusschneidenUndEinfuegenVerliertDieBahnliste)
 TEST_F(Wurfvorwahlfenster, LoeschenFragtJeZeile)
 {
     f->Binden(nullptr, nullptr);
-    f->GridView->selectAll();
-    f->MenueZustand();
-    const QList<QAction *> menue = f->PopupBearbeiten->actions();
+    f->Liste->selectAll();
+    f->PopupListePopup();
+    const QList<QAction *> menue = f->PopupListe->actions();
     ASSERT_EQ(menue.size(), 8);
     EXPECT_TRUE(menue[5]->isEnabled()) << "Alles löschen with two rows selected";
     EXPECT_FALSE(menue[3]->isEnabled()) << "Einfügen without a cut or copy";
     dialoge.antworten(7).antworten(6);
-    f->Loeschen();
+    f->LoeschenClick();
     ASSERT_EQ(dialoge.anfragen().size(), 2u);
     EXPECT_EQ(dialoge.anfragen()[0].zeile1, QStringLiteral("Wurfvorwahl 200 Wurf wirklich löschen ?"));
     EXPECT_TRUE(WurfvorwahlVorhanden(QStringLiteral("200 Wurf")));
     EXPECT_FALSE(WurfvorwahlVorhanden(QStringLiteral("120 Wurf")));
     EXPECT_TRUE(bahnen("120 Wurf").isEmpty());
-    EXPECT_EQ(f->GridView->model()->rowCount(), 1);
+    EXPECT_EQ(f->Liste->model()->rowCount(), 1);
 }
 
 TEST_F(Wurfvorwahlfenster, ImportOhneHinzufuegenBehaeltBahnlisten)
@@ -226,7 +226,7 @@ TEST_F(Wurfvorwahlfenster, ImportOhneHinzufuegenBehaeltBahnlisten)
                     {"", "0", "10", "", ""}};
         return true;
     });
-    f->Importieren();
+    f->ImportierenClick();
     ASSERT_EQ(angeboten.size(), 19);
     EXPECT_EQ(angeboten.first(), QStringLiteral("undefiniert"));
     EXPECT_FALSE(WurfvorwahlVorhanden(QStringLiteral("120 Wurf")));
@@ -240,7 +240,7 @@ TEST_F(Wurfvorwahlfenster, ImportOhneHinzufuegenBehaeltBahnlisten)
     ASSERT_TRUE(WurfvorwahlLaden(w, QStringLiteral("200 Wurf")));
     EXPECT_EQ(w.Wurf1, 50);
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1) << "the row without a name is refused";
-    EXPECT_EQ(f->GridView->model()->rowCount(), 2);
+    EXPECT_EQ(f->Liste->model()->rowCount(), 2);
 }
 
 TEST_F(Wurfvorwahlfenster, UebernehmenInLadefolgeUndSchliessen)
@@ -250,15 +250,15 @@ TEST_F(Wurfvorwahlfenster, UebernehmenInLadefolgeUndSchliessen)
     QLineEdit edit;
     f->Binden(&combo, &edit);
     EXPECT_FALSE(f->BtnUebernehmen->isHidden());
-    f->SpalteSortieren(0);   // descending
+    f->KopfKlick(0);   // descending
     EXPECT_EQ(f->Zeile(0)[ColBezeichnung], QStringLiteral("200 Wurf"));
     EXPECT_TRUE(f->Status->currentMessage().contains(QStringLiteral("absteigend sortiert nach Bezeichnung")));
-    f->SpalteSortieren(0);
+    f->KopfKlick(0);
     EXPECT_TRUE(f->Status->currentMessage().contains(QStringLiteral("unsortiert")));
-    f->SpalteSortieren(0);
-    f->SpalteSortieren(0);
-    f->GridView->setCurrentIndex(f->GridView->model()->index(0, 0));
-    f->Uebernehmen();
+    f->KopfKlick(0);
+    f->KopfKlick(0);
+    f->Liste->setCurrentIndex(f->Liste->model()->index(0, 0));
+    f->UebernehmenClick();
     EXPECT_EQ(edit.text(), QStringLiteral("200 Wurf"));
     EXPECT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.itemText(0), QStringLiteral("120 Wurf")) << "load order, not display order";
@@ -267,12 +267,36 @@ TEST_F(Wurfvorwahlfenster, UebernehmenInLadefolgeUndSchliessen)
     combo.setCurrentIndex(0);
     f->Binden(&combo, nullptr);
     dialoge.antworten(6);
-    f->GridView->selectionModel()->select(f->GridView->model()->index(zeileVon(QStringLiteral("120 Wurf")), 0),
+    f->Liste->selectionModel()->select(f->Liste->model()->index(zeileVon(QStringLiteral("120 Wurf")), 0),
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    f->Loeschen();
-    f->Schliessen();
+    f->LoeschenClick();
+    f->SchliessenClick();
     EXPECT_EQ(combo.count(), 1);
     EXPECT_EQ(combo.currentIndex(), -1) << "the name shown before is gone";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Wurfvorwahlfenster, ImportBehaeltDieSortierung)
+{
+    f->Binden(nullptr, nullptr);
+    f->KopfKlick(0);   // descending
+    TDatenImportErsatz importErsatz([](const QStringList &, TImportErgebnis &e) {
+        e.Hinzufuegen = true;
+        e.Von = 1;
+        e.Bis = 1;
+        e.Spalten = {QStringLiteral("Bezeichnung"), QStringLiteral("Wurf 1")};
+        e.Zeilen = {{"150 Wurf", "50"}};
+        return true;
+    });
+    f->ImportierenClick();
+    ASSERT_EQ(f->Liste->model()->rowCount(), 3);
+    EXPECT_EQ(f->Zeile(0)[ColBezeichnung], QStringLiteral("200 Wurf"));
+    EXPECT_EQ(f->Zeile(1)[ColBezeichnung], QStringLiteral("150 Wurf"));
+    EXPECT_EQ(f->Zeile(2)[ColBezeichnung], QStringLiteral("120 Wurf"));
+    EXPECT_TRUE(f->Status->currentMessage().contains(QStringLiteral("absteigend sortiert nach Bezeichnung")));
 }
 
 } // namespace
