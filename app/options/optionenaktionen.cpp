@@ -7,11 +7,14 @@
 #include "data/db/datenbank.h"
 #include "app/ports.h"
 #include "app/options/optionenwerte.h"
+#include "app/options/optionscommit.h"
+#include "data/settings/canraten.h"
 #include "app/options/smtpversand.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
 #include "app/setup/assistentlogik.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -354,4 +357,84 @@ bool TestnachrichtSenden(const TOptionenWerte &w, const QString &caDatei, QStrin
     n.HtmlText = QStringLiteral("Test");
     n.CaDatei = caDatei;
     return SmtpSenden(n, fehler);
+}
+
+void TabellenVerbinden(TDatenbank &db)
+{
+    for (TVerbindung *v : {&db.DBClub, &db.DBClubdaten})
+        if (!v->Verbunden()) {
+            try {
+                v->Verbinden(db.Einstellungen().Benutzer, db.Einstellungen().Kennwort);
+            } catch (const std::exception &) {
+                // not connected: its lists stay without state
+            }
+        }
+}
+
+void KonsoleStarten(const QString &programm)
+{
+    const QString p = programm.trimmed();
+    if (!p.isEmpty() && !QProcess::startDetached(p, {}, QFileInfo(p).absolutePath()))
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Programm konnte nicht gestartet werden:")), p);
+}
+
+QStringList SpaltenResetSchluessel(const QString &auswahl)
+{
+    struct R {
+        const char *text, *prefix;
+        int bis;
+    };
+    static const R tabelle[] = {{"Startertafel", "StarterSp", 13}, {"Ergebnistafel", "ErgebnisSp", 13},
+                                {"Mannschaftsergebnis", "MannschaftsergSp", 7}, {"Termine", "TerminSp", 8},
+                                {"Spielplan", "SpielplanSp", 5}};
+    for (const R &r : tabelle)
+        if (auswahl == QLatin1String(r.text)) {
+            QStringList l;
+            for (int i = 0; i <= r.bis; ++i)
+                l << QString::fromLatin1(r.prefix) + QString::number(i);
+            return l;
+        }
+    return {};
+}
+
+void SpaltenZuruecksetzen(const QString &auswahl)
+{
+    const QStringList schluessel = SpaltenResetSchluessel(auswahl);
+    if (schluessel.isEmpty())
+        return;
+    IniFile ini(Einstellungsdatei);
+    for (const QString &k : schluessel)
+        ini.deleteKey(QStringLiteral("Anpassen"), k);
+    if (!ini.save())
+        HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), Einstellungsdatei);
+}
+
+void CanKarteSuchen(int karte, int takt, IOptionenDienste &d)
+{
+    if (CanZustand.BTR0 == 0 && CanZustand.BTR1 == 0)
+        CanRateTiming(takt, CanZustand.BTR0, CanZustand.BTR1);
+    CanZustand.AdapterInBetrieb = karte;
+    if (karte == 0) {
+        d.CanAktivSetzen(false);
+        return;
+    }
+    const int vorher = CanZustand.CanBusKarte;
+    CanZustand.CanBusKarte = karte;
+    d.CanAdapterStarten();
+    CanZustand.CanBusKarte = vorher;
+}
+
+bool ZeitVomServerHolen(const QString &host, const QString &port)
+{
+    bool ok = false;
+    const int nummer = port.trimmed().toInt(&ok);
+    if (!ok) {
+        HinweisZeigen(QStringLiteral("Der Port des Timeservers muss eine Zahl von 0 bis 65535 sein !"));
+        return false;
+    }
+    TimeHost = host;
+    TimePort = nummer;
+    ZeitAbgleichen(TimeHost, TimePort);
+    ZeitUpdateValue = static_cast<double>(QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(QDateTime::currentDateTime())) / 86400000.0;
+    return true;
 }

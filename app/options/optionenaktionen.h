@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class IOptionenDienste;
 class TDatenbank;
 struct TOptionenWerte;
 enum class TDbArt;
@@ -45,6 +46,9 @@ enum class TGruppenStatus { Fehlt, Teilweise, Vollstaendig, NichtVerbunden };
 TGruppenStatus GruppenStatus(TDatenbank &db, const TTabellengruppe &g);
 QString GruppenStatusText(TGruppenStatus s);
 
+// Connects the club and club-data databases that are not connected yet; one that refuses stays
+// without state.
+void TabellenVerbinden(TDatenbank &db);
 // Creates the missing tables of the chosen groups; returns the number created.
 int TabellenErstellen(TDatenbank &db, const QList<int> &gruppen);
 // Offers every existing own table of the chosen groups for dropping, one question per table;
@@ -55,6 +59,19 @@ bool WurflisteLeerenFragen(TDatenbank &db);
 
 // "Erstellen" of the server page; false when nothing was created or it failed (reported).
 bool DatenbankErstellen(TDatenbank &db, const QString &protokoll, const QString &server, const QString &ordner);
+// Starts the configured database console itself, no shell in between; a failure is reported.
+void KonsoleStarten(const QString &programm);
+
+// ---- column layouts
+// The column-layout keys of section Anpassen that a reset choice deletes.
+QStringList SpaltenResetSchluessel(const QString &auswahl);
+// Deletes them from the settings file; a file that cannot be saved is reported.
+void SpaltenZuruecksetzen(const QString &auswahl);
+
+// ---- lane bus
+// "Suchen": opens adapter kind `karte` (0 switches the bus off) with the timing of rate `takt`
+// unless a pair is set; the configured kind stays.
+void CanKarteSuchen(int karte, int takt, IOptionenDienste &dienste);
 
 // ---- PC clock
 // Runs a system command and returns its exit code; the error text goes to `fehler`.
@@ -65,6 +82,9 @@ void ZeitBefehlSetzen(TBefehlAusfuehren befehl);   // empty: QProcess
 bool SystemzeitSetzen(const QDateTime &zeit);
 // Reads the time of a TIME server (RFC 868) and sets the PC clock; true when set.
 bool ZeitAbgleichen(const QString &host, int port);
+// "Zeit aktualisieren": host and port become the time server settings, the clock is set from it
+// and the update time noted. A port that is no number is reported; false then.
+bool ZeitVomServerHolen(const QString &host, const QString &port);
 // Seconds since 1900 of the TIME protocol as local time.
 QDateTime ZeitprotokollNachDatum(quint32 sekunden);
 

@@ -11,6 +11,21 @@
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
 
+#include "app/options/seiten/allgemein.h"
+#include "app/options/seiten/ansicht.h"
+#include "app/options/seiten/bahnsteuerung.h"
+#include "app/options/seiten/bahnverbindung.h"
+#include "app/options/seiten/email.h"
+#include "app/options/seiten/ergebnisdrucker.h"
+#include "app/options/seiten/formulare.h"
+#include "app/options/seiten/internet.h"
+#include "app/options/seiten/programme.h"
+#include "app/options/seiten/server.h"
+#include "app/options/seiten/system.h"
+#include "app/options/seiten/telefon.h"
+#include "app/options/seiten/vorwahl.h"
+#include "app/options/seiten/zeit.h"
+
 #include <QDir>
 
 namespace {
@@ -99,49 +114,20 @@ QList<TZahlFehler> OptionsCommit::Pruefen(const TOptionenWerte &w)
 
 void OptionsCommit::allgemeinUebernehmen(const TOptionenWerte &w)
 {
-    DatenDir = w.DatenDir;
-    ExportDir = w.ExportDir;
-    TempDir = w.TempDir;
-    FormularDir = w.FormularDir;
+    SeiteUebernehmen<TSeiteAllgemein>(w);
     for (const QString &o : {DatenDir, ExportDir, TempDir, FormularDir})
         ordnerAnlegen(o);
-
-    ReturnTaste = w.ReturnTaste;
-    International = w.International;
-    VorgabeLand = w.VorgabeLand;
     VorgabeBezirk = w.VorgabeBezirk.left(50);
-    VorgabeClub = w.VorgabeClub;
-    StellenNummer = ZahlOder(w.Stellen, 3);
-    Verschiebbar = w.Verschiebbar;
-    Hinweise = w.Hinweise;
-    Statusleiste = w.Statusleiste;
-    Schalter = w.Schalter;
-    SchalterUnten = w.SchalterUnten;
-    Hintergrund = w.Hintergrund;
+    SeiteUebernehmen<TSeiteAnsicht>(w);
     BahnenAnsicht = w.BahnenAnsichtIndex == 1 ? 6 : 4;
-    Spielernamen = w.Spielernamen;
-    Logo = w.Logo;
     WurfSichern = w.WurfSichern;
     m_d.HauptfensterAnwenden();
 }
 
 void OptionsCommit::vorwahlUebernehmen(const TOptionenWerte &w)
 {
-    VorwWurf = w.VorwWurf;
-    VorwGruppe = w.VorwGruppe;
-    VorwKlasse = w.VorwKlasse;
-    VorwProbe = w.VorwProbe;
-    Punktespiel = w.Punktespiel;
-    VorwNullwurf = w.Nullwurf;
+    SeiteUebernehmen<TSeiteVorwahl>(w);
     SpielerMax = qMin(ZahlOder(w.SpielerMax, 100), 300);
-    VorwPause = ZahlOder(w.Pause, 0);
-    MannschaftSpieler = ZahlOder(w.MannschSpieler, 6);
-    MannschaftSort = w.MannschSort;
-    PrinterSpielbericht = w.PrinterSpielbericht;
-    PrinterBrief = w.PrinterBrief;
-    PrinterFax = w.PrinterFax;
-    SchachtSpielbericht = w.SchachtSpielbericht;
-    SchachtBrief = w.SchachtBrief;
 
     // Sections are taken over also while a competition is open.
     Sektion = w.Sektion;
@@ -153,29 +139,16 @@ void OptionsCommit::bahnsteuerungUebernehmen(const TOptionenWerte &w)
 {
     if (w.BahnenAnzahlIndex >= 0 && w.BahnenAnzahlIndex < static_cast<int>(BahnenAnzahlWerte.size()))
         BahnenAnzahl = static_cast<u8>(BahnenAnzahlWerte[static_cast<std::size_t>(w.BahnenAnzahlIndex)]);
-    Steuerung = static_cast<u8>(w.Steuerung);
-    PcVerbund = static_cast<u8>(w.PcVerbund);
+    SeiteUebernehmen<TSeiteBahnsteuerung>(w);
     PcEinheit = static_cast<u8>((w.PcVerbund > 0 ? w.PcEinheitIndex : 0) + 1);
-    WurfzeitBahn = w.WurfzeitBahn;
-    WurfzeitIntervall = static_cast<u8>(ZahlOder(w.Wurfzeit, 0));
-    WurfnrBahn = w.WurfnrBahn;
-    WurffehlerBahnw = w.WurffehlerBahnw;
-    AutomBahnw = w.AutomBahnw;
-    TimeoutBahnw = ZahlOder(w.AutomBahnwZeit, 10);
     if (TimeoutBahnw == 0 && AutomBahnw)
         TimeoutBahnw = 10;
-    TimeoutSpielende = ZahlOder(w.TimeoutSpielende, 1);
-    Autotext = w.Autotext;
 }
 
 void OptionsCommit::druckerUebernehmen(const TOptionenWerte &w)
 {
-    DrBahndrucker = w.DrBahndrucker;
-    DrGrafik = w.DrGrafik;
-    DrStatus = w.DrStatus;
-    DrEinschalten = w.DrEinschalten;
+    SeiteUebernehmen<TSeiteErgebnisdrucker>(w);
     DrOn = w.DrEinschalten && w.DrOn;
-    DrWurfblatt = w.DrWurfblatt;
     DrZweiBahnen = w.DrWurfblatt && w.DrZweiBahnen;
     DrZentral = w.DrWurfblatt && w.DrZentral && !DrZweiBahnen;
     DrSparmodus = DrZentral && w.DrSparmodus;
@@ -185,7 +158,6 @@ void OptionsCommit::druckerUebernehmen(const TOptionenWerte &w)
     const Array1<bool, 16> markiert =
         DruckerbereicheVervollstaendigen(DruckerDaten, BahnenAnzahl, DrSingle, WinDrucker);
     m_d.BahndruckerNeu(BahnenAnzahl, markiert);
-    Kopien = static_cast<u8>(ZahlOder(w.Kopien, 1));
 }
 
 void OptionsCommit::anzeigeUebernehmen(const TOptionenWerte &w)
@@ -216,21 +188,15 @@ void OptionsCommit::adapterUebernehmen(const TOptionenWerte &w)
 {
     if (m_d.BahnbetriebLaeuft())
         m_d.BahnbetriebStoppen();
+    SeiteUebernehmen<TSeiteBahnverbindung>(w);
     CanSendetimer = NurZiffernNachZahl(w.Sendetimer);
     if (CanSendetimer == 0)
         CanSendetimer = 10;
     CanEmpfangstimer = NurZiffernNachZahl(w.Empfangstimer);
     if (CanEmpfangstimer == 0)
         CanEmpfangstimer = 50;
-    CanSendeart = static_cast<u8>(w.Sendeart);
-    CanTestmodus = w.Testmodus;
-    CanZustand.CanBusTakt = static_cast<quint8>(w.CanBusTakt);
-    CanZustand.CanBusTakt0 = w.Btr0;
-    CanZustand.CanBusTakt1 = w.Btr1;
     CanZustand.BTR0 = w.Btr0;
     CanZustand.BTR1 = w.Btr1;
-    CanZustand.CanBusKarte = w.CanBusKarte;
-    CanBusEinheit = ZahlOder(w.CanBusEinheit, 1);
     m_d.BahnEinstellungenGeaendert();
     if (w.CanBusKarte == 0) {
         m_d.CanTreiberSchliessen();
@@ -246,23 +212,17 @@ void OptionsCommit::adapterUebernehmen(const TOptionenWerte &w)
 
 void OptionsCommit::systemUebernehmen(const TOptionenWerte &w)
 {
-    Chipkarte = w.Chipkarte;
-    ChipkartePort = w.ChipkartePort;
+    SeiteUebernehmen<TSeiteSystem>(w);
     bool abfrage = m_d.ChipkarteNeuStarten(Chipkarte, ChipkartePort);
     if (Chipkarte < 1) {
         ChipkarteStatus = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Chipkarte nicht vorhanden !"));
         KartenleserBereit = false;
         abfrage = false;
     }
-    iButton = static_cast<u8>(w.IButton);
-    iButtonPort = w.IButtonPort;
     if (iButton > 0)
         abfrage = true;
     m_d.KartenabfrageSetzen(abfrage);
 
-    SoundAktiv = w.SoundAktiv;
-    ClickSoundAktiv = w.ClickSoundAktiv;
-    TastSoundAktiv = w.TastSoundAktiv;
     SoundFensterOpen = w.Sounddateien[0];
     SoundFensterClose = w.Sounddateien[1];
     SoundHinweis = w.Sounddateien[2];
@@ -270,20 +230,9 @@ void OptionsCommit::systemUebernehmen(const TOptionenWerte &w)
     SoundDatenbank = w.Sounddateien[4];
     SoundDBHinweis = w.Sounddateien[5];
     SoundKalender = w.Sounddateien[6];
-    TouchAktiv = w.Touch;
-    TouchDoppelclick = w.Doppelclick;
     DoppelclickSpeed = static_cast<u16>(qBound(300, w.DoppelclickSpeed, 3000));
-    Programm = w.Programm;
-    ProgrammName = w.ProgrammName;
-
-    Wordapp = w.Wordapp;
-    Briefvorlage = w.Briefvorlage;
-    Faxvorlage = w.Faxvorlage;
-    FaxAn = w.FaxAn;
-    FormulargruppeMannsch = w.FormulargruppeMannsch;
-    FormularartMannsch = w.FormularartMannsch;
-    FormulargruppeEinzel = w.FormulargruppeEinzel;
-    FormularartEinzel = w.FormularartEinzel;
+    SeiteUebernehmen<TSeiteProgramme>(w);
+    SeiteUebernehmen<TSeiteFormulare>(w);
     Drucktext1 = w.Drucktext1;
     Drucktext2 = w.Drucktext2;
     ExportDatei = w.Exportdatei.isEmpty() ? QStringLiteral("Spielbericht") : w.Exportdatei;
@@ -291,22 +240,11 @@ void OptionsCommit::systemUebernehmen(const TOptionenWerte &w)
 
 void OptionsCommit::kommunikationUebernehmen(const TOptionenWerte &w)
 {
-    InternetVorhanden = w.InternetVorhanden;
-    FtpHost = w.FtpHost;
-    FtpPort = w.FtpPort.trimmed().toInt();
-    FtpBenutzer = w.FtpBenutzer;
-    FtpPasswort = w.FtpPasswort;
-    FtpPfad = w.FtpPfad;
-    MySQLHost = w.MySQLHost;
-    MySQLDatenbank = w.MySQLDatenbank;
-    MySQLBenutzer = w.MySQLBenutzer;
-    MySQLPasswort = w.MySQLPasswort;
+    SeiteUebernehmen<TSeiteInternet>(w);
     m_d.InfoPruefen();
 
+    SeiteUebernehmen<TSeiteZeit>(w);
     TimeHost = w.TimeHost.left(30);
-    TimePort = w.TimePort.trimmed().toInt();
-    ZeitUpdateStart = w.AktStart;
-    ZeitUpdate = w.ZeitUpdate;
     ZeitUpdateInterv = w.ZeitUpdateInterv.trimmed().toInt();
     if (ZeitUpdate)
         m_d.ZeitTimerSetzen(true, static_cast<quint32>(ZeitUpdateIntervallMs(ZeitUpdateInterv)));
@@ -315,40 +253,16 @@ void OptionsCommit::kommunikationUebernehmen(const TOptionenWerte &w)
 
     if (w.EmailStandard >= 0 && w.EmailStandard <= 2)
         EmailStandard = w.EmailStandard;
-    EmailSave = w.EmailSave;
-    EmailHost = w.EmailHost;
-    EmailPort = w.EmailPort.trimmed().toInt();
-    EmailAuthent = w.EmailAuthent;
-    EmailSSLVerschl = w.EmailSSL;
-    EmailKontoname = w.EmailKontoname;
-    EmailKennung = w.EmailKennung;
-    VorwEmailVon = w.EmailVon;
-    VorwEmailAbsender = w.EmailAbsender;
-    VorwEmailAn = w.EmailAn;
-    VorwEmailBetreff = w.EmailBetreff;
-
-    TapiVerwenden = w.TapiVerwenden;
-    TapiPort = w.TapiPort;
-    AnrufMelden = w.AnrufMelden;
-    PCTel = w.PCTel;
-    Telefonart = w.Telefonart;
-    Telefonstatus = w.Telefonstatus;
-    PhoneVolume = w.PhoneVolume;
-    PhoneGain = w.PhoneGain;
-    TelLand = w.TelLand;
-    TelOrt = w.TelOrt;
-    TelAmt = w.TelAmt;
-    CallByCall = w.CallByCall;
-    BtVerwenden = w.BtVerwenden;
+    SeiteUebernehmen<TSeiteEmail>(w);
+    SeiteUebernehmen<TSeiteTelefon>(w);
+    SeiteUebernehmen<TSeiteBluetooth>(w);
 
     ZeichenHeim = ZeichenOderVorgabe(w.ZeichenHeim, QStringLiteral("H"));
     ZeichenGast = ZeichenOderVorgabe(w.ZeichenGast, QStringLiteral("G"));
     ZeichenProbe = w.ZeichenProbe.isEmpty() ? QStringLiteral("PROBE") : w.ZeichenProbe;
 
-    Protokoll = w.Protokoll;
-    Server = w.Server;
+    SeiteUebernehmen<TSeiteServer>(w);
     Datenbankpfad = ohneSchraegstrich(w.Datenbankpfad);
-    DBKonsole = w.DBKonsole;
 }
 
 bool OptionsCommit::Ausfuehren(const TOptionenWerte &w, const TOptionenWerte &geladen)
@@ -436,56 +350,9 @@ bool OptionsCommit::DateiSchreiben(bool loeschen)
 
 void OptionsCommit::KonfigSchreiben()
 {
-    auto k = [this](const char *art, const char *name, const QString &wert) {
-        m_d.KonfigSchreiben(QString::fromLatin1(art), QString::fromLatin1(name), wert);
+    TFeldtabelle t(ERichtung::Verein);
+    t.VereinSchreiben = [this](const QString &art, const QString &name, const QString &wert) {
+        m_d.KonfigSchreiben(art, name, wert);
     };
-    auto z = [](long long v) { return QString::number(v); };
-    k("Allgemein", "DatenDir", DatenDir);
-    k("Allgemein", "ExportDir", ExportDir);
-    k("Allgemein", "TempDir", TempDir);
-    k("Allgemein", "FormularDir", FormularDir);
-    k("Allgemein", "VorgabeClub", VorgabeClub);
-    k("Allgemein", "ExportDatei", ExportDatei);
-
-    k("Vorwahl", "VorwWurf", VorwWurf);
-    k("Vorwahl", "VorwGruppe", VorwGruppe);
-    k("Vorwahl", "VorwKlasse", VorwKlasse);
-    k("Vorwahl", "VorwProbe", VorwProbe);
-    k("Vorwahl", "Punktespiel", KonfigText(Punktespiel));
-    k("Vorwahl", "VorwNullwurf", KonfigText(VorwNullwurf));
-    k("Vorwahl", "SpielerMax", z(SpielerMax));
-    k("Vorwahl", "VorwPause", z(VorwPause));
-    k("Vorwahl", "MannschaftSpieler", z(MannschaftSpieler));
-    k("Vorwahl", "MannschaftSort", z(MannschaftSort));
-    k("Vorwahl", "PrinterSpielbericht", PrinterSpielbericht);
-    k("Vorwahl", "SchachtSpielbericht", z(SchachtSpielbericht));
-    k("Vorwahl", "PrinterBrief", PrinterBrief);
-    k("Vorwahl", "SchachtBrief", z(SchachtBrief));
-    k("Vorwahl", "PrinterFax", PrinterFax);
-
-    k("Formulare", "Wordapp", KonfigText(Wordapp));
-    k("Formulare", "Briefvorlage", Briefvorlage);
-    k("Formulare", "Faxvorlage", Faxvorlage);
-    k("Formulare", "FaxAn", FaxAn);
-    k("Formulare", "FormulargruppeMannsch", FormulargruppeMannsch);
-    k("Formulare", "FormularartMannsch", FormularartMannsch);
-    k("Formulare", "FormulargruppeEinzel", FormulargruppeEinzel);
-    k("Formulare", "FormularartEinzel", FormularartEinzel);
-    k("Formulare", "Drucktext1", Drucktext1);
-    k("Formulare", "Drucktext2", Drucktext2);
-
-    k("Internet", "FtpHost", FtpHost);
-    k("Internet", "FtpPort", z(FtpPort));
-    k("Internet", "FtpBenutzer", FtpBenutzer);
-    k("Internet", "FtpPasswort", KennwortVerschleiern(FtpPasswort));
-    k("Internet", "FtpPfad", FtpPfad);
-    k("Internet", "MySQLHost", MySQLHost);
-    k("Internet", "MySQLDatenbank", MySQLDatenbank);
-    k("Internet", "MySQLBenutzer", MySQLBenutzer);
-    k("Internet", "MySQLPasswort", KennwortVerschleiern(MySQLPasswort));
-
-    k("email", "VorwEmailVon", VorwEmailVon);
-    k("email", "VorwEmailAbsender", VorwEmailAbsender);
-    k("email", "VorwEmailAn", VorwEmailAn);
-    k("email", "VorwEmailBetreff", VorwEmailBetreff);
+    AlleSeitenAbgleichen(t);
 }

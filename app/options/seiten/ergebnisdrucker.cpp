@@ -1,0 +1,119 @@
+#include "app/options/seiten/ergebnisdrucker.h"
+
+#include "foundation/state.h"
+#include "data/settings/einstellungen.h"
+
+#include <QFormLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace seitenbau;
+
+namespace {
+
+bool druckerImEinsatz()
+{
+    bool imEinsatz = WinDrucker;
+    for (const TDruckerDef &d : DruckerDaten)
+        imEinsatz = imEinsatz || d.Schnittstelle > 0;
+    return imEinsatz;
+}
+
+}  // namespace
+
+TSeiteErgebnisdrucker::TSeiteErgebnisdrucker(TErgebnisdruckerFelder &u, IOptionenRahmen &rahmen)
+    : TFelderSeite(7, QStringLiteral("PanelErgebnisdrucker"), u, rahmen)
+{
+    auto *l = spalte(this);
+    QFormLayout *f = gruppe(l, "Wurfblattdruck");
+    ui.CBDruckerstatus = check(f, "Bahn sendet Druckerstatus");
+    ui.CBDrEinschalten = check(f, "PC kann Drucker einschalten");
+    ui.CBDrOn = check(f, "Bahndrucker starten");
+    ui.CBDrWurfblatt = check(f, "PC steuert Wurfblattdruck");
+    ui.CBDrZweiBahnen = check(f, "Wurfblattdruck für jeweils 2 Bahnen");
+    ui.CBDrZentral = check(f, "zentraler Wurfblattdruck");
+    ui.CBDrSparmodus = check(f, "bei 2 Bahnen Papier sparen");
+    ui.CBDrKopf = check(f, "Wurfblatt mit Kopf drucken");
+    ui.CBDrFuss = check(f, "Wurfblatt mit Fuß drucken");
+    ui.BtnDruckerport = knopf(f, "Druckerport", "Porteinstellungen für Wurfblattdrucker");
+    ui.BtnDruckerport->setEnabled(false);
+    hinweisNichtVerfuegbar(f);
+    f = gruppe(l, "Spielberichtsdruck");
+    ui.CBDrBahndrucker = check(f, "Spielberichtsdruck am Bahndrucker");
+    ui.CBDrGrafik = check(f, "Windows Grafikdruck");
+    ui.CKopien = combo(f, "Anzahl Kopien:", nummern(1, 8));
+    ui.MemoDrucktext = new QPlainTextEdit;
+    f->addRow(QStringLiteral("Drucktext Bahndrucker:"), ui.MemoDrucktext);
+    l->addStretch();
+    connect(ui.CBDrEinschalten, &QCheckBox::toggled, this, [this](bool an) {
+        if (!an)
+            ui.CBDrOn->setChecked(false);
+        Freigeben();
+    });
+    connect(ui.CBDrWurfblatt, &QCheckBox::toggled, this, [this](bool an) {
+        if (!an)
+            for (QCheckBox *c : {ui.CBDrZweiBahnen, ui.CBDrZentral, ui.CBDrSparmodus, ui.CBDrKopf, ui.CBDrFuss})
+                c->setChecked(false);
+        Freigeben();
+    });
+    connect(ui.CBDrZweiBahnen, &QCheckBox::toggled, this, [this](bool an) {
+        if (an)
+            ui.CBDrZentral->setChecked(false);
+        Freigeben();
+    });
+    connect(ui.CBDrZentral, &QCheckBox::toggled, this, [this](bool an) {
+        if (an)
+            ui.CBDrZweiBahnen->setChecked(false);
+        else
+            ui.CBDrSparmodus->setChecked(false);
+        Freigeben();
+    });
+}
+
+void TSeiteErgebnisdrucker::Felder(TFeldtabelle &t, TErgebnisdruckerFelder &ui, TOptionenWerte &w)
+{
+    t.haken(ui.CBDruckerstatus, w.DrStatus, DrStatus);
+    t.haken(ui.CBDrEinschalten, w.DrEinschalten, DrEinschalten);
+    t.haken(ui.CBDrOn, w.DrOn, nurLaden(DrOn));
+    t.haken(ui.CBDrWurfblatt, w.DrWurfblatt, DrWurfblatt);
+    t.haken(ui.CBDrZweiBahnen, w.DrZweiBahnen, nurLaden(DrZweiBahnen));
+    t.haken(ui.CBDrZentral, w.DrZentral, nurLaden(DrZentral));
+    t.haken(ui.CBDrSparmodus, w.DrSparmodus, nurLaden(DrSparmodus));
+    t.haken(ui.CBDrKopf, w.DrKopf, nurLaden(DrKopf));
+    t.haken(ui.CBDrFuss, w.DrFuss, nurLaden(DrFuss));
+    t.haken(ui.CBDrBahndrucker, w.DrBahndrucker, DrBahndrucker);
+    t.haken(ui.CBDrGrafik, w.DrGrafik, DrGrafik);
+    t.auswahlZahl(ui.CKopien, w.Kopien, Kopien, 1);
+    // Two lines of the memo, taken over also while a competition is open.
+    t.eigen(w.Drucktext1, nurLaden(Drucktext1),
+            [&ui, &w](const QString &z1) { ui.MemoDrucktext->setPlainText(z1 + QLatin1Char('\n') + w.Drucktext2); },
+            [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(0); })
+        .Verein("Formulare", "Drucktext1");
+    t.eigen(w.Drucktext2, nurLaden(Drucktext2), [](const QString &) {},
+            [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(1); })
+        .Verein("Formulare", "Drucktext2");
+}
+
+void TSeiteErgebnisdrucker::vorZeigen(TOptionenWerte &w)
+{
+    const bool imEinsatz = druckerImEinsatz();
+    w.DrWurfblatt = imEinsatz && w.DrWurfblatt;
+    w.DrZentral = imEinsatz && w.DrZentral && !w.DrZweiBahnen;
+    w.DrZweiBahnen = imEinsatz && w.DrZweiBahnen;
+    w.DrSparmodus = imEinsatz && w.DrSparmodus;
+    w.DrKopf = imEinsatz && w.DrKopf;
+    w.DrFuss = imEinsatz && w.DrFuss;
+    ui.CBDrWurfblatt->setProperty("imEinsatz", imEinsatz);
+}
+
+void TSeiteErgebnisdrucker::Freigeben()
+{
+    ui.CBDrOn->setEnabled(ui.CBDrEinschalten->isChecked());
+    const bool imEinsatz = ui.CBDrWurfblatt->property("imEinsatz").toBool();
+    ui.CBDrWurfblatt->setEnabled(imEinsatz);
+    const bool wurfblatt = imEinsatz && ui.CBDrWurfblatt->isChecked();
+    for (QCheckBox *c : {ui.CBDrZweiBahnen, ui.CBDrZentral, ui.CBDrKopf, ui.CBDrFuss})
+        c->setEnabled(wurfblatt);
+    ui.CBDrSparmodus->setEnabled(wurfblatt && ui.CBDrZentral->isChecked());
+}
