@@ -1,16 +1,21 @@
 #include "printing/druckformular.h"
 
 #include "data/db/datenbank.h"
+#include "foundation/datenbankfehler.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <optional>
 #include <QVariant>
 
 namespace {
 
-bool tabelleDa(const QSqlDatabase &db)
+bool tabelleDa(const QSqlDatabase &db) { return TDruckformular::TabelleDa(db); }
+
+void ausfuehren(QSqlQuery &q)
 {
-    return db.isOpen() && db.tables().contains(QStringLiteral("FORMULAR"), Qt::CaseInsensitive);
+    if (!q.exec())
+        throw TDatenbankFehler(q.lastError().text());
 }
 
 // The first row of group and channel whose kind equals `art`; none for an empty argument.
@@ -28,6 +33,83 @@ std::optional<TFormularZeile> erste(const QSqlDatabase &db, const QString &grupp
 } // namespace
 
 namespace TDruckformular {
+
+bool TabelleDa(const QSqlDatabase &db)
+{
+    return db.isOpen() && db.tables().contains(QStringLiteral("FORMULAR"), Qt::CaseInsensitive);
+}
+
+void FormularSpeichern(const QSqlDatabase &db, const TFormularZeile &z)
+{
+    if (!tabelleDa(db) || z.Bezeichnung.isEmpty())
+        return;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM FORMULAR WHERE BEZEICHNUNG = :b"));
+    q.bindValue(QStringLiteral(":b"), z.Bezeichnung);
+    ausfuehren(q);
+    const bool da = q.next() && q.value(0).toInt() > 0;
+    QSqlQuery s(db);
+    s.prepare(da ? QStringLiteral("UPDATE FORMULAR SET FORMULARGRUPPE = :g, FORMULARART = :f, AUSGABEART = :a, DATEI = :d"
+                                  " WHERE BEZEICHNUNG = :b")
+                 : QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
+                                  " VALUES (:b, :g, :f, :a, :d)"));
+    s.bindValue(QStringLiteral(":b"), z.Bezeichnung.left(50));
+    s.bindValue(QStringLiteral(":g"), z.Formulargruppe.left(30));
+    s.bindValue(QStringLiteral(":f"), z.Formularart.left(30));
+    s.bindValue(QStringLiteral(":a"), z.Ausgabeart.left(20));
+    s.bindValue(QStringLiteral(":d"), z.Datei.left(100));
+    ausfuehren(s);
+}
+
+void FormularLoeschen(const QSqlDatabase &db, const QString &bezeichnung)
+{
+    if (!tabelleDa(db))
+        return;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM FORMULAR WHERE BEZEICHNUNG = :b"));
+    q.bindValue(QStringLiteral(":b"), bezeichnung);
+    ausfuehren(q);
+}
+
+const QStringList &Formulararten()
+{
+    static const QStringList a = {"Setzliste", "Spielbericht", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft",
+                                  "Wurfliste", "Starterliste", "Bahnbelegung", "Ergebnisliste Vorstart",
+                                  "Ergebnisliste Endstart", "Ergebnisliste Summe", "Mannschaftsbericht",
+                                  "Mannschaftsliste", "Startbeleg"};
+    return a;
+}
+
+const QStringList &Ausgabearten()
+{
+    static const QStringList a = {"Drucker", "Fax", "Jpg", "Pdf", "eMail mit Jpg", "eMail mit Pdf", "eMail mit xls",
+                                  "Website", "Webbericht", "Textexport", "Excel Export", "Export", "Excel Import"};
+    return a;
+}
+
+QString Dateiendung(const QString &art, const QString &ausgabe)
+{
+    if (ausgabe == QLatin1String("Textexport"))
+        return QStringLiteral("csv");
+    if (ausgabe == QLatin1String("Excel Export"))
+        return QStringLiteral("xlsx");
+    static const QStringList karten = {"Setzliste", "Spielbericht", "Mannschaftsbericht", "Startbeleg"};
+    return karten.contains(art) ? QStringLiteral("crd") : QStringLiteral("lst");
+}
+
+QString DateiFilter(const QString &ausgabe)
+{
+    const QString formulare = QStringLiteral("Formulare (*.lst *.crd *.lbl)");
+    const QString excel = QStringLiteral("Excel Tabelle (*.xlsx);;Excel2000 Tabelle (*.xls);;Excel Vorlage (*.xltx);;"
+                                         "Excel2000 Vorlage (*.xlt)");
+    if (ausgabe == QLatin1String("Textexport"))
+        return QStringLiteral("Textdatei (*.csv *.txt)");
+    if (ausgabe == QLatin1String("Excel Export") || ausgabe == QLatin1String("eMail mit xls"))
+        return excel + QStringLiteral(";;") + formulare;
+    if (ausgabe == QLatin1String("Excel Import"))
+        return excel;
+    return formulare;
+}
 
 QList<TFormularZeile> FormulareLaden(const QSqlDatabase &db, const QString &gruppe, const QString &ausgabe)
 {

@@ -17,6 +17,19 @@ QString DateiSuchen(const QSqlDatabase &db, const QString &gruppe, const QString
 QString BezeichnungSuchen(const QSqlDatabase &db, const QString &gruppe, const QString &art, const QString &ausgabe);
 // Sets DATEI of the row with exactly that description; false when none was changed.
 bool DateiAendern(const QSqlDatabase &db, const QString &bezeichnung, const QString &datei);
+// Writes the row over the row of its description, or appends it; nothing without the table.
+// Raises TDatenbankFehler when the database refuses.
+void FormularSpeichern(const QSqlDatabase &db, const TFormularZeile &z);
+void FormularLoeschen(const QSqlDatabase &db, const QString &bezeichnung);
+bool TabelleDa(const QSqlDatabase &db);
+
+// The form kinds and channels in list order, and the file extension proposed for a new form of
+// the kind and channel.
+const QStringList &Formulararten();
+const QStringList &Ausgabearten();
+QString Dateiendung(const QString &art, const QString &ausgabe);
+// The file dialog's filter of the channel (Qt form).
+QString DateiFilter(const QString &ausgabe);
 
 // The same on the data module's club database.
 QString DateiSuchen(const QString &gruppe, const QString &art, const QString &ausgabe);

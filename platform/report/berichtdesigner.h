@@ -11,6 +11,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFontComboBox;
+class QSpinBox;
 class QGraphicsScene;
 class QGraphicsView;
 class QLineEdit;
@@ -41,6 +43,13 @@ public:
     void BandWaehlen(int band);
     // Moves or sizes the selected object (mm), as a drag of the mouse does.
     void LageSetzen(const QRectF &lage, bool neuZeichnen = true);
+    // Page size and margins (mm); refused with a notice when the margins leave no room.
+    void SeiteSetzen(double breite, double hoehe, double links, double oben, double rechts, double unten);
+    // Turns the page (width and height, and the margins with it).
+    void QuerformatSetzen(bool quer);
+    void BogenSetzen(const TEtikettenbogen &bogen);
+    // A group head and foot for the field (list projects).
+    void GruppenbaenderEinfuegen(const QString &feld);
 
     QListWidget *LVariablen;
     QComboBox *CBand;
@@ -48,6 +57,13 @@ public:
     QLineEdit *EInhalt;
     QCheckBox *CBFett;
     QComboBox *CAusrichtung;
+    QDoubleSpinBox *ESeitenbreite, *ESeitenhoehe, *ERandLinks, *ERandOben, *ERandRechts, *ERandUnten, *EEtikettBreite,
+        *EEtikettHoehe, *EAbstandX, *EAbstandY;
+    QComboBox *CFormat;
+    QFontComboBox *ESchriftart;
+    QSpinBox *ESpalten, *EZeilen;
+    QLineEdit *EGruppenfeld;
+    QPushButton *BtnGruppe;
     QPushButton *BtnText, *BtnFeld, *BtnLinie, *BtnRahmen, *BtnBild, *BtnLoeschen, *BtnSpeichern, *BtnSpeichernUnter, *BtnSchliessen;
 
     // Closing: with changes it asks "Änderungen speichern ?" (cancel keeps the designer open).
@@ -56,6 +72,9 @@ public:
 private:
     friend class TObjektItem;
     void szeneAufbauen();
+    void seiteZeigen();
+    void seiteUebernehmen();
+    void bandlisteFuellen();
     void eigenschaftenZeigen();
     void eigenschaftUebernehmen();
     double bandOben(int band) const;
