@@ -1,9 +1,20 @@
+#include "data/settings/einstellungen.h"
+#include "foundation/records.h"
 #include "foundation/state.h"
 #include "printing/auswahlformular.h"
 #include "printing/druckformular.h"
+#include "printing/druckformularfenster.h"
 #include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,4 +82,180 @@ TEST_F(Druckformular, AuswahlZeigtDasFormularDerGruppeUndArt)
     EXPECT_EQ(d.Formular, QStringLiteral("a.crd"));
     EXPECT_EQ(d.Bezeichnung, QStringLiteral("Bericht 1"));
     EXPECT_EQ(d.Kopien(), 1);
+}
+
+namespace {
+
+int zeilen(TDruckformularFenster &f) { return f.Modell->rowCount(); }
+QStringList bezeichnungen(const QSqlDatabase &db)
+{
+    QStringList b;
+    for (const TFormularZeile &z : TDruckformular::FormulareLaden(db, QStringLiteral("%"), QStringLiteral("%")))
+        b << z.Bezeichnung;
+    return b;
+}
+
+} // namespace
+
+TEST_F(Druckformular, KatalogLoeschenJaNeinAbbrechen)
+{
+    ScriptedDialogs dialoge;
+    TDruckformularFenster f;
+    f.Db = club();
+    f.Gruppenfilter = QStringLiteral("Liga");
+    f.FormActivate();
+    ASSERT_EQ(zeilen(f), 5);   // the channel filter is empty, the group filter holds
+    EXPECT_FALSE(f.CFormulargruppe->isEnabled());
+    EXPECT_TRUE(f.CFormularart->isEnabled());
+    for (int r = 0; r < 3; ++r)
+        f.Liste->selectionModel()->select(f.Modell->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    dialoge.antworten(mrJa).antworten(mrNein).antworten(mrAbbrechen);
+    f.LoeschenClick();
+    EXPECT_EQ(dialoge.anfragen()[0].zeile1, QStringLiteral("Formular Klein wirklich löschen ?"));
+    EXPECT_EQ(dialoge.anfragen()[1].zeile1, QStringLiteral("Formular Bericht 2 wirklich löschen ?"));
+    const QStringList da = bezeichnungen(club());
+    EXPECT_FALSE(da.contains(QStringLiteral("Klein")));
+    EXPECT_TRUE(da.contains(QStringLiteral("Bericht 2")));
+    EXPECT_TRUE(da.contains(QStringLiteral("Bericht 1")));
+    EXPECT_EQ(zeilen(f), 4);
+    const auto markiert = f.Liste->selectionModel()->selectedRows();
+    ASSERT_EQ(markiert.size(), 1);   // the middle row deselected, the first still selected
+    EXPECT_EQ(f.Zeile(markiert[0].row()).value(1), QStringLiteral("Bericht 1"));
+}
+
+TEST_F(Druckformular, NeueZeileVorschlagKollisionUndAbbrechen)
+{
+    ScriptedDialogs dialoge;
+    TDruckformularFenster f;
+    f.Db = club();
+    f.Artfilter = QStringLiteral("Spielerliste");   // not a kind of the list
+    f.FormActivate();
+    f.CFormulargruppe->addItems({QStringLiteral("Liga"), QStringLiteral("Pokal")});
+    const QStringList vorher = bezeichnungen(club());
+    f.NeuClick();
+    EXPECT_EQ(zeilen(f), 7);   // the new row has its grid row at once
+    EXPECT_TRUE(f.CFormularart->currentText().isEmpty());
+    EXPECT_FALSE(f.CFormularart->isEnabled());
+    f.AbbrechenClick();
+    EXPECT_EQ(zeilen(f), 6);
+
+    // a new row whose group, kind and channel already have a file is not saved, without a message
+    f.Artfilter.clear();
+    f.FormActivate();
+    f.CFormulargruppe->addItems({QStringLiteral("Liga"), QStringLiteral("Pokal")});
+    f.NeuClick();
+    f.CFormulargruppe->setCurrentText(QStringLiteral("Liga"));
+    f.CFormulargruppe->setCurrentIndex(0);
+    f.CFormularart->setCurrentIndex(TDruckformular::Formulararten().indexOf(QStringLiteral("Spielbericht")));
+    f.CAusgabeart->setCurrentIndex(0);
+    f.EBezeichnung->setText(QStringLiteral("Neu"));
+    f.EFormular->setText(QStringLiteral("n.crd"));
+    f.OkClick();
+    EXPECT_TRUE(f.PanelOffen());
+    EXPECT_EQ(bezeichnungen(club()), vorher);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    // another kind: the file name is proposed from the description, then saved
+    f.CFormularart->setCurrentIndex(TDruckformular::Formulararten().indexOf(QStringLiteral("Starterliste")));
+    f.EFormular->clear();
+    f.DateiVorschlagen();
+    EXPECT_EQ(f.EFormular->text(), QStringLiteral("Neu.lst"));
+    f.CAusgabeart->setCurrentIndex(TDruckformular::Ausgabearten().indexOf(QStringLiteral("Textexport")));
+    f.EFormular->clear();
+    f.DateiVorschlagen();
+    EXPECT_EQ(f.EFormular->text(), QStringLiteral("Neu.csv"));
+    f.OkClick();
+    EXPECT_FALSE(f.PanelOffen());
+    EXPECT_EQ(TDruckformular::DateiSuchen(club(), QStringLiteral("Liga"), QStringLiteral("Starterliste"), QStringLiteral("Textexport")),
+              QStringLiteral("Neu.csv"));
+
+    // a file outside the forms folder is kept with its path; "Übernehmen" hands it on
+    QTemporaryDir dir;
+    FormularDir = dir.filePath(QStringLiteral("Formulare"));
+    QDir().mkpath(FormularDir);
+    f.AendernClick();
+    f.DateiDialog = [](const QString &, const QString &filter) {
+        EXPECT_EQ(filter, QStringLiteral("Textdatei (*.csv *.txt)"));
+        return QStringLiteral("/tmp/anders/x.csv");
+    };
+    f.DateiWaehlenClick();
+    EXPECT_EQ(f.EFormular->text(), QStringLiteral("/tmp/anders/x.csv"));
+    f.DateiDialog = [&](const QString &, const QString &) { return QDir(FormularDir).filePath(QStringLiteral("y.csv")); };
+    f.DateiWaehlenClick();
+    EXPECT_EQ(f.EFormular->text(), QStringLiteral("y.csv"));
+    f.AbbrechenClick();
+    QLineEdit ziel;
+    f.Zielfeld = &ziel;
+    f.UebernehmenZeigen(true);
+    f.Liste->setCurrentIndex(f.Modell->index(0, 0));
+    f.UebernehmenClick();
+    EXPECT_EQ(ziel.text(), f.Zeile(0).value(4));
+    EXPECT_EQ(f.Gruppenfilter, f.Zeile(0).value(0));
+    FormularDir.clear();
+}
+
+TEST_F(Druckformular, AuswahlFuerMannschaftsspielUndEinzelwettbewerb)
+{
+    const int alt = AktWettkNr;
+    AktWettkNr = 4;
+    TWettkDef &w = WettkDaten(4);
+    Zuruecksetzen(w);
+    w.Art = TWettkArt::Mannschaftsspiel;
+    TAuswahlFormular d;
+    d.Db = club();
+    d.Gruppe = QStringLiteral("Liga");
+    d.Art = QStringLiteral("Spielbericht");
+    d.Ausgabeart = QStringLiteral("Drucker");
+    d.FormActivate();
+    EXPECT_EQ(d.CFormularart->count(), 5);
+    EXPECT_FALSE(d.CGruppe->isEnabled());
+    EXPECT_FALSE(d.CSortierung->isEnabled());
+    EXPECT_TRUE(d.CGruppe->currentText().isEmpty());
+    EXPECT_TRUE(d.CSortierung->currentText().isEmpty());
+    d.EKopien->setValue(0);
+    EXPECT_EQ(d.Kopien(), 1);
+
+    // an individual competition: group and sort choices; a list form needs both
+    w.Art = TWettkArt::Einzelwettbewerb;
+    w.ListeGruppe = {QStringLiteral("Herren")};
+    TAuswahlFormular e;
+    e.Db = club();
+    e.Gruppe = QStringLiteral("Liga");
+    e.Art = QStringLiteral("Starterliste");
+    e.Ausgabeart = QStringLiteral("Drucker");
+    e.FormActivate();
+    EXPECT_EQ(e.CGruppe->count(), 3);
+    EXPECT_EQ(e.CSortierung->count(), 4);
+    e.CFormularart->setCurrentText(QStringLiteral("Mannschaftsliste"));
+    EXPECT_EQ(e.CSortierung->count(), 2);
+    EXPECT_EQ(e.CSortierung->itemText(0), QStringLiteral("Name"));
+    EXPECT_EQ(e.CGruppe->currentText(), QStringLiteral("alle Gruppen"));
+    EXPECT_EQ(w.Anzeigeauswahl, QStringLiteral("alle Gruppen"));
+    e.CFormularart->setCurrentText(QStringLiteral("Wurfliste"));
+    EXPECT_FALSE(e.CGruppe->isEnabled());
+    e.CFormularart->setCurrentText(QStringLiteral("Starterliste"));
+    e.EFormular->setCurrentText(QStringLiteral("liste.lst"));
+    e.CSortierung->setCurrentIndex(-1);
+    e.BtnOkClick();
+    EXPECT_TRUE(e.Formular.isEmpty());   // stays open
+    e.CSortierung->setCurrentIndex(0);
+
+    // paper bin: the preset unless the set-up dialog was used
+    const int schacht = SchachtSpielbericht;
+    SchachtSpielbericht = 2;
+    e.CDrucker->addItem(QStringLiteral("Testdrucker"));
+    e.CDrucker->setCurrentText(QStringLiteral("Testdrucker"));
+    e.BtnOkClick();
+    EXPECT_EQ(e.Formular, QStringLiteral("liste.lst"));
+    EXPECT_TRUE(e.Druckereinstellungen);
+    EXPECT_EQ(e.Papierschacht, 2);
+    e.EinrichtenDialog = [](QPrinter &p) {
+        p.setPaperSource(QPrinter::Envelope);
+        return true;
+    };
+    e.EDruckerClick();
+    e.BtnOkClick();
+    EXPECT_EQ(e.Papierschacht, static_cast<int>(QPrinter::Envelope));
+    SchachtSpielbericht = schacht;
+    AktWettkNr = alt;
 }
