@@ -147,16 +147,9 @@ void TAuswahlFormular::FormActivate()
     CGruppe->clear();
     CSortierung->clear();
     CFormularart->clear();
-    if (einzel) {
-        CGruppe->addItems({T("alle Spieler"), T("alle Gruppen")});
-        CGruppe->addItems(w->ListeGruppe);
-        for (const char *k : {"Starterliste", "Bahnbelegung", "Ergebnisliste Vorstart", "Ergebnisliste Endstart",
-                              "Ergebnisliste Summe", "Mannschaftsbericht", "Mannschaftsliste", "Wurfliste"})
-            CFormularart->addItem(T(k));
-    } else {
-        for (const char *k : {"Setzliste", "Spielbericht", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft", "Wurfliste"})
-            CFormularart->addItem(T(k));
-    }
+    if (einzel)
+        CGruppe->addItems(TDruckformular::Druckgruppen(w->ListeGruppe));
+    CFormularart->addItems(TDruckformular::Wettkampfarten(einzel));
     CFormularart->setCurrentIndex(CFormularart->findText(Art));
     CDrucker->setCurrentIndex(CDrucker->findText(PrinterSpielbericht));
     EKopien->setValue(std::max<int>(1, ::Kopien));

@@ -3,9 +3,12 @@
 #include "data/db/datenbank.h"
 #include "foundation/datenbankfehler.h"
 
+#include "foundation/dialoghook.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <optional>
+#include <span>
 #include <QVariant>
 
 namespace {
@@ -95,6 +98,25 @@ QString Dateiendung(const QString &art, const QString &ausgabe)
         return QStringLiteral("xlsx");
     static const QStringList karten = {"Setzliste", "Spielbericht", "Mannschaftsbericht", "Startbeleg"};
     return karten.contains(art) ? QStringLiteral("crd") : QStringLiteral("lst");
+}
+
+QStringList Wettkampfarten(bool einzel)
+{
+    static const char *const Einzel[] = {"Starterliste", "Bahnbelegung", "Ergebnisliste Vorstart", "Ergebnisliste Endstart",
+                                         "Ergebnisliste Summe", "Mannschaftsbericht", "Mannschaftsliste", "Wurfliste"};
+    static const char *const Andere[] = {"Setzliste", "Spielbericht", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft",
+                                         "Wurfliste"};
+    QStringList a;
+    for (const char *k : einzel ? std::span<const char *const>(Einzel) : std::span<const char *const>(Andere))
+        a << TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(k));
+    return a;
+}
+
+QStringList Druckgruppen(const QStringList &gruppen)
+{
+    return QStringList{TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("alle Spieler")),
+                       TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("alle Gruppen"))} +
+           gruppen;
 }
 
 QString DateiFilter(const QString &ausgabe)

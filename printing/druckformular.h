@@ -28,6 +28,10 @@ bool TabelleDa(const QSqlDatabase &db);
 const QStringList &Formulararten();
 const QStringList &Ausgabearten();
 QString Dateiendung(const QString &art, const QString &ausgabe);
+// The form kinds a competition offers (individual competition or other slot), translated
+// (group "Laufzeit"), and the print groups of an individual competition.
+QStringList Wettkampfarten(bool einzel);
+QStringList Druckgruppen(const QStringList &gruppen);
 // The file dialog's filter of the channel (Qt form).
 QString DateiFilter(const QString &ausgabe);
 

@@ -153,17 +153,11 @@ void TDruckvorschau::FormShow()
     CGruppe->clear();
     CFormularart->clear();
     if (einzel) {
-        CGruppe->addItems({T("alle Spieler"), T("alle Gruppen")});
-        CGruppe->addItems(m_w->ListeGruppe);
+        CGruppe->addItems(TDruckformular::Druckgruppen(m_w->ListeGruppe));
         CGruppe->setCurrentIndex(0);
         m_w->Anzeigeauswahl = zurueck(CGruppe->currentText());
-        for (const char *k : {"Starterliste", "Bahnbelegung", "Ergebnisliste Vorstart", "Ergebnisliste Endstart",
-                              "Ergebnisliste Summe", "Mannschaftsbericht", "Mannschaftsliste", "Wurfliste"})
-            CFormularart->addItem(T(k));
-    } else {
-        for (const char *k : {"Setzliste", "Spielbericht", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft", "Wurfliste"})
-            CFormularart->addItem(T(k));
     }
+    CFormularart->addItems(TDruckformular::Wettkampfarten(einzel));
     CFormulargruppe->setCurrentIndex(CFormulargruppe->findText(Gruppe));
     CFormularart->setCurrentIndex(CFormularart->findText(Art));
     CSortierung->clear();
