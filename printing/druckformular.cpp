@@ -5,6 +5,9 @@
 
 #include "foundation/dialoghook.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <optional>
@@ -72,6 +75,42 @@ void FormularLoeschen(const QSqlDatabase &db, const QString &bezeichnung)
     q.prepare(QStringLiteral("DELETE FROM FORMULAR WHERE BEZEICHNUNG = :b"));
     q.bindValue(QStringLiteral(":b"), bezeichnung);
     ausfuehren(q);
+}
+
+int FormulareErgaenzen(const QSqlDatabase &db, const QString &gruppe)
+{
+    if (!tabelleDa(db) || gruppe.isEmpty())
+        return 0;
+    QSet<QString> bezeichnungen;
+    QSet<QString> belegt;
+    for (const TFormularZeile &z : FormulareLaden(db, QStringLiteral("%"), QStringLiteral("%"))) {
+        bezeichnungen.insert(z.Bezeichnung);
+        if (z.Formulargruppe == gruppe)
+            belegt.insert(z.Formularart + QLatin1Char('|') + z.Ausgabeart);
+    }
+    int neu = 0;
+    for (const QString &art : Formulararten())
+        for (const QString &kanal : {QStringLiteral("Drucker"), QStringLiteral("Pdf")}) {
+            const QString bez = gruppe + QLatin1Char(' ') + art + (kanal == QLatin1String("Pdf") ? QStringLiteral(" Pdf") : QString());
+            if (belegt.contains(art + QLatin1Char('|') + kanal) || bezeichnungen.contains(bez))
+                continue;
+            FormularSpeichern(db, {bez, gruppe, art, kanal, art + QLatin1Char('.') + Dateiendung(art, kanal)});
+            ++neu;
+        }
+    return neu;
+}
+
+bool MitgelieferteFormulareKopieren(const QString &quelle, const QString &ziel)
+{
+    if (ziel.isEmpty() || !QDir().mkpath(ziel))
+        return false;
+    const QDir q(quelle), z(ziel);
+    if (q.absolutePath() == z.absolutePath())
+        return true;
+    for (const QString &n : q.entryList(QDir::Files))
+        if (!z.exists(n))
+            QFile::copy(q.filePath(n), z.filePath(n));
+    return true;
 }
 
 const QStringList &Formulararten()

@@ -23,6 +23,13 @@ void FormularSpeichern(const QSqlDatabase &db, const TFormularZeile &z);
 void FormularLoeschen(const QSqlDatabase &db, const QString &bezeichnung);
 bool TabelleDa(const QSqlDatabase &db);
 
+// A fresh catalogue: for each form kind the group lacks, a "Drucker" and a "Pdf" row of the
+// shipped form of that kind (named after it). Returns the rows added.
+int FormulareErgaenzen(const QSqlDatabase &db, const QString &gruppe);
+// Copies the shipped forms that the forms folder lacks (none is overwritten); false when the
+// folder cannot be made.
+bool MitgelieferteFormulareKopieren(const QString &quelle, const QString &ziel);
+
 // The form kinds and channels in list order, and the file extension proposed for a new form of
 // the kind and channel.
 const QStringList &Formulararten();

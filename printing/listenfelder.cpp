@@ -244,9 +244,9 @@ void TLLDrucken::BelegungFelder()
     int von = 1, bis = 1;
     bahnbereich(Wettk, von, bis);
     for (int n = von; n <= bis; ++n) {
-        const int nr = Wettk->Bahnbelegung[n].valid(DruckZeile) ? Wettk->Bahnbelegung[n][DruckZeile] : 0;
-        // a free lane (below 1) has no starter to read
-        const TSpielerDef *sp = spielerNr(*Wettk, nr);
+        // the plan holds positions in the starter list; a free lane (below 1) has no starter to read
+        const int pos = Wettk->Bahnbelegung[n].valid(DruckZeile) ? Wettk->Bahnbelegung[n][DruckZeile] : 0;
+        const TSpielerDef *sp = pos >= 1 && Wettk->Spielerliste.valid(pos) ? spielerNr(*Wettk, Wettk->Spielerliste[pos]) : nullptr;
         const QString b = QStringLiteral("Bahnbelegung."), z = QString::number(n);
         FeldDefinieren(b + QStringLiteral("Bahn") + z, z, TypZahl);
         FeldDefinieren(b + QStringLiteral("Name") + z, sp ? sp->Name : QString());

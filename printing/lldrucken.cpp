@@ -200,7 +200,7 @@ void TLLDrucken::FelderDefinieren(bool design, int &prozent, bool &letzte)
 
 bool TLLDrucken::angehakt(int zeile) const
 {
-    const QModelIndex i = Datenliste.Modell->index(zeile, 0);
+    const QModelIndex i = Datenliste.Modell()->index(zeile, 0);
     const QVariant haken = i.data(Qt::CheckStateRole);
     if (haken.isValid())
         return haken.toInt() == Qt::Checked;
@@ -210,7 +210,7 @@ bool TLLDrucken::angehakt(int zeile) const
 void TLLDrucken::labelGang(int &prozent)
 {
     m_labelGefunden = false;
-    QAbstractItemModel *m = Datenliste.Modell;
+    QAbstractItemModel *m = Datenliste.Modell ? Datenliste.Modell() : nullptr;
     if (!m)
         return;
     const int anzahl = m->rowCount();
@@ -307,7 +307,7 @@ TBerichtWerte TLLDrucken::SerienWerte()
     TBerichtWerte werte;
     int prozent = 0;
     VariablenDefinieren(true, prozent);
-    QAbstractItemModel *m = Datenliste.Modell;
+    QAbstractItemModel *m = Datenliste.Modell ? Datenliste.Modell() : nullptr;
     for (int r = 0; m && r < m->rowCount(); ++r) {
         if (!angehakt(r))
             continue;

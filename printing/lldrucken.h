@@ -47,7 +47,7 @@ QString FeldRoutine(const QString &formularart);
 // The main window's data list as the label walk and the serial cards see it: the tick is the
 // check state (or truth) of column 0; `Fokus` makes a row the current record.
 struct TBerichtDatenliste {
-    QAbstractItemModel *Modell = nullptr;
+    std::function<QAbstractItemModel *()> Modell;
     std::function<void(int zeile)> Fokus;
 };
 

@@ -154,7 +154,8 @@ TEST(Berichtbindung, BahnbelegungNurMitAktivemFensterUndFreieBahnLeer)
     w->LetzteBahn = 6;
     w->Spieler[4].Name = QStringLiteral("Lang");
     w->Spieler[4].Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(10, 15, 0)));
-    w->Bahnbelegung[5][2] = 4;
+    w->Spielerliste[9] = 4;
+    w->Bahnbelegung[5][2] = 9;
     w->Bahnbelegung[6][2] = -1;
     TLLDrucken ll;
     ll.Wettk = w.get();
@@ -198,7 +199,7 @@ TEST(Berichtbindung, AdresslabelGangUeberAngehakteZeilenEinEtikettJe)
     });
     TLLDrucken ll;
     ll.Formularart = QStringLiteral("AlleAdresslabel");
-    ll.Datenliste = {&liste, [&](int r) { fokus = r; }};
+    ll.Datenliste = {[&] { return &liste; }, [&](int r) { fokus = r; }};
     int prozent = 0;
     ll.LabelZeile = 2;
     ll.VariablenDefinieren(false, prozent);
