@@ -86,6 +86,7 @@ std::optional<TWurflistenauftrag> wurflistenauftrag(TWettkDef &w, QWidget *elter
     ll.Titel = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Wurfliste"));
     ll.Formularart = QStringLiteral("Wurfliste");
     ll.Wettk = &w;
+    ll.Papierschacht = d.Papierschacht;
     rangAuffrischen(w);
     return TWurflistenauftrag{datei, d.Drucker, d.Kopien()};
 }

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -308,8 +309,10 @@ void TDruckvorschau::DruckenClick()
     ll.Titel = QStringLiteral("drucke ") +
                TDruckformular::BezeichnungSuchen(db(), CFormulargruppe->currentText(), deutsch(), Ausgabeart);
     const bool lst = liste();
+    // the preset printer without a printer choice, one copy
+    ll.Papierschacht = 0;
     ll.Ausgeben(datei, ll.WerteSammeln(lst ? EVon->value() : 1, lst ? EBis->value() : 0), TDruckziel::Drucker,
-                PrinterSpielbericht, this);
+                PrinterSpielbericht.isEmpty() ? QPrinterInfo::defaultPrinterName() : PrinterSpielbericht, this);
 }
 
 void TDruckvorschau::FormularClick()

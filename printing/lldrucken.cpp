@@ -334,7 +334,7 @@ bool TLLDrucken::Ausgeben(const QString &datei, const TBerichtWerte &werte, TDru
         return false;
     if (ziel == TDruckziel::Vorschau)
         return BerichtVorschau(projekt, werte, Titel, eltern);
-    return BerichtDrucken(projekt, werte, Titel, eltern, drucker);
+    return BerichtDrucken(projekt, werte, Titel, eltern, drucker, 1, Papierschacht);
 }
 
 bool TLLDrucken::Drucken(const QString &datei, int zeilen, bool vorschau, const QString &drucker, int kopien,

@@ -307,10 +307,12 @@ int BerichtPdf(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const
 void BerichtAusgabeSetzen(BerichtAusgabeFunktion f) { ausgabe() = std::move(f); }
 
 bool BerichtDrucken(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
-                    QWidget *eltern, const QString &druckername, int kopien)
+                    QWidget *eltern, const QString &druckername, int kopien, int papierschacht)
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(titel);
+    if (papierschacht > 0 && papierschacht <= QPrinter::LastPaperSource)
+        drucker.setPaperSource(static_cast<QPrinter::PaperSource>(papierschacht));
     if (ausgabe()) {
         if (!ausgabe()(drucker, false))
             return false;

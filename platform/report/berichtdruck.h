@@ -60,9 +60,9 @@ int BerichtPdf(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const
 using BerichtAusgabeFunktion = std::function<bool(QPrinter &drucker, bool vorschau)>;
 void BerichtAusgabeSetzen(BerichtAusgabeFunktion f);
 
-// Print: with `druckername` set, that printer without the dialog; copies repeat the pages.
-// False when nothing was printed.
+// Print: with `druckername` set, that printer without the dialog; copies repeat the pages;
+// a paper bin above 0 is the printer's paper source. False when nothing was printed.
 bool BerichtDrucken(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
-                    QWidget *eltern, const QString &druckername = QString(), int kopien = 1);
+                    QWidget *eltern, const QString &druckername = QString(), int kopien = 1, int papierschacht = 0);
 bool BerichtVorschau(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
                      QWidget *eltern);

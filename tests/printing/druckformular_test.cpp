@@ -4,6 +4,8 @@
 #include "printing/auswahlformular.h"
 #include "printing/druckformular.h"
 #include "printing/druckformularfenster.h"
+#include "printing/lldrucken.h"
+#include "foundation/ui/uiumgebung.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -258,4 +260,35 @@ TEST_F(Druckformular, AuswahlFuerMannschaftsspielUndEinzelwettbewerb)
     EXPECT_EQ(e.Papierschacht, static_cast<int>(QPrinter::Envelope));
     SchachtSpielbericht = schacht;
     AktWettkNr = alt;
+}
+
+TEST_F(Druckformular, GestaltenKnopfOeffnetDenDesignerOderDieVorlage)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir dir;
+    FormularDir = dir.path();
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className()) + QLatin1Char(' ') + d->windowTitle();
+        return 0;
+    });
+    TAuswahlFormular d;
+    d.Db = club();
+    d.Gruppe = QStringLiteral("Liga");
+    d.Art = QStringLiteral("Wurfliste");
+    d.Ausgabeart = QStringLiteral("Drucker");
+    d.FormActivate();
+    d.EBtnFormularClick();   // Spieler.lst, created by the designer
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TBerichtDesigner Wurfliste")});
+    EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Wurfliste"));
+    EXPECT_EQ(LLDrucken().Bezeichnung, QStringLiteral("Wurf"));
+    d.EFormular->setCurrentText(QStringLiteral("vorlage.xlsx"));
+    d.EBtnFormularClick();
+    EXPECT_EQ(gezeigt.size(), 1);
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
+    d.EFormular->setCurrentText(QStringLiteral("text.doc"));
+    d.EBtnFormularClick();   // other files: nothing
+    EXPECT_EQ(gezeigt.size(), 1);
+    ModalAusfuehrenSetzen(nullptr);
+    FormularDir.clear();
 }
