@@ -39,6 +39,15 @@ protected:
                                              QString::fromUtf8(z[3]), QString::fromUtf8(z[4])));
     }
     QSqlDatabase club() { return db().DBClubdaten.Db(); }
+    // The form choice for group "Liga", channel "Drucker" and the kind, activated.
+    void zeigen(TAuswahlFormular &d, const char *art)
+    {
+        d.Db = club();
+        d.Gruppe = QStringLiteral("Liga");
+        d.Art = QString::fromUtf8(art);
+        d.Ausgabeart = QStringLiteral("Drucker");
+        d.FormActivate();
+    }
 };
 
 } // namespace
@@ -70,11 +79,7 @@ TEST_F(Druckformular, DateiSuchenNimmtDieErsteNachBezeichnung)
 TEST_F(Druckformular, AuswahlZeigtDasFormularDerGruppeUndArt)
 {
     TAuswahlFormular d;
-    d.Db = club();
-    d.Gruppe = QStringLiteral("Liga");
-    d.Art = QStringLiteral("Wurfliste");
-    d.Ausgabeart = QStringLiteral("Drucker");
-    d.FormActivate();
+    zeigen(d, "Wurfliste");
     EXPECT_EQ(d.EFormular->currentText(), QStringLiteral("Spieler.lst"));
     d.CFormularart->setCurrentText(QStringLiteral("Spielbericht"));
     EXPECT_EQ(d.EFormular->currentText(), QStringLiteral("a.crd"));
@@ -204,11 +209,7 @@ TEST_F(Druckformular, AuswahlFuerMannschaftsspielUndEinzelwettbewerb)
     Zuruecksetzen(w);
     w.Art = TWettkArt::Mannschaftsspiel;
     TAuswahlFormular d;
-    d.Db = club();
-    d.Gruppe = QStringLiteral("Liga");
-    d.Art = QStringLiteral("Spielbericht");
-    d.Ausgabeart = QStringLiteral("Drucker");
-    d.FormActivate();
+    zeigen(d, "Spielbericht");
     EXPECT_EQ(d.CFormularart->count(), 5);
     EXPECT_FALSE(d.CGruppe->isEnabled());
     EXPECT_FALSE(d.CSortierung->isEnabled());
@@ -221,11 +222,7 @@ TEST_F(Druckformular, AuswahlFuerMannschaftsspielUndEinzelwettbewerb)
     w.Art = TWettkArt::Einzelwettbewerb;
     w.ListeGruppe = {QStringLiteral("Herren")};
     TAuswahlFormular e;
-    e.Db = club();
-    e.Gruppe = QStringLiteral("Liga");
-    e.Art = QStringLiteral("Starterliste");
-    e.Ausgabeart = QStringLiteral("Drucker");
-    e.FormActivate();
+    zeigen(e, "Starterliste");
     EXPECT_EQ(e.CGruppe->count(), 3);
     EXPECT_EQ(e.CSortierung->count(), 4);
     e.CFormularart->setCurrentText(QStringLiteral("Mannschaftsliste"));
@@ -273,11 +270,7 @@ TEST_F(Druckformular, GestaltenKnopfOeffnetDenDesignerOderDieVorlage)
         return 0;
     });
     TAuswahlFormular d;
-    d.Db = club();
-    d.Gruppe = QStringLiteral("Liga");
-    d.Art = QStringLiteral("Wurfliste");
-    d.Ausgabeart = QStringLiteral("Drucker");
-    d.FormActivate();
+    zeigen(d, "Wurfliste");
     d.EBtnFormularClick();   // Spieler.lst, created by the designer
     EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TBerichtDesigner Wurfliste")});
     EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Wurfliste"));
