@@ -1,10 +1,12 @@
 #include "printing/lldrucken.h"
 
 #include "foundation/dialoghook.h"
+#include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "platform/report/berichtdesigner.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <cmath>
@@ -335,6 +337,25 @@ bool TLLDrucken::Ausgeben(const QString &datei, const TBerichtWerte &werte, TDru
     if (ziel == TDruckziel::Vorschau)
         return BerichtVorschau(projekt, werte, Titel, eltern);
     return BerichtDrucken(projekt, werte, Titel, eltern, drucker, 1, Papierschacht);
+}
+
+bool TLLDrucken::Einzeldruck(const QString &projekt, TDruckziel ziel, int kopien, const QString &drucker, QWidget *eltern,
+                             bool serie)
+{
+    if (!FormularDir.isEmpty())
+        QDir::setCurrent(FormularDir);
+    const QString datei = QFileInfo(projekt).isAbsolute() ? projekt : QDir(FormularDir).filePath(projekt);
+    if (!QFileInfo::exists(datei)) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Formular ist nicht vorhanden !")),
+                      QFileInfo(datei).fileName());
+        return false;
+    }
+    const TBerichtWerte werte = serie ? SerienWerte() : DatensatzWerte(ziel == TDruckziel::Vorschau ? 1 : kopien);
+    if (werte.Datensaetze.isEmpty()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Keine Datensätze ausgewählt !")));
+        return false;
+    }
+    return Ausgeben(datei, werte, ziel, drucker, eltern);
 }
 
 bool TLLDrucken::Drucken(const QString &datei, int zeilen, bool vorschau, const QString &drucker, int kopien,

@@ -110,6 +110,11 @@ public:
     // was shown).
     bool Ausgeben(const QString &datei, const TBerichtWerte &werte, TDruckziel ziel, const QString &drucker,
                   QWidget *eltern);
+    // A record print of a fixed project in the forms folder ("Adresse.crd", "Adresslabel.lbl", …)
+    // for the kind set before: DatensatzWerte(kopien) put out; `serie` prints SerienWerte().
+    // False when nothing was put out (no ticked row, no project: the reason was shown).
+    bool Einzeldruck(const QString &projekt, TDruckziel ziel, int kopien, const QString &drucker, QWidget *eltern,
+                     bool serie = false);
     // WerteSammeln(1, zeilen, kopien) put out.
     bool Drucken(const QString &datei, int zeilen, bool vorschau, const QString &drucker, int kopien, QWidget *eltern);
 

@@ -3,10 +3,14 @@
 #include "platform/report/berichtprojekt.h"
 #include "printing/berichtexport.h"
 #include "printing/lldrucken.h"
+#include "foundation/state.h"
 #include "report/pdfhilfe.h"
+#include "support/scripted_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -373,4 +377,69 @@ TEST(Berichtbindung, MitgelieferteFormulareLaden)
         EXPECT_TRUE(BerichtLaden(d.filePath(n), p, fehler)) << n.toStdString() << fehler.toStdString();
         EXPECT_EQ(p.Projektart, ProjektartAusDatei(n)) << n.toStdString();
     }
+}
+
+TEST(Berichtbindung, EinzeldruckKarteEtikettenUndSerieMitDenMitgeliefertenFormularen)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir dir;
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    const QString pdf = dir.filePath(QStringLiteral("aus.pdf"));
+    BerichtAusgabeSetzen([&](QPrinter &p, bool) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    QStandardItemModel liste(0, 2);
+    for (const char *n : {"Gerda Meier", "Olaf Kern", "Ina Roth", "Udo Frei"}) {
+        auto *haken = new QStandardItem;
+        haken->setCheckable(true);
+        haken->setCheckState(QByteArray(n).startsWith("Udo") ? Qt::Unchecked : Qt::Checked);
+        liste.appendRow({haken, new QStandardItem(QString::fromUtf8(n))});
+    }
+    int fokus = 0;
+    const auto adresse = [&](TLLDrucken &ll) {
+        const QStringList teile = liste.item(fokus, 1)->text().split(QLatin1Char(' '));
+        ll.VariableDefinieren(QStringLiteral("Adressdaten.Vorname"), teile.value(0));
+        ll.VariableDefinieren(QStringLiteral("Adressdaten.Name"), teile.value(1));
+    };
+    for (const char *r : {"AdresseWerte", "AlleAdressenWerte", "AlleAdresslabelWerte"})
+        BerichtRoutineSetzen(QString::fromLatin1(r), adresse);
+    TLLDrucken ll;
+    ll.Datenliste = {[&] { return &liste; }, [&](int r) { fokus = r; }};
+    const struct {
+        const char *art, *datei;
+        bool serie;
+        int kopien, seiten;
+        QStringList namen;
+    } faelle[] = {
+        {"Adresse", "Adresse.crd", false, 2, 2, {"Gerda Meier"}},
+        {"AlleAdresslabel", "Adresslabel.lbl", false, 1, 1, {"Gerda Meier", "Olaf Kern", "Ina Roth"}},
+        {"AlleAdressen", "Serienbrief.crd", true, 1, 3, {"Gerda Meier", "Olaf Kern", "Ina Roth"}},
+    };
+    for (const auto &f : faelle) {
+        QFile::remove(pdf);
+        ll.Formularart = QString::fromLatin1(f.art);
+        ASSERT_TRUE(ll.Einzeldruck(QString::fromLatin1(f.datei), TDruckziel::Drucker, f.kopien, QString(), nullptr, f.serie))
+            << f.art;
+        if (!PdfWerkzeugeDa())
+            continue;
+        EXPECT_EQ(PdfSeiten(pdf), f.seiten) << f.art;
+        const QString text = PdfText(pdf);
+        for (const QString &n : f.namen)
+            EXPECT_EQ(text.count(n), f.art == QLatin1String("Adresse") ? 2 : 1) << f.art << n.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Udo"))) << f.art;
+    }
+    // nothing ticked: a notice and no print
+    for (int r = 0; r < liste.rowCount(); ++r)
+        liste.item(r, 0)->setCheckState(Qt::Unchecked);
+    ll.Formularart = QStringLiteral("AlleAdresslabel");
+    EXPECT_FALSE(ll.Einzeldruck(QStringLiteral("Adresslabel.lbl"), TDruckziel::Drucker, 1, QString(), nullptr));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Keine Datensätze ausgewählt !"));
+    EXPECT_FALSE(ll.Einzeldruck(QStringLiteral("Fehlt.crd"), TDruckziel::Drucker, 1, QString(), nullptr));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Formular ist nicht vorhanden !"));
+    for (const char *r : {"AdresseWerte", "AlleAdressenWerte", "AlleAdresslabelWerte"})
+        BerichtRoutineSetzen(QString::fromLatin1(r), nullptr);
+    BerichtAusgabeSetzen(nullptr);
+    FormularDir.clear();
 }
