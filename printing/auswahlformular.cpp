@@ -20,6 +20,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -278,6 +279,13 @@ void TAuswahlFormular::BtnOkClick()
         }
     }
     done(mrOk);
+}
+
+// the main window's function keys work here too
+void TAuswahlFormular::keyPressEvent(QKeyEvent *e)
+{
+    if (!FunktionstasteWeitergeben(e))
+        QDialog::keyPressEvent(e);
 }
 
 void TAuswahlFormular::done(int r)

@@ -54,6 +54,7 @@ public:
 
 protected:
     void done(int r) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QSqlDatabase db() const;

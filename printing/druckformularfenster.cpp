@@ -20,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +130,12 @@ void TDruckformularFenster::showEvent(QShowEvent *e)
 {
     FormActivate();
     QDialog::showEvent(e);
+}
+
+void TDruckformularFenster::keyPressEvent(QKeyEvent *e)
+{
+    if (!FunktionstasteWeitergeben(e))
+        TListenEditor::keyPressEvent(e);
 }
 
 void TDruckformularFenster::FormActivate()

@@ -50,6 +50,7 @@ protected:
     void DialogDoppelklick() override { AendernClick(); }
     bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QSqlDatabase db() const;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -122,6 +123,12 @@ void TDruckvorschau::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
     ScrollBox->setMinimumHeight(std::max(0, height() - 110));
+}
+
+void TDruckvorschau::keyPressEvent(QKeyEvent *e)
+{
+    if (!FunktionstasteWeitergeben(e))
+        QDialog::keyPressEvent(e);
 }
 
 void TDruckvorschau::dateiSuchen() { Formulardatei = TDruckformular::DateiSuchen(db(), Gruppe, Art, Ausgabeart); }

@@ -1,10 +1,16 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "foundation/port.h"
+#include "foundation/ui/uiumgebung.h"
+#include "printing/auswahlformular.h"
+#include "printing/druckformularfenster.h"
 #include "printing/druckvorschau.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QToolButton>
@@ -108,4 +114,32 @@ TEST_F(Druckvorschau, PdfDruecktKeinenKnopfUndLeererBereichKeineSeite)
     v.FormularBoxGeschlossen();
     EXPECT_EQ(v.Formulardatei, QStringLiteral("Spielbericht.crd"));
     EXPECT_EQ(v.Seiten(), 1);
+}
+
+namespace {
+class TTastenZaehler : public IFunktionstasten {
+public:
+    int Genommen = 0;
+    bool Taste(QKeyEvent *e) override
+    {
+        if (e->key() != Qt::Key_F7)
+            return false;
+        ++Genommen;
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(Druckvorschau, FunktionstastenGehenAnDasHauptfenster)
+{
+    TTastenZaehler tasten;
+    TPortErsatz<decltype(Funktionstasten), IFunktionstasten> ersatz(Funktionstasten, &tasten);
+    TDruckvorschau v;
+    TAuswahlFormular a;
+    TDruckformularFenster k;
+    for (QWidget *w : std::initializer_list<QWidget *>{&v, &a, &k}) {
+        QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+        QApplication::sendEvent(w, &f7);
+    }
+    EXPECT_EQ(tasten.Genommen, 3);
 }
