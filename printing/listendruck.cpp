@@ -9,14 +9,17 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFileInfo>
+#include <QTableView>
 
 namespace {
 
-// The model's named columns: their captions are the field names.
-QList<QPair<int, QString>> spalten(const QAbstractItemModel &m)
+// The model's named columns the view shows: their captions are the field names.
+QList<QPair<int, QString>> spalten(const QAbstractItemModel &m, const QTableView *ansicht)
 {
     QList<QPair<int, QString>> s;
     for (int c = 0; c < m.columnCount(); ++c) {
+        if (ansicht && ansicht->isColumnHidden(c))
+            continue;
         const QString name = m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
         if (!name.isEmpty())
             s.append({c, name});
@@ -60,7 +63,8 @@ TBerichtProjekt listeVorlage(const QString &liste, const QList<QPair<int, QStrin
 
 } // namespace
 
-bool ListeAusgeben(const QString &liste, QAbstractItemModel *daten, TListenAusgabe art, QWidget *eltern)
+bool ListeAusgeben(const QString &liste, QAbstractItemModel *daten, TListenAusgabe art, QWidget *eltern,
+                   const QTableView *ansicht)
 {
     if (liste.isEmpty() || !daten) {
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Keine Liste gewählt !")));
@@ -77,7 +81,7 @@ bool ListeAusgeben(const QString &liste, QAbstractItemModel *daten, TListenAusga
         return false;
     }
     const QString datei = QDir(FormularDir).filePath(liste + QStringLiteral(".lst"));
-    const QList<QPair<int, QString>> sp = spalten(*daten);
+    const QList<QPair<int, QString>> sp = spalten(*daten, ansicht);
 
     if (art == TListenAusgabe::Formular) {
         QList<QPair<QString, QString>> namen;

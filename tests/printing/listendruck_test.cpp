@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,21 @@ TEST(Listendruck, OhneFormularDruckenDieSpaltenDannGestalten)
     ASSERT_TRUE(QFileInfo::exists(lst));
     EXPECT_TRUE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Vorschau, nullptr));
     EXPECT_TRUE(u.vorschau);
+}
+
+TEST(Listendruck, VerborgeneSpalteFehltImErstenLayout)
+{
+    ListenUmgebung u;
+    QTableView ansicht;
+    ansicht.setModel(&u.modell);
+    ansicht.setColumnHidden(2, true);
+    ASSERT_TRUE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Drucker, nullptr, &ansicht));
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString text = PdfText(u.pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Schmidt")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bonn")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Ort")));
 }
 
 TEST(Listendruck, UngueltigeListeGibtHinweis)
