@@ -4,6 +4,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/port.h"
 #include "foundation/state.h"
+#include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/sqlhilfe.h"
@@ -19,7 +20,9 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLineEdit>
@@ -109,6 +112,9 @@ TDruckformularFenster::TDruckformularFenster(QWidget *parent) : TListenEditor(ar
 
     BtnImportieren->hide();
     BtnUebernehmen->hide();
+    if (!DialogFont.Name.isEmpty())
+        for (QLabel *l : Panel->findChildren<QLabel *>())
+            l->setFont(SchriftNachQFont(DialogFont));
     BearbeitenMenueAufbauen();
     PopupListe->addSeparator();
     MSpaltenFestlegen = Menueeintrag(QStringLiteral("Spalten festlegen"), [this] { SpaltenFestlegenClick(); });

@@ -70,9 +70,12 @@ TEST(LLDrucken, FortschrittUndLetzteZeile)
     int prozent = -1;
     bool letzte = false;
     DruckZeilen = 0;
+    DruckZeile = 1;
+    f.ll.FelderVergessen();
     f.ll.FelderDefinieren(false, prozent, letzte);
     EXPECT_TRUE(letzte);
     EXPECT_EQ(prozent, 100);
+    EXPECT_TRUE(f.ll.Felder().isEmpty());   // no row defined
 
     const struct {
         int zeile, zeilen, prozent;
