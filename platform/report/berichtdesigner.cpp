@@ -38,6 +38,13 @@ const char *bandName(TBandArt a)
     return "";
 }
 
+// Page sizes in portrait, mm.
+struct TSeitenformat {
+    const char *Name;
+    double Breite, Hoehe;
+};
+const TSeitenformat Seitenformate[] = {{"A4", 210, 297}, {"A5", 148, 210}, {"A3", 297, 420}, {"Letter", 215.9, 279.4}};
+
 QDoubleSpinBox *mmFeld(QFormLayout *f, const char *text, double max)
 {
     auto *s = new QDoubleSpinBox;
@@ -167,6 +174,11 @@ TBerichtDesigner::TBerichtDesigner(const QList<QPair<QString, QString>> &namen, 
         s->setKeyboardTracking(false);
         return s;
     };
+    CSeitengroesse = new QComboBox;
+    for (const TSeitenformat &s : Seitenformate)
+        CSeitengroesse->addItem(QString::fromUtf8(s.Name));
+    CSeitengroesse->addItem(QStringLiteral("benutzerdefiniert"));
+    seite->addRow(QStringLiteral("Seitengröße:"), CSeitengroesse);
     ESeitenbreite = mm("Seitenbreite:", 2000);
     ESeitenhoehe = mm("Seitenhöhe:", 2000);
     CFormat = new QComboBox;
@@ -238,6 +250,7 @@ TBerichtDesigner::TBerichtDesigner(const QList<QPair<QString, QString>> &namen, 
         if (!m_fuellen)
             QuerformatSetzen(i == 1);
     });
+    connect(CSeitengroesse, &QComboBox::activated, this, [this](int i) { SeitenformatWaehlen(i); });
     connect(ESchriftart, &QFontComboBox::currentFontChanged, this, [this] { seiteUebernehmen(); });
     connect(EGruppenfeld, &QLineEdit::textEdited, this, [this] { seiteUebernehmen(); });
     connect(BtnGruppe, &QPushButton::clicked, this, [this] {
@@ -266,6 +279,16 @@ void TBerichtDesigner::SeiteSetzen(double breite, double hoehe, double links, do
     m_geaendert = true;
     seiteZeigen();
     szeneAufbauen();
+}
+
+void TBerichtDesigner::SeitenformatWaehlen(int i)
+{
+    if (i < 0 || i >= static_cast<int>(std::size(Seitenformate)))
+        return;
+    const TSeitenformat &f = Seitenformate[i];
+    const bool quer = m_projekt.Querformat();
+    SeiteSetzen(quer ? f.Hoehe : f.Breite, quer ? f.Breite : f.Hoehe, m_projekt.RandLinks, m_projekt.RandOben,
+                m_projekt.RandRechts, m_projekt.RandUnten);
 }
 
 void TBerichtDesigner::QuerformatSetzen(bool quer)
@@ -318,6 +341,13 @@ void TBerichtDesigner::seiteZeigen()
 {
     const bool vorher = m_fuellen;
     m_fuellen = true;
+    int format = static_cast<int>(std::size(Seitenformate));
+    for (int i = 0; i < static_cast<int>(std::size(Seitenformate)); ++i) {
+        const double b = std::min(m_projekt.Breite, m_projekt.Hoehe), h = std::max(m_projekt.Breite, m_projekt.Hoehe);
+        if (qFuzzyCompare(b, Seitenformate[i].Breite) && qFuzzyCompare(h, Seitenformate[i].Hoehe))
+            format = i;
+    }
+    CSeitengroesse->setCurrentIndex(format);
     ESeitenbreite->setValue(m_projekt.Breite);
     ESeitenhoehe->setValue(m_projekt.Hoehe);
     CFormat->setCurrentIndex(m_projekt.Querformat() ? 1 : 0);

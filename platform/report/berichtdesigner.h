@@ -45,6 +45,8 @@ public:
     void LageSetzen(const QRectF &lage, bool neuZeichnen = true);
     // Page size and margins (mm); refused with a notice when the margins leave no room.
     void SeiteSetzen(double breite, double hoehe, double links, double oben, double rechts, double unten);
+    // A page size of the list (A4, A5, A3, Letter) in the page's orientation.
+    void SeitenformatWaehlen(int index);
     // Turns the page (width and height, and the margins with it).
     void QuerformatSetzen(bool quer);
     void BogenSetzen(const TEtikettenbogen &bogen);
@@ -59,7 +61,7 @@ public:
     QComboBox *CAusrichtung;
     QDoubleSpinBox *ESeitenbreite, *ESeitenhoehe, *ERandLinks, *ERandOben, *ERandRechts, *ERandUnten, *EEtikettBreite,
         *EEtikettHoehe, *EAbstandX, *EAbstandY;
-    QComboBox *CFormat;
+    QComboBox *CFormat, *CSeitengroesse;
     QFontComboBox *ESchriftart;
     QSpinBox *ESpalten, *EZeilen;
     QLineEdit *EGruppenfeld;

@@ -328,8 +328,11 @@ TEST(Berichtdesigner, SeiteRaenderBogenUndGruppenband)
     QTemporaryDir dir;
     TBerichtDesigner d({{QStringLiteral("Verein"), QStringLiteral("KC")}});
     ASSERT_TRUE(d.Oeffnen(dir.filePath(QStringLiteral("x.lst")), ProjektListe, QStringLiteral("x")));
+    EXPECT_EQ(d.CSeitengroesse->currentText(), QStringLiteral("A4"));
+    d.SeitenformatWaehlen(1);   // A5
     d.SeiteSetzen(148, 210, 5, 6, 7, 8);
     d.QuerformatSetzen(true);
+    EXPECT_EQ(d.CSeitengroesse->currentText(), QStringLiteral("A5"));
     EXPECT_DOUBLE_EQ(d.Projekt().Breite, 210);
     EXPECT_DOUBLE_EQ(d.Projekt().Hoehe, 148);
     EXPECT_DOUBLE_EQ(d.ERandLinks->value(), 6);
