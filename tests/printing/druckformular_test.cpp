@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -284,4 +286,35 @@ TEST_F(Druckformular, GestaltenKnopfOeffnetDenDesignerOderDieVorlage)
     EXPECT_EQ(gezeigt.size(), 1);
     ModalAusfuehrenSetzen(nullptr);
     FormularDir.clear();
+}
+
+TEST_F(Druckformular, ErgaenzenUndMitgelieferteFormulareKopieren)
+{
+    // "Liga" has Spielbericht and Wurfliste on the printer and Spielbericht as PDF already
+    EXPECT_EQ(TDruckformular::FormulareErgaenzen(club(), QStringLiteral("Liga")), 23);
+    EXPECT_EQ(TDruckformular::FormulareErgaenzen(club(), QStringLiteral("Liga")), 0);
+    const struct {
+        const char *art, *kanal, *datei;
+    } faelle[] = {{"Spielbericht", "Drucker", "a.crd"},
+                  {"Wurfliste", "Pdf", "Wurfliste.lst"},
+                  {"Startbeleg", "Drucker", "Startbeleg.crd"},
+                  {"Ergebnisliste Summe", "Pdf", "Ergebnisliste Summe.lst"}};
+    for (const auto &f : faelle)
+        EXPECT_EQ(TDruckformular::DateiSuchen(club(), QStringLiteral("Liga"), QString::fromUtf8(f.art), QString::fromUtf8(f.kanal)),
+                  QString::fromUtf8(f.datei)) << f.art;
+    EXPECT_EQ(TDruckformular::BezeichnungSuchen(club(), QStringLiteral("Liga"), QStringLiteral("Wurfliste"), QStringLiteral("Pdf")),
+              QStringLiteral("Liga Wurfliste Pdf"));
+
+    // the shipped forms go into the forms folder; a form there already is kept
+    QTemporaryDir dir;
+    const QString ziel = dir.filePath(QStringLiteral("Formulare"));
+    QDir().mkpath(ziel);
+    QFile eigen(QDir(ziel).filePath(QStringLiteral("Wurfliste.lst")));
+    ASSERT_TRUE(eigen.open(QIODevice::WriteOnly));
+    eigen.write("eigenes");
+    eigen.close();
+    ASSERT_TRUE(TDruckformular::MitgelieferteFormulareKopieren(QStringLiteral(VARNIX_FORMULARE), ziel));
+    EXPECT_TRUE(QFileInfo::exists(QDir(ziel).filePath(QStringLiteral("Spielerliste Mannschaft.lst"))));
+    ASSERT_TRUE(eigen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(eigen.readAll(), QByteArray("eigenes"));
 }
