@@ -62,6 +62,8 @@ TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)
     f->addRow(QStringLiteral("Ausgabeart:"), EAusgabeart);
     EFormular = new QComboBox;
     EFormular->setEditable(true);
+    // chosen from the list or the catalogue, not typed
+    EFormular->lineEdit()->setReadOnly(true);
     EFormular->setToolTip(QStringLiteral("Formular bearbeiten"));
     EFormularKatalog = new QPushButton(QStringLiteral("..."));
     EFormularKatalog->setToolTip(QStringLiteral("Ausgabeformulare"));
