@@ -55,28 +55,13 @@ TAuswahlliste::TAuswahlliste(TAuswahllistenArt art, TListenTabelle tabelle, QWid
     BtnUebernehmen->hide();
     resize(560, m_art.HoeheDialog);
 
-    PopupListe->addAction(MNeu);
-    PopupListe->addAction(MAendern);
-    PopupListe->addSeparator();
-    PopupListe->addAction(MAusschneiden);
-    PopupListe->addAction(MKopieren);
-    PopupListe->addAction(MEinfuegen);
-    PopupListe->addSeparator();
-    PopupListe->addAction(MLoeschen);
-    PopupListe->addAction(MAllesLoeschen);
+    BearbeitenMenueAufbauen();
     MSpaltenFestlegen = nullptr;
     if (m_art.Layout >= 0) {
         PopupListe->addSeparator();
         MSpaltenFestlegen = Menueeintrag(QStringLiteral("Spalten festlegen"), [this] { SpaltenFestlegenClick(); });
     }
     connect(MHintergrundfarbe, &QAction::triggered, this, &TAuswahlliste::HintergrundfarbeClick);
-    disconnect(Liste, &QWidget::customContextMenuRequested, this, nullptr);
-    connect(Liste, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        // a press outside the data cells clears the selection
-        if (!Liste->indexAt(p).isValid())
-            Liste->clearSelection();
-        PopupListe->exec(Liste->viewport()->mapToGlobal(p));
-    });
 
     if (m_art.Farbe)
         HintergrundSetzen(this, *m_art.Farbe);

@@ -1,13 +1,16 @@
 #include "printing/auswahlformular.h"
 
+#include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
+#include "foundation/helpers.h"
+#include "foundation/records.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
-#include "foundation/records.h"
-#include "data/settings/einstellungen.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/druckformular.h"
+#include "printing/druckformularfenster.h"
 #include "printing/lldrucken.h"
 
 #include <QComboBox>
@@ -16,7 +19,11 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,7 +31,18 @@
 
 namespace {
 QString T(const char *s) { return TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(s)); }
+QString zurueck(const QString &s) { return TextZurueckUebersetzen(QStringLiteral("Laufzeit"), s); }
+
+QWidget *reihe(QWidget *feld, QPushButton *knopf)
+{
+    auto *w = new QWidget;
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(feld, 1);
+    l->addWidget(knopf);
+    return w;
 }
+} // namespace
 
 TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)
 {
@@ -34,7 +52,9 @@ TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)
     auto *f = new QFormLayout(GBFormular);
     CFormulargruppe = new QComboBox;
     CFormulargruppe->setToolTip(QStringLiteral("Formulargruppe im Wettkampf"));
-    f->addRow(QStringLiteral("Formulargruppe:"), CFormulargruppe);
+    EFormulargruppe = new QPushButton(QStringLiteral("..."));
+    EFormulargruppe->setToolTip(QStringLiteral("Formulargruppen verwalten"));
+    f->addRow(QStringLiteral("Formulargruppe:"), reihe(CFormulargruppe, EFormulargruppe));
     CFormularart = new QComboBox;
     f->addRow(QStringLiteral("Formularart:"), CFormularart);
     EAusgabeart = new QLineEdit;
@@ -42,18 +62,31 @@ TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)
     f->addRow(QStringLiteral("Ausgabeart:"), EAusgabeart);
     EFormular = new QComboBox;
     EFormular->setEditable(true);
+    // chosen from the list or the catalogue, not typed
+    EFormular->lineEdit()->setReadOnly(true);
     EFormular->setToolTip(QStringLiteral("Formular bearbeiten"));
-    f->addRow(QStringLiteral("Formular:"), EFormular);
+    EFormularKatalog = new QPushButton(QStringLiteral("..."));
+    EFormularKatalog->setToolTip(QStringLiteral("Ausgabeformulare"));
+    f->addRow(QStringLiteral("Formular:"), reihe(EFormular, EFormularKatalog));
     EBtnFormular = new QPushButton(QStringLiteral("Formular gestalten..."));
     EBtnFormular->setToolTip(QStringLiteral("Formular gestalten"));
     f->addRow(QString(), EBtnFormular);
+    CGruppe = new QComboBox;
+    f->addRow(QStringLiteral("Gruppe:"), CGruppe);
+    CSortierung = new QComboBox;
+    f->addRow(QStringLiteral("Sortierung:"), CSortierung);
+    BtnHilfe = new QPushButton(QStringLiteral("Hilfe"));
+    BtnHilfe->setToolTip(QStringLiteral("Hilfe für diese Seite"));
+    f->addRow(QString(), BtnHilfe);
     l->addWidget(GBFormular);
     GBDrucker = new QGroupBox(QStringLiteral("Drucker"));
     auto *d = new QFormLayout(GBDrucker);
     CDrucker = new QComboBox;
     CDrucker->addItems(QPrinterInfo::availablePrinterNames());
-    d->addRow(QStringLiteral("Drucker:"), CDrucker);
+    EDrucker = new QPushButton(QStringLiteral("Einrichten..."));
+    d->addRow(QStringLiteral("Drucker:"), reihe(CDrucker, EDrucker));
     EKopien = new QSpinBox;
+    // below 1 the field goes back to 1
     EKopien->setRange(1, 999);
     EKopien->setToolTip(QStringLiteral("Anzahl der Ausdrucke"));
     d->addRow(QStringLiteral("Kopien:"), EKopien);
@@ -62,20 +95,46 @@ TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)
     BtnOk = knoepfe->addButton(QStringLiteral("Ok"), QDialogButtonBox::AcceptRole);
     BtnAbbrechen = knoepfe->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
     l->addWidget(knoepfe);
+    HintergrundSetzen(this, ColorDrucken);
 
     connect(CFormulargruppe, &QComboBox::currentTextChanged, this, [this] { AuswahlGeaendert(); });
     connect(CFormularart, &QComboBox::currentTextChanged, this, [this] { AuswahlGeaendert(); });
+    connect(CGruppe, &QComboBox::currentTextChanged, this, [this] { GruppeGeaendert(); });
+    connect(EFormular, &QComboBox::currentTextChanged, this, [this](const QString &t) {
+        if (!m_fuellen)
+            m_gewaehlt = t;
+    });
+    connect(EFormulargruppe, &QPushButton::clicked, this, [this] { GruppenClick(); });
+    connect(EFormularKatalog, &QPushButton::clicked, this, [this] { KatalogClick(); });
     connect(EBtnFormular, &QPushButton::clicked, this, [this] { EBtnFormularClick(); });
+    connect(BtnHilfe, &QPushButton::clicked, this, [this] { BtnHilfeClick(); });
+    connect(EDrucker, &QPushButton::clicked, this, [this] { EDruckerClick(); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     connect(BtnAbbrechen, &QPushButton::clicked, this, [this] { done(mrAbbrechen); });
+    FensterSkalieren(this, DialogSize > 0 ? DialogSize : 100);
+    FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
+
+TAuswahlFormular::~TAuswahlFormular() { delete m_drucker; }
 
 QSqlDatabase TAuswahlFormular::db() const { return Db.isValid() ? Db : TDruckformular::ClubDb(); }
 
-int TAuswahlFormular::Kopien() const { return EKopien->value(); }
+QString TAuswahlFormular::art() const { return zurueck(CFormularart->currentText()); }
+
+int TAuswahlFormular::Kopien() const { return std::max(1, EKopien->value()); }
+
+QPrinter &TAuswahlFormular::Druckerobjekt()
+{
+    if (!m_drucker)
+        m_drucker = new QPrinter(QPrinter::HighResolution);
+    return *m_drucker;
+}
 
 void TAuswahlFormular::FormActivate()
 {
+    // a re-activation after the catalogue keeps the chosen row
+    if (!m_gewaehlt.isEmpty())
+        return;
     m_fuellen = true;
     EAusgabeart->setText(TextNachGruppe(QStringLiteral("Laufzeit"), Ausgabeart));
     CFormulargruppe->clear();
@@ -84,63 +143,155 @@ void TAuswahlFormular::FormActivate()
     if (!Gruppe.isEmpty() && CFormulargruppe->findText(Gruppe) < 0)
         CFormulargruppe->addItem(Gruppe);
     CFormulargruppe->setCurrentIndex(CFormulargruppe->findText(Gruppe));
-    CFormularart->clear();
     const TWettkDef *w = AktWettk();
     const bool einzel = w && w->Art == TWettkArt::Einzelwettbewerb;
+    CGruppe->setEnabled(einzel && !Design);
+    CSortierung->setEnabled(einzel && !Design);
+    CGruppe->clear();
+    CSortierung->clear();
+    CFormularart->clear();
     if (einzel)
-        for (const char *k : {"Starterliste", "Bahnbelegung", "Ergebnisliste Vorstart", "Ergebnisliste Endstart",
-                              "Ergebnisliste Summe", "Mannschaftsbericht", "Mannschaftsliste", "Wurfliste"})
-            CFormularart->addItem(T(k));
-    else
-        for (const char *k : {"Setzliste", "Spielbericht", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft", "Wurfliste"})
-            CFormularart->addItem(T(k));
+        CGruppe->addItems(TDruckformular::Druckgruppen(w->ListeGruppe));
+    CFormularart->addItems(TDruckformular::Wettkampfarten(einzel));
     CFormularart->setCurrentIndex(CFormularart->findText(Art));
-    const int dr = CDrucker->findText(PrinterSpielbericht);
-    CDrucker->setCurrentIndex(dr >= 0 ? dr : CDrucker->findText(QPrinterInfo::defaultPrinterName()));
+    CDrucker->setCurrentIndex(CDrucker->findText(PrinterSpielbericht));
     EKopien->setValue(std::max<int>(1, ::Kopien));
+    m_eingerichtet = false;
     m_fuellen = false;
     AuswahlGeaendert();
+    if (!einzel) {
+        CGruppe->setCurrentIndex(-1);
+        CSortierung->setCurrentIndex(-1);
+    }
 }
 
 void TAuswahlFormular::AuswahlGeaendert()
 {
     if (m_fuellen)
         return;
-    const QString art = TextZurueckUebersetzen(QStringLiteral("Laufzeit"), CFormularart->currentText());
-    const QList<TFormularZeile> zeilen =
-        TDruckformular::FormulareLaden(db(), CFormulargruppe->currentText(), Ausgabeart);
+    m_fuellen = true;
+    const QString kind = art();
+    const QString kanal = zurueck(EAusgabeart->text());
     EFormular->clear();
-    for (const TFormularZeile &z : zeilen)
-        if (z.Formularart == art && !z.Datei.isEmpty() && EFormular->findText(z.Datei) < 0)
+    for (const TFormularZeile &z : TDruckformular::FormulareLaden(db(), CFormulargruppe->currentText(), kanal))
+        if (z.Formularart == kind && !z.Datei.isEmpty() && EFormular->findText(z.Datei) < 0)
             EFormular->addItem(z.Datei);
-    EFormular->setCurrentText(TDruckformular::DateiSuchen(db(), CFormulargruppe->currentText(), art, Ausgabeart));
+    EFormular->setCurrentText(TDruckformular::DateiSuchen(db(), CFormulargruppe->currentText(), kind, kanal));
+    const bool mannschaften = kind == QLatin1String("Mannschaftsliste");
+    CSortierung->clear();
+    if (mannschaften)
+        CSortierung->addItems({T("Name"), T("Ergebnis")});
+    else
+        CSortierung->addItems({T("Startnummer"), T("Name"), T("Mannschaft"), T("Ergebnis")});
+    CSortierung->setCurrentIndex(0);
+    m_fuellen = false;
+    if (CGruppe->count() > 0)
+        CGruppe->setCurrentIndex(mannschaften ? 1 : 0);
+    const TWettkDef *w = AktWettk();
+    const bool offen = w && w->Art == TWettkArt::Einzelwettbewerb && !Design && kind != QLatin1String("Wurfliste");
+    CGruppe->setEnabled(offen);
+    CSortierung->setEnabled(offen);
 }
+
+void TAuswahlFormular::GruppeGeaendert()
+{
+    if (m_fuellen)
+        return;
+    if (TWettkDef *w = AktWettk(); w && !CGruppe->currentText().isEmpty())
+        w->Anzeigeauswahl = zurueck(CGruppe->currentText());
+}
+
+void TAuswahlFormular::KatalogClick()
+{
+    TDruckformularFenster k(this);
+    k.Db = Db;
+    k.Gruppenfilter = CFormulargruppe->currentText();
+    k.Artfilter = CFormularart->currentText();
+    k.Ausgabefilter = EAusgabeart->text();
+    k.Zielfeld = EFormular->lineEdit();
+    k.UebernehmenZeigen(true);
+    ModalZeigen(&k);
+    m_gewaehlt = EFormular->currentText();
+}
+
+void TAuswahlFormular::GruppenClick() { FormulargruppenZeigen(CFormulargruppe); }
 
 void TAuswahlFormular::EBtnFormularClick()
 {
     const QString datei = EFormular->currentText();
     if (datei.isEmpty())
         return;
+    if (!FormularDir.isEmpty())
+        QDir::setCurrent(FormularDir);
     const QString ext = QFileInfo(datei).suffix().toUpper();
-    if (ext != QLatin1String("CRD") && ext != QLatin1String("LST") && ext != QLatin1String("LBL")) {
-        if (ext == QLatin1String("XLS") || ext == QLatin1String("XLSX"))
-            HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Excel ist nicht verfügbar !")));
+    const QString pfad = QFileInfo(datei).isAbsolute() ? datei : QDir(FormularDir).filePath(datei);
+    if (ext == QLatin1String("XLS") || ext == QLatin1String("XLSX")) {
+        FormularvorlageBearbeiten(zurueck(EAusgabeart->text()), pfad);
         return;
     }
-    const QString art = TextZurueckUebersetzen(QStringLiteral("Laufzeit"), CFormularart->currentText());
+    if (ext != QLatin1String("CRD") && ext != QLatin1String("LST") && ext != QLatin1String("LBL"))
+        return;
     TLLDrucken &ll = LLDrucken();
-    ll.Formularart = art;
-    ll.Bezeichnung = TDruckformular::BezeichnungSuchen(db(), CFormulargruppe->currentText(), art, Ausgabeart);
-    ll.Gestalten(QDir(FormularDir).filePath(datei), ProjektartAusDatei(datei), CFormularart->currentText(), this);
+    ll.Formularart = art();
+    ll.Bezeichnung = TDruckformular::BezeichnungSuchen(db(), CFormulargruppe->currentText(), art(), zurueck(EAusgabeart->text()));
+    ll.Gestalten(pfad, ProjektartAusDatei(datei), CFormularart->currentText(), this);
+}
+
+void TAuswahlFormular::EDruckerClick()
+{
+    QPrinter &p = Druckerobjekt();
+    if (!CDrucker->currentText().isEmpty())
+        p.setPrinterName(CDrucker->currentText());
+    const bool ok = EinrichtenDialog ? EinrichtenDialog(p) : QPageSetupDialog(&p, this).exec() == QDialog::Accepted;
+    if (!ok)
+        return;
+    const int i = CDrucker->findText(p.printerName());
+    if (i >= 0)
+        CDrucker->setCurrentIndex(i);
+    m_eingerichtet = true;
+}
+
+void TAuswahlFormular::BtnHilfeClick()
+{
+    ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("SpielberichtFormular.pdf")), QString(), QString(), 1);
 }
 
 void TAuswahlFormular::BtnOkClick()
 {
+    // a list of an individual competition needs its print group and sort order
+    if (QFileInfo(EFormular->currentText()).suffix().toUpper() == QLatin1String("LST") && CGruppe->isEnabled() &&
+        (CGruppe->currentText().isEmpty() || CSortierung->currentText().isEmpty()))
+        return;
     Gruppe = CFormulargruppe->currentText();
     Art = CFormularart->currentText();
     Formular = EFormular->currentText();
-    Bezeichnung = TDruckformular::BezeichnungSuchen(db(), Gruppe, TextZurueckUebersetzen(QStringLiteral("Laufzeit"), Art),
-                                                    Ausgabeart);
-    Drucker = GBDrucker->isHidden() ? QString() : CDrucker->currentText();
+    Bezeichnung = TDruckformular::BezeichnungSuchen(db(), Gruppe, art(), zurueck(EAusgabeart->text()));
+    Drucker.clear();
+    Druckereinstellungen = false;
+    Papierschacht = 0;
+    if (!GBDrucker->isHidden()) {
+        Drucker = CDrucker->currentText();
+        if (m_eingerichtet) {
+            Papierschacht = static_cast<int>(Druckerobjekt().paperSource());
+            Druckereinstellungen = true;
+        } else if (!Drucker.isEmpty()) {
+            Druckereinstellungen = true;
+            if (SchachtSpielbericht != 0)
+                Papierschacht = SchachtSpielbericht;
+        }
+    }
     done(mrOk);
+}
+
+// the main window's function keys work here too
+void TAuswahlFormular::keyPressEvent(QKeyEvent *e)
+{
+    if (!FunktionstasteWeitergeben(e))
+        QDialog::keyPressEvent(e);
+}
+
+void TAuswahlFormular::done(int r)
+{
+    m_gewaehlt.clear();
+    QDialog::done(r);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // "Formular und Drucker": the output form of a group, kind and channel from the catalogue, with
-// printer and copies for printing.
+// print group and sort order of an individual competition, printer, paper bin and copies.
 #include <QDialog>
 #include <QSqlDatabase>
+#include <functional>
 
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QSpinBox;
 
@@ -14,6 +16,7 @@ class TAuswahlFormular : public QDialog {
     Q_OBJECT
 public:
     explicit TAuswahlFormular(QWidget *parent = nullptr);
+    ~TAuswahlFormular() override;
 
     // Caller's presets before `FormActivate`.
     QString Gruppe, Art, Ausgabeart;
@@ -22,20 +25,42 @@ public:
 
     // After OK.
     QString Bezeichnung, Formular, Drucker;
+    // The paper bin of the kept printer settings (0: the printer's default), and whether any
+    // printer settings were kept.
+    int Papierschacht = 0;
+    bool Druckereinstellungen = false;
     int Kopien() const;
 
+    // Runs only while no form was chosen in this showing.
     void FormActivate();
     void AuswahlGeaendert();
+    void GruppeGeaendert();
     void EBtnFormularClick();
+    void KatalogClick();
+    void GruppenClick();
+    void EDruckerClick();
+    void BtnHilfeClick();
     void BtnOkClick();
 
+    // The printer set-up dialog (tests replace it): true on OK.
+    std::function<bool(QPrinter &)> EinrichtenDialog;
+    QPrinter &Druckerobjekt();
+
     QGroupBox *GBFormular, *GBDrucker;
-    QComboBox *CFormulargruppe, *CFormularart, *EFormular, *CDrucker;
+    QComboBox *CFormulargruppe, *CFormularart, *EFormular, *CGruppe, *CSortierung, *CDrucker;
     QLineEdit *EAusgabeart;
-    QPushButton *EBtnFormular, *BtnOk, *BtnAbbrechen;
+    QPushButton *EFormulargruppe, *EFormularKatalog, *EBtnFormular, *BtnHilfe, *EDrucker, *BtnOk, *BtnAbbrechen;
     QSpinBox *EKopien;
+
+protected:
+    void done(int r) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QSqlDatabase db() const;
+    QString art() const;   // the chosen kind untranslated
     bool m_fuellen = false;
+    bool m_eingerichtet = false;
+    QString m_gewaehlt;
+    QPrinter *m_drucker = nullptr;
 };

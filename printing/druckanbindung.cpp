@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <optional>
 
 namespace {
 
@@ -46,7 +47,22 @@ void rangAuffrischen(TWettkDef &w)
 
 } // namespace
 
-bool WurflisteFormulardruck(TWettkDef &w, TSpielerDef &s, QWidget *eltern)
+namespace {
+
+struct TWurflistenauftrag {
+    QString Datei, Drucker;
+    int Kopien = 1;
+};
+
+int wurfzeilen(const TWettkDef &w)
+{
+    const int w1 = std::clamp<int>(w.Wurf1, 0, 100);
+    return w1 + std::clamp<int>(w.Wurf2, 0, 100 - w1);
+}
+
+// Form and printer choice of the throw list, then the binding set to the kind and the slot
+// (ranked); nothing when cancelled or the form is missing.
+std::optional<TWurflistenauftrag> wurflistenauftrag(TWettkDef &w, QWidget *eltern)
 {
     TAuswahlFormular d(eltern);
     d.Gruppe = w.Formulargruppe;
@@ -59,22 +75,62 @@ bool WurflisteFormulardruck(TWettkDef &w, TSpielerDef &s, QWidget *eltern)
     d.FormActivate();
     d.EKopien->setValue(1);
     if (ModalZeigen(&d) != mrOk)
-        return false;
-    sqlhilfe::WarteCursor warten;
-    TLLDrucken &ll = LLDrucken();
-    ll.Titel = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Wurfliste"));
-    ll.Formularart = QStringLiteral("Wurfliste");
-    ll.Wettk = &w;
-    ll.Spieler = &s;
-    rangAuffrischen(w);
+        return std::nullopt;
     const QString datei = formularPfad(d.Formular.isEmpty() ? QStringLiteral("Spieler.lst") : d.Formular);
     if (!QFileInfo::exists(datei)) {
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Formular ist nicht vorhanden !")),
                       QFileInfo(datei).fileName());
+        return std::nullopt;
+    }
+    TLLDrucken &ll = LLDrucken();
+    ll.Titel = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Wurfliste"));
+    ll.Formularart = QStringLiteral("Wurfliste");
+    ll.Wettk = &w;
+    ll.Papierschacht = d.Papierschacht;
+    rangAuffrischen(w);
+    return TWurflistenauftrag{datei, d.Drucker, d.Kopien()};
+}
+
+} // namespace
+
+bool WurflisteFormulardruck(TWettkDef &w, TSpielerDef &s, QWidget *eltern)
+{
+    const auto a = wurflistenauftrag(w, eltern);
+    if (!a)
+        return false;
+    sqlhilfe::WarteCursor warten;
+    LLDrucken().Spieler = &s;
+    return LLDrucken().Drucken(a->Datei, wurfzeilen(w), false, a->Drucker, a->Kopien, eltern);
+}
+
+bool AlleWurflistenDrucken(TWettkDef &w, QWidget *eltern)
+{
+    QList<const TSpielerDef *> spieler;
+    for (int i = 1; i <= MaxStarter; ++i)
+        if (w.Spielerliste[i] > 0 && w.Spieler.valid(w.Spielerliste[i]))
+            spieler << &w.Spieler[w.Spielerliste[i]];
+    if (spieler.isEmpty()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Keine Spieler vorhanden !")));
         return false;
     }
-    const int zeilen = std::clamp<int>(w.Wurf1, 0, 100) + std::clamp<int>(w.Wurf2, 0, 100 - std::clamp<int>(w.Wurf1, 0, 100));
-    return ll.Drucken(datei, zeilen, false, d.Drucker, d.Kopien(), eltern);
+    const auto a = wurflistenauftrag(w, eltern);
+    if (!a)
+        return false;
+    sqlhilfe::WarteCursor warten;
+    TLLDrucken &ll = LLDrucken();
+    TBerichtWerte alle;
+    for (const TSpielerDef *s : spieler) {
+        ll.Spieler = s;
+        alle.Datensaetze += ll.WerteSammeln(1, wurfzeilen(w), a->Kopien).Datensaetze;
+    }
+    ll.Spieler = nullptr;
+    return ll.Ausgeben(a->Datei, alle, TDruckziel::Drucker, a->Drucker, eltern);
+}
+
+void TAlleWurflistenDruck::Drucken(int slot)
+{
+    if (slot >= 1 && slot <= AnzahlSlots)
+        AlleWurflistenDrucken(WettkDaten(slot), QApplication::activeWindow());
 }
 
 bool WurflisteFormulareditor(TWettkDef &w, QWidget *eltern)

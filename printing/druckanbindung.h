@@ -3,6 +3,7 @@
 // single result window, template editing, the report designer and the placeholder picker of
 // the options dialogs.
 #include "club/auswahlliste.h"
+#include "competitions/teamgame/spieldatenfenster.h"
 #include "lanes/results/einzelergebnis.h"
 
 #include <QString>
@@ -35,6 +36,16 @@ class TWurflistenformularDruck : public IWurflistenformular {
 public:
     void Drucken(TWettkDef &w, TSpielerDef &s) override;
     void Bearbeiten(TWettkDef &w) override;
+};
+
+// "alle Wurflisten drucken": form and printer choice once, then the throw list of every player
+// of the slot through the kind "Wurfliste", one after the other in one print. False when
+// nothing was printed.
+bool AlleWurflistenDrucken(TWettkDef &w, QWidget *eltern = nullptr);
+
+class TAlleWurflistenDruck : public IAlleWurflisten {
+public:
+    void Drucken(int slot) override;
 };
 
 // Connects the form catalogue and the serial-letter setting to the report layer and the rich

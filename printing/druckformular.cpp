@@ -1,16 +1,27 @@
 #include "printing/druckformular.h"
 
 #include "data/db/datenbank.h"
+#include "foundation/datenbankfehler.h"
 
+#include "foundation/dialoghook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <optional>
+#include <span>
 #include <QVariant>
 
 namespace {
 
-bool tabelleDa(const QSqlDatabase &db)
+bool tabelleDa(const QSqlDatabase &db) { return TDruckformular::TabelleDa(db); }
+
+void ausfuehren(QSqlQuery &q)
 {
-    return db.isOpen() && db.tables().contains(QStringLiteral("FORMULAR"), Qt::CaseInsensitive);
+    if (!q.exec())
+        throw TDatenbankFehler(q.lastError().text());
 }
 
 // The first row of group and channel whose kind equals `art`; none for an empty argument.
@@ -28,6 +39,138 @@ std::optional<TFormularZeile> erste(const QSqlDatabase &db, const QString &grupp
 } // namespace
 
 namespace TDruckformular {
+
+bool TabelleDa(const QSqlDatabase &db)
+{
+    return db.isOpen() && db.tables().contains(QStringLiteral("FORMULAR"), Qt::CaseInsensitive);
+}
+
+void FormularSpeichern(const QSqlDatabase &db, const TFormularZeile &z)
+{
+    if (!tabelleDa(db) || z.Bezeichnung.isEmpty())
+        return;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM FORMULAR WHERE BEZEICHNUNG = :b"));
+    q.bindValue(QStringLiteral(":b"), z.Bezeichnung);
+    ausfuehren(q);
+    const bool da = q.next() && q.value(0).toInt() > 0;
+    QSqlQuery s(db);
+    s.prepare(da ? QStringLiteral("UPDATE FORMULAR SET FORMULARGRUPPE = :g, FORMULARART = :f, AUSGABEART = :a, DATEI = :d"
+                                  " WHERE BEZEICHNUNG = :b")
+                 : QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
+                                  " VALUES (:b, :g, :f, :a, :d)"));
+    s.bindValue(QStringLiteral(":b"), z.Bezeichnung.left(50));
+    s.bindValue(QStringLiteral(":g"), z.Formulargruppe.left(30));
+    s.bindValue(QStringLiteral(":f"), z.Formularart.left(30));
+    s.bindValue(QStringLiteral(":a"), z.Ausgabeart.left(20));
+    s.bindValue(QStringLiteral(":d"), z.Datei.left(100));
+    ausfuehren(s);
+}
+
+void FormularLoeschen(const QSqlDatabase &db, const QString &bezeichnung)
+{
+    if (!tabelleDa(db))
+        return;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM FORMULAR WHERE BEZEICHNUNG = :b"));
+    q.bindValue(QStringLiteral(":b"), bezeichnung);
+    ausfuehren(q);
+}
+
+int FormulareErgaenzen(const QSqlDatabase &db, const QString &gruppe)
+{
+    if (!tabelleDa(db) || gruppe.isEmpty())
+        return 0;
+    QSet<QString> bezeichnungen;
+    QSet<QString> belegt;
+    for (const TFormularZeile &z : FormulareLaden(db, QStringLiteral("%"), QStringLiteral("%"))) {
+        bezeichnungen.insert(z.Bezeichnung);
+        if (z.Formulargruppe == gruppe)
+            belegt.insert(z.Formularart + QLatin1Char('|') + z.Ausgabeart);
+    }
+    int neu = 0;
+    for (const QString &art : Formulararten())
+        for (const QString &kanal : {QStringLiteral("Drucker"), QStringLiteral("Pdf")}) {
+            const QString bez = gruppe + QLatin1Char(' ') + art + (kanal == QLatin1String("Pdf") ? QStringLiteral(" Pdf") : QString());
+            if (belegt.contains(art + QLatin1Char('|') + kanal) || bezeichnungen.contains(bez))
+                continue;
+            FormularSpeichern(db, {bez, gruppe, art, kanal, art + QLatin1Char('.') + Dateiendung(art, kanal)});
+            ++neu;
+        }
+    return neu;
+}
+
+bool MitgelieferteFormulareKopieren(const QString &quelle, const QString &ziel)
+{
+    if (ziel.isEmpty() || !QDir().mkpath(ziel))
+        return false;
+    const QDir q(quelle), z(ziel);
+    if (q.absolutePath() == z.absolutePath())
+        return true;
+    for (const QString &n : q.entryList(QDir::Files))
+        if (!z.exists(n))
+            QFile::copy(q.filePath(n), z.filePath(n));
+    return true;
+}
+
+const QStringList &Formulararten()
+{
+    static const QStringList a = {"Setzliste", "Spielbericht", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft",
+                                  "Wurfliste", "Starterliste", "Bahnbelegung", "Ergebnisliste Vorstart",
+                                  "Ergebnisliste Endstart", "Ergebnisliste Summe", "Mannschaftsbericht",
+                                  "Mannschaftsliste", "Startbeleg"};
+    return a;
+}
+
+const QStringList &Ausgabearten()
+{
+    static const QStringList a = {"Drucker", "Fax", "Jpg", "Pdf", "eMail mit Jpg", "eMail mit Pdf", "eMail mit xls",
+                                  "Website", "Webbericht", "Textexport", "Excel Export", "Export", "Excel Import"};
+    return a;
+}
+
+QString Dateiendung(const QString &art, const QString &ausgabe)
+{
+    if (ausgabe == QLatin1String("Textexport"))
+        return QStringLiteral("csv");
+    if (ausgabe == QLatin1String("Excel Export"))
+        return QStringLiteral("xlsx");
+    static const QStringList karten = {"Setzliste", "Spielbericht", "Mannschaftsbericht", "Startbeleg"};
+    return karten.contains(art) ? QStringLiteral("crd") : QStringLiteral("lst");
+}
+
+QStringList Wettkampfarten(bool einzel)
+{
+    static const char *const Einzel[] = {"Starterliste", "Bahnbelegung", "Ergebnisliste Vorstart", "Ergebnisliste Endstart",
+                                         "Ergebnisliste Summe", "Mannschaftsbericht", "Mannschaftsliste", "Wurfliste"};
+    static const char *const Andere[] = {"Setzliste", "Spielbericht", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft",
+                                         "Wurfliste"};
+    QStringList a;
+    for (const char *k : einzel ? std::span<const char *const>(Einzel) : std::span<const char *const>(Andere))
+        a << TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(k));
+    return a;
+}
+
+QStringList Druckgruppen(const QStringList &gruppen)
+{
+    return QStringList{TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("alle Spieler")),
+                       TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("alle Gruppen"))} +
+           gruppen;
+}
+
+QString DateiFilter(const QString &ausgabe)
+{
+    const QString formulare = QStringLiteral("Formulare (*.lst *.crd *.lbl)");
+    const QString excel = QStringLiteral("Excel Tabelle (*.xlsx);;Excel2000 Tabelle (*.xls);;Excel Vorlage (*.xltx);;"
+                                         "Excel2000 Vorlage (*.xlt)");
+    if (ausgabe == QLatin1String("Textexport"))
+        return QStringLiteral("Textdatei (*.csv *.txt)");
+    if (ausgabe == QLatin1String("Excel Export") || ausgabe == QLatin1String("eMail mit xls"))
+        return excel + QStringLiteral(";;") + formulare;
+    if (ausgabe == QLatin1String("Excel Import"))
+        return excel;
+    return formulare;
+}
 
 QList<TFormularZeile> FormulareLaden(const QSqlDatabase &db, const QString &gruppe, const QString &ausgabe)
 {

@@ -17,6 +17,30 @@ QString DateiSuchen(const QSqlDatabase &db, const QString &gruppe, const QString
 QString BezeichnungSuchen(const QSqlDatabase &db, const QString &gruppe, const QString &art, const QString &ausgabe);
 // Sets DATEI of the row with exactly that description; false when none was changed.
 bool DateiAendern(const QSqlDatabase &db, const QString &bezeichnung, const QString &datei);
+// Writes the row over the row of its description, or appends it; nothing without the table.
+// Raises TDatenbankFehler when the database refuses.
+void FormularSpeichern(const QSqlDatabase &db, const TFormularZeile &z);
+void FormularLoeschen(const QSqlDatabase &db, const QString &bezeichnung);
+bool TabelleDa(const QSqlDatabase &db);
+
+// A fresh catalogue: for each form kind the group lacks, a "Drucker" and a "Pdf" row of the
+// shipped form of that kind (named after it). Returns the rows added.
+int FormulareErgaenzen(const QSqlDatabase &db, const QString &gruppe);
+// Copies the shipped forms that the forms folder lacks (none is overwritten); false when the
+// folder cannot be made.
+bool MitgelieferteFormulareKopieren(const QString &quelle, const QString &ziel);
+
+// The form kinds and channels in list order, and the file extension proposed for a new form of
+// the kind and channel.
+const QStringList &Formulararten();
+const QStringList &Ausgabearten();
+QString Dateiendung(const QString &art, const QString &ausgabe);
+// The form kinds a competition offers (individual competition or other slot), translated
+// (group "Laufzeit"), and the print groups of an individual competition.
+QStringList Wettkampfarten(bool einzel);
+QStringList Druckgruppen(const QStringList &gruppen);
+// The file dialog's filter of the channel (Qt form).
+QString DateiFilter(const QString &ausgabe);
 
 // The same on the data module's club database.
 QString DateiSuchen(const QString &gruppe, const QString &art, const QString &ausgabe);

@@ -9,14 +9,17 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFileInfo>
+#include <QTableView>
 
 namespace {
 
-// The model's named columns: their captions are the field names.
-QList<QPair<int, QString>> spalten(const QAbstractItemModel &m)
+// The model's named columns the view shows: their captions are the field names.
+QList<QPair<int, QString>> spalten(const QAbstractItemModel &m, const QTableView *ansicht)
 {
     QList<QPair<int, QString>> s;
     for (int c = 0; c < m.columnCount(); ++c) {
+        if (ansicht && ansicht->isColumnHidden(c))
+            continue;
         const QString name = m.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
         if (!name.isEmpty())
             s.append({c, name});
@@ -31,11 +34,11 @@ TBerichtProjekt listeVorlage(const QString &liste, const QList<QPair<int, QStrin
     TBerichtBand &kopf = p.Band(TBandArt::Kopf);
     TBerichtObjekt titel;
     titel.Inhalt = liste;
-    titel.Lage = QRectF(0, 0, p.Breite - 2 * p.Rand, 10);
+    titel.Lage = QRectF(0, 0, p.Innenbreite(), 10);
     titel.Schriftgroesse = 14;
     titel.Fett = true;
     kopf.Objekte.append(titel);
-    const double breite = sp.isEmpty() ? 0 : (p.Breite - 2 * p.Rand) / sp.size();
+    const double breite = sp.isEmpty() ? 0 : (p.Innenbreite()) / sp.size();
     for (int i = 0; i < sp.size(); ++i) {
         TBerichtObjekt k;
         k.Inhalt = sp[i].second;
@@ -50,17 +53,18 @@ TBerichtProjekt listeVorlage(const QString &liste, const QList<QPair<int, QStrin
         p.Band(TBandArt::Daten).Objekte.append(f);
     }
     TBerichtObjekt seite;
-    seite.Inhalt = QStringLiteral("Seite [Seite]");
+    seite.Inhalt = QStringLiteral("Seite [Seite] von [Seiten]");
     seite.Ausrichtung = 2;
     seite.Schriftgroesse = 8;
-    seite.Lage = QRectF(0, 2, p.Breite - 2 * p.Rand, 6);
+    seite.Lage = QRectF(0, 2, p.Innenbreite(), 6);
     p.Band(TBandArt::Fuss).Objekte.append(seite);
     return p;
 }
 
 } // namespace
 
-bool ListeAusgeben(const QString &liste, QAbstractItemModel *daten, TListenAusgabe art, QWidget *eltern)
+bool ListeAusgeben(const QString &liste, QAbstractItemModel *daten, TListenAusgabe art, QWidget *eltern,
+                   const QTableView *ansicht)
 {
     if (liste.isEmpty() || !daten) {
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Keine Liste gewählt !")));
@@ -77,7 +81,7 @@ bool ListeAusgeben(const QString &liste, QAbstractItemModel *daten, TListenAusga
         return false;
     }
     const QString datei = QDir(FormularDir).filePath(liste + QStringLiteral(".lst"));
-    const QList<QPair<int, QString>> sp = spalten(*daten);
+    const QList<QPair<int, QString>> sp = spalten(*daten, ansicht);
 
     if (art == TListenAusgabe::Formular) {
         QList<QPair<QString, QString>> namen;
@@ -97,14 +101,10 @@ bool ListeAusgeben(const QString &liste, QAbstractItemModel *daten, TListenAusga
         return true;
     }
 
-    TBerichtProjekt projekt;
+    // a list without its project yet prints its columns as they are
+    TBerichtProjekt projekt = listeVorlage(liste, sp);
     QString fehler;
-    if (!QFileInfo::exists(datei)) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Formular ist nicht vorhanden !")),
-                      liste + QStringLiteral(".lst"));
-        return false;
-    }
-    if (!BerichtLaden(datei, projekt, fehler)) {
+    if (QFileInfo::exists(datei) && !BerichtLaden(datei, projekt, fehler)) {
         HinweisZeigen(fehler);
         return false;
     }

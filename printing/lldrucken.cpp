@@ -1,15 +1,14 @@
 #include "printing/lldrucken.h"
 
 #include "foundation/dialoghook.h"
-#include "foundation/records.h"
 #include "foundation/state.h"
-#include "lanes/results/wurflistendruck.h"
 #include "foundation/ui/uiumgebung.h"
 #include "platform/report/berichtdesigner.h"
 
-#include <QDate>
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <cmath>
 
 int DruckZeile = 0;
@@ -23,14 +22,64 @@ FormularDateiAendernFunktion &dateiAendern()
     return f;
 }
 
-QString zahl(double v) { return QString::number(v, 'g', 10); }
-QString tf(bool b) { return b ? QStringLiteral("T") : QStringLiteral("F"); }
-
-// Name and first name of the starter with that index among the slot's players; empty for none.
-const TSpielerDef *spielerNr(const TWettkDef &w, int nr)
+QHash<QString, TBerichtRoutine> &routinen()
 {
-    return nr > 0 && w.Spieler.valid(nr) ? &w.Spieler[nr] : nullptr;
+    static QHash<QString, TBerichtRoutine> r = [] {
+        QHash<QString, TBerichtRoutine> s;
+        s.insert(QStringLiteral("WurflisteBeispiel"), [](TLLDrucken &ll) { ll.WurflisteBeispiel(); });
+        s.insert(QStringLiteral("WurflisteWerte"), [](TLLDrucken &ll) { ll.WurflisteWerte(); });
+        return s;
+    }();
+    return r;
 }
+
+// The variable dispatch: the first row whose kinds hold the print kind gives the routines.
+// "Labelgang" is the row walk of the address labels.
+struct TVariablenZeile {
+    QStringList Arten;
+    QStringList Entwurf;
+    QStringList Druck;
+};
+
+const QList<TVariablenZeile> &variablenTabelle()
+{
+    static const QList<TVariablenZeile> t = {
+        {{"Adresse"}, {"ClubBeispiel", "AdresseBeispiel"}, {"ClubWerte", "AdresseWerte"}},
+        {{"AlleAdressen"}, {"ClubBeispiel", "AdresseBeispiel"}, {"ClubWerte", "AlleAdressenWerte"}},
+        {{"Adresslabel"}, {"ClubBeispiel", "AdresslabelBeispiel"}, {"ClubWerte", "AdresslabelWerte"}},
+        {{"AlleAdresslabel"}, {"ClubBeispiel", "AdresslabelBeispiel"}, {"ClubWerte", "Labelgang"}},
+        {{"Club"}, {"ClubdatenBeispiel"}, {"ClubdatenWerte"}},
+        {{"Spielbericht", "Setzliste", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft"},
+         {"ClubBeispiel", "SpielberichtBeispiel"},
+         {"ClubWerte", "SpielberichtWerte"}},
+        {{"Wurfliste"}, {"ClubBeispiel", "WurflisteBeispiel"}, {"ClubWerte", "WurflisteWerte"}},
+        {{"Starterliste", "Ergebnisliste Vorstart", "Ergebnisliste Endstart", "Ergebnisliste Summe", "Mannschaftsliste"},
+         {"ClubBeispiel", "StarterlisteBeispiel"},
+         {"ClubWerte", "StarterlisteWerte"}},
+        {{"Mannschaftsbericht"},
+         {"ClubBeispiel", "StarterlisteBeispiel", "MannschaftsberichtBeispiel"},
+         {"ClubWerte", "StarterlisteWerte", "MannschaftsberichtWerte"}},
+        {{"Startbeleg"}, {"ClubBeispiel", "StartbelegBeispiel"}, {"ClubWerte", "StartbelegWerte"}},
+        {{"Bahnbelegung"}, {"ClubBeispiel", "StarterlisteBeispiel"}, {"ClubWerte", "StarterlisteWerte"}},
+        {{"Mannschaft"}, {"ClubBeispiel", "MannschaftBeispiel"}, {"ClubWerte", "MannschaftWerte"}},
+    };
+    return t;
+}
+
+const QList<QPair<QStringList, QString>> &feldTabelle()
+{
+    static const QList<QPair<QStringList, QString>> t = {
+        {{"Spielerliste Mannschaft", "Ergebnisliste Mannschaft", "Starterliste", "Ergebnisliste Vorstart",
+          "Ergebnisliste Endstart", "Ergebnisliste Summe"},
+         "SpielerFelder"},
+        {{"Wurfliste"}, "WurfFelder"},
+        {{"Bahnbelegung"}, "BelegungFelder"},
+        {{"Mannschaftsliste"}, "MannschaftFelder"},
+    };
+    return t;
+}
+
+int runden(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 } // namespace
 
@@ -41,6 +90,32 @@ TLLDrucken &LLDrucken()
 }
 
 void FormularDateiAendernSetzen(FormularDateiAendernFunktion f) { dateiAendern() = std::move(f); }
+
+void BerichtRoutineSetzen(const QString &name, TBerichtRoutine routine)
+{
+    if (routine)
+        routinen().insert(name, std::move(routine));
+    else
+        routinen().remove(name);
+}
+
+bool BerichtRoutineDa(const QString &name) { return routinen().contains(name); }
+
+QStringList VariablenRoutinen(const QString &formularart, bool design)
+{
+    for (const TVariablenZeile &z : variablenTabelle())
+        if (z.Arten.contains(formularart))   // exact and case-sensitive
+            return design ? z.Entwurf : z.Druck;
+    return {};
+}
+
+QString FeldRoutine(const QString &formularart)
+{
+    for (const auto &[arten, routine] : feldTabelle())
+        if (arten.contains(formularart))
+            return routine;
+    return {};
+}
 
 void TLLDrucken::VariableDefinieren(const QString &name, const QString &inhalt, quint32 typ)
 {
@@ -60,7 +135,6 @@ void TLLDrucken::VariablenVergessen()
 {
     m_variablen.clear();
     m_reihenfolge.clear();
-    m_beispiele.clear();
 }
 
 void TLLDrucken::FelderVergessen() { m_felder.clear(); }
@@ -79,20 +153,29 @@ void TLLDrucken::VariablenDefinieren(bool design, int &prozent)
         VariablenVergessen();
     else
         prozent = 0;
-    if (Formularart == QLatin1String("Wurfliste")) {
-        if (design)
-            wurflisteBeispiel();
-        else if (Wettk && Spieler)
-            wurflisteWerte(*Wettk, *Spieler);
+    for (const QString &r : VariablenRoutinen(Formularart, design)) {
+        if (r == QLatin1String("Labelgang")) {
+            labelGang(prozent);
+            continue;
+        }
+        const auto it = routinen().constFind(r);
+        if (it != routinen().constEnd() && *it)
+            (*it)(*this);
     }
 }
 
 void TLLDrucken::FelderDefinieren(bool design, int &prozent, bool &letzte)
 {
-    const bool wurf = Formularart == QLatin1String("Wurfliste");
+    const QString routine = FeldRoutine(Formularart);
     if (design) {
-        if (wurf)
-            wurfFelder(true, nullptr, 1);
+        if (routine == QLatin1String("SpielerFelder"))
+            SpielerFelderBeispiel();
+        else if (routine == QLatin1String("WurfFelder"))
+            WurfFelderBeispiel();
+        else if (routine == QLatin1String("BelegungFelder"))
+            BelegungFelderBeispiel();
+        else if (routine == QLatin1String("MannschaftFelder"))
+            MannschaftFelderBeispiel();
         return;
     }
     if (DruckZeilen == 0) {
@@ -100,169 +183,148 @@ void TLLDrucken::FelderDefinieren(bool design, int &prozent, bool &letzte)
         prozent = 100;
         return;
     }
-    if (wurf)
-        wurfFelder(false, Spieler, DruckZeile);
+    if (routine == QLatin1String("SpielerFelder"))
+        SpielerFelder();
+    else if (routine == QLatin1String("WurfFelder"))
+        WurfFelder(Spieler);
+    else if (routine == QLatin1String("BelegungFelder"))
+        BelegungFelder();
+    else if (routine == QLatin1String("MannschaftFelder"))
+        MannschaftFelder();
+    // a range past its end stops at once as the last row
     if (DruckZeile >= DruckZeilen) {
         letzte = true;
         prozent = 100;
     } else {
-        prozent = static_cast<int>(std::nearbyint(100.0 * DruckZeile / DruckZeilen));
+        prozent = runden(100.0 * DruckZeile / DruckZeilen);
     }
 }
 
-void TLLDrucken::wurflisteBeispiel()
+bool TLLDrucken::angehakt(int zeile) const
 {
-    VariableDefinieren(QStringLiteral("Wettkampf.Spielart1"), QStringLiteral("0"), TypZahl);
-    VariableDefinieren(QStringLiteral("Wettkampf.Spielart2"), QStringLiteral("1"), TypZahl);
-    for (const QString &m : {QStringLiteral("Heimmannschaft"), QStringLiteral("Gastmannschaft")}) {
-        VariableDefinieren(m + QStringLiteral(".Name"), m);
-        VariableDefinieren(m + QStringLiteral(".Volle"), QStringLiteral("4000"), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Abr"), QStringLiteral("2000"), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Fehler"), QStringLiteral("10"), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Total"), QStringLiteral("6000"), TypZahl);
-    }
-    const QString s = QStringLiteral("Spieler.");
-    VariableDefinieren(s + QStringLiteral("Name"), QStringLiteral("Name"));
-    VariableDefinieren(s + QStringLiteral("Vorname"), QStringLiteral("Vorname"));
-    VariableDefinieren(s + QStringLiteral("Passnr"), QStringLiteral("000000"));
-    VariableDefinieren(s + QStringLiteral("Gebdatum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), TypDatum);
-    VariableDefinieren(s + QStringLiteral("Volle"), QStringLiteral("600"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Abr"), QStringLiteral("400"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Fehler"), QStringLiteral("20"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Total"), QStringLiteral("1000"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Ersatz"), QStringLiteral("7"), TypZahl);
-    for (int k = 1; k <= 4; ++k) {
-        const QString d = s + QStringLiteral("Durchgang") + QString::number(k);
-        VariableDefinieren(d + QStringLiteral(".Bahn"), QStringLiteral("1"));
-        VariableDefinieren(d + QStringLiteral(".Volle"), QStringLiteral("150"), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Abr"), QStringLiteral("100"), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Fehler"), QStringLiteral("5"), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Total"), QStringLiteral("250"), TypZahl);
-    }
-    VariableDefinieren(s + QStringLiteral("MaP"), QStringLiteral("0.5"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("SaP"), QStringLiteral("0.5"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Bonus"), QStringLiteral("30"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Platz"), QStringLiteral("1"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("LetzterPlatz"), QStringLiteral("1"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("LetztesSpiel"), QStringLiteral("123"));
-    for (int k = 1; k <= 4; ++k)
-        VariableDefinieren(s + QStringLiteral("Durchgang") + QString::number(k) + QStringLiteral(".SaP"),
-                           QStringLiteral("0.5"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Ersetzt"), QStringLiteral("1"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("ErsetztName"), QStringLiteral("Name"));
-    VariableDefinieren(s + QStringLiteral("ErsetztVorname"), QStringLiteral("Vorname"));
+    const QModelIndex i = Datenliste.Modell()->index(zeile, 0);
+    const QVariant haken = i.data(Qt::CheckStateRole);
+    if (haken.isValid())
+        return haken.toInt() == Qt::Checked;
+    return i.data(Qt::EditRole).toBool();
 }
 
-void TLLDrucken::wurflisteWerte(const TWettkDef &w, const TSpielerDef &sp)
+void TLLDrucken::labelGang(int &prozent)
 {
-    VariableDefinieren(QStringLiteral("Wettkampf.Spielart1"), QString::number(w.Wurfwahl1), TypZahl);
-    VariableDefinieren(QStringLiteral("Wettkampf.Spielart2"), QString::number(w.Wurfwahl2), TypZahl);
-    TWettkDef &wv = const_cast<TWettkDef &>(w);
-    const std::pair<QString, const TMannschaftDef *> teams[] = {{QStringLiteral("Heimmannschaft"), wv.Heim()},
-                                                                {QStringLiteral("Gastmannschaft"), wv.Gast()}};
-    for (const auto &[m, t] : teams) {
-        VariableDefinieren(m + QStringLiteral(".Name"), t ? t->Name : QString());
-        VariableDefinieren(m + QStringLiteral(".Volle"), t ? t->VolleText.text() : QString(), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Abr"), t ? t->AbrText.text() : QString(), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Fehler"), t ? t->FehlerText.text() : QString(), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Total"), t ? t->TotalText.text() : QString(), TypZahl);
-    }
-    const TErgebnisDef &e = sp.AktiverBlock();
-    const QString s = QStringLiteral("Spieler.");
-    VariableDefinieren(s + QStringLiteral("Name"), sp.Name);
-    VariableDefinieren(s + QStringLiteral("Vorname"), sp.Vorname);
-    VariableDefinieren(s + QStringLiteral("Passnr"), sp.Passnr);
-    VariableDefinieren(s + QStringLiteral("Gebdatum"), sp.Gebdatum, TypDatum);
-    VariableDefinieren(s + QStringLiteral("Volle"), e.VolleText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Abr"), e.AbrText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Fehler"), e.FehlerText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Total"), e.TotalText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Ersatz"), QString::number(sp.Ersatz), TypZahl);
-    for (int k = 1; k <= 4; ++k) {
-        const TSatzDef &satz = e.Satz[k];
-        const QString d = s + QStringLiteral("Durchgang") + QString::number(k);
-        VariableDefinieren(d + QStringLiteral(".Bahn"), QString::number(satz.Bahn));
-        VariableDefinieren(d + QStringLiteral(".Volle"), satz.VolleText.text(), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Abr"), satz.AbrText.text(), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Fehler"), satz.FehlerText.text(), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Total"), satz.TotalText.text(), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".SaP"), zahl(satz.SaP), TypZahl);
-    }
-    VariableDefinieren(s + QStringLiteral("MaP"), zahl(e.MaP), TypZahl);
-    VariableDefinieren(s + QStringLiteral("SaP"), zahl(e.SaP), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Bonus"), e.BonusText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Platz"), QString::number(e.Platz), TypZahl);
-    VariableDefinieren(s + QStringLiteral("LetzterPlatz"), QString::number(sp.LetzterPlatz), TypZahl);
-    VariableDefinieren(s + QStringLiteral("LetztesSpiel"), sp.LetztesSpiel);
-    VariableDefinieren(s + QStringLiteral("Ersetzt"), QString::number(sp.Ersetzt), TypZahl);
-    const TSpielerDef *er = spielerNr(w, sp.Ersetzt);
-    VariableDefinieren(s + QStringLiteral("ErsetztName"), er ? er->Name : QString());
-    VariableDefinieren(s + QStringLiteral("ErsetztVorname"), er ? er->Vorname : QString());
-}
-
-void TLLDrucken::wurfFelder(bool design, const TSpielerDef *sp, int t)
-{
-    // throws beyond a set's record are not read
-    if (!design && (!sp || t < 1 || t > 100))
+    m_labelGefunden = false;
+    QAbstractItemModel *m = Datenliste.Modell ? Datenliste.Modell() : nullptr;
+    if (!m)
         return;
-    FelderVergessen();
-    FeldDefinieren(QStringLiteral("Spieler.Wurfliste.Wurf"), QString::number(t), TypZahl);
-    if (!design && t == 1)
-        m_wurfzaehler = {};
-    for (int k = 1; k <= 4; ++k) {
-        const QString n = QStringLiteral("Spieler.Wurfliste.Startbahn") + QString::number(k);
-        if (design) {
-            FeldDefinieren(n + QStringLiteral(".Holz"), QStringLiteral("9"), TypZahl);
-            for (int i = 1; i <= 9; ++i)
-                FeldDefinieren(n + QStringLiteral(".Wurfbild.Kegel") + QString::number(i), QStringLiteral("T"), TypBool);
-            FeldDefinieren(n + QStringLiteral(".Ereignis"), QStringLiteral("FNV"));
-            FeldDefinieren(n + QStringLiteral(".Fehler"), QStringLiteral("0"), TypZahl);
-            FeldDefinieren(n + QStringLiteral(".Gesamt"), QStringLiteral("100"), TypZahl);
+    const int anzahl = m->rowCount();
+    for (int r = std::max(0, LabelZeile); r < anzahl; ++r) {
+        if (!angehakt(r))
             continue;
-        }
-        const TWuerfeDef &wu = sp->AktiverBlock().Satz[k].Wuerfe;
-        auto &z = m_wurfzaehler[k - 1];
-        if (wu.Fehlwurf[t])
-            ++z[0];
-        if (wu.Ausgewertet[t] && !wu.Fehlwurf[t] && !wu.Ungueltig[t])
-            z[1] = static_cast<quint16>(z[1] + wu.Holz[t]);
-        FeldDefinieren(n + QStringLiteral(".Holz"), QString::number(wu.Holz[t]), TypZahl);
-        for (int i = 1; i <= 9; ++i)
-            FeldDefinieren(n + QStringLiteral(".Wurfbild.Kegel") + QString::number(i), tf(wu.Wurfbild[t] & (1u << (i - 1))), TypBool);
-        FeldDefinieren(n + QStringLiteral(".Ereignis"), WurfEreignisText(wu.Ereignis[t]));
-        FeldDefinieren(n + QStringLiteral(".Fehler"), QString::number(z[0]), TypZahl);
-        FeldDefinieren(n + QStringLiteral(".Gesamt"), QString::number(z[1]), TypZahl);
+        if (Datenliste.Fokus)
+            Datenliste.Fokus(r);
+        const auto it = routinen().constFind(QStringLiteral("AlleAdresslabelWerte"));
+        if (it != routinen().constEnd() && *it)
+            (*it)(*this);
+        prozent = runden(100.0 * (r + 1) / anzahl);
+        LabelZeile = r + 1;
+        m_labelGefunden = true;
+        return;
     }
 }
 
-TBerichtWerte TLLDrucken::WerteSammeln(int zeilen)
+TBerichtFelder TLLDrucken::zeile() const
+{
+    TBerichtFelder z;
+    for (auto it = m_felder.cbegin(); it != m_felder.cend(); ++it)
+        z.insert(it.key(), it.value().Inhalt);
+    return z;
+}
+
+TBerichtDatensatz TLLDrucken::datensatz() const
+{
+    TBerichtDatensatz d;
+    for (auto it = m_variablen.cbegin(); it != m_variablen.cend(); ++it)
+        d.Variablen.insert(it.key(), it.value().Inhalt);
+    return d;
+}
+
+TBerichtWerte TLLDrucken::WerteSammeln(int von, int bis, int kopien)
 {
     TBerichtWerte werte;
     int prozent = 0;
     bool letzte = false;
     VariablenDefinieren(true, prozent);
+    FelderVergessen();
     FelderDefinieren(true, prozent, letzte);
-    VariablenDefinieren(false, prozent);
-    for (auto it = m_variablen.cbegin(); it != m_variablen.cend(); ++it)
-        werte.Variablen.insert(it.key(), it.value().Inhalt);
-    DruckZeile = 1;
-    DruckZeilen = std::max(0, zeilen);
-    letzte = false;
-    while (!letzte) {
-        FelderDefinieren(false, prozent, letzte);
-        if (DruckZeilen > 0) {
-            QMap<QString, QString> z;
-            for (auto it = m_felder.cbegin(); it != m_felder.cend(); ++it)
-                z.insert(it.key(), it.value().Inhalt);
-            werte.Zeilen.append(z);
+    const bool liste = !FeldRoutine(Formularart).isEmpty();
+    Kopien = std::max(1, kopien);
+    while (Kopien > 0) {
+        VariablenDefinieren(false, prozent);
+        TBerichtDatensatz satz = datensatz();
+        if (liste) {
+            DruckZeile = std::max(1, von);
+            DruckZeilen = std::max(0, bis);
+            letzte = false;
+            while (!letzte) {
+                FelderDefinieren(false, prozent, letzte);
+                if (DruckZeilen > 0)
+                    satz.Zeilen.append(zeile());
+                ++DruckZeile;
+            }
         }
-        ++DruckZeile;
+        werte.Datensaetze.append(satz);
+        --Kopien;
     }
+    werte.Variablen = werte.Datensaetze.first().Variablen;
+    werte.Zeilen = werte.Datensaetze.first().Zeilen;
     return werte;
 }
 
-bool TLLDrucken::Drucken(const QString &datei, int zeilen, bool vorschau, const QString &drucker, int kopien,
-                         QWidget *eltern)
+TBerichtWerte TLLDrucken::DatensatzWerte(int kopien)
+{
+    TBerichtWerte werte;
+    int prozent = 0;
+    VariablenDefinieren(true, prozent);
+    const bool labels = Formularart == QLatin1String("AlleAdresslabel");
+    for (Kopien = std::max(1, kopien); Kopien > 0; --Kopien) {
+        if (!labels) {
+            VariablenDefinieren(false, prozent);
+            werte.Datensaetze.append(datensatz());
+            continue;
+        }
+        LabelZeile = 0;
+        for (;;) {
+            VariablenDefinieren(false, prozent);
+            if (!m_labelGefunden)
+                break;
+            werte.Datensaetze.append(datensatz());
+        }
+    }
+    if (!werte.Datensaetze.isEmpty())
+        werte.Variablen = werte.Datensaetze.first().Variablen;
+    return werte;
+}
+
+TBerichtWerte TLLDrucken::SerienWerte()
+{
+    TBerichtWerte werte;
+    int prozent = 0;
+    VariablenDefinieren(true, prozent);
+    QAbstractItemModel *m = Datenliste.Modell ? Datenliste.Modell() : nullptr;
+    for (int r = 0; m && r < m->rowCount(); ++r) {
+        if (!angehakt(r))
+            continue;
+        if (Datenliste.Fokus)
+            Datenliste.Fokus(r);
+        VariablenDefinieren(false, prozent);
+        werte.Datensaetze.append(datensatz());
+    }
+    if (!werte.Datensaetze.isEmpty())
+        werte.Variablen = werte.Datensaetze.first().Variablen;
+    return werte;
+}
+
+bool TLLDrucken::Ausgeben(const QString &datei, const TBerichtWerte &werte, TDruckziel ziel, const QString &drucker,
+                          QWidget *eltern)
 {
     TBerichtProjekt projekt;
     QString fehler;
@@ -270,10 +332,42 @@ bool TLLDrucken::Drucken(const QString &datei, int zeilen, bool vorschau, const 
         HinweisZeigen(fehler);
         return false;
     }
-    const TBerichtWerte werte = WerteSammeln(zeilen);
-    if (vorschau)
+    if (projekt.Projektart != ProjektListe && werte.Saetze().isEmpty())
+        return false;
+    if (ziel == TDruckziel::Vorschau)
         return BerichtVorschau(projekt, werte, Titel, eltern);
-    return BerichtDrucken(projekt, werte, Titel, eltern, drucker, std::max(1, kopien));
+    return BerichtDrucken(projekt, werte, Titel, eltern, drucker, 1, Papierschacht);
+}
+
+bool TLLDrucken::Einzeldruck(const QString &projekt, TDruckziel ziel, int kopien, const QString &drucker, QWidget *eltern,
+                             bool serie)
+{
+    if (!FormularDir.isEmpty())
+        QDir::setCurrent(FormularDir);
+    const QString datei = QFileInfo(projekt).isAbsolute() ? projekt : QDir(FormularDir).filePath(projekt);
+    if (!QFileInfo::exists(datei)) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Formular ist nicht vorhanden !")),
+                      QFileInfo(datei).fileName());
+        return false;
+    }
+    const TBerichtWerte werte = serie ? SerienWerte() : DatensatzWerte(ziel == TDruckziel::Vorschau ? 1 : kopien);
+    if (werte.Datensaetze.isEmpty()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Keine Datensätze ausgewählt !")));
+        return false;
+    }
+    return Ausgeben(datei, werte, ziel, drucker, eltern);
+}
+
+bool TLLDrucken::Drucken(const QString &datei, int zeilen, bool vorschau, const QString &drucker, int kopien,
+                         QWidget *eltern)
+{
+    if (!QFileInfo::exists(datei)) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Formular ist nicht vorhanden !")),
+                      QFileInfo(datei).fileName());
+        return false;
+    }
+    const TBerichtWerte werte = WerteSammeln(1, zeilen, vorschau ? 1 : kopien);
+    return Ausgeben(datei, werte, vorschau ? TDruckziel::Vorschau : TDruckziel::Drucker, drucker, eltern);
 }
 
 bool TLLDrucken::Gestalten(const QString &datei, int projektart, const QString &titel, QWidget *eltern)

@@ -1,18 +1,21 @@
 #pragma once
 // The report binding: by the print kind it declares the report variables and list fields with
-// samples (design) or values (print), and drives print, preview and designer of a project
-// through the report layer.
+// samples (design) or values (print), and drives print, preview, export and designer of a
+// project through the report layer.
 #include "platform/report/berichtdruck.h"
 
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <array>
 #include <functional>
 
 struct TSpielerDef;
 struct TWettkDef;
+class QAbstractItemModel;
 class QWidget;
+class TLLDrucken;
 
 // Type codes of variables and fields.
 enum TBerichtTyp : quint32 {
@@ -28,18 +31,62 @@ struct TBerichtVariable {
 extern int DruckZeile;
 extern int DruckZeilen;
 
+// A variable routine of the vocabulary ("ClubBeispiel", "AdresseWerte", …). The kinds' tables
+// call them by name; the record families install theirs with BerichtRoutineSetzen. A name
+// without a routine defines nothing.
+using TBerichtRoutine = std::function<void(TLLDrucken &)>;
+void BerichtRoutineSetzen(const QString &name, TBerichtRoutine routine);
+bool BerichtRoutineDa(const QString &name);
+
+// The routines the variable dispatch calls for a kind, in order (tests and the designer's list).
+QStringList VariablenRoutinen(const QString &formularart, bool design);
+// The row routine of a list kind ("SpielerFelder", "WurfFelder", "MannschaftFelder",
+// "BelegungFelder"); empty for other kinds.
+QString FeldRoutine(const QString &formularart);
+
+// The main window's data list as the label walk and the serial cards see it: the tick is the
+// check state (or truth) of column 0; `Fokus` makes a row the current record.
+struct TBerichtDatenliste {
+    std::function<QAbstractItemModel *()> Modell;
+    std::function<void(int zeile)> Fokus;
+};
+
+enum class TDruckziel { Drucker, Vorschau };
+
 class TLLDrucken {
 public:
     QString Formularart;
     QString Bezeichnung;
     QString Titel;
     int Kopien = 0;
-    // The slot and player the throw list describes (the current player when printing).
+    // Paper bin of the next print on a printer (0: the printer's default).
+    int Papierschacht = 0;
+    // The slot the rows and variables describe, and the current player (throw list).
     const TWettkDef *Wettk = nullptr;
     const TSpielerDef *Spieler = nullptr;
+    // Next row of the data list the label walk looks at.
+    int LabelZeile = 0;
+    TBerichtDatenliste Datenliste;
+    // The start time of a round in the individual competition window's lane booking grid
+    // (0-based row); false while that window is not the active child window.
+    std::function<bool(int zeile, double &startzeit)> Belegungsraster;
 
     void VariablenDefinieren(bool design, int &prozent);
     void FelderDefinieren(bool design, int &prozent, bool &letzte);
+
+    // The row families of the list kinds.
+    void SpielerFelderBeispiel();
+    void SpielerFelder();
+    void WurfFelderBeispiel();
+    void WurfFelder(const TSpielerDef *spieler);
+    void MannschaftFelderBeispiel();
+    void MannschaftFelder();
+    void BelegungFelderBeispiel();
+    void BelegungFelder();
+
+    // The throw list's variables (the routines "WurflisteBeispiel" and "WurflisteWerte").
+    void WurflisteBeispiel();
+    void WurflisteWerte();
 
     const QMap<QString, TBerichtVariable> &Variablen() const { return m_variablen; }
     const QMap<QString, TBerichtVariable> &Felder() const { return m_felder; }
@@ -47,13 +94,29 @@ public:
     QList<QPair<QString, QString>> Namen() const;
 
     // Designer on the project file (created when missing); the saved name goes into the catalogue
-    // row of `Bezeichnung`. False when the file could not be opened.
+    // row of `Bezeichnung`. False when the file could not be opened (the reason was shown).
     bool Gestalten(const QString &datei, int projektart, const QString &titel, QWidget *eltern);
-    // The program-driven print: design pass, variables, rows 1..zeilen through the field routine;
-    // `vorschau` shows the preview, otherwise prints on `drucker` (empty: the print dialog).
+
+    // The program-driven print of a kind: names declared with samples, the values, then for a
+    // list the rows von..bis through the row routine; once per copy, `Kopien` counting down.
+    TBerichtWerte WerteSammeln(int von, int bis, int kopien = 1);
+    // One record per copy through the kind's variables; "AlleAdresslabel" walks the ticked rows
+    // of the data list from the first on, one label each, and ends after the last.
+    TBerichtWerte DatensatzWerte(int kopien = 1);
+    // A serial card: one card per ticked row of the data list, in list order.
+    TBerichtWerte SerienWerte();
+
+    // Loads the project and puts the values out; false when nothing was put out (the reason
+    // was shown).
+    bool Ausgeben(const QString &datei, const TBerichtWerte &werte, TDruckziel ziel, const QString &drucker,
+                  QWidget *eltern);
+    // A record print of a fixed project in the forms folder ("Adresse.crd", "Adresslabel.lbl", …)
+    // for the kind set before: DatensatzWerte(kopien) put out; `serie` prints SerienWerte().
+    // False when nothing was put out (no ticked row, no project: the reason was shown).
+    bool Einzeldruck(const QString &projekt, TDruckziel ziel, int kopien, const QString &drucker, QWidget *eltern,
+                     bool serie = false);
+    // WerteSammeln(1, zeilen, kopien) put out.
     bool Drucken(const QString &datei, int zeilen, bool vorschau, const QString &drucker, int kopien, QWidget *eltern);
-    // The values of one print (variables and rows), as the report layer draws them.
-    TBerichtWerte WerteSammeln(int zeilen);
 
     void VariableDefinieren(const QString &name, const QString &inhalt, quint32 typ = TypText);
     void FeldDefinieren(const QString &name, const QString &inhalt, quint32 typ = TypText);
@@ -61,14 +124,15 @@ public:
     void FelderVergessen();
 
 private:
-    void wurflisteBeispiel();
-    void wurflisteWerte(const TWettkDef &w, const TSpielerDef &s);
-    void wurfFelder(bool design, const TSpielerDef *s, int t);
+    void labelGang(int &prozent);
+    TBerichtDatensatz datensatz() const;
+    TBerichtFelder zeile() const;
+    bool angehakt(int zeile) const;
 
     QMap<QString, TBerichtVariable> m_variablen, m_felder;
     QStringList m_reihenfolge;
-    QMap<QString, QString> m_beispiele;
     std::array<std::array<quint16, 2>, 4> m_wurfzaehler{};
+    bool m_labelGefunden = false;
 };
 
 TLLDrucken &LLDrucken();

@@ -728,7 +728,7 @@ void listeAusgeben(TListenAusgabe art)
     if (!Main || !AktSpaltenLayout)
         return;
     QDir::setCurrent(FormularDir);
-    ListeAusgeben(AktSpaltenLayout->Name, Main->GridSicht, art, Main);
+    ListeAusgeben(AktSpaltenLayout->Name, Main->GridSicht, art, Main, Main->Grid);
 }
 
 } // namespace

@@ -40,6 +40,10 @@
 #include "lanes/results/einzelergebnis.h"
 #include "printing/datenimport.h"
 #include "printing/druckanbindung.h"
+#include "printing/druckformularfenster.h"
+#include "printing/druckvorschau.h"
+#include "printing/lldrucken.h"
+#include "app/ports.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -288,7 +292,23 @@ public:
     }
 };
 
+// --- printing
+class TFormulareDrucken : public IFormulare {
+public:
+    void FormulareZeigen(const QString &formulargruppe) override { ::FormulareZeigen(formulargruppe, Main); }
+    void Vorschau(const QString &gruppe, const QString &druckart, const QString &kanal) override
+    {
+        WettkampfVorschauZeigen(gruppe, druckart, kanal, Main);
+    }
+};
+
 } // namespace
+
+IFormulare &Formulardienst()
+{
+    static TFormulareDrucken formulare;
+    return formulare;
+}
 
 void PortsInstallieren()
 {
@@ -346,6 +366,17 @@ void PortsInstallieren()
     // club
     static TDokumentBearbeitungRichtext dokument;
     DokumentBearbeitung.Setzen(&dokument);
+
+    // printing: the catalogue and the preview, all throw lists of a team game, the data list
+    // the label walk and the serial cards run over
+    Formulare.Setzen(&Formulardienst());
+    static TAlleWurflistenDruck alleWurflisten;
+    AlleWurflisten.Setzen(&alleWurflisten);
+    LLDrucken().Datenliste = {[]() -> QAbstractItemModel * { return Main ? Main->GridSicht : nullptr; },
+                              [](int zeile) {
+                                  if (Main)
+                                      Main->Grid->setCurrentIndex(Main->GridSicht->index(zeile, 0));
+                              }};
 }
 
 QStringList PortStand()

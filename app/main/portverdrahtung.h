@@ -7,6 +7,10 @@
 
 void PortsInstallieren();
 
+class IFormulare;
+// The form catalogue and preview that PortsInstallieren installs (for tests of the menus).
+IFormulare &Formulardienst();
+
 // Every port with whether an implementation is installed, one line each ("Name<TAB>ja|nein"),
 // the lower layers' ports and the engine's.
 QStringList PortStand();

@@ -1,5 +1,6 @@
 #include "app/main/startverbindungen.h"
 
+#include "app/main/extrasbefehle.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "club/faxadresse.h"
 #include "competitions/common/datenlistebindung.h"
@@ -157,6 +158,9 @@ void UntersystemeVerbinden()
     EnginePortsSetzen(p);
     wettkampfUndBahnenVerbinden();
     PortsInstallieren();
+    // entries that call a port of app/ports.h are registered again now that it is installed
+    ExtrasBefehleRegistrieren();
+    AnzeigeBefehleRegistrieren();
 }
 
 void StarthinweisAnlegen()

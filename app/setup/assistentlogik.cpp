@@ -11,12 +11,14 @@
 #include "data/anmeldung.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/laden.h"
+#include "data/settings/ordner.h"
 #include "data/settings/register.h"
 #include "app/main/hauptfenster.h"
 #include "app/options/optionenaktionen.h"
 #include "app/options/optionscommit.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
+#include "printing/druckformular.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -292,6 +294,9 @@ void FormulareAnlegen(TDatenbank &db)
             SqlAusfuehren(q);
         }
     });
+    // every form kind of the group gets a printer and a PDF row of its shipped form
+    if (db.TabelleVorhanden(QStringLiteral("FORMULAR")))
+        TDruckformular::FormulareErgaenzen(db.DBClubdaten.Db(), QStringLiteral("Punktespiel"));
 }
 
 QString ClubfeldLesen(TDatenbank &db, const QString &spalte)
@@ -383,6 +388,9 @@ void einstellungenSetzen(const TAssistentEingaben &e)
     FormularDir = e.FormularDir;
     for (const QString &o : {DatenDir, ExportDir, TempDir, FormularDir})
         ordnerAnlegen(o);
+    // the forms the catalogue's rows name
+    if (e.Formulare)
+        TDruckformular::MitgelieferteFormulareKopieren(PfadVerbinden(Programmordner, QStringLiteral("Formulare")), FormularDir);
     ReturnTaste = false;
     VorgabeLand = e.Land;
     VorgabeBezirk.clear();

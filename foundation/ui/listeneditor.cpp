@@ -133,6 +133,25 @@ QAction *TListenEditor::Menueeintrag(const QString &text, const std::function<vo
     return a;
 }
 
+void TListenEditor::BearbeitenMenueAufbauen()
+{
+    PopupListe->addAction(MNeu);
+    PopupListe->addAction(MAendern);
+    PopupListe->addSeparator();
+    PopupListe->addAction(MAusschneiden);
+    PopupListe->addAction(MKopieren);
+    PopupListe->addAction(MEinfuegen);
+    PopupListe->addSeparator();
+    PopupListe->addAction(MLoeschen);
+    PopupListe->addAction(MAllesLoeschen);
+    disconnect(Liste, &QWidget::customContextMenuRequested, this, nullptr);
+    connect(Liste, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        if (!Liste->indexAt(p).isValid())
+            Liste->clearSelection();
+        PopupListe->exec(Liste->viewport()->mapToGlobal(p));
+    });
+}
+
 void TListenEditor::FeldErsetzen(int tag, QWidget *ersatz, QLineEdit *feld)
 {
     QLineEdit *alt = Felder.at(static_cast<std::size_t>(tag));

@@ -139,6 +139,9 @@ protected:
     void FeldErsetzen(int tag, QWidget *ersatz, QLineEdit *feld);
     // A menu entry of the list with its handler and key (active in the whole dialog).
     QAction *Menueeintrag(const QString &text, const std::function<void()> &handler, const char *taste = nullptr);
+    // The list menu's editing entries in their usual order (new, change; cut, copy, paste;
+    // delete, delete all), and a press outside the data cells clearing the selection.
+    void BearbeitenMenueAufbauen();
     // The stored column layout (number and settings prefix); applied at once, -1 when unknown.
     void LayoutSetzen(int nummer, const QString &prefix);
     int Layout() const { return m_layout; }

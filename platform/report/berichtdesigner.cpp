@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,10 +30,29 @@ const char *bandName(TBandArt a)
 {
     switch (a) {
     case TBandArt::Kopf: return "Kopf";
+    case TBandArt::Gruppenkopf: return "Gruppenkopf";
     case TBandArt::Daten: return "Daten";
+    case TBandArt::Gruppenfuss: return "Gruppenfuß";
     case TBandArt::Fuss: return "Fuß";
     }
     return "";
+}
+
+// Page sizes in portrait, mm.
+struct TSeitenformat {
+    const char *Name;
+    double Breite, Hoehe;
+};
+const TSeitenformat Seitenformate[] = {{"A4", 210, 297}, {"A5", 148, 210}, {"A3", 297, 420}, {"Letter", 215.9, 279.4}};
+
+QDoubleSpinBox *mmFeld(QFormLayout *f, const char *text, double max)
+{
+    auto *s = new QDoubleSpinBox;
+    s->setRange(0, max);
+    s->setDecimals(1);
+    s->setSuffix(QStringLiteral(" mm"));
+    f->addRow(QString::fromUtf8(text), s);
+    return s;
 }
 
 QString objektText(const TBerichtObjekt &o)
@@ -127,14 +148,7 @@ TBerichtDesigner::TBerichtDesigner(const QList<QPair<QString, QString>> &namen, 
     auto *f = new QFormLayout;
     CBand = new QComboBox;
     f->addRow(QStringLiteral("Band:"), CBand);
-    const auto spin = [&](const char *t, double max) {
-        auto *s = new QDoubleSpinBox;
-        s->setRange(0, max);
-        s->setDecimals(1);
-        s->setSuffix(QStringLiteral(" mm"));
-        f->addRow(QString::fromUtf8(t), s);
-        return s;
-    };
+    const auto spin = [&](const char *t, double max) { return mmFeld(f, t, max); };
     EBandhoehe = spin("Bandhöhe:", 2000);
     EInhalt = new QLineEdit;
     f->addRow(QStringLiteral("Inhalt:"), EInhalt);
@@ -152,6 +166,46 @@ TBerichtDesigner::TBerichtDesigner(const QList<QPair<QString, QString>> &namen, 
     CAusrichtung->addItems({QStringLiteral("links"), QStringLiteral("zentriert"), QStringLiteral("rechts")});
     f->addRow(QStringLiteral("Ausrichtung:"), CAusrichtung);
     rechts->addLayout(f);
+
+    // the page and, for labels, the sheet
+    auto *seite = new QFormLayout;
+    const auto mm = [&](const char *t, double max) {
+        QDoubleSpinBox *s = mmFeld(seite, t, max);
+        s->setKeyboardTracking(false);
+        return s;
+    };
+    CSeitengroesse = new QComboBox;
+    for (const TSeitenformat &s : Seitenformate)
+        CSeitengroesse->addItem(QString::fromUtf8(s.Name));
+    CSeitengroesse->addItem(QStringLiteral("benutzerdefiniert"));
+    seite->addRow(QStringLiteral("Seitengröße:"), CSeitengroesse);
+    ESeitenbreite = mm("Seitenbreite:", 2000);
+    ESeitenhoehe = mm("Seitenhöhe:", 2000);
+    CFormat = new QComboBox;
+    CFormat->addItems({QStringLiteral("Hochformat"), QStringLiteral("Querformat")});
+    seite->addRow(QStringLiteral("Ausrichtung der Seite:"), CFormat);
+    ERandLinks = mm("Rand links:", 500);
+    ERandOben = mm("Rand oben:", 500);
+    ERandRechts = mm("Rand rechts:", 500);
+    ERandUnten = mm("Rand unten:", 500);
+    ESchriftart = new QFontComboBox;
+    seite->addRow(QStringLiteral("Schriftart:"), ESchriftart);
+    ESpalten = new QSpinBox;
+    ESpalten->setRange(1, 50);
+    seite->addRow(QStringLiteral("Etiketten nebeneinander:"), ESpalten);
+    EZeilen = new QSpinBox;
+    EZeilen->setRange(1, 100);
+    seite->addRow(QStringLiteral("Etiketten untereinander:"), EZeilen);
+    EEtikettBreite = mm("Etikettbreite:", 2000);
+    EEtikettHoehe = mm("Etiketthöhe:", 2000);
+    EAbstandX = mm("Abstand waagerecht:", 500);
+    EAbstandY = mm("Abstand senkrecht:", 500);
+    EGruppenfeld = new QLineEdit;
+    EGruppenfeld->setToolTip(QStringLiteral("Feld, bei dessen Wechsel eine neue Gruppe beginnt"));
+    seite->addRow(QStringLiteral("Gruppenfeld:"), EGruppenfeld);
+    BtnGruppe = new QPushButton(QStringLiteral("Gruppenbänder einfügen"));
+    seite->addRow(QString(), BtnGruppe);
+    rechts->addLayout(seite);
     BtnLoeschen = new QPushButton(QStringLiteral("Objekt löschen"));
     rechts->addWidget(BtnLoeschen);
     rechts->addStretch();
@@ -187,6 +241,155 @@ TBerichtDesigner::TBerichtDesigner(const QList<QPair<QString, QString>> &namen, 
     connect(EInhalt, &QLineEdit::textEdited, this, [this] { eigenschaftUebernehmen(); });
     connect(CBFett, &QCheckBox::toggled, this, [this] { eigenschaftUebernehmen(); });
     connect(CAusrichtung, &QComboBox::currentIndexChanged, this, [this] { eigenschaftUebernehmen(); });
+    for (QDoubleSpinBox *s : {ESeitenbreite, ESeitenhoehe, ERandLinks, ERandOben, ERandRechts, ERandUnten, EEtikettBreite,
+                              EEtikettHoehe, EAbstandX, EAbstandY})
+        connect(s, &QDoubleSpinBox::valueChanged, this, [this] { seiteUebernehmen(); });
+    for (QSpinBox *s : {ESpalten, EZeilen})
+        connect(s, &QSpinBox::valueChanged, this, [this] { seiteUebernehmen(); });
+    connect(CFormat, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!m_fuellen)
+            QuerformatSetzen(i == 1);
+    });
+    connect(CSeitengroesse, &QComboBox::activated, this, [this](int i) { SeitenformatWaehlen(i); });
+    connect(ESchriftart, &QFontComboBox::currentFontChanged, this, [this] { seiteUebernehmen(); });
+    connect(EGruppenfeld, &QLineEdit::textEdited, this, [this] { seiteUebernehmen(); });
+    connect(BtnGruppe, &QPushButton::clicked, this, [this] {
+        const QListWidgetItem *i = LVariablen->currentItem();
+        GruppenbaenderEinfuegen(EGruppenfeld->text().isEmpty() && i ? i->text() : EGruppenfeld->text());
+    });
+}
+
+void TBerichtDesigner::SeiteSetzen(double breite, double hoehe, double links, double oben, double rechts, double unten)
+{
+    if (breite < 10 || hoehe < 10 || links + rechts >= breite || oben + unten >= hoehe || links < 0 || oben < 0 ||
+        rechts < 0 || unten < 0) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Ränder passen nicht auf die Seite !")));
+        seiteZeigen();
+        return;
+    }
+    m_projekt.Breite = breite;
+    m_projekt.Hoehe = hoehe;
+    m_projekt.RandLinks = links;
+    m_projekt.RandOben = oben;
+    m_projekt.RandRechts = rechts;
+    m_projekt.RandUnten = unten;
+    // a band never reaches past the page (the file would not load again)
+    for (TBerichtBand &b : m_projekt.Baender)
+        b.Hoehe = std::min(b.Hoehe, hoehe);
+    m_geaendert = true;
+    seiteZeigen();
+    szeneAufbauen();
+}
+
+void TBerichtDesigner::SeitenformatWaehlen(int i)
+{
+    if (i < 0 || i >= static_cast<int>(std::size(Seitenformate)))
+        return;
+    const TSeitenformat &f = Seitenformate[i];
+    const bool quer = m_projekt.Querformat();
+    SeiteSetzen(quer ? f.Hoehe : f.Breite, quer ? f.Breite : f.Hoehe, m_projekt.RandLinks, m_projekt.RandOben,
+                m_projekt.RandRechts, m_projekt.RandUnten);
+}
+
+void TBerichtDesigner::QuerformatSetzen(bool quer)
+{
+    if (quer == m_projekt.Querformat())
+        return;
+    m_projekt.QuerformatSetzen(quer);
+    std::swap(m_projekt.RandLinks, m_projekt.RandOben);
+    std::swap(m_projekt.RandRechts, m_projekt.RandUnten);
+    m_geaendert = true;
+    seiteZeigen();
+    szeneAufbauen();
+}
+
+void TBerichtDesigner::BogenSetzen(const TEtikettenbogen &bogen)
+{
+    m_projekt.Bogen = bogen;
+    m_geaendert = true;
+    seiteZeigen();
+}
+
+void TBerichtDesigner::GruppenbaenderEinfuegen(const QString &feld)
+{
+    if (m_projekt.Projektart != ProjektListe || feld.trimmed().isEmpty())
+        return;
+    for (TBandArt a : {TBandArt::Gruppenkopf, TBandArt::Gruppenfuss}) {
+        TBerichtBand &b = m_projekt.Band(a);
+        b.Feld = feld.trimmed();
+        if (b.Hoehe <= 0)
+            b.Hoehe = 6;
+    }
+    m_geaendert = true;
+    bandlisteFuellen();
+    seiteZeigen();
+    szeneAufbauen();
+}
+
+void TBerichtDesigner::bandlisteFuellen()
+{
+    const bool vorher = m_fuellen;
+    m_fuellen = true;
+    CBand->clear();
+    for (const TBerichtBand &b : m_projekt.Baender)
+        CBand->addItem(QString::fromUtf8(bandName(b.Art)));
+    CBand->setCurrentIndex(m_band);
+    m_fuellen = vorher;
+}
+
+void TBerichtDesigner::seiteZeigen()
+{
+    const bool vorher = m_fuellen;
+    m_fuellen = true;
+    int format = static_cast<int>(std::size(Seitenformate));
+    for (int i = 0; i < static_cast<int>(std::size(Seitenformate)); ++i) {
+        const double b = std::min(m_projekt.Breite, m_projekt.Hoehe), h = std::max(m_projekt.Breite, m_projekt.Hoehe);
+        if (qFuzzyCompare(b, Seitenformate[i].Breite) && qFuzzyCompare(h, Seitenformate[i].Hoehe))
+            format = i;
+    }
+    CSeitengroesse->setCurrentIndex(format);
+    ESeitenbreite->setValue(m_projekt.Breite);
+    ESeitenhoehe->setValue(m_projekt.Hoehe);
+    CFormat->setCurrentIndex(m_projekt.Querformat() ? 1 : 0);
+    ERandLinks->setValue(m_projekt.RandLinks);
+    ERandOben->setValue(m_projekt.RandOben);
+    ERandRechts->setValue(m_projekt.RandRechts);
+    ERandUnten->setValue(m_projekt.RandUnten);
+    ESchriftart->setCurrentFont(QFont(m_projekt.Schriftart));
+    const bool label = m_projekt.Projektart == ProjektLabel;
+    for (QWidget *w : std::initializer_list<QWidget *>{ESpalten, EZeilen, EEtikettBreite, EEtikettHoehe, EAbstandX, EAbstandY})
+        w->setEnabled(label);
+    ESpalten->setValue(m_projekt.Bogen.Spalten);
+    EZeilen->setValue(m_projekt.Bogen.Zeilen);
+    EEtikettBreite->setValue(m_projekt.Bogen.Breite);
+    EEtikettHoehe->setValue(m_projekt.Bogen.Hoehe);
+    EAbstandX->setValue(m_projekt.Bogen.AbstandX);
+    EAbstandY->setValue(m_projekt.Bogen.AbstandY);
+    const TBerichtBand *g = std::as_const(m_projekt).Band(TBandArt::Gruppenkopf);
+    EGruppenfeld->setText(g ? g->Feld : QString());
+    EGruppenfeld->setEnabled(m_projekt.Projektart == ProjektListe);
+    BtnGruppe->setEnabled(m_projekt.Projektart == ProjektListe);
+    m_fuellen = vorher;
+}
+
+void TBerichtDesigner::seiteUebernehmen()
+{
+    if (m_fuellen)
+        return;
+    const double breite = ESeitenbreite->value(), hoehe = ESeitenhoehe->value();
+    const double l = ERandLinks->value(), o = ERandOben->value(), r = ERandRechts->value(), u = ERandUnten->value();
+    if (breite != m_projekt.Breite || hoehe != m_projekt.Hoehe || l != m_projekt.RandLinks || o != m_projekt.RandOben ||
+        r != m_projekt.RandRechts || u != m_projekt.RandUnten) {
+        SeiteSetzen(breite, hoehe, l, o, r, u);
+        return;
+    }
+    m_projekt.Schriftart = ESchriftart->currentFont().family();
+    m_projekt.Bogen = {ESpalten->value(), EZeilen->value(), EEtikettBreite->value(), EEtikettHoehe->value(),
+                       EAbstandX->value(), EAbstandY->value()};
+    for (TBerichtBand &b : m_projekt.Baender)
+        if (b.Art == TBandArt::Gruppenkopf || b.Art == TBandArt::Gruppenfuss)
+            b.Feld = EGruppenfeld->text().trimmed();
+    m_geaendert = true;
 }
 
 bool TBerichtDesigner::Oeffnen(const QString &datei, int projektart, const QString &titel)
@@ -202,13 +405,10 @@ bool TBerichtDesigner::Oeffnen(const QString &datei, int projektart, const QStri
     } else {
         m_projekt = TBerichtProjekt::Leer(projektart);
     }
-    m_fuellen = true;
-    CBand->clear();
-    for (const TBerichtBand &b : m_projekt.Baender)
-        CBand->addItem(QString::fromUtf8(bandName(b.Art)));
-    m_fuellen = false;
     m_band = 0;
     m_objekt = -1;
+    bandlisteFuellen();
+    seiteZeigen();
     m_geaendert = false;
     szeneAufbauen();
     eigenschaftenZeigen();
@@ -279,7 +479,7 @@ void TBerichtDesigner::szeneAufbauen()
         t->setPos(-t->boundingRect().width() - 4, oben);
         for (int k = 0; k < band.Objekte.size(); ++k) {
             const TBerichtObjekt &o = band.Objekte[k];
-            const QRectF lage((o.Lage.x() + m_projekt.Rand) * Massstab, oben + o.Lage.y() * Massstab,
+            const QRectF lage((o.Lage.x() + m_projekt.RandLinks) * Massstab, oben + o.Lage.y() * Massstab,
                               std::max(1.0, o.Lage.width() * Massstab), std::max(1.0, o.Lage.height() * Massstab));
             auto *item = new TObjektItem(*this, i, k, lage);
             item->setPen(QPen(i == m_band && k == m_objekt ? Qt::red : Qt::black, 0, Qt::DashLine));
@@ -364,7 +564,7 @@ void TBerichtDesigner::ObjektEinfuegen(TBerichtObjektArt art, const QString &inh
     o.Art = art;
     o.Inhalt = inhalt;
     const double h = art == TBerichtObjektArt::Linie ? 0 : std::min(6.0, std::max(1.0, b.Hoehe));
-    o.Lage = QRectF(0, 0, art == TBerichtObjektArt::Linie ? m_projekt.Breite - 2 * m_projekt.Rand : 40, h);
+    o.Lage = QRectF(0, 0, art == TBerichtObjektArt::Linie ? m_projekt.Innenbreite() : 40, h);
     b.Objekte.append(o);
     m_objekt = static_cast<int>(b.Objekte.size()) - 1;
     m_geaendert = true;
@@ -394,7 +594,7 @@ void TBerichtDesigner::LageSetzen(const QRectF &lage, bool neuZeichnen)
     TBerichtObjekt *o = auswahl();
     if (!o)
         return;
-    o->Lage = QRectF(std::max(-m_projekt.Rand, lage.x()), std::max(0.0, lage.y()), std::max(0.0, lage.width()),
+    o->Lage = QRectF(std::max(-m_projekt.RandLinks, lage.x()), std::max(0.0, lage.y()), std::max(0.0, lage.width()),
                      std::max(0.0, lage.height()));
     m_geaendert = true;
     eigenschaftenZeigen();

@@ -11,6 +11,8 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFontComboBox;
+class QSpinBox;
 class QGraphicsScene;
 class QGraphicsView;
 class QLineEdit;
@@ -41,6 +43,15 @@ public:
     void BandWaehlen(int band);
     // Moves or sizes the selected object (mm), as a drag of the mouse does.
     void LageSetzen(const QRectF &lage, bool neuZeichnen = true);
+    // Page size and margins (mm); refused with a notice when the margins leave no room.
+    void SeiteSetzen(double breite, double hoehe, double links, double oben, double rechts, double unten);
+    // A page size of the list (A4, A5, A3, Letter) in the page's orientation.
+    void SeitenformatWaehlen(int index);
+    // Turns the page (width and height, and the margins with it).
+    void QuerformatSetzen(bool quer);
+    void BogenSetzen(const TEtikettenbogen &bogen);
+    // A group head and foot for the field (list projects).
+    void GruppenbaenderEinfuegen(const QString &feld);
 
     QListWidget *LVariablen;
     QComboBox *CBand;
@@ -48,6 +59,13 @@ public:
     QLineEdit *EInhalt;
     QCheckBox *CBFett;
     QComboBox *CAusrichtung;
+    QDoubleSpinBox *ESeitenbreite, *ESeitenhoehe, *ERandLinks, *ERandOben, *ERandRechts, *ERandUnten, *EEtikettBreite,
+        *EEtikettHoehe, *EAbstandX, *EAbstandY;
+    QComboBox *CFormat, *CSeitengroesse;
+    QFontComboBox *ESchriftart;
+    QSpinBox *ESpalten, *EZeilen;
+    QLineEdit *EGruppenfeld;
+    QPushButton *BtnGruppe;
     QPushButton *BtnText, *BtnFeld, *BtnLinie, *BtnRahmen, *BtnBild, *BtnLoeschen, *BtnSpeichern, *BtnSpeichernUnter, *BtnSchliessen;
 
     // Closing: with changes it asks "Änderungen speichern ?" (cancel keeps the designer open).
@@ -56,6 +74,9 @@ public:
 private:
     friend class TObjektItem;
     void szeneAufbauen();
+    void seiteZeigen();
+    void seiteUebernehmen();
+    void bandlisteFuellen();
     void eigenschaftenZeigen();
     void eigenschaftUebernehmen();
     double bandOben(int band) const;

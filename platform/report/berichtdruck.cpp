@@ -5,11 +5,15 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <optional>
 
 namespace {
 
@@ -19,32 +23,158 @@ BerichtAusgabeFunktion &ausgabe()
     return f;
 }
 
+// One band put on a page: its top left (mm from the page's corner), the record, the row (-1
+// for none) and the group sums of a group foot.
+struct TTeil {
+    const TBerichtBand *Band = nullptr;
+    QPointF Ort;
+    int Satz = 0;
+    int Zeile = -1;
+    TBerichtFelder Summen;
+};
+using TSeite = QList<TTeil>;
+
+bool leer(const TBerichtBand *b) { return !b || (b->Hoehe <= 0 && b->Objekte.isEmpty()); }
+
+std::optional<double> zahlWert(const QString &text)
+{
+    bool ok = false;
+    const double v = QString(text).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// The sums of every field whose values in rows von..bis are all numbers.
+TBerichtFelder summen(const QList<TBerichtFelder> &zeilen, int von, int bis)
+{
+    QMap<QString, double> s;
+    QSet<QString> keine;
+    for (int r = von; r <= bis; ++r)
+        for (auto it = zeilen[r].cbegin(); it != zeilen[r].cend(); ++it) {
+            if (it.value().trimmed().isEmpty())
+                continue;
+            const auto v = zahlWert(it.value());
+            if (v)
+                s[it.key()] += *v;
+            else
+                keine.insert(it.key());
+        }
+    TBerichtFelder aus;
+    for (auto it = s.cbegin(); it != s.cend(); ++it)
+        if (!keine.contains(it.key()))
+            aus.insert(BerichtSummenname(it.key()), QString::number(it.value(), 'g', 12));
+    return aus;
+}
+
+QList<TSeite> listePlanen(const TBerichtProjekt &p, const QList<TBerichtDatensatz> &saetze)
+{
+    QList<TSeite> seiten;
+    const TBerichtBand *kopf = p.Band(TBandArt::Kopf), *daten = p.Band(TBandArt::Daten), *fuss = p.Band(TBandArt::Fuss);
+    const TBerichtBand *gkopf = p.Band(TBandArt::Gruppenkopf), *gfuss = p.Band(TBandArt::Gruppenfuss);
+    if (leer(gkopf))
+        gkopf = nullptr;
+    if (leer(gfuss))
+        gfuss = nullptr;
+    const QString gruppe = gkopf && !gkopf->Feld.isEmpty() ? gkopf->Feld : gfuss ? gfuss->Feld : QString();
+    const double ende = p.Hoehe - p.RandUnten - (fuss ? fuss->Hoehe : 0);
+    for (int s = 0; s < saetze.size(); ++s) {
+        const QList<TBerichtFelder> &zeilen = saetze[s].Zeilen;
+        TSeite seite;
+        double y = 0;
+        bool ohneZeile = true;
+        const auto neueSeite = [&] {
+            seite.clear();
+            y = p.RandOben;
+            if (kopf) {
+                seite.append({kopf, {p.RandLinks, y}, s, -1, {}});
+                y += kopf->Hoehe;
+            }
+            ohneZeile = true;
+        };
+        const auto abschliessen = [&] {
+            if (fuss)
+                seite.append({fuss, {p.RandLinks, ende}, s, -1, {}});
+            seiten.append(seite);
+        };
+        // a band taller than the room left still takes a page of its own, so the print ends
+        const auto setzen = [&](const TBerichtBand *b, int zeile, TBerichtFelder summe = {}) {
+            if (!ohneZeile && y + b->Hoehe > ende + 1e-6) {
+                abschliessen();
+                neueSeite();
+            }
+            seite.append({b, {p.RandLinks, y}, s, zeile, summe});
+            y += std::max(0.1, b->Hoehe);
+            ohneZeile = false;
+        };
+        neueSeite();
+        int gruppeAb = 0;
+        for (int r = 0; daten && r < zeilen.size(); ++r) {
+            const bool neu = r == 0 || zeilen[r].value(gruppe) != zeilen[r - 1].value(gruppe);
+            if (neu)
+                gruppeAb = r;
+            if (gkopf && !gruppe.isEmpty() && neu)
+                setzen(gkopf, r);
+            setzen(daten, r);
+            const bool letzte = r + 1 == zeilen.size() || zeilen[r + 1].value(gruppe) != zeilen[r].value(gruppe);
+            if (gfuss && !gruppe.isEmpty() && letzte)
+                setzen(gfuss, r, summen(zeilen, gruppeAb, r));
+        }
+        abschliessen();
+    }
+    return seiten;
+}
+
+QList<TSeite> planen(const TBerichtProjekt &p, const TBerichtWerte &werte)
+{
+    const QList<TBerichtDatensatz> saetze = werte.Saetze();
+    if (p.Projektart == ProjektListe)
+        return listePlanen(p, saetze);
+    QList<TSeite> seiten;
+    const TBerichtBand *kopf = p.Band(TBandArt::Kopf), *fuss = p.Band(TBandArt::Fuss);
+    const int jeSeite = p.EtikettenJeSeite();
+    for (int s = 0; s < saetze.size(); ++s) {
+        if (s % jeSeite == 0)
+            seiten.append(TSeite());
+        if (p.Projektart == ProjektLabel) {
+            if (kopf)
+                seiten.last().append({kopf, p.EtikettLage(s), s, -1, {}});
+            continue;
+        }
+        // a card: one page per record
+        if (kopf)
+            seiten.last().append({kopf, {p.RandLinks, p.RandOben}, s, -1, {}});
+        if (fuss)
+            seiten.last().append({fuss, {p.RandLinks, p.Hoehe - p.RandUnten - fuss->Hoehe}, s, -1, {}});
+    }
+    return seiten;
+}
+
 class TZeichner {
 public:
     TZeichner(QPainter &p, double dpi) : m_p(p), m_f(dpi / 25.4) {}
 
-    QRectF px(const QRectF &mm, double oben) const
+    void teil(const TBerichtProjekt &pr, const QList<TBerichtDatensatz> &saetze, const TTeil &t, int seite, int seiten)
     {
-        return QRectF(mm.x() * m_f, (mm.y() + oben) * m_f, mm.width() * m_f, mm.height() * m_f);
-    }
-
-    void band(const TBerichtProjekt &pr, const TBerichtBand &b, double oben, const QMap<QString, QString> &felder,
-              const QMap<QString, QString> &variablen, int seite)
-    {
-        for (const TBerichtObjekt &o : b.Objekte) {
-            QRectF r = o.Lage.translated(pr.Rand, 0);
-            const QRectF z = px(r, oben);
+        const TBerichtDatensatz &satz = saetze[t.Satz];
+        TBerichtFelder felder = t.Zeile >= 0 && t.Zeile < satz.Zeilen.size() ? satz.Zeilen[t.Zeile] : TBerichtFelder();
+        for (auto it = t.Summen.cbegin(); it != t.Summen.cend(); ++it)
+            felder.insert(it.key(), it.value());
+        for (const TBerichtObjekt &o : t.Band->Objekte) {
+            const QRectF mm = o.Lage.translated(t.Ort);
+            const QRectF z(mm.x() * m_f, mm.y() * m_f, mm.width() * m_f, mm.height() * m_f);
+            const auto fuellen = [&](const QString &text) {
+                return BerichtTextFuellen(text, felder, satz.Variablen, seite, seiten);
+            };
             switch (o.Art) {
             case TBerichtObjektArt::Text:
             case TBerichtObjektArt::Feld: {
-                const QString text = o.Art == TBerichtObjektArt::Feld
-                                         ? BerichtTextFuellen(QLatin1Char('[') + o.Inhalt + QLatin1Char(']'), felder, variablen, seite)
-                                         : BerichtTextFuellen(o.Inhalt, felder, variablen, seite);
-                QFont f(QStringLiteral("Sans Serif"));
+                const QString text = fuellen(o.Art == TBerichtObjektArt::Feld ? QLatin1Char('[') + o.Inhalt + QLatin1Char(']')
+                                                                              : o.Inhalt);
+                QFont f(o.Schriftart.isEmpty() ? pr.Schriftart : o.Schriftart);
                 f.setPointSizeF(o.Schriftgroesse);
                 f.setBold(o.Fett);
                 m_p.setFont(f);
                 const int ausr = o.Ausrichtung == 1 ? Qt::AlignHCenter : o.Ausrichtung == 2 ? Qt::AlignRight : Qt::AlignLeft;
+                m_p.setPen(Qt::black);
                 m_p.drawText(z, ausr | Qt::AlignVCenter | Qt::TextWordWrap, text);
                 break;
             }
@@ -57,7 +187,7 @@ public:
                 m_p.drawRect(z);
                 break;
             case TBerichtObjektArt::Bild: {
-                const QString datei = BerichtTextFuellen(o.Inhalt, felder, variablen, seite);
+                const QString datei = fuellen(o.Inhalt);
                 QImage bild;
                 if (!datei.isEmpty() && QFileInfo(datei).isFile() && bild.load(datei))
                     m_p.drawImage(z, bild);
@@ -72,10 +202,24 @@ private:
     double m_f;
 };
 
+QPageLayout seitenlayout(const TBerichtProjekt &p)
+{
+    // the page size is given as portrait; the orientation turns it
+    const QSizeF hoch(std::min(p.Breite, p.Hoehe), std::max(p.Breite, p.Hoehe));
+    return QPageLayout(QPageSize(hoch, QPageSize::Millimeter),
+                       p.Querformat() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
 } // namespace
 
-QString BerichtTextFuellen(const QString &text, const QMap<QString, QString> &felder,
-                           const QMap<QString, QString> &variablen, int seite)
+QList<TBerichtDatensatz> TBerichtWerte::Saetze() const
+{
+    return Datensaetze.isEmpty() ? QList<TBerichtDatensatz>{{Variablen, Zeilen}} : Datensaetze;
+}
+
+QString BerichtTextFuellen(const QString &text, const TBerichtFelder &felder, const TBerichtFelder &variablen,
+                           int seite, int seiten)
 {
     static const QRegularExpression ref(QStringLiteral("\\[([^\\[\\]]+)\\]"));
     QString aus;
@@ -90,6 +234,8 @@ QString BerichtTextFuellen(const QString &text, const QMap<QString, QString> &fe
             aus += variablen.value(name);
         else if (name == QLatin1String("Seite"))
             aus += QString::number(seite);
+        else if (name == QLatin1String("Seiten") && seiten > 0)
+            aus += QString::number(seiten);
         else
             aus += m.captured(0);
         pos = m.capturedEnd();
@@ -97,58 +243,76 @@ QString BerichtTextFuellen(const QString &text, const QMap<QString, QString> &fe
     return aus + text.mid(pos);
 }
 
+int BerichtSeitenzahl(const TBerichtProjekt &projekt, const TBerichtWerte &werte)
+{
+    return static_cast<int>(planen(projekt, werte).size());
+}
+
 int BerichtZeichnen(const TBerichtProjekt &projekt, const TBerichtWerte &werte, QPagedPaintDevice &geraet)
 {
-    geraet.setPageLayout(QPageLayout(QPageSize(QSizeF(projekt.Breite, projekt.Hoehe), QPageSize::Millimeter),
-                                     projekt.Breite > projekt.Hoehe ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    geraet.setPageLayout(seitenlayout(projekt));
     if (auto *d = dynamic_cast<QPrinter *>(&geraet))
         d->setFullPage(true);
+    const QList<TSeite> seiten = planen(projekt, werte);
+    const QList<TBerichtDatensatz> saetze = werte.Saetze();
     QPainter p;
     if (!p.begin(&geraet))
         return 0;
     TZeichner z(p, geraet.logicalDpiY());
-    const TBerichtBand *kopf = projekt.Band(TBandArt::Kopf);
-    const TBerichtBand *daten = projekt.Projektart == ProjektListe ? projekt.Band(TBandArt::Daten) : nullptr;
-    const TBerichtBand *fuss = projekt.Band(TBandArt::Fuss);
-    const double oben = projekt.Rand, unten = projekt.Hoehe - projekt.Rand;
-    const double kopfH = kopf ? kopf->Hoehe : 0, fussH = fuss ? fuss->Hoehe : 0;
-    const QMap<QString, QString> keine;
-    int seite = 0;
-    qsizetype zeile = 0;
-    const qsizetype zeilen = daten ? werte.Zeilen.size() : 0;
-    do {
-        if (seite > 0)
+    for (int i = 0; i < seiten.size(); ++i) {
+        if (i > 0)
             geraet.newPage();
-        ++seite;
-        double y = oben;
-        if (kopf) {
-            z.band(projekt, *kopf, y, keine, werte.Variablen, seite);
-            y += kopfH;
-        }
-        const double ende = unten - fussH;
-        // a data band taller than the room left still takes one row per page, so the print ends
-        bool erste = true;
-        while (zeile < zeilen && (erste || y + daten->Hoehe <= ende + 1e-6)) {
-            z.band(projekt, *daten, y, werte.Zeilen[zeile], werte.Variablen, seite);
-            y += std::max(0.1, daten->Hoehe);
-            ++zeile;
-            erste = false;
-        }
-        if (fuss)
-            z.band(projekt, *fuss, ende, keine, werte.Variablen, seite);
-    } while (zeile < zeilen);
+        for (const TTeil &t : seiten[i])
+            z.teil(projekt, saetze, t, i + 1, static_cast<int>(seiten.size()));
+    }
     p.end();
-    return seite;
+    return static_cast<int>(seiten.size());
+}
+
+QList<QImage> BerichtBilder(const TBerichtProjekt &projekt, const TBerichtWerte &werte, int dpi)
+{
+    const QList<TSeite> seiten = planen(projekt, werte);
+    const QList<TBerichtDatensatz> saetze = werte.Saetze();
+    const double f = dpi / 25.4;
+    QList<QImage> bilder;
+    for (int i = 0; i < seiten.size(); ++i) {
+        QImage bild(std::max(1, qRound(projekt.Breite * f)), std::max(1, qRound(projekt.Hoehe * f)), QImage::Format_RGB32);
+        bild.setDotsPerMeterX(qRound(dpi / 0.0254));
+        bild.setDotsPerMeterY(qRound(dpi / 0.0254));
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        TZeichner z(p, dpi);
+        for (const TTeil &t : seiten[i])
+            z.teil(projekt, saetze, t, i + 1, static_cast<int>(seiten.size()));
+        p.end();
+        bilder.append(bild);
+    }
+    return bilder;
+}
+
+int BerichtPdf(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &datei, const QString &titel,
+               QString &fehler)
+{
+    QPdfWriter w(datei);
+    w.setTitle(titel);
+    w.setCreator(QStringLiteral("Varnix"));
+    w.setResolution(300);
+    const int n = BerichtZeichnen(projekt, werte, w);
+    if (n == 0)
+        fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden !").arg(datei);
+    return n;
 }
 
 void BerichtAusgabeSetzen(BerichtAusgabeFunktion f) { ausgabe() = std::move(f); }
 
 bool BerichtDrucken(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
-                    QWidget *eltern, const QString &druckername, int kopien)
+                    QWidget *eltern, const QString &druckername, int kopien, int papierschacht)
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(titel);
+    if (papierschacht > 0 && papierschacht <= QPrinter::LastPaperSource)
+        drucker.setPaperSource(static_cast<QPrinter::PaperSource>(papierschacht));
     if (ausgabe()) {
         if (!ausgabe()(drucker, false))
             return false;

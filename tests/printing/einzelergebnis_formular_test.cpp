@@ -119,3 +119,34 @@ TEST(EinzelergebnisFormular, OhneFormularHinweisUndEditorNurOhneLaufendesSpiel)
     f.MFormularClick();
     EXPECT_EQ(u.gezeigt, QStringList{QStringLiteral("TBerichtDesigner")});
 }
+
+TEST(EinzelergebnisFormular, AlleWurflistenEinesSpielsInEinemDruck)
+{
+    ScriptedDialogs dialoge;
+    FormularUmgebung u;
+    u.spielerListeAnlegen();
+    TWettkDef &w = WettkDaten(3);
+    w.Spielerliste[2] = 5;
+    w.Spieler[5].Name = QStringLiteral("Brandt");
+    w.Spieler[5].Vorname = QStringLiteral("Ute");
+    w.Spieler[5].Ergebnis1.Satz[1].Wuerfe.Ausgewertet[1] = 1;
+    w.Spieler[5].Ergebnis1.Satz[1].Wuerfe.Holz[1] = 9;
+    TAlleWurflistenDruck alle;
+    TPortErsatz<decltype(AlleWurflisten), IAlleWurflisten> ersatz(AlleWurflisten, &alle);
+    AlleWurflisten->Drucken(3);
+    EXPECT_EQ(u.gezeigt, QStringList{QStringLiteral("TAuswahlFormular")});   // asked once for all
+    ASSERT_TRUE(QFileInfo::exists(u.pdf));
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext fehlt";
+    EXPECT_EQ(PdfSeiten(u.pdf), 2);   // each player's list on a page of its own
+    const QString text = PdfText(u.pdf);
+    for (const char *t : {"Wurfliste Jörg Müller", "Wurfliste Ute Brandt", "Wurf 1: 9 Summe 9"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+
+    // a slot without players: a notice, no form choice
+    Zuruecksetzen(w);
+    u.gezeigt.clear();
+    AlleWurflisten->Drucken(3);
+    EXPECT_TRUE(u.gezeigt.isEmpty());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Keine Spieler vorhanden !"));
+}

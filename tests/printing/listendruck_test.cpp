@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,28 +46,42 @@ struct ListenUmgebung {
 
 } // namespace
 
-TEST(Listendruck, FormularAnlegenDannDruckenUndVorschau)
+TEST(Listendruck, OhneFormularDruckenDieSpaltenDannGestalten)
 {
     ScriptedDialogs dialoge;
     ListenUmgebung u;
-    // no project yet: print refuses with a notice, the designer creates one from the columns
-    EXPECT_FALSE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Drucker, nullptr));
-    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Formular ist nicht vorhanden !"));
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("Adressen.lst"));
-    EXPECT_TRUE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Formular, nullptr));
     const QString lst = QDir(FormularDir).filePath(QStringLiteral("Adressen.lst"));
-    ASSERT_TRUE(QFileInfo::exists(lst));
-
-    EXPECT_TRUE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Drucker, nullptr));
+    // no project yet: the list prints its columns and writes no file
+    ASSERT_TRUE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Drucker, nullptr));
     EXPECT_FALSE(u.vorschau);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    EXPECT_FALSE(QFileInfo::exists(lst));
     if (PdfWerkzeugeDa()) {
         const QString text = PdfText(u.pdf);
-        for (const char *t : {"Adressen", "Name", "Ort", "Müller", "Köln", "Schmidt", "Bonn", "Seite 1"})
+        for (const char *t : {"Adressen", "Name", "Ort", "Müller", "Köln", "Schmidt", "Bonn", "Seite 1 von 1"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << text.toStdString();
         EXPECT_EQ(PdfSeiten(u.pdf), 1);
     }
+    // the designer stores that layout as the list's project
+    EXPECT_TRUE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Formular, nullptr));
+    ASSERT_TRUE(QFileInfo::exists(lst));
     EXPECT_TRUE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Vorschau, nullptr));
     EXPECT_TRUE(u.vorschau);
+}
+
+TEST(Listendruck, VerborgeneSpalteFehltImErstenLayout)
+{
+    ListenUmgebung u;
+    QTableView ansicht;
+    ansicht.setModel(&u.modell);
+    ansicht.setColumnHidden(2, true);
+    ASSERT_TRUE(ListeAusgeben(QStringLiteral("Adressen"), &u.modell, TListenAusgabe::Drucker, nullptr, &ansicht));
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString text = PdfText(u.pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Schmidt")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Bonn")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Ort")));
 }
 
 TEST(Listendruck, UngueltigeListeGibtHinweis)

@@ -43,7 +43,7 @@ struct Wurfliste {
 TEST(LLDrucken, WurfzeilenZaehlenFehlerUndHolzJeSatz)
 {
     Wurfliste f;
-    const TBerichtWerte werte = f.ll.WerteSammeln(8);
+    const TBerichtWerte werte = f.ll.WerteSammeln(1, 8);
     ASSERT_EQ(werte.Zeilen.size(), 8);
     const auto &z1 = werte.Zeilen[0], &z2 = werte.Zeilen[1], &z3 = werte.Zeilen[2];
     const QString s1 = QStringLiteral("Spieler.Wurfliste.Startbahn1"), s3 = QStringLiteral("Spieler.Wurfliste.Startbahn3");
@@ -59,7 +59,7 @@ TEST(LLDrucken, WurfzeilenZaehlenFehlerUndHolzJeSatz)
     EXPECT_EQ(z3.value(s1 + QStringLiteral(".Wurfbild.Kegel9")), QStringLiteral("T"));
 
     // a second print starts the running counts again at throw 1
-    const TBerichtWerte wieder = f.ll.WerteSammeln(8);
+    const TBerichtWerte wieder = f.ll.WerteSammeln(1, 8);
     EXPECT_EQ(wieder.Zeilen[2].value(s1 + QStringLiteral(".Gesamt")), QStringLiteral("12"));
     EXPECT_EQ(wieder.Variablen.value(QStringLiteral("Spieler.Passnr")), QString());
 }
@@ -70,9 +70,12 @@ TEST(LLDrucken, FortschrittUndLetzteZeile)
     int prozent = -1;
     bool letzte = false;
     DruckZeilen = 0;
+    DruckZeile = 1;
+    f.ll.FelderVergessen();
     f.ll.FelderDefinieren(false, prozent, letzte);
     EXPECT_TRUE(letzte);
     EXPECT_EQ(prozent, 100);
+    EXPECT_TRUE(f.ll.Felder().isEmpty());   // no row defined
 
     const struct {
         int zeile, zeilen, prozent;

@@ -64,7 +64,9 @@ TEST_F(AssistentTest, FrischerOrdnerErgibtDatenbankenVorgabenUndEinstellungsdate
     EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT WERT FROM WERTE WHERE ART = 'Probe' ORDER BY ZEILE")),
               (QStringList{QStringLiteral("keine Probe"), QStringLiteral("5 Wurf"), QStringLiteral("10 Wurf"),
                            QStringLiteral("3 min."), QStringLiteral("5 min.")}));
-    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT COUNT(*) FROM FORMULAR")), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT COUNT(*) FROM FORMULAR")), QStringList{QStringLiteral("29")});
+    EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT DATEI FROM FORMULAR WHERE FORMULARART = 'Wurfliste' AND AUSGABEART = 'Pdf'")),
+              QStringList{QStringLiteral("Wurfliste.lst")});
     EXPECT_EQ(db().KonfigLesen(QStringLiteral("Vorwahl"), QStringLiteral("VorwWurf"), QString()), QStringLiteral("120 Wurf"));
     EXPECT_EQ(db().KonfigLesen(QStringLiteral("Allgemein"), QStringLiteral("VorgabeClub"), QString()), QStringLiteral("Sporthalle Nord"));
 

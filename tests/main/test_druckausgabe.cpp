@@ -1,0 +1,137 @@
+// Printing reached through the main window: the data list's "Drucken..." without a list form,
+// the form catalogue "Formulare..." and the preview "Vorschau" of a team game.
+#include "app/main/anzeigebefehle.h"
+#include "app/main/datenlistebefehle.h"
+#include "app/main/datenlistekommandos.h"
+#include "app/main/extrasbefehle.h"
+#include "app/main/portverdrahtung.h"
+#include "foundation/ui/spaltenlayout.h"
+#include "foundation/ui/uiumgebung.h"
+#include "main_fixture.h"
+#include "platform/report/berichtdruck.h"
+#include "printing/druckformularfenster.h"
+#include "printing/druckvorschau.h"
+#include "report/pdfhilfe.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+class Druckausgabe : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        FehlendeBefehle().clear();
+        ProgrammzustandZuruecksetzen();
+        m_main = std::make_unique<TMain>();
+        Main = m_main.get();
+        Main->ProgrammCreate();
+        m_alt = AktSpaltenLayout;
+        m_formulare = FormularDir;
+        m_datenbank = Datenbank;
+        Datenbank = &db();
+    }
+    void TearDown() override
+    {
+        DatenlisteLoesen();
+        Datenbank = m_datenbank;
+        AktSpaltenLayout = m_alt;
+        FormularDir = m_formulare;
+        BerichtAusgabeSetzen(nullptr);
+        ModalAusfuehrenSetzen(nullptr);
+        m_main.reset();
+        Main = nullptr;
+        ProgrammzustandZuruecksetzen();
+        EXPECT_TRUE(FehlendeBefehle().isEmpty()) << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();
+        DatenbankTest::TearDown();
+    }
+    QAction *aktion(const char *name) { return Main->Aktionen.at(QString::fromLatin1(name)); }
+    std::unique_ptr<TMain> m_main;
+    TGridDef *m_alt = nullptr;
+    TGridDef m_layout;
+    QString m_formulare;
+    TDatenbank *m_datenbank = nullptr;
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(Druckausgabe, DatenlisteDruckenOhneListenformularInsPdf)
+{
+    DatenlisteBefehleRegistrieren();
+    for (const auto &[n, name] : {std::pair{"001", "Müller"}, {"002", "Schmidt"}, {"003", "Weiß"}})
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME) VALUES ('%1', 'K%1', '%2')")
+                                    .arg(QString::fromLatin1(n), QString::fromUtf8(name)));
+    db().DataSetAdresse().Oeffnen();
+    m_layout.Name = QStringLiteral("Adressen");
+    for (int i = 1; i <= 3; ++i)
+        m_layout.Wert[i] = 8000 + i;
+    AktSpaltenLayout = &m_layout;
+    DatenlisteBinden(db(), db().DataSetAdresse(), {"Adressnr.", "Kurzname", "Name"}, {"NUMMER", "KURZNAME", "NAME"});
+    FormularDir = m_dir.filePath(QStringLiteral("Formulare"));
+    const QString pdf = m_dir.filePath(QStringLiteral("adressen.pdf"));
+    BerichtAusgabeSetzen([&](QPrinter &p, bool) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    ScriptedDialogs dialoge;
+    aktion("MListeDrucken")->trigger();
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext/pdfinfo fehlen";
+    const QString text = PdfText(pdf);
+    for (const char *n : {"Müller", "Schmidt", "Weiß", "Adressnr."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(n))) << n << text.toStdString();
+}
+
+TEST_F(Druckausgabe, FormulareUndVorschauAusDemMenue)
+{
+    TPortErsatz<decltype(Formulare), IFormulare> ersatz(Formulare, &Formulardienst());
+    ExtrasBefehleRegistrieren();
+    AnzeigeBefehleRegistrieren();
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
+                                           " DATEI) VALUES ('Liga Wurfliste', 'Liga', 'Wurfliste', 'Drucker', 'Wurfliste.lst')"));
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    w.Formulargruppe = QStringLiteral("Liga");
+    w.Formularauswahl = QStringLiteral("Wurfliste");
+    w.Wurf1 = 5;
+    w.Spielerliste[1] = 1;
+    w.Spieler[1].Name = QStringLiteral("Kegler");
+    Main->HauptfensterAktualisieren();
+    QStringList gezeigt;
+    int seiten = -1, zeilen = -1;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        if (auto *v = qobject_cast<TDruckvorschau *>(d)) {
+            seiten = v->Seiten();
+            zeilen = static_cast<int>(v->Werte().Zeilen.size());
+            EXPECT_EQ(v->Formulardatei, QStringLiteral("Wurfliste.lst"));
+            EXPECT_EQ(v->Werte().Variablen.value(QStringLiteral("Spieler.Name")), QStringLiteral("Kegler"));
+        }
+        if (auto *k = qobject_cast<TDruckformularFenster *>(d)) {
+            k->FormActivate();
+            zeilen = k->Modell->rowCount();
+            EXPECT_EQ(k->Gruppenfilter, QStringLiteral("Liga"));
+        }
+        return 0;
+    });
+    ASSERT_TRUE(aktion("MVorschau")->isEnabled());
+    aktion("MVorschau")->trigger();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TDruckvorschau")});
+    EXPECT_EQ(seiten, 1);
+    EXPECT_EQ(zeilen, 5);
+
+    ASSERT_TRUE(aktion("MFormulare")->isEnabled());
+    aktion("MFormulare")->trigger();
+    EXPECT_EQ(gezeigt.value(1), QStringLiteral("TDruckformularFenster"));
+    EXPECT_EQ(zeilen, 1);
+}

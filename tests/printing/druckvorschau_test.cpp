@@ -1,0 +1,145 @@
+#include "foundation/records.h"
+#include "foundation/state.h"
+#include "foundation/port.h"
+#include "foundation/ui/uiumgebung.h"
+#include "printing/auswahlformular.h"
+#include "printing/druckformularfenster.h"
+#include "printing/druckvorschau.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Druckvorschau : public DatenbankTest {
+protected:
+    int alt = 0;
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        for (const char *z : {"'Liga Wurfliste', 'Liga', 'Wurfliste', 'Drucker', 'Wurfliste.lst'",
+                              "'Liga Wurfliste Fax', 'Liga', 'Wurfliste', 'Fax', 'fehlt.lst'",
+                              "'Liga Bericht', 'Liga', 'Spielbericht', 'Drucker', 'Spielbericht.crd'"})
+            dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART,"
+                                                   " AUSGABEART, DATEI) VALUES (%1)").arg(QString::fromUtf8(z)));
+        FormularDir = QStringLiteral(VARNIX_FORMULARE);
+        alt = AktWettkNr;
+        AktWettkNr = 5;
+        TWettkDef &w = WettkDaten(5);
+        Zuruecksetzen(w);
+        w.Art = TWettkArt::Mannschaftsspiel;
+        w.Wurf1 = 6;
+        w.Wurf2 = 4;
+        w.Spielerliste[1] = 2;
+        w.Spieler[2].Name = QStringLiteral("Werner");
+        for (int t = 1; t <= 10; ++t)
+            w.Spieler[2].Ergebnis1.Satz[1].Wuerfe.Holz[t] = 7;
+    }
+    void TearDown() override
+    {
+        AktWettkNr = alt;
+        FormularDir.clear();
+        DatenbankTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(Druckvorschau, WurflisteEinesMannschaftsspielsMitDemMitgeliefertenFormular)
+{
+    ScriptedDialogs dialoge;
+    TDruckvorschau v;
+    v.Db = db().DBClubdaten.Db();
+    v.Gruppe = QStringLiteral("Liga");
+    v.Art = QStringLiteral("Wurfliste");
+    v.Ausgabeart = QStringLiteral("Drucker");
+    v.FormShow();
+    EXPECT_EQ(v.Formulardatei, QStringLiteral("Wurfliste.lst"));
+    EXPECT_TRUE(v.BtnDrucker->isChecked());
+    EXPECT_EQ(v.CFormularart->count(), 5);
+    EXPECT_FALSE(v.EVon->isEnabled());
+    EXPECT_EQ(v.EBis->value(), 10);   // the throws of both blocks
+    EXPECT_EQ(v.HoechsteZeile, 10);
+    EXPECT_EQ(v.Seiten(), 1);
+    ASSERT_EQ(v.Werte().Zeilen.size(), 10);
+    EXPECT_EQ(v.Werte().Variablen.value(QStringLiteral("Spieler.Name")), QStringLiteral("Werner"));
+    EXPECT_EQ(v.Werte().Zeilen[9].value(QStringLiteral("Spieler.Wurfliste.Startbahn1.Gesamt")), QStringLiteral("0"));
+
+    // "ab Spieler" 5 "bis" 3 gives 1 to 3; above the highest row "bis" is lowered
+    v.EVon->setValue(5);
+    v.EBis->setValue(3);
+    v.AktualisierenClick();
+    EXPECT_EQ(v.EVon->value(), 1);
+    EXPECT_EQ(v.EBis->value(), 3);
+    EXPECT_EQ(v.Werte().Zeilen.size(), 3);
+    v.EBis->setValue(50);
+    v.AktualisierenClick();
+    EXPECT_EQ(v.EBis->value(), 10);
+
+    // another channel keeps the range; a missing form shows no page
+    v.EBis->setValue(4);
+    v.KanalClick(2);
+    EXPECT_EQ(v.Formulardatei, QStringLiteral("fehlt.lst"));
+    EXPECT_EQ(v.Seiten(), 0);
+    EXPECT_EQ(v.EBis->value(), 4);
+    v.KanalClick(1);
+    EXPECT_EQ(v.Werte().Zeilen.size(), 4);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+TEST_F(Druckvorschau, PdfDruecktKeinenKnopfUndLeererBereichKeineSeite)
+{
+    TDruckvorschau v;
+    v.Db = db().DBClubdaten.Db();
+    v.Gruppe = QStringLiteral("Liga");
+    v.Art = QStringLiteral("Wurfliste");
+    v.Ausgabeart = QStringLiteral("Pdf");
+    WettkDaten(5).Wurf1 = 0;
+    WettkDaten(5).Wurf2 = 0;
+    v.FormShow();
+    for (QAbstractButton *b : {v.BtnDrucker, v.BtnFax, v.BtnEmail, v.BtnEmailPdf, v.BtnWebbericht})
+        EXPECT_FALSE(b->isChecked());
+    v.KanalClick(1);
+    EXPECT_EQ(v.EBis->value(), 0);
+    EXPECT_EQ(v.Seiten(), 0);   // a list range ending at 0 shows no pages
+    // a card form
+    v.CFormularart->setCurrentText(QStringLiteral("Spielbericht"));
+    v.FormularBoxGeschlossen();
+    EXPECT_EQ(v.Formulardatei, QStringLiteral("Spielbericht.crd"));
+    EXPECT_EQ(v.Seiten(), 1);
+}
+
+namespace {
+class TTastenZaehler : public IFunktionstasten {
+public:
+    int Genommen = 0;
+    bool Taste(QKeyEvent *e) override
+    {
+        if (e->key() != Qt::Key_F7)
+            return false;
+        ++Genommen;
+        return true;
+    }
+};
+} // namespace
+
+TEST_F(Druckvorschau, FunktionstastenGehenAnDasHauptfenster)
+{
+    TTastenZaehler tasten;
+    TPortErsatz<decltype(Funktionstasten), IFunktionstasten> ersatz(Funktionstasten, &tasten);
+    TDruckvorschau v;
+    TAuswahlFormular a;
+    TDruckformularFenster k;
+    for (QWidget *w : std::initializer_list<QWidget *>{&v, &a, &k}) {
+        QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+        QApplication::sendEvent(w, &f7);
+    }
+    EXPECT_EQ(tasten.Genommen, 3);
+}
