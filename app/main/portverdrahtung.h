@@ -6,6 +6,9 @@
 #include <QStringList>
 
 void PortsInstallieren();
+// The display configuration ports (part of PortsInstallieren); registers the display menu's
+// entries again.
+void AnzeigenPortsInstallieren();
 
 // Every port with whether an implementation is installed, one line each ("Name<TAB>ja|nein"),
 // the lower layers' ports and the engine's.

@@ -74,6 +74,10 @@ TEST(Werbedatei, ArtUndPfad)
     EXPECT_EQ(WerbedateiArt(QStringLiteral("t.png")), TWerbedateiArt::Keine);
     EXPECT_EQ(WerbedateiPfad(QStringLiteral("Bilder\\a.jpg"), QStringLiteral("/p/Daten")), QStringLiteral("/p/Daten/Bilder/a.jpg"));
     EXPECT_EQ(WerbedateiPfad(QStringLiteral("/abs/a.jpg"), QStringLiteral("/p/Daten")), QStringLiteral("/abs/a.jpg"));
+    EXPECT_EQ(WerbedateiPfad(QStringLiteral("C:\\Anzeige\\Daten\\Fest.jpg"), QStringLiteral("/p/Daten")),
+              QStringLiteral("/p/Daten/Fest.jpg"));
+    EXPECT_EQ(WerbedateiPfad(QStringLiteral("c:\\anzeige\\daten\\Clip.avi"), QStringLiteral("/p/Daten")),
+              QStringLiteral("/p/Daten/Clip.avi"));
 
     QTemporaryDir d;
     struct Fall { QByteArray kopf; bool ok; };
