@@ -262,6 +262,12 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     });
     for (int t = 0; t < 2; ++t)
         Tafeln[static_cast<std::size_t>(t)]->Geaendert = [this] { Manuell = true; };
+    for (TLayoutTafel *t : Tafeln)
+        t->Doppelklick = [this] {
+            const bool an = !Tafeln[0]->BreitenModusAn();
+            for (TLayoutTafel *x : Tafeln)
+                x->BreitenModus(an);
+        };
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     Werbung->AnzeigenAktion = [this] { WerbungAnzeigenClick(); };
     Text->AnzeigenAktion = [this] { InfoTextAnzeigen(*Text->Editor->document(), Text->Sekunden(), WartenMs); };

@@ -42,7 +42,12 @@ TLayoutTafel::TLayoutTafel(const QStringList &spalten, QList<int> minima, QWidge
         }
         m.exec(horizontalHeader()->mapToGlobal(p));
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this] { BreitenModus(!m_breiten); });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (Doppelklick)
+            Doppelklick();
+        else
+            BreitenModus(!m_breiten);
+    });
 }
 
 void TLayoutTafel::koepfe()

@@ -20,6 +20,8 @@ public:
     bool BreitenModusAn() const { return m_breiten; }
     // Called when a column was resized by hand.
     std::function<void()> Geaendert;
+    // A double click on the grid (the window switches the heads of all its grids).
+    std::function<void()> Doppelklick;
 
 private:
     void koepfe();

@@ -7,6 +7,7 @@
 #include "foundation/helpers.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "foundation/ui/helpers_ui.h"
 #include "foundation/ui/listeneditor.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
@@ -188,6 +190,52 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     });
     connect(Grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { PopupZeigen(p); });
     SpaltenLaden(Grid, SpaltenLayouts(spaltenlayoutWerbeliste));
+    Grid->viewport()->installEventFilter(this);
+    GruppenSchriftSetzen(Editor, DialogFont.Name, DialogFont.Groesse);
+}
+
+bool TWerbelistenSeite::eventFilter(QObject *o, QEvent *e)
+{
+    if (o != Grid->viewport())
+        return QWidget::eventFilter(o, e);
+    auto *m = static_cast<QMouseEvent *>(e);
+    switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+        if (m_nachVorschau) {
+            m_nachVorschau = false;
+            return true;
+        }
+        const QModelIndex i = Grid->indexAt(m->position().toPoint());
+        if (!i.isValid()) {
+            Grid->clearSelection();
+            return false;
+        }
+        m_ziehZeile = m->button() == Qt::LeftButton ? i.row() : -1;
+        m_ziehStart = m->position().toPoint();
+        m_zieht = false;
+        return false;
+    }
+    case QEvent::MouseMove:
+        if (m_ziehZeile >= 0 && (m->position().toPoint() - m_ziehStart).manhattanLength() >= 10)
+            m_zieht = true;
+        return m_zieht;
+    case QEvent::MouseButtonRelease: {
+        const bool zog = m_zieht;
+        const int von = m_ziehZeile;
+        m_ziehZeile = -1;
+        m_zieht = false;
+        const QModelIndex ziel = Grid->indexAt(m->position().toPoint());
+        if (!zog || !ziel.isValid() || ziel.row() == von)
+            return false;
+        const int neu = Logik.Verschieben(von, ziel.row());
+        Editor->hide();
+        GridFuellen();
+        zeileWaehlen(neu);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void TWerbelistenSeite::Vorbereiten(const QString &name, bool an)
@@ -407,8 +455,10 @@ void TWerbelistenSeite::UntenClick() { verschieben(1); }
 void TWerbelistenSeite::VorschauClick()
 {
     const int z = Fokuszeile();
-    if (z >= 0 && z < Logik.Zeilen.size())
-        Medienvorschau->Zeigen(Logik.Zeilen[z].Pfad);
+    if (z < 0 || z >= Logik.Zeilen.size())
+        return;
+    Medienvorschau->Zeigen(Logik.Zeilen[z].Pfad);
+    m_nachVorschau = true;
 }
 
 void TWerbelistenSeite::AnzeigenClick()

@@ -100,8 +100,14 @@ public:
     void AnzeigenClick();
     void DateiClick();
     void PopupZeigen(const QPoint &p);
+    // Dragging a row onto another moves it there (the grid's mouse events).
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    int m_ziehZeile = -1;       // row pressed, -1 none
+    QPoint m_ziehStart;
+    bool m_zieht = false;
+    bool m_nachVorschau = false;   // the first press after a preview is ignored
     void editorOeffnen(const TWerbezeile &z);
     void verschieben(int schritt);
     void zeileWaehlen(int zeile);

@@ -9,8 +9,11 @@
 #include "displays/monitoranzeige.h"
 #include "displays/monitoranzfenster.h"
 #include "displays/varlink.h"
+#include "displays/werbelisten.h"
 #include "displays/werbeseiten.h"
 #include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
+#include "foundation/bahnzustand.h"
 #include "foundation/inifile.h"
 #include "foundation/ui/listeneditor.h"
 #include "foundation/records.h"
@@ -21,15 +24,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -40,6 +46,7 @@ protected:
     void SetUp() override
     {
         AnzeigeTest::SetUp();
+        RegisterVorgabenSetzen();   // the settings of a start without settings file
         m_frage = LadeauswahlFrageSetzen([](TLadeauswahl &) { return false; });
     }
     void TearDown() override
@@ -198,4 +205,86 @@ TEST_F(FensterTest, InfoOhneWettkampfSchreibtDieVorgaben)
     EXPECT_TRUE(g.Sichtbar[16]);
     EXPECT_EQ(g.Breite[16], 60);
     InfoAnzeige = false;
+}
+
+TEST_F(FensterTest, MonitorWerbungAnzeigenUndOkMitWettkampf)
+{
+    QTemporaryDir medien;
+    QFile bild(medien.filePath(QStringLiteral("Fest.jpg")));
+    ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+    bild.write("JPEG");
+    bild.close();
+    Werbelisten().Speichern(WerbeartMonitor, QStringLiteral("Saison"), {TWerbezeile{bild.fileName(), QStringLiteral("10"), {}, 16}});
+    AktWettkNr = 1;
+    TWettkDef &w = WettkDaten(1);
+    w.Art = TWettkArt::Mannschaftsspiel;
+    w.MonitorAktiv = 1;
+    w.SpielLaeuft = 1;
+    w.ErsteBahn = 1;
+    w.LetzteBahn = 3;
+    Bahnen[1].Wettk = 1;
+    Bahnen[2].Zustand = 0;
+    Bahnen[3].Zustand = 2;   // plays another competition
+    const QString ordner1 = pc(AnzeigeartMonitor, 1);
+    pc(AnzeigeartMonitor, 2);
+    pc(AnzeigeartMonitor, 3);
+    MonitorBereitJeBahn[1] = MonitorBereitJeBahn[2] = MonitorBereitJeBahn[3] = true;
+
+    TMonitoranzFenster f;
+    f.WartenMs = 0;
+    f.Vorbereiten();
+    EXPECT_FALSE(f.BtnMonitor->isEnabled());   // the address book only without a competition
+    f.SeiteZeigen(2);
+    f.Werbung->ListeWaehlen(QStringLiteral("Saison"));
+    f.Werbung->BtnAnzeigen->click();
+    EXPECT_EQ(w.Monitoranzeige.Werbetext, QStringLiteral("Saison"));
+    EXPECT_EQ(w.Monitoranzeige.Werbung, 1);
+    EXPECT_EQ(gesendetText(), (QStringList{QStringLiteral("1:8|Ein"), QStringLiteral("2:8|Ein")}));
+    EXPECT_TRUE(QFile::exists(ordner1 + QStringLiteral("/Daten/Fest.jpg")));
+    EXPECT_TRUE(QFile::exists(ordner1 + QStringLiteral("/Daten/Werbung.dat")));
+
+    // "Ok": the competition takes the switches, the settings file stays as it is
+    gesendet.clear();
+    f.CBErgebnisse->setChecked(false);
+    LadeauswahlFrageSetzen([](TLadeauswahl &a) {
+        a.Konfiguration = true;
+        return true;
+    });
+    f.BtnOk->click();
+    EXPECT_EQ(w.Monitoranzeige.ErgebnisOn, 0);
+    EXPECT_FALSE(QFile::exists(Einstellungsdatei));
+    EXPECT_EQ(gesendetText(), (QStringList{QStringLiteral("1:8|Ein"), QStringLiteral("1:3|Reload"), QStringLiteral("2:8|Ein"),
+                                           QStringLiteral("2:3|Reload")}));
+    Bahnen[1].Wettk = 0;
+    Bahnen[3].Zustand = 0;
+    w.MonitorAktiv = w.SpielLaeuft = w.ErsteBahn = w.LetzteBahn = 0;
+    w.Monitoranzeige = TAnzeigeDef{};
+}
+
+TEST_F(FensterTest, WerbezeileZiehenVerschiebtSie)
+{
+    TMonitoranzFenster f;
+    f.Vorbereiten();
+    f.SeiteZeigen(2);
+    f.resize(900, 620);
+    f.show();
+    TWerbelistenSeite &s = *f.Werbung;
+    for (const char *d : {"/m/a.jpg", "/m/b.jpg", "/m/c.jpg"})
+        s.Logik.Zeilen << TWerbezeile{QString::fromLatin1(d), QStringLiteral("1"), QStringLiteral("1"), 1};
+    s.GridFuellen();
+    QCoreApplication::processEvents();
+    QWidget *v = s.Grid->viewport();
+    const QPoint von = s.Grid->visualRect(s.Modell->index(0, 0)).center();
+    const QPoint nach = s.Grid->visualRect(s.Modell->index(2, 0)).center();
+    ASSERT_TRUE(s.Grid->indexAt(von).isValid()) << von.x() << "," << von.y();
+    QMouseEvent druck(QEvent::MouseButtonPress, von, v->mapToGlobal(von), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent zug(QEvent::MouseMove, nach, v->mapToGlobal(nach), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, nach, v->mapToGlobal(nach), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &druck);
+    QCoreApplication::sendEvent(v, &zug);
+    QCoreApplication::sendEvent(v, &los);
+    EXPECT_EQ(s.Logik.Zeilen[2].Datei(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(s.Modell->Zeile(0).value(0), QStringLiteral("b.jpg"));
+    EXPECT_TRUE(s.Logik.Geaendert);
+    EXPECT_EQ(s.Fokuszeile(), 2);
 }
