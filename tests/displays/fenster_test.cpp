@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -91,6 +92,32 @@ TEST_F(FensterTest, MonitorLayoutAktualisieren)
     f.BtnNeueListe->click();
     EXPECT_EQ(f.Begriffe->item(0, 1)->text(), QString());
     EXPECT_EQ(f.Begriffe->item(20, 0)->text(), QStringLiteral("Spielende"));
+}
+
+// With VARNIX_KONFIGBILD set the pages of both windows are saved as pictures "<name>_<page>.png".
+TEST_F(FensterTest, SeitenBilder)
+{
+    const QString ziel = qEnvironmentVariable("VARNIX_KONFIGBILD");
+    if (ziel.isEmpty())
+        GTEST_SKIP();
+    InfoAnzeige = true;
+    TMonitoranzFenster m;
+    m.Vorbereiten();
+    TInfoanzFenster i;
+    i.Vorbereiten();
+    for (TAnzeigeSeitenDialog *f : {static_cast<TAnzeigeSeitenDialog *>(&m), static_cast<TAnzeigeSeitenDialog *>(&i)}) {
+        f->show();
+        for (int s = 1; s <= f->Seiten->count(); ++s) {
+            if (f == &m)
+                m.SeiteZeigen(s);
+            else
+                i.SeiteZeigen(s);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f->grab().save(QStringLiteral("%1_%2_%3.png").arg(ziel, f == &m ? QStringLiteral("monitor") : QStringLiteral("info")).arg(s)));
+        }
+        f->hide();
+    }
+    InfoAnzeige = false;
 }
 
 TEST_F(FensterTest, MonitorWerbelisteMitDreiZeilen)
@@ -287,4 +314,33 @@ TEST_F(FensterTest, WerbezeileZiehenVerschiebtSie)
     EXPECT_EQ(s.Modell->Zeile(0).value(0), QStringLiteral("b.jpg"));
     EXPECT_TRUE(s.Logik.Geaendert);
     EXPECT_EQ(s.Fokuszeile(), 2);
+}
+
+TEST_F(FensterTest, InfoAlsStandardSpeichernUndPfeile)
+{
+    InfoAnzeige = true;
+    TInfoanzFenster f;
+    f.Vorbereiten();
+    f.SeiteZeigen(7);
+    f.AlsStandardSpeichern();
+    IniFile inf(Einstellungsdatei);
+    QStringList schluessel = inf.keys(QStringLiteral("Anzeige"));
+    schluessel.sort();
+    EXPECT_EQ(schluessel, (QStringList{QStringLiteral("InfoanzTabFontHeaderName"), QStringLiteral("InfoanzTabFontHeaderSize"),
+                                       QStringLiteral("InfoanzTabFontName"), QStringLiteral("InfoanzTabFontSize"),
+                                       QStringLiteral("InfoanzTabMannschaft"), QStringLiteral("InfoanzTabSpieler"),
+                                       QStringLiteral("InfoanzTabStarter")}));
+
+    // each right arrow of the change bar: 5000 towards 100000, the interval 5000 ms shorter
+    f.TBWechsel->setValue(InfoPosition(30000));
+    f.Pfeile[1]->click();
+    EXPECT_EQ(InfoIntervall(f.TBWechsel->value()), 25000);
+    f.Pfeile[0]->click();
+    f.Pfeile[0]->click();
+    EXPECT_EQ(InfoIntervall(f.Werte().WechselPosition), 35000);
+    // the arrows of the team game group move the list bar
+    const int liste = f.TBListe->value();
+    f.Pfeile[3]->click();
+    EXPECT_EQ(f.TBListe->value(), liste + 5000);
+    InfoAnzeige = false;
 }

@@ -10,6 +10,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QComboBox>
 #include <QFile>
 #include <QStandardItemModel>
@@ -74,6 +75,13 @@ TEST_F(WerbelistenTest, DreiZeilenGespeichertGeladenUndAlsWerbungDat)
             EXPECT_TRUE(q.value(3).isNull());   // no number: stored empty
     }
     EXPECT_EQ(zeilennummern, (QList<int>{0, 1, 2}));
+    // with VARNIX_WERBUNG_DB set the club database of this state is kept as that file
+    if (const QString ziel = qEnvironmentVariable("VARNIX_WERBUNG_DB"); !ziel.isEmpty()) {
+        QDirIterator it(dbs().Ordner(), {QStringLiteral("Clubdaten.gdb")}, QDir::Files, QDirIterator::Subdirectories);
+        ASSERT_TRUE(it.hasNext());
+        QFile::remove(ziel);
+        EXPECT_TRUE(QFile::copy(it.next(), ziel));
+    }
 
     const QList<TWerbezeile> geladen = l.Laden(WerbeartMonitor, QStringLiteral("Saison"));
     ASSERT_EQ(geladen.size(), 3);
