@@ -18,6 +18,7 @@
 #include "data/settings/laden.h"
 #include "data/settings/ports.h"
 #include "displays/infoanzeige.h"
+#include "displays/konfigurationstexte.h"
 #include "displays/infoanzfenster.h"
 #include "displays/monitoranzfenster.h"
 #include "engine/datenbankports.h"
@@ -337,6 +338,7 @@ void AnzeigenPortsInstallieren()
     Anzeigekonfiguration.Setzen(&konfiguration);
     static TAnzeigenStartFenster start;
     AnzeigenStart.Setzen(&start);
+    AnzeigekonfigurationTexteAnmelden();
     // the display menu's entries were registered before the ports were there
     AnzeigeBefehleRegistrieren();
 }
