@@ -33,7 +33,7 @@ public:
     std::function<void()> VorDemOeffnen;
 };
 
-// Opens a medium of a list in the preview; the large display issue supplies the window.
+// Opens a medium of a list in the media preview window of the large displays.
 class IMedienvorschau {
 public:
     virtual ~IMedienvorschau() = default;

@@ -13,6 +13,7 @@
 #include "displays/programmende.h"
 #include "displays/varlink.h"
 #include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
 #include "foundation/helpers.h"
 #include "foundation/inifile.h"
 #include "foundation/records.h"
@@ -299,4 +300,35 @@ TEST_F(AnzeigeTest, ProgrammendeJaUndNein)
     AnzeigenBeiProgrammende();
     EXPECT_TRUE(dialoge.anfragen().empty());
     EXPECT_TRUE(gesendet.empty());
+}
+
+TEST_F(AnzeigeTest, BildseiteVorSpielbeginnAufDenGeplantenBahnen)
+{
+    AktWettkNr = 1;
+    TWettkDef &w = WettkDaten(1);
+    w.ErsteBahn = 1;
+    w.LetzteBahn = 2;
+    w.ErsteBahnPlan = 3;
+    w.LetzteBahnPlan = 4;
+    MonitorAktiv = 0b1111;
+    for (int n = 1; n <= 4; ++n)
+        pc(AnzeigeartMonitor, n);
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    EXPECT_EQ(MonitorBildAnzeigen(bild, QStringLiteral("9")), (QList<int>{3, 4}));
+    w.SpielLaeuft = 1;   // begun: the running lanes
+    EXPECT_EQ(MonitorBildAnzeigen(bild, QStringLiteral("9")), (QList<int>{1, 2}));
+    w.SpielLaeuft = w.ErsteBahn = w.LetzteBahn = w.ErsteBahnPlan = w.LetzteBahnPlan = 0;
+}
+
+TEST_F(AnzeigeTest, OhneListeWechselBlaettertDieAnzeige)
+{
+    QFile leer(dbs().Ordner() + QStringLiteral("/Anzeige.inf"));
+    ASSERT_TRUE(leer.open(QIODevice::WriteOnly));
+    leer.write("[Anzeige]\r\nWechsel=0\r\n");
+    leer.close();
+    EXPECT_TRUE(AnzeigeEinstellungenLesen(leer.fileName()).ListeWechsel);
+    // the main program's own default for the switch is off
+    RegisterVorgabenSetzen();
+    EXPECT_FALSE(InfoWerteAusLayout(Infoanzeigevorgabe).ListeWechsel);
 }
