@@ -73,6 +73,10 @@ QString WerbedateiPfad(const QString &datei, const QString &datenordner)
 {
     QString d = datei;
     d.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // the main program names the media by the display PC's own program folder
+    static const QString eigenerOrdner = QStringLiteral("C:/Anzeige/Daten/");
+    if (d.startsWith(eigenerOrdner, Qt::CaseInsensitive))
+        return QDir(datenordner).filePath(d.mid(eigenerOrdner.size()));
     if (QDir::isAbsolutePath(d))
         return d;
     return QDir(datenordner).filePath(d);

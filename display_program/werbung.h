@@ -41,5 +41,6 @@ TWerbedateiArt WerbedateiArt(const QString &datei);
 bool VideodateiPlausibel(const QString &pfad);
 
 // A list entry's path for this system: absolute paths stay, others count from the data folder;
-// Windows separators become "/".
+// Windows separators become "/". A path in "C:\Anzeige\Daten\", the folder the main program
+// writes into "Werbung.dat", names a file of the data folder.
 QString WerbedateiPfad(const QString &datei, const QString &datenordner);

@@ -165,3 +165,27 @@ QString Text(int code, int block, const QStringList &felder)
 }
 
 } // namespace Infobefehl
+
+namespace Infobefehl {
+
+QString Neuladen() { return QStringLiteral("3|Reload"); }
+
+QString Textwerbung(const QString &sekunden)
+{
+    return BefehlText(10, {QStringLiteral("Textwerbung"), BefehlsfeldRoh(sekunden)});
+}
+
+QString Bildwerbung(const QString &sekunden)
+{
+    return BefehlText(10, {QStringLiteral("Bildwerbung"), BefehlsfeldRoh(sekunden)});
+}
+
+QString LaufschriftEin(const QString &schrift, int groesse, qint32 farbe, const QString &stil, qint32 hintergrund)
+{
+    return BefehlText(11, {QStringLiteral("Ein"), BefehlsfeldRoh(schrift), QString::number(groesse),
+                           QString::number(farbe), BefehlsfeldRoh(stil), QString::number(hintergrund)});
+}
+
+QString LaufschriftAus() { return QStringLiteral("11|Aus"); }
+
+} // namespace Infobefehl

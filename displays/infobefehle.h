@@ -25,6 +25,15 @@ QStringList Aktualisieren(const TWettkDef &w, int art);
 // Code, block, then the fields, each led by "|".
 QString Text(int code, int block, const QStringList &felder);
 
+// 3: read "Anzeige.inf" again.
+QString Neuladen();
+// 10: the text page or the picture page for `sekunden` (sent as typed).
+QString Textwerbung(const QString &sekunden);
+QString Bildwerbung(const QString &sekunden);
+// 11: the ticker of "Laufschrift.dat" in the given look; `stil` as SchriftstilNachText.
+QString LaufschriftEin(const QString &schrift, int groesse, qint32 farbe, const QString &stil, qint32 hintergrund);
+QString LaufschriftAus();
+
 inline const QString Init = QStringLiteral("Init");
 
 } // namespace Infobefehl

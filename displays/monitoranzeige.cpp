@@ -394,6 +394,8 @@ void MonitorBahnstatusSenden(int bahn)
         Monitoranz().StatusSenden(bahn, e);
 }
 
+void SlotBahnbereich(const TWettkDef &w, int &erste, int &letzte) { bereich(w, erste, letzte); }
+
 void MonitorZustandZuruecksetzen()
 {
     MonitorBereitJeBahn = {};

@@ -74,5 +74,7 @@ void MonitorWurfbildSenden(int bahn);
 // The lane state code by the table of lane states; 0 when nothing is to be sent.
 int MonitorBahnereignis(int bahn);
 void MonitorBahnstatusSenden(int bahn);
+// The lanes of a slot: the running range once its play has begun, else the configured one.
+void SlotBahnbereich(const TWettkDef &w, int &erste, int &letzte);
 // Forgets bindings and readiness (tests, program end).
 void MonitorZustandZuruecksetzen();

@@ -186,6 +186,29 @@ QString Einzelzeile(const TWettkDef &w, const TSpielerDef &p)
 
 QString Werbung(bool ein) { return ein ? QStringLiteral("8|Ein") : QStringLiteral("8|Aus"); }
 
+QString Textwerbung(const QString &sekunden) { return BefehlText(8, {QStringLiteral("Textwerbung"), BefehlsfeldRoh(sekunden)}); }
+
+QString Bildwerbung(const QString &sekunden) { return BefehlText(8, {QStringLiteral("Bildwerbung"), BefehlsfeldRoh(sekunden)}); }
+
+QString Neuladen() { return QStringLiteral("3|Reload"); }
+
+QString ShutDown(EShutDown art)
+{
+    switch (art) {
+    case EShutDown::Down:
+        return QStringLiteral("16|ShutDown|Down");
+    case EShutDown::Restart:
+        return QStringLiteral("16|ShutDown|Restart");
+    case EShutDown::Beenden:
+        break;
+    }
+    return QStringLiteral("16|ShutDown|Beenden");
+}
+
+QString Fernwartung() { return QStringLiteral("18|TeamViewer|Ein"); }
+
+QString Test() { return QStringLiteral("20|Test"); }
+
 QString Wurfarten(const TWettkDef &w)
 {
     return BefehlText(9, {zahl(w.Wurfwahl1), zahl(w.Wurfwahl2)});

@@ -39,6 +39,19 @@ QString Mannschaftszeile(const TWettkDef &w, const TSpielerDef &p);
 QString Einzelzeile(const TWettkDef &w, const TSpielerDef &p);
 // 8: adverts on or off.
 QString Werbung(bool ein);
+// 8: the text page "Werbung_Text.rtf" or the picture page "Werbung_Bild.jpg" for `sekunden`
+// (sent as typed).
+QString Textwerbung(const QString &sekunden);
+QString Bildwerbung(const QString &sekunden);
+// 3: read "Monitor.inf" again.
+QString Neuladen();
+// 16: shut the PC down, restart it or end the monitor program.
+enum class EShutDown { Down, Restart, Beenden };
+QString ShutDown(EShutDown art);
+// 18: the remote support program.
+QString Fernwartung();
+// 20: the monitor's test picture.
+QString Test();
 // 9: the throw kinds of the competition.
 QString Wurfarten(const TWettkDef &w);
 // 12: the lane's pin word, flag word and throw time.

@@ -28,6 +28,7 @@
 #include "data/settings/laden.h"
 #include "data/settings/register.h"
 #include "app/ports.h"
+#include "displays/programmende.h"
 #include "displays/varlink.h"
 #include "engine/slots/wettkampf.h"
 #include "lanes/adapters/canstart.h"
@@ -1581,6 +1582,7 @@ void TMain::ProgrammDestroy()
             ChipkarteSchliessen();
         CanTreiberSchliessen();
         Ligaweb->Freigeben();
+        AnzeigenBeiProgrammende();
         if (VarlinkVorhanden())
             VarlinkAuftragSenden(this, VarlinkRelay, QStringLiteral("Ende"));
     } catch (...) {

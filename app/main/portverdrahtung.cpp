@@ -1,5 +1,6 @@
 #include "app/main/portverdrahtung.h"
 
+#include "app/main/anzeigebefehle.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
@@ -7,6 +8,7 @@
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/zeitgeber.h"
+#include "app/ports.h"
 #include "app/setup/ibutton.h"
 #include "club/auswahlliste.h"
 #include "competitions/common/datenlistebindung.h"
@@ -14,6 +16,11 @@
 #include "competitions/teamgame/spielspeicher.h"
 #include "data/db/datenbank.h"
 #include "data/settings/laden.h"
+#include "data/settings/ports.h"
+#include "displays/infoanzeige.h"
+#include "displays/konfigurationstexte.h"
+#include "displays/infoanzfenster.h"
+#include "displays/monitoranzfenster.h"
 #include "engine/datenbankports.h"
 #include "engine/files/wettkampfdatei.h"
 #include "engine/live/bahnfenstermotor.h"
@@ -310,6 +317,56 @@ IFormulare &Formulardienst()
     return formulare;
 }
 
+namespace {
+
+// --- displays: the monitor and info display windows; the other display kinds keep their
+// notice until their windows are built
+
+class TAnzeigekonfigurationFenster : public TAnzeigekonfigurationFehlt {
+public:
+    void Zeigen(TAnzeigeArt art, int seite) override
+    {
+        if (art == TAnzeigeArt::Monitor)
+            MonitoranzeigeZeigen(Main, seite);
+        else if (art == TAnzeigeArt::Info)
+            InfoanzeigeZeigen(Main, seite);
+        else
+            TAnzeigekonfigurationFehlt::Zeigen(art, seite);
+    }
+    void Freigeben(EAnzeigeArt art) override
+    {
+        if (art == EAnzeigeArt::Monitor)
+            MonitoranzeigeFreigeben();
+        else if (art == EAnzeigeArt::Info)
+            InfoanzeigeFensterFreigeben();
+    }
+};
+
+class TAnzeigenStartFenster : public TAnzeigenStartFehlt {
+public:
+    void Erstellen(EAnzeigeArt art) override
+    {
+        if (art == EAnzeigeArt::Monitor)
+            MonitoranzeigeErstellen(Main);
+        else if (art == EAnzeigeArt::Info)
+            InfoanzeigeFensterErstellen(Main);
+    }
+    void Zuruecksetzen() override { InfoanzeigeZustandZuruecksetzen(); }
+};
+
+} // namespace
+
+void AnzeigenPortsInstallieren()
+{
+    static TAnzeigekonfigurationFenster konfiguration;
+    Anzeigekonfiguration.Setzen(&konfiguration);
+    static TAnzeigenStartFenster start;
+    AnzeigenStart.Setzen(&start);
+    AnzeigekonfigurationTexteAnmelden();
+    // the display menu's entries were registered before the ports were there
+    AnzeigeBefehleRegistrieren();
+}
+
 void PortsInstallieren()
 {
     // foundation
@@ -377,6 +434,9 @@ void PortsInstallieren()
                                   if (Main)
                                       Main->Grid->setCurrentIndex(Main->GridSicht->index(zeile, 0));
                               }};
+
+    // displays
+    AnzeigenPortsInstallieren();
 }
 
 QStringList PortStand()

@@ -6,6 +6,9 @@
 #include <QStringList>
 
 void PortsInstallieren();
+// The display configuration ports (part of PortsInstallieren); registers the display menu's
+// entries again.
+void AnzeigenPortsInstallieren();
 
 class IFormulare;
 // The form catalogue and preview that PortsInstallieren installs (for tests of the menus).

@@ -1,11 +1,15 @@
 // The rich-text subset reader of the text pages.
 #include "platform/rtf/rtfleser.h"
+#include "platform/rtf/rtfschreiber.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextCursor>
 #include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,4 +93,60 @@ TEST(RtfLeser, BilderUndUngueltigeEingabe)
     // unbalanced braces and a cut escape end without a crash
     EXPECT_TRUE(RtfLesen("{\\rtf1 {\\b offen \\'4", leer).ok);
     EXPECT_TRUE(RtfLesen("{\\rtf1 {\\pict\\bin-5 x}{\\pict\\bin99999 x} y}", leer).ok);   // no endless loop
+}
+
+// What the text pages write comes back through the reader with text, sizes, styles, colours,
+// alignment and pictures.
+TEST(RtfSchreiber, RundreiseUeberDenLeser)
+{
+    QTextDocument quelle;
+    QTextCursor c(&quelle);
+    QTextBlockFormat mitte;
+    mitte.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(mitte);
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Arial")});
+    f.setFontPointSize(24);
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(QColor(255, 0, 0));
+    c.insertText(QStringLiteral("Vereinsfest {Kegeln} \\ Grüße € ő"), f);
+    QTextBlockFormat links;
+    links.setLeftMargin(20);
+    c.insertBlock(links);
+    QTextCharFormat g;
+    g.setFontFamilies({QStringLiteral("Times New Roman")});
+    g.setFontPointSize(12);
+    g.setFontItalic(true);
+    g.setFontUnderline(true);
+    g.setBackground(QColor(0, 0, 255));
+    c.insertText(QStringLiteral("zweite\tZeile"), g);
+    QImage bild(4, 3, QImage::Format_RGB32);
+    bild.fill(Qt::green);
+    quelle.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("bild1")), bild);
+    QTextImageFormat bf;
+    bf.setName(QStringLiteral("bild1"));
+    c.insertImage(bf);
+
+    const QByteArray rtf = RtfSchreiben(quelle);
+    ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+    QTextDocument ziel;
+    const RtfErgebnis e = RtfLesen(rtf, ziel);
+    ASSERT_TRUE(e.ok) << e.fehler.toStdString();
+    EXPECT_EQ(e.bilder, 1);
+    EXPECT_EQ(ziel.blockCount(), 2);
+    const QTextBlock erster = blockMit(ziel, QStringLiteral("Vereinsfest"));
+    EXPECT_EQ(erster.text(), QStringLiteral("Vereinsfest {Kegeln} \\ Grüße € ő"));
+    EXPECT_EQ(erster.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextCharFormat a = formatVon(ziel, QStringLiteral("Vereinsfest"));
+    EXPECT_EQ(a.fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+    EXPECT_EQ(a.fontPointSize(), 24);
+    EXPECT_TRUE(a.fontWeight() >= QFont::Bold);
+    EXPECT_EQ(a.foreground().color(), QColor(255, 0, 0));
+    const QTextCharFormat b = formatVon(ziel, QStringLiteral("zweite"));
+    EXPECT_EQ(b.fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman"));
+    EXPECT_TRUE(b.fontItalic());
+    EXPECT_TRUE(b.fontUnderline());
+    EXPECT_EQ(b.background().color(), QColor(0, 0, 255));
+    EXPECT_TRUE(blockMit(ziel, QStringLiteral("zweite")).text().contains(QStringLiteral("zweite\tZeile")));
+    EXPECT_NEAR(blockMit(ziel, QStringLiteral("zweite")).blockFormat().leftMargin(), 20, 0.1);
 }

@@ -74,6 +74,10 @@ TEST(Werbedatei, ArtUndPfad)
     EXPECT_EQ(WerbedateiArt(QStringLiteral("t.png")), TWerbedateiArt::Keine);
     EXPECT_EQ(WerbedateiPfad(QStringLiteral("Bilder\\a.jpg"), QStringLiteral("/p/Daten")), QStringLiteral("/p/Daten/Bilder/a.jpg"));
     EXPECT_EQ(WerbedateiPfad(QStringLiteral("/abs/a.jpg"), QStringLiteral("/p/Daten")), QStringLiteral("/abs/a.jpg"));
+    EXPECT_EQ(WerbedateiPfad(QStringLiteral("C:\\Anzeige\\Daten\\Fest.jpg"), QStringLiteral("/p/Daten")),
+              QStringLiteral("/p/Daten/Fest.jpg"));
+    EXPECT_EQ(WerbedateiPfad(QStringLiteral("c:\\anzeige\\daten\\Clip.avi"), QStringLiteral("/p/Daten")),
+              QStringLiteral("/p/Daten/Clip.avi"));
 
     QTemporaryDir d;
     struct Fall { QByteArray kopf; bool ok; };
@@ -345,4 +349,20 @@ TEST_F(Werbung, BloeckeWechselnUndNeuLaden)
     fenster->BefehlAusfuehren(QStringLiteral("3|Reload"));
     EXPECT_EQ(fenster->PanelErgebnis->LHeim->font().pointSize(), 40);
     EXPECT_FALSE(fenster->einstellungen().Wechsel);
+}
+
+// "Werbung.dat" as the main program writes it names the media by the display PC's own folder
+// "C:\Anzeige\Daten\"; the display shows them from its data folder.
+TEST_F(Werbung, DiashowMitDemOrdnerDesHauptprogramms)
+{
+    starten("[Tcp]\r\nPort=0\r\n");
+    BildSchreiben(daten(QStringLiteral("Fest.jpg")));
+    DateiSchreiben(daten(QStringLiteral("Werbung.dat")), "C:\\Anzeige\\Daten\\Fest.jpg|2|2|16\r\n");
+    fenster->BefehlAusfuehren(QStringLiteral("1|1"));
+    fenster->BefehlAusfuehren(QStringLiteral("10|Ein"));
+    ASSERT_TRUE(fenster->werbung().An);
+    fenster->TimerWerbungGo();
+    EXPECT_EQ(fenster->vorderesPanel(), fenster->PanelWerbung);
+    EXPECT_FALSE(fenster->PanelWerbung->Image->isHidden());
+    EXPECT_FALSE(fenster->PanelWerbung->Image->bild().isNull());
 }

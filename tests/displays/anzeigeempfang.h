@@ -2,6 +2,9 @@
 // The receiving end of the info display commands: the display program's parser over a block
 // state, with actions that only count what they were asked.
 #include "display_program/befehle.h"
+#include "foundation/cp1252.h"
+
+#include <QFile>
 
 class TStilleAktionen : public TAnzeigeAktionen {
 public:
@@ -24,10 +27,27 @@ public:
     void BildwerbungBefehl(int) override {}
     void TextwerbungBefehl(int) override {}
     void WebwerbungBefehl(int, int) override {}
-    bool LaufschriftDateiLaden(QStringList &) override { return false; }
+    // With a file set, the ticker reads its lines from it (Windows-1252, CR LF).
+    QString LaufschriftDatei;
+    QStringList Laufschriftzeilen;
+    bool LaufschriftFett = false, LaufschriftKursiv = false;
+    int LaufschriftAusAnzahl = 0;
+    bool LaufschriftDateiLaden(QStringList &zeilen) override
+    {
+        QFile f(LaufschriftDatei);
+        if (LaufschriftDatei.isEmpty() || !f.open(QIODevice::ReadOnly))
+            return false;
+        zeilen = cp1252::decode(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return true;
+    }
     bool TeamtafelSichtbar() const override { return true; }
-    void LaufschriftEin(const QStringList &, const QString &, int, qint32, bool, bool, qint32) override {}
-    void LaufschriftAus() override {}
+    void LaufschriftEin(const QStringList &zeilen, const QString &, int, qint32, bool fett, bool kursiv, qint32) override
+    {
+        Laufschriftzeilen = zeilen;
+        LaufschriftFett = fett;
+        LaufschriftKursiv = kursiv;
+    }
+    void LaufschriftAus() override { ++LaufschriftAusAnzahl; }
     bool SystemAusschalten(bool) override { return false; }
     void ProgrammBeenden() override {}
     void FernwartungStarten() override {}

@@ -2,6 +2,7 @@
 // relay queue and link server, the display program's command server and parser, and a TCP
 // listener standing in for the monitor PC, all on 127.0.0.1.
 #include "anzeigeempfang.h"
+#include "relaisumgebung.h"
 #include "display_program/befehlsserver.h"
 #include "display_program/einstellungen.h"
 #include "display_program/empfangspuffer.h"
@@ -36,26 +37,6 @@ namespace {
 
 bool warten(const std::function<bool()> &bedingung) { return WartenBis(bedingung, 8000); }
 
-class TMonitorPc {
-public:
-    TMonitorPc()
-    {
-        server.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            while (QTcpSocket *s = server.nextPendingConnection())
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { daten += s->readAll(); });
-        });
-    }
-    QStringList zeilen() const
-    {
-        QStringList l = cp1252::decode(daten).split(QStringLiteral("\r\n"));
-        l.removeLast();   // after the last CR LF
-        return l;
-    }
-    QTcpServer server;
-    QByteArray daten;
-};
-
 } // namespace
 
 TEST(EndeZuEnde, MannschaftsspielAufMonitorUndInfoanzeige)
@@ -82,21 +63,8 @@ TEST(EndeZuEnde, MannschaftsspielAufMonitorUndInfoanzeige)
                                               QString::number(monitor.server.serverPort())});
     buch.EintragSpeichern(AnzeigeartDisplay, {1, pcOrdner, QStringLiteral("127.0.0.1"),
                                               QString::number(anzeigeServer.port())});
-    const QString relaisOrdner = dbs.Ordner() + QStringLiteral("/relais");
-    QDir().mkpath(relaisOrdner);
-    {
-        IniFile ini;
-        ini.writeInt(QStringLiteral("Optionen"), QStringLiteral("Sendetimer"), 1);
-        ASSERT_TRUE(ini.saveAs(relaisOrdner + QStringLiteral("/Varlink.inf")));
-    }
-    ASSERT_TRUE(buch.VarlinkInfSchreiben(relaisOrdner + QStringLiteral("/Varlink.inf"), 2));
-    const QString linkname = QStringLiteral("VarlinkAnzeigeTest-%1").arg(QCoreApplication::applicationPid());
-    Varlink::ServernameSetzen(linkname);
-    QProcess relais;
-    relais.start(QStringLiteral(RELAIS_HELFER), {linkname, relaisOrdner});
-    ASSERT_TRUE(relais.waitForStarted(5000));
-    ASSERT_TRUE(warten([] { return VarlinkVorhanden(); }));
-    ASSERT_TRUE(VarlinkVorhanden());
+    TRelaisProzess relais;
+    ASSERT_TRUE(relais.starten(dbs.Ordner() + QStringLiteral("/relais"), 2));
 
     // the engine's display port: monitors and info displays
     TAnzeigeVerteiler verteiler;
@@ -166,11 +134,6 @@ TEST(EndeZuEnde, MannschaftsspielAufMonitorUndInfoanzeige)
 
     MonitoreAbmelden();
     EnginePortsSetzen(vorher);
-    VarlinkUmleiten({}, {});
-    VarlinkAuftragSenden(nullptr, VarlinkRelay, QStringLiteral("Ende"));
-    if (!relais.waitForFinished(5000))
-        relais.kill();
-    Varlink::ServernameSetzen(QString());
     MonitorZustandZuruecksetzen();
     InfoanzeigeZustandZuruecksetzen();
     MonitorAnzeige = false;

@@ -1,0 +1,94 @@
+#pragma once
+// The layout of the info displays as their window shows it, the display program's settings
+// file "Anzeige.inf" written from it, and the passes that hand files and commands to the
+// display PCs: the advert list, the text and picture pages and the ticker.
+#include "foundation/records_anzeige.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class QTextDocument;
+
+// The five board fonts of the team layout page and the two grid fonts of the single table page.
+enum EInfoSchrift { InfoHeader, InfoSpalte, InfoSpieler, InfoErgebnis, InfoTotal };
+
+struct TInfoSchriftWert {
+    QString Name = QStringLiteral("Arial");
+    QString Groesse;       // as typed
+};
+
+// The five grids in the order of the settings keys: result board, set board, starters,
+// player ranking, team ranking.
+inline constexpr std::array<int, 5> InfoTafelSpalten{6, 9, 16, 15, 9};
+
+struct TInfoWerte {
+    bool Displaystatus = false;
+    bool Wechsel = false;
+    int WechselPosition = 80000;    // track bar 10000..100000; the interval is 110000 - position
+    bool ListeWechsel = false;
+    int ListePosition = 80000;
+    int Sortierung = 0;
+    bool Spielbahnen = true;
+    bool Manuell = false;
+    std::array<TInfoSchriftWert, 5> Schriften;
+    TInfoSchriftWert TabHeader, Tab;
+    std::array<TGridAnzeigeDef, 5> Tafeln;
+    QString Werbung;
+    bool WerbungOn = false;
+    std::array<bool, 4> Ausgewaehlt{};   // display n selected (and shown)
+};
+
+int InfoIntervall(int position);
+int InfoPosition(int intervall);
+// A font size: the text as a number, else `vorgabe`.
+int InfoSchriftgroesse(const QString &text, int vorgabe);
+// The display mask of the selection marks (bits 1, 2, 4, 8).
+quint16 InfoMaske(const std::array<bool, 4> &ausgewaehlt);
+
+// The window's values of a layout (defaults or a competition's); the display marks come from
+// its mask.
+TInfoWerte InfoWerteAusLayout(const TAnzeigeDef &d);
+// "Standard" of the team layout page and of the single table page.
+void InfoStandardMannschaft(TInfoWerte &w);
+void InfoStandardEinzel(TInfoWerte &w);
+// Takes the values into the defaults and writes every "Infoanz" key into the settings file.
+bool InfoVorgabenSpeichern(const TInfoWerte &w);
+
+// Writes [Color] and [Anzeige] of "Anzeige.inf" at `pfad`, keeping other keys.
+bool AnzeigeInfSchreiben(const QString &pfad, const TInfoWerte &w, QString *fehler = nullptr);
+QString AnzeigeInfLokal();
+// Writes, copies and reloads the settings of display n when it is in use; false (message
+// shown, nothing sent) when the local file cannot be written.
+bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs = 1000);
+
+// Writes "Daten/Werbung.dat" (and with media the files) of a list into display n's folder.
+bool InfoWerbedateienSchreiben(int n, const QString &liste, bool mitMedien);
+
+// The displays the page buttons serve: in use and, with a current competition, bound to it.
+QList<int> InfoDisplaysDerSeiten();
+
+// The ticker configuration of table WERBETEXT kind 43: five header lines and the text.
+struct TLaufschrift {
+    QString Schrift = QStringLiteral("Arial");
+    int Groesse = 16;
+    qint32 Farbe = 0;
+    quint8 Stil = 0;
+    qint32 Hintergrund = 16777215;
+    QStringList Zeilen;
+};
+QString LaufschriftNachText(const TLaufschrift &l);
+TLaufschrift TextNachLaufschrift(const QString &text);
+
+// The page buttons; `sekunden` empty counts as "20". Each returns the displays served.
+QList<int> InfoTextAnzeigen(const QTextDocument &text, const QString &sekunden, int wartenMs = 1000);
+QList<int> InfoBildAnzeigen(const QImage &bild, const QString &sekunden, int wartenMs = 1000);
+QList<int> InfoLaufschriftAnzeigen(const TLaufschrift &l, int wartenMs = 1000);
+QList<int> InfoLaufschriftBeenden();
+
+// "Ok" of the info display window after its questions: the values go into the current
+// competition's info display layout (`einzel`: an individual competition) or, without one,
+// into the defaults and the settings file; then the choice box "Konfiguration auf Monitore
+// laden ?" and the distribution to the displays.
+void InfoOkVerteilen(const TInfoWerte &w, int wartenMs = 1000);

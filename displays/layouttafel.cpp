@@ -1,0 +1,92 @@
+#include "displays/layouttafel.h"
+
+#include <QHeaderView>
+#include <QMenu>
+
+TLayoutTafel::TLayoutTafel(const QStringList &spalten, QList<int> minima, QWidget *parent)
+    : QTableWidget(1, static_cast<int>(spalten.size()), parent), m_namen(spalten), m_minima(std::move(minima))
+{
+    m_breite = QList<int>(columnCount(), 60);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    setFixedHeight(horizontalHeader()->sizeHint().height() + 28);
+    koepfe();
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int spalte, int, int neu) {
+        if (m_setzt || neu == 0 || isColumnHidden(spalte))
+            return;   // hiding a column reports width 0
+        m_breite[spalte] = neu;
+        const int min = spalte < m_minima.size() ? m_minima[spalte] : 0;
+        if (min > 0 && neu < min) {
+            m_setzt = true;
+            setColumnWidth(spalte, min);
+            m_breite[spalte] = min;
+            m_setzt = false;
+        }
+        if (m_breiten)
+            koepfe();
+        if (Geaendert)
+            Geaendert();
+    });
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        QMenu m(this);
+        for (int i = 0; i < columnCount(); ++i) {
+            QAction *a = m.addAction(m_namen.value(i));
+            a->setCheckable(true);
+            a->setChecked(!isColumnHidden(i));
+            connect(a, &QAction::toggled, this, [this, i](bool an) {
+                setColumnHidden(i, !an);
+                if (an)
+                    setColumnWidth(i, m_breite[i] > 0 ? m_breite[i] : 60);
+            });
+        }
+        m.exec(horizontalHeader()->mapToGlobal(p));
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (Doppelklick)
+            Doppelklick();
+        else
+            BreitenModus(!m_breiten);
+    });
+}
+
+void TLayoutTafel::koepfe()
+{
+    QStringList k;
+    for (int i = 0; i < columnCount(); ++i)
+        k << (m_breiten ? QString::number(columnWidth(i)) : m_namen.value(i));
+    setHorizontalHeaderLabels(k);
+}
+
+void TLayoutTafel::LookSetzen(const TGridAnzeigeDef &g)
+{
+    m_setzt = true;
+    for (int i = 0; i < columnCount(); ++i) {
+        m_breite[i] = std::max(g.Breite[i + 1], 0);
+        setColumnWidth(i, m_breite[i]);
+        setColumnHidden(i, !g.Sichtbar[i + 1]);
+    }
+    m_setzt = false;
+    koepfe();
+}
+
+TGridAnzeigeDef TLayoutTafel::Look(const TGridAnzeigeDef &basis) const
+{
+    TGridAnzeigeDef g = basis;
+    for (int i = 1; i <= 21; ++i) {
+        g.Sichtbar[i] = 0;
+        g.Breite[i] = 0;
+    }
+    for (int i = 0; i < columnCount(); ++i) {
+        g.Sichtbar[i + 1] = isColumnHidden(i) ? 0 : 1;
+        // a hidden column keeps the width it had
+        g.Breite[i + 1] = isColumnHidden(i) ? m_breite[i] : columnWidth(i);
+    }
+    return g;
+}
+
+void TLayoutTafel::BreitenModus(bool an)
+{
+    m_breiten = an;
+    koepfe();
+}

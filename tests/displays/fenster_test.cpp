@@ -1,0 +1,346 @@
+// The monitor and info display configuration windows, offscreen, with the relay replaced by a
+// recorder of the commands.
+#include "anzeige_umgebung.h"
+#include "displays/infoanzeige.h"
+#include "displays/infoanzfenster.h"
+#include "displays/laufschriftseite.h"
+#include "displays/layouttafel.h"
+#include "displays/monitoradresse.h"
+#include "displays/monitoranzeige.h"
+#include "displays/monitoranzfenster.h"
+#include "displays/varlink.h"
+#include "displays/werbelisten.h"
+#include "displays/werbeseiten.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
+#include "foundation/bahnzustand.h"
+#include "foundation/inifile.h"
+#include "foundation/ui/listeneditor.h"
+#include "foundation/records.h"
+#include "foundation/state.h"
+#include "lanes/bus/bahneinstellungen.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FensterTest : public AnzeigeTest {
+protected:
+    void SetUp() override
+    {
+        AnzeigeTest::SetUp();
+        RegisterVorgabenSetzen();   // the settings of a start without settings file
+        m_frage = LadeauswahlFrageSetzen([](TLadeauswahl &) { return false; });
+    }
+    void TearDown() override
+    {
+        LadeauswahlFrageSetzen(m_frage);
+        AnzeigeTest::TearDown();
+    }
+    LadeauswahlFrage m_frage;
+};
+
+} // namespace
+
+TEST_F(FensterTest, MonitorLayoutAktualisieren)
+{
+    const QString ordner = pc(AnzeigeartMonitor, 1);
+    MonitorBereitJeBahn[1] = true;
+    TMonitoranzFenster f;
+    f.WartenMs = 0;
+    f.Vorbereiten();
+    f.SeiteZeigen(5);
+    f.CBErgebnisse->setChecked(true);
+    EXPECT_EQ(f.Seite(), 5);
+    f.CBVideoMax->setChecked(true);
+    f.CBWechsel->setChecked(true);
+    f.EWechselzeit1->clear();
+    f.BtnAktualisieren->click();
+    EXPECT_EQ(gesendetText(), QStringList{QStringLiteral("1:3|Reload")});
+    IniFile inf(ordner + QStringLiteral("/Monitor.inf"));
+    EXPECT_EQ(inf.readString(QStringLiteral("Monitor"), QStringLiteral("VideoMax")), QStringLiteral("0"));
+    EXPECT_EQ(inf.readString(QStringLiteral("Monitor"), QStringLiteral("Wechselzeit1")), QStringLiteral("30"));
+
+    // board choice follows "Ergebnisse anzeigen"; "Neue Liste" answered no keeps the terms
+    f.CBErgebnisse->setChecked(false);
+    EXPECT_FALSE(f.CBErgebnistafel->isEnabled());
+    EXPECT_FALSE(f.CBWechsel->isChecked());
+    f.Begriffe->item(0, 1)->setText(QStringLiteral("Throw"));
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrNein);
+    f.BtnNeueListe->click();
+    EXPECT_EQ(f.Begriffe->item(0, 1)->text(), QStringLiteral("Throw"));
+    dialoge.antworten(mrJa);
+    f.BtnNeueListe->click();
+    EXPECT_EQ(f.Begriffe->item(0, 1)->text(), QString());
+    EXPECT_EQ(f.Begriffe->item(20, 0)->text(), QStringLiteral("Spielende"));
+}
+
+// With VARNIX_KONFIGBILD set the pages of both windows are saved as pictures "<name>_<page>.png".
+TEST_F(FensterTest, SeitenBilder)
+{
+    const QString ziel = qEnvironmentVariable("VARNIX_KONFIGBILD");
+    if (ziel.isEmpty())
+        GTEST_SKIP();
+    InfoAnzeige = true;
+    TMonitoranzFenster m;
+    m.Vorbereiten();
+    TInfoanzFenster i;
+    i.Vorbereiten();
+    for (TAnzeigeSeitenDialog *f : {static_cast<TAnzeigeSeitenDialog *>(&m), static_cast<TAnzeigeSeitenDialog *>(&i)}) {
+        f->show();
+        for (int s = 1; s <= f->Seiten->count(); ++s) {
+            if (f == &m)
+                m.SeiteZeigen(s);
+            else
+                i.SeiteZeigen(s);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(f->grab().save(QStringLiteral("%1_%2_%3.png").arg(ziel, f == &m ? QStringLiteral("monitor") : QStringLiteral("info")).arg(s)));
+        }
+        f->hide();
+    }
+    InfoAnzeige = false;
+}
+
+TEST_F(FensterTest, MonitorWerbelisteMitDreiZeilen)
+{
+    TMonitoranzFenster f;
+    f.Vorbereiten();
+    f.SeiteZeigen(2);
+    TWerbelistenSeite &s = *f.Werbung;
+    ScriptedDialogs dialoge;
+    s.BtnNeu->click();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Bitte tragen Sie eine Bezeichnung ein !"));
+    EXPECT_EQ(s.Modell->rowCount(), 0);
+    EXPECT_FALSE(s.CBWerbungAnzeigen->isEnabled());
+
+    s.CWerbeliste->setEditText(QStringLiteral("A_1"));
+    for (const char *d : {"/m/a.jpg", "/m/b.avi", "/m/c.bmp"}) {
+        s.BtnNeu->click();
+        ASSERT_TRUE(s.Editor->isVisibleTo(&f));
+        s.EDatei->setText(QString::fromLatin1(d));
+        s.EWerbezeit->setText(QStringLiteral("20"));
+        s.CBMaske[2]->setChecked(true);   // "während der Probe"
+        s.CBMaske[5]->setChecked(true);   // "bei Spielerwechsel"
+        s.BtnEditorOk->click();
+        EXPECT_FALSE(s.Editor->isVisibleTo(&f));
+    }
+    ASSERT_EQ(s.Modell->rowCount(), 3);
+    EXPECT_EQ(s.Modell->Zeile(1).value(0), QStringLiteral("b.avi"));
+    s.BtnListeNeu->click();
+    EXPECT_FALSE(s.Logik.Geaendert);
+    QSqlQuery q(db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ZEILE, MODE, ANZEIGEART FROM WERBUNG ORDER BY ZEILE")));
+    int n = 0;
+    while (q.next()) {
+        EXPECT_EQ(q.value(0).toInt(), n++);
+        EXPECT_EQ(q.value(1).toInt(), 68);
+        EXPECT_EQ(q.value(2).toInt(), 3);
+    }
+    EXPECT_EQ(n, 3);
+    // a list of another name is not loaded
+    Werbelisten().Speichern(WerbeartMonitor, QStringLiteral("AB1"), {TWerbezeile{QStringLiteral("/m/x.jpg"), {}, {}, 1}});
+    f.Vorbereiten();
+    s.ListeWaehlen(QStringLiteral("A_1"));
+    EXPECT_EQ(s.Modell->rowCount(), 3);
+    EXPECT_EQ(s.CWerbeliste->count(), 2);
+}
+
+TEST_F(FensterTest, InfoLaufschriftUndDisplayauswahl)
+{
+    for (int n : {1, 2, 3}) {
+        pc(AnzeigeartDisplay, n);
+        InfoanzeigeBelegung[n].Aktiv = true;
+    }
+    InfoAnzeige = true;
+    TInfoanzFenster f;
+    f.WartenMs = 0;
+    f.Vorbereiten();
+    f.SeiteZeigen(5);
+    TLaufschriftSeite &l = *f.Laufschrift;
+    EXPECT_EQ(l.CGroesse->currentText(), QStringLiteral("16"));
+    l.Editor->setPlainText(QStringLiteral("Willkommen beim Kegeln"));
+    l.BtnFett->setChecked(true);
+    l.BtnKursiv->setChecked(true);
+    l.CSchrift->setEditText(QStringLiteral("Arial"));
+    l.BtnAnzeigen->click();
+    ASSERT_EQ(gesendet.size(), 3u);
+    EXPECT_TRUE(gesendetText()[0].startsWith(QStringLiteral("21:11|Ein|Arial|16|0|BoldItalic|")));
+    gesendet.clear();
+    l.BtnBeenden->click();
+    EXPECT_EQ(gesendetText(), (QStringList{QStringLiteral("21:11|Aus"), QStringLiteral("22:11|Aus"), QStringLiteral("23:11|Aus")}));
+
+    ScriptedDialogs dialoge;
+    l.CLaufschrift->setEditText(QString());
+    l.BtnSpeichern->click();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Bitte einen Namen für diese Werbung eintragen !"));
+
+    // displays 1 and 3 selected, "Ok" with a competition current stores mask 5
+    AktWettkNr = 1;
+    WettkDaten(1).Art = TWettkArt::Mannschaftsspiel;
+    WettkDaten(1).Infoanzeige.Art = 0;
+    f.Vorbereiten();
+    EXPECT_FALSE(f.SeiteOffen(7));   // a team game: no single table layout
+    f.DisplayKlick(1);
+    f.DisplayKlick(3);
+    EXPECT_EQ(InfoMaske(f.Werte().Ausgewaehlt), 5);
+    f.BtnOk->click();
+
+    EXPECT_EQ(WettkDaten(1).Infoanzeige.Art, 5);
+    EXPECT_EQ(WettkDaten(1).InfoanzOption, 1);
+    InfoAnzeige = false;
+}
+
+TEST_F(FensterTest, InfoOhneWettkampfSchreibtDieVorgaben)
+{
+    InfoAnzeige = true;
+    TInfoanzFenster f;
+    f.Vorbereiten();
+    f.CSchrift[InfoSpalte]->setEditText(QStringLiteral("Tahoma"));
+    f.CGroesse[InfoSpalte]->setEditText(QStringLiteral("15"));
+    f.TBWechsel->setValue(100000);
+    f.BtnOk->click();
+    IniFile inf(Einstellungsdatei);
+    EXPECT_EQ(inf.readString(QStringLiteral("Anzeige"), QStringLiteral("InfoanzSpalteFontName")), QStringLiteral("Tahoma"));
+    EXPECT_EQ(inf.readInt(QStringLiteral("Anzeige"), QStringLiteral("InfoanzSpalteFontSize")), 15);
+    EXPECT_EQ(inf.readInt(QStringLiteral("Anzeige"), QStringLiteral("InfoanzIntervall")), 10000);
+    EXPECT_TRUE(inf.hasKey(QStringLiteral("Anzeige"), QStringLiteral("InfoanzTabStarter")));
+    EXPECT_EQ(Infoanzeigevorgabe.Spalte.Name, QStringLiteral("Tahoma"));
+
+    // "Standard" on page 7 shows the starters' "SaP" with width 60
+    f.SeiteZeigen(7);
+    f.BtnStandard7->click();
+    const TGridAnzeigeDef g = f.Tafeln[2]->Look();
+    EXPECT_TRUE(g.Sichtbar[16]);
+    EXPECT_EQ(g.Breite[16], 60);
+    InfoAnzeige = false;
+}
+
+TEST_F(FensterTest, MonitorWerbungAnzeigenUndOkMitWettkampf)
+{
+    QTemporaryDir medien;
+    QFile bild(medien.filePath(QStringLiteral("Fest.jpg")));
+    ASSERT_TRUE(bild.open(QIODevice::WriteOnly));
+    bild.write("JPEG");
+    bild.close();
+    Werbelisten().Speichern(WerbeartMonitor, QStringLiteral("Saison"), {TWerbezeile{bild.fileName(), QStringLiteral("10"), {}, 16}});
+    AktWettkNr = 1;
+    TWettkDef &w = WettkDaten(1);
+    w.Art = TWettkArt::Mannschaftsspiel;
+    w.MonitorAktiv = 1;
+    w.SpielLaeuft = 1;
+    w.ErsteBahn = 1;
+    w.LetzteBahn = 3;
+    Bahnen[1].Wettk = 1;
+    Bahnen[2].Zustand = 0;
+    Bahnen[3].Zustand = 2;   // plays another competition
+    const QString ordner1 = pc(AnzeigeartMonitor, 1);
+    pc(AnzeigeartMonitor, 2);
+    pc(AnzeigeartMonitor, 3);
+    MonitorBereitJeBahn[1] = MonitorBereitJeBahn[2] = MonitorBereitJeBahn[3] = true;
+
+    TMonitoranzFenster f;
+    f.WartenMs = 0;
+    f.Vorbereiten();
+    EXPECT_FALSE(f.BtnMonitor->isEnabled());   // the address book only without a competition
+    f.SeiteZeigen(2);
+    f.Werbung->ListeWaehlen(QStringLiteral("Saison"));
+    f.Werbung->BtnAnzeigen->click();
+    EXPECT_EQ(w.Monitoranzeige.Werbetext, QStringLiteral("Saison"));
+    EXPECT_EQ(w.Monitoranzeige.Werbung, 1);
+    EXPECT_EQ(gesendetText(), (QStringList{QStringLiteral("1:8|Ein"), QStringLiteral("2:8|Ein")}));
+    EXPECT_TRUE(QFile::exists(ordner1 + QStringLiteral("/Daten/Fest.jpg")));
+    EXPECT_TRUE(QFile::exists(ordner1 + QStringLiteral("/Daten/Werbung.dat")));
+
+    // "Ok": the competition takes the switches, the settings file stays as it is
+    gesendet.clear();
+    f.CBErgebnisse->setChecked(false);
+    LadeauswahlFrageSetzen([](TLadeauswahl &a) {
+        a.Konfiguration = true;
+        return true;
+    });
+    f.BtnOk->click();
+    EXPECT_EQ(w.Monitoranzeige.ErgebnisOn, 0);
+    EXPECT_FALSE(QFile::exists(Einstellungsdatei));
+    EXPECT_EQ(gesendetText(), (QStringList{QStringLiteral("1:8|Ein"), QStringLiteral("1:3|Reload"), QStringLiteral("2:8|Ein"),
+                                           QStringLiteral("2:3|Reload")}));
+    Bahnen[1].Wettk = 0;
+    Bahnen[3].Zustand = 0;
+    w.MonitorAktiv = w.SpielLaeuft = w.ErsteBahn = w.LetzteBahn = 0;
+    w.Monitoranzeige = TAnzeigeDef{};
+}
+
+TEST_F(FensterTest, WerbezeileZiehenVerschiebtSie)
+{
+    TMonitoranzFenster f;
+    f.Vorbereiten();
+    f.SeiteZeigen(2);
+    f.resize(900, 620);
+    f.show();
+    TWerbelistenSeite &s = *f.Werbung;
+    for (const char *d : {"/m/a.jpg", "/m/b.jpg", "/m/c.jpg"})
+        s.Logik.Zeilen << TWerbezeile{QString::fromLatin1(d), QStringLiteral("1"), QStringLiteral("1"), 1};
+    s.GridFuellen();
+    QCoreApplication::processEvents();
+    QWidget *v = s.Grid->viewport();
+    const QPoint von = s.Grid->visualRect(s.Modell->index(0, 0)).center();
+    const QPoint nach = s.Grid->visualRect(s.Modell->index(2, 0)).center();
+    ASSERT_TRUE(s.Grid->indexAt(von).isValid()) << von.x() << "," << von.y();
+    QMouseEvent druck(QEvent::MouseButtonPress, von, v->mapToGlobal(von), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent zug(QEvent::MouseMove, nach, v->mapToGlobal(nach), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, nach, v->mapToGlobal(nach), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &druck);
+    QCoreApplication::sendEvent(v, &zug);
+    QCoreApplication::sendEvent(v, &los);
+    EXPECT_EQ(s.Logik.Zeilen[2].Datei(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(s.Modell->Zeile(0).value(0), QStringLiteral("b.jpg"));
+    EXPECT_TRUE(s.Logik.Geaendert);
+    EXPECT_EQ(s.Fokuszeile(), 2);
+}
+
+TEST_F(FensterTest, InfoAlsStandardSpeichernUndPfeile)
+{
+    InfoAnzeige = true;
+    TInfoanzFenster f;
+    f.Vorbereiten();
+    f.SeiteZeigen(7);
+    f.AlsStandardSpeichern();
+    IniFile inf(Einstellungsdatei);
+    QStringList schluessel = inf.keys(QStringLiteral("Anzeige"));
+    schluessel.sort();
+    EXPECT_EQ(schluessel, (QStringList{QStringLiteral("InfoanzTabFontHeaderName"), QStringLiteral("InfoanzTabFontHeaderSize"),
+                                       QStringLiteral("InfoanzTabFontName"), QStringLiteral("InfoanzTabFontSize"),
+                                       QStringLiteral("InfoanzTabMannschaft"), QStringLiteral("InfoanzTabSpieler"),
+                                       QStringLiteral("InfoanzTabStarter")}));
+
+    // each right arrow of the change bar: 5000 towards 100000, the interval 5000 ms shorter
+    f.TBWechsel->setValue(InfoPosition(30000));
+    f.Pfeile[1]->click();
+    EXPECT_EQ(InfoIntervall(f.TBWechsel->value()), 25000);
+    f.Pfeile[0]->click();
+    f.Pfeile[0]->click();
+    EXPECT_EQ(InfoIntervall(f.Werte().WechselPosition), 35000);
+    // the arrows of the team game group move the list bar
+    const int liste = f.TBListe->value();
+    f.Pfeile[3]->click();
+    EXPECT_EQ(f.TBListe->value(), liste + 5000);
+    InfoAnzeige = false;
+}

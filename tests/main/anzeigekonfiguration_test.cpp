@@ -1,0 +1,133 @@
+// The monitor and info display windows through the main window's display menu, with the
+// start-up wiring's display ports.
+#include "main_fixture.h"
+
+#include "app/main/portverdrahtung.h"
+#include "displays/infoanzfenster.h"
+#include "displays/monitoradressfenster.h"
+#include "displays/monitoranzeige.h"
+#include "displays/monitoranzfenster.h"
+#include "displays/monitorkonfiguration.h"
+#include "displays/varlink.h"
+#include "foundation/inifile.h"
+#include "foundation/ui/uiumgebung.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class AnzeigekonfigurationTest : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        m_dbs = std::make_unique<TTempDatenbanken>();
+        Datenbank = &m_dbs->Db();
+        TempDir = m_dbs->Ordner() + QStringLiteral("/Temp");
+        QDir().mkpath(TempDir);
+        MonitorAnzeige = InfoAnzeige = true;
+        AnzeigenPortsInstallieren();
+        Main->HauptfensterAktualisieren();
+        VarlinkUmleiten([this](quint32 z, const QString &t) { gesendet << QStringLiteral("%1:%2").arg(z).arg(t); },
+                        [] { return false; });
+    }
+    void TearDown() override
+    {
+        ModalAusfuehrenSetzen(nullptr);
+        VarlinkUmleiten({}, {});
+        MonitorZustandZuruecksetzen();
+        MonitorAnzeige = InfoAnzeige = false;
+        HauptfensterTest::TearDown();
+        TempDir.clear();
+        Datenbank = nullptr;
+        m_dbs.reset();
+    }
+    std::unique_ptr<TTempDatenbanken> m_dbs;
+    QStringList gesendet;
+};
+
+} // namespace
+
+TEST_F(AnzeigekonfigurationTest, MonitoreLayoutAktualisierenUeberDasMenue)
+{
+    const QString ordner = m_dbs->Ordner() + QStringLiteral("/monitor1");
+    QDir().mkpath(ordner);
+    Monitoradressen().EintragSpeichern(AnzeigeartMonitor, {1, ordner, QStringLiteral("127.0.0.1"), QStringLiteral("8888")});
+    MonitorBereitJeBahn[1] = true;
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << d->windowTitle();
+        if (auto *f = dynamic_cast<TMonitoranzFenster *>(d)) {
+            gezeigt << QString::number(f->Seite());
+            f->WartenMs = 0;
+            f->CBVideoMax->setChecked(true);
+            f->EWechselzeit1->clear();
+            f->BtnAktualisieren->click();
+            f->BtnMonitor->click();   // the address book of the monitors
+        } else if (auto *a = dynamic_cast<TMonitoradresse *>(d)) {
+            gezeigt << QString::number(a->Anzeigeart);
+        }
+        return 0;
+    });
+    QAction *layout = Main->Aktionen.at(QStringLiteral("MMonitorLayout"));
+    ASSERT_TRUE(layout->isEnabled());
+    layout->trigger();
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Monitoranzeige"), QStringLiteral("5"), QStringLiteral("Monitoradresse"),
+                                    QStringLiteral("2")}));
+    EXPECT_EQ(gesendet, QStringList{QStringLiteral("1:3|Reload")});
+    IniFile inf(ordner + QStringLiteral("/Monitor.inf"));
+    EXPECT_EQ(inf.readString(QStringLiteral("Monitor"), QStringLiteral("VideoMax")), QStringLiteral("0"));
+    EXPECT_EQ(inf.readString(QStringLiteral("Monitor"), QStringLiteral("Wechselzeit1")), QStringLiteral("30"));
+
+    // "Steuerung..." and "Werbung..." open pages 1 and 2
+    gezeigt.clear();
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *f = dynamic_cast<TMonitoranzFenster *>(d))
+            gezeigt << QString::number(f->Seite());
+        return 0;
+    });
+    Main->Aktionen.at(QStringLiteral("MMonitorKonfig"))->trigger();
+    Main->Aktionen.at(QStringLiteral("MMonitorWerbung"))->trigger();
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+TEST_F(AnzeigekonfigurationTest, InfoanzeigeSeitenUeberDasMenue)
+{
+    QStringList seiten;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *f = dynamic_cast<TInfoanzFenster *>(d)) {
+            seiten << f->windowTitle() + QLatin1Char(' ') + QString::number(f->Seite());
+            if (f->Seite() == 1)
+                f->BtnInfoanzeige->click();
+        } else if (auto *a = dynamic_cast<TMonitoradresse *>(d)) {
+            seiten << QStringLiteral("Adressen %1").arg(a->Anzeigeart);
+        }
+        return 0;
+    });
+    for (const char *n : {"MInfoKonfig", "MInfoWerbung", "MInfoLaufschrift", "MInfoLayout"}) {
+        QAction *a = Main->Aktionen.at(QString::fromLatin1(n));
+        ASSERT_TRUE(a->isEnabled()) << n;
+        a->trigger();
+    }
+    EXPECT_EQ(seiten, (QStringList{QStringLiteral("Infoanzeige 1"), QStringLiteral("Adressen 1"), QStringLiteral("Infoanzeige 2"),
+                                   QStringLiteral("Infoanzeige 5"), QStringLiteral("Infoanzeige 6")}));
+    // with an individual competition current the layout entry opens the single table page
+    seiten.clear();
+    SlotBelegen(1, TWettkArt::Einzelwettbewerb);
+    AktWettkNr = 1;
+    Main->Aktionen.at(QStringLiteral("MInfoLayout"))->trigger();
+    EXPECT_EQ(seiten, QStringList{QStringLiteral("Infoanzeige 7")});
+
+    // the other display kinds keep their notice
+    ScriptedDialogs dialoge;
+    GrossAnzeige = true;
+    BefehlAusfuehren(QStringLiteral("MGrossanzKonfig"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
+    GrossAnzeige = false;
+}

@@ -1,0 +1,30 @@
+// The real program started offscreen with lane monitors and info displays switched on: the
+// start creates their configuration windows and ends after its first paint.
+#include "support/db/tempdatenbank.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+TEST(Anzeigenstart, MitMonitorenUndInfoanzeigen)
+{
+    TTempDatenbanken dbs;
+    const QString wurzel = dbs.ProgrammwurzelAnlegen();
+    ASSERT_FALSE(wurzel.isEmpty());
+    {
+        QFile inf(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+        ASSERT_TRUE(inf.open(QIODevice::Append));
+        inf.write("[Monitor]\r\nMonitorAnzeige=1\r\n[Anzeige]\r\nInfoAnzeige=1\r\n");
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
+    env.insert(QStringLiteral("VARNIX_BEENDEN_NACH_ZEICHNEN"), QStringLiteral("1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+}
