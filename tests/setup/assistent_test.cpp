@@ -2,6 +2,10 @@
 
 #include "foundation/inifile.h"
 #include "app/setup/assistentlogik.h"
+#include "app/main/programmablauf.h"
+#include "app/options/optionen.h"
+#include "data/db/clubeinstellungen.h"
+#include "foundation/ui/werte.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -188,3 +192,44 @@ TEST(AssistentSeiten, NeuesKennwortPruefung)
 }
 
 } // namespace
+
+// After the wizard, the options opened and closed with OK leave every stored club setting as it
+// was, read back with the database's console tool.
+TEST_F(AssistentTest, ProgrammoptionenOkLaesstDieKonfigurationDesAssistentenWieSieWar)
+{
+    ScriptedDialogs dialoge;
+    ASSERT_TRUE(AssistentAusfuehren(db(), eingaben()));
+    if (isqlPfad().isEmpty()) {
+        GTEST_SKIP() << "isql-fb nicht installiert (Paket firebird3.0-utils)";
+    }
+    // one line per row, so the console tool's output splits into rows; no value = empty
+    const QString konfig = QStringLiteral("SELECT '|' || TRIM(ART) || '/' || TRIM(NAME) || '=' || COALESCE(WERT, '') FROM KONFIG "
+                                          "ORDER BY ART, NAME");
+    const QStringList vorher = spalte(TDbArt::Club, konfig);
+    ASSERT_TRUE(vorher.contains(QStringLiteral("|Vorwahl/VorwProbe=5 min."))) << vorher.join(' ').toStdString();
+
+    Datenbank = &db();
+    ClubEinstellungenLaden(db());
+    TWerte werte;
+    Werte = &werte;
+    WertelistenBinden();
+    {
+        TOptionen o;
+        o.SeiteZeigen(3);
+        o.FormActivate();
+        o.BtnOkClick();
+    }
+    Werte = nullptr;
+    Datenbank = nullptr;
+
+    db().DBClub.Trennen();
+    db().DBClubdaten.Trennen();
+    const QString club = QDir(D()).filePath(QStringLiteral("Club001/Clubdaten.gdb"));
+    QStringList nachher;
+    for (const QString &zeile : isql(club, konfig).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        nachher << QLatin1Char('|') + zeile.trimmed();
+    // OK also stores the settings the wizard left unset; every stored one keeps its value
+    for (const QString &zeile : vorher)
+        EXPECT_TRUE(nachher.contains(zeile.simplified())) << zeile.toStdString() << "\n" << nachher.join('\n').toStdString();
+    EXPECT_GE(nachher.size(), vorher.size());
+}
