@@ -196,3 +196,27 @@ TEST_F(TabellenTest, EmailAdressbuchAlsDropdown)
     EXPECT_EQ(o.EmailAdressListe->count(), 0);
     EXPECT_FALSE(o.BtnEmailUebernehmen->isEnabled());
 }
+
+// A stored preset the club's pick list no longer holds is shown and kept by OK, not emptied.
+TEST_F(TabellenTest, OkBehaeltEineVorwahlDieDieListeNichtMehrKennt)
+{
+    Datenbank = &db();
+    WerteAnlegen(db(), QStringLiteral("Gruppe"), WerteVorgabe(QStringLiteral("Gruppe")));
+    db().KonfigSchreiben(QStringLiteral("Vorwahl"), QStringLiteral("VorwGruppe"), QStringLiteral("Senioren A"));
+    ClubEinstellungenLaden(db());
+    TWerte werte;
+    Werte = &werte;
+    WertelistenBinden();
+    {
+        TOptionen o;
+        o.Dienste = &dienste;
+        o.SeiteZeigen(3);
+        o.FormActivate();
+        EXPECT_EQ(o.CGruppe->currentText(), QStringLiteral("Senioren A"));
+        o.BtnOkClick();
+    }
+    Werte = nullptr;
+    Datenbank = nullptr;
+    EXPECT_EQ(dienste.konfig[QStringLiteral("Vorwahl/VorwGruppe")], QStringLiteral("Senioren A"));
+    EXPECT_EQ(VorwGruppe, QStringLiteral("Senioren A"));
+}

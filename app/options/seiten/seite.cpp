@@ -15,8 +15,15 @@
 void TextWaehlen(QComboBox *c, const QString &text)
 {
     c->setCurrentIndex(c->findText(text));
-    if (c->isEditable() && c->currentIndex() < 0)
+    if (c->currentIndex() >= 0 || text.isEmpty())
+        return;
+    if (c->isEditable()) {
         c->setEditText(text);
+    } else {
+        // a stored value the list no longer offers stays chosen, so OK keeps it
+        c->addItem(text);
+        c->setCurrentIndex(c->count() - 1);
+    }
 }
 
 TOptionenSeite::TOptionenSeite(int nummer, const QString &name, IOptionenRahmen &rahmen)
