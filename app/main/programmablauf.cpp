@@ -1,6 +1,7 @@
 #include "app/main/programmablauf.h"
 #include "app/main/portverdrahtung.h"
 
+#include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "engine/windows/starterzeilen.h"
 #include "engine/windows/wurfvorwahlfenster.h"
@@ -81,6 +82,8 @@ public:
     {
         if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Mannschaftsspiel)
             SpieldatenStatusAnzeigen();
+        else if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Einzelwettbewerb)
+            WettkampfdatenStatusAnzeigen();
     }
     void StatusLeeren() override
     {

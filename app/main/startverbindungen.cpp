@@ -4,6 +4,7 @@
 #include "club/faxadresse.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/schiedsrichter.h"
+#include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "displays/anzeigeverteiler.h"
@@ -74,6 +75,8 @@ void wettkampfUndBahnenVerbinden()
     WurfblattdruckerAnmelden();
     SpieldatenRegistrieren();
     SpieldatenDatenbankSetzen(Datenbank);
+    WettkampfdatenRegistrieren();
+    WettkampfdatenDatenbankSetzen(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });

@@ -69,20 +69,7 @@ void teamZeilen(std::vector<Z> &l, M m)
 // scrambled; those older lists hold it in clear.
 constexpr int ZeileKennwortMarke = 4;
 constexpr int ZeileLivetickerPasswort = 43;
-const QString KennwortMarke = QStringLiteral("Kennwort verschleiert");
-
-Z kennwortMarke()
-{
-    return {Art::Text, 0, {}, [](const W &) { return QStringList{KennwortMarke}; }, [](W &, const QStringList &) {}};
-}
-
-// Lines 54, 58 and 62 are written from "shown now" and read into "switch on at start".
-Z anzeigeZeile(quint8 W::*jetzt, quint8 W::*beimStart)
-{
-    Z z = Flag<W>([beimStart](W &w) -> quint8 & { return w.*beimStart; });
-    z.aus = [jetzt](const W &w) { return QStringList{FlagText(w.*jetzt != 0)}; };
-    return z;
-}
+const QString KennwortMarke = KennwortMarkeText();
 
 const std::vector<Z> &spielLayout()
 {
@@ -93,7 +80,7 @@ const std::vector<Z> &spielLayout()
         l.push_back(Text<W>(FELD(Spieltag)));
         l.push_back(ZahllisteIn<W>({Wertebereich::Wurfwahl, Wertebereich::Wuerfe, Wertebereich::Wurfwahl, Wertebereich::Wuerfe},
                                    FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
-        l.push_back(kennwortMarke());
+        l.push_back(KennwortMarkeZeile());
         l.push_back(Zahl<W>(FELD(Wurfzeit), Wertebereich::Wurfzeit));
         l.push_back(Zahl<W>(FELD(SaetzeProWechsel), Wertebereich::SaetzeProWechsel));
         l.push_back(Zahl<W>(FELD(Saetze), Wertebereich::Satzart));
@@ -122,15 +109,15 @@ const std::vector<Z> &spielLayout()
                                  FELD(NaVorWechsel), FELD(NaSaPWechsel), FELD(NaMaNameWechsel),
                                  FELD(NaMaErgWechsel), FELD(MaNameErgWechsel)));
         l.push_back(Flagliste<W>(FELD(MaPErg), FELD(MaPErgWechsel)));
-        l.push_back(anzeigeZeile(&W::GrossanzAktiv, &W::GrossanzOption));
+        l.push_back(AnzeigeZeile(&W::GrossanzAktiv, &W::GrossanzOption));
         l.push_back(Zahl<W>(FELD(Grossanzeige.Art), Wertebereich::Grossanzeigen));
         l.push_back(Text<W>(FELD(Grossanzeige.Werbetext)));
         l.push_back(Flag<W>(FELD(Grossanzeige.Werbung)));
-        l.push_back(anzeigeZeile(&W::MonitorAktiv, &W::MonitorOption));
+        l.push_back(AnzeigeZeile(&W::MonitorAktiv, &W::MonitorOption));
         l.push_back(Text<W>(FELD(Monitoranzeige.Werbetext)));
         l.push_back(Flag<W>(FELD(Monitoranzeige.Werbung)));
         l.push_back(Flag<W>(FELD(Monitoranzeige.ErgebnisOn)));
-        l.push_back(anzeigeZeile(&W::InfoanzAktiv, &W::InfoanzOption));
+        l.push_back(AnzeigeZeile(&W::InfoanzAktiv, &W::InfoanzOption));
         l.push_back(Zahl<W>(FELD(Infoanzeige.Art), Wertebereich::Infoanzeigen));
         l.push_back(Text<W>(FELD(Infoanzeige.Werbetext)));
         l.push_back(Flag<W>(FELD(Infoanzeige.Werbung)));
@@ -208,13 +195,6 @@ const std::vector<Z> &mannschaftLayout()
 #undef HEIM
 #undef GAST
 
-void mailAbleiten(W &w)
-{
-    QString adressen, betreff;
-    const bool gefunden = !w.EmailAn.isEmpty() && EnginePorts().upload->AdressbuchEintrag(w.EmailAn, adressen, betreff);
-    w.EmailAdresse = gefunden ? adressen : QString();
-    w.EmailBetreff = gefunden && !betreff.isEmpty() ? betreff : MailStandardbetreff();
-}
 
 void teamWerteAbleiten(TMannschaftDef &m)
 {
@@ -228,6 +208,28 @@ void teamWerteAbleiten(TMannschaftDef &m)
 } // namespace
 
 QString MailStandardbetreff() { return VorwEmailBetreff; }
+
+QString KennwortMarkeText() { return QStringLiteral("Kennwort verschleiert"); }
+
+zeilenliste::Zeile<TWettkDef> KennwortMarkeZeile()
+{
+    return {Art::Text, 0, {}, [](const W &) { return QStringList{KennwortMarkeText()}; }, [](W &, const QStringList &) {}};
+}
+
+zeilenliste::Zeile<TWettkDef> AnzeigeZeile(quint8 TWettkDef::*jetzt, quint8 TWettkDef::*beimStart)
+{
+    Z z = Flag<W>([beimStart](W &w) -> quint8 & { return w.*beimStart; });
+    z.aus = [jetzt](const W &w) { return QStringList{FlagText(w.*jetzt != 0)}; };
+    return z;
+}
+
+void MailAbleiten(TWettkDef &w)
+{
+    QString adressen, betreff;
+    const bool gefunden = !w.EmailAn.isEmpty() && EnginePorts().upload->AdressbuchEintrag(w.EmailAn, adressen, betreff);
+    w.EmailAdresse = gefunden ? adressen : QString();
+    w.EmailBetreff = gefunden && !betreff.isEmpty() ? betreff : MailStandardbetreff();
+}
 
 QStringList SpielAllgemeinSchreiben(const TWettkDef &w)
 {
@@ -247,7 +249,7 @@ TSpielAllgemeinLesung SpielAllgemeinLesen(TWettkDef &w, const QStringList &zeile
     if (erg.GeleseneZeilen > ZeileLivetickerPasswort && zeilen[ZeileKennwortMarke] != KennwortMarke)
         w.LivetickerPasswort = zeilen[ZeileLivetickerPasswort];
     if (erg.GeleseneZeilen > 19)
-        mailAbleiten(w);
+        MailAbleiten(w);
     if (!mitErgebnissen)
         return erg;
     auto ersatzBehalten = [](qint32 &feld, qint32 vorher) {
