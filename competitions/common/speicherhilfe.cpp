@@ -81,6 +81,14 @@ QByteArray FotoAlsJpeg(const QByteArray &bild)
     return jpeg;
 }
 
+void InfoUndFotoLesen(const QSqlRecord &r, TSpielerDef &s)
+{
+    s.Info = Text(r, "INFO");
+    const QByteArray foto = r.value(QStringLiteral("PHOTO")).toByteArray();
+    if (!foto.isEmpty() && !QImage::fromData(foto).isNull())
+        s.Foto = foto;
+}
+
 QVariant FotoWert(const QByteArray &bild)
 {
     const QByteArray foto = FotoAlsJpeg(bild);

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <utility>
 
+struct TSpielerDef;
 struct TWettkDef;
 
 class TDatenbank;
@@ -26,6 +27,8 @@ int Zahl(const QSqlRecord &r, const char *spalte);             // NULL gives 0
 bool Flag(const QSqlRecord &r, const char *spalte, bool leer);   // NULL gives `leer`
 // JPEG bytes as they are, another readable picture converted, else nothing.
 QByteArray FotoAlsJpeg(const QByteArray &bild);
+// INFO and a readable PHOTO of an address or player row into a player.
+void InfoUndFotoLesen(const QSqlRecord &r, TSpielerDef &s);
 // The photo column's value: NULL for no photo.
 QVariant FotoWert(const QByteArray &bild);
 

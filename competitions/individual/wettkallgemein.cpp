@@ -72,14 +72,7 @@ const std::vector<Z> &layout()
 {
     static const std::vector<Z> l = [] {
         std::vector<Z> l;
-        l.push_back(Text<W>(FELD(Verband)));
-        l.push_back(Text<W>(FELD(Bezirk)));
-        l.push_back(Text<W>(FELD(Spieltag)));
-        l.push_back(ZahllisteIn<W>({Wertebereich::Wurfwahl, Wertebereich::Wuerfe, Wertebereich::Wurfwahl, Wertebereich::Wuerfe},
-                                   FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
-        l.push_back(KennwortMarkeZeile());
-        l.push_back(Zahl<W>(FELD(Wurfzeit), Wertebereich::Wurfzeit));
-        l.push_back(Zahl<W>(FELD(SaetzeProWechsel), Wertebereich::SaetzeProWechsel));
+        ListenzeilenAnfang(l);
         l.push_back(Flag<W>(FELD(AutomBahnw)));
         l.push_back(Zahl<W>(FELD(TimeoutBahnw), Wertebereich::Bahnwechselwarten));
         l.push_back(Flag<W>(FELD(WurffehlerBahnw)));
@@ -99,64 +92,20 @@ const std::vector<Z> &layout()
         l.push_back(Zahl<W>(FELD(StarterAnzahl), Wertebereich::Starterindex));
         l.push_back(Zahl<W>(FELD(MannschaftSpieler), Wertebereich::SpielerJeMannschaft));
         l.push_back(Zahl<W>(FELD(MannschaftAnzahl), TWertebereich{0, MaxMannschaften}));
-        l.push_back(Text<W>(FELD(FaxAn)));
-        l.push_back(Text<W>(FELD(EmailVon)));
-        l.push_back(Text<W>(FELD(EmailAbsender)));
-        l.push_back(Text<W>(FELD(EmailAn)));
-        l.push_back(Text<W>(FELD(EmailListe)));
-        l.push_back(Text<W>(FELD(FtpHost)));
-        l.push_back(Zahl<W>(FELD(FtpPort), Wertebereich::Port));
-        l.push_back(Text<W>(FELD(FtpBenutzer)));
-        l.push_back(Verschleiert<W>(FELD(FtpPasswort)));
-        l.push_back(Text<W>(FELD(MySQLHost)));
-        l.push_back(Text<W>(FELD(MySQLDatenbank)));
-        l.push_back(Text<W>(FELD(MySQLBenutzer)));
-        l.push_back(Verschleiert<W>(FELD(MySQLPasswort)));
-        l.push_back(Text<W>(FELD(WebUpdatePfad)));
-        l.push_back(Zahl<W>(FELD(WebUpdate), Wertebereich::Aktualisierung));
-        l.push_back(Zahl<W>(FELD(WebUpdateArt), Wertebereich::WebUpdateArt));
-        l.push_back(Text<W>(FELD(WebUpdateAdresse)));
-        l.push_back(Text<W>(FELD(WebberichtPfad)));
-        l.push_back(Zahl<W>(FELD(WebberichtArt), Wertebereich::WebberichtArt));
-        l.push_back(Text<W>(FELD(WebberichtDatei)));
+        ListenzeilenMail(l);
+        ListenzeilenFtpWeb(l);
         // Scrambled like the other passwords: a stored list never holds a secret in clear.
         l.push_back(Verschleiert<W>(FELD(LivetickerPasswort)));
         l.push_back(Zahl<W>(FELD(LivetickerUpdate), Wertebereich::Aktualisierung));
-        l.push_back(Flag<W>(FELD(MannschanzAktualisieren)));
-        l.push_back(Flag<W>(FELD(MannschZusch)));
-        l.push_back(Flag<W>(FELD(NamenanzAktualisieren)));
-        l.push_back(Flag<W>(FELD(NamenOn)));
-        l.push_back(Text<W>(FELD(Namenanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Namenanzeige.Werbung)));
-        l.push_back(Flagliste<W>(FELD(NaProbeOn), FELD(NaSaPOn), FELD(NaMaNameOn), FELD(NaMaErgOn),
-                                 FELD(NaVorWechsel), FELD(NaSaPWechsel), FELD(NaMaNameWechsel),
-                                 FELD(NaMaErgWechsel), FELD(MaNameErgWechsel)));
-        l.push_back(AnzeigeZeile(&W::GrossanzAktiv, &W::GrossanzOption));
-        l.push_back(Zahl<W>(FELD(Grossanzeige.Art), Wertebereich::Grossanzeigen));
-        l.push_back(Text<W>(FELD(Grossanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Grossanzeige.Werbung)));
+        ListenzeilenNamenanzeige(l);
+        ListenzeilenGrossanzeige(l);
         schriftZeilen(l, &W::Grossanzeige);
         spaltenZeilen(l, &W::Grossanzeige);
-        l.push_back(AnzeigeZeile(&W::MonitorAktiv, &W::MonitorOption));
-        l.push_back(Text<W>(FELD(Monitoranzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Monitoranzeige.Werbung)));
-        l.push_back(Flag<W>(FELD(Monitoranzeige.ErgebnisOn)));
-        l.push_back(AnzeigeZeile(&W::InfoanzAktiv, &W::InfoanzOption));
-        l.push_back(Zahl<W>(FELD(Infoanzeige.Art), Wertebereich::Infoanzeigen));
-        l.push_back(Text<W>(FELD(Infoanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Infoanzeige.Werbung)));
+        ListenzeilenMonitor(l);
+        ListenzeilenInfoanzeige(l);
         schriftZeilen(l, &W::Infoanzeige);
         spaltenZeilen(l, &W::Infoanzeige);
-        l.push_back(Flag<W>(FELD(DrWurfblatt)));
-        l.push_back(Flag<W>(FELD(DrZweiBahnen)));
-        l.push_back(Flag<W>(FELD(DrZentral)));
-        l.push_back(Flag<W>(FELD(DrSparmodus)));
-        l.push_back(Flag<W>(FELD(DrKopf)));
-        l.push_back(Flag<W>(FELD(DrFuss)));
-        l.push_back(Flag<W>(FELD(Punkteanzeige)));
-        l.push_back(Leer<W>());
-        l.push_back(Flag<W>(FELD(Satzergebnis)));
-        l.push_back(Text<W>(FELD(Formulargruppe)));
+        ListenzeilenDruck(l);
         l.push_back(Zeit<W>(FELD(Spielbeginn)));
         l.push_back(Zeit<W>(FELD(Spielende)));
         l.push_back(Zahl<W>(FELD(StarterVon), Wertebereich::Starterindex));

@@ -5,6 +5,7 @@
 #include "competitions/individual/mannschaftendialog.h"
 #include "competitions/individual/starterliste.h"
 #include "competitions/individual/wettkspeicher.h"
+#include "competitions/teamgame/kopffelder.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "competitions/teamgame/spielerzeilen.h"
@@ -242,44 +243,17 @@ void TWettkampfdaten::menuesBauen()
         if (!w || AktSpielerZeile() < 1)
             return;
         const TSpielerDef &s = StarterInZeile(*w, AktSpielerZeile());
-        TInfotext d(this);
-        d.setWindowTitle(QStringLiteral("Spielerinfo für Spieler ") + s.Vorname + QLatin1Char(' ') + s.Name);
-        d.REInfotext->setPlainText(SpielerinfoLaden().join(QLatin1Char('\n')));
-        if (ModalZeigen(&d) != QDialog::Accepted)
-            return;
-        const QStringList zeilen = d.REInfotext->toPlainText().split(QLatin1Char('\n'));
-        if (!SpielerinfoSpeichern(zeilen))
-            HinweisZeigen(QStringLiteral("Die Datei Spielerinfo.dat konnte nicht gespeichert werden."));
-        if (StarterSpielt(s) && s.Bahn > 0)
-            for (const QByteArray &stueck : SpielerinfoStuecke(zeilen))
-                EnginePorts().bahnbus->BahnSenden(s.Bahn, char(6) + stueck);
+        SpielerinfoBearbeiten(this, QStringLiteral("Spielerinfo für Spieler "), s, StarterSpielt(s));
     });
     MSpielerDatenbank = eintrag(m, "Spieler in Datenbank", [this] { SpielerInDatenbank(); });
     m->addSeparator();
     auto spielleiter = [this] {
-        TWettkDef *w = slot();
-        if (!w)
-            return;
-        TSpielleiter d(this);
-        d.DatenbankSetzen(m_db);
-        d.AuswahlmodusSetzen(true);
-        d.EAktuell->setText(w->Spielleiter.Name);
-        BildschirmMitte(&d);
-        ModalZeigen(&d);
-        LSpielleiter->setText(TSpieldaten::SpielleiterText(w->Spielleiter));
+        if (TWettkDef *w = slot())
+            SpielleiterWaehlen(this, m_db, *w, LSpielleiter);
     };
     auto schiedsrichter = [this] {
-        if (!slot())
-            return;
-        TSchiedsrichter d(this);
-        d.DatenbankSetzen(m_db);
-        d.ZielName = ESchiedsrName;
-        d.ZielLandesverband = ESchiedsrLandesv;
-        d.ZielNummer = ESchiedsrNr;
-        d.AuswahlmodusSetzen(true);
-        d.EAktuell->setText(ESchiedsrName->text());
-        BildschirmMitte(&d);
-        ModalZeigen(&d);
+        if (slot())
+            SchiedsrichterWaehlen(this, m_db, ESchiedsrName, ESchiedsrLandesv, ESchiedsrNr);
     };
     auto mannschaften = [this](bool knopf) {
         TWettkDef *w = slot();
@@ -404,14 +378,9 @@ void TWettkampfdaten::menuesBauen()
 
 void TWettkampfdaten::bahnenFuellen(TWettkDef &w)
 {
-    QStringList bahnen;
-    BahnlisteLaden(w.Wurfvorwahl, bahnen);
     const bool vorher = m_bahnenFuellen;
     m_bahnenFuellen = true;
-    CBahnen->clear();
-    CBahnen->addItems(bahnen);
-    const int i = CBahnen->findText(w.Bahnen);
-    CBahnen->setCurrentIndex(i >= 0 ? i : (bahnen.isEmpty() ? -1 : 0));
+    BahnlisteFuellen(CBahnen, w);
     m_bahnenFuellen = vorher;
 }
 
@@ -460,30 +429,10 @@ void TWettkampfdaten::bezeichnungGeaendert(TWettkDef &w)
 // Every edit of a header field passes into the slot at once.
 void TWettkampfdaten::kopfVerbinden()
 {
-    auto text = [this](QLineEdit *e, auto setzen) {
-        connect(e, &QLineEdit::textChanged, this, [this, setzen](const QString &t) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, t);
-                geaendert();
-            }
-        });
-    };
-    auto kombi = [this](QComboBox *c, auto setzen) {
-        connect(c, &QComboBox::currentTextChanged, this, [this, c, setzen](const QString &t) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, t, c->currentIndex());
-                geaendert();
-            }
-        });
-    };
-    auto haken = [this](QCheckBox *c, auto setzen) {
-        connect(c, &QCheckBox::toggled, this, [this, setzen](bool an) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, an);
-                geaendert();
-            }
-        });
-    };
+    const TFeldbindung b{this, [this]() -> TWettkDef * { return m_anzeigen ? nullptr : slot(); }, [this] { geaendert(); }};
+    auto text = [&b](QLineEdit *e, auto setzen) { b.Text(e, setzen); };
+    auto kombi = [&b](QComboBox *c, auto setzen) { b.Kombi(c, setzen); };
+    auto haken = [&b](QCheckBox *c, auto setzen) { b.Haken(c, setzen); };
     text(EWettknr, [](TWettkDef &w, const QString &t) { w.Spielnummer = t; });
     text(EKurzname, [](TWettkDef &w, const QString &t) {
         w.Kurzname = t;
@@ -522,28 +471,8 @@ void TWettkampfdaten::kopfVerbinden()
     haken(CBUebertritt, [](TWettkDef &w, bool an) { w.Uebertragung = an; });
     haken(CBDurchl, [](TWettkDef &w, bool an) { w.Durchlauf = an; });
     haken(CBMannschaftswertung, [this](TWettkDef &w, bool an) { mannschaftswertungGesetzt(w, an); });
-    connect(EDatum, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        if (TWettkDef *w = slot(); w && !m_anzeigen) {
-            w->Datum = delphitime::fromDate(d);
-            geaendert();
-        }
-    });
-    connect(MemoText, &QTextEdit::textChanged, this, [this] {
-        TWettkDef *w = slot();
-        if (!w || m_anzeigen)
-            return;
-        QStringList z = MemoText->toPlainText().split(QLatin1Char('\n'));
-        if (z.size() > 2) {   // the print text has two lines
-            z = z.mid(0, 2);
-            ++m_anzeigen;
-            MemoText->setPlainText(z.join(QLatin1Char('\n')));
-            MemoText->moveCursor(QTextCursor::End);
-            --m_anzeigen;
-        }
-        w->Text1.setText(z.value(0).left(80));
-        w->Text2.setText(z.value(1).left(80));
-        geaendert();
-    });
+    b.Datum(EDatum);
+    b.Drucktext(MemoText, [this](bool an) { m_anzeigen += an ? 1 : -1; });
     connect(EGruppe, &QToolButton::clicked, this, [this] {
         TWettkDef *w = slot();
         if (!w || !Werte)
@@ -574,17 +503,7 @@ void TWettkampfdaten::kopfVerbinden()
         TWettkDef *w = slot();
         if (!w)
             return;
-        TBahnVorwahl d(this);
-        d.Binden(CBahnen);
-        d.Aktivieren();
-        BildschirmMitte(&d);
-        ModalZeigen(&d);
-        CBahnen->setFocus();
-        QStringList eintraege;
-        for (int i = 0; i < CBahnen->count(); ++i)
-            eintraege << CBahnen->itemText(i);
-        if (!CWurf->currentText().isEmpty() && !BahnlisteSpeichern(CWurf->currentText(), eintraege))
-            HinweisZeigen(QStringLiteral("Die Bahnvorwahl konnte nicht gespeichert werden."));
+        BahnvorwahlBearbeiten(this, CBahnen, CWurf->currentText());
     });
     QAction *positionieren = EKurzname->addAction(style()->standardIcon(QStyle::SP_ArrowRight), QLineEdit::TrailingPosition);
     positionieren->setToolTip(QStringLiteral("Wettkampf in der Liste zeigen"));

@@ -39,7 +39,6 @@ void schreiben(TDatenbank &db, const QString &sql, const QList<std::pair<QString
 
 QString t(const QSqlRecord &r, const char *spalte) { return speicherhilfe::Text(r, spalte); }
 int zahl(const QSqlRecord &r, const char *spalte) { return speicherhilfe::Zahl(r, spalte); }
-bool flag(const QSqlRecord &r, const char *spalte, bool leer) { return speicherhilfe::Flag(r, spalte, leer); }
 
 // The personal columns of a starter row (no short name, title, class or club number).
 const char *const kStarterSpalten[] = {"ANREDE", "VORNAME", "NAME",  "STRASSE", "PLZ",        "ORT",
@@ -233,26 +232,14 @@ bool WettkampfdatenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool
     const QDate datum = r.value(QStringLiteral("DATUM")).toDate();
     w.Datum = delphitime::fromDate(mitErgebnissen && datum.isValid() ? datum : Uhr::heute());
     w.Gruppe = t(r, "GRUPPE");
-    w.Schiedsrichter.VornameName = t(r, "SCHIEDSRNAME");
-    w.Schiedsrichter.Nummer = t(r, "SCHIEDSRNR");
-    w.Schiedsrichter.Landesverband = t(r, "SCHIEDSRLV");
-    w.Spielleiter.Kurzname = t(r, "SPIELLEITER");
-    SpielleiterLesen(db, w.Spielleiter.Kurzname, &w);
-    w.Text1.setText(t(r, "TEXT1").left(80));
-    w.Text2.setText(t(r, "TEXT2").left(80));
-    w.Wurfvorwahl = t(r, "WURFVORW");
+    GemeinsameKopfspaltenLesen(db, r, w);
     w.Startart = zahl(r, "STARTART");
-    w.Probe = t(r, "PROBE");
-    w.Bahnen = t(r, "BAHNEN");
     // The lanes of the range plan the heats and the restore's replay.
     int von = 0, bis = 0;
     if (BahnbereichLesen(w.Bahnen, von, bis)) {
         w.ErsteBahnPlan = static_cast<quint8>(von);
         w.LetzteBahnPlan = static_cast<quint8>(bis);
     }
-    w.MitWurfzeit = flag(r, "WURFZEIT", true);
-    w.Uebertragung = flag(r, "UEBERTR", true);
-    w.Durchlauf = flag(r, "DURCHL", false);
     return WettkAllgemeinLesen(w, zeilenliste::Teilen(t(r, "ALLGEMEIN")), mitErgebnissen, endstart).Fortsetzbar;
 }
 
@@ -267,10 +254,7 @@ void AdresseNachStarter(const QSqlRecord &r, TSpielerDef &s)
     const auto texte = starterTexte(s);
     for (std::size_t i = 0; i < texte.size(); ++i)
         *texte[i] = t(r, kStarterSpalten[i]);
-    s.Info = t(r, "INFO");
-    const QByteArray foto = r.value(QStringLiteral("PHOTO")).toByteArray();
-    if (!foto.isEmpty() && !QImage::fromData(foto).isNull())
-        s.Foto = foto;
+    speicherhilfe::InfoUndFotoLesen(r, s);
 }
 
 void WettkSpielerFelderLesen(const QSqlRecord &r, TSpielerDef &s)

@@ -41,3 +41,16 @@ zeilenliste::Zeile<TWettkDef> KennwortMarkeZeile();
 zeilenliste::Zeile<TWettkDef> AnzeigeZeile(quint8 TWettkDef::*jetzt, quint8 TWettkDef::*beimStart);
 // The recipient entry's address and subject from the address book, as read with the list.
 void MailAbleiten(TWettkDef &w);
+
+// Groups of lines both parameter lists hold in the same order: the throw blocks with lines 0-6,
+// the fax and mail lines, the FTP, database, live-site and web-report lines, the name displays,
+// the large display, the lane monitors, the info displays, and the sheet printing with the
+// score and form lines.
+void ListenzeilenAnfang(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenMail(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenFtpWeb(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenNamenanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenGrossanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenMonitor(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenInfoanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenDruck(std::vector<zeilenliste::Zeile<TWettkDef>> &l);

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/befehlsnamen.h"
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/teamgame/kopffelder.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spielallgemein.h"
@@ -295,30 +296,10 @@ void TSpieldaten::mannschaftsSeiteBauen()
 // Every edit of a field passes into the slot at once.
 void TSpieldaten::feldaenderungenVerbinden()
 {
-    auto text = [this](QLineEdit *e, auto setzen) {
-        connect(e, &QLineEdit::textChanged, this, [this, setzen](const QString &t) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, t);
-                geaendert();
-            }
-        });
-    };
-    auto kombi = [this](QComboBox *c, auto setzen) {
-        connect(c, &QComboBox::currentTextChanged, this, [this, c, setzen](const QString &t) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, t, c->currentIndex());
-                geaendert();
-            }
-        });
-    };
-    auto haken = [this](QCheckBox *c, auto setzen) {
-        connect(c, &QCheckBox::toggled, this, [this, setzen](bool an) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, an);
-                geaendert();
-            }
-        });
-    };
+    const TFeldbindung b{this, [this]() -> TWettkDef * { return m_anzeigen ? nullptr : slot(); }, [this] { geaendert(); }};
+    auto text = [&b](QLineEdit *e, auto setzen) { b.Text(e, setzen); };
+    auto kombi = [&b](QComboBox *c, auto setzen) { b.Kombi(c, setzen); };
+    auto haken = [&b](QCheckBox *c, auto setzen) { b.Haken(c, setzen); };
     text(EKurzname, [this](TWettkDef &w, const QString &t) {
         w.Kurzname = t;
         kurznameGeaendert(w);
@@ -364,27 +345,8 @@ void TSpieldaten::feldaenderungenVerbinden()
     haken(CBUebertritt, [](TWettkDef &w, bool an) { w.Uebertragung = an; });
     haken(CBDurchl, [](TWettkDef &w, bool an) { w.Durchlauf = an; });
     haken(CBPunktespiel, [this](TWettkDef &w, bool an) { punktespielGesetzt(w, an); });
-    connect(EDatum, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        if (TWettkDef *w = slot(); w && !m_anzeigen) {
-            w->Datum = delphitime::fromDate(d);
-            geaendert();
-        }
-    });
-    connect(MemoText, &QPlainTextEdit::textChanged, this, [this] {
-        if (TWettkDef *w = slot(); w && !m_anzeigen) {
-            QStringList z = MemoText->toPlainText().split(QLatin1Char('\n'));
-            if (z.size() > 2) {   // the print text has two lines
-                z = z.mid(0, 2);
-                m_anzeigen = true;
-                MemoText->setPlainText(z.join(QLatin1Char('\n')));
-                MemoText->moveCursor(QTextCursor::End);
-                m_anzeigen = false;
-            }
-            w->Text1.setText(z.value(0).left(80));
-            w->Text2.setText(z.value(1).left(80));
-            geaendert();
-        }
-    });
+    b.Datum(EDatum);
+    b.Drucktext(MemoText, [this](bool an) { m_anzeigen = an; });
 }
 
 // The mouse and drops on the header fields, their pick-list buttons and the filter.
@@ -642,14 +604,9 @@ void TSpieldaten::BahnbereichSetzen(TWettkDef &w, const QString &text)
 
 void TSpieldaten::BahnenFuellen(TWettkDef &w)
 {
-    QStringList bahnen;
-    BahnlisteLaden(w.Wurfvorwahl, bahnen);
     const bool vorher = m_bahnenFuellen;
     m_bahnenFuellen = true;
-    CBahnen->clear();
-    CBahnen->addItems(bahnen);
-    const int i = CBahnen->findText(w.Bahnen);
-    CBahnen->setCurrentIndex(i >= 0 ? i : (bahnen.isEmpty() ? -1 : 0));
+    BahnlisteFuellen(CBahnen, w);
     m_bahnenFuellen = vorher;
 }
 
@@ -845,16 +802,7 @@ void TSpieldaten::BahnvorwahlZeigen()
     TWettkDef *w = slot();
     if (!w)
         return;
-    TBahnVorwahl d(this);
-    d.Binden(CBahnen);
-    d.Aktivieren();
-    ModalZeigen(&d);
-    CBahnen->setFocus();
-    QStringList eintraege;
-    for (int i = 0; i < CBahnen->count(); ++i)
-        eintraege << CBahnen->itemText(i);
-    if (!CWurf->currentText().isEmpty() && !BahnlisteSpeichern(CWurf->currentText(), eintraege))
-        HinweisZeigen(QStringLiteral("Die Bahnvorwahl konnte nicht gespeichert werden."));
+    BahnvorwahlBearbeiten(this, CBahnen, CWurf->currentText());
     if (CBahnen->currentIndex() >= 0)
         BahnbereichSetzen(*w, CBahnen->currentText());
 }
@@ -1157,46 +1105,19 @@ void TSpieldaten::SpielerinfoClick()
     if (!w || m_zeile < 1)
         return;
     const TSpielerDef &s = w->Spieler[m_zeile];
-    TInfotext d(this);
-    d.setWindowTitle(QStringLiteral("Spielerinfo am Ergebnisdrucker für Spieler ") + s.Vorname + QLatin1Char(' ') + s.Name);
-    d.REInfotext->setPlainText(SpielerinfoLaden().join(QLatin1Char('\n')));
-    if (ModalZeigen(&d) != QDialog::Accepted)
-        return;
-    const QStringList zeilen = d.REInfotext->toPlainText().split(QLatin1Char('\n'));
-    if (!SpielerinfoSpeichern(zeilen))
-        HinweisZeigen(QStringLiteral("Die Datei Spielerinfo.dat konnte nicht gespeichert werden."));
-    if (s.Eingewechselt && !s.Fertig && s.Bahn > 0)
-        for (const QByteArray &stueck : SpielerinfoStuecke(zeilen))
-            EnginePorts().bahnbus->BahnSenden(s.Bahn, char(6) + stueck);
+    SpielerinfoBearbeiten(this, QStringLiteral("Spielerinfo am Ergebnisdrucker für Spieler "), s, s.Eingewechselt && !s.Fertig);
 }
 
 void TSpieldaten::SchiedsrichterZeigen()
 {
-    if (!slot())
-        return;
-    TSchiedsrichter d(this);
-    d.DatenbankSetzen(m_db);
-    d.ZielName = ESchiedsrName;
-    d.ZielLandesverband = ESchiedsrLandesv;
-    d.ZielNummer = ESchiedsrNr;
-    d.AuswahlmodusSetzen(true);
-    d.EAktuell->setText(ESchiedsrName->text());
-    BildschirmMitte(&d);
-    ModalZeigen(&d);
+    if (slot())
+        SchiedsrichterWaehlen(this, m_db, ESchiedsrName, ESchiedsrLandesv, ESchiedsrNr);
 }
 
 void TSpieldaten::SpielleiterZeigen()
 {
-    TWettkDef *w = slot();
-    if (!w)
-        return;
-    TSpielleiter d(this);
-    d.DatenbankSetzen(m_db);
-    d.AuswahlmodusSetzen(true);
-    d.EAktuell->setText(w->Spielleiter.Name);
-    BildschirmMitte(&d);
-    ModalZeigen(&d);
-    LSpielleiter->setText(SpielleiterText(w->Spielleiter));
+    if (TWettkDef *w = slot())
+        SpielleiterWaehlen(this, m_db, *w, LSpielleiter);
 }
 
 void TSpieldaten::WettkStartClick()

@@ -174,6 +174,23 @@ bool SpielSpeichern(TDatenbank &db, int slotNr)
     return true;
 }
 
+void GemeinsameKopfspaltenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w)
+{
+    w.Schiedsrichter.VornameName = t(r, "SCHIEDSRNAME");
+    w.Schiedsrichter.Nummer = t(r, "SCHIEDSRNR");
+    w.Schiedsrichter.Landesverband = t(r, "SCHIEDSRLV");
+    w.Spielleiter.Kurzname = t(r, "SPIELLEITER");
+    SpielleiterLesen(db, w.Spielleiter.Kurzname, &w);
+    w.Text1.setText(t(r, "TEXT1").left(80));
+    w.Text2.setText(t(r, "TEXT2").left(80));
+    w.Wurfvorwahl = t(r, "WURFVORW");
+    w.Probe = t(r, "PROBE");
+    w.Bahnen = t(r, "BAHNEN");
+    w.MitWurfzeit = flag(r, "WURFZEIT", true);
+    w.Uebertragung = flag(r, "UEBERTR", true);
+    w.Durchlauf = flag(r, "DURCHL", false);
+}
+
 bool SpieldatenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool mitErgebnissen)
 {
     TMannschaftDef &heim = SpielMannschaft(w, 1);
@@ -191,21 +208,9 @@ bool SpieldatenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool mit
     gast.Name = t(r, "GAST");
     heim.Vereinsnr = t(r, "HEIMNR");
     gast.Vereinsnr = t(r, "GASTNR");
-    w.Schiedsrichter.VornameName = t(r, "SCHIEDSRNAME");
-    w.Schiedsrichter.Nummer = t(r, "SCHIEDSRNR");
-    w.Schiedsrichter.Landesverband = t(r, "SCHIEDSRLV");
-    w.Spielleiter.Kurzname = t(r, "SPIELLEITER");
-    SpielleiterLesen(db, w.Spielleiter.Kurzname, &w);
-    w.Text1.setText(t(r, "TEXT1").left(80));
-    w.Text2.setText(t(r, "TEXT2").left(80));
-    w.Wurfvorwahl = t(r, "WURFVORW");
+    GemeinsameKopfspaltenLesen(db, r, w);
     w.SpielerJeMannschaft = zahl(r, "SPIELER");
-    w.Probe = t(r, "PROBE");
-    w.Bahnen = t(r, "BAHNEN");
     w.Bahnwahl = zahl(r, "BAHNWAHL");
-    w.MitWurfzeit = flag(r, "WURFZEIT", true);
-    w.Uebertragung = flag(r, "UEBERTR", true);
-    w.Durchlauf = flag(r, "DURCHL", false);
     const QStringList zeilen = zeilenliste::Teilen(t(r, "ALLGEMEIN"));
     return SpielAllgemeinLesen(w, zeilen, mitErgebnissen).Fortsetzbar;
 }
@@ -228,10 +233,7 @@ void AdresseNachSpieler(const QSqlRecord &r, TSpielerDef &s)
     const auto texte = spielerTexte(s);
     for (std::size_t i = 0; i < texte.size(); ++i)
         *texte[i] = t(r, kSpielerSpalten[i]);
-    s.Info = t(r, "INFO");
-    const QByteArray foto = r.value(QStringLiteral("PHOTO")).toByteArray();
-    if (!foto.isEmpty() && !QImage::fromData(foto).isNull())
-        s.Foto = foto;
+    speicherhilfe::InfoUndFotoLesen(r, s);
 }
 
 void SpielSpielerFelderLesen(const QSqlRecord &r, TSpielerDef &s)
