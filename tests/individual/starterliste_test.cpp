@@ -5,6 +5,7 @@
 #include "foundation/delphitime.h"
 #include "foundation/state.h"
 #include "support/scripted_dialogs.h"
+#include "wettkampfslot.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,30 +15,8 @@
 
 namespace {
 
-class StarterlisteTest : public ::testing::Test {
+class StarterlisteTest : public WettkampfSlotTest {
 protected:
-    void SetUp() override
-    {
-        ZustandZuruecksetzen();
-        w = &WettkDaten(1);
-        Zuruecksetzen(*w);
-        AktWettkNr = 1;
-        w->Art = TWettkArt::Einzelwettbewerb;
-        w->StarterZaehler = 100;
-        w->StarterErsterSichtbar = 1;
-        for (int i = 1; i <= MaxStarter; ++i) {
-            w->Spielerliste[i] = i;
-            w->Spieler[i].Nummer = i;
-            w->Spieler[i].Startnr = static_cast<quint16>(i);
-        }
-        for (int j = 1; j <= MaxMannschaften; ++j)
-            w->Mannschaftsliste[j] = j;
-    }
-    void TearDown() override
-    {
-        Zuruecksetzen(*w);
-        ZustandZuruecksetzen();
-    }
     void namen(std::initializer_list<const char *> l)
     {
         int k = 1;
@@ -45,7 +24,6 @@ protected:
             StarterNameSetzen(*w, k++, QString::fromLatin1(n), QString(), {});
     }
     QString name(int k) { return StarterInZeile(*w, k).Name; }
-    TWettkDef *w = nullptr;
 };
 
 TEST_F(StarterlisteTest, NamenSetzenStarteranzahl)

@@ -15,6 +15,7 @@
 #include "engine/windows/wettkampfdateidialoge.h"
 #include "engine/windows/wettkampfliste.h"
 #include "foundation/delphitime.h"
+#include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/kindfenster.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
@@ -112,6 +113,12 @@ TEST_F(WettkampfdatenTest, NeuSpeichernUndMitErgebnissenLaden)
     ASSERT_TRUE(f);
     EXPECT_EQ(Main->LStatus1->text(), QStringLiteral("Wettkampf - Wettkampfdaten"));
     EXPECT_EQ(Datenliste->Tabelle(), QStringLiteral("WETTKAMPF"));
+    // The navigation's "Einzelkegeln" entries show the window's pages.
+    for (const auto &[eintrag, seite] : {std::pair{"Starterliste", 2}, std::pair{"Bahnbelegung", 3}, std::pair{"Wettkampfdaten", 1}}) {
+        Main->KategorieAusfuehren(QStringLiteral("Einzelkegeln"), QString::fromLatin1(eintrag));
+        EXPECT_EQ(f->Seite(), seite) << eintrag;
+    }
+    EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(Befehl::MWettkRestore)));
     ausfuellen(*f);
     TWettkDef &w = *AktWettk();
     EXPECT_EQ(w.StarterAnzahl, 3);
