@@ -21,6 +21,8 @@
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
+#include "lanes/bus/timermodul.h"
+#include "lanes/cards/chipkarte.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -662,6 +664,11 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
     case QEvent::MouseButtonPress:
         if (r && (o == EStarterName[r] || o == EStartnr[r]) && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
             ZeileWaehlen(r);
+            // A card in the reader goes to the starter clicked.
+            if (o == EStarterName[r] && ChipkarteOk && TimerModul && ChipkarteVorhanden()) {
+                TimerModul->KarteWarten = true;
+                TimerModul->Timer7.start();
+            }
             TWettkDef *w = slot();
             m_ziehenBereit = w && AktSpielerZeile() > 0 && !StarterGestartet(StarterInZeile(*w, AktSpielerZeile()));
             m_ziehZeile = o == EStarterName[r] ? r : 0;

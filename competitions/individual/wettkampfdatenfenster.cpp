@@ -21,6 +21,7 @@
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/timermodul.h"
 #include "lanes/results/einzelergebnis.h"
 
@@ -98,6 +99,14 @@ TWettkampfdaten::TWettkampfdaten(QWidget *parent) : TKindFensterBasis(faWettkamp
         w->Geaendert = 0;
         bahnenFuellen(*w);
         LSpielartWert->setText(TextUebersetzen(Laufzeit, w->Spielart.text()));
+    }
+    // Above 100 % the pages grow with the zoom; the filter and pick fields keep their width.
+    if (const int zoom = UiUmgebung().Zoom; zoom > 100) {
+        for (QScrollArea *seite : {ScrollWettkampf, ScrollStarterliste, ScrollBahnbelegung})
+            FensterSkalieren(seite, zoom);
+        const int breite = EFilter->sizeHint().width() * 100 / zoom;
+        for (QWidget *e : std::initializer_list<QWidget *>{EFilter, CGruppe, CProbe, CBahnen})
+            e->setFixedWidth(breite);
     }
     m_ansicht = std::make_unique<TWettkampfAnsicht>(this);
     KopfAnsichten().wettkampf = m_ansicht.get();

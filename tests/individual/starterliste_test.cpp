@@ -206,6 +206,9 @@ TEST_F(StarterlisteTest, BahnbelegungZeitenUndZellen)
     w->Spieler[1].Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(8, 0)));
     p = BahnbelegungBerechnen(*w, 0);
     EXPECT_EQ(p.Zeiten.mid(0, 3), (QStringList{"08:00", "08:00", "08:20"}));
+    // A slot without a set count yet plans one heat a group (no division by zero).
+    w->SaetzeProWechsel = 0;
+    EXPECT_EQ(BahnbelegungBerechnen(*w, 0).Zeiten.size(), 6);
     // One lane: no grid.
     w->LetzteBahnPlan = 1;
     EXPECT_TRUE(BahnbelegungBerechnen(*w, 0).Bahnen.isEmpty());
