@@ -341,3 +341,38 @@ TEST_F(WettkampfdatenTest, AutomatischeKopieUndWiederherstellen)
     EXPECT_EQ(r.Spieler[1].Ergebnis1.Satz[1].Wurf, 1) << "the logged throw is replayed";
     EXPECT_EQ(r.Spieler[1].Ergebnis1.Total, 9);
 }
+
+TEST_F(WettkampfdatenTest, ZeilenbefehleUndMenues)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    f->AnsichtZeigen(2);
+    for (int r = 1; r <= 2; ++r)
+        QTest::keyClicks(f->EStarterName[r], QStringLiteral("N%1").arg(r));
+    // A page switch leaves no starter selected: only "Mannschaft löschen" of the row commands.
+    f->AnsichtZeigen(2);
+    EXPECT_FALSE(f->MAusschneiden->isEnabled());
+    EXPECT_FALSE(f->MSpielerDatenbank->isEnabled());
+    EXPECT_TRUE(f->MMannschaftLoeschen->isEnabled());
+    f->ZeileWaehlen(1);
+    f->StatusAktualisieren();
+    EXPECT_TRUE(f->MAusschneiden->isEnabled());
+    f->MAusschneiden->trigger();
+    EXPECT_EQ(f->EStarterName[1]->text(), QStringLiteral("N2"));
+    EXPECT_TRUE(f->MRueckg->isEnabled());
+    f->MRueckg->trigger();
+    EXPECT_EQ(f->EStarterName[1]->text(), QStringLiteral("N1"));
+    EXPECT_EQ(f->EStarterName[2]->text(), QStringLiteral("N2"));
+    // Run states: "Wettkampf abbrechen" only when stopped, "schließen" when new or finished.
+    TWettkDef &w = *AktWettk();
+    w.Status = TWettkStatus::Angehalten;
+    f->StatusAktualisieren();
+    EXPECT_EQ(f->MWettkStart->text(), QStringLiteral("Wettkampf fortsetzen"));
+    EXPECT_TRUE(f->MWettkExport->isEnabled());
+    EXPECT_FALSE(f->MWettkSchliessen->isEnabled());
+    w.Status = TWettkStatus::Gestoppt;
+    f->StatusAktualisieren();
+    EXPECT_TRUE(f->MWettkAbbrechen->isEnabled());
+    w.Status = TWettkStatus::Neu;
+    f->StatusAktualisieren();
+}
