@@ -6,6 +6,7 @@
 #include "competitions/individual/starterliste.h"
 #include "competitions/individual/wettkmannschaften.h"
 #include "competitions/individual/wettkspeicher.h"
+#include "competitions/teamgame/kopffelder.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "data/settings/einstellungen.h"
 #include "engine/scoring/datensaetze.h"
@@ -602,14 +603,21 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
             return true;
         }
         break;
-    case QEvent::Wheel:
+    case QEvent::Wheel: {
+        const auto *rad = static_cast<QWheelEvent *>(e);
         if (o->objectName() == QLatin1String("ZeilenBox") && Seite() == 2) {
-            const int delta = static_cast<QWheelEvent *>(e)->angleDelta().y();
+            const int delta = rad->angleDelta().y();
             if (TWettkDef *w = slot(); w && delta != 0)
                 Bildlauf(w->StarterErsterSichtbar + (delta < 0 ? 1 : -1));
             return true;
         }
+        // Elsewhere on a page the page itself scrolls.
+        QScrollArea *seite = Seite() == 1 ? ScrollWettkampf : Seite() == 2 ? ScrollStarterliste : ScrollBahnbelegung;
+        if (o == seite->viewport()
+            && SeiteRadScrollen(seite, PScroll()->parentWidget(), qRound(rad->globalPosition().y()), rad->angleDelta().y()))
+            return true;
         break;
+    }
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {

@@ -93,6 +93,8 @@ TWettkampfdaten::TWettkampfdaten(QWidget *parent) : TKindFensterBasis(faWettkamp
     menuesBauen();
     kopfVerbinden();
     zeilenVerbinden();
+    for (QScrollArea *seite : {ScrollWettkampf, ScrollStarterliste, ScrollBahnbelegung})
+        seite->viewport()->installEventFilter(this);
     TimerMoveStarter.setInterval(100);
     connect(&TimerMoveStarter, &QTimer::timeout, this, &TWettkampfdaten::TimerMoveStarterTimer);
     if (TWettkDef *w = slot()) {

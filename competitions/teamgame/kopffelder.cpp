@@ -11,6 +11,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uiumgebung.h"
+#include "lanes/panels/bahnenlogik.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 
 namespace {
@@ -115,6 +118,21 @@ void BahnvorwahlBearbeiten(QWidget *eltern, QComboBox *bahnen, const QString &wu
         eintraege << bahnen->itemText(i);
     if (!wurfvorwahl.isEmpty() && !BahnlisteSpeichern(wurfvorwahl, eintraege))
         HinweisZeigen(QStringLiteral("Die Bahnvorwahl konnte nicht gespeichert werden."));
+}
+
+bool SeiteRadScrollen(QScrollArea *seite, const QWidget *bereich, int zeigerY, int radDelta)
+{
+    if (!bereich || seite->isHidden() || radDelta == 0)
+        return false;
+    // The main window's splitter lies right below the child area that hosts the pages.
+    const int splitterOben = bereich->mapToGlobal(QPoint(0, bereich->height())).y();
+    const int schritt = BahnenRadSchritt(zeigerY, splitterOben, radDelta);
+    if (!schritt)
+        return false;
+    const int rasten = qMax(1, qAbs(radDelta) / 120);
+    QScrollBar *leiste = seite->verticalScrollBar();
+    leiste->setValue(leiste->value() + schritt * rasten);
+    return true;
 }
 
 void SchiedsrichterWaehlen(QWidget *eltern, TDatenbank *db, QLineEdit *name, QLineEdit *landesverband, QLineEdit *nummer)

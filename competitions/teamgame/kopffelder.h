@@ -40,6 +40,10 @@ void BahnlisteFuellen(QComboBox *bahnen, const TWettkDef &w);
 // The lane-range editor on the choice, modal; its entries are then stored with the preset.
 void BahnvorwahlBearbeiten(QWidget *eltern, QComboBox *bahnen, const QString &wurfvorwahl);
 
+// The wheel over a page hosted in `bereich` (the main window's child area): 8 pixels a notch
+// while the pointer is less than 40 pixels below the splitter under the area. False: not taken.
+bool SeiteRadScrollen(class QScrollArea *seite, const QWidget *bereich, int zeigerY, int radDelta);
+
 // The referee list, modal, in pick mode for the three referee fields.
 void SchiedsrichterWaehlen(QWidget *eltern, TDatenbank *db, QLineEdit *name, QLineEdit *landesverband, QLineEdit *nummer);
 // The director list, modal, in pick mode; the label then shows the slot's director.

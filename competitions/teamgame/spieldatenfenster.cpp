@@ -1041,19 +1041,7 @@ void TSpieldaten::PopupBearbeitenPopup()
 
 bool TSpieldaten::MouseWheel(int zeigerY, int radDelta)
 {
-    QScrollArea *seite = Seite() == 2 ? ScrollMannschaft : ScrollSpiel;
-    const QWidget *bereich = PScroll()->parentWidget();
-    if (!bereich || seite->isHidden() || radDelta == 0)
-        return false;
-    // The main window's splitter lies right below the child area that hosts the pages.
-    const int splitterOben = bereich->mapToGlobal(QPoint(0, bereich->height())).y();
-    const int schritt = BahnenRadSchritt(zeigerY, splitterOben, radDelta);
-    if (!schritt)
-        return false;
-    const int rasten = qMax(1, qAbs(radDelta) / 120);
-    QScrollBar *leiste = seite->verticalScrollBar();
-    leiste->setValue(leiste->value() + schritt * rasten);
-    return true;
+    return SeiteRadScrollen(Seite() == 2 ? ScrollMannschaft : ScrollSpiel, PScroll()->parentWidget(), zeigerY, radDelta);
 }
 
 void TSpieldaten::ScrollMouseEnter(int team)
