@@ -523,6 +523,10 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
         }
         break;
     case QEvent::MouseButtonPress:
+        if (o == EKurzname && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            m_ziehenBereit = true;
+            m_druckPunkt = static_cast<QMouseEvent *>(e)->position().toPoint();
+        }
         if (r && (o == EStarterName[r] || o == EStartnr[r]) && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
             ZeileWaehlen(r);
             // A card in the reader goes to the starter clicked.
@@ -540,6 +544,8 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
         m_ziehenBereit = false;
         break;
     case QEvent::MouseMove:
+        if (o == EKurzname && KurznameZiehen(EKurzname, m_druckPunkt, static_cast<QMouseEvent *>(e), m_ziehenBereit))
+            return true;
         if (r && m_ziehenBereit && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)) {
             auto *w = static_cast<QWidget *>(o);
             const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
@@ -578,12 +584,24 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
                 d->ignore();
             return true;
         }
+        if (o == EKurzname) {
+            ListenzeileAnnehmen(static_cast<QDragMoveEvent *>(e));
+            return true;
+        }
         break;
     case QEvent::DragLeave:
         if (o == PanelHeader || o == PanelBottom)
             TimerMoveStarter.stop();
         break;
     case QEvent::Drop:
+        if (o == EKurzname) {
+            auto *d = static_cast<QDropEvent *>(e);
+            if (d->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime))) {
+                d->acceptProposedAction();
+                ListeneintragUebernehmen();
+            }
+            return true;
+        }
         if (r && o == EStarterName[r]) {
             auto *d = static_cast<QDropEvent *>(e);
             TWettkDef *w = slot();

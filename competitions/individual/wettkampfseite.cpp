@@ -510,6 +510,7 @@ void TWettkampfdaten::kopfVerbinden()
     connect(positionieren, &QAction::triggered, this,
             [this] { DatenlistePositionieren(QStringLiteral("KURZNAME"), EKurzname->text()); });
     EKurzname->installEventFilter(this);
+    EKurzname->setAcceptDrops(true);
     connect(FilterAnwenden, &QAction::triggered, this, &TWettkampfdaten::FilterKlick);
     connect(FilterLoeschen, &QAction::triggered, this, &TWettkampfdaten::FilterKlick);
 }

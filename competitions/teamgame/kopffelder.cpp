@@ -14,6 +14,10 @@
 #include "lanes/panels/bahnenlogik.h"
 
 #include <QCheckBox>
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -133,6 +137,30 @@ bool SeiteRadScrollen(QScrollArea *seite, const QWidget *bereich, int zeigerY, i
     QScrollBar *leiste = seite->verticalScrollBar();
     leiste->setValue(leiste->value() + schritt * rasten);
     return true;
+}
+
+bool KurznameZiehen(QLineEdit *feld, const QPoint &druck, QMouseEvent *e, bool &bereit)
+{
+    if (!bereit || !(e->buttons() & Qt::LeftButton))
+        return false;
+    const QPoint p = e->position().toPoint();
+    if (feld->rect().contains(p) || (p - druck).manhattanLength() < 10)
+        return false;
+    bereit = false;
+    auto *drag = new QDrag(feld);
+    auto *daten = new QMimeData;
+    daten->setData(QString::fromLatin1(KurznameMime), feld->text().toUtf8());
+    drag->setMimeData(daten);
+    drag->exec(Qt::CopyAction);
+    return true;
+}
+
+void ListenzeileAnnehmen(QDragMoveEvent *e)
+{
+    if (e->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime)))
+        e->acceptProposedAction();
+    else
+        e->ignore();
 }
 
 void SchiedsrichterWaehlen(QWidget *eltern, TDatenbank *db, QLineEdit *name, QLineEdit *landesverband, QLineEdit *nummer)

@@ -4,6 +4,7 @@
 // info dialogs opened from them.
 #include "foundation/records.h"
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -43,6 +44,14 @@ void BahnvorwahlBearbeiten(QWidget *eltern, QComboBox *bahnen, const QString &wu
 // The wheel over a page hosted in `bereich` (the main window's child area): 8 pixels a notch
 // while the pointer is less than 40 pixels below the splitter under the area. False: not taken.
 bool SeiteRadScrollen(class QScrollArea *seite, const QWidget *bereich, int zeigerY, int radDelta);
+
+// Leaving the short-name field with the left button down (10 pixels from where it was pressed)
+// drags its text onto the main list, which then saves the game or competition. True when the
+// drag ran; `bereit` is then cleared.
+bool KurznameZiehen(QLineEdit *feld, const QPoint &druck, class QMouseEvent *e, bool &bereit);
+
+// A drag over a field that takes rows of the main list: accepted when it carries one.
+void ListenzeileAnnehmen(class QDragMoveEvent *e);
 
 // The referee list, modal, in pick mode for the three referee fields.
 void SchiedsrichterWaehlen(QWidget *eltern, TDatenbank *db, QLineEdit *name, QLineEdit *landesverband, QLineEdit *nummer);

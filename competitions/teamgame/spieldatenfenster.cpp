@@ -966,27 +966,13 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
         break;
     case QEvent::MouseMove:
         // Leaving the field with the button down drags the game onto the main list.
-        if (o == EKurzname && m_ziehenBereit && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)) {
-            const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
-            if (!EKurzname->rect().contains(p) && (p - m_druckPunkt).manhattanLength() >= 10) {
-                m_ziehenBereit = false;
-                auto *drag = new QDrag(EKurzname);
-                auto *daten = new QMimeData;
-                daten->setData(QString::fromLatin1(KurznameMime), EKurzname->text().toUtf8());
-                drag->setMimeData(daten);
-                drag->exec(Qt::CopyAction);
-                return true;
-            }
-        }
+        if (o == EKurzname && KurznameZiehen(EKurzname, m_druckPunkt, static_cast<QMouseEvent *>(e), m_ziehenBereit))
+            return true;
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
         if (o == EKurzname || o == EHeim || o == EHeimMannschBez || o == EGastMannschBez) {
-            auto *d = static_cast<QDragMoveEvent *>(e);
-            if (d->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime)))
-                d->acceptProposedAction();
-            else
-                d->ignore();
+            ListenzeileAnnehmen(static_cast<QDragMoveEvent *>(e));
             return true;
         }
         break;
