@@ -360,7 +360,8 @@ void TWettkampfdaten::WettkampfdatenLoeschen()
     w->Schiedsrichter = {};
     w->Text1.setText(QString());
     w->Text2.setText(QString());
-    ListeAnzeigen();
+    // Throw preset, trial, lanes and start kind stay for the new competition, shown again.
+    Anzeigen();
 }
 
 void TWettkampfdaten::ChildBefehl(int code, int parameter)

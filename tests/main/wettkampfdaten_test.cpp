@@ -139,6 +139,8 @@ TEST_F(WettkampfdatenTest, NeuSpeichernUndMitErgebnissenLaden)
     KindBefehlSenden(cbNeuerDatensatz);
     EXPECT_EQ(w.StarterAnzahl, 0);
     EXPECT_EQ(w.MannschaftAnzahl, 0);
+    EXPECT_TRUE(f->EKurzname->text().isEmpty());
+    EXPECT_TRUE(f->EWettknr->text().isEmpty());
     Datenliste->Aktualisieren();
     ASSERT_TRUE(Datenliste->Positionieren(QStringLiteral("KURZNAME"), QStringLiteral("Pokal")));
     QStringList gefragt;
