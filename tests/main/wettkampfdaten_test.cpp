@@ -365,6 +365,19 @@ TEST_F(WettkampfdatenTest, ZeilenbefehleUndMenues)
     f->MRueckg->trigger();
     EXPECT_EQ(f->EStarterName[1]->text(), QStringLiteral("N1"));
     EXPECT_EQ(f->EStarterName[2]->text(), QStringLiteral("N2"));
+    // The move timer scrolls the rows, not past the first or the last twelve.
+    EXPECT_EQ(f->TimerMoveStarter.interval(), 100);
+    f->MoveSchritt = 1;
+    f->TimerMoveStarterTimer();
+    EXPECT_EQ(AktWettk()->StarterErsterSichtbar, 2);
+    EXPECT_EQ(f->EStarterName[1]->text(), QStringLiteral("N2"));
+    f->MoveSchritt = -1;
+    f->TimerMoveStarterTimer();
+    f->TimerMoveStarterTimer();
+    EXPECT_EQ(AktWettk()->StarterErsterSichtbar, 1);
+    f->Bildlauf(1000);
+    EXPECT_EQ(AktWettk()->StarterErsterSichtbar, SpielerMax - 11);
+    f->Bildlauf(1);
     // Run states: "Wettkampf abbrechen" only when stopped, "schließen" when new or finished.
     TWettkDef &w = *AktWettk();
     w.Status = TWettkStatus::Angehalten;
