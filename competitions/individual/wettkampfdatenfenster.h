@@ -125,6 +125,7 @@ private:
     void seiteStarterBauen();
     void seiteBelegungBauen();
     void menuesBauen();
+    void ausgabemenuesBauen();
     void kopfVerbinden();
     void zeilenVerbinden();
     void wurfvorwahlGewaehlt(TWettkDef &w, const QString &name);

@@ -32,6 +32,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QMenu>
 
 namespace {
 
@@ -390,4 +392,29 @@ TEST_F(WettkampfdatenTest, ZeilenbefehleUndMenues)
     EXPECT_TRUE(f->MWettkAbbrechen->isEnabled());
     w.Status = TWettkStatus::Neu;
     f->StatusAktualisieren();
+}
+
+TEST_F(WettkampfdatenTest, AusgabemenuesHaengenNurWaehrendDasFensterOffenIst)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    QToolButton *drucker = Main->Knoepfe.at(QStringLiteral("BtnDrucker"));
+    EXPECT_EQ(drucker->menu(), f->PopupDruck);
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("BtnFormular"))->menu(), f->PopupFormular);
+    QStringList druck;
+    for (QAction *a : f->PopupDruck->actions())
+        druck << a->text();
+    EXPECT_EQ(druck, (QStringList{"Drucker...", "Fax...", "eMail mit Jpg...", "eMail mit Pdf...", "eMail mit xls...",
+                                  "Webbericht...", "Deckblatt...", "Mailtext..."}));
+    EXPECT_EQ(f->PopupVorschau->actions().size(), 6) << "no preview of the cover sheet and the mail text";
+    {
+        ScriptedDialogs d;
+        f->PopupDruck->actions().at(4)->trigger();   // "eMail mit xls..." does nothing
+        EXPECT_TRUE(d.anfragen().empty());
+    }
+    f->Geaendert = false;
+    ASSERT_TRUE(f->Schliessen());
+    for (const char *knopf : {"BtnDrucker", "BtnVorschau", "BtnFormular"})
+        EXPECT_EQ(Main->Knoepfe.at(QString::fromLatin1(knopf))->menu(), nullptr) << knopf;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
