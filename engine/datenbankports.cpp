@@ -76,9 +76,14 @@ void TDatenbankAutoSicherung::TempLoeschen(TWettkArt art, const QString &name)
 
 void TDatenbankAutoSicherung::Sichern(int slot)
 {
-    if (slot < 1 || slot > AnzahlSlots || WettkDaten(slot).Art != TWettkArt::Mannschaftsspiel
-        || !Spielsicherung.Installiert())
+    if (slot < 1 || slot > AnzahlSlots)
+        return;
+    const TWettkArt art = WettkDaten(slot).Art;
+    if (art != TWettkArt::Mannschaftsspiel && art != TWettkArt::Einzelwettbewerb)
+        return;
+    const auto &port = art == TWettkArt::Mannschaftsspiel ? Spielsicherung : Wettkampfsicherung;
+    if (!port.Installiert())
         return;
     schritt(m_db ? m_db : Datenbank, QStringLiteral("Die automatische Sicherung konnte nicht geschrieben werden !"),
-            [&](TDatenbank &d) { Spielsicherung->Sichern(d, slot); });
+            [&](TDatenbank &d) { port->Sichern(d, slot); });
 }

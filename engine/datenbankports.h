@@ -23,7 +23,7 @@ private:
     TDatenbank *m_db;
 };
 
-// Writes the stored copy of a running team game (competition administration).
+// Writes the stored copy of a running team game or competition (competition administration).
 class ISpielsicherung {
 public:
     virtual ~ISpielsicherung() = default;
@@ -36,6 +36,7 @@ public:
 };
 
 inline TPort<ISpielsicherung, TSpielsicherungFehlt> Spielsicherung{"Spielsicherung"};
+inline TPort<ISpielsicherung, TSpielsicherungFehlt> Wettkampfsicherung{"Wettkampfsicherung"};
 
 // The stored copies of running games: written through the port of the competition kind (a
 // kind without one is not saved), deleted here.

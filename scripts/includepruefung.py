@@ -50,7 +50,7 @@ TESTORDNER = {
     "foundation": "foundation", "foundation_ui": "foundation/ui", "platform": "platform",
     "report": "platform", "db": "data", "settings": "data", "lanes": "lanes",
     "lanewindows": "lanes", "sheets": "lanes", "engine": "engine", "live": "engine",
-    "wkf": "engine", "teamgame": "competitions", "displays": "displays",
+    "wkf": "engine", "teamgame": "competitions", "individual": "competitions", "displays": "displays",
     "displaybus": "displays", "training": "training", "club": "club", "printing": "printing", "main": "app",
     "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app", "prozess": "app",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",

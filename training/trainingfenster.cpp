@@ -238,10 +238,10 @@ void TTraining::AnsichtZeigen(int seite)
     if (!w)
         return;
     const quint8 geaendertVorher = w->Geaendert;
-    // The row painter shows position StarterErsterSichtbar + row: an empty list starts at row 1.
+    // Row 1 shows position StarterErsterSichtbar: an empty list starts at position 1.
     if (w->StarterAnzahl == 0)
-        w->StarterErsterSichtbar = 0;
-    w->StarterErsterSichtbar = std::clamp(w->StarterErsterSichtbar, 0, std::max(w->StarterZaehler - 12, 0));
+        w->StarterErsterSichtbar = 1;
+    w->StarterErsterSichtbar = std::clamp(w->StarterErsterSichtbar, 1, std::max(w->StarterZaehler - 11, 1));
     TKindFensterBasis::AnsichtZeigen(seite);
     ArbeitsseiteFokussiert = false;
     starterliste::Waehlen(*w, AktWettkNr, 0);

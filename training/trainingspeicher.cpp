@@ -185,7 +185,7 @@ void TrainingStarterZuruecksetzen(TWettkDef &w)
         s.Startnr = static_cast<quint16>(i);
     }
     w.StarterAnzahl = 0;
-    w.StarterErsterSichtbar = 0;
+    w.StarterErsterSichtbar = 1;
     w.SpielLaeuft = 0;
     w.Endstart2 = 0;
 }

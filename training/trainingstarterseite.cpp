@@ -119,7 +119,7 @@ void TTraining::starterseiteBauen()
     ScrollBar = new QScrollBar(Qt::Vertical);
     ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
     ScrollBar->setPageStep(12);
-    ScrollBar->setMinimum(0);
+    ScrollBar->setMinimum(1);
     g->addWidget(ScrollBar, 2, 11, 12, 1);
     g->addWidget(PanelBottom, 14, 0, 1, 11);
     PanelBottom->setMinimumHeight(8);
@@ -128,9 +128,9 @@ void TTraining::starterseiteBauen()
     ScrollStarterliste->viewport()->installEventFilter(this);
     connect(ScrollBar, &QScrollBar::valueChanged, this, [this](int v) {
         TWettkDef *w = slot();
-        if (!w || m_anzeigen || v == w->StarterErsterSichtbar)
+        if (!w || m_anzeigen || std::max(v, 1) == w->StarterErsterSichtbar)
             return;
-        w->StarterErsterSichtbar = v;
+        w->StarterErsterSichtbar = std::max(v, 1);
         StarterlisteAnzeigen();
     });
 
@@ -241,7 +241,7 @@ void TTraining::starterfelderVerbinden(int k)
 int TTraining::ZeilePosition(int zeile) const
 {
     const TWettkDef *w = AktWettk();
-    return w ? w->StarterErsterSichtbar + zeile : zeile;
+    return w ? w->StarterErsterSichtbar + zeile - 1 : zeile;
 }
 
 void TTraining::ZeileWaehlen(int zeile)
@@ -391,8 +391,8 @@ void TTraining::Rollen(int schritte)
     TWettkDef *w = slot();
     if (!w)
         return;
-    const int grenze = std::max(0, std::max(w->StarterZaehler, 12) - 12);
-    const int neu = std::clamp(w->StarterErsterSichtbar + schritte, 0, grenze);
+    const int grenze = std::max(1, std::max(w->StarterZaehler, 12) - 11);
+    const int neu = std::clamp(w->StarterErsterSichtbar + schritte, 1, grenze);
     if (neu == w->StarterErsterSichtbar)
         return;
     w->StarterErsterSichtbar = neu;

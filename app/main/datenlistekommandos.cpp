@@ -820,14 +820,7 @@ bool DatenlisteExportieren(const QAbstractItemModel &sicht, const QString &datei
         t.Zeilen << zeile;
         reihenfolge << r;
     }
-    if (QFileInfo(datei).suffix().toUpper() != QLatin1String("HTML"))
-        return XlsxExport(t, reihenfolge, datei, fehler);
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(HtmlExport(t, reihenfolge)) < 0) {
-        fehler = f.errorString();
-        return false;
-    }
-    return true;
+    return TabelleExportieren(t, reihenfolge, datei, fehler);
 }
 
 void MListeExportierenClick()

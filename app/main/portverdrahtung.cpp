@@ -12,6 +12,7 @@
 #include "app/setup/ibutton.h"
 #include "club/auswahlliste.h"
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/individual/wettkspeicher.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "data/db/datenbank.h"
@@ -158,6 +159,19 @@ public:
 class TSpielsicherung : public ISpielsicherung {
 public:
     void Sichern(TDatenbank &db, int slot) override { SpieldatenSpeichern(db, slot, true); }
+};
+
+// An auto-saved individual competition is the TEMPWETTK row "<short name>_Temp" with its
+// starters; its lists and teams are those stored under the short name.
+class TWettkampfSicherungsleser : public ISicherungsleser {
+public:
+    bool Lesen(TDatenbank &db, const QString &zeile, TWettkDef &w) override { return WettkampfSicherungLesen(db, zeile, w); }
+};
+
+// The engine's automatic saves of a running competition go to its "_Temp" copy.
+class TWettkampfsicherung : public ISpielsicherung {
+public:
+    void Sichern(TDatenbank &db, int slot) override { WettkampfdatenSpeichern(db, slot, true); }
 };
 
 // --- competitions: the main window's data list
@@ -412,6 +426,10 @@ void PortsInstallieren()
     SpielSicherungsleser.Setzen(&spielLeser);
     static TSpielsicherung spielsicherung;
     Spielsicherung.Setzen(&spielsicherung);
+    static TWettkampfSicherungsleser wettkampfLeser;
+    WettkampfSicherungsleser.Setzen(&wettkampfLeser);
+    static TWettkampfsicherung wettkampfsicherung;
+    Wettkampfsicherung.Setzen(&wettkampfsicherung);
     static TSpielleiterSucheDb spielleiter(nullptr);
     spielleiter = TSpielleiterSucheDb(Datenbank);   // the data module of this start
     wkf::SpielleiterSuche.Setzen(&spielleiter);

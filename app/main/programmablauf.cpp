@@ -2,6 +2,7 @@
 #include "foundation/qtuebersetzung.h"
 #include "app/main/portverdrahtung.h"
 
+#include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "training/trainingfenster.h"
 #include "engine/windows/starterzeilen.h"
@@ -88,6 +89,8 @@ public:
             SpieldatenStatusAnzeigen();
         else if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Training)
             TrainingStatusAnzeigen();
+        else if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Einzelwettbewerb)
+            WettkampfdatenStatusAnzeigen();
     }
     void StatusLeeren() override
     {

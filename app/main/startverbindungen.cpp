@@ -5,6 +5,7 @@
 #include "club/faxadresse.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/schiedsrichter.h"
+#include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "displays/anzeigeverteiler.h"
@@ -76,6 +77,7 @@ void wettkampfUndBahnenVerbinden()
     WurfblattdruckerAnmelden();
     SpieldatenRegistrieren(Datenbank);
     TrainingRegistrieren(Datenbank);
+    WettkampfdatenRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });

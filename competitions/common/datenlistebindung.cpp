@@ -1,6 +1,12 @@
 #include "competitions/common/datenlistebindung.h"
 
 #include "foundation/constants.h"
+#include "foundation/records_programm.h"
+#include "foundation/ui/spaltenlayout.h"
+#include "foundation/ui/uebersetzung.h"
+
+#include <QAction>
+#include <QLineEdit>
 
 #include <stdexcept>
 
@@ -30,6 +36,11 @@ TDatenlistenInhalt inhalt(const char *tabelle, const char *stamm, const char *la
 } // namespace
 
 TDatenlistenInhalt SpielListe() { return inhalt("SPIEL", "Spiel", "Spieldaten", SpaltenSpiel, FelderSpiel); }
+
+TDatenlistenInhalt WettkampfListe()
+{
+    return inhalt("WETTKAMPF", "Wettk", "Wettkampfdaten", SpaltenWettkampf, FelderWettkampf);
+}
 
 TDatenlistenInhalt MannschaftListe()
 {
@@ -72,3 +83,18 @@ void SpielListePositionieren(const QString &kurzname) { DatenlistePositionieren(
 void SpielerListeAnzeigen() { DatenlisteZeigen(SpielerListe()); }
 void MannschaftListeAnzeigen(const QString &name) { DatenlisteZeigen(MannschaftListe(), QStringLiteral("NAME"), name); }
 void MannschaftListePositionieren(const QString &name) { DatenlistePositionieren(QStringLiteral("NAME"), name); }
+
+bool ListenfilterUmschalten(bool an, QLineEdit *feld, QAction *anwenden, const QString &filter)
+{
+    const QString hinweis = QStringLiteral("Hinweis");
+    anwenden->setVisible(an);
+    feld->setToolTip(TextUebersetzen(hinweis, an ? QStringLiteral("Filter anwenden") : QStringLiteral("Filter aufheben")));
+    if (an)
+        feld->clear();
+    else
+        feld->setText(filter);
+    Datenliste->FilterSetzen(an ? QString() : filter, !an);
+    if (AktSpaltenLayout)
+        AktSpaltenLayout->FilterAktiv = an ? 0 : 1;
+    return !an;
+}

@@ -23,6 +23,7 @@ struct TDatenlistenInhalt {
 TDatenlistenInhalt SpielListe();        // SPIEL, "Spieldaten", 9 columns
 TDatenlistenInhalt MannschaftListe();   // MANNSCHAFT, "Mannschaften", 7 columns
 TDatenlistenInhalt SpielerListe();      // ADRESSEN, "Spielerdaten", 29 columns, players only
+TDatenlistenInhalt WettkampfListe();    // WETTKAMPF, "Wettkampfdaten", 7 columns
 
 class IDatenliste {
 public:
@@ -66,3 +67,9 @@ void SpielListePositionieren(const QString &kurzname);
 void SpielerListeAnzeigen();
 void MannschaftListeAnzeigen(const QString &name);
 void MannschaftListePositionieren(const QString &name);
+
+class QAction;
+class QLineEdit;
+// The filter field of a header page: off -> the list takes `filter`, the field shows it, its
+// apply button hides and the layout's filter mark is set; on -> all lifted. Returns the new state.
+bool ListenfilterUmschalten(bool an, QLineEdit *feld, QAction *anwenden, const QString &filter);

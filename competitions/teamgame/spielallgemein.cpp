@@ -24,19 +24,18 @@ namespace {
 // The web and FTP lines, the same in the game list (21-45) and the team list (21-45).
 std::vector<Z> webZeilen()
 {
-    return {
-        Text<W>(FELD(FtpHost)), Zahl<W>(FELD(FtpPort), Wertebereich::Port), Text<W>(FELD(FtpBenutzer)),
-        Verschleiert<W>(FELD(FtpPasswort)), Text<W>(FELD(MySQLHost)), Text<W>(FELD(MySQLDatenbank)),
-        Text<W>(FELD(MySQLBenutzer)), Verschleiert<W>(FELD(MySQLPasswort)), Text<W>(FELD(WebUpdatePfad)),
-        Zahl<W>(FELD(WebUpdate), Wertebereich::Aktualisierung), Zahl<W>(FELD(WebUpdateArt), Wertebereich::WebUpdateArt), Text<W>(FELD(WebUpdateAdresse)),
-        Text<W>(FELD(WebberichtPfad)), Zahl<W>(FELD(WebberichtArt), Wertebereich::WebberichtArt), Text<W>(FELD(WebberichtDatei)),
+    std::vector<Z> l;
+    ListenzeilenFtpWeb(l);
+    for (Z &z : std::vector<Z>{
         Zahl<W>(FELD(WebergebnisArt), Wertebereich::WebergebnisArt), Text<W>(FELD(WebergebnisAdresse)), Text<W>(FELD(WebergebnisListe)),
         Text<W>(FELD(WebergebnisSeite)), Zahl<W>(FELD(WebspielArt), Wertebereich::WebspielArt),
         Text<W>(FELD(WebspielAdresse)), Text<W>(FELD(WebspielListe)),
         // Scrambled like the other passwords: a stored list never holds a secret in clear.
         Verschleiert<W>(FELD(LivetickerPasswort)),
         Zahl<W>(FELD(LivetickerUpdate), Wertebereich::Aktualisierung), Zahl<W>(FELD(LigawebUpdateMode)),
-    };
+    })
+        l.push_back(std::move(z));
+    return l;
 }
 
 // The 17 result lines of one team (83-99 home, 100-116 guest).
@@ -69,28 +68,13 @@ void teamZeilen(std::vector<Z> &l, M m)
 // scrambled; those older lists hold it in clear.
 constexpr int ZeileKennwortMarke = 4;
 constexpr int ZeileLivetickerPasswort = 43;
-const QString KennwortMarke = QStringLiteral("Kennwort verschleiert");
-
-Z kennwortMarke()
-{
-    return {Art::Text, 0, {}, [](const W &) { return QStringList{KennwortMarke}; }, [](W &, const QStringList &) {}};
-}
-
-// Lines 54, 58 and 62 are written from "shown now" and read into "switch on at start".
-Z anzeigeZeile(quint8 W::*jetzt, quint8 W::*beimStart) { return FlagAnders<W>(jetzt, beimStart); }
+const QString KennwortMarke = KennwortMarkeText();
 
 const std::vector<Z> &spielLayout()
 {
     static const std::vector<Z> l = [] {
         std::vector<Z> l;
-        l.push_back(Text<W>(FELD(Verband)));
-        l.push_back(Text<W>(FELD(Bezirk)));
-        l.push_back(Text<W>(FELD(Spieltag)));
-        l.push_back(ZahllisteIn<W>({Wertebereich::Wurfwahl, Wertebereich::Wuerfe, Wertebereich::Wurfwahl, Wertebereich::Wuerfe},
-                                   FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
-        l.push_back(kennwortMarke());
-        l.push_back(Zahl<W>(FELD(Wurfzeit), Wertebereich::Wurfzeit));
-        l.push_back(Zahl<W>(FELD(SaetzeProWechsel), Wertebereich::SaetzeProWechsel));
+        ListenzeilenAnfang(l);
         l.push_back(Zahl<W>(FELD(Saetze), Wertebereich::Satzart));
         l.push_back(Flag<W>(FELD(SatzpunkteOption2)));
         l.push_back(Flag<W>(FELD(Satzpunkte)));
@@ -100,45 +84,15 @@ const std::vector<Z> &spielLayout()
         l.push_back(Flag<W>(FELD(AutomBahnw)));
         l.push_back(Zahl<W>(FELD(TimeoutBahnw), Wertebereich::Bahnwechselwarten));
         l.push_back(Flag<W>(FELD(WurffehlerBahnw)));
-        l.push_back(Text<W>(FELD(FaxAn)));
-        l.push_back(Text<W>(FELD(EmailVon)));
-        l.push_back(Text<W>(FELD(EmailAbsender)));
-        l.push_back(Text<W>(FELD(EmailAn)));
-        l.push_back(Text<W>(FELD(EmailListe)));
+        ListenzeilenMail(l);
         for (Z &z : webZeilen())
             l.push_back(std::move(z));
-        l.push_back(Flag<W>(FELD(MannschanzAktualisieren)));
-        l.push_back(Flag<W>(FELD(MannschZusch)));
-        l.push_back(Flag<W>(FELD(NamenanzAktualisieren)));
-        l.push_back(Flag<W>(FELD(NamenOn)));
-        l.push_back(Text<W>(FELD(Namenanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Namenanzeige.Werbung)));
-        l.push_back(Flagliste<W>(FELD(NaProbeOn), FELD(NaSaPOn), FELD(NaMaNameOn), FELD(NaMaErgOn),
-                                 FELD(NaVorWechsel), FELD(NaSaPWechsel), FELD(NaMaNameWechsel),
-                                 FELD(NaMaErgWechsel), FELD(MaNameErgWechsel)));
+        ListenzeilenNamenanzeige(l);
         l.push_back(Flagliste<W>(FELD(MaPErg), FELD(MaPErgWechsel)));
-        l.push_back(anzeigeZeile(&W::GrossanzAktiv, &W::GrossanzOption));
-        l.push_back(Zahl<W>(FELD(Grossanzeige.Art), Wertebereich::Grossanzeigen));
-        l.push_back(Text<W>(FELD(Grossanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Grossanzeige.Werbung)));
-        l.push_back(anzeigeZeile(&W::MonitorAktiv, &W::MonitorOption));
-        l.push_back(Text<W>(FELD(Monitoranzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Monitoranzeige.Werbung)));
-        l.push_back(Flag<W>(FELD(Monitoranzeige.ErgebnisOn)));
-        l.push_back(anzeigeZeile(&W::InfoanzAktiv, &W::InfoanzOption));
-        l.push_back(Zahl<W>(FELD(Infoanzeige.Art), Wertebereich::Infoanzeigen));
-        l.push_back(Text<W>(FELD(Infoanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Infoanzeige.Werbung)));
-        l.push_back(Flag<W>(FELD(DrWurfblatt)));
-        l.push_back(Flag<W>(FELD(DrZweiBahnen)));
-        l.push_back(Flag<W>(FELD(DrZentral)));
-        l.push_back(Flag<W>(FELD(DrSparmodus)));
-        l.push_back(Flag<W>(FELD(DrKopf)));
-        l.push_back(Flag<W>(FELD(DrFuss)));
-        l.push_back(Flag<W>(FELD(Punkteanzeige)));
-        l.push_back(Leer<W>());
-        l.push_back(Flag<W>(FELD(Satzergebnis)));
-        l.push_back(Text<W>(FELD(Formulargruppe)));
+        ListenzeilenGrossanzeige(l);
+        ListenzeilenMonitor(l);
+        ListenzeilenInfoanzeige(l);
+        ListenzeilenDruck(l);
         l.push_back(Text<W>(HEIM(Mannschaftsfuehrer)));
         l.push_back(Text<W>(GAST(Mannschaftsfuehrer)));
         l.push_back(Leer<W>());
@@ -203,13 +157,6 @@ const std::vector<Z> &mannschaftLayout()
 #undef HEIM
 #undef GAST
 
-void mailAbleiten(W &w)
-{
-    QString adressen, betreff;
-    const bool gefunden = !w.EmailAn.isEmpty() && EnginePorts().upload->AdressbuchEintrag(w.EmailAn, adressen, betreff);
-    w.EmailAdresse = gefunden ? adressen : QString();
-    w.EmailBetreff = gefunden && !betreff.isEmpty() ? betreff : MailStandardbetreff();
-}
 
 void teamWerteAbleiten(TMannschaftDef &m)
 {
@@ -223,6 +170,115 @@ void teamWerteAbleiten(TMannschaftDef &m)
 } // namespace
 
 QString MailStandardbetreff() { return VorwEmailBetreff; }
+
+QString KennwortMarkeText() { return QStringLiteral("Kennwort verschleiert"); }
+
+zeilenliste::Zeile<TWettkDef> KennwortMarkeZeile()
+{
+    return {Art::Text, 0, {}, [](const W &) { return QStringList{KennwortMarkeText()}; }, [](W &, const QStringList &) {}};
+}
+
+zeilenliste::Zeile<TWettkDef> AnzeigeZeile(quint8 TWettkDef::*jetzt, quint8 TWettkDef::*beimStart)
+{
+    Z z = Flag<W>([beimStart](W &w) -> quint8 & { return w.*beimStart; });
+    z.aus = [jetzt](const W &w) { return QStringList{FlagText(w.*jetzt != 0)}; };
+    return z;
+}
+
+#define FELD(x) [](W &w) -> auto & { return w.x; }
+
+void ListenzeilenAnfang(std::vector<Z> &l)
+{
+    l.push_back(Text<W>(FELD(Verband)));
+    l.push_back(Text<W>(FELD(Bezirk)));
+    l.push_back(Text<W>(FELD(Spieltag)));
+    l.push_back(ZahllisteIn<W>({Wertebereich::Wurfwahl, Wertebereich::Wuerfe, Wertebereich::Wurfwahl, Wertebereich::Wuerfe},
+                               FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
+    l.push_back(KennwortMarkeZeile());
+    l.push_back(Zahl<W>(FELD(Wurfzeit), Wertebereich::Wurfzeit));
+    l.push_back(Zahl<W>(FELD(SaetzeProWechsel), Wertebereich::SaetzeProWechsel));
+}
+
+void ListenzeilenMail(std::vector<Z> &l)
+{
+    l.push_back(Text<W>(FELD(FaxAn)));
+    l.push_back(Text<W>(FELD(EmailVon)));
+    l.push_back(Text<W>(FELD(EmailAbsender)));
+    l.push_back(Text<W>(FELD(EmailAn)));
+    l.push_back(Text<W>(FELD(EmailListe)));
+}
+
+void ListenzeilenFtpWeb(std::vector<Z> &l)
+{
+    for (Z &z : std::vector<Z>{
+             Text<W>(FELD(FtpHost)), Zahl<W>(FELD(FtpPort), Wertebereich::Port), Text<W>(FELD(FtpBenutzer)),
+             Verschleiert<W>(FELD(FtpPasswort)), Text<W>(FELD(MySQLHost)), Text<W>(FELD(MySQLDatenbank)),
+             Text<W>(FELD(MySQLBenutzer)), Verschleiert<W>(FELD(MySQLPasswort)), Text<W>(FELD(WebUpdatePfad)),
+             Zahl<W>(FELD(WebUpdate), Wertebereich::Aktualisierung), Zahl<W>(FELD(WebUpdateArt), Wertebereich::WebUpdateArt),
+             Text<W>(FELD(WebUpdateAdresse)), Text<W>(FELD(WebberichtPfad)),
+             Zahl<W>(FELD(WebberichtArt), Wertebereich::WebberichtArt), Text<W>(FELD(WebberichtDatei))})
+        l.push_back(std::move(z));
+}
+
+void ListenzeilenNamenanzeige(std::vector<Z> &l)
+{
+    l.push_back(Flag<W>(FELD(MannschanzAktualisieren)));
+    l.push_back(Flag<W>(FELD(MannschZusch)));
+    l.push_back(Flag<W>(FELD(NamenanzAktualisieren)));
+    l.push_back(Flag<W>(FELD(NamenOn)));
+    l.push_back(Text<W>(FELD(Namenanzeige.Werbetext)));
+    l.push_back(Flag<W>(FELD(Namenanzeige.Werbung)));
+    l.push_back(Flagliste<W>(FELD(NaProbeOn), FELD(NaSaPOn), FELD(NaMaNameOn), FELD(NaMaErgOn), FELD(NaVorWechsel),
+                             FELD(NaSaPWechsel), FELD(NaMaNameWechsel), FELD(NaMaErgWechsel), FELD(MaNameErgWechsel)));
+}
+
+void ListenzeilenGrossanzeige(std::vector<Z> &l)
+{
+    l.push_back(AnzeigeZeile(&W::GrossanzAktiv, &W::GrossanzOption));
+    l.push_back(Zahl<W>(FELD(Grossanzeige.Art), Wertebereich::Grossanzeigen));
+    l.push_back(Text<W>(FELD(Grossanzeige.Werbetext)));
+    l.push_back(Flag<W>(FELD(Grossanzeige.Werbung)));
+}
+
+void ListenzeilenMonitor(std::vector<Z> &l)
+{
+    l.push_back(AnzeigeZeile(&W::MonitorAktiv, &W::MonitorOption));
+    l.push_back(Text<W>(FELD(Monitoranzeige.Werbetext)));
+    l.push_back(Flag<W>(FELD(Monitoranzeige.Werbung)));
+    l.push_back(Flag<W>(FELD(Monitoranzeige.ErgebnisOn)));
+}
+
+void ListenzeilenInfoanzeige(std::vector<Z> &l)
+{
+    l.push_back(AnzeigeZeile(&W::InfoanzAktiv, &W::InfoanzOption));
+    l.push_back(Zahl<W>(FELD(Infoanzeige.Art), Wertebereich::Infoanzeigen));
+    l.push_back(Text<W>(FELD(Infoanzeige.Werbetext)));
+    l.push_back(Flag<W>(FELD(Infoanzeige.Werbung)));
+}
+
+void ListenzeilenDruck(std::vector<Z> &l)
+{
+    l.push_back(Flag<W>(FELD(DrWurfblatt)));
+    l.push_back(Flag<W>(FELD(DrZweiBahnen)));
+    l.push_back(Flag<W>(FELD(DrZentral)));
+    l.push_back(Flag<W>(FELD(DrSparmodus)));
+    l.push_back(Flag<W>(FELD(DrKopf)));
+    l.push_back(Flag<W>(FELD(DrFuss)));
+    l.push_back(Flag<W>(FELD(Punkteanzeige)));
+    l.push_back(Leer<W>());
+    l.push_back(Flag<W>(FELD(Satzergebnis)));
+    l.push_back(Text<W>(FELD(Formulargruppe)));
+}
+
+#undef FELD
+
+void MailAbleiten(TWettkDef &w)
+{
+    QString adressen, betreff;
+    const bool gefunden = !w.EmailAn.isEmpty() && EnginePorts().upload->AdressbuchEintrag(w.EmailAn, adressen, betreff);
+    w.EmailAdresse = gefunden ? adressen : QString();
+    w.EmailBetreff = gefunden && !betreff.isEmpty() ? betreff : MailStandardbetreff();
+}
 
 QStringList SpielAllgemeinSchreiben(const TWettkDef &w)
 {
@@ -242,7 +298,7 @@ TSpielAllgemeinLesung SpielAllgemeinLesen(TWettkDef &w, const QStringList &zeile
     if (erg.GeleseneZeilen > ZeileLivetickerPasswort && zeilen[ZeileKennwortMarke] != KennwortMarke)
         w.LivetickerPasswort = zeilen[ZeileLivetickerPasswort];
     if (erg.GeleseneZeilen > 19)
-        mailAbleiten(w);
+        MailAbleiten(w);
     if (!mitErgebnissen)
         return erg;
     auto ersatzBehalten = [](qint32 &feld, qint32 vorher) {

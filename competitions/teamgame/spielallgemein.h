@@ -1,6 +1,7 @@
 #pragma once
 // The parameter list of a team game (column ALLGEMEIN of SPIEL and TEMPSPIEL) and the settings
 // list a club team brings along (column ALLGEMEIN of MANNSCHAFT), which shares its web lines.
+#include "competitions/common/zeilenliste.h"
 #include "foundation/records.h"
 
 #include <QStringList>
@@ -31,3 +32,25 @@ QString MannschaftAllgemeinLesen(TWettkDef &w, const QStringList &zeilen);
 // address and subject. Without one (or for an unknown entry) the address is empty and the
 // subject is the default subject.
 QString MailStandardbetreff();
+
+// Lines both parameter lists share: the mark of a spare line that says the live-ticker
+// password is stored scrambled (lists without it hold the password in clear); a display
+// switch written from "shown now" and read into "switch on at start".
+QString KennwortMarkeText();
+zeilenliste::Zeile<TWettkDef> KennwortMarkeZeile();
+zeilenliste::Zeile<TWettkDef> AnzeigeZeile(quint8 TWettkDef::*jetzt, quint8 TWettkDef::*beimStart);
+// The recipient entry's address and subject from the address book, as read with the list.
+void MailAbleiten(TWettkDef &w);
+
+// Groups of lines both parameter lists hold in the same order: the throw blocks with lines 0-6,
+// the fax and mail lines, the FTP, database, live-site and web-report lines, the name displays,
+// the large display, the lane monitors, the info displays, and the sheet printing with the
+// score and form lines.
+void ListenzeilenAnfang(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenMail(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenFtpWeb(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenNamenanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenGrossanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenMonitor(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenInfoanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenDruck(std::vector<zeilenliste::Zeile<TWettkDef>> &l);

@@ -46,27 +46,13 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
         break;
     case QEvent::MouseMove:
         // Leaving the field with the button down drags the game onto the main list.
-        if (o == EKurzname && m_ziehenBereit && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)) {
-            const QPoint p = static_cast<QMouseEvent *>(e)->position().toPoint();
-            if (!EKurzname->rect().contains(p) && (p - m_druckPunkt).manhattanLength() >= 10) {
-                m_ziehenBereit = false;
-                auto *drag = new QDrag(EKurzname);
-                auto *daten = new QMimeData;
-                daten->setData(QString::fromLatin1(KurznameMime), EKurzname->text().toUtf8());
-                drag->setMimeData(daten);
-                drag->exec(Qt::CopyAction);
-                return true;
-            }
-        }
+        if (o == EKurzname && KurznameZiehen(EKurzname, m_druckPunkt, static_cast<QMouseEvent *>(e), m_ziehenBereit))
+            return true;
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
         if (o == EKurzname || o == EHeim || o == EHeimMannschBez || o == EGastMannschBez) {
-            auto *d = static_cast<QDragMoveEvent *>(e);
-            if (d->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime)))
-                d->acceptProposedAction();
-            else
-                d->ignore();
+            ListenzeileAnnehmen(static_cast<QDragMoveEvent *>(e));
             return true;
         }
         break;
@@ -121,19 +107,7 @@ void TSpieldaten::PopupBearbeitenPopup()
 
 bool TSpieldaten::MouseWheel(int zeigerY, int radDelta)
 {
-    QScrollArea *seite = Seite() == 2 ? ScrollMannschaft : ScrollSpiel;
-    const QWidget *bereich = PScroll()->parentWidget();
-    if (!bereich || seite->isHidden() || radDelta == 0)
-        return false;
-    // The main window's splitter lies right below the child area that hosts the pages.
-    const int splitterOben = bereich->mapToGlobal(QPoint(0, bereich->height())).y();
-    const int schritt = BahnenRadSchritt(zeigerY, splitterOben, radDelta);
-    if (!schritt)
-        return false;
-    const int rasten = qMax(1, qAbs(radDelta) / 120);
-    QScrollBar *leiste = seite->verticalScrollBar();
-    leiste->setValue(leiste->value() + schritt * rasten);
-    return true;
+    return SeiteRadScrollen(Seite() == 2 ? ScrollMannschaft : ScrollSpiel, PScroll()->parentWidget(), zeigerY, radDelta);
 }
 
 void TSpieldaten::ScrollMouseEnter(int team)
@@ -185,46 +159,19 @@ void TSpieldaten::SpielerinfoClick()
     if (!w || m_zeile < 1)
         return;
     const TSpielerDef &s = w->Spieler[m_zeile];
-    TInfotext d(this);
-    d.setWindowTitle(QStringLiteral("Spielerinfo am Ergebnisdrucker für Spieler ") + s.Vorname + QLatin1Char(' ') + s.Name);
-    d.REInfotext->setPlainText(SpielerinfoLaden().join(QLatin1Char('\n')));
-    if (ModalZeigen(&d) != QDialog::Accepted)
-        return;
-    const QStringList zeilen = d.REInfotext->toPlainText().split(QLatin1Char('\n'));
-    if (!SpielerinfoSpeichern(zeilen))
-        HinweisZeigen(QStringLiteral("Die Datei Spielerinfo.dat konnte nicht gespeichert werden."));
-    if (s.Eingewechselt && !s.Fertig && s.Bahn > 0)
-        for (const QByteArray &stueck : SpielerinfoStuecke(zeilen))
-            EnginePorts().bahnbus->BahnSenden(s.Bahn, char(6) + stueck);
+    SpielerinfoBearbeiten(this, QStringLiteral("Spielerinfo am Ergebnisdrucker für Spieler "), s, s.Eingewechselt && !s.Fertig);
 }
 
 void TSpieldaten::SchiedsrichterZeigen()
 {
-    if (!slot())
-        return;
-    TSchiedsrichter d(this);
-    d.DatenbankSetzen(m_db);
-    d.ZielName = ESchiedsrName;
-    d.ZielLandesverband = ESchiedsrLandesv;
-    d.ZielNummer = ESchiedsrNr;
-    d.AuswahlmodusSetzen(true);
-    d.EAktuell->setText(ESchiedsrName->text());
-    BildschirmMitte(&d);
-    ModalZeigen(&d);
+    if (slot())
+        SchiedsrichterWaehlen(this, m_db, ESchiedsrName, ESchiedsrLandesv, ESchiedsrNr);
 }
 
 void TSpieldaten::SpielleiterZeigen()
 {
-    TWettkDef *w = slot();
-    if (!w)
-        return;
-    TSpielleiter d(this);
-    d.DatenbankSetzen(m_db);
-    d.AuswahlmodusSetzen(true);
-    d.EAktuell->setText(w->Spielleiter.Name);
-    BildschirmMitte(&d);
-    ModalZeigen(&d);
-    LSpielleiter->setText(SpielleiterText(w->Spielleiter));
+    if (TWettkDef *w = slot())
+        SpielleiterWaehlen(this, m_db, *w, LSpielleiter);
 }
 
 void TSpieldaten::WettkStartClick()

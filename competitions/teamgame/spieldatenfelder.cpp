@@ -203,27 +203,12 @@ void TSpieldaten::BahnvorwahlZeigen()
 
 void TSpieldaten::FilterKlick()
 {
-    IDatenliste &l = *Datenliste;
-    if (!m_filterAn) {
-        FilterAnwenden->setVisible(false);
-        EFilter->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Filter aufheben")));
-        const QString filter = ListeFiltern();
-        EFilter->setText(filter);
-        l.FilterSetzen(filter, true);
-        if (AktSpaltenLayout)
-            AktSpaltenLayout->FilterAktiv = 1;
+    const bool an = !m_filterAn;
+    m_filterAn = ListenfilterUmschalten(m_filterAn, EFilter, FilterAnwenden, an ? ListeFiltern() : QString());
+    if (an) {
         if (TWettkDef *w = slot())
             w->Geaendert = 0;
         Geaendert = false;
-        m_filterAn = true;
-    } else {
-        FilterAnwenden->setVisible(true);
-            EFilter->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Filter anwenden")));
-        EFilter->clear();
-        l.FilterSetzen(QString(), false);
-        if (AktSpaltenLayout)
-            AktSpaltenLayout->FilterAktiv = 0;
-        m_filterAn = false;
     }
 }
 

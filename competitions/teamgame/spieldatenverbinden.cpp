@@ -4,30 +4,10 @@
 // Every edit of a field passes into the slot at once.
 void TSpieldaten::feldaenderungenVerbinden()
 {
-    auto text = [this](QLineEdit *e, auto setzen) {
-        connect(e, &QLineEdit::textChanged, this, [this, setzen](const QString &t) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, t);
-                geaendert();
-            }
-        });
-    };
-    auto kombi = [this](QComboBox *c, auto setzen) {
-        connect(c, &QComboBox::currentTextChanged, this, [this, c, setzen](const QString &t) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, t, c->currentIndex());
-                geaendert();
-            }
-        });
-    };
-    auto haken = [this](QCheckBox *c, auto setzen) {
-        connect(c, &QCheckBox::toggled, this, [this, setzen](bool an) {
-            if (TWettkDef *w = slot(); w && !m_anzeigen) {
-                setzen(*w, an);
-                geaendert();
-            }
-        });
-    };
+    const TFeldbindung b{this, [this]() -> TWettkDef * { return m_anzeigen ? nullptr : slot(); }, [this] { geaendert(); }};
+    auto text = [&b](QLineEdit *e, auto setzen) { b.Text(e, setzen); };
+    auto kombi = [&b](QComboBox *c, auto setzen) { b.Kombi(c, setzen); };
+    auto haken = [&b](QCheckBox *c, auto setzen) { b.Haken(c, setzen); };
     text(EKurzname, [this](TWettkDef &w, const QString &t) {
         w.Kurzname = t;
         kurznameGeaendert(w);
@@ -73,27 +53,8 @@ void TSpieldaten::feldaenderungenVerbinden()
     haken(CBUebertritt, [](TWettkDef &w, bool an) { w.Uebertragung = an; });
     haken(CBDurchl, [](TWettkDef &w, bool an) { w.Durchlauf = an; });
     haken(CBPunktespiel, [this](TWettkDef &w, bool an) { punktespielGesetzt(w, an); });
-    connect(EDatum, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        if (TWettkDef *w = slot(); w && !m_anzeigen) {
-            w->Datum = delphitime::fromDate(d);
-            geaendert();
-        }
-    });
-    connect(MemoText, &QPlainTextEdit::textChanged, this, [this] {
-        if (TWettkDef *w = slot(); w && !m_anzeigen) {
-            QStringList z = MemoText->toPlainText().split(QLatin1Char('\n'));
-            if (z.size() > 2) {   // the print text has two lines
-                z = z.mid(0, 2);
-                m_anzeigen = true;
-                MemoText->setPlainText(z.join(QLatin1Char('\n')));
-                MemoText->moveCursor(QTextCursor::End);
-                m_anzeigen = false;
-            }
-            w->Text1.setText(z.value(0).left(80));
-            w->Text2.setText(z.value(1).left(80));
-            geaendert();
-        }
-    });
+    b.Datum(EDatum);
+    b.Drucktext(MemoText, [this](bool an) { m_anzeigen = an; });
 }
 
 // The mouse and drops on the header fields, their pick-list buttons and the filter.

@@ -1,6 +1,7 @@
 #include "competitions/teamgame/spielspeicher.h"
 
 #include "competitions/common/ergebnisliste.h"
+#include "competitions/common/speicherhilfe.h"
 #include "data/db/sqlausfuehren.h"
 #include "data/db/transaktion.h"
 #include "competitions/common/zeilenliste.h"
@@ -16,7 +17,6 @@
 #include "engine/run/punkte.h"
 #include "engine/windows/infoblock.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QSqlError>
 #include <QSqlField>
@@ -31,45 +31,14 @@ QSqlQuery abfrage(TDatenbank &db, const QString &sql) { return SqlVorbereiten(db
 
 void ausfuehren(QSqlQuery &q) { SqlAusfuehren(q, QStringLiteral("Der Spielstand konnte nicht gespeichert werden")); }
 
-// Binds :name = wert for every pair and runs the statement.
 void schreiben(TDatenbank &db, const QString &sql, const QList<std::pair<QString, QVariant>> &werte)
 {
-    QSqlQuery q = abfrage(db, sql);
-    for (const auto &[name, wert] : werte)
-        q.bindValue(QLatin1Char(':') + name, wert);
-    ausfuehren(q);
+    speicherhilfe::Schreiben(db, sql, werte, QStringLiteral("Der Spielstand konnte nicht gespeichert werden"));
 }
 
-QString t(const QSqlRecord &r, const char *spalte) { return r.value(QLatin1String(spalte)).toString(); }
-
-int zahl(const QSqlRecord &r, const char *spalte)
-{
-    const QVariant v = r.value(QLatin1String(spalte));
-    return v.isNull() ? 0 : v.toInt();
-}
-
-bool flag(const QSqlRecord &r, const char *spalte, bool leer)
-{
-    const QVariant v = r.value(QLatin1String(spalte));
-    return v.isNull() ? leer : v.toBool();
-}
-
-// The photo as JPEG: JPEG bytes as they are, another readable picture converted, else none.
-QByteArray fotoAlsJpeg(const QByteArray &bild)
-{
-    if (bild.isEmpty())
-        return {};
-    if (bild.startsWith("\xFF\xD8"))
-        return bild;
-    QImage img;
-    if (!img.loadFromData(bild))
-        return {};
-    QByteArray jpeg;
-    QBuffer puffer(&jpeg);
-    puffer.open(QIODevice::WriteOnly);
-    img.save(&puffer, "JPEG", 90);
-    return jpeg;
-}
+QString t(const QSqlRecord &r, const char *spalte) { return speicherhilfe::Text(r, spalte); }
+int zahl(const QSqlRecord &r, const char *spalte) { return speicherhilfe::Zahl(r, spalte); }
+bool flag(const QSqlRecord &r, const char *spalte, bool leer) { return speicherhilfe::Flag(r, spalte, leer); }
 
 const char *const kSpielerSpalten[] = {
     "KURZNAME", "ANREDE", "TITEL", "VORNAME", "NAME", "STRASSE", "PLZ", "ORT", "LAND", "TEL", "MOBIL",
@@ -90,7 +59,7 @@ void kopfSchreiben(TDatenbank &db, const TWettkDef &w, const QString &tabelle, c
     const TMannschaftDef &heim = SpielMannschaft(m, 1);
     const TMannschaftDef &gast = SpielMannschaft(m, 2);
     const QDate datum = delphitime::toDate(w.Datum);
-    const QList<std::pair<QString, QVariant>> werte = {
+    QList<std::pair<QString, QVariant>> werte = {
         {"KURZNAME", name},
         {"SPIELNR", w.Spielnummer},
         {"SPIELART", w.Spielart.text().left(20)},
@@ -102,31 +71,13 @@ void kopfSchreiben(TDatenbank &db, const TWettkDef &w, const QString &tabelle, c
         {"HEIMNR", heim.Vereinsnr},
         {"GAST", gast.Name},
         {"GASTNR", gast.Vereinsnr},
-        {"SCHIEDSRNAME", w.Schiedsrichter.VornameName},
-        {"SCHIEDSRNR", w.Schiedsrichter.Nummer},
-        {"SCHIEDSRLV", w.Schiedsrichter.Landesverband},
-        {"SPIELLEITER", w.Spielleiter.Kurzname},
-        {"TEXT1", w.Text1.text()},
-        {"TEXT2", w.Text2.text()},
-        {"WURFVORW", w.Wurfvorwahl},
         {"SPIELER", w.SpielerJeMannschaft},
-        {"PROBE", w.Probe},
-        {"BAHNEN", w.Bahnen},
         {"BAHNWAHL", w.Bahnwahl},
-        {"WURFZEIT", w.MitWurfzeit != 0},
-        {"UEBERTR", w.Uebertragung != 0},
-        {"DURCHL", w.Durchlauf != 0},
         {"ALLGEMEIN", zeilenliste::Verbinden(SpielAllgemeinSchreiben(w))},
     };
-    QStringList spalten, marken;
-    for (const auto &p : werte) {
-        spalten << p.first;
-        marken << QLatin1Char(':') + p.first;
-    }
-    // Table name from the fixed pair SPIEL / TEMPSPIEL; every value is bound.
-    schreiben(db, QStringLiteral("UPDATE OR INSERT INTO %1 (%2) VALUES (%3) MATCHING (KURZNAME)")
-                      .arg(tabelle, spalten.join(','), marken.join(',')),
-              werte);
+    werte << speicherhilfe::GemeinsameKopfspalten(w);
+    // Table name from the fixed pair SPIEL / TEMPSPIEL.
+    speicherhilfe::ZeileSchreiben(db, tabelle, werte, QStringLiteral("Der Spielstand konnte nicht gespeichert werden"));
 }
 
 void infoblockSchreiben(TDatenbank &db, const TWettkDef &w, const QString &name)
@@ -161,8 +112,7 @@ void spielerSchreiben(TDatenbank &db, const TWettkDef &w, int slotNr, const QStr
         q.bindValue(":LETZTPLATZ", s.LetzterPlatz);
         q.bindValue(":INFO", s.Info);
         q.bindValue(":ERGEBNISSE", zeilenliste::Verbinden(SpielErgebnisseSchreiben(w, slotNr, k)));
-        const QByteArray foto = fotoAlsJpeg(s.Foto);
-        q.bindValue(":PHOTO", foto.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(foto));
+        q.bindValue(":PHOTO", speicherhilfe::FotoWert(s.Foto));
         ausfuehren(q);
     }
 }
@@ -224,6 +174,23 @@ bool SpielSpeichern(TDatenbank &db, int slotNr)
     return true;
 }
 
+void GemeinsameKopfspaltenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w)
+{
+    w.Schiedsrichter.VornameName = t(r, "SCHIEDSRNAME");
+    w.Schiedsrichter.Nummer = t(r, "SCHIEDSRNR");
+    w.Schiedsrichter.Landesverband = t(r, "SCHIEDSRLV");
+    w.Spielleiter.Kurzname = t(r, "SPIELLEITER");
+    SpielleiterLesen(db, w.Spielleiter.Kurzname, &w);
+    w.Text1.setText(t(r, "TEXT1").left(80));
+    w.Text2.setText(t(r, "TEXT2").left(80));
+    w.Wurfvorwahl = t(r, "WURFVORW");
+    w.Probe = t(r, "PROBE");
+    w.Bahnen = t(r, "BAHNEN");
+    w.MitWurfzeit = flag(r, "WURFZEIT", true);
+    w.Uebertragung = flag(r, "UEBERTR", true);
+    w.Durchlauf = flag(r, "DURCHL", false);
+}
+
 bool SpieldatenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool mitErgebnissen)
 {
     TMannschaftDef &heim = SpielMannschaft(w, 1);
@@ -241,21 +208,9 @@ bool SpieldatenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool mit
     gast.Name = t(r, "GAST");
     heim.Vereinsnr = t(r, "HEIMNR");
     gast.Vereinsnr = t(r, "GASTNR");
-    w.Schiedsrichter.VornameName = t(r, "SCHIEDSRNAME");
-    w.Schiedsrichter.Nummer = t(r, "SCHIEDSRNR");
-    w.Schiedsrichter.Landesverband = t(r, "SCHIEDSRLV");
-    w.Spielleiter.Kurzname = t(r, "SPIELLEITER");
-    SpielleiterLesen(db, w.Spielleiter.Kurzname, &w);
-    w.Text1.setText(t(r, "TEXT1").left(80));
-    w.Text2.setText(t(r, "TEXT2").left(80));
-    w.Wurfvorwahl = t(r, "WURFVORW");
+    GemeinsameKopfspaltenLesen(db, r, w);
     w.SpielerJeMannschaft = zahl(r, "SPIELER");
-    w.Probe = t(r, "PROBE");
-    w.Bahnen = t(r, "BAHNEN");
     w.Bahnwahl = zahl(r, "BAHNWAHL");
-    w.MitWurfzeit = flag(r, "WURFZEIT", true);
-    w.Uebertragung = flag(r, "UEBERTR", true);
-    w.Durchlauf = flag(r, "DURCHL", false);
     const QStringList zeilen = zeilenliste::Teilen(t(r, "ALLGEMEIN"));
     return SpielAllgemeinLesen(w, zeilen, mitErgebnissen).Fortsetzbar;
 }
@@ -278,10 +233,7 @@ void AdresseNachSpieler(const QSqlRecord &r, TSpielerDef &s)
     const auto texte = spielerTexte(s);
     for (std::size_t i = 0; i < texte.size(); ++i)
         *texte[i] = t(r, kSpielerSpalten[i]);
-    s.Info = t(r, "INFO");
-    const QByteArray foto = r.value(QStringLiteral("PHOTO")).toByteArray();
-    if (!foto.isEmpty() && !QImage::fromData(foto).isNull())
-        s.Foto = foto;
+    speicherhilfe::InfoUndFotoLesen(r, s);
 }
 
 void SpielSpielerFelderLesen(const QSqlRecord &r, TSpielerDef &s)

@@ -23,6 +23,8 @@ void SpieldatenSpeichern(TDatenbank &db, int slotNr, bool kopie);
 // was saved; a database error raises after the question.
 bool SpielSpeichern(TDatenbank &db, int slotNr);
 
+// The columns of speicherhilfe::GemeinsameKopfspalten read back; the director's data follow his number.
+void GemeinsameKopfspaltenLesen(TDatenbank &db, const QSqlRecord &zeile, TWettkDef &w);
 // Reads a row of SPIEL or TEMPSPIEL into the slot. Returns whether the game continues (its
 // list said "not finished"). Without results the date becomes today.
 bool SpieldatenLesen(TDatenbank &db, const QSqlRecord &zeile, TWettkDef &w, bool mitErgebnissen);

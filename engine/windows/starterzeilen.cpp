@@ -32,10 +32,10 @@ QString startfolgeText(const TSpielerDef &s)
     return StartfolgeText({s.Startfolge[1], s.Startfolge[2], s.Startfolge[3], s.Startfolge[4]});
 }
 
-// The row's starter; nullptr outside the table.
+// The row's starter (row 1 shows the first visible position); nullptr outside the table.
 TSpielerDef *zeilenStarter(TWettkDef &w, int r)
 {
-    const int pos = w.StarterErsterSichtbar + r;
+    const int pos = w.StarterErsterSichtbar + r - 1;
     if (pos < 1 || pos > MaxStarter)
         return nullptr;
     return w.ListenSpieler(pos);

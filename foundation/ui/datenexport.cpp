@@ -233,6 +233,18 @@ bool zipSchreiben(QuaZip &zip, const QString &name, const QByteArray &daten)
 
 } // namespace
 
+bool TabelleExportieren(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler)
+{
+    if (QFileInfo(datei).suffix().toUpper() != QLatin1String("HTML"))
+        return XlsxExport(t, reihenfolge, datei, fehler);
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(HtmlExport(t, reihenfolge)) < 0) {
+        fehler = f.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool XlsxExport(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler)
 {
     static const char *const ContentTypes =

@@ -42,6 +42,8 @@ QByteArray XmlExport(const TExportTabelle &t, const QList<int> &reihenfolge);
 // Writes an .xlsx workbook (one sheet "Liste"); false with a reason when the file cannot be
 // written.
 bool XlsxExport(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler);
+// An HTML page when the file's extension is "html" (any case), else an .xlsx workbook.
+bool TabelleExportieren(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler);
 
 // The grid's model over the table; edits change the table.
 class TExportModell : public QAbstractTableModel {

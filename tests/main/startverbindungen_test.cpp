@@ -78,8 +78,10 @@ TEST_F(StartverbindungenTest, WettkampfBahnenUndKartenSindEingehaengt)
     for (const char *b : {Befehl::MSpielRestore, Befehl::MWettkRestore, Befehl::MSpielerkarte, Befehl::BtnSpielerkarte})
         EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(b))) << b;
     EXPECT_TRUE(GebauteKindarten() & faSpieldaten);
+    EXPECT_TRUE(GebauteKindarten() & faWettkampfdaten);
     EXPECT_TRUE(KartenleserStart.Installiert());
     EXPECT_TRUE(SpielSicherungsleser.Installiert());
+    EXPECT_TRUE(WettkampfSicherungsleser.Installiert());
     // the team game and the individual competition run on their own engines, not the null one
     for (int art : {1, 2})
         EXPECT_EQ(dynamic_cast<TBahnSpielLeer *>(BahnSpielVonArt(art)), nullptr) << art;

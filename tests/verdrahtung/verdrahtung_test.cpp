@@ -18,7 +18,6 @@ namespace {
 const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
-        {"WettkampfSicherungsleser", "[C2]"},
         {"TrainingBahn", "[T2]"},
         {"SpielerdatenFenster", "[K2]"},
         {"SpielerdatenFormular", "[K2]"},

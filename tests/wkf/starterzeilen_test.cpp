@@ -76,7 +76,7 @@ TEST(Starterzeilen, ZeilenUndBildlauf)
     SpielerMax = 100;
     ASSERT_TRUE(EinzelwettbewerbNeu());
     TWettkDef &w = *AktWettk();
-    w.StarterErsterSichtbar = 0;
+    w.StarterErsterSichtbar = 1;
     w.StarterAnzahl = 1;
     w.ListenSpieler(1)->Name = QStringLiteral("Erste");
     w.ListenSpieler(1)->Startbereit = 1;

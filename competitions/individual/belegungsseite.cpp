@@ -1,0 +1,160 @@
+// Page 3 of the competition window: the lane allocation grid with its times, export and inputs.
+#include "competitions/individual/wettkampfdatenfenster.h"
+
+#include "data/settings/einstellungen.h"
+#include "engine/scoring/durchgangsplan.h"
+#include "foundation/dialoghook.h"
+#include "foundation/state.h"
+#include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+QColor stilFarbe(TBelegungStil s)
+{
+    switch (s) {
+    case TBelegungStil::Fehler: return QColor(255, 160, 160);
+    case TBelegungStil::Markiert: return QColor(255, 240, 150);
+    default: return QColor(Qt::white);
+    }
+}
+} // namespace
+
+void TWettkampfdaten::seiteBelegungBauen()
+{
+    auto *s = new QWidget;
+    auto *v = new QVBoxLayout(s);
+    LBahnbelegungBez = new QLabel;
+    LBahnbelegungBez->setObjectName(QStringLiteral("LBahnbelegungBez"));
+    LBahnbelegungBez->setStyleSheet(QStringLiteral("font-weight: bold"));
+    v->addWidget(LBahnbelegungBez);
+    GridBahnbelegung = new QTableWidget(0, 1);
+    GridBahnbelegung->setObjectName(QStringLiteral("GridBahnbelegung"));
+    GridBahnbelegung->setHorizontalHeaderLabels({QStringLiteral("Startzeit")});
+    GridBahnbelegung->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridBahnbelegung->setContextMenuPolicy(Qt::CustomContextMenu);
+    v->addWidget(GridBahnbelegung, 1);
+    LWettkStatus3 = new QLabel;
+    LWettkStatus3->setObjectName(QStringLiteral("LWettkStatus3"));
+    BtnStarter2 = new QPushButton(QStringLiteral("Starterliste"));
+    auto *unten = new QHBoxLayout;
+    unten->addWidget(BtnStarter2);
+    unten->addWidget(LWettkStatus3, 1);
+    v->addLayout(unten);
+    ScrollBahnbelegung = SeiteHinzufuegen(QStringLiteral("Einzelkegeln - Bahnbelegung"), QStringLiteral("Einzelkegeln"),
+                                          QStringLiteral("Bahnbelegung"), 0x10);
+    ScrollBahnbelegung->setWidget(s);
+    connect(BtnStarter2, &QPushButton::clicked, this, [this] { AnsichtZeigen(2); });
+    connect(GridBahnbelegung, &QTableWidget::cellClicked, this, &TWettkampfdaten::BelegungZelleKlick);
+    connect(GridBahnbelegung, &QTableWidget::cellDoubleClicked, this, [this](int z, int sp) {
+        BelegungZelleKlick(z, sp);
+        if (AktSpielerZeile() > 0)
+            MSpielerdaten->trigger();
+    });
+    connect(GridBahnbelegung, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupBahnbelegung->popup(GridBahnbelegung->viewport()->mapToGlobal(p)); });
+}
+
+// ---- page 3 ---------------------------------------------------------------------------------
+
+void TWettkampfdaten::BahnbelegungAnzeigen()
+{
+    TWettkDef *w = slot();
+    GridBahnbelegung->setRowCount(0);
+    GridBahnbelegung->setColumnCount(1);
+    if (!w)
+        return;
+    DurchgangsbelegungBerechnen(*w, w->StarterVon, w->StarterAnzahl);
+    Belegung = BahnbelegungBerechnen(*w, VorwPause);
+    GridBahnbelegung->setColumnCount(1 + static_cast<int>(Belegung.Bahnen.size()));
+    QStringList titel{TextUebersetzen(QStringLiteral("Tabelle"), QStringLiteral("Startzeit"))};
+    for (int b : Belegung.Bahnen)
+        titel << QStringLiteral("Bahn ") + QString::number(b);
+    GridBahnbelegung->setHorizontalHeaderLabels(titel);
+    for (int c = 1; c < GridBahnbelegung->columnCount(); ++c)
+        GridBahnbelegung->setColumnWidth(c, 120 * std::max(UiUmgebung().Zoom, 100) / 100);
+    GridBahnbelegung->setRowCount(static_cast<int>(Belegung.Zeiten.size()));
+    for (int i = 0; i < Belegung.Zeiten.size(); ++i) {
+        GridBahnbelegung->setItem(i, 0, new QTableWidgetItem(Belegung.Zeiten[i]));
+        for (int c = 0; c < Belegung.Zellen[i].size(); ++c) {
+            const TBelegungZelle &z = Belegung.Zellen[i][c];
+            auto *item = new QTableWidgetItem(z.Text);
+            item->setBackground(stilFarbe(z.Stil));
+            GridBahnbelegung->setItem(i, c + 1, item);
+        }
+    }
+}
+
+void TWettkampfdaten::BelegungZelleKlick(int zeile, int spalte)
+{
+    TWettkDef *w = slot();
+    if (!w || spalte < 1 || zeile < 0 || zeile >= Belegung.Zellen.size() || spalte > Belegung.Zellen[zeile].size())
+        return;
+    starterWaehlen(*w, std::max(Belegung.Zellen[zeile][spalte - 1].Zeile, 0));
+    StatusAktualisieren();
+}
+
+bool TWettkampfdaten::BahnbelegungExportierenClick()
+{
+    if (!slot())
+        return false;
+    const QString vorschlag = QDir(ExportDir.isEmpty() ? QDir::currentPath() : ExportDir).filePath(QStringLiteral("Bahnbelegung.xlsx"));
+    const QString datei = ExportDateiWaehlen
+        ? ExportDateiWaehlen(vorschlag)
+        : QFileDialog::getSaveFileName(this, QString(), vorschlag, QStringLiteral("Excel (*.xlsx);;Webseite (*.html)"));
+    if (datei.isEmpty())
+        return false;
+    QString fehler;
+    if (!BahnbelegungExportieren(Belegung, datei, fehler)) {
+        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Die Datei konnte nicht geschrieben werden !")), fehler);
+        return false;
+    }
+    return true;
+}
+
+void TWettkampfdaten::StartzeitClick()
+{
+    TWettkDef *w = slot();
+    if (!w)
+        return;
+    const double bruch = w->Startzeit - std::floor(w->Startzeit);
+    QString text = QTime(0, 0).addSecs(static_cast<int>(std::lround(bruch * 86400))).toString(QStringLiteral("HH:mm"));
+    if (KennwortEingeben(TextUebersetzen(QStringLiteral("Laufzeit"), QStringLiteral("Startzeit:")), false, text) != mrOk)
+        return;
+    const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
+    if (!t.isValid()) {
+        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Keine gültige Uhrzeit !")), text);
+        return;
+    }
+    w->Startzeit = std::floor(w->Startzeit) + t.msecsSinceStartOfDay() / 86400000.0;
+    geaendert();
+    BahnbelegungAnzeigen();
+}
+
+void TWettkampfdaten::PausenzeitClick()
+{
+    if (!slot())
+        return;
+    QString text = QString::number(VorwPause);
+    if (KennwortEingeben(TextUebersetzen(QStringLiteral("Laufzeit"), QStringLiteral("Pause:")), false, text) != mrOk)
+        return;
+    bool ok = false;
+    const int minuten = text.trimmed().toInt(&ok);
+    if (ok && minuten >= 0)
+        VorwPause = minuten;
+    BahnbelegungAnzeigen();
+}
+

@@ -1,0 +1,418 @@
+// The individual competition window as the running program reaches it: a new competition from
+// the main window, saved into the club database and loaded back, its starter list, teams, lane
+// allocation, list filter and the restore of its automatic copy.
+#include "main_fixture.h"
+
+#include "app/main/datenlistekommandos.h"
+#include "app/main/startverbindungen.h"
+#include "competitions/common/datenlistebindung.h"
+#include "competitions/individual/mannschaftendialog.h"
+#include "competitions/individual/wettkampfdatenfenster.h"
+#include "competitions/individual/wettkmannschaften.h"
+#include "data/db/datenbank.h"
+#include "engine/datenbankports.h"
+#include "engine/ports.h"
+#include "engine/windows/wettkampfdateidialoge.h"
+#include "engine/windows/wettkampfliste.h"
+#include "foundation/delphitime.h"
+#include "foundation/ui/befehlsnamen.h"
+#include "foundation/ui/kindfenster.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QMenu>
+
+namespace {
+
+class WettkampfdatenTest : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        m_alt = Datenbank;
+        Datenbank = &m_dbs.Db();
+        m_wurf = VorwWurf;
+        m_probe = VorwProbe;
+        VorwWurf = QStringLiteral("120 Wurf");
+        VorwProbe = QStringLiteral("5 Wurf");
+        m_spielerMax = SpielerMax;
+        SpielerMax = 100;
+        UntersystemeVerbinden();
+        m_dialoge = WettkampfDateiDialoge();
+    }
+    void TearDown() override
+    {
+        WettkampfDateiDialoge() = m_dialoge;
+        delete dynamic_cast<TWettkampfdaten *>(KindFenster(faWettkampfdaten));
+        DatenlisteLoesen();   // the list's data set belongs to this test's databases
+        SpielerMax = m_spielerMax;
+        VorwWurf = m_wurf;
+        VorwProbe = m_probe;
+        Datenbank = m_alt;
+        HauptfensterTest::TearDown();
+    }
+    int zaehlen(const QString &sql)
+    {
+        QSqlQuery q(m_dbs.Db().DBClubdaten.Db());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    TWettkampfdaten *neu()
+    {
+        Main->Ausfuehren(QStringLiteral("MWettkNeu"));
+        auto *f = dynamic_cast<TWettkampfdaten *>(KindFenster(faWettkampfdaten));
+        EXPECT_NE(f, nullptr) << "the command opens the competition window";
+        return f;
+    }
+    // Header, three starters with team scoring and two teams, as typed into the window.
+    void ausfuellen(TWettkampfdaten &f)
+    {
+        f.EWettknr->setText(QStringLiteral("7"));
+        f.EKurzname->setText(QStringLiteral("Pokal"));
+        f.EWettkampf->setText(QStringLiteral("Stadtpokal"));
+        f.CBMannschaftswertung->setChecked(true);
+        TMannschaften d(&f);
+        d.FormActivate();
+        for (const char *team : {"Blau", "Rot"}) {
+            d.MannschaftNeuClick();
+            d.CName->setCurrentText(QString::fromLatin1(team));
+            d.BtnOk->click();
+        }
+        f.AnsichtZeigen(2);
+        for (int r = 1; r <= 3; ++r) {
+            QTest::keyClicks(f.EStarterName[r], QStringLiteral("N%1").arg(r));
+            QTest::keyClicks(f.EMannschaft[r], r == 3 ? QStringLiteral("Rot") : QStringLiteral("Blau"));
+        }
+        f.AnsichtZeigen(1);
+    }
+    TTempDatenbanken m_dbs;
+    TDatenbank *m_alt = nullptr;
+    QString m_wurf, m_probe;
+    int m_spielerMax = 0;
+    TDateiDialoge m_dialoge;
+};
+
+} // namespace
+
+TEST_F(WettkampfdatenTest, NeuSpeichernUndMitErgebnissenLaden)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(Main->LStatus1->text(), QStringLiteral("Wettkampf - Wettkampfdaten"));
+    EXPECT_EQ(Datenliste->Tabelle(), QStringLiteral("WETTKAMPF"));
+    // The navigation's "Einzelkegeln" entries show the window's pages.
+    for (const auto &[eintrag, seite] : {std::pair{"Starterliste", 2}, std::pair{"Bahnbelegung", 3}, std::pair{"Wettkampfdaten", 1}}) {
+        Main->KategorieAusfuehren(QStringLiteral("Einzelkegeln"), QString::fromLatin1(eintrag));
+        EXPECT_EQ(f->Seite(), seite) << eintrag;
+    }
+    EXPECT_TRUE(BefehlVorhanden(QString::fromLatin1(Befehl::MWettkRestore)));
+    ausfuellen(*f);
+    TWettkDef &w = *AktWettk();
+    EXPECT_EQ(w.StarterAnzahl, 3);
+    EXPECT_EQ(w.Wertungsart, TWertungsart::Mannschaft);
+    EXPECT_EQ(w.MannschaftAnzahl, 2);
+    EXPECT_EQ(w.Geaendert, 1);
+
+    ScriptedDialogs d;
+    d.antworten(mrJa);
+    f->MDatenbank->trigger();
+    EXPECT_EQ(d.letzte().zeile1, QStringLiteral("Wettkampf in die Datenbank speichern !"));
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM WETTKAMPF WHERE KURZNAME = 'Pokal'"), 1);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER WHERE WETTKART = 'Wettk' AND WETTKNAME = 'Pokal'"), 3);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHDATEN WHERE WETTK = 'Pokal'"), 2);
+    EXPECT_EQ(w.Geaendert, 0);
+
+    // A new competition, then the stored one taken over from the list with its results.
+    KindBefehlSenden(cbNeuerDatensatz);
+    EXPECT_EQ(w.StarterAnzahl, 0);
+    EXPECT_EQ(w.MannschaftAnzahl, 0);
+    EXPECT_TRUE(f->EKurzname->text().isEmpty());
+    EXPECT_TRUE(f->EWettknr->text().isEmpty());
+    Datenliste->Aktualisieren();
+    ASSERT_TRUE(Datenliste->Positionieren(QStringLiteral("KURZNAME"), QStringLiteral("Pokal")));
+    QStringList gefragt;
+    WettkampfDateiDialoge().LadenBestaetigen = [&gefragt](THinweisLaden &h) {
+        gefragt << h.CBErgebnisse->text();
+        h.CBErgebnisse->setChecked(true);
+        return true;
+    };
+    KindBefehlSenden(cbDatensatzLaden);
+    EXPECT_EQ(gefragt, QStringList{QStringLiteral("mit Ergebnissen laden")});
+    EXPECT_EQ(w.Kurzname, QStringLiteral("Pokal"));
+    EXPECT_EQ(w.StarterAnzahl, 3);
+    EXPECT_EQ(w.MannschaftAnzahl, 2);
+    EXPECT_EQ(WettkMannschaft(w, 1).Name, QStringLiteral("Blau"));
+    EXPECT_EQ(f->EKurzname->text(), QStringLiteral("Pokal"));
+    EXPECT_EQ(f->EStarterName[3]->text(), QStringLiteral("N3"));
+    EXPECT_TRUE(f->CBMannschaftswertung->isChecked());
+}
+
+TEST_F(WettkampfdatenTest, OhneNummerWirdNichtsGeschrieben)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    for (const char *kurzname : {"Pokal", ""}) {
+        ScriptedDialogs d;
+        f->EWettknr->clear();
+        f->EKurzname->setText(QString::fromLatin1(kurzname));
+        EXPECT_FALSE(f->WettkampfInDatenbankSpeichern());
+        EXPECT_EQ(d.letzte().zeile1, QStringLiteral("Wettkampfnummer fehlt !"));
+    }
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM WETTKAMPF"), 0);
+}
+
+TEST_F(WettkampfdatenTest, BahnbelegungZeitenUndExport)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    TWettkDef &w = *AktWettk();
+    w.ErsteBahnPlan = 1;
+    w.LetzteBahnPlan = 2;
+    w.SaetzeProWechsel = 4;
+    w.Wurfzeit = 20;
+    w.ProbeWert1 = w.ProbeWert2 = 0;
+    w.Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
+    w.StarterAnzahl = 3;
+    for (int k = 1; k <= 3; ++k) {
+        TSpielerDef &s = w.Spieler[k];
+        s.Name = QStringLiteral("S%1").arg(k);
+        s.Spielername.setText(s.Name);
+        s.Startbereit = 1;
+        s.Startfolge[1] = 1;   // starters 1 and 2 both begin on lane 1
+        s.Startfolge[2] = 2;
+    }
+    const int pause = VorwPause;
+    VorwPause = 10;
+    f->AnsichtZeigen(3);
+    QTableWidget *g = f->GridBahnbelegung;
+    ASSERT_GE(g->rowCount(), 6);
+    QStringList zeiten;
+    for (int i = 0; i < 6; ++i)
+        zeiten << g->item(i, 0)->text();
+    EXPECT_EQ(zeiten, (QStringList{"09:00", "09:30", "09:50", "10:10", "10:30", "11:00"}));
+    EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("mehrfach belegt"));
+    f->BelegungZelleKlick(0, 1);
+    EXPECT_EQ(AktSpielerNr, 0) << "a cell of two starters selects nobody";
+
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("Bahnbelegung.xlsx"));
+    f->ExportDateiWaehlen = [&datei](const QString &vorschlag) {
+        EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("Bahnbelegung.xlsx")));
+        return datei;
+    };
+    ASSERT_TRUE(f->BahnbelegungExportierenClick());
+    QProcess pr;
+    pr.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
+             {"-c", "import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active;"
+                    "print(','.join(str(ws.cell(r,1).value) for r in range(2,8)))",
+              datei});
+    ASSERT_TRUE(pr.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(pr.readAllStandardOutput()).trimmed(),
+              QStringLiteral("09:00,09:30,09:50,10:10,10:30,11:00"))
+        << pr.readAllStandardError().toStdString();
+    VorwPause = pause;
+}
+
+TEST_F(WettkampfdatenTest, PaareUndUmbenennen)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    TWettkDef &w = *AktWettk();
+    w.Wertungsart = TWertungsart::Paarkegeln;
+    w.VornameVorNachname = 0;
+    f->AnsichtZeigen(2);
+    QTest::keyClicks(f->EStarterName[1], QStringLiteral("N1"));
+    QTest::keyClicks(f->EStarterName[2], QStringLiteral("N2"));
+    QTest::keyClicks(f->EStarterName[3], QStringLiteral("N3"));
+    QTest::keyClicks(f->EStarterName[4], QStringLiteral("N4"));
+    ASSERT_EQ(w.MannschaftAnzahl, 2);
+    EXPECT_EQ(WettkMannschaft(w, 2).Name, QStringLiteral("N3-N4"));
+    EXPECT_EQ(WettkMannschaft(w, 2).Text2, QStringLiteral("N3  -  N4"));
+    EXPECT_EQ(WettkMannschaft(w, 2).Spieler, 2);
+    EXPECT_EQ(f->EMannschaft[3]->text(), QStringLiteral("N3-N4")) << "the partner's row is redrawn";
+
+    // "Ändern" refuses the name of another team; the sorted list still changes the right team.
+    TMannschaften d(f);
+    d.FormActivate();
+    d.KopfKlick(0);
+    d.KopfKlick(0);   // descending: row 0 is team 2
+    ASSERT_EQ(d.Teamnummer(0), 2);
+    d.Liste->setCurrentIndex(d.Modell->index(0, 0));
+    d.AendernClick();
+    d.CName->setCurrentText(QStringLiteral("N1-N2"));
+    d.BtnOk->click();
+    EXPECT_TRUE(d.PanelOffen()) << "refused: the panel stays open";
+    EXPECT_EQ(WettkMannschaft(w, 2).Name, QStringLiteral("N3-N4"));
+    d.CName->setCurrentText(QStringLiteral("Paar 2"));
+    d.BtnOk->click();
+    EXPECT_EQ(WettkMannschaft(w, 2).Name, QStringLiteral("Paar 2"));
+    EXPECT_EQ(WettkMannschaft(w, 1).Name, QStringLiteral("N1-N2"));
+}
+
+TEST_F(WettkampfdatenTest, FilterNachClubUndAnfuehrungszeichen)
+{
+    for (const auto &[name, club] : {std::pair{"A", "KSC"}, std::pair{"B", "SVG"}, std::pair{"C", "KSC"}})
+        m_dbs.Sql(TDbArt::Club, QStringLiteral("INSERT INTO WETTKAMPF (KURZNAME, CLUB, GRUPPE) VALUES ('%1', '%2', 'G')")
+                                    .arg(QString::fromLatin1(name), QString::fromLatin1(club)));
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    f->EKurzname->clear();
+    f->EWettkampf->clear();
+    f->CGruppe->setCurrentText(QString());
+    f->EClub->setText(QStringLiteral("SVG"));
+    f->FilterKlick();
+    EXPECT_EQ(f->EFilter->text(), QStringLiteral("(CLUB LIKE 'SVG')"));
+    EXPECT_EQ(Main->GridSicht->rowCount(), 1);
+    EXPECT_EQ(AktWettk()->Geaendert, 0) << "applying the filter clears the change mark";
+    f->FilterKlick();
+    EXPECT_EQ(Main->GridSicht->rowCount(), 3);
+    f->EClub->clear();
+    f->CGruppe->setCurrentText(QStringLiteral("O'Neil"));
+    f->FilterKlick();
+    EXPECT_EQ(f->EFilter->text(), QStringLiteral("(GRUPPE LIKE 'O''Neil')"));
+    EXPECT_EQ(Main->GridSicht->rowCount(), 0);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM WETTKAMPF"), 3);
+    f->FilterKlick();
+}
+
+TEST_F(WettkampfdatenTest, AutomatischeKopieUndWiederherstellen)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    ausfuellen(*f);
+    TWettkDef &w = *AktWettk();
+    w.ListeGruppe = {QStringLiteral("Herren")};
+    w.Bahnen = QStringLiteral("Bahn 1 bis 2");
+    w.ErsteBahnPlan = 1;
+    w.LetzteBahnPlan = 2;
+    w.SaetzeProWechsel = 1;
+    {
+        ScriptedDialogs d;
+        d.antworten(mrJa);
+        ASSERT_TRUE(f->WettkampfInDatenbankSpeichern());
+    }
+    // Running: starter 1 plays his first set on lane 1; the engine saves the copy.
+    TSpielerDef &s = w.Spieler[1];
+    s.Startbereit = 1;
+    s.Startfolge[1] = 1;
+    s.Eingewechselt = 1;
+    s.AktSatzNr = 1;
+    s.AktSatz1 = 1;
+    w.Durchgang = 1;
+    w.SpielLaeuft = 1;
+    const bool vorher = WurfSichern;
+    WurfSichern = true;
+    EnginePorts().autoSicherung->Sichern(AktWettkNr);
+    WurfSichern = vorher;
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM TEMPWETTK WHERE KURZNAME = 'Pokal_Temp'"), 1);
+    m_dbs.Db().WurflisteSpeichern(1, 1, 0x1FF, 0);
+    TDatenbankWurfliste wurfliste(&m_dbs.Db());
+    TEnginePorts ports = EnginePorts();
+    TEnginePorts mitListe = ports;
+    mitListe.wurfliste = &wurfliste;
+    EnginePortsSetzen(mitListe);
+
+    TWettkListe liste(m_dbs.Db(), true);
+    ASSERT_EQ(liste.Modell->rowCount(), 1);
+    liste.GridDBView->setCurrentIndex(liste.Modell->index(0, 0));
+    const int alt = AktWettkNr;
+    ASSERT_TRUE(liste.Wiederherstellen());
+    EnginePortsSetzen(ports);
+    ASSERT_NE(AktWettkNr, alt);
+    TWettkDef &r = *AktWettk();
+    EXPECT_EQ(r.Kurzname, QStringLiteral("Pokal"));
+    EXPECT_EQ(r.StarterAnzahl, 3);
+    EXPECT_EQ(r.Spieler[2].Name, QStringLiteral("N2"));
+    EXPECT_EQ(r.ListeGruppe, QStringList{QStringLiteral("Herren")});
+    EXPECT_EQ(r.MannschaftAnzahl, 2);
+    EXPECT_EQ(WettkMannschaft(r, 2).Name, QStringLiteral("Rot"));
+    EXPECT_EQ(r.Gestoppt, 1);
+    EXPECT_EQ(r.Spieler[1].Ergebnis1.Satz[1].Wurf, 1) << "the logged throw is replayed";
+    EXPECT_EQ(r.Spieler[1].Ergebnis1.Total, 9);
+}
+
+TEST_F(WettkampfdatenTest, ZeilenbefehleUndMenues)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    f->AnsichtZeigen(2);
+    for (int r = 1; r <= 2; ++r)
+        QTest::keyClicks(f->EStarterName[r], QStringLiteral("N%1").arg(r));
+    // A page switch leaves no starter selected: only "Mannschaft löschen" of the row commands.
+    f->AnsichtZeigen(2);
+    EXPECT_FALSE(f->MAusschneiden->isEnabled());
+    EXPECT_FALSE(f->MSpielerDatenbank->isEnabled());
+    EXPECT_TRUE(f->MMannschaftLoeschen->isEnabled());
+    f->ZeileWaehlen(1);
+    f->StatusAktualisieren();
+    EXPECT_TRUE(f->MAusschneiden->isEnabled());
+    f->MAusschneiden->trigger();
+    EXPECT_EQ(f->EStarterName[1]->text(), QStringLiteral("N2"));
+    EXPECT_TRUE(f->MRueckg->isEnabled());
+    f->MRueckg->trigger();
+    EXPECT_EQ(f->EStarterName[1]->text(), QStringLiteral("N1"));
+    EXPECT_EQ(f->EStarterName[2]->text(), QStringLiteral("N2"));
+    // The move timer scrolls the rows, not past the first or the last twelve.
+    EXPECT_EQ(f->TimerMoveStarter.interval(), 100);
+    f->MoveSchritt = 1;
+    f->TimerMoveStarterTimer();
+    EXPECT_EQ(AktWettk()->StarterErsterSichtbar, 2);
+    EXPECT_EQ(f->EStarterName[1]->text(), QStringLiteral("N2"));
+    f->MoveSchritt = -1;
+    f->TimerMoveStarterTimer();
+    f->TimerMoveStarterTimer();
+    EXPECT_EQ(AktWettk()->StarterErsterSichtbar, 1);
+    f->Bildlauf(1000);
+    EXPECT_EQ(AktWettk()->StarterErsterSichtbar, SpielerMax - 11);
+    f->Bildlauf(1);
+    // Run states: "Wettkampf abbrechen" only when stopped, "schließen" when new or finished.
+    TWettkDef &w = *AktWettk();
+    w.Status = TWettkStatus::Angehalten;
+    f->StatusAktualisieren();
+    EXPECT_EQ(f->MWettkStart->text(), QStringLiteral("Wettkampf fortsetzen"));
+    EXPECT_TRUE(f->MWettkExport->isEnabled());
+    EXPECT_FALSE(f->MWettkSchliessen->isEnabled());
+    w.Status = TWettkStatus::Gestoppt;
+    f->StatusAktualisieren();
+    EXPECT_TRUE(f->MWettkAbbrechen->isEnabled());
+    w.Status = TWettkStatus::Neu;
+    f->StatusAktualisieren();
+}
+
+TEST_F(WettkampfdatenTest, AusgabemenuesHaengenNurWaehrendDasFensterOffenIst)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    QToolButton *drucker = Main->Knoepfe.at(QStringLiteral("BtnDrucker"));
+    EXPECT_EQ(drucker->menu(), f->PopupDruck);
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("BtnFormular"))->menu(), f->PopupFormular);
+    QStringList druck;
+    for (QAction *a : f->PopupDruck->actions())
+        druck << a->text();
+    EXPECT_EQ(druck, (QStringList{"Drucker...", "Fax...", "eMail mit Jpg...", "eMail mit Pdf...", "eMail mit xls...",
+                                  "Webbericht...", "Deckblatt...", "Mailtext..."}));
+    EXPECT_EQ(f->PopupVorschau->actions().size(), 6) << "no preview of the cover sheet and the mail text";
+    {
+        ScriptedDialogs d;
+        f->PopupDruck->actions().at(4)->trigger();   // "eMail mit xls..." does nothing
+        EXPECT_TRUE(d.anfragen().empty());
+    }
+    f->Geaendert = false;
+    ASSERT_TRUE(f->Schliessen());
+    for (const char *knopf : {"BtnDrucker", "BtnVorschau", "BtnFormular"})
+        EXPECT_EQ(Main->Knoepfe.at(QString::fromLatin1(knopf))->menu(), nullptr) << knopf;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
