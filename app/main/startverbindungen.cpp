@@ -41,6 +41,7 @@
 #include "lanes/panels/bahnwerkzeuge.h"
 #include "lanes/printers/wurfblattdrucker.h"
 #include "lanes/windows/hinweisstart.h"
+#include "printing/briefe.h"
 #include "printing/druckanbindung.h"
 #include "printing/richtext.h"
 
@@ -135,6 +136,7 @@ void UntersystemeVerbinden()
     (void)texte;
     OptionenDialogeRegistrieren();
     DruckdiensteAnmelden();
+    BriefdiensteAnmelden();
     auswahllistenVerbinden();
     SetupRegistrieren();
 
