@@ -5,6 +5,7 @@
 #include "foundation/cp1252.h"
 #include "platform/rtf/rtfleser.h"
 #include "platform/rtf/rtfschreiber.h"
+#include "printing/variablenauswahl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -264,6 +265,11 @@ void TRichtext::TextOeffnen(const QString &datei, const QString &titel)
     Editor->clear();
     m_datei.clear();
     m_titel = titel;
+    {
+        const QSignalBlocker a(CSchrift), b(CGroesse);
+        CSchrift->setCurrentFont(QFont(QStringLiteral("Arial")));
+        CGroesse->setCurrentText(QStringLiteral("10"));
+    }
     // an HTML text is kept through "HTML speichern..." only
     ASpeichern->setEnabled(titel != QLatin1String("HTML-Text"));
     ASpeichernUnter->setEnabled(titel != QLatin1String("HTML-Text"));
@@ -380,8 +386,15 @@ bool TRichtext::ExportvorlageSchliessen()
 
 void TRichtext::closeEvent(QCloseEvent *e)
 {
+    // the picker typed into this document; it closes with it
+    if (WordDokument)
+        if (TVariablenauswahl *v = VariablenauswahlOffen())
+            v->close();
     bool ok = true;
-    if (Schliessen == TSchliessen::Vorlage)
+    // in place of the word processor only a changed document is offered for keeping
+    if (WordDokument && !Editor->document()->isModified())
+        ok = true;
+    else if (Schliessen == TSchliessen::Vorlage)
         ok = VorlageSchliessen();
     else if (Schliessen == TSchliessen::Serienbrief)
         ok = SerienbriefSchliessen();

@@ -133,9 +133,23 @@ void TVariablenauswahl::BtnUebernehmenClick()
         ZielRichText->textCursor().insertText(t);
 }
 
-TVariablenauswahl &Variablenauswahl()
+namespace {
+QPointer<TVariablenauswahl> &auswahlInstanz()
 {
     static QPointer<TVariablenauswahl> v;
+    return v;
+}
+} // namespace
+
+TVariablenauswahl *VariablenauswahlOffen()
+{
+    TVariablenauswahl *v = auswahlInstanz();
+    return v && v->isVisible() ? v : nullptr;
+}
+
+TVariablenauswahl &Variablenauswahl()
+{
+    QPointer<TVariablenauswahl> &v = auswahlInstanz();
     if (!v) {
         v = new TVariablenauswahl;
         v->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -40,5 +40,7 @@ public:
 
 // The program-wide picker, created on first use.
 TVariablenauswahl &Variablenauswahl();
+// The picker when it exists and is shown, else null.
+TVariablenauswahl *VariablenauswahlOffen();
 // Shows the picker without blocking for a one-line edit box as its target.
 void VariablenauswahlFuerEdit(QLineEdit *ziel);

@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
+        m_befehle = InstallierteBefehle();
         m_adresse = BriefAdresse;
         m_club = AktClub;
         BriefAdresse = TAdresseDef();
@@ -51,9 +52,14 @@ protected:
         Faxvorlage.clear();
         BriefAdresse = m_adresse;
         AktClub = m_club;
+        // the commands registered here do not reach the tests after this one
+        for (const QString &b : InstallierteBefehle())
+            if (!m_befehle.contains(b))
+                BefehlRegistrieren(b, {});
         HauptfensterTest::TearDown();
     }
     QTemporaryDir m_dir;
+    QStringList m_befehle;
     TAdresseDef m_adresse;
     TClubDef m_club;
 };
@@ -87,10 +93,15 @@ TEST_F(BriefeHauptfenster, BriefAusDemMenueOhneTextverarbeitung)
     EXPECT_TRUE(r.Editor->toPlainText().endsWith(QStringLiteral("an.<Adresse.Ort>")));
     Main->Aktionen.at(QStringLiteral("MVariablenauswahl"))->trigger();
     EXPECT_FALSE(v.isVisible());
+    // closing the letter closes the picker that typed into it
+    Main->Aktionen.at(QStringLiteral("MVariablenauswahl"))->trigger();
+    ASSERT_TRUE(v.isVisible());
+    dialoge.antworten(mrNein);
+    r.close();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Vorlage übernehmen ?"));
 
     // the fax of the club lists' button goes the same way, on the fax template
-    r.Schliessen = TRichtext::TSchliessen::Keine;
-    r.close();
     Wordapp = false;
     TBriefschreibenVorlage listen;
     TPortErsatz<decltype(Briefschreiben), IBriefschreiben> listenErsatz(Briefschreiben, &listen);

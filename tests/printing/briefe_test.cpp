@@ -165,6 +165,20 @@ TEST(Variablenauswahl, MitgelieferteDateiGibtNurGueltigePlatzhalter)
                           "<Heimmannschaft.Spieler6.Ersatzspieler.Gesamt>", "<Gastmannschaft.Spieler8.Satz4.Gesamt>"})
         EXPECT_TRUE(platzhalter.contains(QString::fromUtf8(p))) << p;
 
+    // a line two levels deeper stops the loading with a message; what came before stays
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("Variablenauswahl.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Kopf\r\n\tDatum\r\n\t\t\tTief\r\n\tTag\r\n");
+    f.close();
+    Programmordner = dir.path();
+    TVariablenauswahl fehlerhaft;
+    fehlerhaft.FormCreate();
+    Programmordner = vorher;
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Fehler in Variablenauswahl.txt: Ebene 3 bei \"Tief\" !"));
+    ASSERT_EQ(fehlerhaft.TreeVariablen->topLevelItemCount(), 1);
+    EXPECT_EQ(fehlerhaft.TreeVariablen->topLevelItem(0)->childCount(), 1);
+
     // blanks and TABs count alike: two blanks and TAB + blank are both depth 2
     QString fehler;
     ASSERT_TRUE(v.BaumLaden({QStringLiteral("Kopf"), QStringLiteral(" A"), QStringLiteral("  B"), QStringLiteral("\t C")}, fehler));
@@ -251,6 +265,7 @@ TEST_F(Briefe, MailtextWirdRtf)
     QLineEdit ziel;
     r.Ziel = &ziel;
     r.Editor->setHtml(QStringLiteral("<p>Hallo <b>&lt;Adresse.Vorname&gt;</b></p>"));
+    r.Editor->document()->setModified(true);
     RichtextSpeicherdialogSetzen([&](const QString &, const QString &, const QString &f) {
         EXPECT_EQ(f, QStringLiteral("Mailtext (*.rtf)"));
         return datei("mail");

@@ -173,8 +173,10 @@ TEST(Richtext, VorlageBearbeitenNachArt)
     EXPECT_EQ(r.windowTitle(), QStringLiteral("Serienbrief"));
     EXPECT_EQ(r.Schliessen, TRichtext::TSchliessen::Serienbrief);
     EXPECT_EQ(r.Ziel.data(), &feld);
-    r.Schliessen = TRichtext::TSchliessen::Keine;
+    // unchanged, it closes without a question
     r.close();
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 0);
+    EXPECT_TRUE(r.isHidden());
     VorlageBearbeiten(&feld, false, false);
     EXPECT_FALSE(r.isHidden());
     EXPECT_EQ(r.windowTitle(), QStringLiteral("Vorlage"));
