@@ -2,6 +2,7 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/cp1252.h"
 #include "platform/rtf/rtfleser.h"
 #include "platform/rtf/rtfschreiber.h"
@@ -140,7 +141,7 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
     datei->addSeparator();
     datei->addAction(QStringLiteral("Seite einrichten..."), this, [this] {
         QPageSetupDialog d(seite(), this);
-        d.exec();
+        ModalZeigen(&d);
     });
     datei->addAction(QStringLiteral("Drucken..."), this, [this] {
         QPrintDialog d(seite(), this);

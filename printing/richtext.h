@@ -66,6 +66,9 @@ public:
     bool SchriftUebernehmen(const QString &name);
     bool GroesseUebernehmen(const QString &groesse);
     int Pieptoene = 0;
+    void TabelleEinfuegen(int zeilen, int spalten);
+    // An unreadable picture gives a notice.
+    bool BildEinfuegen(const QString &datei);
 
     QTextEdit *Editor;
     QAction *ASpeichern = nullptr, *ASpeichernUnter = nullptr;

@@ -2,6 +2,9 @@
 // the font boxes' checks, the page set-up and the state of the save commands.
 #include "printing/richtext.h"
 
+#include "foundation/dialoghook.h"
+#include "foundation/ui/uiumgebung.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -47,7 +50,7 @@ bool tabellengroesse(QWidget *eltern, int &zeilen, int &spalten)
     QObject::connect(k, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(k, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     f->addRow(k);
-    if (d.exec() != QDialog::Accepted)
+    if (ModalZeigen(&d) != QDialog::Accepted)
         return false;
     zeilen = z->value();
     spalten = s->value();
@@ -60,13 +63,8 @@ void TRichtext::werkzeugeAnlegen(QMenu *einfuegen, QToolBar *leiste)
 {
     const auto tabelle = [this] {
         int z = 0, s = 0;
-        if (!tabellengroesse(this, z, s))
-            return;
-        QTextTableFormat tf;
-        tf.setBorder(1);
-        tf.setCellPadding(3);
-        tf.setCellSpacing(0);
-        Editor->textCursor().insertTable(z, s, tf);
+        if (tabellengroesse(this, z, s))
+            TabelleEinfuegen(z, s);
     };
     const auto bild = [this] {
         QStringList filter;
@@ -74,20 +72,8 @@ void TRichtext::werkzeugeAnlegen(QMenu *einfuegen, QToolBar *leiste)
             filter << QStringLiteral("*.") + QString::fromLatin1(f);
         const QString d = QFileDialog::getOpenFileName(this, QStringLiteral("Bild einfügen"), QString(),
                                                        QStringLiteral("Bilder (%1)").arg(filter.join(QLatin1Char(' '))));
-        if (d.isEmpty())
-            return;
-        const QImage img(d);
-        if (img.isNull()) {
-            piepen();
-            return;
-        }
-        const QUrl name = QUrl::fromLocalFile(d);
-        Editor->document()->addResource(QTextDocument::ImageResource, name, img);
-        QTextImageFormat f;
-        f.setName(name.toString());
-        f.setWidth(img.width());
-        f.setHeight(img.height());
-        Editor->textCursor().insertImage(f);
+        if (!d.isEmpty())
+            BildEinfuegen(d);
     };
     einfuegen->addAction(QStringLiteral("Tabelle..."), this, tabelle);
     einfuegen->addAction(QStringLiteral("Bild..."), this, bild);
@@ -106,6 +92,35 @@ void TRichtext::werkzeugeAnlegen(QMenu *einfuegen, QToolBar *leiste)
 
     Editor->installEventFilter(this);
     Editor->viewport()->installEventFilter(this);
+}
+
+void TRichtext::TabelleEinfuegen(int zeilen, int spalten)
+{
+    QTextTableFormat tf;
+    tf.setBorder(1);
+    tf.setCellPadding(3);
+    tf.setCellSpacing(0);
+    // the caret goes into the first cell
+    QTextCursor c = Editor->textCursor();
+    c.insertTable(zeilen, spalten, tf);
+    Editor->setTextCursor(c);
+}
+
+bool TRichtext::BildEinfuegen(const QString &datei)
+{
+    const QImage img(datei);
+    if (img.isNull()) {
+        HinweisZeigen(QStringLiteral("Das Bild kann nicht gelesen werden !"), datei);
+        return false;
+    }
+    const QUrl name = QUrl::fromLocalFile(datei);
+    Editor->document()->addResource(QTextDocument::ImageResource, name, img);
+    QTextImageFormat f;
+    f.setName(name.toString());
+    f.setWidth(img.width());
+    f.setHeight(img.height());
+    Editor->textCursor().insertImage(f);
+    return true;
 }
 
 void TRichtext::piepen()

@@ -3,12 +3,15 @@
 #include "data/settings/einstellungen.h"
 #include "foundation/cp1252.h"
 #include "foundation/state.h"
+#include "platform/rtf/rtfleser.h"
 #include "printing/briefe.h"
 #include "printing/platzhalter.h"
 #include "printing/richtext.h"
 #include "printing/seriendruck.h"
 #include "printing/variablenauswahl.h"
 #include "printing/wordtext.h"
+#include "engine/windows/kleinedialoge.h"
+#include "foundation/ui/uiumgebung.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
@@ -388,4 +391,29 @@ TEST_F(Briefe, SeriendruckOhneVorlageUndAbbruch)
     EXPECT_FALSE(d.TimerPrint->isActive());
     EXPECT_EQ(d.Gedruckt(), 1);
     EXPECT_EQ(pdfSeiten(datei("abbruch.pdf")).size(), 1);
+}
+
+TEST(Infotext, RtfHinUndZurueck)
+{
+    QByteArray text = "{\\rtf1\\ansi Alter Text}";
+    QString gesehen;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *t = static_cast<TInfotext *>(d);
+        gesehen = d->windowTitle() + QLatin1Char('|') + t->REInfotext->toPlainText();
+        t->REInfotext->setPlainText(QStringLiteral("Neuer Text ä"));
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(InfotextBearbeiten(QStringLiteral("Mitgliederinfo"), text));
+    EXPECT_EQ(gesehen, QStringLiteral("Mitgliederinfo|Alter Text"));
+    EXPECT_TRUE(text.startsWith("{\\rtf"));
+    QTextDocument d;
+    ASSERT_TRUE(RtfLesen(text, d).ok);
+    EXPECT_EQ(d.toPlainText(), QStringLiteral("Neuer Text ä"));
+
+    // cancelled: the text stays
+    ModalAusfuehrenSetzen([](QDialog *) { return int(QDialog::Rejected); });
+    const QByteArray vorher = text;
+    EXPECT_FALSE(InfotextBearbeiten(QStringLiteral("Mitgliederinfo"), text));
+    EXPECT_EQ(text, vorher);
+    ModalAusfuehrenSetzen(nullptr);
 }

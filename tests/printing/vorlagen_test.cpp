@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextTable>
+#include <QImage>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -222,4 +224,27 @@ TEST(Richtext, LinksBeimTippenUndSchriftfelder)
     r.TextOeffnen(QString(), QStringLiteral("HTML-Text"));
     EXPECT_FALSE(r.ASpeichern->isEnabled());
     EXPECT_FALSE(r.ASpeichernUnter->isEnabled());
+}
+
+TEST(Richtext, TabelleUndBild)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir dir;
+    TRichtext r;
+    r.TextOeffnen(QString(), QStringLiteral("Vorlage"));
+    r.TabelleEinfuegen(3, 2);
+    QTextTable *t = r.Editor->textCursor().currentTable();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 2);
+
+    r.Editor->moveCursor(QTextCursor::End);
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString bild = dir.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(img.save(bild));
+    EXPECT_TRUE(r.BildEinfuegen(bild));
+    EXPECT_TRUE(r.Editor->toHtml().contains(QStringLiteral("logo.png")));
+    EXPECT_FALSE(r.BildEinfuegen(dir.filePath(QStringLiteral("fehlt.png"))));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Bild kann nicht gelesen werden !"));
 }
