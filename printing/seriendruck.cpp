@@ -66,6 +66,13 @@ TSeriendruck::TSeriendruck(ISerienbriefListe &liste, QWidget *parent) : QDialog(
     TimerPrint->setInterval(500);
     TimerPrint->setSingleShot(true);
     HintergrundSetzen(this, ColorHinweis);
+    if (UiUmgebung().Zoom > 100) {
+        // the set-up and copies buttons keep their width
+        const int a = EPrinterVorgang->sizeHint().width(), b = EKopien->sizeHint().width();
+        FensterSkalieren(this, UiUmgebung().Zoom);
+        EPrinterVorgang->setFixedWidth(a);
+        EKopien->setFixedWidth(b);
+    }
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     connect(BtnAbbrechen, &QPushButton::clicked, this, [this] { BtnAbbrechenClick(); });
     connect(TimerPrint, &QTimer::timeout, this, [this] { TimerPrintTimer(); });

@@ -3,6 +3,7 @@
 #include "foundation/cp1252.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 #include "printing/richtext.h"
 
 #include <QDir>
@@ -66,6 +67,8 @@ bool TVariablenauswahl::BaumLaden(const QStringList &zeilen, QString &fehler)
 
 void TVariablenauswahl::FormCreate()
 {
+    if (UiUmgebung().Zoom > 100)
+        FensterSkalieren(this, UiUmgebung().Zoom);
     QFile f(QDir(Programmordner).filePath(QStringLiteral("Variablenauswahl.txt")));
     if (!f.open(QIODevice::ReadOnly))
         return;

@@ -5,6 +5,7 @@
 #include "foundation/state.h"
 #include "platform/rtf/rtfleser.h"
 #include "printing/briefe.h"
+#include "printing/faxsenden.h"
 #include "printing/platzhalter.h"
 #include "printing/richtext.h"
 #include "printing/seriendruck.h"
@@ -416,4 +417,15 @@ TEST(Infotext, RtfHinUndZurueck)
     EXPECT_FALSE(InfotextBearbeiten(QStringLiteral("Mitgliederinfo"), text));
     EXPECT_EQ(text, vorher);
     ModalAusfuehrenSetzen(nullptr);
+}
+
+TEST(FaxSenden, FelderUndTexte)
+{
+    TFaxSenden f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Fax senden ?"));
+    EXPECT_EQ(f.EFax->maxLength(), 20);
+    EXPECT_EQ(f.EAbsender->maxLength(), 50);
+    EXPECT_EQ(f.EDeckblatt->maxLength(), 100);
+    EXPECT_EQ(f.EAbsender->toolTip(), QStringLiteral("Faxempfänger eintragen"));
+    EXPECT_EQ(f.BtnOk->toolTip(), QStringLiteral("Änderungen speichern"));
 }
