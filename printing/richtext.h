@@ -62,6 +62,9 @@ public:
 
     // A web address before the caret becomes a link (typed Tab, Enter, blank, "," or ";").
     bool LinkBilden();
+    // The link target of the selection (or the word at the caret) read and written; an empty
+    // target removes the link.
+    bool LinkBearbeiten();
     // A font name from the list and a whole size are applied; anything else beeps.
     bool SchriftUebernehmen(const QString &name);
     bool GroesseUebernehmen(const QString &groesse);

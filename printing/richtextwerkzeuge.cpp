@@ -75,6 +75,7 @@ void TRichtext::werkzeugeAnlegen(QMenu *einfuegen, QToolBar *leiste)
         if (!d.isEmpty())
             BildEinfuegen(d);
     };
+    einfuegen->addAction(QStringLiteral("Hyperlink..."), this, [this] { LinkBearbeiten(); });
     einfuegen->addAction(QStringLiteral("Tabelle..."), this, tabelle);
     einfuegen->addAction(QStringLiteral("Bild..."), this, bild);
     auto *tabellenknopf = new QToolButton;
@@ -92,6 +93,35 @@ void TRichtext::werkzeugeAnlegen(QMenu *einfuegen, QToolBar *leiste)
 
     Editor->installEventFilter(this);
     Editor->viewport()->installEventFilter(this);
+}
+
+bool TRichtext::LinkBearbeiten()
+{
+    QTextCursor c = Editor->textCursor();
+    if (!c.hasSelection())
+        c.select(QTextCursor::WordUnderCursor);
+    if (!c.hasSelection())
+        return false;
+    QString ziel = c.charFormat().anchorHref();
+    if (KennwortEingeben(TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Linkziel:")), false, ziel) != mrOk)
+        return false;
+    ziel = ziel.trimmed();
+    QTextCharFormat f;
+    f.setAnchor(!ziel.isEmpty());
+    f.setAnchorHref(ziel);
+    f.setFontUnderline(!ziel.isEmpty());
+    if (ziel.isEmpty())
+        f.clearForeground();
+    else
+        f.setForeground(QColor(Qt::blue));
+    c.mergeCharFormat(f);
+    if (ziel.isEmpty()) {
+        // an emptied target takes the link's colour away as well
+        QTextCharFormat ohne;
+        ohne.setForeground(Editor->palette().text());
+        c.mergeCharFormat(ohne);
+    }
+    return true;
 }
 
 void TRichtext::TabelleEinfuegen(int zeilen, int spalten)

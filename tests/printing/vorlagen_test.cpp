@@ -210,6 +210,23 @@ TEST(Richtext, LinksBeimTippenUndSchriftfelder)
         EXPECT_FALSE(r.Editor->textCursor().charFormat().isAnchor()) << f.taste;
     }
 
+    // the link target is read and written; an empty one removes the link
+    ScriptedDialogs dialoge;
+    r.Editor->clear();
+    r.Editor->insertPlainText(QStringLiteral("Verein Startseite"));
+    dialoge.antworten(mrOk, QStringLiteral("https://ksv.example"));
+    EXPECT_TRUE(r.LinkBearbeiten());
+    QTextCursor w(r.Editor->document());
+    w.setPosition(9);
+    w.setPosition(10, QTextCursor::KeepAnchor);
+    EXPECT_EQ(w.charFormat().anchorHref(), QStringLiteral("https://ksv.example"));
+    dialoge.antworten(mrOk, QString());
+    EXPECT_TRUE(r.LinkBearbeiten());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Linkziel:"));
+    w.setPosition(9);
+    w.setPosition(10, QTextCursor::KeepAnchor);
+    EXPECT_FALSE(w.charFormat().isAnchor());
+
     // a font not in the list and a size that is no number beep and change nothing
     r.Editor->clear();
     EXPECT_FALSE(r.SchriftUebernehmen(QStringLiteral("Gibt es nicht")));
