@@ -15,6 +15,7 @@
 #include "printing/lldrucken.h"
 #include "printing/richtext.h"
 #include "printing/variablenauswahl.h"
+#include "printing/wordtext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -166,7 +167,14 @@ void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief)
     if (!feld)
         return;
     if (word) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Word ist nicht installiert !")));
+        TWordtext &w = Wordtext();
+        if (!w.WordOeffnen(feld->text(), serienbrief ? QStringLiteral("Serienbrief") : QStringLiteral("Vorlage")))
+            return;
+        if (serienbrief)
+            w.SerienbriefSchliessen();
+        else
+            w.VorlageSchliessen();
+        Richtext().Ziel = feld;
         return;
     }
     const QString datei = feld->text();
@@ -182,7 +190,10 @@ void TDokumentBearbeitungRichtext::Bearbeiten(QLineEdit *feld, bool word, const 
     if (!feld)
         return;
     if (word) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Word ist nicht installiert !")));
+        if (!Wordtext().WordOeffnen(feld->text(), titel))
+            return;
+        Wordtext().VorlageSchliessen();
+        Richtext().Ziel = feld;
         return;
     }
     const QFileInfo datei(feld->text());

@@ -21,8 +21,8 @@ bool WurflisteFormulareditor(TWettkDef &w, QWidget *eltern = nullptr);
 
 // The designer of the form that the catalogue names for group, kind and channel "Drucker".
 bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern);
-// Edits the template named in the field: Word mode is not available; rich text opens the
-// editor whose close step saves the template (mail merge: the serial letter).
+// Edits the template named in the field in the editor whose close step saves the template
+// (mail merge: the serial letter); Word mode says that no word processor is installed first.
 void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief);
 
 // A pick list's document in the built-in editor (no word processor on this system).

@@ -2,13 +2,18 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/cp1252.h"
 #include "platform/rtf/rtfleser.h"
+#include "platform/rtf/rtfschreiber.h"
+#include "printing/variablenauswahl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -39,14 +45,19 @@ std::function<void(const QString &)> &serienbriefEinstellung()
     return f;
 }
 
-QString speichernUnter(QWidget *eltern, const QString &titel)
+// The save dialog of the close steps; the first extension of the filter goes to a name
+// without one.
+QString speichernUnter(QWidget *eltern, const QString &titel, const QString &ordner = Datenordner,
+                       const QString &filter = QStringLiteral("RichView (*.rvf)"), const QString &vorschlag = QString())
 {
     const QString t = TextNachGruppe(QStringLiteral("Laufzeit"), titel);
-    const QString filter = QStringLiteral("RichView (*.rvf)");
-    QString datei = speicherdialog() ? speicherdialog()(t, Datenordner, filter)
-                                     : QFileDialog::getSaveFileName(eltern, t, Datenordner, filter);
-    if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
-        datei += QStringLiteral(".rvf");
+    const QString start = vorschlag.isEmpty() ? ordner : QDir(ordner).filePath(QFileInfo(vorschlag).fileName());
+    QString datei = speicherdialog() ? speicherdialog()(t, start, filter)
+                                     : QFileDialog::getSaveFileName(eltern, t, start, filter);
+    if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty()) {
+        const int a = filter.indexOf(QStringLiteral("(*."));
+        datei += QLatin1Char('.') + filter.mid(a + 3, filter.indexOf(QLatin1Char(')'), a) - a - 3);
+    }
     return datei;
 }
 
@@ -97,12 +108,12 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
         if (!d.isEmpty())
             DokumentLaden(d);
     });
-    datei->addAction(QStringLiteral("Speichern"), this, [this] {
+    ASpeichern = datei->addAction(QStringLiteral("Speichern"), this, [this] {
         const QString d = m_datei.isEmpty() ? speichernUnter(this, QStringLiteral("Speichern unter")) : m_datei;
         if (!d.isEmpty())
             DokumentSpeichern(d);
     });
-    datei->addAction(QStringLiteral("Speichern unter..."), this, [this] {
+    ASpeichernUnter = datei->addAction(QStringLiteral("Speichern unter..."), this, [this] {
         const QString d = speichernUnter(this, QStringLiteral("Speichern unter"));
         if (!d.isEmpty())
             DokumentSpeichern(d);
@@ -128,15 +139,17 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
             HtmlDatei = d;
     });
     datei->addSeparator();
+    datei->addAction(QStringLiteral("Seite einrichten..."), this, [this] {
+        QPageSetupDialog d(seite(), this);
+        ModalZeigen(&d);
+    });
     datei->addAction(QStringLiteral("Drucken..."), this, [this] {
-        QPrinter p(QPrinter::HighResolution);
-        QPrintDialog d(&p, this);
+        QPrintDialog d(seite(), this);
         if (d.exec() == QDialog::Accepted)
-            Editor->document()->print(&p);
+            Editor->document()->print(seite());
     });
     datei->addAction(QStringLiteral("Druckvorschau..."), this, [this] {
-        QPrinter p(QPrinter::HighResolution);
-        QPrintPreviewDialog d(&p, this);
+        QPrintPreviewDialog d(seite(), this);
         connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *pr) { Editor->document()->print(pr); });
         d.exec();
     });
@@ -162,9 +175,21 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
     for (const TFeld &f : Absenderfelder)
         absender->addAction(QString::fromUtf8(f.titel), this, [this, f] { PlatzhalterEinfuegen(QString::fromUtf8(f.platzhalter)); });
     QMenu *einfuegen = menuBar()->addMenu(QStringLiteral("&Einfügen"));
-    einfuegen->addMenu(formular);
-    einfuegen->addMenu(adresse);
-    einfuegen->addMenu(absender);
+    QMenu *feld = einfuegen->addMenu(QStringLiteral("Formularfeld"));
+    feld->addAction(QStringLiteral("Datum"), this, [this] { PlatzhalterEinfuegen(QStringLiteral("<Datum>")); });
+    // the address block of a letter head: "Name1" and "Name2" put in title and first name
+    QMenu *anschrift = einfuegen->addMenu(QStringLiteral("Anschriftsfeld"));
+    for (const TFeld &f : {TFeld{"Anrede", "<Adresse.Anrede>"}, TFeld{"Name1", "<Adresse.Titel>"}, TFeld{"Name2", "<Adresse.Vorname>"},
+                           TFeld{"Straße", "<Adresse.Strasse>"}, TFeld{"Plz", "<Adresse.Plz>"}, TFeld{"Ort", "<Adresse.Ort>"},
+                           TFeld{"Postfach", "<Adresse.Postfach>"}, TFeld{"Land", "<Adresse.Land>"}})
+        anschrift->addAction(QString::fromUtf8(f.titel), this, [this, f] { PlatzhalterEinfuegen(QString::fromUtf8(f.platzhalter)); });
+    QMenu *sender = einfuegen->addMenu(QStringLiteral("Absenderfeld"));
+    for (const TFeld &f : Absenderfelder) {
+        const QString t = QString::fromUtf8(f.titel);
+        sender->addAction(t.startsWith(QLatin1String("Name")) ? QStringLiteral("Firmen") + t.toLower() : t, this,
+                          [this, f] { PlatzhalterEinfuegen(QString::fromUtf8(f.platzhalter)); });
+    }
+    einfuegen->addSeparator();
 
     QToolBar *leiste = addToolBar(QStringLiteral("Format"));
     CSchrift = new QFontComboBox;
@@ -182,17 +207,6 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
         Editor->mergeCurrentCharFormat(cf);
         Editor->setFocus();
     };
-    connect(CSchrift, &QFontComboBox::currentFontChanged, this,
-            [format](const QFont &f) { format([&](QTextCharFormat &cf) { cf.setFontFamilies({f.family()}); }); });
-    connect(CGroesse, &QComboBox::textActivated, this, [this, format](const QString &t) {
-        bool ok = false;
-        const int s = t.toInt(&ok);
-        if (!ok || s < 1 || s > 400) {
-            QApplication::beep();
-            return;
-        }
-        format([s](QTextCharFormat &cf) { cf.setFontPointSize(s); });
-    });
     QAction *fett = leiste->addAction(QStringLiteral("F"));
     fett->setToolTip(QStringLiteral("Fett"));
     connect(fett, &QAction::triggered, this, [this, format] {
@@ -233,6 +247,7 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
             CGroesse->setCurrentText(QString::number(static_cast<int>(cf.fontPointSize())));
     });
     connect(Editor->document(), &QTextDocument::modificationChanged, this, [this] { titelSetzen(); });
+    werkzeugeAnlegen(einfuegen, leiste);
 }
 
 void TRichtext::titelSetzen()
@@ -247,9 +262,18 @@ void TRichtext::TextOeffnen(const QString &datei, const QString &titel)
 {
     Ziel = nullptr;
     Schliessen = TSchliessen::Keine;
+    WordDokument = false;
     Editor->clear();
     m_datei.clear();
     m_titel = titel;
+    {
+        const QSignalBlocker a(CSchrift), b(CGroesse);
+        CSchrift->setCurrentFont(QFont(QStringLiteral("Arial")));
+        CGroesse->setCurrentText(QStringLiteral("10"));
+    }
+    // an HTML text is kept through "HTML speichern..." only
+    ASpeichern->setEnabled(titel != QLatin1String("HTML-Text"));
+    ASpeichernUnter->setEnabled(titel != QLatin1String("HTML-Text"));
     const QString ext = QFileInfo(datei).suffix().toUpper();
     if (!datei.isEmpty() && QFileInfo(datei).isFile() && (ext == QLatin1String("RVF") || ext == QLatin1String("HTML")))
         DokumentLaden(datei);
@@ -287,10 +311,22 @@ bool TRichtext::DokumentLaden(const QString &datei)
 
 bool TRichtext::DokumentSpeichern(const QString &datei)
 {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Editor->toHtml().toUtf8()) < 0 || !f.commit()) {
-        HinweisZeigen(QStringLiteral("Die Datei kann nicht gespeichert werden !"), datei);
-        return false;
+    if (Schliessen == TSchliessen::Mailtext) {
+        QString fehler;
+        if (!RtfDateiSchreiben(*Editor->document(), datei, &fehler)) {
+            HinweisZeigen(fehler, datei);
+            return false;
+        }
+    } else {
+        // a text template stays plain Windows-1252 text
+        const QByteArray inhalt = Schliessen == TSchliessen::Exportvorlage
+                                      ? cp1252::encode(Editor->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")))
+                                      : Editor->toHtml().toUtf8();
+        QSaveFile f(datei);
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) < 0 || !f.commit()) {
+            HinweisZeigen(QStringLiteral("Die Datei kann nicht gespeichert werden !"), datei);
+            return false;
+        }
     }
     m_datei = datei;
     Editor->document()->setModified(false);
@@ -303,13 +339,13 @@ void TRichtext::PlatzhalterEinfuegen(const QString &platzhalter)
     Editor->textCursor().insertText(platzhalter);
 }
 
-bool TRichtext::VorlageSchliessen()
+bool TRichtext::vorlageUebernehmen(bool zielDirekt, const QString &ordner, const QString &filter, const QString &vorschlag)
 {
     if (FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Vorlage übernehmen ?"))) != mrJa)
         return true;
-    if (Ziel && !Ziel->text().isEmpty())
+    if (zielDirekt && Ziel && !Ziel->text().isEmpty())
         return DokumentSpeichern(Ziel->text());
-    const QString datei = speichernUnter(this, QStringLiteral("Vorlage speichern"));
+    const QString datei = speichernUnter(this, QStringLiteral("Vorlage speichern"), ordner, filter, vorschlag);
     if (datei.isEmpty())
         return true;
     if (!DokumentSpeichern(datei))
@@ -318,6 +354,8 @@ bool TRichtext::VorlageSchliessen()
         Ziel->setText(datei);
     return true;
 }
+
+bool TRichtext::VorlageSchliessen() { return vorlageUebernehmen(true, Datenordner, QStringLiteral("RichView (*.rvf)"), QString()); }
 
 bool TRichtext::SerienbriefSchliessen()
 {
@@ -338,13 +376,33 @@ bool TRichtext::SerienbriefSchliessen()
     return true;
 }
 
+bool TRichtext::MailtextSchliessen() { return vorlageUebernehmen(false, Datenordner, QStringLiteral("Mailtext (*.rtf)"), QString()); }
+
+bool TRichtext::ExportvorlageSchliessen()
+{
+    // an unchanged template closes without a question
+    return !Editor->document()->isModified()
+           || vorlageUebernehmen(false, FormularDir, QStringLiteral("csv-Datei (*.csv);;Textdatei (*.txt)"), m_datei);
+}
+
 void TRichtext::closeEvent(QCloseEvent *e)
 {
+    // the picker typed into this document; it closes with it
+    if (WordDokument)
+        if (TVariablenauswahl *v = VariablenauswahlOffen())
+            v->close();
     bool ok = true;
-    if (Schliessen == TSchliessen::Vorlage)
+    // in place of the word processor only a changed document is offered for keeping
+    if (WordDokument && !Editor->document()->isModified())
+        ok = true;
+    else if (Schliessen == TSchliessen::Vorlage)
         ok = VorlageSchliessen();
     else if (Schliessen == TSchliessen::Serienbrief)
         ok = SerienbriefSchliessen();
+    else if (Schliessen == TSchliessen::Mailtext)
+        ok = MailtextSchliessen();
+    else if (Schliessen == TSchliessen::Exportvorlage)
+        ok = ExportvorlageSchliessen();
     // a document that could not be saved keeps the window open, so nothing is lost
     if (!ok) {
         e->ignore();
@@ -353,10 +411,24 @@ void TRichtext::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-TRichtext &Richtext()
+namespace {
+QPointer<TRichtext> &richtextInstanz()
 {
     static QPointer<TRichtext> r;
+    return r;
+}
+} // namespace
+
+TRichtext &Richtext()
+{
+    QPointer<TRichtext> &r = richtextInstanz();
     if (!r)
         r = new TRichtext;
     return *r;
+}
+
+TRichtext *RichtextOffen()
+{
+    TRichtext *r = richtextInstanz();
+    return r && r->isVisible() ? r : nullptr;
 }

@@ -3,6 +3,8 @@
 #include "foundation/cp1252.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+#include "printing/richtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 TVariablenauswahl::TVariablenauswahl(QWidget *parent) : QDialog(parent)
@@ -63,13 +67,32 @@ bool TVariablenauswahl::BaumLaden(const QStringList &zeilen, QString &fehler)
 
 void TVariablenauswahl::FormCreate()
 {
+    if (UiUmgebung().Zoom > 100)
+        FensterSkalieren(this, UiUmgebung().Zoom);
     QFile f(QDir(Programmordner).filePath(QStringLiteral("Variablenauswahl.txt")));
     if (!f.open(QIODevice::ReadOnly))
         return;
     const QString text = cp1252::decodeUtf8OrCp1252(f.readAll());
     QString fehler;
-    if (!BaumLaden(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))), fehler))
+    const bool ok = BaumLaden(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))), fehler);
+    SymboleSetzen();
+    if (!ok)
         HinweisZeigen(fehler);
+}
+
+void TVariablenauswahl::SymboleSetzen()
+{
+    QStyle *st = style();
+    for (QTreeWidgetItemIterator it(TreeVariablen); *it; ++it) {
+        QTreeWidgetItem *i = *it;
+        const QString t = i->text(0);
+        QStyle::StandardPixmap p = QStyle::SP_FileIcon;
+        if (i->childCount() > 0)
+            p = t == QLatin1String("Heimmannschaft") || t == QLatin1String("Gastmannschaft") ? QStyle::SP_DirHomeIcon
+                : t.contains(QLatin1String("Spieler"))                                        ? QStyle::SP_FileDialogContentsView
+                                                                                               : QStyle::SP_DirIcon;
+        i->setIcon(0, st->standardIcon(p));
+    }
 }
 
 void TVariablenauswahl::ZieleLoeschen()
@@ -100,17 +123,36 @@ void TVariablenauswahl::BtnUebernehmenClick()
     // an inner node spells no placeholder: nothing is put in (it would only erase the selection)
     if (t.isEmpty())
         return;
+    // a template open in the built-in editor comes before the edit boxes
+    TRichtext *vorlage = RichtextOffen();
     if (ZielTabelle)
         ZielTabelle(t);
-    else if (ZielEdit)
+    else if (vorlage) {
+        vorlage->Editor->textCursor().insertText(t);
+        vorlage->activateWindow();
+    } else if (ZielEdit)
         ZielEdit->insert(t);
     else if (ZielRichText)
         ZielRichText->textCursor().insertText(t);
 }
 
-TVariablenauswahl &Variablenauswahl()
+namespace {
+QPointer<TVariablenauswahl> &auswahlInstanz()
 {
     static QPointer<TVariablenauswahl> v;
+    return v;
+}
+} // namespace
+
+TVariablenauswahl *VariablenauswahlOffen()
+{
+    TVariablenauswahl *v = auswahlInstanz();
+    return v && v->isVisible() ? v : nullptr;
+}
+
+TVariablenauswahl &Variablenauswahl()
+{
+    QPointer<TVariablenauswahl> &v = auswahlInstanz();
     if (!v) {
         v = new TVariablenauswahl;
         v->setAttribute(Qt::WA_DeleteOnClose, false);

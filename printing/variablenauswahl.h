@@ -21,6 +21,8 @@ public:
     bool BaumLaden(const QStringList &zeilen, QString &fehler);
     // The program folder's file; a missing file leaves the tree empty.
     void FormCreate();
+    // Leaves, groups, teams and players get their icons.
+    void SymboleSetzen();
 
     // Targets, each empty when not in use; the first one set receives the placeholder.
     // ZielTabelle takes the identifier form (without "<" and ">").
@@ -38,5 +40,7 @@ public:
 
 // The program-wide picker, created on first use.
 TVariablenauswahl &Variablenauswahl();
+// The picker when it exists and is shown, else null.
+TVariablenauswahl *VariablenauswahlOffen();
 // Shows the picker without blocking for a one-line edit box as its target.
 void VariablenauswahlFuerEdit(QLineEdit *ziel);

@@ -1,4 +1,5 @@
 #include "app/main/extrasbefehle.h"
+#include "app/main/briefdienste.h"
 
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
@@ -288,6 +289,8 @@ void ExtrasBefehleRegistrieren()
     eintrag(Befehl::MEmailSenden, Mail.Installiert(), EmailBefehl);
     eintrag(Befehl::MMitgliederinfo, briefe, [] { MitgliederinfoBearbeiten(); });
     eintrag(Befehl::MVariablenauswahl, briefe, [] { Briefe->VariablenauswahlUmschalten(); });
+    // the address window's serial letters
+    eintrag(Befehl::TSeriendruck, briefe, SeriendruckHauptliste);
     eintrag(Befehl::MLigaweb, true, [] { Ligaweb->Zeigen(); });
 
     eintrag(Befehl::MHilfe, true, [] { onlineHilfe("/Sport/Hilfe/hilfe.php"); });

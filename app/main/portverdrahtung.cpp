@@ -1,6 +1,7 @@
 #include "app/main/portverdrahtung.h"
 
 #include "app/main/anzeigebefehle.h"
+#include "app/main/briefdienste.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
@@ -46,6 +47,7 @@
 #include "lanes/cards/chipkarte.h"
 #include "lanes/panels/fenstermotor.h"
 #include "lanes/results/einzelergebnis.h"
+#include "printing/briefe.h"
 #include "printing/datenimport.h"
 #include "printing/druckanbindung.h"
 #include "printing/druckformularfenster.h"
@@ -437,6 +439,8 @@ void PortsInstallieren()
     // competitions
     static THauptfensterDatenliste datenliste;
     Datenliste.Setzen(&datenliste);
+    static TBriefschreibenVorlage briefschreiben;
+    Briefschreiben.Setzen(&briefschreiben);
 
     // club
     static TDokumentBearbeitungRichtext dokument;
@@ -452,6 +456,10 @@ void PortsInstallieren()
                                   if (Main)
                                       Main->Grid->setCurrentIndex(Main->GridSicht->index(zeile, 0));
                               }};
+
+    // app: letters, the info text and the placeholder picker
+    static TBriefeDienst briefe;
+    Briefe.Setzen(&briefe);
 
     // displays
     AnzeigenPortsInstallieren();

@@ -44,6 +44,7 @@
 #include "lanes/panels/bahnwerkzeuge.h"
 #include "lanes/printers/wurfblattdrucker.h"
 #include "lanes/windows/hinweisstart.h"
+#include "printing/briefe.h"
 #include "printing/druckanbindung.h"
 #include "printing/richtext.h"
 
@@ -139,6 +140,7 @@ void UntersystemeVerbinden()
     (void)texte;
     OptionenDialogeRegistrieren();
     DruckdiensteAnmelden();
+    BriefdiensteAnmelden();
     auswahllistenVerbinden();
     SetupRegistrieren();
 

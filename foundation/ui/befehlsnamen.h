@@ -237,5 +237,6 @@ inline constexpr char MAdresseNeu[] = "MAdresseNeu";
 inline constexpr char TWettkoptionen[] = "TWettkoptionen";
 inline constexpr char TWeboptionen[] = "TWeboptionen";
 inline constexpr char TTrainingAuswahl[] = "TTrainingAuswahl";
+inline constexpr char TSeriendruck[] = "TSeriendruck";
 
 } // namespace Befehl

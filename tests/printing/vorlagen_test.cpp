@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextTable>
+#include <QImage>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -163,9 +167,17 @@ TEST(Richtext, VorlageBearbeitenNachArt)
 {
     ScriptedDialogs dialoge;
     QLineEdit feld(QStringLiteral("fehlt.rvf"));
-    VorlageBearbeiten(&feld, true, false);
+    // no word processor: said so, then the same file in the editor with the serial letter's close step
+    VorlageBearbeiten(&feld, true, true);
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Word ist nicht installiert !"));
     TRichtext &r = Richtext();
+    EXPECT_FALSE(r.isHidden());
+    EXPECT_EQ(r.windowTitle(), QStringLiteral("Serienbrief"));
+    EXPECT_EQ(r.Schliessen, TRichtext::TSchliessen::Serienbrief);
+    EXPECT_EQ(r.Ziel.data(), &feld);
+    // unchanged, it closes without a question
+    r.close();
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 0);
     EXPECT_TRUE(r.isHidden());
     VorlageBearbeiten(&feld, false, false);
     EXPECT_FALSE(r.isHidden());
@@ -174,4 +186,82 @@ TEST(Richtext, VorlageBearbeitenNachArt)
     EXPECT_EQ(r.Ziel.data(), &feld);
     r.Schliessen = TRichtext::TSchliessen::Keine;
     r.close();
+}
+
+TEST(Richtext, LinksBeimTippenUndSchriftfelder)
+{
+    TRichtext r;
+    r.TextOeffnen(QString(), QStringLiteral("Vorlage"));
+    const struct {
+        Qt::Key taste;
+        bool link;
+    } faelle[] = {{Qt::Key_Space, true}, {Qt::Key_Tab, true}, {Qt::Key_Return, true},
+                  {Qt::Key_Comma, true}, {Qt::Key_Semicolon, true}, {Qt::Key_X, false}};
+    for (const auto &f : faelle) {
+        r.Editor->clear();
+        r.Editor->insertPlainText(QStringLiteral("siehe www.kegeln.de"));
+        QTest::keyClick(r.Editor, f.taste);
+        QTextCursor c(r.Editor->document());
+        c.setPosition(10);
+        c.setPosition(11, QTextCursor::KeepAnchor);
+        EXPECT_EQ(c.charFormat().anchorHref(), f.link ? QStringLiteral("http://www.kegeln.de") : QString()) << f.taste;
+        // the typed character after the link is no part of it
+        r.Editor->insertPlainText(QStringLiteral("a"));
+        EXPECT_FALSE(r.Editor->textCursor().charFormat().isAnchor()) << f.taste;
+    }
+
+    // the link target is read and written; an empty one removes the link
+    ScriptedDialogs dialoge;
+    r.Editor->clear();
+    r.Editor->insertPlainText(QStringLiteral("Verein Startseite"));
+    dialoge.antworten(mrOk, QStringLiteral("https://ksv.example"));
+    EXPECT_TRUE(r.LinkBearbeiten());
+    QTextCursor w(r.Editor->document());
+    w.setPosition(9);
+    w.setPosition(10, QTextCursor::KeepAnchor);
+    EXPECT_EQ(w.charFormat().anchorHref(), QStringLiteral("https://ksv.example"));
+    dialoge.antworten(mrOk, QString());
+    EXPECT_TRUE(r.LinkBearbeiten());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Linkziel:"));
+    w.setPosition(9);
+    w.setPosition(10, QTextCursor::KeepAnchor);
+    EXPECT_FALSE(w.charFormat().isAnchor());
+
+    // a font not in the list and a size that is no number beep and change nothing
+    r.Editor->clear();
+    EXPECT_FALSE(r.SchriftUebernehmen(QStringLiteral("Gibt es nicht")));
+    EXPECT_FALSE(r.GroesseUebernehmen(QStringLiteral("zwölf")));
+    EXPECT_EQ(r.Pieptoene, 2);
+    EXPECT_TRUE(r.GroesseUebernehmen(QStringLiteral("14")));
+    EXPECT_EQ(r.Editor->currentCharFormat().fontPointSize(), 14);
+    EXPECT_EQ(r.Pieptoene, 2);
+
+    // an HTML text is not saved through "Speichern"
+    EXPECT_TRUE(r.ASpeichern->isEnabled());
+    r.TextOeffnen(QString(), QStringLiteral("HTML-Text"));
+    EXPECT_FALSE(r.ASpeichern->isEnabled());
+    EXPECT_FALSE(r.ASpeichernUnter->isEnabled());
+}
+
+TEST(Richtext, TabelleUndBild)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir dir;
+    TRichtext r;
+    r.TextOeffnen(QString(), QStringLiteral("Vorlage"));
+    r.TabelleEinfuegen(3, 2);
+    QTextTable *t = r.Editor->textCursor().currentTable();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->rows(), 3);
+    EXPECT_EQ(t->columns(), 2);
+
+    r.Editor->moveCursor(QTextCursor::End);
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString bild = dir.filePath(QStringLiteral("logo.png"));
+    ASSERT_TRUE(img.save(bild));
+    EXPECT_TRUE(r.BildEinfuegen(bild));
+    EXPECT_TRUE(r.Editor->toHtml().contains(QStringLiteral("logo.png")));
+    EXPECT_FALSE(r.BildEinfuegen(dir.filePath(QStringLiteral("fehlt.png"))));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Bild kann nicht gelesen werden !"));
 }

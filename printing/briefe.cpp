@@ -1,0 +1,93 @@
+#include "printing/briefe.h"
+
+#include "data/settings/einstellungen.h"
+#include "engine/windows/kleinedialoge.h"
+#include "foundation/dialoghook.h"
+#include "foundation/ui/uiumgebung.h"
+#include "platform/rtf/rtfleser.h"
+#include "platform/rtf/rtfschreiber.h"
+#include "foundation/state.h"
+#include "foundation/ui/uebersetzung.h"
+#include "printing/faxsenden.h"
+#include "printing/platzhalter.h"
+#include "printing/richtext.h"
+#include "printing/variablenauswahl.h"
+#include "printing/wordtext.h"
+
+#include <QTextEdit>
+
+void BriefSchreiben(const QString &vorlage, const QString &titel)
+{
+    TRichtext &r = Richtext();
+    if (Wordapp) {
+        TWordtext &w = Wordtext();
+        if (!w.WordOeffnen(vorlage, titel))
+            return;
+        w.BriefFelderErsetzen();
+        w.VorlageSchliessen();
+    } else {
+        r.TextOeffnen(vorlage, titel);
+        DokumentBriefFelderErsetzen(*r.Editor->document(), false);
+        r.Schliessen = TRichtext::TSchliessen::Vorlage;
+    }
+    // the filled letter never goes back into its template
+    r.VorlageLoesen();
+}
+
+bool InfotextBearbeiten(const QString &titel, QByteArray &text)
+{
+    TInfotext d;
+    d.setWindowTitle(titel);
+    if (text.startsWith("{\\rtf")) {
+        const RtfErgebnis e = RtfLesen(text, *d.REInfotext->document());
+        // an unreadable text is not offered for saving over the file
+        if (!e.ok) {
+            HinweisZeigen(e.fehler);
+            return false;
+        }
+    } else {
+        d.REInfotext->setText(QString::fromUtf8(text));
+    }
+    if (ModalZeigen(&d) != QDialog::Accepted)
+        return false;
+    text = RtfSchreiben(*d.REInfotext->document());
+    return true;
+}
+
+void VariablenauswahlUmschalten(QWidget *eltern)
+{
+    TVariablenauswahl &v = Variablenauswahl();
+    if (v.isVisible()) {
+        v.hide();
+        return;
+    }
+    v.ZieleLoeschen();
+    if (eltern && v.parentWidget() != eltern)
+        v.setParent(eltern, v.windowFlags());
+    v.show();
+    v.raise();
+}
+
+void TBriefschreibenVorlage::Schreiben(const QString &titel)
+{
+    BriefSchreiben(titel == QLatin1String("Fax") ? Faxvorlage : Briefvorlage, titel);
+}
+
+void BriefdiensteAnmelden()
+{
+    static const bool texte = [] {
+        TexteQuelleRegistrieren([](TTextSammler &s) {
+            TFaxSenden f;
+            s.FormTexteSammeln(&f, QStringLiteral("Allgemein"));
+            for (const char *t : {"Word ist nicht installiert !", "Vorlage übernehmen ?", "Serienbrief übernehmen ?",
+                                  "Kein Serienbrief soll gedruckt werden !", "Serienbrief soll gedruckt werden !",
+                                  "Serienbriefe sollen gedruckt werden !", "Adressnummer", "wird gedruckt",
+                                  "Der Drucker kann nicht geöffnet werden !"})
+                s.Text(QStringLiteral("Hinweis"), QString::fromUtf8(t));
+            for (const char *t : {"Vorlage speichern", "Serienbrief speichern"})
+                s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));
+        });
+        return true;
+    }();
+    (void)texte;
+}

@@ -1,0 +1,125 @@
+// The letters as the main window reaches them: "Brief..." without a word processor, the
+// placeholder picker typing into the open letter, the club lists' letter button and the
+// serial letters of the data list.
+#include "app/main/briefdienste.h"
+#include "app/main/extrasbefehle.h"
+#include "competitions/common/listendialog.h"
+#include "main_fixture.h"
+#include "printing/briefe.h"
+#include "printing/richtext.h"
+#include "printing/variablenauswahl.h"
+#include "foundation/ui/uiumgebung.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+
+class BriefeHauptfenster : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        m_befehle = InstallierteBefehle();
+        m_adresse = BriefAdresse;
+        m_club = AktClub;
+        BriefAdresse = TAdresseDef();
+        BriefAdresse.Name = QStringLiteral("Maier");
+        AktClub = TClubDef();
+        AktClub.Tel = QStringLiteral("07141 2233");
+        Briefvorlage = m_dir.filePath(QStringLiteral("brief.rvf"));
+        Faxvorlage = m_dir.filePath(QStringLiteral("fax.rvf"));
+        for (const QString &d : {Briefvorlage, Faxvorlage}) {
+            QFile f(d);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("<p>Lieber &lt;Adresse.Name&gt;, &lt;Adresse.Name&gt; ruft &lt;Absender.Mobil&gt; an.</p>");
+        }
+    }
+    void TearDown() override
+    {
+        TRichtext &r = Richtext();
+        r.Schliessen = TRichtext::TSchliessen::Keine;
+        r.close();
+        Variablenauswahl().hide();
+        Variablenauswahl().setParent(nullptr, Variablenauswahl().windowFlags());
+        Wordapp = false;
+        Briefvorlage.clear();
+        Faxvorlage.clear();
+        BriefAdresse = m_adresse;
+        AktClub = m_club;
+        // the commands registered here do not reach the tests after this one
+        for (const QString &b : InstallierteBefehle())
+            if (!m_befehle.contains(b))
+                BefehlRegistrieren(b, {});
+        HauptfensterTest::TearDown();
+    }
+    QTemporaryDir m_dir;
+    QStringList m_befehle;
+    TAdresseDef m_adresse;
+    TClubDef m_club;
+};
+
+} // namespace
+
+TEST_F(BriefeHauptfenster, BriefAusDemMenueOhneTextverarbeitung)
+{
+    ScriptedDialogs dialoge;
+    TBriefeDienst dienst;
+    TPortErsatz ersatz(Briefe, &dienst);
+    ExtrasBefehleRegistrieren();
+    Main->HauptfensterAktualisieren();
+    ASSERT_TRUE(Main->Aktionen.at(QStringLiteral("MBrief"))->isEnabled());
+    Wordapp = true;
+    Main->Aktionen.at(QStringLiteral("MBrief"))->trigger();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Word ist nicht installiert !"));
+    TRichtext &r = Richtext();
+    ASSERT_TRUE(r.isVisible());
+    EXPECT_EQ(r.Editor->toPlainText(), QStringLiteral("Lieber Maier, <Adresse.Name> ruft 07141 2233 an."));
+
+    // the picker from the menu types into the open letter; the menu entry hides it again
+    Main->Aktionen.at(QStringLiteral("MVariablenauswahl"))->trigger();
+    TVariablenauswahl &v = Variablenauswahl();
+    ASSERT_TRUE(v.isVisible());
+    QString fehler;
+    ASSERT_TRUE(v.BaumLaden({QStringLiteral("Brief"), QStringLiteral("\tAdresse"), QStringLiteral("\t\tOrt")}, fehler));
+    v.TreeVariablen->setCurrentItem(v.TreeVariablen->topLevelItem(0)->child(0)->child(0));
+    r.Editor->moveCursor(QTextCursor::End);
+    v.BtnUebernehmenClick();
+    EXPECT_TRUE(r.Editor->toPlainText().endsWith(QStringLiteral("an.<Adresse.Ort>")));
+    Main->Aktionen.at(QStringLiteral("MVariablenauswahl"))->trigger();
+    EXPECT_FALSE(v.isVisible());
+    // closing the letter closes the picker that typed into it
+    Main->Aktionen.at(QStringLiteral("MVariablenauswahl"))->trigger();
+    ASSERT_TRUE(v.isVisible());
+    dialoge.antworten(mrNein);
+    r.close();
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Vorlage übernehmen ?"));
+
+    // the fax of the club lists' button goes the same way, on the fax template
+    Wordapp = false;
+    TBriefschreibenVorlage listen;
+    TPortErsatz<decltype(Briefschreiben), IBriefschreiben> listenErsatz(Briefschreiben, &listen);
+    Briefschreiben->Schreiben(QStringLiteral("Fax"));
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_EQ(r.windowTitle(), QStringLiteral("Fax (*)"));   // the filled letter is not saved yet
+    EXPECT_EQ(r.Editor->toPlainText(), QStringLiteral("Lieber Maier, <Adresse.Name> ruft <Absender.Mobil> an."));
+
+    // the serial letters open on the data list's ticks (no list shown: none)
+    QString titel, hinweis;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        titel = d->windowTitle();
+        if (auto *s = qobject_cast<TSeriendruck *>(d))
+            hinweis = s->LHinweis1->text();
+        return int(mrAbbrechen);
+    });
+    EXPECT_TRUE(BefehlAusfuehren(QStringLiteral("TSeriendruck")));
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(titel, QStringLiteral("Seriendruck"));
+    EXPECT_EQ(hinweis, QStringLiteral("Kein Serienbrief soll gedruckt werden !"));
+}
