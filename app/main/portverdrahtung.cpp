@@ -13,6 +13,7 @@
 #include "app/setup/ibutton.h"
 #include "club/auswahlliste.h"
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/individual/wettkspeicher.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spielspeicher.h"
@@ -56,6 +57,7 @@
 #include "app/ports.h"
 
 #include <QFile>
+#include <QTime>
 #include <QKeyEvent>
 #include <QSqlField>
 #include <QSortFilterProxyModel>
@@ -456,6 +458,15 @@ void PortsInstallieren()
                                   if (Main)
                                       Main->Grid->setCurrentIndex(Main->GridSicht->index(zeile, 0));
                               }};
+    // the lane booking rows read the heats of the individual competition window while it is active
+    LLDrucken().Belegungsraster = [](int zeile, double &startzeit) {
+        const auto *f = dynamic_cast<const TWettkampfdaten *>(AktuellesFenster);
+        if (!f || zeile < 0 || zeile >= f->Belegung.Zeiten.size())
+            return false;
+        const QTime t = QTime::fromString(f->Belegung.Zeiten[zeile], QStringLiteral("hh:mm"));
+        startzeit = t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
+        return true;
+    };
 
     // app: letters, the info text and the placeholder picker
     static TBriefeDienst briefe;
