@@ -3,6 +3,8 @@
 #include "data/db/datenbank.h"
 #include "data/db/sqlausfuehren.h"
 #include "data/db/wartecursor.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/wurfcodierung.h"
 
@@ -110,6 +112,7 @@ TTrainingIndividual::TTrainingIndividual(TDatenbank *db, QWidget *parent) : QDia
     connect(EWurfzeit, &QLineEdit::editingFinished, this, [this] { WurfanzahlGeaendert(); });
     connect(BtnUebernehmen, &QPushButton::clicked, this, [this] { Uebernehmen(); });
     connect(BtnSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+    FensterSkalieren(this, DialogSize);
 }
 
 void TTrainingIndividual::Binden(QLineEdit *satzfeld, QComboBox *satzauswahl, int satz, TTrainingVorwDef *programm,
@@ -121,6 +124,8 @@ void TTrainingIndividual::Binden(QLineEdit *satzfeld, QComboBox *satzauswahl, in
     m_programm = programm;
     m_slot = slot;
     m_name = spielername;
+    // opened from a set field of the starter's programme dialog it is lower
+    resize(width(), (satzfeld ? 370 : 400) * std::max(100, int(DialogSize)) / 100);
 }
 
 void TTrainingIndividual::zeileSetzen(int r, int wurf, const QString &art, int zahl, const QString &bild)

@@ -1,6 +1,8 @@
 #include "training/trainingspieler.h"
 
+#include "data/settings/einstellungen.h"
 #include "engine/windows/starterzeilen.h"
+#include "foundation/ui/uiumgebung.h"
 #include "engine/windows/trainingsprogramme.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
@@ -64,6 +66,7 @@ TTrainingSpieler::TTrainingSpieler(TDatenbank *db, QWidget *parent) : QDialog(pa
     connect(BtnIndividual, &QPushButton::clicked, this, [this] { IndividualClick(); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { OkClick(); });
     connect(BtnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    FensterSkalieren(this, DialogSize);
 }
 
 void TTrainingSpieler::Binden(TWettkDef *slot, TSpielerDef *starter, QLineEdit *feld)
@@ -71,6 +74,8 @@ void TTrainingSpieler::Binden(TWettkDef *slot, TSpielerDef *starter, QLineEdit *
     m_slot = slot;
     m_starter = starter;
     m_feld = feld;
+    // opened from a field of the training window it is lower
+    resize(width(), (feld ? 240 : 270) * std::max(100, int(DialogSize)) / 100);
 }
 
 void TTrainingSpieler::auswaehlen(int k, const QString &name)

@@ -1,4 +1,5 @@
 // The starter programme dialog and the individual programme dialog.
+#include "data/settings/einstellungen.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/wurfcodierung.h"
@@ -169,3 +170,28 @@ TEST_F(TrainingsdialogeTest, SpielerprogrammeStandardNormalUndAbbrechen)
     EXPECT_EQ(feld.text(), "Normal");
     EXPECT_EQ(w->Geaendert, 1);
 }
+
+namespace {
+TEST_F(TrainingsdialogeTest, HoeheNachHerkunftUndZoom)
+{
+    const int alt = DialogSize;
+    QLineEdit feld;
+    QComboBox satz;
+    TTrainingVorwDef p;
+    struct Fall {
+        int zoom;
+        bool ausFeld;
+        int individual, spieler;
+    };
+    for (const Fall &f : {Fall{100, true, 370, 240}, Fall{100, false, 400, 270}, Fall{150, true, 555, 360}}) {
+        DialogSize = f.zoom;
+        TTrainingIndividual i(&db());
+        i.Binden(f.ausFeld ? &feld : nullptr, &satz, 1, &p, w, "Karl Kegel");
+        EXPECT_EQ(i.height(), f.individual) << f.zoom << f.ausFeld;
+        TTrainingSpieler sp(&db());
+        sp.Binden(w, s, f.ausFeld ? &feld : nullptr);
+        EXPECT_EQ(sp.height(), f.spieler) << f.zoom << f.ausFeld;
+    }
+    DialogSize = alt;
+}
+} // namespace
