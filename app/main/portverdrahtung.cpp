@@ -19,6 +19,7 @@
 #include "data/settings/ports.h"
 #include "displays/infoanzeige.h"
 #include "displays/konfigurationstexte.h"
+#include "displays/medienvorschau.h"
 #include "displays/infoanzfenster.h"
 #include "displays/monitoranzfenster.h"
 #include "engine/datenbankports.h"
@@ -363,6 +364,7 @@ void AnzeigenPortsInstallieren()
     static TAnzeigenStartFenster start;
     AnzeigenStart.Setzen(&start);
     AnzeigekonfigurationTexteAnmelden();
+    MedienvorschauAnmelden();
     // the display menu's entries were registered before the ports were there
     AnzeigeBefehleRegistrieren();
 }
