@@ -22,6 +22,7 @@
 #include "data/settings/ports.h"
 #include "displays/infoanzeige.h"
 #include "displays/konfigurationstexte.h"
+#include "displays/medienvorschau.h"
 #include "displays/infoanzfenster.h"
 #include "displays/monitoranzfenster.h"
 #include "engine/datenbankports.h"
@@ -381,6 +382,7 @@ void AnzeigenPortsInstallieren()
     static TAnzeigenStartFenster start;
     AnzeigenStart.Setzen(&start);
     AnzeigekonfigurationTexteAnmelden();
+    MedienvorschauAnmelden();
     // the display menu's entries were registered before the ports were there
     AnzeigeBefehleRegistrieren();
 }

@@ -105,7 +105,8 @@ void anzeigeLayout(Aufbau &a, const char *p, TAnzeigeDef &d, bool info)
     auto k = [p](const char *rest) { return QByteArray(p) + rest; };
     a.flag(k("WerbungOn"), d.Werbung, false);
     a.text(k("Werbung"), d.Werbetext);
-    a.zahl(k("Display"), d.Art, 1);
+    // Screen index 0 is the primary screen: the large display starts on the second one.
+    a.zahl(k("Display"), d.Art, info ? 1 : 2);
     a.flag(k("Wechsel"), d.Wechsel, false);
     a.zahl(k("Intervall"), d.WechselZeit, 30000);
     if (!info) {

@@ -4,11 +4,13 @@
 
 #include "app/main/portverdrahtung.h"
 #include "displays/infoanzfenster.h"
+#include "displays/medienvorschau.h"
 #include "displays/monitoradressfenster.h"
 #include "displays/monitoranzeige.h"
 #include "displays/monitoranzfenster.h"
 #include "displays/monitorkonfiguration.h"
 #include "displays/varlink.h"
+#include "displays/werbeseiten.h"
 #include "foundation/inifile.h"
 #include "foundation/ui/uiumgebung.h"
 #include "support/db/tempdatenbank.h"
@@ -17,6 +19,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -130,4 +135,28 @@ TEST_F(AnzeigekonfigurationTest, InfoanzeigeSeitenUeberDasMenue)
     BefehlAusfuehren(QStringLiteral("MGrossanzKonfig"));
     EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
     GrossAnzeige = false;
+}
+
+TEST_F(AnzeigekonfigurationTest, VorschauDerMonitorwerbungZeigtDasBild)
+{
+    const QString bild = m_dbs->Ordner() + QStringLiteral("/werbung.JPG");
+    QImage b(16, 16, QImage::Format_RGB32);
+    b.fill(Qt::green);
+    ASSERT_TRUE(b.save(bild, "JPG"));
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *f = dynamic_cast<TMonitoranzFenster *>(d)) {
+            f->Werbung->Logik.Zeilen = {TWerbezeile{bild, QString(), QString(), 16}};
+            f->Werbung->GridFuellen();
+            f->Werbung->Grid->setCurrentIndex(f->Werbung->Grid->model()->index(0, 0));
+            f->Werbung->BtnVorschau->click();
+            f->Werbung->Grid->doubleClicked(f->Werbung->Grid->currentIndex());
+        } else if (auto *v = dynamic_cast<TVorschau *>(d)) {
+            gezeigt << QStringLiteral("%1 %2 %3").arg(static_cast<int>(v->Art)).arg(v->Bild->pixmap().isNull() ? 0 : 1)
+                           .arg(v->width());
+        }
+        return 0;
+    });
+    Main->Aktionen.at(QStringLiteral("MMonitorWerbung"))->trigger();
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("1 1 800"), QStringLiteral("1 1 800")}));
 }

@@ -152,7 +152,8 @@ TEST_F(EinstellungenTest, GrossanzeigeOhneSchluesselHatDieVorgaben)
     registerLesen();
     const TAnzeigeDef &g = Grossanzeigevorgabe;
     EXPECT_EQ(g.Werbung, 0);
-    EXPECT_EQ(g.Art, 1);
+    EXPECT_EQ(g.Art, 2);                       // screen 2: screen 1 is the primary screen
+    EXPECT_EQ(Infoanzeigevorgabe.Art, 1);
     EXPECT_EQ(g.Wechsel, 0);
     EXPECT_EQ(g.WechselZeit, 30000);
     EXPECT_EQ(g.TafelWechselZeit, 30000);

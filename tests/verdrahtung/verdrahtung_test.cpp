@@ -38,7 +38,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Adressbuch", "[K2]"},
         {"Wettkampfoptionen", "[C3]"},
         {"Spielausgabe", "[C4]"},
-        {"Medienvorschau", "[X3]"},
         {"Anzeigestand", "[X3]"},
         {"Grossanzeige", "[X3]"},
         {"Wettkampfausgabe", "[P4]"},

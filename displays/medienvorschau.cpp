@@ -1,0 +1,138 @@
+#include "displays/medienvorschau.h"
+
+#include "displays/werbeseiten.h"
+#include "foundation/ui/uiumgebung.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoWidget>
+
+TMedienart MedienartVon(const QString &datei)
+{
+    if (datei.isEmpty() || !QFileInfo::exists(datei))
+        return TMedienart::Keine;
+    const QString ext = QFileInfo(datei).suffix().toLower();
+    if (ext == u"bmp" || ext == u"jpg" || ext == u"jpeg")
+        return TMedienart::Bild;
+    if (ext == u"avi" || ext == u"mpg")
+        return TMedienart::Video;
+    return TMedienart::Keine;
+}
+
+TVorschau::TVorschau(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
+{
+    setFixedSize(800, 600);
+    Bild = new QLabel(this);
+    Bild->setGeometry(0, 0, 800, 600);
+    Bild->setAlignment(Qt::AlignCenter);
+    Bild->setScaledContents(true);
+    Bild->setCursor(Qt::PointingHandCursor);
+    Bild->hide();
+    Panel = new QWidget(this);
+    Panel->setGeometry(0, 0, 800, 600);
+    Panel->setCursor(Qt::PointingHandCursor);
+    Panel->hide();
+    Timer = new QTimer(this);
+    Timer->setInterval(5000);
+    Bild->installEventFilter(this);
+    Panel->installEventFilter(this);
+    connect(Timer, &QTimer::timeout, this, &TVorschau::TimerGo);
+}
+
+void TVorschau::spielerAnlegen()
+{
+    if (Player)
+        return;
+    // Without GStreamer's playback plugin its backend cannot build a player: FFmpeg plays.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")
+        && !QFileInfo::exists(QStringLiteral("/usr/lib/x86_64-linux-gnu/gstreamer-1.0/libgstplayback.so")))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    Video = new QVideoWidget(Panel);
+    Video->setGeometry(4, 4, Panel->width() - 8, Panel->height() - 8);
+    Video->setCursor(Qt::PointingHandCursor);
+    Video->installEventFilter(this);
+    Video->show();
+    Player = new QMediaPlayer(this);
+    Player->setVideoOutput(Video);
+}
+
+void TVorschau::DateiZeigen(const QString &datei)
+{
+    Art = MedienartVon(datei);
+    if (Art == TMedienart::Bild) {
+        Panel->hide();
+        Bild->setPixmap(QPixmap(datei));
+        Bild->show();
+    } else if (Art == TMedienart::Video) {
+        Bild->hide();
+        Panel->show();
+        spielerAnlegen();
+        Player->setSource(QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath()));
+        Player->play();
+        Timer->start();
+    }
+}
+
+void TVorschau::videoBeenden()
+{
+    Timer->stop();
+    if (!Player)
+        return;
+    Player->stop();
+    Player->setSource(QUrl());
+}
+
+void TVorschau::FormClick()
+{
+    if (Art == TMedienart::Video)
+        videoBeenden();
+    reject();
+}
+
+void TVorschau::TimerGo()
+{
+    // A video whose length is still unknown (0) has not been opened: it counts as ended too.
+    if (Player && Player->position() < Player->duration())
+        return;
+    videoBeenden();
+    accept();
+}
+
+void TVorschau::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        FormClick();
+}
+
+bool TVorschau::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress && (o == Bild || o == Panel || o == Video)) {
+        FormClick();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+namespace {
+class TVorschauPort : public IMedienvorschau {
+public:
+    void Zeigen(const QString &datei) override
+    {
+        TVorschau f;
+        f.DateiZeigen(datei);
+        f.move(0, 0);
+        ModalZeigen(&f);
+    }
+};
+}
+
+void MedienvorschauAnmelden()
+{
+    static TVorschauPort port;
+    Medienvorschau.Setzen(&port);
+}
