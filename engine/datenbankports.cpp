@@ -76,8 +76,8 @@ void TDatenbankAutoSicherung::TempLoeschen(TWettkArt art, const QString &name)
 
 void TDatenbankAutoSicherung::Sichern(int slot)
 {
-    if (slot < 1 || slot > AnzahlSlots || WettkDaten(slot).Art != TWettkArt::Mannschaftsspiel
-        || !Spielsicherung.Installiert())
+    if (slot < 1 || slot > AnzahlSlots || !Spielsicherung.Installiert()
+        || (WettkDaten(slot).Art != TWettkArt::Mannschaftsspiel && WettkDaten(slot).Art != TWettkArt::Training))
         return;
     schritt(m_db ? m_db : Datenbank, QStringLiteral("Die automatische Sicherung konnte nicht geschrieben werden !"),
             [&](TDatenbank &d) { Spielsicherung->Sichern(d, slot); });

@@ -19,7 +19,6 @@ const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
         {"WettkampfSicherungsleser", "[C2]"},
-        {"TrainingBahn", "[T2]"},
         {"SpielerdatenFenster", "[K2]"},
         {"SpielerdatenFormular", "[K2]"},
         {"SpielerSpeichern", "[K2]"},
