@@ -80,6 +80,19 @@ TEST(Training, RundenMitBahnwechselBisZumEnde)
     EXPECT_EQ(w.Spieler[2].Ergebnis1.Total, 34);
 }
 
+// Control variant 2 announces the starter after the lane code and sets up with [30, …].
+TEST(Training, VorgabeMitSteuerungZwei)
+{
+    TLiveSpiel s(2);
+    TWettkDef &w = s.TrainingAnlegen();
+    s.Umgebung.Dialoge.Antworten = {mrJa};
+    WettkampfStartStop(true);
+    s.Takt();
+    for (int bahn : {1, 2})
+        EXPECT_TRUE(FolgeEnthalten(s.Gesendet(bahn), {{12, w.Spielkennung}, {230, bahn}, {30, 0, 0, 2, 1, 5, 0}})) << bahn;
+    EXPECT_EQ(w.Status, TWettkStatus::Gestartet);
+}
+
 TEST(Training, StopUndFortsetzen)
 {
     TLiveSpiel s;
