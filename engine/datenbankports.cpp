@@ -79,9 +79,10 @@ void TDatenbankAutoSicherung::Sichern(int slot)
     if (slot < 1 || slot > AnzahlSlots)
         return;
     const TWettkArt art = WettkDaten(slot).Art;
-    if (art != TWettkArt::Mannschaftsspiel && art != TWettkArt::Einzelwettbewerb)
+    if (art != TWettkArt::Mannschaftsspiel && art != TWettkArt::Einzelwettbewerb && art != TWettkArt::Training)
         return;
-    const auto &port = art == TWettkArt::Mannschaftsspiel ? Spielsicherung : Wettkampfsicherung;
+    // the team game's port also writes the training
+    const auto &port = art == TWettkArt::Einzelwettbewerb ? Wettkampfsicherung : Spielsicherung;
     if (!port.Installiert())
         return;
     schritt(m_db ? m_db : Datenbank, QStringLiteral("Die automatische Sicherung konnte nicht geschrieben werden !"),

@@ -23,7 +23,7 @@ private:
     TDatenbank *m_db;
 };
 
-// Writes the stored copy of a running team game or competition (competition administration).
+// Writes the stored copy of a running team game (competition administration) or training.
 class ISpielsicherung {
 public:
     virtual ~ISpielsicherung() = default;

@@ -11,6 +11,7 @@
 #include "engine/windows/kopfanzeige.h"
 #include "engine/windows/starterzeilen.h"
 #include "engine/windows/wettkampfdateidialoge.h"
+#include "foundation/bahnzustand.h"
 #include "foundation/datenbankfehler.h"
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
@@ -19,6 +20,7 @@
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
+#include "lanes/bus/bahnspiel.h"
 #include "lanes/bus/timermodul.h"
 #include "lanes/cards/chipkarte.h"
 #include "lanes/results/einzelergebnis.h"
@@ -43,6 +45,27 @@ namespace {
 const QString Hinweisgruppe = QStringLiteral("Hinweis");
 
 } // namespace
+
+// The window follows the lanes of its running training.
+class TTrainingBahnAnsicht : public IBahnAnsicht {
+public:
+    explicit TTrainingBahnAnsicht(TTraining &f) : m_f(f) {}
+    void BahnAktualisieren(int bahn) override { m_f.BahnAnzeigen(bahn); }
+
+private:
+    TTraining &m_f;
+};
+
+void TTraining::BahnAnzeigen(int bahn)
+{
+    if (bahn < 1 || bahn > BahnenMax || Bahnen[bahn].Wettk != AktWettkNr || !slot()
+        || AktuellesFenster != static_cast<TKindFenster *>(this))
+        return;
+    if (Seite() == 2)
+        StarterlisteAnzeigen();
+    else if (Seite() == 3)
+        BahnbelegungAnzeigen();
+}
 
 TTraining::TTraining(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faTraining, parent), m_db(db)
 {
@@ -80,10 +103,13 @@ TTraining::TTraining(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faTrai
     m_kopfAnsicht = std::make_unique<TWidgetKopfAnsicht>(PScroll());
     KopfAnsichten().training = m_kopfAnsicht.get();
     KindFensterAnmelden(faTraining, this);
+    m_bahnAnsicht = std::make_unique<TTrainingBahnAnsicht>(*this);
+    BahnAnsichtAnmelden(m_bahnAnsicht.get());
 }
 
 TTraining::~TTraining()
 {
+    BahnAnsichtAbmelden(m_bahnAnsicht.get());
     if (KopfAnsichten().training == m_kopfAnsicht.get())
         KopfAnsichten().training = nullptr;
     if (KindFenster(faTraining) == this)

@@ -43,6 +43,8 @@ struct TStarterzeile {
     QToolButton *BStartfolge = nullptr;
 };
 
+class TTrainingBahnAnsicht;
+
 class TTraining : public TKindFensterBasis {
     Q_OBJECT
 public:
@@ -131,6 +133,8 @@ public:
     void WurflisteClick();
 
     void TrainingAbbrechenClick();
+    // A lane of the running training changed: the starter list or the lane plan on show.
+    void BahnAnzeigen(int bahn);
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -160,6 +164,7 @@ private:
     int zeileVon(QObject *o) const;
     TDatenbank *m_db;
     std::unique_ptr<TKopfAnsicht> m_kopfAnsicht;
+    std::unique_ptr<TTrainingBahnAnsicht> m_bahnAnsicht;
     bool m_anzeigen = false;
     bool m_bahnenFuellen = false;
     bool m_filterAn = false;

@@ -55,6 +55,7 @@
 #include "printing/druckformularfenster.h"
 #include "printing/druckvorschau.h"
 #include "printing/lldrucken.h"
+#include "training/trainingspeicher.h"
 #include "app/ports.h"
 
 #include <QFile>
@@ -160,10 +161,17 @@ public:
     }
 };
 
-// The engine's automatic saves of a running team game go to its "_Temp" copy.
+// The engine's automatic saves of a running team game go to its "_Temp" copy; a training is
+// saved as it stands.
 class TSpielsicherung : public ISpielsicherung {
 public:
-    void Sichern(TDatenbank &db, int slot) override { SpieldatenSpeichern(db, slot, true); }
+    void Sichern(TDatenbank &db, int slot) override
+    {
+        if (WettkDaten(slot).Art == TWettkArt::Training)
+            TrainingSpeichern(db, slot);
+        else
+            SpieldatenSpeichern(db, slot, true);
+    }
 };
 
 // An auto-saved individual competition is the TEMPWETTK row "<short name>_Temp" with its
@@ -415,6 +423,7 @@ void PortsInstallieren()
     BahnWettkaempfe.Setzen(&LiveWettkaempfe());
     MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
     EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
+    TrainingBahn.Setzen(&LiveTraining());
     BahnfensterMotor.Setzen(&LiveBahnfensterMotor());
     static TSpielerkartenUebernahme karte;
     SpielerkartenUebernahme.Setzen(&karte);

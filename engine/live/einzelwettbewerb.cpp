@@ -4,6 +4,7 @@
 #include "engine/live/liveupload.h"
 #include "engine/live/wurfblattlauf.h"
 #include "engine/live/mannschaftsspiel.h"
+#include "engine/live/training.h"
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
 #include "engine/scoring/datensaetze.h"
@@ -290,7 +291,7 @@ void EinzelSatzbeginnBahn(int bahn)
     } else {
         SatzWaehlen(*s, 1);
         b.Probe = probe;
-        ErsterSatzSenden(w, bahn, probe, 0);
+        ErsterSatzSenden(w, bahn, probe, 0, w.Art == TWettkArt::Training ? TrainingKegelbildSenden : nullptr);
     }
     if (TSatzDef *satz = s->AktiverSatz())
         satz->Bahn = static_cast<quint8>(bahn);
@@ -342,7 +343,7 @@ void EinzelSatzendeBahn(int bahn)
         return;
     }
     BlockBahnen(w, [&](int l) { BahnWartezeit[l] = w.TimeoutBahnw; });
-    if (w.Wertungsart == TWertungsart::DirekterVergleich)
+    if (w.Wertungsart == TWertungsart::DirekterVergleich && w.Art != TWettkArt::Training)
         EinzelSuddenVictorySatzPruefen(slot);
     else
         EinzelDurchgangWechseln(slot);

@@ -241,7 +241,7 @@ void WechselSatzSenden(TWettkDef &w, int bahn, TSpielerDef &s, std::uint8_t seit
     Druckerstatus(w, bahn);
 }
 
-void ErsterSatzSenden(TWettkDef &w, int bahn, bool probe, std::uint8_t seite)
+void ErsterSatzSenden(TWettkDef &w, int bahn, bool probe, std::uint8_t seite, void (*bild)(int))
 {
     if (!Bahnen[bahn].Ein)
         return;
@@ -264,6 +264,8 @@ void ErsterSatzSenden(TWettkDef &w, int bahn, bool probe, std::uint8_t seite)
         BahnNachrichtSenden7(bahn, 30, 0, 0, w1, w2, wz, seite);
     }
     if (v == 0 || v == 2) {
+        if (bild)
+            bild(bahn);
         Tasten(w, bahn);
         Druckertaste(w, bahn);
     }

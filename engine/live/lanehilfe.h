@@ -98,8 +98,9 @@ TSpielerDef *SatzBeginnen(TWettkDef &w, int bahn, bool probe, void (*fortsetzen)
 // The set messages of a player who comes back or in for a substitute: set-up, keys, chain
 // total and misses, warning, `punkte` (the set points, as the kind shows them), printer.
 void WechselSatzSenden(TWettkDef &w, int bahn, TSpielerDef &s, std::uint8_t seite, const std::function<void()> &punkte);
-// The messages of a player's first set: the practice set-up, or the set-up of the game.
-void ErsterSatzSenden(TWettkDef &w, int bahn, bool probe, std::uint8_t seite);
+// The messages of a player's first set: the practice set-up, or the set-up of the game
+// (`bild`, when given, sends a programmed pin picture after it).
+void ErsterSatzSenden(TWettkDef &w, int bahn, bool probe, std::uint8_t seite, void (*bild)(int) = nullptr);
 // The lane plays its set; once every active lane of the block plays, the slot is started
 // (and saved when throws are saved).
 void SatzLaeuft(TWettkDef &w, int slot, TBahnZustand &b);

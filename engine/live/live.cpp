@@ -4,10 +4,12 @@
 #include "engine/live/lanehilfe.h"
 #include "engine/live/liveupload.h"
 #include "engine/live/mannschaftsspiel.h"
+#include "engine/live/training.h"
 #include "engine/live/wurflog.h"
 #include "engine/ports.h"
 #include "engine/scoring/rang.h"
 #include "engine/slots/wettkampf.h"
+#include "engine/scoring/wurf.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "lanes/bus/bahnbotschaften.h"
@@ -244,11 +246,15 @@ public:
             MannschaftsspielStarten(slot);
         else if (art(slot) == TWettkArt::Einzelwettbewerb)
             EinzelwettbewerbStarten(slot);
+        else if (art(slot) == TWettkArt::Training)
+            TrainingStarten(slot);
     }
     void Stoppen(int slot) override
     {
         if (art(slot) == TWettkArt::Mannschaftsspiel || art(slot) == TWettkArt::Einzelwettbewerb)
             MannschaftsspielStoppen(slot);
+        else if (art(slot) == TWettkArt::Training)
+            TrainingStoppen(slot);
     }
     void Fortsetzen(int slot) override
     {
@@ -256,11 +262,15 @@ public:
             MannschaftsspielFortsetzen(slot);
         else if (art(slot) == TWettkArt::Einzelwettbewerb)
             EinzelwettbewerbFortsetzen(slot);
+        else if (art(slot) == TWettkArt::Training)
+            TrainingFortsetzen(slot);
     }
     void DurchgangWechseln(int slot) override
     {
         if (art(slot) == TWettkArt::Einzelwettbewerb)
             EinzelDurchgangWechseln(slot);
+        else if (art(slot) == TWettkArt::Training)
+            TrainingDurchgangWechseln(slot);
     }
     void BahnwechselTimerStarten() override
     {
@@ -302,9 +312,23 @@ public:
     }
 };
 
+// The training: the individual competition's round run (training.h), the shared throw events,
+// the starter's programmed pin pictures and the throw kinds; no substitutes.
+class TLiveTraining : public TLiveEinzelwettbewerb {
+public:
+    void BahnSatzFortsetzen(int bahn, bool neu) override { TrainingSatzFortsetzenBahn(bahn, neu); }
+    void SatzendeBahn(int bahn) override { TrainingSatzendeBahn(bahn); }
+    void SatzbeginnBahn(int bahn) override { TrainingSatzbeginnBahn(bahn); }
+    void BahnBereit(int bahn) override { TrainingBahnBereit(bahn); }
+    void AuswechslungSpieler(int, int) override {}
+    void KegelbildSenden(int bahn) override { TrainingKegelbildSenden(bahn); }
+    void TrainingswurfartSenden(int bahn, int wurfart) override { ::TrainingswurfartSenden(bahn, wurfart); }
+};
+
 TLiveWettkaempfe zugriff;
 TLiveMannschaftsspiel mannschaft;
 TLiveEinzelwettbewerb einzel;
+TLiveTraining training;
 TLiveBahnbus bahnbus;
 TLiveLauf lauf;
 TLiveWurfliste wurfliste;
@@ -315,6 +339,7 @@ TLiveBlattdrucker blattdrucker;
 IBahnWettkaempfe &LiveWettkaempfe() { return zugriff; }
 IBahnSpiel &LiveMannschaftsspiel() { return mannschaft; }
 IBahnSpiel &LiveEinzelwettbewerb() { return einzel; }
+IBahnSpiel &LiveTraining() { return training; }
 
 void LiveSpieleRegistrieren()
 {

@@ -8,7 +8,8 @@ class IBahnSpiel;
 class IBahnWettkaempfe;
 // The implementations of the lanes' ports: the slots as the lanes read and change them
 // (BahnWettkaempfe) and the engines of the team game and the individual competition
-// (MannschaftsspielBahn, EinzelwettbewerbBahn).
+// (MannschaftsspielBahn, EinzelwettbewerbBahn) and the training (TrainingBahn).
 IBahnWettkaempfe &LiveWettkaempfe();
 IBahnSpiel &LiveMannschaftsspiel();
 IBahnSpiel &LiveEinzelwettbewerb();
+IBahnSpiel &LiveTraining();

@@ -2,6 +2,7 @@
 #include "engine/live/lanehilfe.h"
 #include "engine/live/einzelwettbewerb.h"
 #include "engine/live/mannschaftsspiel.h"
+#include "engine/live/training.h"
 #include "engine/live/wurfblattlauf.h"
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
@@ -85,6 +86,11 @@ void ansichten(int bahn)
     if (const TWettkDef *w = SlotVonBahn(bahn); w && w->Art == TWettkArt::Einzelwettbewerb) {
         BahnAnsichten([&](IBahnAnsicht &a) { a.NamenanzeigeAktualisieren(bahn); });
         EinzelBahnAnsichtenAktualisieren(bahn, AnsichtWurf);
+        return;
+    }
+    if (const TWettkDef *w = SlotVonBahn(bahn); w && w->Art == TWettkArt::Training) {
+        BahnAnsichten([&](IBahnAnsicht &a) { a.NamenanzeigeAktualisieren(bahn); });
+        TrainingBahnAnsichtenAktualisieren(bahn, AnsichtWurf);
         return;
     }
     BahnAnsichten([&](IBahnAnsicht &a) {
@@ -314,6 +320,8 @@ void MannschaftSummeWurf(int bahn, int teil, int wuerfe, int holz, int fehler)
     if (!l.w || !l.s)
         return;
     TWettkDef &w = *l.w;
+    if (w.Art == TWettkArt::Training)
+        return;   // a training keeps no team sums
     if (w.Art != TWettkArt::Mannschaftsspiel) {
         einzelSumme(bahn, w, *l.s, teil, wuerfe, holz, fehler);
         return;
@@ -411,6 +419,8 @@ void MannschaftWurfErfassen(int bahn)
     BlattWurf(w, bahn, blatt, marke);
     wurfLoggen(bahn, n, static_cast<std::uint16_t>(b.Wurfflags), static_cast<std::uint16_t>(b.Kegelbild));
     BahnWurfmeldungQuittieren(bahn);
+    if (w.Art == TWettkArt::Training)
+        TrainingKegelbildSenden(bahn);
 }
 
 void MannschaftWurfAlsFehler(int bahn)

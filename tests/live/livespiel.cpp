@@ -18,6 +18,7 @@ TLiveSpiel::TLiveSpiel(int steuerung) : Umgebung(steuerung, 1), w(WettkDaten(1))
     BahnWettkaempfe.Setzen(&LiveWettkaempfe());
     MannschaftsspielBahn.Setzen(&LiveMannschaftsspiel());
     EinzelwettbewerbBahn.Setzen(&LiveEinzelwettbewerb());
+    TrainingBahn.Setzen(&LiveTraining());
     WurfSichern = false;
     VorwNullwurf = false;
     SaPWand = false;
@@ -29,20 +30,45 @@ TLiveSpiel::~TLiveSpiel()
     ZustandZuruecksetzen();
 }
 
-TWettkDef &TLiveSpiel::MannschaftsspielAnlegen()
+namespace {
+// Slot 1 of a kind on lanes 1-2: one set per change, 2 + 1 throws, 5 minutes.
+void slotAnlegen(TWettkDef &w, TWettkArt art, const QString &kurzname)
 {
     WettkBelegt[1] = 1;
     AktWettkNr = 1;
-    w.Art = TWettkArt::Mannschaftsspiel;
-    w.Kurzname = QStringLiteral("T1");
+    w.Art = art;
+    w.Kurzname = kurzname;
     w.ErsteBahnPlan = 1;
     w.LetzteBahnPlan = 2;
-    w.Saetze = 1;
     w.SaetzeProWechsel = 1;
-    w.SpielerJeMannschaft = 4;
     w.Wurf1 = 2;
     w.Wurf2 = 1;
     w.Wurfzeit = 5;
+}
+
+// Ready starters 1..n with their lanes of rounds 1 and 2.
+void starterAnlegen(TWettkDef &w, int n, int (*bahn)(int starter, int runde))
+{
+    w.StarterVon = 1;
+    w.StarterAnzahl = n;
+    for (int i = 1; i <= n; ++i) {
+        w.Spielerliste[i] = i;
+        TSpielerDef &s = w.Spieler[i];
+        s.Nummer = i;
+        s.Startbereit = 1;
+        s.Startfolge[1] = static_cast<quint8>(bahn(i, 1));
+        s.Startfolge[2] = static_cast<quint8>(bahn(i, 2));
+        s.Spielername.setText(QStringLiteral("Starter %1").arg(i));
+        s.AktErgebnis = 1;
+    }
+}
+} // namespace
+
+TWettkDef &TLiveSpiel::MannschaftsspielAnlegen()
+{
+    slotAnlegen(w, TWettkArt::Mannschaftsspiel, QStringLiteral("T1"));
+    w.Saetze = 1;
+    w.SpielerJeMannschaft = 4;
     w.Spielkennung = 0x11;
     for (int i = 1; i <= 20; ++i) {
         w.Spielerliste[i] = i;
@@ -89,33 +115,22 @@ TWettkDef &TLiveSpiel::BisZurSuddenVictory(int svWuerfe)
 
 TWettkDef &TLiveSpiel::EinzelwettbewerbAnlegen()
 {
-    WettkBelegt[1] = 1;
-    AktWettkNr = 1;
-    w.Art = TWettkArt::Einzelwettbewerb;
-    w.Kurzname = QStringLiteral("E1");
+    slotAnlegen(w, TWettkArt::Einzelwettbewerb, QStringLiteral("E1"));
     w.Wertungsart = TWertungsart::DirekterVergleich;
     w.Satzpunkte = 1;
     w.Zusatzflag3 = 1;
     w.Zusatzwert3 = 2;
     w.AutomBahnw = 1;
     w.TimeoutBahnw = 0;
-    w.ErsteBahnPlan = 1;
-    w.LetzteBahnPlan = 2;
-    w.SaetzeProWechsel = 1;
-    w.Wurf1 = 2;
-    w.Wurf2 = 1;
-    w.Wurfzeit = 5;
-    w.StarterVon = 1;
-    w.StarterAnzahl = 3;
-    for (int i = 1; i <= 3; ++i) {
-        w.Spielerliste[i] = i;
-        TSpielerDef &s = w.Spieler[i];
-        s.Nummer = i;
-        s.Startbereit = 1;
-        s.Startfolge[1] = static_cast<quint8>(i == 2 ? 2 : 1);
-        s.Spielername.setText(QStringLiteral("Starter %1").arg(i));
-        s.AktErgebnis = 1;
-    }
+    starterAnlegen(w, 3, [](int i, int runde) { return runde == 1 ? (i == 2 ? 2 : 1) : 0; });
+    return w;
+}
+
+TWettkDef &TLiveSpiel::TrainingAnlegen()
+{
+    slotAnlegen(w, TWettkArt::Training, QStringLiteral("TR1"));
+    w.AutomBahnw = 0;
+    starterAnlegen(w, 2, [](int i, int runde) { return runde == 1 ? i : 3 - i; });
     return w;
 }
 
@@ -185,21 +200,4 @@ void TLiveSpiel::Verwerfen()
 {
     abholen();
     m_neu.clear();
-}
-
-bool Enthalten(const std::vector<std::vector<int>> &rahmen, const std::vector<int> &r)
-{
-    return std::find(rahmen.begin(), rahmen.end(), r) != rahmen.end();
-}
-
-bool FolgeEnthalten(const std::vector<std::vector<int>> &rahmen, const std::vector<std::vector<int>> &folge)
-{
-    auto it = rahmen.begin();
-    for (const auto &f : folge) {
-        it = std::find(it, rahmen.end(), f);
-        if (it == rahmen.end())
-            return false;
-        ++it;
-    }
-    return true;
 }

@@ -21,6 +21,9 @@ public:
     // Duels on lanes 1-2 with three ready starters (1 and 3 on lane 1, 2 on lane 2), 2 + 1
     // throws, automatic round change, Sudden Victory per set with two throws.
     TWettkDef &EinzelwettbewerbAnlegen();
+    // A training on lanes 1-2 with two ready starters (1 on lanes 1 then 2, 2 on lanes 2 then
+    // 1), 2 + 1 throws, no practice, no automatic round change.
+    TWettkDef &TrainingAnlegen();
     // Ticks receive, throw hand-over, start sequence and transmit `runden` times.
     void Takt(int runden = 20);
     // A throw of `kegel` (pin mask) on the lane, handed to the engine.
@@ -50,7 +53,3 @@ private:
     std::vector<TBahnNachricht> m_neu;
     void abholen();
 };
-
-// True when `folge` occurs in `rahmen` in this order (other frames may lie between).
-bool FolgeEnthalten(const std::vector<std::vector<int>> &rahmen, const std::vector<std::vector<int>> &folge);
-bool Enthalten(const std::vector<std::vector<int>> &rahmen, const std::vector<int> &r);

@@ -18,7 +18,6 @@ namespace {
 const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
-        {"TrainingBahn", "[T2]"},
         {"SpielerdatenFenster", "[K2]"},
         {"SpielerdatenFormular", "[K2]"},
         {"SpielerSpeichern", "[K2]"},

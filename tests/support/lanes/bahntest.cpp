@@ -8,6 +8,8 @@
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/timermodul.h"
 
+#include <algorithm>
+
 bool TFakeWettkaempfe::Spiel(int slot, TBahnSpielDaten &d) const
 {
     if (slot < 1 || slot > 6 || !Offen[slot])
@@ -181,4 +183,21 @@ std::vector<int> Bytes(const TBahnNachricht &r)
     for (int i = 0; i < r.Laenge && i < 8; ++i)
         v.push_back(r.Daten[static_cast<std::size_t>(i)]);
     return v;
+}
+
+bool Enthalten(const std::vector<std::vector<int>> &rahmen, const std::vector<int> &r)
+{
+    return std::find(rahmen.begin(), rahmen.end(), r) != rahmen.end();
+}
+
+bool FolgeEnthalten(const std::vector<std::vector<int>> &rahmen, const std::vector<std::vector<int>> &folge)
+{
+    auto it = rahmen.begin();
+    for (const auto &f : folge) {
+        it = std::find(it, rahmen.end(), f);
+        if (it == rahmen.end())
+            return false;
+        ++it;
+    }
+    return true;
 }

@@ -104,3 +104,7 @@ private:
 
 // Data bytes of a frame as a list, for comparisons.
 std::vector<int> Bytes(const TBahnNachricht &r);
+
+// True when `folge` occurs in `rahmen` in this order (other frames may lie between).
+bool FolgeEnthalten(const std::vector<std::vector<int>> &rahmen, const std::vector<std::vector<int>> &folge);
+bool Enthalten(const std::vector<std::vector<int>> &rahmen, const std::vector<int> &r);

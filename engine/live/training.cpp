@@ -1,0 +1,59 @@
+#include "engine/live/training.h"
+
+#include "engine/live/einzelwettbewerb.h"
+#include "engine/live/lanehilfe.h"
+#include "engine/live/mannschaftsspiel.h"
+#include "engine/scoring/rang.h"
+#include "foundation/bahnzustand.h"
+#include "lanes/bus/bahnbus.h"
+
+using namespace Live;
+
+void TrainingStarten(int slot) { EinzelwettbewerbStarten(slot); }
+void TrainingBeginn(int slot) { EinzelwettbewerbBeginn(slot); }
+void TrainingStoppen(int slot) { MannschaftsspielStoppen(slot); }
+void TrainingFortsetzen(int slot) { EinzelwettbewerbFortsetzen(slot); }
+void TrainingDurchgangWechseln(int slot) { EinzelDurchgangWechseln(slot); }
+
+void TrainingBahnBereit(int bahn) { EinzelBahnBereit(bahn); }
+void TrainingSatzbeginnBahn(int bahn) { EinzelSatzbeginnBahn(bahn); }
+void TrainingSatzFortsetzenBahn(int bahn, bool probe) { BahnSatzFortsetzenArt(bahn, probe); }
+void TrainingSatzendeBahn(int bahn) { EinzelSatzendeBahn(bahn); }
+
+void TrainingKegelbildSenden(int bahn)
+{
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf)
+        return;
+    TSpielerDef *s = ListenSpielerSicher(lauf->w, lauf->b.Spieler);
+    if (!s || s->AktSatzNr < 1 || s->AktSatzNr > 4)
+        return;
+    const int n = lauf->b.Wurfnummer + 1;
+    if (n < 1 || n > 50)
+        return;
+    const TTrainingVorwDef &p = s->Training.Programme[s->AktSatzNr].Programm;
+    const int bild = p.Kegelbild[n] & 0x01FF;
+    if (bild == 0)
+        return;
+    int befehl = 0;
+    switch (p.Wurfart[n]) {
+    case 0: befehl = 81; break;
+    case 1: befehl = 82; break;
+    case 2: {
+        const TSatzDef *satz = s->AktiverSatz();
+        if (satz && n - 1 >= 1 && (satz->Wuerfe.Wurfstatus[n - 1] & 0x0004))
+            befehl = 82;
+        break;
+    }
+    default: break;
+    }
+    if (befehl == 0)
+        return;
+    BahnNachrichtSenden2(bahn, 13, static_cast<std::uint8_t>(befehl));
+    BahnNachrichtSenden4(bahn, 13, 176, static_cast<std::uint8_t>(bild & 0xFF), static_cast<std::uint8_t>(bild >> 8));
+}
+
+void TrainingBahnAnsichtenAktualisieren(int bahn, int art)
+{
+    EinzelBahnAnsichtenAktualisieren(bahn, art == AnsichtWurf ? AnsichtWurf : AnsichtSatzende);
+}
