@@ -14,4 +14,10 @@ QString JsText(const QString &wert);
 // "UpdateSpiel.js" of a team game: always 10 players per side.
 QByteArray UpdateSpiel(const TWettkDef &w);
 
+// An individual competition: "UpdateStarter.js" (one block per lane of the slot), and for the
+// whole competition "WriteDocument.js" and "UpdateTabelle.js" (one block per finished player).
+QByteArray UpdateStarter(const TWettkDef &w);
+QByteArray UpdateTabelle(const TWettkDef &w);
+QByteArray WriteDocument(const TWettkDef &w);
+
 } // namespace Livedateien

@@ -32,34 +32,59 @@ void TWebUpload::melden(const QString &text) const
         Status(text);
 }
 
-bool TWebUpload::SpielJavaScriptSenden(const TWettkDef &w, bool slotKonto)
+bool TWebUpload::dateienSenden(const TWettkDef &w, bool slotKonto, const QList<QPair<QString, QByteArray>> &dateien)
 {
     TWebAuftrag &a = WebAuftrag();
     if (slotKonto)
         kontoVomSlot(a, w);
-    const QString name = QStringLiteral("UpdateSpiel.js");
-    QFile datei(QDir(tempOrdner()).filePath(name));
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(Livedateien::UpdateSpiel(w)) < 0
-        || !datei.flush())
-        throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei.fileName())};
-    datei.close();
+    QList<TFtpKlient::TDatei> liste;
+    for (const auto &[name, inhalt] : dateien) {
+        QFile datei(QDir(tempOrdner()).filePath(name));
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(inhalt) < 0 || !datei.flush())
+            throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei.fileName())};
+        liste << TFtpKlient::TDatei{datei.fileName(), name};
+    }
     Ftp.Einstellen(FtpEinstellungen);
     Ftp.Status = Status;
-    if (!FtpHochladen(Ftp, a, {{datei.fileName(), name}}))
+    return FtpHochladen(Ftp, a, liste);
+}
+
+bool TWebUpload::SpielJavaScriptSenden(const TWettkDef &w, bool slotKonto)
+{
+    if (!dateienSenden(w, slotKonto, {{QStringLiteral("UpdateSpiel.js"), Livedateien::UpdateSpiel(w)}}))
         return false;
     melden(QStringLiteral("Spiel korrekt übertragen !"));
     return true;
 }
 
+bool TWebUpload::WettkJavaScriptSenden(const TWettkDef &w, bool voll, bool slotKonto)
+{
+    QList<QPair<QString, QByteArray>> dateien{{QStringLiteral("UpdateStarter.js"), Livedateien::UpdateStarter(w)}};
+    if (voll)
+        dateien << qMakePair(QStringLiteral("WriteDocument.js"), Livedateien::WriteDocument(w))
+                << qMakePair(QStringLiteral("UpdateTabelle.js"), Livedateien::UpdateTabelle(w));
+    if (!dateienSenden(w, slotKonto, dateien))
+        return false;
+    melden(QStringLiteral("Wettkampf korrekt übertragen !"));
+    return true;
+}
+
 bool TWebUpload::WebSenden(int slot, bool voll)
 {
-    (void)voll;   // the script file is always the whole game
     const TWettkDef *w = Live::Slot(slot);
     if (!w)
         return false;
     try {
-        if (::WebUpdateArt == 1 && w->Art == TWettkArt::Mannschaftsspiel)
+        if (w->Art == TWettkArt::Einzelwettbewerb)
+            return ::WebUpdateArt == 1 && WettkJavaScriptSenden(*w, voll, true);
+        if (w->Art != TWettkArt::Mannschaftsspiel)
+            return false;
+        if (::WebUpdateArt == 1)
             return SpielJavaScriptSenden(*w, true);
+        if (::WebUpdateArt == 2) {
+            Post.Status = Status;
+            return Post.SpielMySQLSenden(*w, voll);
+        }
     } catch (const TWebFehler &f) {
         HinweisZeigen(f.Text);
     }

@@ -56,3 +56,43 @@ TEST(Livedateien, UpdateSpielCarriesTenPlayersPerSideWithEscapedValues)
     EXPECT_EQ(zeilen.count(QStringLiteral("}")), 2);
     EXPECT_TRUE(zeilen.contains(QStringLiteral("function UpdatePunktespiel() {")));
 }
+
+// A competition on two lanes: one starter block per lane; the table and its cells list the
+// finished players by entry number.
+TEST(Livedateien, CompetitionFilesPerLaneAndFinishedPlayer)
+{
+    TWettkDef w;
+    w.Art = TWettkArt::Einzelwettbewerb;
+    w.ErsteBahn = 3;
+    w.LetzteBahn = 4;
+    w.StarterAnzahl = 3;
+    w.Bezeichnung = QStringLiteral("Pokal");
+    for (int n = 1; n <= 3; ++n) {
+        w.Spielerliste[n] = n;
+        w.Spieler[n].Vorname = QStringLiteral("V%1").arg(n);
+        w.Spieler[n].Name = QStringLiteral("N%1").arg(n);
+        w.Spieler[n].Bahn = static_cast<quint8>(n + 2);
+    }
+    w.Spieler[1].Fertig = 1;
+    w.Spieler[3].Fertig = 1;
+    w.Spieler[3].Platz = 2;
+
+    const QStringList starter = QString::fromUtf8(Livedateien::UpdateStarter(w)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(starter.filter(QStringLiteral("this.StarterName")).size(), 2);
+    EXPECT_TRUE(starter.contains(QStringLiteral("this.StarterName2.innerText = \"V2 N2\";")));
+    EXPECT_TRUE(starter.contains(QStringLiteral("this.StarterBahn2.innerText = \"4\";")));
+
+    const QStringList tabelle = QString::fromUtf8(Livedateien::UpdateTabelle(w)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(tabelle.at(2), QStringLiteral("this.Wettkname.innerText = \"Pokal\";"));
+    EXPECT_TRUE(tabelle.contains(QStringLiteral("this.Rang3.innerText = \"2\";")));
+    EXPECT_TRUE(tabelle.filter(QStringLiteral("Name2")).isEmpty());
+
+    const QStringList dok = QString::fromUtf8(Livedateien::WriteDocument(w)).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(dok.filter(QStringLiteral("document.write(")).size(), 2 * 8 + 2 * 8);
+    EXPECT_EQ(dok.at(2), QStringLiteral(
+        "document.write(\"<TD Style='padding: 1px; width: 200; background-color: rgb(65,75,114);'><P Style='text-align: "
+        "left; margin-top: 0px; margin-bottom: 0px; overflow: hidden; max-height: 16px; display: block;'><SPAN "
+        "ID='StarterName1' Style='color: rgb(255,255,255);'></SPAN></P></TD>\");"));
+    EXPECT_TRUE(dok.filter(QStringLiteral("ID='Rang3' STYLE=")).size() == 1);
+    EXPECT_TRUE(dok.filter(QStringLiteral("ID='StarterBahn2' Style=")).first().contains(QStringLiteral("text-align: right")));
+}

@@ -108,3 +108,20 @@ TEST_F(WebUploadPort, FalseWhenNothingWentOut)
         EXPECT_TRUE(hochgeladen().isEmpty()) << f.name;
     }
 }
+
+// A competition: the whole upload stores the three script files, an update the starters only.
+TEST_F(WebUploadPort, CompetitionStoresItsScriptFiles)
+{
+    TWettkDef &w = WettkDaten(1);
+    w.Art = TWettkArt::Einzelwettbewerb;
+    w.ErsteBahn = 1;
+    w.LetzteBahn = 2;
+    const QString ordner = server.Wurzel() + QStringLiteral("/web/live/");
+    ASSERT_TRUE(WebUpload().WebSenden(1, false));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("UpdateStarter.js")));
+    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("UpdateTabelle.js")));
+    ASSERT_TRUE(WebUpload().WebSenden(1, true));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("WriteDocument.js")));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("UpdateTabelle.js")));
+    EXPECT_EQ(status.last(), QStringLiteral("Wettkampf korrekt übertragen !"));
+}
