@@ -134,34 +134,73 @@ void TFtpKlient::FtpTrennen()
     FtpBeschaeftigt = false;
 }
 
-void TFtpKlient::Speichern(const QString &ordner, const QList<TDatei> &dateien)
+QString TFtpKlient::ausfuehren(const QByteArray &url)
+{
+    CURL *c = handle(m_curl);
+    char puffer[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    const CURLcode rc = curl_easy_perform(c);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    return rc == CURLE_OK ? QString() : fehlertext(rc, puffer);
+}
+
+QString TFtpKlient::ordnerUrl(const QString &ordner) const
 {
     if (!m_curl)
         throw TWebFehler{QStringLiteral("FTP-Fehler: keine Verbindung")};
-    CURL *c = handle(m_curl);
     QString pfad = m_basis;
     for (const QString &teil : Pfadteile(ordner))
         pfad += QString::fromLatin1(QUrl::toPercentEncoding(teil)) + QLatin1Char('/');
+    return pfad;
+}
+
+QByteArray TFtpKlient::lesen(const QString &url, bool nurNamen)
+{
+    CURL *c = handle(m_curl);
+    QByteArray inhalt;
+    curl_easy_setopt(c, CURLOPT_DIRLISTONLY, nurNamen ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t g, size_t n, void *ziel) {
+        static_cast<QByteArray *>(ziel)->append(p, static_cast<qsizetype>(g * n));
+        return g * n;
+    });
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &inhalt);
+    const QString fehler = ausfuehren(url.toUtf8());
+    curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
+    if (!fehler.isEmpty())
+        throw TWebFehler{fehler};
+    return inhalt;
+}
+
+TFtpListe TFtpKlient::Auflisten(const QString &ordner)
+{
+    const QString url = ordnerUrl(ordner);
+    const auto zeilen = [](const QByteArray &b) {
+        return QString::fromUtf8(b).split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts);
+    };
+    return {zeilen(lesen(url, false)), zeilen(lesen(url, true))};
+}
+
+void TFtpKlient::Speichern(const QString &ordner, const QList<TDatei> &dateien)
+{
+    const QString pfad = ordnerUrl(ordner);
+    CURL *c = handle(m_curl);
     for (const TDatei &d : dateien) {
         QFile datei(d.Lokal);
         if (!datei.open(QIODevice::ReadOnly))
             throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(d.Lokal)};
         melden(QStringLiteral("Bitte warten !"));
-        const QByteArray url = (pfad + QString::fromLatin1(QUrl::toPercentEncoding(d.Name))).toUtf8();
-        char puffer[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
-        curl_easy_setopt(c, CURLOPT_URL, url.constData());
         curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
         curl_easy_setopt(c, CURLOPT_READFUNCTION, dateiLesen);
         curl_easy_setopt(c, CURLOPT_READDATA, &datei);
         curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(datei.size()));
-        const CURLcode rc = curl_easy_perform(c);
-        curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+        const QString fehler = ausfuehren((pfad + QString::fromLatin1(QUrl::toPercentEncoding(d.Name))).toUtf8());
         curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
         curl_easy_setopt(c, CURLOPT_READDATA, nullptr);
-        if (rc != CURLE_OK)
-            throw TWebFehler{fehlertext(rc, puffer)};
+        if (!fehler.isEmpty())
+            throw TWebFehler{fehler};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // FTP client of the web uploads over libcurl: one login, a change of folder per path part,
 // binary STOR of each file, explicit TLS when the server offers it.
+#include "comms/web/ftpliste.h"
 #include "comms/web/webauftrag.h"
 #include "foundation/records_programm.h"
 
@@ -36,6 +37,9 @@ public:
     // Stores the files in the remote folder below the login folder; throws TWebFehler.
     void Speichern(const QString &ordner, const QList<TDatei> &dateien);
 
+    // LIST and NLST of a folder below the login folder; throws TWebFehler.
+    TFtpListe Auflisten(const QString &ordner);
+
     // The folder's parts without the empty ones.
     static QStringList Pfadteile(const QString &ordner);
 
@@ -45,6 +49,10 @@ private:
     TFtpDef m_def;
     void melden(const QString &text) const;
     void grundeinstellungen();
+    QString ordnerUrl(const QString &ordner) const;
+    // One request on the open connection: the error text, empty on success.
+    QString ausfuehren(const QByteArray &url);
+    QByteArray lesen(const QString &url, bool nurNamen);
 };
 
 // The upload of a job's files into its remote folder with connection and disconnection;

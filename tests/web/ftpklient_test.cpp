@@ -115,3 +115,34 @@ TEST(FtpKlientEinstellungen, ZeroTimeoutMeansThirtySeconds)
     k.Einstellen(d);
     EXPECT_EQ(k.TimeoutMs(), 2500);
 }
+
+TEST(FtpListe, EntriesFromDetailedLines)
+{
+    TFtpListe l;
+    l.Zeilen = {"drwxr-xr-x   2 u g 4096 Jan 01 10:00 .", "drwxr-xr-x   2 u g 4096 Jan 01 10:00 ..",
+                "drwxr-xr-x   2 u g 4096 Jan 01 10:00 my site", "12-01-20  10:00AM       <DIR>          alt",
+                "-rw-r--r--   1 u g    5 Jan 01 10:00 a b.txt"};
+    EXPECT_EQ(l.Ordner(), (QStringList{"site", "alt"}));
+    EXPECT_FALSE(TFtpListe::IstOrdner(l.Zeilen.last()));
+    EXPECT_EQ(TFtpListe::Name(l.Zeilen.last()), QStringLiteral("b.txt"));
+}
+
+TEST_F(FtpKlient, ListsFoldersBelowTheLoginFolder)
+{
+    ASSERT_TRUE(QDir(server.Wurzel()).mkpath(QStringLiteral("web/live")));
+    ASSERT_TRUE(QDir(server.Wurzel()).mkpath(QStringLiteral("my site")));
+    schreiben(lokal, QStringLiteral("a.txt"), "x");
+    QFile::copy(lokal.filePath(QStringLiteral("a.txt")), server.Wurzel() + QStringLiteral("/web/a.txt"));
+    ASSERT_TRUE(klient.FtpVerbinden(auftrag));
+    QStringList wurzel = klient.Auflisten(QString()).Ordner();
+    wurzel.sort();   // in the server's order
+    EXPECT_EQ(wurzel, (QStringList{"site", "web"}));
+    const TFtpListe web = klient.Auflisten(QStringLiteral("/web"));
+    EXPECT_EQ(web.Ordner(), QStringList{"live"});
+    EXPECT_EQ(web.Zeilen.size(), 2);
+    EXPECT_TRUE(web.Namen.contains(QStringLiteral("a.txt")));
+    EXPECT_TRUE(web.Namen.contains(QStringLiteral("live")));
+    EXPECT_THROW(klient.Auflisten(QStringLiteral("fehlt")), TWebFehler);
+    klient.FtpTrennen();
+    EXPECT_FALSE(FtpBeschaeftigt);
+}
