@@ -54,7 +54,7 @@ TESTORDNER = {
     "displaybus": "displays", "training": "training", "club": "club", "printing": "printing", "main": "app",
     "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app", "prozess": "app",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",
-    "updater": "updater", "grossanzeige": "app",
+    "updater": "updater", "grossanzeige": "app", "web": "comms",
     # fixtures: support/*.cpp need only the foundation, support/<area>/ that area's layer
     "support": "foundation", "support/db": "data", "support/lanes": "lanes",
     "support/engine": "engine", "support/options": "app",

@@ -42,6 +42,7 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
+#include "comms/web/webupload.h"
 #include "data/anmeldung.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "lanes/bus/bahneinrichtung.h"
@@ -436,6 +437,12 @@ void PortsInstallieren()
     TEnginePorts ep = EnginePorts();
     ep.uebersetzung = &uebersetzung;
     ep.wertelisten = &wertelisten;
+    // comms: the live website's uploads report to the main window's status bar
+    WebUpload().Status = [](const QString &t) {
+        if (Main)
+            Main->StatusTextSetzen(t);
+    };
+    ep.upload = &WebUpload();
     EnginePortsSetzen(ep);
     static TSpielSicherungsleser spielLeser;
     SpielSicherungsleser.Setzen(&spielLeser);

@@ -98,8 +98,21 @@ TLiveUploads::TLiveUploads()
 
 void TLiveUploads::TimerWebUpdateGo()
 {
-    minutenTakt(TimerWebUpdate, [](const TWettkDef &w) { return w.WebUpdate; },
-                [](int s) { EnginePorts().upload->WebSenden(s, false); });
+    // The tick stays a minute: a slot with value n is served every n + 1 ticks.
+    TimerWebUpdate.stop();
+    for (int s = 1; s <= AnzahlSlots; ++s) {
+        TWettkDef *w = laufend(s);
+        if (!w || w->WebUpdate < 1)
+            continue;
+        int &zaehler = WebUpdateZaehler[s];
+        if (zaehler >= w->WebUpdate) {
+            zaehler = 0;
+            EnginePorts().upload->WebSenden(s, false);
+        } else {
+            ++zaehler;
+        }
+    }
+    TimerWebUpdate.start();
 }
 
 void TLiveUploads::TimerLivetickerGo()
@@ -135,6 +148,8 @@ void TLiveUploads::Zuruecksetzen()
     TimerWebUpdate.setInterval(MinuteMs);
     TimerLiveticker.setInterval(MinuteMs);
     TimerLigaweb.setInterval(LigawebTaktMs);
+    for (int &z : WebUpdateZaehler)
+        z = 0;
 }
 
 TLiveUploads &LiveUploads()
@@ -150,7 +165,7 @@ void UploadsBeginn(TWettkDef &w, int slot)
     TLiveUploads &u = LiveUploads();
     TUploadPort *port = EnginePorts().upload;
     const bool einzel = w.Art == TWettkArt::Einzelwettbewerb;
-    einschalten("Website Live aktivieren ?", w.WebUpdate, u.TimerWebUpdate, true,
+    einschalten("Website Live aktivieren ?", w.WebUpdate, u.TimerWebUpdate, false,
                 [&] { return port->WebSenden(slot, true); });
     // Only a competition gives the ticker its interval.
     einschalten("Liveticker aktivieren ?", w.LivetickerUpdate, u.TimerLiveticker, einzel,

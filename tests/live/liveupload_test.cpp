@@ -57,8 +57,8 @@ protected:
 };
 
 // A team game starting on the lanes: both questions answered yes, the first full uploads go
-// out, the website timer ticks every three minutes, the ticker keeps its minute and the league
-// link counts its seconds.
+// out, both timers keep their minute tick (the website counts three ticks before its next
+// upload) and the league link counts its seconds.
 TEST_F(Uploads, SpielbeginnAufDenBahnen)
 {
     s.MannschaftsspielAnlegen();
@@ -76,7 +76,7 @@ TEST_F(Uploads, SpielbeginnAufDenBahnen)
     EXPECT_EQ(fragen[1].zeile1, QStringLiteral("Liveticker aktivieren ?"));
     EXPECT_EQ(port.Aufrufe, (QStringList{QStringLiteral("Web 1 1"), QStringLiteral("Ticker 1 1")}));
     EXPECT_TRUE(u.TimerWebUpdate.isActive());
-    EXPECT_EQ(u.TimerWebUpdate.interval(), 180000);
+    EXPECT_EQ(u.TimerWebUpdate.interval(), 60000);
     EXPECT_TRUE(u.TimerLiveticker.isActive());
     EXPECT_EQ(u.TimerLiveticker.interval(), 60000);
     EXPECT_TRUE(u.TimerLigaweb.isActive());
@@ -86,8 +86,9 @@ TEST_F(Uploads, SpielbeginnAufDenBahnen)
     port.Aufrufe.clear();
     u.TimerWebUpdateGo();
     u.TimerLivetickerGo();
-    EXPECT_EQ(port.Aufrufe, (QStringList{QStringLiteral("Web 1 0"), QStringLiteral("Ticker 1 0")}));
+    EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Ticker 1 0")});
     EXPECT_TRUE(u.TimerWebUpdate.isActive());
+    EXPECT_EQ(u.TimerWebUpdate.interval(), 60000);
 
     // 30 is taken as seconds: the 31st tick uploads and the count starts again.
     port.Aufrufe.clear();
@@ -160,7 +161,8 @@ TEST_F(Uploads, TimerBedienenLaufendeSlots)
     z.WebUpdate = -1;
     WettkBelegt[3] = 1;
     WettkDaten(3).WebUpdate = 4;   // not running
-    u.TimerWebUpdateGo();
+    for (int i = 0; i < 3; ++i)
+        u.TimerWebUpdateGo();
     EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Web 1 0")});
     port.Aufrufe.clear();
     for (int i = 0; i < 120; ++i)
@@ -168,6 +170,43 @@ TEST_F(Uploads, TimerBedienenLaufendeSlots)
     EXPECT_TRUE(port.Aufrufe.isEmpty());
     u.TimerLigawebGo();
     EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Liga 1")});
+}
+
+// A slot with value n is served on every (n + 1)-th minute tick; -1 never by the timer; a
+// slot whose game does not run keeps its count.
+TEST_F(Uploads, WebsiteTimerZaehltJeSlot)
+{
+    u.Zuruecksetzen();
+    s.MannschaftsspielAnlegen();
+    w.SpielLaeuft = 1;
+    w.WebUpdate = 5;
+    TWettkDef &z = zweiterSlot();
+    z.WebUpdate = -1;
+    WettkBelegt[3] = 1;
+    TWettkDef &dritter = WettkDaten(3);
+    dritter.Art = TWettkArt::Mannschaftsspiel;
+    dritter.WebUpdate = 2;
+    dritter.SpielLaeuft = 1;
+    QList<int> bedient;
+    for (int tick = 1; tick <= 18; ++tick) {
+        if (tick == 3)
+            dritter.SpielLaeuft = 0;   // its count stays at 2
+        port.Aufrufe.clear();
+        u.TimerWebUpdateGo();
+        if (port.Aufrufe.contains(QStringLiteral("Web 1 0")))
+            bedient << tick;
+        EXPECT_FALSE(port.Aufrufe.contains(QStringLiteral("Web 2 0")));
+        EXPECT_FALSE(port.Aufrufe.contains(QStringLiteral("Web 3 0")));
+        EXPECT_EQ(u.TimerWebUpdate.interval(), 60000);
+    }
+    EXPECT_EQ(bedient, (QList<int>{6, 12, 18}));
+    EXPECT_EQ(u.WebUpdateZaehler[3], 2);
+    dritter.SpielLaeuft = 1;
+    port.Aufrufe.clear();
+    u.TimerWebUpdateGo();
+    EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Web 3 0")});
+    dritter.SpielLaeuft = 0;
+    u.Zuruecksetzen();
 }
 
 // Set ends: -1 uploads after every set, another negative value once the player has finished;

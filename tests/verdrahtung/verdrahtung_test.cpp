@@ -28,7 +28,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"LigawebImport", "[C4]"},
         {"InfoStatus", "[N4]"},
         {"BahndruckerLaufzeit", "(kein Auftrag)"},
-        {"Engine.Upload", "[N2]"},
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
         {"Bahnschaltung", "[K4]"},

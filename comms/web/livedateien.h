@@ -1,0 +1,23 @@
+#pragma once
+// The script files of the live website: a slot's state as JavaScript that the site's pages
+// include. Lines end with CR LF; values are written as the contents of JavaScript strings.
+#include <QByteArray>
+#include <QString>
+
+struct TWettkDef;
+
+namespace Livedateien {
+
+// A value as the contents of a double-quoted JavaScript string.
+QString JsText(const QString &wert);
+
+// "UpdateSpiel.js" of a team game: always 10 players per side.
+QByteArray UpdateSpiel(const TWettkDef &w);
+
+// An individual competition: "UpdateStarter.js" (one block per lane of the slot), and for the
+// whole competition "WriteDocument.js" and "UpdateTabelle.js" (one block per finished player).
+QByteArray UpdateStarter(const TWettkDef &w);
+QByteArray UpdateTabelle(const TWettkDef &w);
+QByteArray WriteDocument(const TWettkDef &w);
+
+} // namespace Livedateien

@@ -1,0 +1,216 @@
+#include "comms/web/sitepost.h"
+
+#include "comms/web/slotzugriff.h"
+#include "comms/web/webauftrag.h"
+#include "foundation/delphitime.h"
+#include "foundation/spieltexte.h"
+#include "foundation/state.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+namespace Sitepost {
+
+namespace {
+
+QString zeit(double t) { return QLocale::system().toString(delphitime::toTime(t), QLocale::LongFormat); }
+
+using Slotzugriff::Mannschaft;
+using Slotzugriff::Spieler;
+
+// The nine result fields of a team: HeimWurf … HeimTotalMaP.
+void teamErgebnis(TFormfelder &f, const QString &stamm, const TMannschaftDef &m)
+{
+    f << qMakePair(stamm + QStringLiteral("Wurf"), m.WurfText.text())
+      << qMakePair(stamm + QStringLiteral("Volle"), m.VolleText.text())
+      << qMakePair(stamm + QStringLiteral("Abr"), m.AbrText.text())
+      << qMakePair(stamm + QStringLiteral("Fehler"), m.FehlerText.text())
+      << qMakePair(stamm + QStringLiteral("Total"), m.TotalText.text())
+      << qMakePair(stamm + QStringLiteral("SaP"), PunkteText(m.SaP))
+      << qMakePair(stamm + QStringLiteral("PunkteMaP"), PunkteText(m.MaP))
+      << qMakePair(stamm + QStringLiteral("ErgMaP"), PunkteText(m.ErgebnisMaP))
+      << qMakePair(stamm + QStringLiteral("TotalMaP"), PunkteText(m.TotalMaP));
+}
+
+// Place, lane, results, points and sets of player entry n.
+void spielerStand(TFormfelder &f, int n, const TSpielerDef &p)
+{
+    const QString s = QStringLiteral("Spieler%1").arg(n);
+    const TErgebnisDef &e = p.AktiverBlock();
+    f << qMakePair(s + QStringLiteral("Platz"), QString::number(p.Platz))
+      << qMakePair(s + QStringLiteral("Spielbahn"), QString::number(p.Bahn))
+      << qMakePair(s + QStringLiteral("Wurf"), e.WurfText.text())
+      << qMakePair(s + QStringLiteral("Volle"), e.VolleText.text())
+      << qMakePair(s + QStringLiteral("Abr"), e.AbrText.text())
+      << qMakePair(s + QStringLiteral("Fehler"), e.FehlerText.text())
+      << qMakePair(s + QStringLiteral("Gesamt"), e.TotalText.text())
+      << qMakePair(s + QStringLiteral("SaP"), PunkteText(e.SaP))
+      << qMakePair(s + QStringLiteral("MaP"), PunkteText(e.MaP))
+      << qMakePair(s + QStringLiteral("Satz"), QString::number(p.AktSatzNr));
+    for (int k = 1; k <= 4; ++k)
+        f << qMakePair(s + QStringLiteral("Satz%1").arg(k), e.Satz[k].TotalText.text());
+}
+
+} // namespace
+
+QString BasisAdresse(const QString &adresse)
+{
+    QString a = adresse;
+    // an address of a secure site keeps its own scheme
+    if (!a.contains(QStringLiteral("http://")) && !a.startsWith(QStringLiteral("https://")))
+        a.prepend(QStringLiteral("http://"));
+    if (!a.endsWith(QLatin1Char('/')))
+        a += QLatin1Char('/');
+    return a;
+}
+
+QString PhpText(const QString &wert)
+{
+    QString t;
+    for (const QChar c : wert) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$'))
+            t += QLatin1Char('\\');
+        t += c;
+    }
+    return t;
+}
+
+QByteArray Spielname(const TWettkDef &w)
+{
+    return QStringLiteral("<?php\r\n$Kurzname=\"%1\";\r\n$spielart=\"%2\";\r\n?>")
+        .arg(PhpText(w.Kurzname), PhpText(w.Spielart.text()))
+        .toUtf8();
+}
+
+TFormfelder SpielVoll(const TWettkDef &w)
+{
+    TFormfelder f;
+    f << qMakePair(QStringLiteral("Kurzname"), w.Kurzname)
+      << qMakePair(QStringLiteral("Timeout"), w.WebUpdate >= 1 ? QString::number(w.WebUpdate) : QStringLiteral("5"))
+      // the installation's place and lane names are not kept by the program yet
+      << qMakePair(QStringLiteral("Ort"), QString()) << qMakePair(QStringLiteral("Bahnanlage"), QString())
+      << qMakePair(QStringLiteral("Club"), w.Club) << qMakePair(QStringLiteral("Klasse"), w.Klasse)
+      << qMakePair(QStringLiteral("Gruppe"), w.Gruppe)
+      << qMakePair(QStringLiteral("Datum"), DatumSortierbar(delphitime::toDate(w.Datum)))
+      << qMakePair(QStringLiteral("Spielart"),
+                   w.Spielart.text() + (w.Satzpunkte ? QStringLiteral(" Punktespiel") : QStringLiteral(" Ergebnisspiel")))
+      << qMakePair(QStringLiteral("Spielnr"), w.Spielnummer)
+      << qMakePair(QStringLiteral("Spielbeginn"), zeit(w.Spielbeginn))
+      << qMakePair(QStringLiteral("Spielende"), zeit(w.Spielende))
+      << qMakePair(QStringLiteral("Spieler"), QString::number(w.SpielerJeMannschaft));
+    f << qMakePair(QStringLiteral("Heim"), Mannschaft(w, 1).Name);
+    teamErgebnis(f, QStringLiteral("Heim"), Mannschaft(w, 1));
+    f << qMakePair(QStringLiteral("Gast"), Mannschaft(w, 2).Name);
+    teamErgebnis(f, QStringLiteral("Gast"), Mannschaft(w, 2));
+    for (int n = 1; n <= 20; ++n) {
+        const TSpielerDef &p = Spieler(w, n);
+        const QString s = QStringLiteral("Spieler%1").arg(n);
+        f << qMakePair(s + QStringLiteral("Name"), p.Name) << qMakePair(s + QStringLiteral("Vorname"), p.Vorname)
+          << qMakePair(s + QStringLiteral("Passnr"), p.Passnr) << qMakePair(s + QStringLiteral("Gebdatum"), p.Gebdatum);
+        for (const char *leer : {"Nation", "Verband", "Verein", "Mannschaft", "Gruppe"})
+            f << qMakePair(s + QString::fromLatin1(leer), QStringLiteral(" "));
+        spielerStand(f, n, p);
+    }
+    return f;
+}
+
+TFormfelder SpielUpdate(const TWettkDef &w)
+{
+    TFormfelder f;
+    f << qMakePair(QStringLiteral("Kurzname"), w.Kurzname);
+    teamErgebnis(f, QStringLiteral("Heim"), Mannschaft(w, 1));
+    teamErgebnis(f, QStringLiteral("Gast"), Mannschaft(w, 2));
+    for (int n = 1; n <= 20; ++n)
+        spielerStand(f, n, Spieler(w, n));
+    return f;
+}
+
+} // namespace Sitepost
+
+void TSitePost::melden(const QString &text) const
+{
+    if (Status)
+        Status(text);
+}
+
+QByteArray TSitePost::posten(const QString &adresse, const TFormfelder &felder, const QString &dateifeld,
+                             const QString &dateipfad)
+{
+    QHttpMultiPart form(QHttpMultiPart::FormDataType);
+    for (const auto &[name, wert] : felder) {
+        QHttpPart teil;
+        teil.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+        teil.setBody(wert.toUtf8());
+        form.append(teil);
+    }
+    if (!dateifeld.isEmpty()) {
+        QFile datei(dateipfad);
+        if (!datei.open(QIODevice::ReadOnly))
+            throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(dateipfad)};
+        QHttpPart teil;
+        teil.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("text/plain"));
+        teil.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(dateifeld, QFileInfo(dateipfad).fileName()));
+        teil.setBody(datei.readAll());
+        form.append(teil);
+    }
+    QNetworkRequest anfrage{QUrl(adresse)};
+    anfrage.setTransferTimeout(TimeoutMs);
+    anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    anfrage.setRawHeader("Accept-Charset", "UTF-8");
+    if (!m_netz)
+        m_netz = new QNetworkAccessManager(QCoreApplication::instance());
+    QNetworkReply *antwort = m_netz->post(anfrage, &form);
+    QEventLoop schleife;
+    QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
+    if (!antwort->isFinished())
+        schleife.exec();
+    const QByteArray inhalt = antwort->readAll();
+    const QNetworkReply::NetworkError fehler = antwort->error();
+    const QString text = antwort->errorString();
+    delete antwort;
+    if (fehler != QNetworkReply::NoError)
+        throw TWebFehler{QStringLiteral("Übertragungsfehler: %1").arg(text)};
+    return inhalt;
+}
+
+bool TSitePost::SpielnameSenden(const TWettkDef &w, const QString &adresse)
+{
+    const QString ordner = InternetOrdner.isEmpty() ? QDir(Programmordner).filePath(QStringLiteral("Internet")) : InternetOrdner;
+    QDir().mkpath(ordner);
+    QFile datei(QDir(ordner).filePath(QStringLiteral("spielname.inc")));
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(Sitepost::Spielname(w)) < 0 || !datei.flush())
+        throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei.fileName())};
+    datei.close();
+    const QByteArray antwort =
+        posten(adresse, {qMakePair(QStringLiteral("MAX_FILE_SIZE"), QStringLiteral("10000"))}, QStringLiteral("Datei"),
+               datei.fileName());
+    return antwort.contains("Upload Ok");
+}
+
+bool TSitePost::SpielMySQLSenden(const TWettkDef &w, bool voll)
+{
+    melden(QString());
+    if (w.Kurzname.isEmpty() || w.WebUpdateAdresse.isEmpty())
+        return false;
+    const QString basis = Sitepost::BasisAdresse(w.WebUpdateAdresse);
+    WebAuftrag().Adresse = basis;
+    if (!voll) {
+        posten(basis + QStringLiteral("spielupdate.php"), Sitepost::SpielUpdate(w));
+        return true;
+    }
+    if (!SpielnameSenden(w, basis + QStringLiteral("spielname.php"))) {
+        melden(QStringLiteral("Übertragung gescheitert"));
+        return false;
+    }
+    const QByteArray antwort = posten(basis + QStringLiteral("spielupdatealles.php"), Sitepost::SpielVoll(w));
+    melden(QString::fromUtf8(antwort));
+    return true;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The live website's database mode: a team game's state posted as multipart forms to the
+// site's scripts below the slot's web address, after the game name file for a full post.
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QNetworkAccessManager;
+struct TWettkDef;
+
+using TFormfelder = QList<QPair<QString, QString>>;
+
+namespace Sitepost {
+
+// "http://" in front unless the address holds it (or begins with "https://"), "/" at the end unless it has one.
+QString BasisAdresse(const QString &adresse);
+// The contents of a double-quoted string of the site's script language.
+QString PhpText(const QString &wert);
+// "spielname.inc": UTF-8, CR LF between lines.
+QByteArray Spielname(const TWettkDef &w);
+// The fields of a team game's full post ("spielupdatealles.php") and update ("spielupdate.php").
+TFormfelder SpielVoll(const TWettkDef &w);
+TFormfelder SpielUpdate(const TWettkDef &w);
+
+} // namespace Sitepost
+
+class TSitePost {
+public:
+
+    int TimeoutMs = 30000;
+    // Folder of "spielname.inc": "Internet" in the program folder unless set.
+    QString InternetOrdner;
+    // Texts for the status bars.
+    std::function<void(const QString &)> Status;
+
+    // Writes "spielname.inc" and posts it; true when the reply holds "Upload Ok". Throws TWebFehler.
+    bool SpielnameSenden(const TWettkDef &w, const QString &adresse);
+    // Full or update post of a team game; false when nothing was posted. Throws TWebFehler.
+    bool SpielMySQLSenden(const TWettkDef &w, bool voll);
+
+private:
+    // Made at the first post, owned by the application.
+    QPointer<QNetworkAccessManager> m_netz;
+    QByteArray posten(const QString &adresse, const TFormfelder &felder, const QString &dateifeld = QString(),
+                      const QString &dateipfad = QString());
+    void melden(const QString &text) const;
+};

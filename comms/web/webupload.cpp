@@ -1,0 +1,98 @@
+#include "comms/web/webupload.h"
+
+#include "comms/web/livedateien.h"
+#include "data/settings/einstellungen.h"
+#include "engine/live/lanehilfe.h"
+#include "foundation/dialoghook.h"
+#include "foundation/records_wettk.h"
+#include "foundation/state.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString tempOrdner() { return TempDir.isEmpty() ? QDir::tempPath() : TempDir; }
+
+void kontoVomSlot(TWebAuftrag &a, const TWettkDef &w)
+{
+    a.FtpHost = w.FtpHost;
+    a.FtpPort = w.FtpPort;
+    a.FtpBenutzer = w.FtpBenutzer;
+    a.FtpPasswort = w.FtpPasswort;
+    a.Pfad = w.WebUpdatePfad;
+    a.Datei.clear();
+}
+
+} // namespace
+
+void TWebUpload::melden(const QString &text) const
+{
+    if (Status)
+        Status(text);
+}
+
+bool TWebUpload::dateienSenden(const TWettkDef &w, bool slotKonto, const QList<QPair<QString, QByteArray>> &dateien)
+{
+    TWebAuftrag &a = WebAuftrag();
+    if (slotKonto)
+        kontoVomSlot(a, w);
+    QList<TFtpKlient::TDatei> liste;
+    for (const auto &[name, inhalt] : dateien) {
+        QFile datei(QDir(tempOrdner()).filePath(name));
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(inhalt) < 0 || !datei.flush())
+            throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei.fileName())};
+        liste << TFtpKlient::TDatei{datei.fileName(), name};
+    }
+    Ftp.Einstellen(FtpEinstellungen);
+    Ftp.Status = Status;
+    return FtpHochladen(Ftp, a, liste);
+}
+
+bool TWebUpload::SpielJavaScriptSenden(const TWettkDef &w, bool slotKonto)
+{
+    if (!dateienSenden(w, slotKonto, {{QStringLiteral("UpdateSpiel.js"), Livedateien::UpdateSpiel(w)}}))
+        return false;
+    melden(QStringLiteral("Spiel korrekt übertragen !"));
+    return true;
+}
+
+bool TWebUpload::WettkJavaScriptSenden(const TWettkDef &w, bool voll, bool slotKonto)
+{
+    QList<QPair<QString, QByteArray>> dateien{{QStringLiteral("UpdateStarter.js"), Livedateien::UpdateStarter(w)}};
+    if (voll)
+        dateien << qMakePair(QStringLiteral("WriteDocument.js"), Livedateien::WriteDocument(w))
+                << qMakePair(QStringLiteral("UpdateTabelle.js"), Livedateien::UpdateTabelle(w));
+    if (!dateienSenden(w, slotKonto, dateien))
+        return false;
+    melden(QStringLiteral("Wettkampf korrekt übertragen !"));
+    return true;
+}
+
+bool TWebUpload::WebSenden(int slot, bool voll)
+{
+    const TWettkDef *w = Live::Slot(slot);
+    if (!w)
+        return false;
+    try {
+        if (w->Art == TWettkArt::Einzelwettbewerb)
+            return ::WebUpdateArt == 1 && WettkJavaScriptSenden(*w, voll, true);
+        if (w->Art != TWettkArt::Mannschaftsspiel)
+            return false;
+        if (::WebUpdateArt == 1)
+            return SpielJavaScriptSenden(*w, true);
+        if (::WebUpdateArt == 2) {
+            Post.Status = Status;
+            return Post.SpielMySQLSenden(*w, voll);
+        }
+    } catch (const TWebFehler &f) {
+        HinweisZeigen(f.Text);
+    }
+    return false;
+}
+
+TWebUpload &WebUpload()
+{
+    static TWebUpload u;
+    return u;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The live website's uploads of a running slot, behind the engine's upload port: the mode is
+// the program-wide update mode; the FTP account and folder are the slot's.
+#include "comms/web/ftpklient.h"
+#include "comms/web/sitepost.h"
+#include "engine/ports.h"
+
+#include <functional>
+
+struct TWettkDef;
+
+class TWebUpload : public TUploadPort {
+public:
+    TFtpKlient Ftp;
+    TSitePost Post;
+    // Texts for the main window's status bar.
+    std::function<void(const QString &)> Status;
+
+    // True only when the upload went out; an error is shown and gives false.
+    bool WebSenden(int slot, bool voll) override;
+
+    // A team game as "UpdateSpiel.js"; with `slotKonto` the job takes the slot's account and
+    // folder, else it keeps what the caller put there. False when skipped; throws TWebFehler.
+    bool SpielJavaScriptSenden(const TWettkDef &w, bool slotKonto);
+
+    // An individual competition: "UpdateStarter.js", when `voll` also "WriteDocument.js" and
+    // "UpdateTabelle.js"; the account rule as for the team game.
+    bool WettkJavaScriptSenden(const TWettkDef &w, bool voll, bool slotKonto);
+
+private:
+    bool dateienSenden(const TWettkDef &w, bool slotKonto, const QList<QPair<QString, QByteArray>> &dateien);
+    void melden(const QString &text) const;
+};
+
+TWebUpload &WebUpload();

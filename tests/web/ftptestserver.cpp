@@ -1,0 +1,46 @@
+#include "ftptestserver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+int TFtpTestServer::FreierPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+TFtpTestServer::TFtpTestServer()
+{
+    const int port = FreierPort();
+    m_prozess.setProcessChannelMode(QProcess::MergedChannels);
+    // Debian's interpreter, which has the package's module, before any other on the path
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                              : QStringLiteral("python3");
+    m_prozess.start(python,
+                    {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                     QStringLiteral("-p"), QString::number(port), QStringLiteral("-w"), QStringLiteral("-d"), m_dir.path(),
+                     QStringLiteral("-u"), Benutzer(), QStringLiteral("-P"), Kennwort()});
+    if (!m_prozess.waitForStarted(5000))
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 10000 && m_prozess.state() == QProcess::Running) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        if (probe.waitForConnected(200)) {
+            m_port = port;
+            return;
+        }
+        QThread::msleep(50);
+    }
+}
+
+TFtpTestServer::~TFtpTestServer()
+{
+    m_prozess.kill();
+    m_prozess.waitForFinished(3000);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Debian's pyftpdlib as the FTP server of a test, on 127.0.0.1 with one writable account.
+#include <QProcess>
+#include <QTemporaryDir>
+
+class TFtpTestServer {
+public:
+    TFtpTestServer();
+    ~TFtpTestServer();
+    bool Laeuft() const { return m_port != 0; }
+    int Port() const { return m_port; }
+    QString Wurzel() const { return m_dir.path(); }
+    static QString Benutzer() { return QStringLiteral("verein"); }
+    static QString Kennwort() { return QStringLiteral("geheim-1"); }
+    // A port nobody listens on.
+    static int FreierPort();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_prozess;
+    int m_port = 0;
+};

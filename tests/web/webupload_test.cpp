@@ -1,0 +1,127 @@
+// The live website's upload behind the engine's upload port, against a real FTP server.
+#include "comms/web/webupload.h"
+#include "data/settings/einstellungen.h"
+#include "engine/live/liveupload.h"
+#include "foundation/records_wettk.h"
+#include "foundation/state.h"
+#include "ftptestserver.h"
+#include "support/scripted_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WebUploadPort : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Laeuft()) << "python3-pyftpdlib (scripts/setup)";
+        ASSERT_TRUE(QDir(server.Wurzel()).mkpath(QStringLiteral("web/live")));
+        slotEinrichten();
+        TEnginePorts p = EnginePorts();
+        p.upload = &WebUpload();
+        vorher = EnginePortsSetzen(p);
+        WebUpload().Status = [this](const QString &t) { status << t; };
+    }
+    // Slot 1: a team game with the server's account.
+    void slotEinrichten()
+    {
+        TempDir = temp.path();
+        ::WebUpdateArt = 1;
+        WettkBelegt[1] = 1;
+        TWettkDef &w = WettkDaten(1);
+        w = TWettkDef{};
+        w.Art = TWettkArt::Mannschaftsspiel;
+        w.FtpHost = QStringLiteral("127.0.0.1");
+        w.FtpPort = server.Port();
+        w.FtpBenutzer = TFtpTestServer::Benutzer();
+        w.FtpPasswort = TFtpTestServer::Kennwort();
+        w.WebUpdatePfad = QStringLiteral("web/live");
+        w.WebUpdate = 3;
+        w.Spielerliste[1] = 1;
+        w.Spieler[1].Spielername.setText(QStringLiteral("Otto \"O\" K"));
+    }
+    void TearDown() override
+    {
+        EnginePortsSetzen(vorher);
+        WebUpload().Status = nullptr;
+        LiveUploads().Zuruecksetzen();
+        WettkDaten(1) = TWettkDef{};
+        WettkBelegt[1] = 0;
+        TempDir.clear();
+        ::WebUpdateArt = 0;
+    }
+    QString hochgeladen() const
+    {
+        QFile f(server.Wurzel() + QStringLiteral("/web/live/UpdateSpiel.js"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    TFtpTestServer server;
+    QTemporaryDir temp;
+    TEnginePorts vorher{};
+    QStringList status;
+    ScriptedDialogs dialoge;
+};
+
+} // namespace
+
+// Yes at the game start: the slot keeps its code, the whole game arrives in the slot's folder.
+TEST_F(WebUploadPort, GameStartUploadsTheScriptAndKeepsTheCode)
+{
+    dialoge.antworten(mrJa);
+    Live::UploadsBeginn(WettkDaten(1), 1);
+    EXPECT_EQ(WettkDaten(1).WebUpdate, 3);
+    const QString js = hochgeladen();
+    EXPECT_TRUE(js.contains(QStringLiteral("this.Heimspieler1Name.innerText = \"Otto \\\"O\\\" K\";\r\n"))) << js.toStdString();
+    EXPECT_EQ(status.last(), QStringLiteral("Spiel korrekt übertragen !"));
+    EXPECT_TRUE(QFile::exists(temp.filePath(QStringLiteral("UpdateSpiel.js"))));
+    EXPECT_EQ(WebAuftrag().FtpHost, QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(WebAuftrag().Datei.isEmpty());
+}
+
+// Nothing goes out for a mode or a slot that has no upload here, a closed port or a missing
+// folder; an error is shown, a skipped upload stays quiet.
+TEST_F(WebUploadPort, FalseWhenNothingWentOut)
+{
+    struct Fall {
+        const char *name;
+        std::function<void()> aendern;
+        int hinweise;
+    };
+    const Fall faelle[] = {
+        {"Modus aus", [] { ::WebUpdateArt = 0; }, 0},
+        {"kein Slot", [] { WettkBelegt[1] = 0; }, 0},
+        {"Port geschlossen", [] { WettkDaten(1).FtpPort = TFtpTestServer::FreierPort(); }, 0},
+        {"Ordner fehlt", [] { WettkDaten(1).WebUpdatePfad = QStringLiteral("web/fehlt"); }, 1},
+    };
+    for (const Fall &f : faelle) {
+        slotEinrichten();
+        dialoge.leeren();
+        f.aendern();
+        EXPECT_FALSE(WebUpload().WebSenden(1, true)) << f.name;
+        EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Art::Hinweis), f.hinweise) << f.name;
+        if (f.hinweise)
+            EXPECT_FALSE(dialoge.letzte().zeile1.contains(TFtpTestServer::Kennwort())) << f.name;
+        EXPECT_TRUE(hochgeladen().isEmpty()) << f.name;
+    }
+}
+
+// A competition: the whole upload stores the three script files, an update the starters only.
+TEST_F(WebUploadPort, CompetitionStoresItsScriptFiles)
+{
+    TWettkDef &w = WettkDaten(1);
+    w.Art = TWettkArt::Einzelwettbewerb;
+    w.ErsteBahn = 1;
+    w.LetzteBahn = 2;
+    const QString ordner = server.Wurzel() + QStringLiteral("/web/live/");
+    ASSERT_TRUE(WebUpload().WebSenden(1, false));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("UpdateStarter.js")));
+    EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("UpdateTabelle.js")));
+    ASSERT_TRUE(WebUpload().WebSenden(1, true));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("WriteDocument.js")));
+    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("UpdateTabelle.js")));
+    EXPECT_EQ(status.last(), QStringLiteral("Wettkampf korrekt übertragen !"));
+}
