@@ -1,6 +1,7 @@
 #include "app/main/startverbindungen.h"
 
 #include "app/main/extrasbefehle.h"
+#include "app/main/mailverdrahtung.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "club/faxadresse.h"
 #include "competitions/common/datenlistebindung.h"
@@ -138,6 +139,7 @@ void UntersystemeVerbinden()
     OptionenDialogeRegistrieren();
     DruckdiensteAnmelden();
     auswahllistenVerbinden();
+    MailStartobjekteRegistrieren();
     SetupRegistrieren();
 
     static THauptfensterBahnAnsicht ansicht;
