@@ -14,6 +14,7 @@
 #include "foundation/ui/uiumgebung.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,6 +73,8 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     f->addRow(QStringLiteral("An:"), EEmailAdresse);
     f->addRow(QStringLiteral("CC:"), EEmailCC);
     f->addRow(QStringLiteral("BCC:"), EEmailBCC);
+    EEmailListe = adressfeld();
+    f->addRow(QStringLiteral("Mailingliste:"), EEmailListe);
     f->addRow(QStringLiteral("Betreff:"), EEmailBetreff);
     BtnAnhang = new QPushButton(QStringLiteral("Datei suchen"));
     auto *anhang = new QHBoxLayout;
@@ -105,6 +109,8 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     l->addLayout(knopfzeile);
     StatusBar = new QStatusBar;
     l->addWidget(StatusBar);
+    TimerSend = new QTimer(this);
+    TimerSend->setInterval(500);
 
     connect(CBDirekt, &QCheckBox::toggled, this, [this](bool an) { CBMapi->setChecked(!an); });
     connect(CBMapi, &QCheckBox::toggled, this, [this](bool an) { CBDirekt->setChecked(!an); });
@@ -115,6 +121,11 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     connect(BtnSenden, &QPushButton::clicked, this, &TEmailSenden::BtnSendenClick);
     connect(BtnAbbrechen, &QPushButton::clicked, this, &TEmailSenden::close);
     connect(m_versand, &TMailVersand::Fertig, this, &TEmailSenden::smtpFertig);
+    connect(TimerSend, &QTimer::timeout, this, &TEmailSenden::TimerSendGo);
+    connect(EEmailListe, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (i >= 0)
+            ListeVorbereiten(EEmailListe->itemText(i), QStringLiteral("eMail zu senden"));
+    });
 }
 
 TEmailSenden::~TEmailSenden() { bilderLoeschen(); }
@@ -133,9 +144,8 @@ void TEmailSenden::anhangSuchen()
 
 void TEmailSenden::adressbuchLaden()
 {
-    for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC}) {
+    for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC, EEmailListe})
         c->clear();
-    }
     if (!m_db || !m_db->DBClubdaten.Verbunden() || !m_db->TabelleVorhanden(QStringLiteral("MAILADRESSE")))
         return;
     try {
@@ -147,7 +157,14 @@ void TEmailSenden::adressbuchLaden()
     } catch (const TDatenbankFehler &) {
         // the fields stay free text
     }
-    for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC})
+    try {
+        QSqlQuery q = SqlVorbereiten(*m_db, QStringLiteral("SELECT DISTINCT LISTE FROM MAILLISTE ORDER BY LISTE"));
+        SqlAusfuehren(q);
+        while (q.next())
+            EEmailListe->addItem(q.value(0).toString());
+    } catch (const TDatenbankFehler &) {
+    }
+    for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC, EEmailListe})
         c->setCurrentIndex(-1);
 }
 
@@ -183,6 +200,9 @@ void TEmailSenden::Vorbereiten()
 {
     TEmailAuftrag &a = EmailAuftragDaten();
     m_ergebnis = 0;
+    m_listenmodus = false;
+    m_plan.clear();
+    m_zuSenden = m_gesendet = 0;
     adressbuchLaden();
     for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC})
         c->setEnabled(true);
@@ -199,13 +219,7 @@ void TEmailSenden::Vorbereiten()
     LHinweis2->hide();
     ProgressBar->hide();
     EEmailAnhang->setText(dateinamen(a.Anhaenge));
-    RichViewEdit->clear();
-    if (!a.Mailtextdatei.isEmpty()) {
-        const QString pfad = QDir(DatenDir).absoluteFilePath(a.Mailtextdatei);
-        QFile f(pfad);
-        if (f.open(QIODevice::ReadOnly))
-            RichViewEdit->setHtml(QString::fromUtf8(f.readAll()));
-    }
+    mailtextLaden(a.Mailtextdatei);
     CBDirekt->setChecked(EmailStandard == 0);
     CBMapi->setChecked(EmailStandard > 0);
     CBEmailSave->setChecked(EmailSave);
@@ -238,6 +252,22 @@ void TEmailSenden::BtnSendenClick()
         return;
     knoepfe(false);
     m_schliessenErlaubt = false;
+    if (m_listenmodus) {
+        m_gesendet = 0;
+        m_zuSenden = static_cast<int>(m_plan.size());
+        TimerSend->start();
+        return;
+    }
+    einzelnSenden(QStringLiteral("eMail"));
+    if (!CBDirekt->isChecked()) {
+        m_schliessenErlaubt = true;
+        close();
+    }
+}
+
+void TEmailSenden::einzelnSenden(const QString &titel)
+{
+    TEmailAuftrag &a = EmailAuftragDaten();
     a.An = EEmailAdresse->currentText().trimmed();
     a.CC = EEmailCC->currentText().trimmed();
     a.BCC = EEmailBCC->currentText().trimmed();
@@ -247,8 +277,7 @@ void TEmailSenden::BtnSendenClick()
     m_gefuellt = kopie->toHtml().toUtf8();
     if (CBDirekt->isChecked()) {
         bilderLoeschen();
-        const QString html = HtmlMitBildern(*kopie, TempDir.isEmpty() ? QDir::tempPath() : TempDir,
-                                            QStringLiteral("eMail"), m_bilder);
+        const QString html = HtmlMitBildern(*kopie, TempDir.isEmpty() ? QDir::tempPath() : TempDir, titel, m_bilder);
         a.Nachricht = html.split(QLatin1Char('\n'));
         a.Inhaltstyp = QStringLiteral("text/html");
         TSmtpNachricht n = SmtpNachrichtAusAuftrag(a);
@@ -259,9 +288,90 @@ void TEmailSenden::BtnSendenClick()
     }
     a.Nachricht = kopie->toPlainText().split(QLatin1Char('\n'));
     a.Inhaltstyp = QStringLiteral("text/html");
-    m_ergebnis = MapiSenden();
-    m_schliessenErlaubt = true;
-    close();
+    if (m_ergebnis < 2)
+        m_ergebnis = MapiSenden();
+}
+
+void TEmailSenden::mailtextLaden(const QString &datei)
+{
+    RichViewEdit->clear();
+    if (datei.isEmpty())
+        return;
+    QFile f(QDir(DatenDir).absoluteFilePath(datei));
+    if (f.open(QIODevice::ReadOnly))
+        RichViewEdit->setHtml(QString::fromUtf8(f.readAll()));
+}
+
+void TEmailSenden::ListeVorbereiten(const QString &liste, const QString &hinweis)
+{
+    m_listenmodus = true;
+    LHinweis1->show();
+    LHinweis2->show();
+    ProgressBar->show();
+    ProgressBar->setValue(0);
+    m_plan.clear();
+    try {
+        if (m_db)
+            m_plan = ListenmailsPlanen(MaillisteLesen(*m_db, liste));
+    } catch (const TDatenbankFehler &e) {
+        HinweisZeigen(e.Text());
+    }
+    m_zuSenden = static_cast<int>(m_plan.size());
+    LHinweis1->setText(QString::number(m_zuSenden) + QLatin1Char(' ') + TextNachGruppe(QStringLiteral("Hinweis"), hinweis));
+    LHinweis2->clear();
+    TEmailAuftrag &a = EmailAuftragDaten();
+    a.Listenempfaenger.clear();
+    for (const TListenmail &m : std::as_const(m_plan))
+        a.Listenempfaenger << m.Empfaenger.Name;
+    if (!m_plan.isEmpty())
+        listeneintragZeigen(0);
+}
+
+void TEmailSenden::listeneintragZeigen(int i)
+{
+    const TListenmail &m = m_plan.at(i);
+    EEmailAdresse->setEditText(m.Empfaenger.Adresse);
+    Mailname = m.Empfaenger.Name;
+    EEmailCC->setEditText(m.Cc);
+    EEmailCC->setProperty("liste", m.Cc);
+    EEmailBCC->setEditText(m.Bcc);
+    EEmailBCC->setProperty("liste", m.Bcc);
+    QString betreff = m.Empfaenger.Betreff;
+    if (betreff.isEmpty())
+        betreff = AktWettk() && !AktWettk()->EmailBetreff.isEmpty() ? AktWettk()->EmailBetreff : EmailAuftragDaten().Betreff;
+    EEmailBetreff->setText(BetreffPlatzhalterErsetzen(betreff, AktuelleMailQuelle(Mailname)));
+    mailtextLaden(m.Empfaenger.Mailtext);
+}
+
+void TEmailSenden::TimerSendGo()
+{
+    if (m_versand->Aktiv())
+        return;
+    TimerSend->stop();
+    if (!m_listenmodus)
+        return;
+    if (m_gesendet >= m_zuSenden) {
+        show();
+        m_schliessenErlaubt = true;
+        close();
+        return;
+    }
+    const bool direkt = CBDirekt->isChecked();
+    if (!direkt && EmailStandard == 2)
+        hide();
+    einzelnSenden(QStringLiteral("eMail"));
+    ++m_gesendet;
+    ProgressBar->setValue(static_cast<int>(std::nearbyint(100.0 * m_gesendet / m_zuSenden)));
+    if (m_gesendet < m_plan.size()) {
+        listeneintragZeigen(m_gesendet);
+        // copies go with the first mail only
+        EEmailCC->setEditText(QString());
+        EEmailCC->setProperty("liste", QString());
+        EEmailBCC->setEditText(QString());
+        EEmailBCC->setProperty("liste", QString());
+    }
+    update();
+    TimerSend->start();
 }
 
 int TEmailSenden::MapiSenden()
@@ -288,10 +398,15 @@ void TEmailSenden::MailSpeichern(const QByteArray &text)
 void TEmailSenden::smtpFertig(bool ok, const QString &fehler)
 {
     StatusBar->showMessage(ok ? QString() : fehler);
-    m_ergebnis = ok ? 1 : 2;
+    if (!ok)
+        m_ergebnis = 2;
+    else if (m_ergebnis != 2)
+        m_ergebnis = 1;
     if (ok && CBEmailSave->isChecked())
         MailSpeichern(m_gefuellt);
     bilderLoeschen();
+    if (m_listenmodus && TimerSend->isActive())
+        return;   // the run goes on
     m_schliessenErlaubt = true;
     knoepfe(true);
     close();
@@ -315,6 +430,7 @@ void TEmailSenden::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    TimerSend->stop();
     if (m_ergebnis == 1)
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Alles korrekt übertragen !")));
     else if (m_ergebnis == 2)

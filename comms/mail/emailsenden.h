@@ -3,6 +3,7 @@
 // versenden") or hands it to the default mail program ("Standardmailer"); placeholders are
 // filled in a hidden copy of the body, so the visible text keeps them.
 #include "comms/mail/emailauftrag.h"
+#include "comms/mail/mailliste.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -17,6 +18,7 @@ class QPushButton;
 class QStatusBar;
 class QTextEdit;
 class QTextDocument;
+class QTimer;
 class TDatenbank;
 class TMailVersand;
 
@@ -32,19 +34,26 @@ public:
     // The request to the default mail program: 1 sent, 2 failed, 0 nothing handed over.
     int MapiSenden();
     void MailSpeichern(const QByteArray &text);
+    // List mode for the mailing list `liste`: counters, hints and the first entry's fields.
+    void ListeVorbereiten(const QString &liste, const QString &hinweis);
+    // One step of a list run (500 ms): the next mail, or the close when all are sent.
+    void TimerSendGo();
+    bool Listenmodus() const { return m_listenmodus; }
+    int Gesendet() const { return m_gesendet; }
 
     int Ergebnis() const { return m_ergebnis; }
     bool SendetGerade() const;
     QString Mailname;
 
     QLineEdit *EEmailVon, *EEmailAbsender, *EEmailBetreff, *EEmailAnhang;
-    QComboBox *EEmailAdresse, *EEmailCC, *EEmailBCC;
+    QComboBox *EEmailAdresse, *EEmailCC, *EEmailBCC, *EEmailListe;
     QCheckBox *CBDirekt, *CBMapi, *CBEmailSave;
     QLabel *LHinweis1, *LHinweis2;
     QProgressBar *ProgressBar;
     QTextEdit *RichViewEdit;
     QStatusBar *StatusBar;
     QPushButton *BtnSenden, *BtnAbbrechen, *BtnAnhang;
+    QTimer *TimerSend;
     // The file dialog of "Datei suchen" → full path or empty; empty function: the system's dialog.
     std::function<QString()> Dateiwahl;
 
@@ -58,6 +67,10 @@ private:
     void adresseGewaehlt(int index);
     void kopieGewaehlt(QComboBox *feld, int index);
     void smtpFertig(bool ok, const QString &fehler);
+    void listeneintragZeigen(int i);
+    void mailtextLaden(const QString &datei);
+    // The hidden copy filled and sent: by SMTP on the worker, else to the default mail program.
+    void einzelnSenden(const QString &titel);
     void bilderLoeschen();
     void knoepfe(bool an);
 
@@ -67,6 +80,9 @@ private:
     bool m_schliessenErlaubt = true;
     QStringList m_bilder;
     QByteArray m_gefuellt;   // the filled body of the send under way, for the archive
+    bool m_listenmodus = false;
+    QList<TListenmail> m_plan;
+    int m_zuSenden = 0, m_gesendet = 0;
 };
 
 // The program-wide mail window, created on first use over the program's database.

@@ -199,3 +199,29 @@ TEST_F(EmailTest, LeereAbsenderOderEmpfaengeradresseSendetNichts)
     EXPECT_EQ(dialoge.anfragen().size(), 2u);
     EXPECT_TRUE(smtp.Protokoll()["ereignisse"].toArray().isEmpty());
 }
+
+TEST_F(EmailTest, MaillisteKopieNurMitDerErstenMail)
+{
+    TSmtpServer smtp;
+    ASSERT_TRUE(smtp.Laeuft());
+    server(smtp);
+    for (const char *z : {"('A_1', 'A', 'a@example.org', 0)", "('A_1', 'B', 'b@example.org', 0)",
+                          "('A_1', 'C', 'c@example.org', 1)", "('AB1', 'X', 'x@example.org', 0)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    ScriptedDialogs dialoge;
+    senden([&](TEmailSenden &f) {
+        const int i = f.EEmailListe->findText(QStringLiteral("A_1"));
+        ASSERT_GE(i, 0);
+        f.EEmailListe->setCurrentIndex(i);
+        emit f.EEmailListe->activated(i);
+        EXPECT_EQ(f.LHinweis1->text(), QStringLiteral("2 eMail zu senden"));
+        f.RichViewEdit->setPlainText(QStringLiteral("Hallo <Mailname>"));
+        f.BtnSendenClick();
+    });
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Alles korrekt übertragen !"));
+    const QJsonArray mails = smtp.Protokoll()["mails"].toArray();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(TSmtpServer::Texte(mails[0].toObject()["an"]), (QStringList{"a@example.org", "c@example.org"}));
+    EXPECT_EQ(TSmtpServer::Texte(mails[1].toObject()["an"]), (QStringList{"b@example.org"}));
+    EXPECT_EQ(mailZeilen(), 2);
+}
