@@ -10,6 +10,7 @@
 #include "data/settings/einstellungen.h"
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
+#include "foundation/records_wettk.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 
@@ -206,20 +207,45 @@ void TEmailSenden::Vorbereiten()
     adressbuchLaden();
     for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC})
         c->setEnabled(true);
-    EEmailVon->setText(VorwEmailVon);
-    EEmailAbsender->setText(VorwEmailAbsender);
-    EEmailAdresse->setEditText(QString());
-    Mailname.clear();
-    EEmailCC->setEditText(a.CC);
-    EEmailCC->setProperty("liste", a.CC);
-    EEmailBCC->setEditText(a.BCC);
-    EEmailBCC->setProperty("liste", a.BCC);
-    EEmailBetreff->setText(VorwEmailBetreff);
     LHinweis1->hide();
     LHinweis2->hide();
     ProgressBar->hide();
     EEmailAnhang->setText(dateinamen(a.Anhaenge));
-    mailtextLaden(a.Mailtextdatei);
+    if (const TWettkDef *w = AktWettk()) {
+        // the current slot's mail settings
+        EEmailVon->setText(w->EmailVon);
+        EEmailAbsender->setText(w->EmailAbsender);
+        EEmailListe->setEditText(w->EmailListe);
+        if (!w->EmailListe.isEmpty()) {
+            ListeVorbereiten(w->EmailListe, QStringLiteral("Datensätze zu senden"));
+        } else {
+            TAdressbucheintrag e;
+            const bool da = m_db && AdressbuchLesen(*m_db, w->EmailAn, e);
+            EEmailAdresse->setEditText(da ? e.Adresse : QString());
+            for (QComboBox *c : {EEmailCC, EEmailBCC}) {
+                c->setEditText(QString());
+                c->setProperty("liste", QString());
+            }
+            Mailname = w->EmailAn;
+            const TMailQuelle q = AktuelleMailQuelle(Mailname);
+            QString betreff = BetreffPlatzhalterErsetzen(da ? (e.Betreff.isEmpty() ? VorwEmailBetreff : e.Betreff) : QString(), q);
+            if (betreff.isEmpty())
+                betreff = BetreffPlatzhalterErsetzen(w->EmailBetreff, q);
+            EEmailBetreff->setText(betreff);
+            mailtextLaden(da ? e.Mailtext : QString());
+        }
+    } else {
+        EEmailVon->setText(VorwEmailVon);
+        EEmailAbsender->setText(VorwEmailAbsender);
+        EEmailAdresse->setEditText(QString());
+        Mailname.clear();
+        EEmailCC->setEditText(a.CC);
+        EEmailCC->setProperty("liste", a.CC);
+        EEmailBCC->setEditText(a.BCC);
+        EEmailBCC->setProperty("liste", a.BCC);
+        EEmailBetreff->setText(VorwEmailBetreff);
+        mailtextLaden(a.Mailtextdatei);
+    }
     CBDirekt->setChecked(EmailStandard == 0);
     CBMapi->setChecked(EmailStandard > 0);
     CBEmailSave->setChecked(EmailSave);

@@ -225,3 +225,27 @@ TEST_F(EmailTest, MaillisteKopieNurMitDerErstenMail)
     EXPECT_EQ(TSmtpServer::Texte(mails[1].toObject()["an"]), (QStringList{"b@example.org"}));
     EXPECT_EQ(mailZeilen(), 2);
 }
+
+TEST_F(EmailTest, AktuellerWettkampfGibtEmpfaengerOderListe)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("UPDATE MAILADRESSE SET BETREFF = 'Spiel <Spielnr>' WHERE NAME = 'Vorstand'"));
+    for (const char *z : {"('Presse', 'A', 'a@example.org', 0)", "('Presse', 'B', 'b@example.org', 0)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    w.Spielnummer = QStringLiteral("17");
+    w.EmailVon = QStringLiteral("KC Süd");
+    w.EmailAbsender = QStringLiteral("kc@example.org");
+    w.EmailAn = QStringLiteral("Vorstand");
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("vorstand@example.org"));
+    EXPECT_EQ(f.EEmailBetreff->text(), QStringLiteral("Spiel 17"));
+    EXPECT_EQ(f.EEmailAbsender->text(), QStringLiteral("kc@example.org"));
+    EXPECT_FALSE(f.Listenmodus());
+    w.EmailListe = QStringLiteral("Presse");
+    f.Vorbereiten();
+    EXPECT_TRUE(f.Listenmodus());
+    EXPECT_EQ(f.LHinweis1->text(), QStringLiteral("2 Datensätze zu senden"));
+    EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("a@example.org"));
+}
