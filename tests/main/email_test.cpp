@@ -6,7 +6,9 @@
 #include "app/main/mailverdrahtung.h"
 #include "comms/mail/emailsenden.h"
 #include "comms/mail/mailversand.h"
+#include "competitions/common/listendialog.h"
 #include "foundation/ui/uiumgebung.h"
+#include "lanes/log/protokoll.h"
 #include "support/comms/smtpserver.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
@@ -248,4 +250,43 @@ TEST_F(EmailTest, AktuellerWettkampfGibtEmpfaengerOderListe)
     EXPECT_TRUE(f.Listenmodus());
     EXPECT_EQ(f.LHinweis1->text(), QStringLiteral("2 Datensätze zu senden"));
     EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("a@example.org"));
+}
+
+TEST_F(EmailTest, ListenknopfUndProtokollmail)
+{
+    // the club lists' mail button: the window with the list's address
+    QString gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *f = qobject_cast<TEmailSenden *>(d);
+        gezeigt = f ? f->EEmailAdresse->currentText() : QString();
+        return 0;
+    });
+    EmailAuftrag->Senden(QStringLiteral("schiri@example.org"));
+    EXPECT_EQ(gezeigt, QStringLiteral("schiri@example.org"));
+
+    // the log's direct mail goes to the default mail program
+    QTemporaryDir bin;
+    const QString prog = bin.filePath(QStringLiteral("xdg-email"));
+    {
+        QFile f(prog);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\n")
+                    .arg(bin.filePath(QStringLiteral("args")))
+                    .toUtf8());
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray pfad = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit() + ':' + pfad);
+    TProtokollMail m;
+    m.Absender = QStringLiteral("kc@example.org");
+    m.An = {QStringLiteral("service@example.org")};
+    m.Betreff = QStringLiteral("Protokoll");
+    m.Text = {QStringLiteral("Zeile 1"), QStringLiteral("Zeile 2")};
+    const bool ok = ProtokollMailer->Senden(m, true);
+    qputenv("PATH", pfad);
+    EXPECT_TRUE(ok);
+    QFile args(bin.filePath(QStringLiteral("args")));
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"--utf8", "--subject", "Protokoll", "--body", "Zeile 1", "Zeile 2", "service@example.org"}));
 }
