@@ -53,11 +53,12 @@ TESTORDNER = {
     "wkf": "engine", "teamgame": "competitions", "individual": "competitions", "displays": "displays",
     "displaybus": "displays", "training": "training", "club": "club", "printing": "printing", "main": "app",
     "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app", "prozess": "app",
+    "comms": "comms",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",
     "updater": "updater", "grossanzeige": "app", "web": "comms",
     # fixtures: support/*.cpp need only the foundation, support/<area>/ that area's layer
     "support": "foundation", "support/db": "data", "support/lanes": "lanes",
-    "support/engine": "engine", "support/options": "app",
+    "support/engine": "engine", "support/options": "app", "support/comms": "comms",
 }
 # Tests that run a peer program against the main program's side compile that peer in; the
 # window library's tests make their temporary databases with the platform's Firebird files.

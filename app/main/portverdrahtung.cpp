@@ -6,6 +6,7 @@
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/hauptfenster.h"
+#include "app/main/mailverdrahtung.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/zeitgeber.h"
@@ -492,6 +493,9 @@ void PortsInstallieren()
 
     // displays
     AnzeigenPortsInstallieren();
+
+    // comms: mail and the clock update
+    MailPortsInstallieren();
 }
 
 QStringList PortStand()

@@ -1,6 +1,7 @@
 #include "app/main/startverbindungen.h"
 
 #include "app/main/extrasbefehle.h"
+#include "app/main/mailverdrahtung.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "club/faxadresse.h"
 #include "competitions/common/datenlistebindung.h"
@@ -142,6 +143,7 @@ void UntersystemeVerbinden()
     DruckdiensteAnmelden();
     BriefdiensteAnmelden();
     auswahllistenVerbinden();
+    MailStartobjekteRegistrieren();
     SetupRegistrieren();
 
     static THauptfensterBahnAnsicht ansicht;

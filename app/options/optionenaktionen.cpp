@@ -9,7 +9,7 @@
 #include "app/options/optionenwerte.h"
 #include "app/options/optionscommit.h"
 #include "data/settings/canraten.h"
-#include "app/options/smtpversand.h"
+#include "comms/mail/smtpversand.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
 #include "app/setup/assistentlogik.h"
@@ -286,7 +286,7 @@ bool DatenbankErstellen(TDatenbank &db, const QString &protokoll, const QString 
 
 void ZeitBefehlSetzen(TBefehlAusfuehren befehl) { zeitBefehl() = std::move(befehl); }
 
-bool SystemzeitSetzen(const QDateTime &zeit)
+bool SystemzeitSetzen(const QDateTime &zeit, bool melden)
 {
     const TBefehlAusfuehren befehl = zeitBefehl() ? zeitBefehl() : TBefehlAusfuehren(prozessAusfuehren);
     QString fehler;
@@ -294,6 +294,8 @@ bool SystemzeitSetzen(const QDateTime &zeit)
     const int rc = befehl(QStringLiteral("timedatectl"), {QStringLiteral("set-time"), text}, fehler);
     if (rc == 0)
         return true;
+    if (!melden)
+        return false;
     HinweisZeigen(hinweisText("Die Rechnerzeit konnte nicht gesetzt werden:"),
                   fehler.isEmpty() ? hinweisText("Der Zeitdienst des Systems hat es nicht erlaubt !") : fehler);
     return false;
@@ -305,7 +307,7 @@ QDateTime ZeitprotokollNachDatum(quint32 sekunden)
     return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(sekunden) - versatz1970, Qt::UTC).toLocalTime();
 }
 
-bool ZeitAbgleichen(const QString &host, int port)
+bool ZeitAbgleichen(const QString &host, int port, bool melden)
 {
     QTcpSocket s;
     s.connectToHost(host, static_cast<quint16>(port));
@@ -315,10 +317,11 @@ bool ZeitAbgleichen(const QString &host, int port)
             daten += s.readAll();
     }
     if (daten.size() < 4) {
-        HinweisZeigen(hinweisText("Der Timeserver antwortet nicht !"), host);
+        if (melden)
+            HinweisZeigen(hinweisText("Der Timeserver antwortet nicht !"), host);
         return false;
     }
-    return SystemzeitSetzen(ZeitprotokollNachDatum(qFromBigEndian<quint32>(daten.constData())));
+    return SystemzeitSetzen(ZeitprotokollNachDatum(qFromBigEndian<quint32>(daten.constData())), melden);
 }
 
 // ---- mail --------------------------------------------------------------------------------

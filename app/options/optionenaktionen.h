@@ -79,9 +79,10 @@ using TBefehlAusfuehren = std::function<int(const QString &programm, const QStri
 void ZeitBefehlSetzen(TBefehlAusfuehren befehl);   // empty: QProcess
 // Sets date and time through the system's time service (timedatectl); a refusal is reported
 // with the service's text. True when set.
-bool SystemzeitSetzen(const QDateTime &zeit);
-// Reads the time of a TIME server (RFC 868) and sets the PC clock; true when set.
-bool ZeitAbgleichen(const QString &host, int port);
+bool SystemzeitSetzen(const QDateTime &zeit, bool melden = true);
+// Reads the time of a TIME server (RFC 868) and sets the PC clock; true when set. Without
+// `melden` a failure is silent (the periodic update).
+bool ZeitAbgleichen(const QString &host, int port, bool melden = true);
 // "Zeit aktualisieren": host and port become the time server settings, the clock is set from it
 // and the update time noted. A port that is no number is reported; false then.
 bool ZeitVomServerHolen(const QString &host, const QString &port);

@@ -136,6 +136,37 @@ TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinste
         spalte("WURFLISTE", "SATZ", "SMALLINT", nullptr, nullptr);
     });
 
+    // The mail archive keeps attachments and bodies as bytes: older text blobs are converted.
+    auto binaerblob = [&](const char *tab, const char *name) {
+        const QString t = QString::fromLatin1(tab), s = QString::fromLatin1(name);
+        verbunden(SchemaTabelle(t)->Datenbank);
+        if (!TabelleVorhanden(t))
+            return;
+        QSqlQuery q(DBClubdaten.Db());
+        q.prepare(QStringLiteral("SELECT F.RDB$FIELD_SUB_TYPE FROM RDB$RELATION_FIELDS RF "
+                                 "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                                 "WHERE RF.RDB$RELATION_NAME = ? AND RF.RDB$FIELD_NAME = ? AND F.RDB$FIELD_TYPE = 261"));
+        q.addBindValue(t);
+        q.addBindValue(s);
+        if (!q.exec())
+            throw TDatenbankFehler(QStringLiteral("Der Katalog der Clubdatenbank ist nicht lesbar."));
+        if (!q.next() || q.value(0).toInt() != 1)
+            return;
+        q.clear();
+        const int position = static_cast<int>(Spaltenliste(t).indexOf(s)) + 1;
+        const QString neu = s + QStringLiteral("_B");
+        DoSQL.Ausfuehren(QStringLiteral("ALTER TABLE %1 ADD %2 BLOB SUB_TYPE 0").arg(t, neu));
+        DoSQL.Ausfuehren(QStringLiteral("UPDATE %1 SET %2 = %3").arg(t, neu, s));
+        DoSQL.Ausfuehren(QStringLiteral("ALTER TABLE %1 DROP %2").arg(t, s));
+        DoSQL.Ausfuehren(QStringLiteral("ALTER TABLE %1 ALTER %2 TO %3").arg(t, neu, s));
+        if (position > 0)
+            DoSQL.Ausfuehren(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3").arg(t, s).arg(position));
+    };
+    schritt(true, erreicht, [&] {
+        binaerblob("MAIL", "ANHANG");
+        binaerblob("MAIL", "TEXT");
+    });
+
     // Login passwords are stored as hashes: an older, narrower column is widened.
     try {
         if (DBClub.Verbunden() && TabelleVorhanden(QStringLiteral("ANMELDEDATEN"))) {

@@ -210,3 +210,31 @@ TEST_F(AktualisierungTest, DisconnectedClubDatabaseChangesNothing)
 }
 
 } // namespace
+
+TEST_F(AktualisierungTest, MailArchivBekommtBinaereBlobs)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("DROP TABLE MAIL"));
+    dbs().Sql(TDbArt::Club, QStringLiteral(
+        "CREATE TABLE MAIL (AN VARCHAR(200) NOT NULL, CC VARCHAR(200), BCC VARCHAR(200), BETREFF VARCHAR(100),"
+        " GESENDET TIMESTAMP NOT NULL, ANHANGNAME VARCHAR(100), ANHANG BLOB SUB_TYPE 1, TEXT BLOB SUB_TYPE 1,"
+        " CONSTRAINT IXMAILGESENDET PRIMARY KEY (GESENDET))"));
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAIL (AN, GESENDET, ANHANG, TEXT) VALUES "
+                                           "('a@x', '2024-05-01 10:00:00', 'Anhang', '<p>Hallo</p>')"));
+    const QString vorher = spalten("MAIL");
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_EQ(spalten("MAIL"), vorher);
+    QSqlQuery q(db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "SELECT F.RDB$FIELD_SUB_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+        "RF.RDB$FIELD_SOURCE WHERE RF.RDB$RELATION_NAME = 'MAIL' AND RF.RDB$FIELD_NAME IN ('ANHANG', 'TEXT')")));
+    int n = 0;
+    while (q.next()) {
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        ++n;
+    }
+    EXPECT_EQ(n, 2);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ANHANG, TEXT FROM MAIL")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toByteArray(), QByteArray("Anhang"));
+    EXPECT_EQ(q.value(1).toByteArray(), QByteArray("<p>Hallo</p>"));
+}

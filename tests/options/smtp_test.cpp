@@ -2,7 +2,7 @@
 #include "optionen_fixture.h"
 
 #include "app/options/optionenaktionen.h"
-#include "app/options/smtpversand.h"
+#include "comms/mail/smtpversand.h"
 #include "app/ports.h"
 #include "support/options/fakesmtp.h"
 

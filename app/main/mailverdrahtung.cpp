@@ -1,0 +1,109 @@
+#include "app/main/mailverdrahtung.h"
+
+#include "app/main/hauptfenster.h"
+#include "app/options/optionenaktionen.h"
+#include "app/ports.h"
+#include "comms/mail/emailauftrag.h"
+#include "comms/mail/emailsenden.h"
+#include "comms/mail/mailadressbuch.h"
+#include "comms/mail/tcpmodul.h"
+#include "competitions/common/listendialog.h"
+#include "data/db/datenbank.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/clock.h"
+#include "app/main/programmstart.h"
+#include "foundation/state.h"
+#include "lanes/log/protokoll.h"
+
+#include <QLabel>
+
+namespace {
+
+class TMailKomm : public TMailFehlt {
+public:
+    QString AdresseLesen(const QString &name) override
+    {
+        TAdressbucheintrag e;
+        try {
+            if (Datenbank && AdressbuchLesen(*Datenbank, name, e))
+                return e.Adresse;
+        } catch (const TDatenbankFehler &) {
+        }
+        return {};
+    }
+    void AuftragLeeren() override { EmailAuftragLeeren(); }
+    void FormularZeigen() override { EmailFormularZeigen(); }
+    void ProgrammSenden(QWidget *eltern) override
+    {
+        EmailAuftragDaten().Elternfenster = eltern;
+        EmailProgrammSenden();
+    }
+    // The address book and list windows are not part of this build: their notices stay.
+};
+
+class TListenMail : public IEmailAuftrag {
+public:
+    void Senden(const QString &adresse) override
+    {
+        EmailAuftragLeeren();
+        EmailAuftragDaten().An = adresse;
+        if (EmailStandard > 1)
+            EmailProgrammSenden();
+        else
+            EmailFormularZeigen(adresse);
+    }
+};
+
+class TProtokollMailKomm : public IProtokollMailer {
+public:
+    bool Senden(const TProtokollMail &mail, bool direkt) override
+    {
+        EmailAuftragLeeren();
+        TEmailAuftrag &a = EmailAuftragDaten();
+        a.Absendername = mail.Von;
+        a.Absenderadresse = mail.Absender;
+        a.An = mail.An.join(QLatin1Char(';'));
+        a.Betreff = mail.Betreff;
+        a.Nachricht = mail.Text;
+        a.Anhaenge = mail.Anhaenge;
+        if (direkt)
+            return EmailProgrammSenden() == 1;
+        EmailFormularZeigen(a.An);
+        return true;
+    }
+};
+
+class TZeitabgleichKomm : public IZeitabgleich {
+public:
+    TTcpModul Modul{[] { ZeitAbgleichen(TimeHost, TimePort, false); },
+                    [] {
+                        if (Main && Main->LDatum)
+                            Main->LDatum->setText(DatumsanzeigeText(Uhr::jetzt()));
+                    }};
+    void TimerSetzen(bool an, quint32 ms) override { Modul.TimerSetzen(an, ms); }
+};
+
+TZeitabgleichKomm &zeitabgleich()
+{
+    static TZeitabgleichKomm z;
+    return z;
+}
+
+}  // namespace
+
+void MailPortsInstallieren()
+{
+    static TMailKomm mail;
+    Mail.Setzen(&mail);
+    static TListenMail listenMail;
+    EmailAuftrag.Setzen(&listenMail);
+    static TProtokollMailKomm protokoll;
+    ProtokollMailer.Setzen(&protokoll);
+    Zeitabgleich.Setzen(&zeitabgleich());
+}
+
+void MailStartobjekteRegistrieren()
+{
+    StartobjektRegistrieren(QStringLiteral("TEmailSenden"), [] { EmailSenden(); });
+    StartobjektRegistrieren(QStringLiteral("TTcpModul"), [] { zeitabgleich().Modul.FormCreate(); });
+}

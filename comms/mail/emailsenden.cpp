@@ -1,0 +1,492 @@
+#include "comms/mail/emailsenden.h"
+
+#include "comms/mail/mailadressbuch.h"
+#include "comms/mail/mailarchiv.h"
+#include "comms/mail/mailplatzhalter.h"
+#include "comms/mail/mailversand.h"
+#include "comms/mail/standardmailer.h"
+#include "data/db/datenbank.h"
+#include "data/db/sqlausfuehren.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/clock.h"
+#include "foundation/dialoghook.h"
+#include "foundation/records_wettk.h"
+#include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+
+#include <QApplication>
+#include <cmath>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox *adressfeld()
+{
+    auto *c = new QComboBox;
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+QString dateinamen(const QStringList &pfade)
+{
+    QStringList n;
+    for (const QString &p : pfade)
+        n << QFileInfo(p).fileName();
+    return n.join(QLatin1Char(';'));
+}
+
+}  // namespace
+
+TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m_db(db), m_versand(new TMailVersand(this))
+{
+    setWindowTitle(QStringLiteral("eMail"));
+    auto *l = new QVBoxLayout(this);
+    auto *f = new QFormLayout;
+    l->addLayout(f);
+    EEmailVon = new QLineEdit;
+    EEmailAbsender = new QLineEdit;
+    EEmailAdresse = adressfeld();
+    EEmailCC = adressfeld();
+    EEmailBCC = adressfeld();
+    EEmailBetreff = new QLineEdit;
+    EEmailAnhang = new QLineEdit;
+    EEmailAnhang->setReadOnly(true);
+    f->addRow(QStringLiteral("Absender:"), EEmailVon);
+    f->addRow(QStringLiteral("eMail-Adresse:"), EEmailAbsender);
+    f->addRow(QStringLiteral("An:"), EEmailAdresse);
+    f->addRow(QStringLiteral("CC:"), EEmailCC);
+    f->addRow(QStringLiteral("BCC:"), EEmailBCC);
+    EEmailListe = adressfeld();
+    f->addRow(QStringLiteral("Mailingliste:"), EEmailListe);
+    f->addRow(QStringLiteral("Betreff:"), EEmailBetreff);
+    BtnAnhang = new QPushButton(QStringLiteral("Datei suchen"));
+    auto *anhang = new QHBoxLayout;
+    anhang->addWidget(EEmailAnhang, 1);
+    anhang->addWidget(BtnAnhang);
+    f->addRow(QStringLiteral("Anhang:"), anhang);
+
+    auto *mailer = new QGroupBox(QStringLiteral("Mailer"));
+    auto *ml = new QHBoxLayout(mailer);
+    CBDirekt = new QCheckBox(QStringLiteral("direkt versenden"));
+    CBMapi = new QCheckBox(QStringLiteral("Standardmailer"));
+    CBEmailSave = new QCheckBox(QStringLiteral("Mail speichern"));
+    ml->addWidget(CBDirekt);
+    ml->addWidget(CBMapi);
+    ml->addWidget(CBEmailSave);
+    l->addWidget(mailer);
+    LHinweis1 = new QLabel;
+    LHinweis2 = new QLabel;
+    ProgressBar = new QProgressBar;
+    l->addWidget(LHinweis1);
+    l->addWidget(LHinweis2);
+    l->addWidget(ProgressBar);
+    RichViewEdit = new QTextEdit;
+    RichViewEdit->setAcceptRichText(true);
+    l->addWidget(RichViewEdit, 1);
+    auto *knopfzeile = new QHBoxLayout;
+    BtnSenden = new QPushButton(QStringLiteral("Senden"));
+    BtnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"));
+    knopfzeile->addStretch();
+    knopfzeile->addWidget(BtnSenden);
+    knopfzeile->addWidget(BtnAbbrechen);
+    l->addLayout(knopfzeile);
+    StatusBar = new QStatusBar;
+    l->addWidget(StatusBar);
+    TimerSend = new QTimer(this);
+    TimerSend->setInterval(500);
+
+    connect(CBDirekt, &QCheckBox::toggled, this, [this](bool an) { CBMapi->setChecked(!an); });
+    connect(CBMapi, &QCheckBox::toggled, this, [this](bool an) { CBDirekt->setChecked(!an); });
+    connect(EEmailAdresse, qOverload<int>(&QComboBox::activated), this, &TEmailSenden::adresseGewaehlt);
+    connect(EEmailCC, qOverload<int>(&QComboBox::activated), this, [this](int i) { kopieGewaehlt(EEmailCC, i); });
+    connect(EEmailBCC, qOverload<int>(&QComboBox::activated), this, [this](int i) { kopieGewaehlt(EEmailBCC, i); });
+    connect(BtnAnhang, &QPushButton::clicked, this, &TEmailSenden::anhangSuchen);
+    connect(BtnSenden, &QPushButton::clicked, this, &TEmailSenden::BtnSendenClick);
+    connect(BtnAbbrechen, &QPushButton::clicked, this, &TEmailSenden::close);
+    connect(m_versand, &TMailVersand::Fertig, this, &TEmailSenden::smtpFertig);
+    connect(TimerSend, &QTimer::timeout, this, &TEmailSenden::TimerSendGo);
+    connect(EEmailListe, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        if (i >= 0)
+            ListeVorbereiten(EEmailListe->itemText(i), QStringLiteral("eMail zu senden"));
+    });
+}
+
+TEmailSenden::~TEmailSenden() { bilderLoeschen(); }
+
+bool TEmailSenden::SendetGerade() const { return m_versand->Aktiv(); }
+
+void TEmailSenden::anhangSuchen()
+{
+    const QString pfad = Dateiwahl ? Dateiwahl() : QFileDialog::getOpenFileName(this, QStringLiteral("Datei suchen"));
+    if (pfad.isEmpty())
+        return;
+    TEmailAuftrag &a = EmailAuftragDaten();
+    a.Anhaenge << pfad;
+    EEmailAnhang->setText(dateinamen(a.Anhaenge));
+}
+
+void TEmailSenden::adressbuchLaden()
+{
+    for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC, EEmailListe})
+        c->clear();
+    if (!m_db || !m_db->DBClubdaten.Verbunden() || !m_db->TabelleVorhanden(QStringLiteral("MAILADRESSE")))
+        return;
+    try {
+        QSqlQuery q = SqlVorbereiten(*m_db, QStringLiteral("SELECT NAME, ADRESSE FROM MAILADRESSE ORDER BY NAME"));
+        SqlAusfuehren(q);
+        while (q.next())
+            for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC})
+                c->addItem(q.value(0).toString(), q.value(1).toString());
+    } catch (const TDatenbankFehler &) {
+        // the fields stay free text
+    }
+    try {
+        QSqlQuery q = SqlVorbereiten(*m_db, QStringLiteral("SELECT DISTINCT LISTE FROM MAILLISTE ORDER BY LISTE"));
+        SqlAusfuehren(q);
+        while (q.next())
+            EEmailListe->addItem(q.value(0).toString());
+    } catch (const TDatenbankFehler &) {
+    }
+    for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC, EEmailListe})
+        c->setCurrentIndex(-1);
+}
+
+void TEmailSenden::adresseGewaehlt(int index)
+{
+    if (index < 0)
+        return;
+    Mailname = EEmailAdresse->itemText(index);
+    const QString adresse = EEmailAdresse->itemData(index).toString();
+    EEmailAdresse->setEditText(adresse);
+    TAdressbucheintrag e;
+    if (m_db && AdressbuchLesen(*m_db, Mailname, e)) {
+        const QString betreff = e.Betreff.isEmpty() ? VorwEmailBetreff : e.Betreff;
+        if (!betreff.isEmpty())
+            EEmailBetreff->setText(BetreffPlatzhalterErsetzen(betreff, AktuelleMailQuelle(Mailname)));
+    }
+}
+
+void TEmailSenden::kopieGewaehlt(QComboBox *feld, int index)
+{
+    if (index < 0)
+        return;
+    const QString adresse = feld->itemData(index).toString();
+    QString text = feld->property("liste").toString();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char(';')))
+        text += QLatin1Char(';');
+    text += adresse + QLatin1Char(';');
+    feld->setProperty("liste", text);
+    feld->setEditText(text);
+}
+
+void TEmailSenden::Vorbereiten()
+{
+    TEmailAuftrag &a = EmailAuftragDaten();
+    m_ergebnis = 0;
+    m_listenmodus = false;
+    m_plan.clear();
+    m_zuSenden = m_gesendet = 0;
+    adressbuchLaden();
+    for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC})
+        c->setEnabled(true);
+    LHinweis1->hide();
+    LHinweis2->hide();
+    ProgressBar->hide();
+    EEmailAnhang->setText(dateinamen(a.Anhaenge));
+    if (const TWettkDef *w = AktWettk()) {
+        // the current slot's mail settings
+        EEmailVon->setText(w->EmailVon);
+        EEmailAbsender->setText(w->EmailAbsender);
+        EEmailListe->setEditText(w->EmailListe);
+        if (!w->EmailListe.isEmpty()) {
+            ListeVorbereiten(w->EmailListe, QStringLiteral("Datensätze zu senden"));
+        } else {
+            TAdressbucheintrag e;
+            const bool da = m_db && AdressbuchLesen(*m_db, w->EmailAn, e);
+            EEmailAdresse->setEditText(da ? e.Adresse : QString());
+            for (QComboBox *c : {EEmailCC, EEmailBCC}) {
+                c->setEditText(QString());
+                c->setProperty("liste", QString());
+            }
+            Mailname = w->EmailAn;
+            const TMailQuelle q = AktuelleMailQuelle(Mailname);
+            QString betreff = BetreffPlatzhalterErsetzen(da ? (e.Betreff.isEmpty() ? VorwEmailBetreff : e.Betreff) : QString(), q);
+            if (betreff.isEmpty())
+                betreff = BetreffPlatzhalterErsetzen(w->EmailBetreff, q);
+            EEmailBetreff->setText(betreff);
+            mailtextLaden(da ? e.Mailtext : QString());
+        }
+    } else {
+        EEmailVon->setText(VorwEmailVon);
+        EEmailAbsender->setText(VorwEmailAbsender);
+        EEmailAdresse->setEditText(QString());
+        Mailname.clear();
+        EEmailCC->setEditText(a.CC);
+        EEmailCC->setProperty("liste", a.CC);
+        EEmailBCC->setEditText(a.BCC);
+        EEmailBCC->setProperty("liste", a.BCC);
+        EEmailBetreff->setText(VorwEmailBetreff);
+        mailtextLaden(a.Mailtextdatei);
+    }
+    CBDirekt->setChecked(EmailStandard == 0);
+    CBMapi->setChecked(EmailStandard > 0);
+    CBEmailSave->setChecked(EmailSave);
+    StatusBar->clearMessage();
+    knoepfe(true);
+    m_schliessenErlaubt = true;
+}
+
+void TEmailSenden::knoepfe(bool an)
+{
+    BtnSenden->setEnabled(an);
+    BtnAbbrechen->setEnabled(an);
+}
+
+void TEmailSenden::BtnSendenClick()
+{
+    TEmailAuftrag &a = EmailAuftragDaten();
+    m_ergebnis = 0;
+    a.Absendername = EEmailVon->text();
+    a.Absenderadresse = EEmailAbsender->text().trimmed();
+    if (a.Absenderadresse.isEmpty()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Bitte tragen Sie Ihre eMail-Adresse ein !")));
+        return;
+    }
+    if (EEmailAdresse->isEnabled() && EEmailAdresse->currentText().trimmed().isEmpty()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Bitte tragen Sie eine eMail-Adresse ein !")));
+        return;
+    }
+    if (m_versand->Aktiv())
+        return;
+    knoepfe(false);
+    m_schliessenErlaubt = false;
+    if (m_listenmodus) {
+        m_gesendet = 0;
+        m_zuSenden = static_cast<int>(m_plan.size());
+        TimerSend->start();
+        return;
+    }
+    einzelnSenden(QStringLiteral("eMail"));
+    if (!CBDirekt->isChecked()) {
+        m_schliessenErlaubt = true;
+        close();
+    }
+}
+
+void TEmailSenden::einzelnSenden(const QString &titel)
+{
+    TEmailAuftrag &a = EmailAuftragDaten();
+    a.An = EEmailAdresse->currentText().trimmed();
+    a.CC = EEmailCC->currentText().trimmed();
+    a.BCC = EEmailBCC->currentText().trimmed();
+    a.Betreff = EEmailBetreff->text();
+    QScopedPointer<QTextDocument> kopie(RichViewEdit->document()->clone());
+    NachrichtPlatzhalterErsetzen(*kopie, AktuelleMailQuelle(Mailname));
+    m_gefuellt = kopie->toHtml().toUtf8();
+    if (CBDirekt->isChecked()) {
+        bilderLoeschen();
+        const QString html = HtmlMitBildern(*kopie, TempDir.isEmpty() ? QDir::tempPath() : TempDir, titel, m_bilder);
+        a.Nachricht = html.split(QLatin1Char('\n'));
+        a.Inhaltstyp = QStringLiteral("text/html");
+        TSmtpNachricht n = SmtpNachrichtAusAuftrag(a);
+        n.Anhaenge << m_bilder;
+        StatusBar->showMessage(TextNachGruppe(QStringLiteral("Status"), QStringLiteral("Bitte warten, Nachricht wird versendet !")));
+        m_versand->Starten(n);
+        return;
+    }
+    a.Nachricht = kopie->toPlainText().split(QLatin1Char('\n'));
+    a.Inhaltstyp = QStringLiteral("text/html");
+    if (m_ergebnis < 2)
+        m_ergebnis = MapiSenden();
+}
+
+void TEmailSenden::mailtextLaden(const QString &datei)
+{
+    RichViewEdit->clear();
+    if (datei.isEmpty())
+        return;
+    QFile f(QDir(DatenDir).absoluteFilePath(datei));
+    if (f.open(QIODevice::ReadOnly))
+        RichViewEdit->setHtml(QString::fromUtf8(f.readAll()));
+}
+
+void TEmailSenden::ListeVorbereiten(const QString &liste, const QString &hinweis)
+{
+    m_listenmodus = true;
+    LHinweis1->show();
+    LHinweis2->show();
+    ProgressBar->show();
+    ProgressBar->setValue(0);
+    m_plan.clear();
+    try {
+        if (m_db)
+            m_plan = ListenmailsPlanen(MaillisteLesen(*m_db, liste));
+    } catch (const TDatenbankFehler &e) {
+        HinweisZeigen(e.Text());
+    }
+    m_zuSenden = static_cast<int>(m_plan.size());
+    LHinweis1->setText(QString::number(m_zuSenden) + QLatin1Char(' ') + TextNachGruppe(QStringLiteral("Hinweis"), hinweis));
+    LHinweis2->clear();
+    TEmailAuftrag &a = EmailAuftragDaten();
+    a.Listenempfaenger.clear();
+    for (const TListenmail &m : std::as_const(m_plan))
+        a.Listenempfaenger << m.Empfaenger.Name;
+    if (!m_plan.isEmpty())
+        listeneintragZeigen(0);
+}
+
+void TEmailSenden::listeneintragZeigen(int i)
+{
+    const TListenmail &m = m_plan.at(i);
+    EEmailAdresse->setEditText(m.Empfaenger.Adresse);
+    Mailname = m.Empfaenger.Name;
+    EEmailCC->setEditText(m.Cc);
+    EEmailCC->setProperty("liste", m.Cc);
+    EEmailBCC->setEditText(m.Bcc);
+    EEmailBCC->setProperty("liste", m.Bcc);
+    QString betreff = m.Empfaenger.Betreff;
+    if (betreff.isEmpty())
+        betreff = AktWettk() && !AktWettk()->EmailBetreff.isEmpty() ? AktWettk()->EmailBetreff : EmailAuftragDaten().Betreff;
+    EEmailBetreff->setText(BetreffPlatzhalterErsetzen(betreff, AktuelleMailQuelle(Mailname)));
+    mailtextLaden(m.Empfaenger.Mailtext);
+}
+
+void TEmailSenden::TimerSendGo()
+{
+    if (m_versand->Aktiv())
+        return;
+    TimerSend->stop();
+    if (!m_listenmodus)
+        return;
+    if (m_gesendet >= m_zuSenden) {
+        show();
+        m_schliessenErlaubt = true;
+        close();
+        return;
+    }
+    const bool direkt = CBDirekt->isChecked();
+    if (!direkt && EmailStandard == 2)
+        hide();
+    einzelnSenden(QStringLiteral("eMail"));
+    ++m_gesendet;
+    ProgressBar->setValue(static_cast<int>(std::nearbyint(100.0 * m_gesendet / m_zuSenden)));
+    if (m_gesendet < m_plan.size()) {
+        listeneintragZeigen(m_gesendet);
+        // copies go with the first mail only
+        EEmailCC->setEditText(QString());
+        EEmailCC->setProperty("liste", QString());
+        EEmailBCC->setEditText(QString());
+        EEmailBCC->setProperty("liste", QString());
+    }
+    update();
+    TimerSend->start();
+}
+
+int TEmailSenden::MapiSenden()
+{
+    const TEmailAuftrag &a = EmailAuftragDaten();
+    const int r = StandardmailerSenden({a.An, a.CC, a.BCC, a.Betreff, a.Nachricht.join(QLatin1Char('\n')), a.Anhaenge});
+    if (r == 1 && CBEmailSave->isChecked())
+        MailSpeichern(isVisible() ? m_gefuellt : QByteArray());
+    return r;
+}
+
+void TEmailSenden::MailSpeichern(const QByteArray &text)
+{
+    if (!m_db)
+        return;
+    const TEmailAuftrag &a = EmailAuftragDaten();
+    try {
+        ::MailSpeichern(*m_db, TArchivMail{a.An, a.CC, a.BCC, a.Betreff, a.Anhaenge, text}, Uhr::jetzt());
+    } catch (const TDatenbankFehler &e) {
+        HinweisZeigen(QStringLiteral("Die Mail wurde gesendet, aber nicht gespeichert !"), e.Text());
+    }
+}
+
+void TEmailSenden::smtpFertig(bool ok, const QString &fehler)
+{
+    StatusBar->showMessage(ok ? QString() : fehler);
+    if (!ok)
+        m_ergebnis = 2;
+    else if (m_ergebnis != 2)
+        m_ergebnis = 1;
+    if (ok && CBEmailSave->isChecked())
+        MailSpeichern(m_gefuellt);
+    bilderLoeschen();
+    if (m_listenmodus && TimerSend->isActive())
+        return;   // the run goes on
+    m_schliessenErlaubt = true;
+    knoepfe(true);
+    close();
+}
+
+void TEmailSenden::bilderLoeschen()
+{
+    for (const QString &b : std::as_const(m_bilder))
+        QFile::remove(b);
+    m_bilder.clear();
+}
+
+void TEmailSenden::reject() { close(); }
+
+void TEmailSenden::closeEvent(QCloseEvent *e)
+{
+    if (!m_schliessenErlaubt) {
+        // refused once while a send runs; the next request closes
+        knoepfe(true);
+        m_schliessenErlaubt = true;
+        e->ignore();
+        return;
+    }
+    TimerSend->stop();
+    if (m_ergebnis == 1)
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Alles korrekt übertragen !")));
+    else if (m_ergebnis == 2)
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Fehler bei der Übertragung !")));
+    m_ergebnis = 0;
+    EmailAuftragDaten().Serienmail = false;
+    e->accept();
+    done(QDialog::Accepted);
+}
+
+TEmailSenden &EmailSenden()
+{
+    static QPointer<TEmailSenden> fenster;
+    if (!fenster)
+        fenster = new TEmailSenden(Datenbank);
+    return *fenster;
+}
+
+void EmailFormularZeigen(const QString &adresse)
+{
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    if (!adresse.trimmed().isEmpty())
+        f.EEmailAdresse->setEditText(adresse.trimmed());
+    ModalZeigen(&f);
+}
+
+int EmailProgrammSenden()
+{
+    TEmailSenden &f = EmailSenden();
+    f.CBEmailSave->setChecked(EmailSave);
+    return f.MapiSenden();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// "eMail": the mail window. Completes the mail request and sends it by SMTP ("direkt
+// versenden") or hands it to the default mail program ("Standardmailer"); placeholders are
+// filled in a hidden copy of the body, so the visible text keeps them.
+#include "comms/mail/emailauftrag.h"
+#include "comms/mail/mailliste.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTextEdit;
+class QTextDocument;
+class QTimer;
+class TDatenbank;
+class TMailVersand;
+
+class TEmailSenden : public QDialog {
+    Q_OBJECT
+public:
+    explicit TEmailSenden(TDatenbank *db, QWidget *parent = nullptr);
+    ~TEmailSenden() override;
+
+    // Preparation before showing (run result cleared, fields from the settings and the request).
+    void Vorbereiten();
+    void BtnSendenClick();
+    // The request to the default mail program: 1 sent, 2 failed, 0 nothing handed over.
+    int MapiSenden();
+    void MailSpeichern(const QByteArray &text);
+    // List mode for the mailing list `liste`: counters, hints and the first entry's fields.
+    void ListeVorbereiten(const QString &liste, const QString &hinweis);
+    // One step of a list run (500 ms): the next mail, or the close when all are sent.
+    void TimerSendGo();
+    bool Listenmodus() const { return m_listenmodus; }
+    int Gesendet() const { return m_gesendet; }
+
+    int Ergebnis() const { return m_ergebnis; }
+    bool SendetGerade() const;
+    QString Mailname;
+
+    QLineEdit *EEmailVon, *EEmailAbsender, *EEmailBetreff, *EEmailAnhang;
+    QComboBox *EEmailAdresse, *EEmailCC, *EEmailBCC, *EEmailListe;
+    QCheckBox *CBDirekt, *CBMapi, *CBEmailSave;
+    QLabel *LHinweis1, *LHinweis2;
+    QProgressBar *ProgressBar;
+    QTextEdit *RichViewEdit;
+    QStatusBar *StatusBar;
+    QPushButton *BtnSenden, *BtnAbbrechen, *BtnAnhang;
+    QTimer *TimerSend;
+    // The file dialog of "Datei suchen" → full path or empty; empty function: the system's dialog.
+    std::function<QString()> Dateiwahl;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+
+private:
+    void anhangSuchen();
+    void adressbuchLaden();
+    void adresseGewaehlt(int index);
+    void kopieGewaehlt(QComboBox *feld, int index);
+    void smtpFertig(bool ok, const QString &fehler);
+    void listeneintragZeigen(int i);
+    void mailtextLaden(const QString &datei);
+    // The hidden copy filled and sent: by SMTP on the worker, else to the default mail program.
+    void einzelnSenden(const QString &titel);
+    void bilderLoeschen();
+    void knoepfe(bool an);
+
+    TDatenbank *m_db;
+    TMailVersand *m_versand;
+    int m_ergebnis = 0;
+    bool m_schliessenErlaubt = true;
+    QStringList m_bilder;
+    QByteArray m_gefuellt;   // the filled body of the send under way, for the archive
+    bool m_listenmodus = false;
+    QList<TListenmail> m_plan;
+    int m_zuSenden = 0, m_gesendet = 0;
+};
+
+// The program-wide mail window, created on first use over the program's database.
+TEmailSenden &EmailSenden();
+// The window prepared and shown modally; it sends and closes itself. `adresse` non-empty: the
+// recipient a caller's mail button names.
+void EmailFormularZeigen(const QString &adresse = QString());
+// The request to the default mail program without the window (EmailStandard 2); 1 sent.
+int EmailProgrammSenden();

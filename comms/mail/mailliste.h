@@ -1,0 +1,22 @@
+#pragma once
+// Mailing lists (table MAILLISTE): direct recipients get a mail each, copy and blind-copy
+// entries go with the first mail only.
+#include <QList>
+#include <QString>
+
+class TDatenbank;
+
+struct TListeneintrag {
+    QString Name, Adresse, Betreff, Mailtext;
+    int Art = 0;                  // 0 direct, 1 copy, 2 blind copy
+};
+
+// The entries of the list `liste` (matched exactly) in ascending order of NAME.
+QList<TListeneintrag> MaillisteLesen(TDatenbank &db, const QString &liste);
+
+struct TListenmail {
+    TListeneintrag Empfaenger;
+    QString Cc, Bcc;              // addresses joined by ";"
+};
+// One mail per direct entry, in order; the copies on the first one.
+QList<TListenmail> ListenmailsPlanen(const QList<TListeneintrag> &eintraege);

@@ -1,0 +1,58 @@
+#include "smtpserver.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+TSmtpServer::TSmtpServer(bool mitTls)
+{
+    const QString zert = ZertifikatDatei(), schluessel = m_dir.filePath(QStringLiteral("schluessel.pem"));
+    if (mitTls) {
+        QProcess openssl;
+        openssl.setStandardOutputFile(QProcess::nullDevice());
+        openssl.setStandardErrorFile(QProcess::nullDevice());
+        openssl.start(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                                                  schluessel, "-out", zert});
+        const int rc = openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit ? openssl.exitCode() : -1;
+        if (rc != 0)
+            return;
+    }
+    QStringList args{QStringLiteral(VARNIX_SMTPSERVER), m_dir.filePath(QStringLiteral("log.json")), zert, schluessel};
+    if (!mitTls)
+        args << QStringLiteral("--ohne-tls");
+    m_proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_proc.start(QStringLiteral("/usr/bin/python3"), args);
+    if (!m_proc.waitForStarted(5000))
+        return;
+    while (!m_proc.canReadLine() && m_proc.waitForReadyRead(10000)) {
+    }
+    m_port = m_proc.readLine().trimmed().toInt();
+}
+
+TSmtpServer::~TSmtpServer()
+{
+    if (m_proc.state() != QProcess::NotRunning) {
+        m_proc.terminate();
+        if (!m_proc.waitForFinished(3000)) {
+            m_proc.kill();
+            m_proc.waitForFinished(3000);
+        }
+    }
+}
+
+QJsonObject TSmtpServer::Protokoll() const
+{
+    QFile f(m_dir.filePath(QStringLiteral("log.json")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+QStringList TSmtpServer::Texte(const QJsonValue &liste)
+{
+    QStringList r;
+    for (const auto &v : liste.toArray())
+        r << v.toString();
+    return r;
+}
