@@ -210,3 +210,33 @@ TEST_F(AktualisierungTest, DisconnectedClubDatabaseChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AktualisierungTest, AppointmentsOfAnOldTableAreNumberedAndTheGeneratorGoesOn)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("DROP TABLE TERMIN"));
+    dbs().Sql(TDbArt::Club, QStringLiteral("CREATE TABLE TERMIN (GRUPPE VARCHAR(20) NOT NULL, DATUM DATE NOT NULL, "
+                                           "ZEIT TIME, BESCHREIBUNG VARCHAR(50) NOT NULL, TEXT VARCHAR(1000), "
+                                           "AUFGABE BOOLEAN, ERINNERUNG BOOLEAN, ERINNERT BOOLEAN, SOUND BOOLEAN, "
+                                           "ERLEDIGT BOOLEAN)"));
+    for (int i = 0; i < 2; ++i)
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO TERMIN (GRUPPE, DATUM, BESCHREIBUNG) "
+                                               "VALUES ('Sport', '2026-03-01', 'Training')"));
+    db().KatalogVergessen(TDbArt::Club);
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO TERMIN (GRUPPE, DATUM, BESCHREIBUNG) "
+                                           "VALUES ('Sport', '2026-03-02', 'Neu')"));
+    QSqlQuery q(db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID FROM TERMIN ORDER BY DATUM, ID")));
+    QList<int> ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    EXPECT_EQ(ids, (QList<int>{1, 2, 3}));
+    // A second run leaves the numbers alone.
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT MAX(ID), COUNT(*) FROM TERMIN")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 3);
+}
+
+} // namespace
