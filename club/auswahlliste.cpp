@@ -12,6 +12,7 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -119,7 +120,7 @@ bool TAuswahlliste::Versuchen(const QString &fehlertext, const std::function<voi
 
 QList<QStringList> TAuswahlliste::Lesen() { return m_tabelle.Laden(*Db()); }
 
-void TAuswahlliste::Schreiben(const QStringList &zeile) { m_tabelle.Speichern(*Db(), zeile); }
+void TAuswahlliste::Schreiben(const QStringList &zeile) { Speichertabelle().Speichern(*Db(), Speicherzeile(zeile)); }
 
 void TAuswahlliste::Entfernen(const QString &schluessel) { m_tabelle.Loeschen(*Db(), schluessel); }
 
@@ -141,15 +142,25 @@ void TAuswahlliste::ImportierenClick()
             const int i = static_cast<int>(erg.Spalten.indexOf(Modell->Titel(c)));
             z << (i >= 0 ? quelle.value(i).trimmed() : QString());
         }
-        zeilen << z;
+        zeilen << Speicherzeile(z);
     }
     const int schluesselTag = std::max(0, m_tabelle.SchluesselTag());
     QStringList alte;
     for (int r = 0; r < Modell->rowCount(); ++r)
         alte << Zeile(r).value(schluesselTag);
     Versuchen(QStringLiteral("Der Import ist fehlgeschlagen, die Liste ist unverändert."),
-              [&](TDatenbank &d) { m_tabelle.Ersetzen(d, alte, zeilen, erg.Hinzufuegen); });
+              [&](TDatenbank &d) { Speichertabelle().Ersetzen(d, alte, zeilen, erg.Hinzufuegen); });
     ListeLaden();
+}
+
+void TAuswahlliste::SpalteInListe(QComboBox *liste, int tag, const QString &text) const
+{
+    QStringList werte;
+    for (int r = 0; r < Modell->rowCount(); ++r)
+        werte << Zeile(r).value(tag);
+    liste->clear();
+    liste->addItems(werte);
+    liste->setCurrentText(text);
 }
 
 void TAuswahlliste::SpaltenFestlegenClick()

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+class QComboBox;
 class QLineEdit;
 class TDatenbank;
 
@@ -65,6 +66,13 @@ protected:
     // Runs database work on the data module; false without one or after a failure, which is
     // shown as a notice with the text.
     bool Versuchen(const QString &fehlertext, const std::function<void(TDatenbank &)> &arbeit) const;
+
+    // Fills a caller's list with one column of every row and makes `text` its current text.
+    void SpalteInListe(QComboBox *liste, int tag, const QString &text) const;
+
+    // The table rows are stored in and a list row in its columns; by default the list's own.
+    virtual const TListenTabelle &Speichertabelle() const { return m_tabelle; }
+    virtual TListenEintrag Speicherzeile(const QStringList &zeile) const { return zeile; }
 
     bool SpeicherBereit() const override { return Db() != nullptr; }
     QList<QStringList> Lesen() override;

@@ -92,14 +92,8 @@ int TFaxAdresse::PanelPruefen(bool neu)
 
 void TFaxAdresse::Uebernehmen(const QStringList &zeile)
 {
-    if (Zielliste) {
-        QStringList nummern;
-        for (int r = 0; r < Modell->rowCount(); ++r)
-            nummern << Zeile(r).value(TagFaxnr);
-        Zielliste->clear();
-        Zielliste->addItems(nummern);
-        Zielliste->setCurrentText(zeile.value(TagFaxnr));
-    }
+    if (Zielliste)
+        SpalteInListe(Zielliste, TagFaxnr, zeile.value(TagFaxnr));
     if (AdressEdit)
         AdressEdit->setText(zeile.value(TagAdresse));
     if (Zielfeld)

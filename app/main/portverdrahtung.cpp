@@ -9,6 +9,7 @@
 #include "app/main/mailverdrahtung.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
+#include "app/main/clubdienste.h"
 #include "app/main/zeitgeber.h"
 #include "app/ports.h"
 #include "app/setup/ibutton.h"
@@ -466,6 +467,7 @@ void PortsInstallieren()
     // club
     static TDokumentBearbeitungRichtext dokument;
     DokumentBearbeitung.Setzen(&dokument);
+    ClubdiensteInstallieren();
 
     // printing: the catalogue and the preview, all throw lists of a team game, the data list
     // the label walk and the serial cards run over

@@ -3,7 +3,10 @@
 #include "app/main/extrasbefehle.h"
 #include "app/main/mailverdrahtung.h"
 #include "foundation/ui/befehlsnamen.h"
+#include "club/adressgruppe.h"
+#include "club/erinnerung.h"
 #include "club/faxadresse.h"
+#include "club/vereine.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
@@ -131,6 +134,9 @@ namespace {
 void auswahllistenVerbinden()
 {
     StartobjektRegistrieren(QStringLiteral("TFaxAdresse"), [] { FaxAdresseAnlegen(Main); });
+    StartobjektRegistrieren(QStringLiteral("TErinnerung"), [] { ErinnerungAnlegen(Main); });
+    StartobjektRegistrieren(QStringLiteral("TVereine"), [] { VereineAnlegen(Main); });
+    StartobjektRegistrieren(QStringLiteral("TAdressgruppe"), [] { AdressgruppeAnlegen(Main); });
     FaxAdresseAnmelden();
 }
 } // namespace

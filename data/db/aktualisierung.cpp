@@ -74,14 +74,16 @@ TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinste
             a.Ausfuehren(QStringLiteral("ALTER TABLE %1 ALTER %2 POSITION %3")
                              .arg(t, QString::fromLatin1(name)).arg(position));
     };
-    auto globalVorhanden = [this](const QString &name) {
-        QSqlQuery q(DBClub.Db());
+    // Reads the catalogue itself, not the cache of TabelleVorhanden.
+    auto relationVorhanden = [](TVerbindung &v, const QString &name) {
+        QSqlQuery q(v.Db());
         q.prepare(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"));
         q.addBindValue(name);
         if (!q.exec())
-            throw TDatenbankFehler(QStringLiteral("Der Katalog der globalen Datenbank ist nicht lesbar."));
+            throw TDatenbankFehler(QStringLiteral("Der Katalog der Datenbank ist nicht lesbar."));
         return q.next();
     };
+    auto globalVorhanden = [&](const QString &name) { return relationVorhanden(DBClub, name); };
 
     const int ausgang = stufe;
     int erreicht = stufe;    // the level every step up to the first failure reaches
@@ -165,6 +167,37 @@ TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinste
     schritt(true, erreicht, [&] {
         binaerblob("MAIL", "ANHANG");
         binaerblob("MAIL", "TEXT");
+    });
+
+    // Appointments are addressed by a generated number, since group and description can repeat.
+    // An older table is copied aside, created anew and refilled in date order, so its rows are
+    // numbered from 1 and the generator goes on after them; a copy left by a broken run is
+    // put back first.
+    schritt(true, erreicht, [&] {
+        verbunden(TDbArt::Club);
+        const QString alt = QStringLiteral("TERMIN_ALT");
+        auto vorhanden = [&](const QString &name) { return relationVorhanden(DBClubdaten, name); };
+        const QString spalten = QStringLiteral(
+            "GRUPPE, DATUM, ZEIT, BESCHREIBUNG, TEXT, AUFGABE, ERINNERUNG, ERINNERT, SOUND, ERLEDIGT");
+        const bool termin = TabelleVorhanden(QStringLiteral("TERMIN"));
+        if (termin && !vorhanden(alt) && Spaltenliste(QStringLiteral("TERMIN")).contains(QStringLiteral("ID")))
+            return;
+        if (termin && !vorhanden(alt)) {
+            DoSQL.Ausfuehren(QStringLiteral("CREATE TABLE TERMIN_ALT (GRUPPE VARCHAR(20), DATUM DATE, ZEIT TIME, "
+                                            "BESCHREIBUNG VARCHAR(50), TEXT VARCHAR(1000), AUFGABE BOOLEAN, "
+                                            "ERINNERUNG BOOLEAN, ERINNERT BOOLEAN, SOUND BOOLEAN, ERLEDIGT BOOLEAN)"));
+            DoSQL.Ausfuehren(QStringLiteral("INSERT INTO TERMIN_ALT (%1) SELECT %1 FROM TERMIN").arg(spalten));
+        }
+        if (!vorhanden(alt))
+            return;
+        if (TabelleVorhanden(QStringLiteral("TERMIN")))
+            DoSQL.Ausfuehren(QStringLiteral("DROP TABLE TERMIN"));
+        KatalogVergessen(TDbArt::Club);
+        tabelle("TERMIN");
+        DoSQL.Ausfuehren(QStringLiteral("INSERT INTO TERMIN (%1) SELECT %1 FROM TERMIN_ALT ORDER BY DATUM, ZEIT")
+                             .arg(spalten));
+        DoSQL.Ausfuehren(QStringLiteral("DROP TABLE TERMIN_ALT"));
+        KatalogVergessen(TDbArt::Club);
     });
 
     // Login passwords are stored as hashes: an older, narrower column is widened.

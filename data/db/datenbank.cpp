@@ -219,7 +219,7 @@ TDatenbank::TDatenbank(QObject *parent)
     }
     const TTabellenSchema &termin = *SchemaTabelle(QStringLiteral("TERMIN"));
     m_erinnerung = std::make_unique<TDatenmenge>(this, termin, QString(), QStringLiteral("DATUM, ZEIT"),
-                                                 QStringLiteral("GRUPPE, BESCHREIBUNG"), QString());
+                                                 QStringLiteral("ID"), QString());
     m_queryErinnerung = std::make_unique<TAbfrage>(this, TDbArt::Club, QStringLiteral("TERMIN"));
     m_queryErinnerung->SqlSetzen(QStringLiteral(
         "SELECT * FROM TERMIN WHERE GRUPPE LIKE :Gruppe AND ERINNERUNG = TRUE ORDER BY DATUM, ZEIT"));

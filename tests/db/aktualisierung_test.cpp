@@ -238,3 +238,52 @@ TEST_F(AktualisierungTest, MailArchivBekommtBinaereBlobs)
     EXPECT_EQ(q.value(0).toByteArray(), QByteArray("Anhang"));
     EXPECT_EQ(q.value(1).toByteArray(), QByteArray("<p>Hallo</p>"));
 }
+
+namespace {
+
+TEST_F(AktualisierungTest, AppointmentsOfAnOldTableAreNumberedAndTheGeneratorGoesOn)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("DROP TABLE TERMIN"));
+    dbs().Sql(TDbArt::Club, QStringLiteral("CREATE TABLE TERMIN (GRUPPE VARCHAR(20) NOT NULL, DATUM DATE NOT NULL, "
+                                           "ZEIT TIME, BESCHREIBUNG VARCHAR(50) NOT NULL, TEXT VARCHAR(1000), "
+                                           "AUFGABE BOOLEAN, ERINNERUNG BOOLEAN, ERINNERT BOOLEAN, SOUND BOOLEAN, "
+                                           "ERLEDIGT BOOLEAN)"));
+    for (int i = 0; i < 2; ++i)
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO TERMIN (GRUPPE, DATUM, BESCHREIBUNG) "
+                                               "VALUES ('Sport', '2026-03-01', 'Training')"));
+    db().KatalogVergessen(TDbArt::Club);
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO TERMIN (GRUPPE, DATUM, BESCHREIBUNG) "
+                                           "VALUES ('Sport', '2026-03-02', 'Neu')"));
+    QSqlQuery q(db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID FROM TERMIN ORDER BY DATUM, ID")));
+    QList<int> ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    EXPECT_EQ(ids, (QList<int>{1, 2, 3}));
+    // A second run leaves the numbers alone.
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT MAX(ID), COUNT(*) FROM TERMIN")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 3);
+}
+
+TEST_F(AktualisierungTest, ACopyLeftByABrokenRunIsPutBack)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("DROP TABLE TERMIN"));
+    dbs().Sql(TDbArt::Club, QStringLiteral("CREATE TABLE TERMIN_ALT (GRUPPE VARCHAR(20), DATUM DATE, ZEIT TIME, "
+                                           "BESCHREIBUNG VARCHAR(50), TEXT VARCHAR(1000), AUFGABE BOOLEAN, "
+                                           "ERINNERUNG BOOLEAN, ERINNERT BOOLEAN, SOUND BOOLEAN, ERLEDIGT BOOLEAN)"));
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO TERMIN_ALT (GRUPPE, DATUM, BESCHREIBUNG, TEXT) "
+                                           "VALUES ('Sport', '2026-03-01', 'Training', 'Halle 2')"));
+    db().KatalogVergessen(TDbArt::Club);
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    QSqlQuery q(db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT ID, TEXT FROM TERMIN")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Halle 2"));
+    EXPECT_FALSE(q.next());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TERMIN_ALT'")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+} // namespace

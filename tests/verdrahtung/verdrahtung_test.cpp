@@ -29,8 +29,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
         {"Bahnschaltung", "[K4]"},
-        {"Termine", "[K1]"},
-        {"Stammlisten", "[K1]"},
         {"Adressbuch", "[K2]"},
         {"Wettkampfoptionen", "[C3]"},
         {"Spielausgabe", "[C4]"},
