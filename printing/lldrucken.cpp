@@ -26,8 +26,7 @@ QHash<QString, TBerichtRoutine> &routinen()
 {
     static QHash<QString, TBerichtRoutine> r = [] {
         QHash<QString, TBerichtRoutine> s;
-        s.insert(QStringLiteral("WurflisteBeispiel"), [](TLLDrucken &ll) { ll.WurflisteBeispiel(); });
-        s.insert(QStringLiteral("WurflisteWerte"), [](TLLDrucken &ll) { ll.WurflisteWerte(); });
+        VokabelRoutinenEintragen(s);
         return s;
     }();
     return r;

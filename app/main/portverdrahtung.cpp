@@ -433,6 +433,16 @@ void PortsInstallieren()
                               [](int zeile) {
                                   if (Main)
                                       Main->Grid->setCurrentIndex(Main->GridSicht->index(zeile, 0));
+                              },
+                              // a column of the data list's current record
+                              [](const QString &spalte) -> QString {
+                                  TDatenmengeListe *l = GebundeneDatenliste();
+                                  if (!Main || !l)
+                                      return {};
+                                  const QModelIndex i = Main->GridSicht->mapToSource(Main->Grid->currentIndex());
+                                  if (!i.isValid() || i.row() >= l->Anzahl())
+                                      return {};
+                                  return l->Wert(i.row(), spalte).toString();
                               }};
 
     // displays
