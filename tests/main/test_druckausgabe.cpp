@@ -135,3 +135,36 @@ TEST_F(Druckausgabe, FormulareUndVorschauAusDemMenue)
     EXPECT_EQ(gezeigt.value(1), QStringLiteral("TDruckformularFenster"));
     EXPECT_EQ(zeilen, 1);
 }
+
+TEST_F(Druckausgabe, VorschauDerWurflisteNenntDenErsetztenSpieler)
+{
+    TPortErsatz<decltype(Formulare), IFormulare> ersatz(Formulare, &Formulardienst());
+    AnzeigeBefehleRegistrieren();
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
+                                           " DATEI) VALUES ('Liga Spieler', 'Liga', 'Wurfliste', 'Drucker', 'Spieler.lst')"));
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    w.Formulargruppe = QStringLiteral("Liga");
+    w.Formularauswahl = QStringLiteral("Wurfliste");
+    w.Wurf1 = 5;
+    w.Spielerliste[1] = 7;
+    w.Spieler[2].Name = QStringLiteral("Brandt");
+    w.Spieler[7].Name = QStringLiteral("Kegler");
+    w.Spieler[7].Ersetzt = 2;
+    AktSpielerSlot = 1;
+    AktSpielerIndex = 7;
+    Main->HauptfensterAktualisieren();
+    TBerichtFelder werte;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *v = qobject_cast<TDruckvorschau *>(d))
+            werte = v->Werte().Variablen;
+        return 0;
+    });
+    ASSERT_TRUE(aktion("MVorschau")->isEnabled());
+    aktion("MVorschau")->trigger();
+    EXPECT_EQ(werte.value(QStringLiteral("Spieler.Name")), QStringLiteral("Kegler"));
+    EXPECT_EQ(werte.value(QStringLiteral("Spieler.Ersetzt")), QStringLiteral("2"));
+    EXPECT_EQ(werte.value(QStringLiteral("Spieler.ErsetztName")), QStringLiteral("Brandt"));
+    EXPECT_TRUE(werte.contains(QStringLiteral("Wettkampf.Infofeld14")));
+}
