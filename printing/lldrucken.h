@@ -33,8 +33,8 @@ extern int DruckZeile;
 extern int DruckZeilen;
 
 // A variable routine of the vocabulary ("ClubBeispiel", "AdresseWerte", …). The kinds' tables
-// call them by name; the record families install theirs with BerichtRoutineSetzen. A name
-// without a routine defines nothing.
+// call them by name; BerichtRoutineSetzen sets one over the vocabulary's own, a null routine
+// puts the own one back. A name without a routine defines nothing.
 using TBerichtRoutine = std::function<void(TLLDrucken &)>;
 void BerichtRoutineSetzen(const QString &name, TBerichtRoutine routine);
 bool BerichtRoutineDa(const QString &name);

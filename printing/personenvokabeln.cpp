@@ -348,8 +348,10 @@ void VokabelRoutinenEintragen(QHash<QString, std::function<void(TLLDrucken &)>> 
         return slot(ll) && ll.Spieler ? WurflisteVokabeln(slot(ll), ll.Spieler) : TVokabeln{};
     });
     paar("Mannschaftsbericht", [](L &) { return MannschaftsberichtVokabeln(nullptr, nullptr); }, [](L &ll) {
+        // the current team's members are players of the team's own slot
         const TMannschaftDef *m = ll.Mannschaft ? ll.Mannschaft : AktMannschaft();
-        return slot(ll) && m ? MannschaftsberichtVokabeln(slot(ll), m) : TVokabeln{};
+        const TWettkDef *w = ll.Mannschaft || !m ? slot(ll) : &WettkDaten(AktMannschaftSlot);
+        return w && m ? MannschaftsberichtVokabeln(w, m) : TVokabeln{};
     });
     paar("Startbeleg", [](L &) { return StartbelegVokabeln(nullptr); },
          [](L &ll) { return spieler(ll) ? StartbelegVokabeln(spieler(ll)) : TVokabeln{}; });
