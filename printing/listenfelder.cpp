@@ -258,96 +258,10 @@ void TLLDrucken::BelegungFelder()
 
 // ---- the throw list's variables -----------------------------------------------------------------
 
-void TLLDrucken::WurflisteBeispiel()
-{
-    VariableDefinieren(QStringLiteral("Wettkampf.Spielart1"), QStringLiteral("0"), TypZahl);
-    VariableDefinieren(QStringLiteral("Wettkampf.Spielart2"), QStringLiteral("1"), TypZahl);
-    for (const QString &m : {QStringLiteral("Heimmannschaft"), QStringLiteral("Gastmannschaft")}) {
-        VariableDefinieren(m + QStringLiteral(".Name"), m);
-        VariableDefinieren(m + QStringLiteral(".Volle"), QStringLiteral("4000"), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Abr"), QStringLiteral("2000"), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Fehler"), QStringLiteral("10"), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Total"), QStringLiteral("6000"), TypZahl);
-    }
-    const QString s = QStringLiteral("Spieler.");
-    VariableDefinieren(s + QStringLiteral("Name"), QStringLiteral("Name"));
-    VariableDefinieren(s + QStringLiteral("Vorname"), QStringLiteral("Vorname"));
-    VariableDefinieren(s + QStringLiteral("Passnr"), QStringLiteral("000000"));
-    VariableDefinieren(s + QStringLiteral("Gebdatum"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), TypDatum);
-    VariableDefinieren(s + QStringLiteral("Volle"), QStringLiteral("600"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Abr"), QStringLiteral("400"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Fehler"), QStringLiteral("20"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Total"), QStringLiteral("1000"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Ersatz"), QStringLiteral("7"), TypZahl);
-    for (int k = 1; k <= 4; ++k) {
-        const QString d = s + QStringLiteral("Durchgang") + QString::number(k);
-        VariableDefinieren(d + QStringLiteral(".Bahn"), QStringLiteral("1"));
-        VariableDefinieren(d + QStringLiteral(".Volle"), QStringLiteral("150"), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Abr"), QStringLiteral("100"), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Fehler"), QStringLiteral("5"), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Total"), QStringLiteral("250"), TypZahl);
-    }
-    VariableDefinieren(s + QStringLiteral("MaP"), QStringLiteral("0.5"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("SaP"), QStringLiteral("0.5"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Bonus"), QStringLiteral("30"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Platz"), QStringLiteral("1"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("LetzterPlatz"), QStringLiteral("1"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("LetztesSpiel"), QStringLiteral("123"));
-    for (int k = 1; k <= 4; ++k)
-        VariableDefinieren(s + QStringLiteral("Durchgang") + QString::number(k) + QStringLiteral(".SaP"),
-                           QStringLiteral("0.5"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Ersetzt"), QStringLiteral("1"), TypZahl);
-    VariableDefinieren(s + QStringLiteral("ErsetztName"), QStringLiteral("Name"));
-    VariableDefinieren(s + QStringLiteral("ErsetztVorname"), QStringLiteral("Vorname"));
-}
+void TLLDrucken::WurflisteBeispiel() { VokabelnDefinieren(*this, WurflisteVokabeln(nullptr, nullptr), true); }
 
 void TLLDrucken::WurflisteWerte()
 {
-    if (!Wettk || !Spieler)
-        return;
-    const TWettkDef &w = *Wettk;
-    const TSpielerDef &sp = *Spieler;
-    VariableDefinieren(QStringLiteral("Wettkampf.Spielart1"), QString::number(w.Wurfwahl1), TypZahl);
-    VariableDefinieren(QStringLiteral("Wettkampf.Spielart2"), QString::number(w.Wurfwahl2), TypZahl);
-    TWettkDef &wv = const_cast<TWettkDef &>(w);
-    const std::pair<QString, const TMannschaftDef *> teams[] = {{QStringLiteral("Heimmannschaft"), wv.Heim()},
-                                                                {QStringLiteral("Gastmannschaft"), wv.Gast()}};
-    for (const auto &[m, t] : teams) {
-        VariableDefinieren(m + QStringLiteral(".Name"), t ? t->Name : QString());
-        VariableDefinieren(m + QStringLiteral(".Volle"), t ? t->VolleText.text() : QString(), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Abr"), t ? t->AbrText.text() : QString(), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Fehler"), t ? t->FehlerText.text() : QString(), TypZahl);
-        VariableDefinieren(m + QStringLiteral(".Total"), t ? t->TotalText.text() : QString(), TypZahl);
-    }
-    const TErgebnisDef &e = sp.AktiverBlock();
-    const QString s = QStringLiteral("Spieler.");
-    VariableDefinieren(s + QStringLiteral("Name"), sp.Name);
-    VariableDefinieren(s + QStringLiteral("Vorname"), sp.Vorname);
-    VariableDefinieren(s + QStringLiteral("Passnr"), sp.Passnr);
-    VariableDefinieren(s + QStringLiteral("Gebdatum"), sp.Gebdatum, TypDatum);
-    VariableDefinieren(s + QStringLiteral("Volle"), e.VolleText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Abr"), e.AbrText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Fehler"), e.FehlerText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Total"), e.TotalText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Ersatz"), QString::number(sp.Ersatz), TypZahl);
-    for (int k = 1; k <= 4; ++k) {
-        const TSatzDef &satz = e.Satz[k];
-        const QString d = s + QStringLiteral("Durchgang") + QString::number(k);
-        VariableDefinieren(d + QStringLiteral(".Bahn"), QString::number(satz.Bahn));
-        VariableDefinieren(d + QStringLiteral(".Volle"), satz.VolleText.text(), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Abr"), satz.AbrText.text(), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Fehler"), satz.FehlerText.text(), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".Total"), satz.TotalText.text(), TypZahl);
-        VariableDefinieren(d + QStringLiteral(".SaP"), zahl(satz.SaP), TypZahl);
-    }
-    VariableDefinieren(s + QStringLiteral("MaP"), zahl(e.MaP), TypZahl);
-    VariableDefinieren(s + QStringLiteral("SaP"), zahl(e.SaP), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Bonus"), e.BonusText.text(), TypZahl);
-    VariableDefinieren(s + QStringLiteral("Platz"), QString::number(e.Platz), TypZahl);
-    VariableDefinieren(s + QStringLiteral("LetzterPlatz"), QString::number(sp.LetzterPlatz), TypZahl);
-    VariableDefinieren(s + QStringLiteral("LetztesSpiel"), sp.LetztesSpiel);
-    VariableDefinieren(s + QStringLiteral("Ersetzt"), QString::number(sp.Ersetzt), TypZahl);
-    const TSpielerDef *er = spielerNr(w, sp.Ersetzt);
-    VariableDefinieren(s + QStringLiteral("ErsetztName"), er ? er->Name : QString());
-    VariableDefinieren(s + QStringLiteral("ErsetztVorname"), er ? er->Vorname : QString());
+    if (Wettk && Spieler)
+        VokabelnDefinieren(*this, WurflisteVokabeln(Wettk, Spieler), false);
 }

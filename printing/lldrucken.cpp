@@ -22,15 +22,27 @@ FormularDateiAendernFunktion &dateiAendern()
     return f;
 }
 
-QHash<QString, TBerichtRoutine> &routinen()
+// The vocabulary's own routines, and the ones set over them.
+const QHash<QString, TBerichtRoutine> &eigeneRoutinen()
 {
-    static QHash<QString, TBerichtRoutine> r = [] {
+    static const QHash<QString, TBerichtRoutine> r = [] {
         QHash<QString, TBerichtRoutine> s;
-        s.insert(QStringLiteral("WurflisteBeispiel"), [](TLLDrucken &ll) { ll.WurflisteBeispiel(); });
-        s.insert(QStringLiteral("WurflisteWerte"), [](TLLDrucken &ll) { ll.WurflisteWerte(); });
+        VokabelRoutinenEintragen(s);
         return s;
     }();
     return r;
+}
+
+QHash<QString, TBerichtRoutine> &gesetzteRoutinen()
+{
+    static QHash<QString, TBerichtRoutine> r;
+    return r;
+}
+
+TBerichtRoutine routine(const QString &name)
+{
+    const auto it = gesetzteRoutinen().constFind(name);
+    return it != gesetzteRoutinen().constEnd() ? *it : eigeneRoutinen().value(name);
 }
 
 // The variable dispatch: the first row whose kinds hold the print kind gives the routines.
@@ -94,12 +106,12 @@ void FormularDateiAendernSetzen(FormularDateiAendernFunktion f) { dateiAendern()
 void BerichtRoutineSetzen(const QString &name, TBerichtRoutine routine)
 {
     if (routine)
-        routinen().insert(name, std::move(routine));
+        gesetzteRoutinen().insert(name, std::move(routine));
     else
-        routinen().remove(name);
+        gesetzteRoutinen().remove(name);
 }
 
-bool BerichtRoutineDa(const QString &name) { return routinen().contains(name); }
+bool BerichtRoutineDa(const QString &name) { return static_cast<bool>(routine(name)); }
 
 QStringList VariablenRoutinen(const QString &formularart, bool design)
 {
@@ -158,9 +170,8 @@ void TLLDrucken::VariablenDefinieren(bool design, int &prozent)
             labelGang(prozent);
             continue;
         }
-        const auto it = routinen().constFind(r);
-        if (it != routinen().constEnd() && *it)
-            (*it)(*this);
+        if (const TBerichtRoutine f = routine(r))
+            f(*this);
     }
 }
 
@@ -221,9 +232,8 @@ void TLLDrucken::labelGang(int &prozent)
             continue;
         if (Datenliste.Fokus)
             Datenliste.Fokus(r);
-        const auto it = routinen().constFind(QStringLiteral("AlleAdresslabelWerte"));
-        if (it != routinen().constEnd() && *it)
-            (*it)(*this);
+        if (const TBerichtRoutine f = routine(QStringLiteral("AlleAdresslabelWerte")))
+            f(*this);
         prozent = runden(100.0 * (r + 1) / anzahl);
         LabelZeile = r + 1;
         m_labelGefunden = true;

@@ -3,6 +3,7 @@
 // samples (design) or values (print), and drives print, preview, export and designer of a
 // project through the report layer.
 #include "platform/report/berichtdruck.h"
+#include "printing/berichtvokabeln.h"
 
 #include <QList>
 #include <QMap>
@@ -32,8 +33,8 @@ extern int DruckZeile;
 extern int DruckZeilen;
 
 // A variable routine of the vocabulary ("ClubBeispiel", "AdresseWerte", …). The kinds' tables
-// call them by name; the record families install theirs with BerichtRoutineSetzen. A name
-// without a routine defines nothing.
+// call them by name; BerichtRoutineSetzen sets one over the vocabulary's own, a null routine
+// puts the own one back. A name without a routine defines nothing.
 using TBerichtRoutine = std::function<void(TLLDrucken &)>;
 void BerichtRoutineSetzen(const QString &name, TBerichtRoutine routine);
 bool BerichtRoutineDa(const QString &name);
@@ -49,6 +50,8 @@ QString FeldRoutine(const QString &formularart);
 struct TBerichtDatenliste {
     std::function<QAbstractItemModel *()> Modell;
     std::function<void(int zeile)> Fokus;
+    // The text of a column ("KURZNAME", …) of the current record; empty for an empty column.
+    std::function<QString(const QString &spalte)> Spalte;
 };
 
 enum class TDruckziel { Drucker, Vorschau };
@@ -64,6 +67,12 @@ public:
     // The slot the rows and variables describe, and the current player (throw list).
     const TWettkDef *Wettk = nullptr;
     const TSpielerDef *Spieler = nullptr;
+    // The team of the team report (nullptr: the current team).
+    const TMannschaftDef *Mannschaft = nullptr;
+    // What the club, address and teams windows hand over while they are open (empty: not open).
+    const TClubfensterDaten *Clubfenster = nullptr;
+    TAdressfelder Adressfenster;
+    const TMannschaftsfensterDaten *Mannschaftsfenster = nullptr;
     // Next row of the data list the label walk looks at.
     int LabelZeile = 0;
     TBerichtDatenliste Datenliste;

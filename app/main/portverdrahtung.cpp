@@ -478,6 +478,16 @@ void PortsInstallieren()
                               [](int zeile) {
                                   if (Main)
                                       Main->Grid->setCurrentIndex(Main->GridSicht->index(zeile, 0));
+                              },
+                              // a column of the data list's current record
+                              [](const QString &spalte) -> QString {
+                                  TDatenmengeListe *l = GebundeneDatenliste();
+                                  if (!Main || !l)
+                                      return {};
+                                  const QModelIndex i = Main->GridSicht->mapToSource(Main->Grid->currentIndex());
+                                  if (!i.isValid() || i.row() >= l->Anzahl())
+                                      return {};
+                                  return l->Wert(i.row(), spalte).toString();
                               }};
     // the lane booking rows read the heats of the individual competition window while it is active
     LLDrucken().Belegungsraster = [](int zeile, double &startzeit) {

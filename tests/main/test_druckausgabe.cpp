@@ -51,6 +51,20 @@ protected:
         DatenbankTest::TearDown();
     }
     QAction *aktion(const char *name) { return Main->Aktionen.at(QString::fromLatin1(name)); }
+    // Team game 1 as the current slot, printing its throw lists with the shipped form `datei`.
+    TWettkDef &wurflistenspiel(const char *datei)
+    {
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART,"
+                                               " AUSGABEART, DATEI) VALUES ('Liga Wurfliste', 'Liga', 'Wurfliste',"
+                                               " 'Drucker', '%1')").arg(QString::fromLatin1(datei)));
+        FormularDir = QStringLiteral(VARNIX_FORMULARE);
+        TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+        AktWettkNr = 1;
+        w.Formulargruppe = QStringLiteral("Liga");
+        w.Formularauswahl = QStringLiteral("Wurfliste");
+        w.Wurf1 = 5;
+        return w;
+    }
     std::unique_ptr<TMain> m_main;
     TGridDef *m_alt = nullptr;
     TGridDef m_layout;
@@ -96,14 +110,7 @@ TEST_F(Druckausgabe, FormulareUndVorschauAusDemMenue)
     TPortErsatz<decltype(Formulare), IFormulare> ersatz(Formulare, &Formulardienst());
     ExtrasBefehleRegistrieren();
     AnzeigeBefehleRegistrieren();
-    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
-                                           " DATEI) VALUES ('Liga Wurfliste', 'Liga', 'Wurfliste', 'Drucker', 'Wurfliste.lst')"));
-    FormularDir = QStringLiteral(VARNIX_FORMULARE);
-    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
-    AktWettkNr = 1;
-    w.Formulargruppe = QStringLiteral("Liga");
-    w.Formularauswahl = QStringLiteral("Wurfliste");
-    w.Wurf1 = 5;
+    TWettkDef &w = wurflistenspiel("Wurfliste.lst");
     w.Spielerliste[1] = 1;
     w.Spieler[1].Name = QStringLiteral("Kegler");
     Main->HauptfensterAktualisieren();
@@ -134,4 +141,30 @@ TEST_F(Druckausgabe, FormulareUndVorschauAusDemMenue)
     aktion("MFormulare")->trigger();
     EXPECT_EQ(gezeigt.value(1), QStringLiteral("TDruckformularFenster"));
     EXPECT_EQ(zeilen, 1);
+}
+
+TEST_F(Druckausgabe, VorschauDerWurflisteNenntDenErsetztenSpieler)
+{
+    TPortErsatz<decltype(Formulare), IFormulare> ersatz(Formulare, &Formulardienst());
+    AnzeigeBefehleRegistrieren();
+    TWettkDef &w = wurflistenspiel("Spieler.lst");
+    w.Spielerliste[1] = 7;
+    w.Spieler[2].Name = QStringLiteral("Brandt");
+    w.Spieler[7].Name = QStringLiteral("Kegler");
+    w.Spieler[7].Ersetzt = 2;
+    AktSpielerSlot = 1;
+    AktSpielerIndex = 7;
+    Main->HauptfensterAktualisieren();
+    TBerichtFelder werte;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *v = qobject_cast<TDruckvorschau *>(d))
+            werte = v->Werte().Variablen;
+        return 0;
+    });
+    ASSERT_TRUE(aktion("MVorschau")->isEnabled());
+    aktion("MVorschau")->trigger();
+    EXPECT_EQ(werte.value(QStringLiteral("Spieler.Name")), QStringLiteral("Kegler"));
+    EXPECT_EQ(werte.value(QStringLiteral("Spieler.Ersetzt")), QStringLiteral("2"));
+    EXPECT_EQ(werte.value(QStringLiteral("Spieler.ErsetztName")), QStringLiteral("Brandt"));
+    EXPECT_TRUE(werte.contains(QStringLiteral("Wettkampf.Infofeld14")));
 }

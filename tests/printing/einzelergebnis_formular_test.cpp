@@ -150,3 +150,26 @@ TEST(EinzelergebnisFormular, AlleWurflistenEinesSpielsInEinemDruck)
     EXPECT_TRUE(u.gezeigt.isEmpty());
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Keine Spieler vorhanden !"));
 }
+
+TEST(EinzelergebnisFormular, MitgelieferteWurflisteNenntDenErsetztenSpieler)
+{
+    ScriptedDialogs dialoge;
+    FormularUmgebung u;
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(VARNIX_FORMULARE)).filePath(QStringLiteral("Spieler.lst")),
+                            QDir(FormularDir).filePath(QStringLiteral("Spieler.lst"))));
+    TWettkDef &w = WettkDaten(3);
+    w.Spielerliste[2] = 2;
+    w.Spielerliste[3] = 7;
+    w.Spieler[2].Name = QStringLiteral("Brandt");
+    w.Spieler[2].Vorname = QStringLiteral("Ute");
+    w.Spieler[7].Name = QStringLiteral("Ersatz");
+    w.Spieler[7].Ersetzt = 2;
+    TEinzelergebnis f(3, 3);   // row 3 of the list: player 7
+    f.MFormulardruckClick();
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+    ASSERT_TRUE(QFileInfo::exists(u.pdf));
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString text = PdfText(u.pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("ersetzt Ute Brandt"))) << text.toStdString();
+}

@@ -104,7 +104,7 @@ TEST(LLDrucken, EntwurfDeklariertAlleNamenUndUnbekannteArtNichts)
     EXPECT_EQ(feld(f.ll, QStringLiteral("Spieler.Wurfliste.Startbahn2.Wurfbild.Kegel9")), QStringLiteral("T"));
     const auto namen = f.ll.Namen();
     ASSERT_FALSE(namen.isEmpty());
-    EXPECT_EQ(namen.first().first, QStringLiteral("Wettkampf.Spielart1"));
+    EXPECT_EQ(namen.first().first, QStringLiteral("Club.Kurzname"));
 
     // print values replace the samples; a name the print leaves out keeps its sample
     f.s.Name = QStringLiteral("Kegler");
