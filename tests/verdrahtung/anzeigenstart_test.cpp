@@ -19,6 +19,8 @@ TEST(Anzeigenstart, MitMonitorenUndInfoanzeigen)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
+    // a program of its own: another test's program running beside it is no "other instance"
+    env.insert(QStringLiteral("TMPDIR"), wurzel);
     env.insert(QStringLiteral("VARNIX_BEENDEN_NACH_ZEICHNEN"), QStringLiteral("1"));
     QProcess p;
     p.setProcessEnvironment(env);
