@@ -2,11 +2,14 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QStandardItemModel>
 
 TLayoutTafel::TLayoutTafel(const QStringList &spalten, QList<int> minima, QWidget *parent)
-    : QTableWidget(1, static_cast<int>(spalten.size()), parent), m_namen(spalten), m_minima(std::move(minima))
+    : QTableView(parent), Modell(new QStandardItemModel(1, static_cast<int>(spalten.size()), this)), m_namen(spalten),
+      m_minima(std::move(minima))
 {
-    m_breite = QList<int>(columnCount(), 60);
+    setModel(Modell);
+    m_breite = QList<int>(Modell->columnCount(), 60);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();
     setFixedHeight(horizontalHeader()->sizeHint().height() + 28);
@@ -30,7 +33,7 @@ TLayoutTafel::TLayoutTafel(const QStringList &spalten, QList<int> minima, QWidge
     });
     connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         QMenu m(this);
-        for (int i = 0; i < columnCount(); ++i) {
+        for (int i = 0; i < Modell->columnCount(); ++i) {
             QAction *a = m.addAction(m_namen.value(i));
             a->setCheckable(true);
             a->setChecked(!isColumnHidden(i));
@@ -42,7 +45,7 @@ TLayoutTafel::TLayoutTafel(const QStringList &spalten, QList<int> minima, QWidge
         }
         m.exec(horizontalHeader()->mapToGlobal(p));
     });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(this, &QTableView::doubleClicked, this, [this] {
         if (Doppelklick)
             Doppelklick();
         else
@@ -53,15 +56,15 @@ TLayoutTafel::TLayoutTafel(const QStringList &spalten, QList<int> minima, QWidge
 void TLayoutTafel::koepfe()
 {
     QStringList k;
-    for (int i = 0; i < columnCount(); ++i)
+    for (int i = 0; i < Modell->columnCount(); ++i)
         k << (m_breiten ? QString::number(columnWidth(i)) : m_namen.value(i));
-    setHorizontalHeaderLabels(k);
+    Modell->setHorizontalHeaderLabels(k);
 }
 
 void TLayoutTafel::LookSetzen(const TGridAnzeigeDef &g)
 {
     m_setzt = true;
-    for (int i = 0; i < columnCount(); ++i) {
+    for (int i = 0; i < Modell->columnCount(); ++i) {
         m_breite[i] = std::max(g.Breite[i + 1], 0);
         setColumnWidth(i, m_breite[i]);
         setColumnHidden(i, !g.Sichtbar[i + 1]);
@@ -77,7 +80,7 @@ TGridAnzeigeDef TLayoutTafel::Look(const TGridAnzeigeDef &basis) const
         g.Sichtbar[i] = 0;
         g.Breite[i] = 0;
     }
-    for (int i = 0; i < columnCount(); ++i) {
+    for (int i = 0; i < Modell->columnCount(); ++i) {
         g.Sichtbar[i + 1] = isColumnHidden(i) ? 0 : 1;
         // a hidden column keeps the width it had
         g.Breite[i + 1] = isColumnHidden(i) ? m_breite[i] : columnWidth(i);

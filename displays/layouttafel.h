@@ -5,10 +5,12 @@
 #include "foundation/records_anzeige.h"
 
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 
-class TLayoutTafel : public QTableWidget {
+class QStandardItemModel;
+
+class TLayoutTafel : public QTableView {
 public:
     // `minima`: the smallest width per column while dragging (0: the grid's general minimum).
     TLayoutTafel(const QStringList &spalten, QList<int> minima, QWidget *parent = nullptr);
@@ -22,6 +24,7 @@ public:
     std::function<void()> Geaendert;
     // A double click on the grid (the window switches the heads of all its grids).
     std::function<void()> Doppelklick;
+    QStandardItemModel *Modell;
 
 private:
     void koepfe();

@@ -31,7 +31,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -131,8 +132,10 @@ TMonitoranzFenster::TMonitoranzFenster(QWidget *parent)
     // page 6
     auto *s6 = new QWidget(this);
     auto *l6 = new QVBoxLayout(s6);
-    Begriffe = new QTableWidget(21, 2, s6);
-    Begriffe->setHorizontalHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("andere Sprache")});
+    Modell = new QStandardItemModel(21, 2, this);
+    Modell->setHorizontalHeaderLabels({QStringLiteral("Bezeichnung"), QStringLiteral("andere Sprache")});
+    Begriffe = new QTableView(s6);
+    Begriffe->setModel(Modell);
     Begriffe->horizontalHeader()->setStretchLastSection(true);
     l6->addWidget(Begriffe, 1);
     auto *k6 = new QHBoxLayout;
@@ -255,7 +258,7 @@ TMonitorWerte TMonitoranzFenster::Werte() const
                                                     i < 5 ? Farben[static_cast<std::size_t>(i)] : 0};
     }
     for (int r = 0; r < 21; ++r) {
-        const QTableWidgetItem *it = r < Begriffe->rowCount() ? Begriffe->item(r, 1) : nullptr;
+        const QStandardItem *it = r < Modell->rowCount() ? Modell->item(r, 1) : nullptr;
         w.Woerter[static_cast<std::size_t>(r)] = it ? it->text() : QString();
     }
     return w;
@@ -263,12 +266,12 @@ TMonitorWerte TMonitoranzFenster::Werte() const
 
 void TMonitoranzFenster::BegriffeLaden()
 {
-    Begriffe->setRowCount(21);
+    Modell->setRowCount(21);
     for (int r = 0; r < 21; ++r) {
-        auto *b = new QTableWidgetItem(QString::fromUtf8(MonitorWortSchluessel[static_cast<std::size_t>(r)]));
+        auto *b = new QStandardItem(QString::fromUtf8(MonitorWortSchluessel[static_cast<std::size_t>(r)]));
         b->setFlags(b->flags() & ~Qt::ItemIsEditable);
-        Begriffe->setItem(r, 0, b);
-        Begriffe->setItem(r, 1, new QTableWidgetItem(MonitorWoerter[r + 1]));
+        Modell->setItem(r, 0, b);
+        Modell->setItem(r, 1, new QStandardItem(MonitorWoerter[r + 1]));
     }
 }
 
@@ -302,8 +305,8 @@ void TMonitoranzFenster::NeueListeClick()
 {
     if (FrageJaNein(QStringLiteral("Alle vorhandenen Daten löschen ?")) != mrJa)
         return;
-    for (int r = 0; r < Begriffe->rowCount(); ++r)
-        Begriffe->setItem(r, 1, new QTableWidgetItem(QString()));
+    for (int r = 0; r < Modell->rowCount(); ++r)
+        Modell->setItem(r, 1, new QStandardItem(QString()));
 }
 
 void TMonitoranzFenster::FarbeClick(int i)

@@ -15,7 +15,8 @@ class QFontComboBox;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class QTreeWidget;
 class TBildSeite;
 class TTextSeite;
@@ -41,7 +42,8 @@ public:
     std::array<qint32, 5> Farben{};
     QPushButton *BtnStandard, *BtnFarbeinstellung, *BtnAktualisieren, *BtnAnzeigefelder;
     // page 6
-    QTableWidget *Begriffe;
+    QTableView *Begriffe;
+    QStandardItemModel *Modell;
     QPushButton *BtnNeueListe, *BtnBegriffeAktualisieren;
 
     // Wait of the distribution per monitor (tests shorten it).

@@ -22,7 +22,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTime>
 #include <QToolButton>
 
@@ -62,9 +63,11 @@ void TTraining::bahnseiteBauen()
     BtnStarter1->setObjectName(QStringLiteral("BtnStarter1"));
     BtnStarter1->setText(QStringLiteral("..."));
     BtnStarter1->setToolTip(QStringLiteral("Starterliste"));
-    GridBahnbelegung = new QTableWidget(0, 1);
+    Modell = new QStandardItemModel(0, 1, this);
+    Modell->setHorizontalHeaderLabels({QStringLiteral("Startzeit")});
+    GridBahnbelegung = new QTableView;
     GridBahnbelegung->setObjectName(QStringLiteral("GridBahnbelegung"));
-    GridBahnbelegung->setHorizontalHeaderLabels({QStringLiteral("Startzeit")});
+    GridBahnbelegung->setModel(Modell);
     GridBahnbelegung->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridBahnbelegung->verticalHeader()->hide();
     GridBahnbelegung->horizontalHeader()->setSectionsMovable(false);
@@ -93,35 +96,37 @@ void TTraining::bahnseiteBauen()
     connect(MSpielerdatenBelegung, &QAction::triggered, this, [this] { SpielerdatenClick(); });
     connect(GridBahnbelegung, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupBahnbelegung->popup(GridBahnbelegung->viewport()->mapToGlobal(p)); });
-    connect(GridBahnbelegung, &QTableWidget::cellClicked, this, [this](int r, int c) { BahnbelegungZelleKlick(r, c); });
-    connect(GridBahnbelegung, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { BahnbelegungDoppelklick(r, c); });
+    connect(GridBahnbelegung, &QTableView::clicked, this,
+            [this](const QModelIndex &i) { BahnbelegungZelleKlick(i.row(), i.column()); });
+    connect(GridBahnbelegung, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &i) { BahnbelegungDoppelklick(i.row(), i.column()); });
     connect(BtnStarter1, &QToolButton::clicked, this, [] { TrainingFensterZeigen(2); });
 }
 
 void TTraining::BahnbelegungAnzeigen()
 {
     TWettkDef *w = slot();
-    GridBahnbelegung->setRowCount(0);
-    GridBahnbelegung->setColumnCount(1);
+    Modell->setRowCount(0);
+    Modell->setColumnCount(1);
     if (!w)
         return;
     Belegung = BahnbelegungTabelle(*w, VorwPause);
     const QStringList titel = Belegung.Spaltentitel();
-    GridBahnbelegung->setColumnCount(static_cast<int>(titel.size()));
-    GridBahnbelegung->setHorizontalHeaderLabels(titel);
+    Modell->setColumnCount(static_cast<int>(titel.size()));
+    Modell->setHorizontalHeaderLabels(titel);
     for (int c = 1; c < titel.size(); ++c)
         GridBahnbelegung->setColumnWidth(c, 120);
-    GridBahnbelegung->setRowCount(static_cast<int>(Belegung.Zeilen.size()));
+    Modell->setRowCount(static_cast<int>(Belegung.Zeilen.size()));
     for (int r = 0; r < Belegung.Zeilen.size(); ++r) {
         const TBelegungszeile &z = Belegung.Zeilen[r];
-        auto *zeit = new QTableWidgetItem(z.Startzeit);
+        auto *zeit = new QStandardItem(z.Startzeit);
         zeit->setTextAlignment(Qt::AlignCenter);
-        GridBahnbelegung->setItem(r, 0, zeit);
+        Modell->setItem(r, 0, zeit);
         for (int c = 0; c < z.Zellen.size(); ++c) {
-            auto *i = new QTableWidgetItem(z.Zellen[c].Text);
+            auto *i = new QStandardItem(z.Zellen[c].Text);
             i->setBackground(stilfarbe(z.Zellen[c].Stil));
-            i->setData(Qt::UserRole, static_cast<int>(z.Zellen[c].Stil));
-            GridBahnbelegung->setItem(r, c + 1, i);
+            i->setData(static_cast<int>(z.Zellen[c].Stil), Qt::UserRole);
+            Modell->setItem(r, c + 1, i);
         }
     }
     LBahnbelegungBez->setText(w->Bezeichnung);

@@ -22,7 +22,8 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class QToolButton;
 class TDatenbank;
 class TKopfAnsicht;
@@ -93,7 +94,8 @@ public:
 
     // View 3
     QScrollArea *ScrollBahnbelegung;
-    QTableWidget *GridBahnbelegung;
+    QTableView *GridBahnbelegung;
+    QStandardItemModel *Modell;
     QLabel *LBahnbelegungBez, *LTrainingStatus3;
     QToolButton *BtnStarter1;
     QMenu *PopupBahnbelegung;

@@ -17,7 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,9 +36,9 @@ QLineEdit *zahlfeld(QWidget *eltern, int von, int bis)
     return e;
 }
 
-QString zelle(const QTableWidget *g, int r, int c)
+QString zelle(const QStandardItemModel *m, int r, int c)
 {
-    const QTableWidgetItem *i = g->item(r, c);
+    const QStandardItem *i = m->item(r, c);
     return i ? i->text() : QString();
 }
 
@@ -52,8 +53,10 @@ TTrainingIndividual::TTrainingIndividual(TDatenbank *db, QWidget *parent) : QDia
     EWurf = zahlfeld(this, 0, 99);
     EWurfzeit = zahlfeld(this, 0, 99);
     LName = new QLabel(this);
-    GridView = new QTableWidget(0, 4, this);
-    GridView->setHorizontalHeaderLabels({u("Wurf"), u("Wurfart"), u("Wurfzahl"), u("Kegelbild")});
+    Modell = new QStandardItemModel(0, 4, this);
+    Modell->setHorizontalHeaderLabels({u("Wurf"), u("Wurfart"), u("Wurfzahl"), u("Kegelbild")});
+    GridView = new QTableView(this);
+    GridView->setModel(Modell);
     GridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridView->verticalHeader()->hide();
 
@@ -104,7 +107,7 @@ TTrainingIndividual::TTrainingIndividual(TDatenbank *db, QWidget *parent) : QDia
     l->addWidget(BtnSchliessen);
 
     connect(CTrainingsname, &QComboBox::textActivated, this, [this](const QString &n) { ProgrammLaden(n); });
-    connect(GridView, &QTableWidget::cellClicked, this, [this](int r, int) { ZeileOeffnen(r); });
+    connect(GridView, &QTableView::clicked, this, [this](const QModelIndex &i) { ZeileOeffnen(i.row()); });
     connect(CWurfart, &QComboBox::currentIndexChanged, this, [this] { WurfartGeaendert(); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { PanelOk(); });
     connect(BtnAbbrechen, &QPushButton::clicked, this, [this] { PanelAbbrechen(); });
@@ -130,12 +133,12 @@ void TTrainingIndividual::Binden(QLineEdit *satzfeld, QComboBox *satzauswahl, in
 
 void TTrainingIndividual::zeileSetzen(int r, int wurf, const QString &art, int zahl, const QString &bild)
 {
-    if (r >= GridView->rowCount())
-        GridView->setRowCount(r + 1);
-    GridView->setItem(r, 0, new QTableWidgetItem(QString::number(wurf)));
-    GridView->setItem(r, 1, new QTableWidgetItem(art));
-    GridView->setItem(r, 2, new QTableWidgetItem(QString::number(zahl)));
-    GridView->setItem(r, 3, new QTableWidgetItem(bild));
+    if (r >= Modell->rowCount())
+        Modell->setRowCount(r + 1);
+    Modell->setItem(r, 0, new QStandardItem(QString::number(wurf)));
+    Modell->setItem(r, 1, new QStandardItem(art));
+    Modell->setItem(r, 2, new QStandardItem(QString::number(zahl)));
+    Modell->setItem(r, 3, new QStandardItem(bild));
 }
 
 void TTrainingIndividual::Aktivieren()
@@ -158,7 +161,7 @@ void TTrainingIndividual::Aktivieren()
     }
     const QString satzname = m_satzauswahl ? m_satzauswahl->currentText() : QString();
     CTrainingsname->setCurrentText(satzname);
-    GridView->setRowCount(0);
+    Modell->setRowCount(0);
     LName->setText(m_name.left(51));
     int wuerfe = 0, wurfzeit = 0;
     if (!satzname.isEmpty() && satzname != QLatin1String("Normal") && m_programm) {
@@ -183,7 +186,7 @@ void TTrainingIndividual::Aktivieren()
 
 void TTrainingIndividual::ProgrammLaden(const QString &name)
 {
-    GridView->setRowCount(0);
+    Modell->setRowCount(0);
     if (!m_db || name.isEmpty() || !m_db->TabelleVorhanden(QStringLiteral("TRAININGSPROG")))
         return;
     try {
@@ -196,7 +199,7 @@ void TTrainingIndividual::ProgrammLaden(const QString &name)
             const int wurf = q.value(0).toInt();
             if (wurf < 1 || wurf > WuerfeMax)
                 continue;   // no place in a programme of 50 throws
-            zeileSetzen(GridView->rowCount(), wurf, WurfartText(q.value(2).toInt()), q.value(3).toInt(), q.value(4).toString());
+            zeileSetzen(Modell->rowCount(), wurf, WurfartText(q.value(2).toInt()), q.value(3).toInt(), q.value(4).toString());
             EWurf->setText(QString::number(wurf));
             EWurfzeit->setText(q.value(1).toString());
         }
@@ -212,15 +215,15 @@ void TTrainingIndividual::kegelZeigen(int k)
 
 void TTrainingIndividual::ZeileOeffnen(int r)
 {
-    if (r < 0 || r >= GridView->rowCount())
+    if (r < 0 || r >= Modell->rowCount())
         return;
     m_zeile = r;
-    GridView->setCurrentCell(r, 1);
-    const QString art = zelle(GridView, r, 1);
+    GridView->setCurrentIndex(Modell->index(r, 1));
+    const QString art = zelle(Modell, r, 1);
     CWurfart->setCurrentIndex(art == QLatin1String("Abräumen") ? 1 : 0);
-    const int zahl = zelle(GridView, r, 2).toInt();
+    const int zahl = zelle(Modell, r, 2).toInt();
     EWurfzahl->setText(QString::number(zahl == 0 ? 1 : zahl));
-    const QString bild = zelle(GridView, r, 3);
+    const QString bild = zelle(Modell, r, 3);
     const auto kegel = KegellisteLesen(bild);
     for (int k = 1; k <= 9; ++k) {
         m_rot[k] = bild.isEmpty() || kegel[static_cast<std::size_t>(k)] != 0;
@@ -249,7 +252,7 @@ void TTrainingIndividual::KegelKlicken(int k)
 void TTrainingIndividual::PanelOk()
 {
     const int r = m_zeile;
-    if (r < 0 || r >= GridView->rowCount())
+    if (r < 0 || r >= Modell->rowCount())
         return;
     QString bild;
     for (int k = 1; k <= 9; ++k)
@@ -257,10 +260,10 @@ void TTrainingIndividual::PanelOk()
             bild += QString::number(k) + QLatin1Char('-');
     bild.chop(bild.isEmpty() ? 0 : 1);
     const int zahl = std::max(EWurfzahl->text().toInt(), 1);
-    const int wurf = zelle(GridView, r, 0).toInt();
+    const int wurf = zelle(Modell, r, 0).toInt();
     zeileSetzen(r, wurf, CWurfart->currentText(), zahl, bild);
-    for (int n = 1; n < zahl && r + n < GridView->rowCount(); ++n)
-        zeileSetzen(r + n, zelle(GridView, r + n, 0).toInt(), Folgewurf, 0, bild);
+    for (int n = 1; n < zahl && r + n < Modell->rowCount(); ++n)
+        zeileSetzen(r + n, zelle(Modell, r + n, 0).toInt(), Folgewurf, 0, bild);
     PanelWurf->hide();
     GridView->clearSelection();
     m_geaendert = true;
@@ -281,13 +284,10 @@ void TTrainingIndividual::WurfanzahlGeaendert()
         EWurf->setText(QString::number(wuerfe));
     }
     wuerfe = std::max(wuerfe, 0);
-    while (GridView->rowCount() > wuerfe)
-        GridView->removeRow(GridView->rowCount() - 1);
-    while (GridView->rowCount() < wuerfe) {
-        const int r = GridView->rowCount();
-        GridView->insertRow(r);
-        GridView->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
-    }
+    const int alt = Modell->rowCount();
+    Modell->setRowCount(wuerfe);   // drops rows at the end or appends numbered ones
+    for (int r = alt; r < wuerfe; ++r)
+        Modell->setItem(r, 0, new QStandardItem(QString::number(r + 1)));
 }
 
 void TTrainingIndividual::Uebernehmen()
@@ -312,10 +312,10 @@ void TTrainingIndividual::Uebernehmen()
         p.Wurfzeit = EWurfzeit->text().toInt();
         for (int i = 1; i <= WuerfeMax; ++i) {
             const int r = i - 1;
-            const bool da = r < GridView->rowCount();
-            p.Wurfart[i] = static_cast<quint16>(da ? WurfartNummer(zelle(GridView, r, 1)) : 0);
-            p.Wurfzahl[i] = static_cast<quint16>(da ? zelle(GridView, r, 2).toInt() : 0);
-            p.Kegelbild[i] = da ? KegellisteMaske(zelle(GridView, r, 3)) : 0;
+            const bool da = r < Modell->rowCount();
+            p.Wurfart[i] = static_cast<quint16>(da ? WurfartNummer(zelle(Modell, r, 1)) : 0);
+            p.Wurfzahl[i] = static_cast<quint16>(da ? zelle(Modell, r, 2).toInt() : 0);
+            p.Kegelbild[i] = da ? KegellisteMaske(zelle(Modell, r, 3)) : 0;
         }
     }
     accept();

@@ -12,7 +12,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class TDatenbank;
 
 class TTrainingIndividual : public QDialog {
@@ -45,7 +46,8 @@ public:
     QComboBox *CTrainingsname;
     QLineEdit *EWurf, *EWurfzeit;
     QLabel *LName;
-    QTableWidget *GridView;
+    QTableView *GridView;
+    QStandardItemModel *Modell;
     QFrame *PanelWurf;
     QComboBox *CWurfart;
     QLineEdit *EWurfzahl;

@@ -16,7 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -41,9 +42,11 @@ void TWettkampfdaten::seiteBelegungBauen()
     LBahnbelegungBez->setObjectName(QStringLiteral("LBahnbelegungBez"));
     LBahnbelegungBez->setStyleSheet(QStringLiteral("font-weight: bold"));
     v->addWidget(LBahnbelegungBez);
-    GridBahnbelegung = new QTableWidget(0, 1);
+    Modell = new QStandardItemModel(0, 1, this);
+    Modell->setHorizontalHeaderLabels({QStringLiteral("Startzeit")});
+    GridBahnbelegung = new QTableView;
     GridBahnbelegung->setObjectName(QStringLiteral("GridBahnbelegung"));
-    GridBahnbelegung->setHorizontalHeaderLabels({QStringLiteral("Startzeit")});
+    GridBahnbelegung->setModel(Modell);
     GridBahnbelegung->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridBahnbelegung->setContextMenuPolicy(Qt::CustomContextMenu);
     v->addWidget(GridBahnbelegung, 1);
@@ -58,9 +61,10 @@ void TWettkampfdaten::seiteBelegungBauen()
                                           QStringLiteral("Bahnbelegung"), 0x10);
     ScrollBahnbelegung->setWidget(s);
     connect(BtnStarter2, &QPushButton::clicked, this, [this] { AnsichtZeigen(2); });
-    connect(GridBahnbelegung, &QTableWidget::cellClicked, this, &TWettkampfdaten::BelegungZelleKlick);
-    connect(GridBahnbelegung, &QTableWidget::cellDoubleClicked, this, [this](int z, int sp) {
-        BelegungZelleKlick(z, sp);
+    connect(GridBahnbelegung, &QTableView::clicked, this,
+            [this](const QModelIndex &i) { BelegungZelleKlick(i.row(), i.column()); });
+    connect(GridBahnbelegung, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
+        BelegungZelleKlick(i.row(), i.column());
         if (AktSpielerZeile() > 0)
             MSpielerdaten->trigger();
     });
@@ -73,27 +77,27 @@ void TWettkampfdaten::seiteBelegungBauen()
 void TWettkampfdaten::BahnbelegungAnzeigen()
 {
     TWettkDef *w = slot();
-    GridBahnbelegung->setRowCount(0);
-    GridBahnbelegung->setColumnCount(1);
+    Modell->setRowCount(0);
+    Modell->setColumnCount(1);
     if (!w)
         return;
     DurchgangsbelegungBerechnen(*w, w->StarterVon, w->StarterAnzahl);
     Belegung = BahnbelegungBerechnen(*w, VorwPause);
-    GridBahnbelegung->setColumnCount(1 + static_cast<int>(Belegung.Bahnen.size()));
+    Modell->setColumnCount(1 + static_cast<int>(Belegung.Bahnen.size()));
     QStringList titel{TextUebersetzen(QStringLiteral("Tabelle"), QStringLiteral("Startzeit"))};
     for (int b : Belegung.Bahnen)
         titel << QStringLiteral("Bahn ") + QString::number(b);
-    GridBahnbelegung->setHorizontalHeaderLabels(titel);
-    for (int c = 1; c < GridBahnbelegung->columnCount(); ++c)
+    Modell->setHorizontalHeaderLabels(titel);
+    for (int c = 1; c < Modell->columnCount(); ++c)
         GridBahnbelegung->setColumnWidth(c, 120 * std::max(UiUmgebung().Zoom, 100) / 100);
-    GridBahnbelegung->setRowCount(static_cast<int>(Belegung.Zeiten.size()));
+    Modell->setRowCount(static_cast<int>(Belegung.Zeiten.size()));
     for (int i = 0; i < Belegung.Zeiten.size(); ++i) {
-        GridBahnbelegung->setItem(i, 0, new QTableWidgetItem(Belegung.Zeiten[i]));
+        Modell->setItem(i, 0, new QStandardItem(Belegung.Zeiten[i]));
         for (int c = 0; c < Belegung.Zellen[i].size(); ++c) {
             const TBelegungZelle &z = Belegung.Zellen[i][c];
-            auto *item = new QTableWidgetItem(z.Text);
+            auto *item = new QStandardItem(z.Text);
             item->setBackground(stilFarbe(z.Stil));
-            GridBahnbelegung->setItem(i, c + 1, item);
+            Modell->setItem(i, c + 1, item);
         }
     }
 }

@@ -20,7 +20,8 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 class QTextEdit;
 class QToolButton;
 class TDatenbank;
@@ -94,7 +95,8 @@ public:
     QTimer TimerMoveStarter;
     int MoveSchritt = 0;
     // Page 3
-    QTableWidget *GridBahnbelegung;
+    QTableView *GridBahnbelegung;
+    QStandardItemModel *Modell;
     QPushButton *BtnStarter2;
     TBahnbelegungsplan Belegung;
 

@@ -34,8 +34,8 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -83,15 +83,15 @@ TEST_F(FensterTest, MonitorLayoutAktualisieren)
     f.CBErgebnisse->setChecked(false);
     EXPECT_FALSE(f.CBErgebnistafel->isEnabled());
     EXPECT_FALSE(f.CBWechsel->isChecked());
-    f.Begriffe->item(0, 1)->setText(QStringLiteral("Throw"));
+    f.Modell->item(0, 1)->setText(QStringLiteral("Throw"));
     ScriptedDialogs dialoge;
     dialoge.antworten(mrNein);
     f.BtnNeueListe->click();
-    EXPECT_EQ(f.Begriffe->item(0, 1)->text(), QStringLiteral("Throw"));
+    EXPECT_EQ(f.Modell->item(0, 1)->text(), QStringLiteral("Throw"));
     dialoge.antworten(mrJa);
     f.BtnNeueListe->click();
-    EXPECT_EQ(f.Begriffe->item(0, 1)->text(), QString());
-    EXPECT_EQ(f.Begriffe->item(20, 0)->text(), QStringLiteral("Spielende"));
+    EXPECT_EQ(f.Modell->item(0, 1)->text(), QString());
+    EXPECT_EQ(f.Modell->item(20, 0)->text(), QStringLiteral("Spielende"));
 }
 
 // With VARNIX_KONFIGBILD set the pages of both windows are saved as pictures "<name>_<page>.png".

@@ -28,7 +28,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
 namespace {
@@ -273,24 +273,24 @@ TEST_F(TrainingFensterTest, BahnbelegungMitPausenUndExport)
     w.Startzeit = 0.75;   // 18:00
     NavigationAusfuehren(QStringLiteral("Training"), QStringLiteral("Bahnbelegung"));
     EXPECT_EQ(AktiveSeite, 16);
-    ASSERT_GE(f->GridBahnbelegung->columnCount(), 3);
-    EXPECT_EQ(f->GridBahnbelegung->horizontalHeaderItem(1)->text(), "Bahn 1");
-    ASSERT_GE(f->GridBahnbelegung->rowCount(), 2);
-    EXPECT_EQ(f->GridBahnbelegung->item(0, 1)->text(), "Anna");
-    EXPECT_EQ(f->GridBahnbelegung->item(0, 0)->text(), "18:00");
-    EXPECT_EQ(f->GridBahnbelegung->item(1, 0)->text(), "18:20");   // 15 minutes and the pause after row 0
+    ASSERT_GE(f->Modell->columnCount(), 3);
+    EXPECT_EQ(f->Modell->horizontalHeaderItem(1)->text(), "Bahn 1");
+    ASSERT_GE(f->Modell->rowCount(), 2);
+    EXPECT_EQ(f->Modell->item(0, 1)->text(), "Anna");
+    EXPECT_EQ(f->Modell->item(0, 0)->text(), "18:00");
+    EXPECT_EQ(f->Modell->item(1, 0)->text(), "18:20");   // 15 minutes and the pause after row 0
 
     // six rounds, two between pauses: the pause follows rows 0, 2 and 4
     w.Durchgaenge = 6;
     f->BahnbelegungAnzeigen();
     const QStringList zeiten{"18:00", "18:20", "18:35", "18:55", "19:10", "19:30"};
     for (int r = 0; r < 6; ++r)
-        EXPECT_EQ(f->GridBahnbelegung->item(r, 0)->text(), zeiten[r]) << r;
+        EXPECT_EQ(f->Modell->item(r, 0)->text(), zeiten[r]) << r;
 
     // "Pausenzeit..." with a text that is no whole number keeps the pause
     dialoge.antworten(1, "zehn");
     f->MPausenzeit->trigger();
-    EXPECT_EQ(f->GridBahnbelegung->item(1, 0)->text(), "18:20");
+    EXPECT_EQ(f->Modell->item(1, 0)->text(), "18:20");
 
     QTemporaryDir dir;
     BahnbelegungDateiWaehlen() = [&dir](const QString &, const QString &vorschlag) {

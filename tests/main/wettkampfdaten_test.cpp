@@ -29,8 +29,8 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -198,7 +198,7 @@ TEST_F(WettkampfdatenTest, BahnbelegungZeitenUndExport)
     const int pause = VorwPause;
     VorwPause = 10;
     f->AnsichtZeigen(3);
-    QTableWidget *g = f->GridBahnbelegung;
+    QStandardItemModel *g = f->Modell;
     ASSERT_GE(g->rowCount(), 6);
     QStringList zeiten;
     for (int i = 0; i < 6; ++i)

@@ -9,12 +9,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QStandardItemModel>
 #include <QToolButton>
 
 namespace {
 
-QString zelle(const QTableWidget *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+QString zelle(const QStandardItemModel *g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
 
 class TrainingsdialogeTest : public DatenbankTest {
 protected:
@@ -63,7 +63,7 @@ TEST_F(TrainingsdialogeTest, AbraeumserieUndGrenzeVonFuenfzigWuerfen)
     TTrainingIndividual d(&db());
     d.Binden(&feld, &satz, 1, &p, w, "Karl Kegel");
     d.Aktivieren();
-    ASSERT_EQ(d.GridView->rowCount(), 8);
+    ASSERT_EQ(d.Modell->rowCount(), 8);
     EXPECT_EQ(d.EWurfzeit->text(), "9");
 
     d.ZeileOeffnen(4);
@@ -73,28 +73,28 @@ TEST_F(TrainingsdialogeTest, AbraeumserieUndGrenzeVonFuenfzigWuerfen)
     d.EWurfzahl->setText("3");
     d.KegelKlicken(9);                // pin 9 off
     d.PanelOk();
-    EXPECT_EQ(zelle(d.GridView, 4, 1), "Abräumen");
-    EXPECT_EQ(zelle(d.GridView, 4, 2), "3");
+    EXPECT_EQ(zelle(d.Modell, 4, 1), "Abräumen");
+    EXPECT_EQ(zelle(d.Modell, 4, 2), "3");
     for (int r : {5, 6}) {
-        EXPECT_EQ(zelle(d.GridView, r, 1), "Abräumen Folgewurf") << r;
-        EXPECT_EQ(zelle(d.GridView, r, 3), "1-3-4-5-6-7-8") << r;
+        EXPECT_EQ(zelle(d.Modell, r, 1), "Abräumen Folgewurf") << r;
+        EXPECT_EQ(zelle(d.Modell, r, 3), "1-3-4-5-6-7-8") << r;
     }
-    EXPECT_NE(zelle(d.GridView, 7, 1), "Abräumen Folgewurf");
+    EXPECT_NE(zelle(d.Modell, 7, 1), "Abräumen Folgewurf");
     // on the last row nothing follows
     d.ZeileOeffnen(7);
     d.CWurfart->setCurrentIndex(1);
     d.EWurfzahl->setText("3");
     d.PanelOk();
-    EXPECT_EQ(d.GridView->rowCount(), 8);
+    EXPECT_EQ(d.Modell->rowCount(), 8);
 
     d.EWurf->setText("60");
     d.WurfanzahlGeaendert();
     EXPECT_EQ(d.EWurf->text(), "50");
-    EXPECT_EQ(d.GridView->rowCount(), 50);
-    EXPECT_EQ(zelle(d.GridView, 49, 0), "50");
+    EXPECT_EQ(d.Modell->rowCount(), 50);
+    EXPECT_EQ(zelle(d.Modell, 49, 0), "50");
     d.EWurf->setText("6");
     d.WurfanzahlGeaendert();
-    EXPECT_EQ(d.GridView->rowCount(), 6);
+    EXPECT_EQ(d.Modell->rowCount(), 6);
 
     d.Uebernehmen();
     EXPECT_EQ(feld.text(), "Individual");
@@ -118,11 +118,11 @@ TEST_F(TrainingsdialogeTest, NormalZeigtDieWurfvorwahlUndOhneAenderungKeineUeber
     TTrainingIndividual d(&db());
     d.Binden(&feld, &satz, 2, &p, w, "Karl Kegel");
     d.Aktivieren();
-    EXPECT_EQ(d.GridView->rowCount(), 8);   // W1 + W2 of the throw preset
+    EXPECT_EQ(d.Modell->rowCount(), 8);   // W1 + W2 of the throw preset
     EXPECT_EQ(d.EWurfzeit->text(), "12");
     d.CTrainingsname->setCurrentText("Vorwahl2");
     d.ProgrammLaden("Vorwahl2");
-    EXPECT_EQ(d.GridView->rowCount(), 1);
+    EXPECT_EQ(d.Modell->rowCount(), 1);
     d.Uebernehmen();   // a programme chosen, no throw edited
     EXPECT_TRUE(feld.text().isEmpty());
     EXPECT_EQ(p.Name, "Alt");
