@@ -1,4 +1,5 @@
 // The row families of the list kinds and the throw list's variables.
+#include "competitions/individual/wettkampfdatenfenster.h"
 #include "printing/lldrucken.h"
 
 #include "engine/scoring/startfolge.h"
@@ -236,7 +237,9 @@ void TLLDrucken::BelegungFelderBeispiel()
 void TLLDrucken::BelegungFelder()
 {
     double startzeit = 0;
-    if (!Wettk || !Belegungsraster || !Belegungsraster(DruckZeile - 1, startzeit))
+    if (!Wettk)
+        return;
+    if (!(Belegungsraster ? Belegungsraster(DruckZeile - 1, startzeit) : BelegungStartzeit(DruckZeile - 1, startzeit)))
         return;
     FelderVergessen();
     FeldDefinieren(QStringLiteral("Bahnbelegung.Startzeit"), zeit(startzeit));

@@ -1,5 +1,7 @@
 #include "printing/lldrucken.h"
 
+#include "competitions/common/datenlistebindung.h"
+
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
@@ -213,7 +215,7 @@ void TLLDrucken::FelderDefinieren(bool design, int &prozent, bool &letzte)
 
 bool TLLDrucken::angehakt(int zeile) const
 {
-    const QModelIndex i = Datenliste.Modell()->index(zeile, 0);
+    const QModelIndex i = Datenliste->Sicht()->index(zeile, 0);
     const QVariant haken = i.data(Qt::CheckStateRole);
     if (haken.isValid())
         return haken.toInt() == Qt::Checked;
@@ -223,15 +225,14 @@ bool TLLDrucken::angehakt(int zeile) const
 void TLLDrucken::labelGang(int &prozent)
 {
     m_labelGefunden = false;
-    QAbstractItemModel *m = Datenliste.Modell ? Datenliste.Modell() : nullptr;
+    QAbstractItemModel *m = Datenliste->Sicht();
     if (!m)
         return;
     const int anzahl = m->rowCount();
     for (int r = std::max(0, LabelZeile); r < anzahl; ++r) {
         if (!angehakt(r))
             continue;
-        if (Datenliste.Fokus)
-            Datenliste.Fokus(r);
+        Datenliste->Waehlen(r);
         if (const TBerichtRoutine f = routine(QStringLiteral("AlleAdresslabelWerte")))
             f(*this);
         prozent = runden(100.0 * (r + 1) / anzahl);
@@ -319,12 +320,11 @@ TBerichtWerte TLLDrucken::SerienWerte()
     TBerichtWerte werte;
     int prozent = 0;
     VariablenDefinieren(true, prozent);
-    QAbstractItemModel *m = Datenliste.Modell ? Datenliste.Modell() : nullptr;
+    QAbstractItemModel *m = Datenliste->Sicht();
     for (int r = 0; m && r < m->rowCount(); ++r) {
         if (!angehakt(r))
             continue;
-        if (Datenliste.Fokus)
-            Datenliste.Fokus(r);
+        Datenliste->Waehlen(r);
         VariablenDefinieren(false, prozent);
         werte.Datensaetze.append(datensatz());
     }

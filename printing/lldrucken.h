@@ -45,15 +45,6 @@ QStringList VariablenRoutinen(const QString &formularart, bool design);
 // "BelegungFelder"); empty for other kinds.
 QString FeldRoutine(const QString &formularart);
 
-// The main window's data list as the label walk and the serial cards see it: the tick is the
-// check state (or truth) of column 0; `Fokus` makes a row the current record.
-struct TBerichtDatenliste {
-    std::function<QAbstractItemModel *()> Modell;
-    std::function<void(int zeile)> Fokus;
-    // The text of a column ("KURZNAME", …) of the current record; empty for an empty column.
-    std::function<QString(const QString &spalte)> Spalte;
-};
-
 enum class TDruckziel { Drucker, Vorschau };
 
 class TLLDrucken {
@@ -75,9 +66,8 @@ public:
     const TMannschaftsfensterDaten *Mannschaftsfenster = nullptr;
     // Next row of the data list the label walk looks at.
     int LabelZeile = 0;
-    TBerichtDatenliste Datenliste;
-    // The start time of a round in the individual competition window's lane booking grid
-    // (0-based row); false while that window is not the active child window.
+    // Replaces the start time of a heat that the lane booking rows read from the active
+    // individual competition window (tests).
     std::function<bool(int zeile, double &startzeit)> Belegungsraster;
 
     void VariablenDefinieren(bool design, int &prozent);

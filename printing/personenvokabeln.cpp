@@ -2,6 +2,8 @@
 // routines of all vocabularies by name.
 #include "printing/vokabelhilfen.h"
 
+#include "competitions/common/datenlistebindung.h"
+
 #include "engine/scoring/startfolge.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
@@ -14,6 +16,9 @@
 using namespace vokabel;
 
 namespace {
+
+// A column ("KURZNAME", …) of the data list's current record; empty for an empty column.
+QString listenspalte(const QString &spalte) { return Datenliste->Gewaehlt().value(spalte).toString(); }
 
 const TClubDef &leererClub()
 {
@@ -326,8 +331,8 @@ void VokabelRoutinenEintragen(QHash<QString, std::function<void(TLLDrucken &)>> 
             VokabelnDefinieren(ll, AdresseVokabeln(ll.Adressfenster), false);
     });
     r.insert(QStringLiteral("AlleAdressenWerte"), [](L &ll) {
-        if (ll.Datenliste.Spalte)
-            VokabelnDefinieren(ll, AdresseVokabeln(ll.Datenliste.Spalte), false);
+        if (Datenliste.Installiert())
+            VokabelnDefinieren(ll, AdresseVokabeln(listenspalte), false);
     });
     // the labels need the address window as the active child
     paar("Adresslabel", [](L &) { return AdresslabelVokabeln({}); }, {}, [](L &) { return adressfensterAktiv(); });
@@ -336,8 +341,8 @@ void VokabelRoutinenEintragen(QHash<QString, std::function<void(TLLDrucken &)>> 
             VokabelnDefinieren(ll, AdresslabelVokabeln(ll.Adressfenster), false);
     });
     r.insert(QStringLiteral("AlleAdresslabelWerte"), [](L &ll) {
-        if (adressfensterAktiv() && AktiveSeite == 1 && ll.Datenliste.Spalte)
-            VokabelnDefinieren(ll, AdresslabelVokabeln(ll.Datenliste.Spalte), false);
+        if (adressfensterAktiv() && AktiveSeite == 1 && Datenliste.Installiert())
+            VokabelnDefinieren(ll, AdresslabelVokabeln(listenspalte), false);
     });
     auto mitSlot = [](std::function<TVokabeln(const TWettkDef *)> f) {
         return [f](L &ll) { return slot(ll) ? f(slot(ll)) : TVokabeln{}; };

@@ -281,6 +281,12 @@ public:
         return t && zeile >= 0 && zeile < t->Anzahl() ? satz(*t, zeile) : QSqlRecord();
     }
     void Aktualisieren() override { DatenlisteNeuLaden(); }
+    QAbstractItemModel *Sicht() override { return Main ? Main->GridSicht : nullptr; }
+    void Waehlen(int zeile) override
+    {
+        if (Main)
+            Main->Grid->setCurrentIndex(Main->GridSicht->index(zeile, 0));
+    }
     void FilterSetzen(const QString &filter, bool an) override
     {
         TDatenmengeListe *t = GebundeneDatenliste();
@@ -474,30 +480,6 @@ void PortsInstallieren()
     Formulare.Setzen(&Formulardienst());
     static TAlleWurflistenDruck alleWurflisten;
     AlleWurflisten.Setzen(&alleWurflisten);
-    LLDrucken().Datenliste = {[]() -> QAbstractItemModel * { return Main ? Main->GridSicht : nullptr; },
-                              [](int zeile) {
-                                  if (Main)
-                                      Main->Grid->setCurrentIndex(Main->GridSicht->index(zeile, 0));
-                              },
-                              // a column of the data list's current record
-                              [](const QString &spalte) -> QString {
-                                  TDatenmengeListe *l = GebundeneDatenliste();
-                                  if (!Main || !l)
-                                      return {};
-                                  const QModelIndex i = Main->GridSicht->mapToSource(Main->Grid->currentIndex());
-                                  if (!i.isValid() || i.row() >= l->Anzahl())
-                                      return {};
-                                  return l->Wert(i.row(), spalte).toString();
-                              }};
-    // the lane booking rows read the heats of the individual competition window while it is active
-    LLDrucken().Belegungsraster = [](int zeile, double &startzeit) {
-        const auto *f = dynamic_cast<const TWettkampfdaten *>(AktuellesFenster);
-        if (!f || zeile < 0 || zeile >= f->Belegung.Zeiten.size())
-            return false;
-        const QTime t = QTime::fromString(f->Belegung.Zeiten[zeile], QStringLiteral("hh:mm"));
-        startzeit = t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
-        return true;
-    };
 
     // app: letters, the info text and the placeholder picker
     static TBriefeDienst briefe;

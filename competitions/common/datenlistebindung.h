@@ -25,6 +25,8 @@ TDatenlistenInhalt MannschaftListe();   // MANNSCHAFT, "Mannschaften", 7 columns
 TDatenlistenInhalt SpielerListe();      // ADRESSEN, "Spielerdaten", 29 columns, players only
 TDatenlistenInhalt WettkampfListe();    // WETTKAMPF, "Wettkampfdaten", 7 columns
 
+class QAbstractItemModel;
+
 class IDatenliste {
 public:
     virtual ~IDatenliste() = default;
@@ -41,6 +43,10 @@ public:
     virtual void Aktualisieren() = 0;
     // The list's filter (list-view syntax) on or off.
     virtual void FilterSetzen(const QString &filter, bool an) = 0;
+    // The list as shown (sorted and filtered; the tick is column 0) and making one of its rows
+    // the current record: what the label walk and the serial cards run over.
+    virtual QAbstractItemModel *Sicht() { return nullptr; }
+    virtual void Waehlen(int zeile) { (void)zeile; }
 };
 
 class TDatenlisteFehlt : public IDatenliste {

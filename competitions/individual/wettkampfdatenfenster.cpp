@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QTextEdit>
 #include <QScrollArea>
+#include <QTime>
 
 namespace {
 
@@ -418,6 +419,16 @@ void TWettkampfdaten::ChildBefehl(int code, int parameter)
     default:
         TKindFensterBasis::ChildBefehl(code, parameter);
     }
+}
+
+bool BelegungStartzeit(int zeile, double &startzeit)
+{
+    const auto *f = dynamic_cast<const TWettkampfdaten *>(AktuellesFenster);
+    if (!f || zeile < 0 || zeile >= f->Belegung.Zeiten.size())
+        return false;
+    const QTime t = QTime::fromString(f->Belegung.Zeiten[zeile], QStringLiteral("hh:mm"));
+    startzeit = t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
+    return true;
 }
 
 void WettkampfdatenRegistrieren(TDatenbank *db)

@@ -152,6 +152,9 @@ private:
 
 // The engine's status refresh reaches the open competition window.
 void WettkampfdatenStatusAnzeigen();
+// The start time of heat `zeile` (0-based) of the lane booking grid of the individual competition
+// window while it is the active child window; false otherwise.
+bool BelegungStartzeit(int zeile, double &startzeit);
 // Registers the window as the individual-competition kind of the main window; its windows save
 // into `db`.
 void WettkampfdatenRegistrieren(TDatenbank *db);

@@ -2,7 +2,6 @@
 // the main window, saved into the club database and loaded back, its starter list, teams, lane
 // allocation, list filter and the restore of its automatic copy.
 #include "main_fixture.h"
-#include "printing/lldrucken.h"
 
 #include "app/main/datenlistekommandos.h"
 #include "app/main/startverbindungen.h"
@@ -206,11 +205,10 @@ TEST_F(WettkampfdatenTest, BahnbelegungZeitenUndExport)
     EXPECT_EQ(zeiten, (QStringList{"09:00", "09:30", "09:50", "10:10", "10:30", "11:00"}));
     EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("mehrfach belegt"));
     // the lane booking rows of a print read the heats of the active window
-    ASSERT_TRUE(LLDrucken().Belegungsraster);
     double start = 0;
-    EXPECT_TRUE(LLDrucken().Belegungsraster(1, start));
+    EXPECT_TRUE(BelegungStartzeit(1, start));
     EXPECT_EQ(QTime::fromMSecsSinceStartOfDay(qRound(start * 86400000.0)), QTime(9, 30));
-    EXPECT_FALSE(LLDrucken().Belegungsraster(int(f->Belegung.Zeiten.size()), start));
+    EXPECT_FALSE(BelegungStartzeit(int(f->Belegung.Zeiten.size()), start));
     f->BelegungZelleKlick(0, 1);
     EXPECT_EQ(AktSpielerNr, 0) << "a cell of two starters selects nobody";
 

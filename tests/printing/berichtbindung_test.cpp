@@ -1,3 +1,4 @@
+#include "support/competitions/datenliste_ersatz.h"
 #include "foundation/records.h"
 #include "foundation/delphitime.h"
 #include "platform/report/berichtprojekt.h"
@@ -203,7 +204,9 @@ TEST(Berichtbindung, AdresslabelGangUeberAngehakteZeilenEinEtikettJe)
     });
     TLLDrucken ll;
     ll.Formularart = QStringLiteral("AlleAdresslabel");
-    ll.Datenliste = {[&] { return &liste; }, [&](int r) { fokus = r; }};
+    TDatenlisteErsatz datenliste;
+    datenliste.sicht = &liste;
+    datenliste.waehlen = [&](int r) { fokus = r; };
     int prozent = 0;
     ll.LabelZeile = 2;
     ll.VariablenDefinieren(false, prozent);
@@ -406,7 +409,9 @@ TEST(Berichtbindung, EinzeldruckKarteEtikettenUndSerieMitDenMitgeliefertenFormul
     for (const char *r : {"AdresseWerte", "AlleAdressenWerte", "AlleAdresslabelWerte"})
         BerichtRoutineSetzen(QString::fromLatin1(r), adresse);
     TLLDrucken ll;
-    ll.Datenliste = {[&] { return &liste; }, [&](int r) { fokus = r; }};
+    TDatenlisteErsatz datenliste;
+    datenliste.sicht = &liste;
+    datenliste.waehlen = [&](int r) { fokus = r; };
     const struct {
         const char *art, *datei;
         bool serie;

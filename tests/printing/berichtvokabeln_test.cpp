@@ -1,3 +1,6 @@
+#include "support/competitions/datenliste_ersatz.h"
+#include <QSqlField>
+#include <QSqlRecord>
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
@@ -235,7 +238,16 @@ TEST(Berichtvokabeln, AdressenUndLabelsNurMitAdressfenster)
     const int seite = AktiveSeite;
     TLLDrucken ll;
     QHash<QString, QString> satz{{"NAME", "Berger"}, {"KURZNAME", "BERG"}, {"PASSNR", "4711"}, {"VEREINSNR", "77"}};
-    ll.Datenliste.Spalte = [&satz](const QString &s) { return satz.value(s); };
+    TDatenlisteErsatz datenliste;
+    datenliste.gewaehlt = [&satz] {
+        QSqlRecord r;
+        for (auto it = satz.begin(); it != satz.end(); ++it) {
+            QSqlField f(it.key(), QMetaType(QMetaType::QString));
+            f.setValue(it.value());
+            r.append(f);
+        }
+        return r;
+    };
     ll.Adressfenster = [&satz](const QString &s) { return satz.value(s); };
     int prozent = 0;
 

@@ -1,5 +1,5 @@
 #include "competitions/teamgame/mannschaftsseite.h"
-#include "datenliste_ersatz.h"
+#include "support/competitions/datenliste_ersatz.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "competitions/teamgame/spielerzeilen.h"

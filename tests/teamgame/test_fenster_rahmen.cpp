@@ -2,7 +2,7 @@
 // header's player count, lane coordination and points play, the services of other parts, the
 // list filter, the team fields and the commands on the club's team and address lists.
 #include "competitions/common/datenlistebindung.h"
-#include "datenliste_ersatz.h"
+#include "support/competitions/datenliste_ersatz.h"
 #include "engine/ports.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/spielallgemein.h"

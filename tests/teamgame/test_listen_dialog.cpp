@@ -1,5 +1,5 @@
 #include "competitions/common/datenlistebindung.h"
-#include "datenliste_ersatz.h"
+#include "support/competitions/datenliste_ersatz.h"
 #include "support/db/portersatz.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "engine/files/wettkampfdatei.h"

@@ -2,7 +2,7 @@
 // lane ranges choosing the rotation plan, the chip-card entry and the list rows dropped on the
 // short name.
 #include "competitions/teamgame/spielallgemein.h"
-#include "datenliste_ersatz.h"
+#include "support/competitions/datenliste_ersatz.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"

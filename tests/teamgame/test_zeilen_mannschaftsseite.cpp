@@ -1,5 +1,5 @@
 #include "competitions/common/datenlistebindung.h"
-#include "datenliste_ersatz.h"
+#include "support/competitions/datenliste_ersatz.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spieldatenfenster.h"

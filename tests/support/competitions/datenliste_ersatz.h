@@ -13,6 +13,8 @@ struct TDatenlisteErsatz : IDatenliste {
     std::function<QSqlRecord(int)> zeile;
     std::function<void()> aktualisieren;
     std::function<void(const QString &filter, bool an)> filterSetzen;
+    QAbstractItemModel *sicht = nullptr;
+    std::function<void(int)> waehlen;
 
     QString Tabelle() override { return tabelle ? tabelle() : QString(); }
     void Zeigen(const TDatenlistenInhalt &i) override
@@ -35,6 +37,12 @@ struct TDatenlisteErsatz : IDatenliste {
     {
         if (filterSetzen)
             filterSetzen(filter, an);
+    }
+    QAbstractItemModel *Sicht() override { return sicht; }
+    void Waehlen(int z) override
+    {
+        if (waehlen)
+            waehlen(z);
     }
 
 private:
