@@ -112,14 +112,7 @@ TTraining::~TTraining()
     BahnAnsichtAbmelden(m_bahnAnsicht.get());
     if (KopfAnsichten().training == m_kopfAnsicht.get())
         KopfAnsichten().training = nullptr;
-    if (KindFenster(faTraining) == this)
-        KindFensterAbmelden(faTraining);
-    if (AktuellesFenster == static_cast<TKindFenster *>(this))
-        AktuellesFenster = nullptr;
-    if (Arbeitsseite == ScrollTraining || Arbeitsseite == ScrollStarterliste || Arbeitsseite == ScrollBahnbelegung)
-        Arbeitsseite = nullptr;
-    if (PScroll()->parentWidget() != this)
-        delete PScroll();
+    FensterAbmelden();
 }
 
 TWettkDef *TTraining::slot() const

@@ -115,14 +115,7 @@ TWettkampfdaten::~TWettkampfdaten()
     TimerMoveStarter.stop();
     if (KopfAnsichten().wettkampf == m_ansicht.get())
         KopfAnsichten().wettkampf = nullptr;
-    if (KindFenster(faWettkampfdaten) == this)
-        KindFensterAbmelden(faWettkampfdaten);
-    if (AktuellesFenster == static_cast<TKindFenster *>(this))
-        AktuellesFenster = nullptr;
-    if (Arbeitsseite == ScrollWettkampf || Arbeitsseite == ScrollStarterliste || Arbeitsseite == ScrollBahnbelegung)
-        Arbeitsseite = nullptr;
-    if (PScroll()->parentWidget() != this)
-        delete PScroll();
+    FensterAbmelden();
 }
 
 TWettkDef *TWettkampfdaten::slot() const

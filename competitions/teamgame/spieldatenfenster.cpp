@@ -233,17 +233,7 @@ TSpieldaten::~TSpieldaten()
 {
     if (KopfAnsichten().spiel == m_kopfAnsicht.get())
         KopfAnsichten().spiel = nullptr;
-    if (KindFenster(faSpieldaten) == this)
-        KindFensterAbmelden(faSpieldaten);
-    // The dispatch must not keep pointers into a window that is gone.
-    if (AktuellesFenster == static_cast<TKindFenster *>(this))
-        AktuellesFenster = nullptr;
-    // Compared, never followed: the pointer may name a page of a window already gone.
-    if (Arbeitsseite == ScrollSpiel || Arbeitsseite == ScrollMannschaft)
-        Arbeitsseite = nullptr;
-    // Pages still hosted in the main window's child area go with the window.
-    if (PScroll()->parentWidget() != this)
-        delete PScroll();
+    FensterAbmelden();
 }
 
 TWettkDef *TSpieldaten::slot() const

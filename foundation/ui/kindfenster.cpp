@@ -52,6 +52,13 @@ TKindFensterBasis::~TKindFensterBasis()
 {
     if (g_imRahmen == this)
         g_imRahmen = nullptr;
+    FensterAbmelden();
+}
+
+void TKindFensterBasis::FensterAbmelden()
+{
+    if (KindFenster(m_art) == static_cast<TKindFenster *>(this))
+        KindFensterAbmelden(m_art);
     if (AktuellesFenster == static_cast<TKindFenster *>(this))
         AktuellesFenster = nullptr;
     // Compared, never followed: the dispatch must not keep a page of a window that is gone.

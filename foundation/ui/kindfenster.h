@@ -103,6 +103,10 @@ public:
 protected:
     // Saves the record; false when saving failed.
     virtual bool Speichern() { return true; }
+    // Takes the window out of the dispatch (its kind, the active window, its pages) and frees its
+    // pages still hosted in the frame; a derived window calls it first in its destructor, the
+    // base again (then without effect).
+    void FensterAbmelden();
 
 private:
     TFensterArt m_art;
