@@ -223,6 +223,15 @@ TGridDef *listenLayout(const QString &name)
     return nullptr;
 }
 
+class TWebstatusHauptfenster : public IWebstatus {
+public:
+    void Melden(const QString &text) override
+    {
+        if (Main)
+            Main->StatusTextSetzen(text);
+    }
+};
+
 class THauptfensterDatenliste : public IDatenliste {
 public:
     QString Tabelle() override
@@ -446,10 +455,8 @@ void PortsInstallieren()
     ep.uebersetzung = &uebersetzung;
     ep.wertelisten = &wertelisten;
     // comms: the live website's uploads report to the main window's status bar
-    WebUpload().Status = [](const QString &t) {
-        if (Main)
-            Main->StatusTextSetzen(t);
-    };
+    static TWebstatusHauptfenster webstatus;
+    Webstatus.Setzen(&webstatus);
     ep.upload = &WebUpload();
     EnginePortsSetzen(ep);
     static TSpielSicherungsleser spielLeser;

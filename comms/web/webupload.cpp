@@ -28,8 +28,7 @@ void kontoVomSlot(TWebAuftrag &a, const TWettkDef &w)
 
 void TWebUpload::melden(const QString &text) const
 {
-    if (Status)
-        Status(text);
+    Webstatus->Melden(text);
 }
 
 bool TWebUpload::dateienSenden(const TWettkDef &w, bool slotKonto, const QList<QPair<QString, QByteArray>> &dateien)
@@ -45,7 +44,7 @@ bool TWebUpload::dateienSenden(const TWettkDef &w, bool slotKonto, const QList<Q
         liste << TFtpKlient::TDatei{datei.fileName(), name};
     }
     Ftp.Einstellen(FtpEinstellungen);
-    Ftp.Status = Status;
+    Ftp.Status = [](const QString &t) { Webstatus->Melden(t); };
     return FtpHochladen(Ftp, a, liste);
 }
 
@@ -82,7 +81,7 @@ bool TWebUpload::WebSenden(int slot, bool voll)
         if (::WebUpdateArt == 1)
             return SpielJavaScriptSenden(*w, true);
         if (::WebUpdateArt == 2) {
-            Post.Status = Status;
+            Post.Status = [](const QString &t) { Webstatus->Melden(t); };
             return Post.SpielMySQLSenden(*w, voll);
         }
     } catch (const TWebFehler &f) {

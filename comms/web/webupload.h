@@ -5,17 +5,26 @@
 #include "comms/web/sitepost.h"
 #include "engine/ports.h"
 
-#include <functional>
+#include "foundation/port.h"
 
 struct TWettkDef;
+
+// Where the uploads' status texts go (the main window's status bar); dropped by default.
+class IWebstatus {
+public:
+    virtual ~IWebstatus() = default;
+    virtual void Melden(const QString &text) = 0;
+};
+class TWebstatusFehlt : public IWebstatus {
+public:
+    void Melden(const QString &) override {}
+};
+inline TPort<IWebstatus, TWebstatusFehlt> Webstatus{"Webstatus"};
 
 class TWebUpload : public TUploadPort {
 public:
     TFtpKlient Ftp;
     TSitePost Post;
-    // Texts for the main window's status bar.
-    std::function<void(const QString &)> Status;
-
     // True only when the upload went out; an error is shown and gives false.
     bool WebSenden(int slot, bool voll) override;
 

@@ -11,8 +11,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
+
+struct TStatusliste : IWebstatus {
+    QStringList *ziel = nullptr;
+    void Melden(const QString &text) override { *ziel << text; }
+};
 
 class WebUploadPort : public ::testing::Test {
 protected:
@@ -24,7 +30,8 @@ protected:
         TEnginePorts p = EnginePorts();
         p.upload = &WebUpload();
         vorher = EnginePortsSetzen(p);
-        WebUpload().Status = [this](const QString &t) { status << t; };
+        statusliste.ziel = &status;
+        statusErsatz = std::make_unique<TPortErsatz<decltype(Webstatus), IWebstatus>>(Webstatus, &statusliste);
     }
     // Slot 1: a team game with the server's account.
     void slotEinrichten()
@@ -47,7 +54,7 @@ protected:
     void TearDown() override
     {
         EnginePortsSetzen(vorher);
-        WebUpload().Status = nullptr;
+        statusErsatz.reset();
         LiveUploads().Zuruecksetzen();
         WettkDaten(1) = TWettkDef{};
         WettkBelegt[1] = 0;
@@ -63,6 +70,8 @@ protected:
     QTemporaryDir temp;
     TEnginePorts vorher{};
     QStringList status;
+    TStatusliste statusliste;
+    std::unique_ptr<TPortErsatz<decltype(Webstatus), IWebstatus>> statusErsatz;
     ScriptedDialogs dialoge;
 };
 
