@@ -1,5 +1,6 @@
 #include "displays/grossanzeigeschaltung.h"
 
+#include "engine/ports.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
 
@@ -45,8 +46,7 @@ void TGrossanzeigeSchaltung::Einschalten(int slot)
         Aktualisieren(slot);
         m_tafeln.Zeigen(i);
     }
-    if (HauptfensterAktualisieren)
-        HauptfensterAktualisieren();
+    EnginePorts().ansicht->HauptfensterAktualisieren();
 }
 
 void TGrossanzeigeSchaltung::Ausschalten(int slot)
@@ -78,8 +78,7 @@ void TGrossanzeigeSchaltung::Ausschalten(int slot)
                 m_tafeln.Freigeben(i);
         }
     }
-    if (HauptfensterAktualisieren)
-        HauptfensterAktualisieren();
+    EnginePorts().ansicht->HauptfensterAktualisieren();
 }
 
 void TGrossanzeigeSchaltung::Aktualisieren(int slot)

@@ -49,8 +49,6 @@ public:
 
     // The advert cycle restart of a redraw (the configuration window's part).
     std::function<void(int slot)> WerbungStarten;
-    // The main window's refresh after binding or unbinding.
-    std::function<void()> HauptfensterAktualisieren;
 
 private:
     template <class F>

@@ -1,5 +1,6 @@
 // Binding competitions to the boards of their screens, on two offscreen screens, with the
 // board windows replaced by a record of what was done to them.
+#include "engine/ports.h"
 #include "displays/grossanzeigeschaltung.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
@@ -37,10 +38,14 @@ protected:
             WettkDaten(n) = TWettkDef{};
             WettkDaten(n).Grossanzeige.Art = 3;   // screens 1 and 2 (indexes 0 and 1)
         }
-        schaltung.HauptfensterAktualisieren = [this] { ++hauptfenster; };
+        ansicht.zaehler = &hauptfenster;
+        TEnginePorts p = EnginePorts();
+        p.ansicht = &ansicht;
+        vorher = EnginePortsSetzen(p);
     }
     void TearDown() override
     {
+        EnginePortsSetzen(vorher);
         GrossanzeigeBelegung = {};
         for (int n = 1; n <= 2; ++n)
             WettkDaten(n) = TWettkDef{};
@@ -48,6 +53,11 @@ protected:
     FakeTafeln tafeln;
     TGrossanzeigeSchaltung schaltung{tafeln};
     int hauptfenster = 0;
+    struct TAnsichtZaehler : TAnsichtPort {
+        int *zaehler = nullptr;
+        void HauptfensterAktualisieren() override { ++*zaehler; }
+    } ansicht;
+    TEnginePorts vorher;
 };
 
 TEST_F(SchaltungTest, OnlyExtraScreensCount)
