@@ -101,24 +101,25 @@ public:
     }
 };
 
-// Quits after the main window's first paint (start-up measurement).
+// Runs an action once, right after the main window's first paint.
 class TErstesBild : public QObject {
 public:
-    using QObject::QObject;
+    explicit TErstesBild(std::function<void()> danach) : m_danach(std::move(danach)) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = qobject_cast<QWidget *>(o);
         if (e->type() == QEvent::Paint && !m_fertig && w && w->window() == Main) {
             m_fertig = true;
-            // the start-up wiring's check: which ports this start installed
-            if (const QString datei = qEnvironmentVariable("VARNIX_PORTSTAND"); !datei.isEmpty())
-                PortStandSchreiben(datei);
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [this] {
+                qApp->removeEventFilter(this);
+                m_danach();
+            });
         }
         return QObject::eventFilter(o, e);
     }
 
 private:
+    std::function<void()> m_danach;
     bool m_fertig = false;
 };
 
@@ -227,6 +228,8 @@ void StandardStartobjekteRegistrieren()
 
 int VarnixAusfuehren(int argc, char **argv)
 {
+    // the browser module, loaded later, shares its drawing contexts with the program
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
     TEinzelinstanz instanz;
@@ -240,7 +243,7 @@ int VarnixAusfuehren(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
 
     StandardStartobjekteRegistrieren();
-    StartobjekteErzeugen([](int prozent) {
+    const auto fortschritt = [](int prozent) {
         if (!Info)
             return;
         if (!Info->isVisible()) {
@@ -248,7 +251,8 @@ int VarnixAusfuehren(int argc, char **argv)
             Info->show();
         }
         Info->NextStep(prozent);
-    });
+    };
+    StartobjekteErzeugen(fortschritt, TStartabschnitt::VorDemErstenBild);
     if (!Main)
         return 1;
     QObject::connect(&instanz, &TEinzelinstanz::NachVorneGewuenscht, Main, [] {
@@ -263,14 +267,24 @@ int VarnixAusfuehren(int argc, char **argv)
     std::unique_ptr<TWidgetStand> widgetstand;
     if (const QString datei = qEnvironmentVariable("VARNIX_WIDGETSTAND"); !datei.isEmpty())
         widgetstand = std::make_unique<TWidgetStand>(datei);
-    TErstesBild erstesBild;
-    if (qEnvironmentVariableIsSet("VARNIX_BEENDEN_NACH_ZEICHNEN"))
-        qApp->installEventFilter(&erstesBild);
+    // start-up measurement: the program ends at the main window's first paint
+    const bool nachErstemBildEnden = qEnvironmentVariableIsSet("VARNIX_BEENDEN_NACH_ZEICHNEN");
+    TErstesBild erstesBild([nachErstemBildEnden, fortschritt] {
+        if (nachErstemBildEnden) {
+            // the start-up wiring's check: which ports this start installed
+            if (const QString datei = qEnvironmentVariable("VARNIX_PORTSTAND"); !datei.isEmpty())
+                PortStandSchreiben(datei);
+            QCoreApplication::exit(0);
+            return;
+        }
+        StartobjekteErzeugen(fortschritt, TStartabschnitt::NachDemErstenBild);
+        if (!Info || !Info->isVisible())
+            Main->TimerAnmelden.start();   // no start-up window: the login comes at once
+    });
+    qApp->installEventFilter(&erstesBild);
     Main->showMaximized();
     if (Info && Info->isVisible())
         Info->raise();
-    else
-        Main->TimerAnmelden.start();   // no start-up window: the login comes at once
     const int ergebnis = app.exec();
     Main->ProgrammDestroy();
     instanz.Freigeben();

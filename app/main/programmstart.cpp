@@ -59,10 +59,17 @@ void StartobjekteLeeren()
     register_().clear();
 }
 
-QStringList StartobjekteErzeugen(const std::function<void(int)> &fortschritt)
+QStringList StartobjekteErzeugen(const std::function<void(int)> &fortschritt, TStartabschnitt abschnitt)
 {
     QStringList erzeugt;
+    bool vorDemBild = true;
     for (const TStartZeile &z : Startfolge()) {
+        const bool dran = abschnitt == TStartabschnitt::Alle ||
+                          (abschnitt == TStartabschnitt::VorDemErstenBild) == vorDemBild;
+        if (qstrcmp(z.Klasse, LetztesStartobjektVorDemBild) == 0)
+            vorDemBild = false;
+        if (!dran)
+            continue;
         const QString klasse = QString::fromLatin1(z.Klasse);
         const auto it = register_().constFind(klasse);
         if (it != register_().constEnd() && *it) {

@@ -28,9 +28,16 @@ std::vector<int> StartFortschritte();
 void StartobjektRegistrieren(const QString &klasse, std::function<void()> erzeugen);
 void StartobjekteLeeren();
 
-// Runs the creation order; `fortschritt` receives each progress value (the splash's NextStep).
-// Returns the classes that were created, in order.
-QStringList StartobjekteErzeugen(const std::function<void(int)> &fortschritt);
+// The start runs in two parts: the rows up to `LetztesStartobjektVorDemBild` (data module, main
+// window, lane timer, splash, login) before the main window shows; the rest (message boxes,
+// pick lists, service windows the first window does not use) right after its first paint.
+inline constexpr const char *LetztesStartobjektVorDemBild = "TLogin";
+enum class TStartabschnitt { Alle, VorDemErstenBild, NachDemErstenBild };
+
+// Runs the creation order, or one part of it; `fortschritt` receives each progress value (the
+// splash's NextStep). Returns the classes that were created, in order.
+QStringList StartobjekteErzeugen(const std::function<void(int)> &fortschritt,
+                                 TStartabschnitt abschnitt = TStartabschnitt::Alle);
 
 // Single instance over a local server named "Varnix". `Pruefen` asks a running instance to
 // come to the front: true when one answered (this process should end). Otherwise it takes the

@@ -62,7 +62,9 @@ QIcon SchalterBild(const QString &name)
     const TSchalterBildDef *d = SchalterBildDef(name);
     if (!d)
         return {};
-    return QIcon::fromTheme(QString::fromLatin1(d->Thema), QIcon(SchalterBildDatei(name)));
+    // our own picture is read only when the theme has none (reading it costs more than the lookup)
+    QIcon bild = QIcon::fromTheme(QString::fromLatin1(d->Thema));
+    return bild.isNull() ? QIcon(SchalterBildDatei(name)) : bild;
 }
 
 void SymbolthemaEinrichten()

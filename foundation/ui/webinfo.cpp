@@ -1,9 +1,12 @@
 #include "foundation/ui/webinfo.h"
 
+#include "foundation/dialoghook.h"
+#include "foundation/ui/webansicht.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
 #include <QVBoxLayout>
-#include <QWebEngineHttpRequest>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 TWebinfo *Webinfo = nullptr;
 
@@ -87,17 +90,40 @@ TWebinfo::TWebinfo(QWidget *parent) : QDialog(parent)
 
 TWebinfo::~TWebinfo() = default;
 
-void TWebinfo::browserAnlegen()
+IWebansichtModul *WebansichtModul(const QString &ordner, QString *fehler)
+{
+    static IWebansichtModul *modul = nullptr;
+    if (modul)
+        return modul;
+    // the loader stays: the browser's libraries are never unloaded while the program runs
+    static QPluginLoader lader;
+    lader.setFileName(QDir(ordner.isEmpty() ? QCoreApplication::applicationDirPath() : ordner)
+                          .filePath(WebansichtModuldatei));
+    modul = qobject_cast<IWebansichtModul *>(lader.instance());
+    if (!modul && fehler)
+        *fehler = lader.errorString();
+    return modul;
+}
+
+bool TWebinfo::browserAnlegen()
 {
     if (m_browser)
-        return;
-    m_browser = new QWebEngineView(this);
-    m_layout->addWidget(m_browser);
-    connect(m_browser, &QWebEngineView::loadFinished, this, [this](bool ok) {
-        if (!ok && isVisible())
-            reject();   // a failed navigation closes the window
-    });
-    connect(m_browser->page(), &QWebEnginePage::windowCloseRequested, this, &QDialog::reject);
+        return true;
+    QString grund;
+    IWebansichtModul *modul = WebansichtModul(QString(), &grund);
+    if (!modul) {
+        qWarning("Webansicht: %s", qPrintable(grund));
+        HinweisZeigen(QStringLiteral("Die Webansicht kann nicht geladen werden !"),
+                      QStringLiteral("Die Datei %1 fehlt im Programmordner oder ist beschädigt.")
+                          .arg(WebansichtModuldatei));
+        return false;
+    }
+    m_browser.reset(modul->Erzeugen(this, [this] {
+        if (isVisible())
+            reject();   // a failed navigation or the page's own close ends the window
+    }));
+    m_layout->addWidget(m_browser->Widget());
+    return true;
 }
 
 void TWebinfo::showEvent(QShowEvent *e)
@@ -114,21 +140,18 @@ void TWebinfo::FormActivate()
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);   // no server set
         return;
     }
-    browserAnlegen();
-    QWebEngineHttpRequest r(a.Adresse, a.Post ? QWebEngineHttpRequest::Post : QWebEngineHttpRequest::Get);
-    if (a.Post) {
-        r.setHeader("Content-Type", "application/x-www-form-urlencoded");
-        r.setPostData(a.Inhalt);
+    if (!browserAnlegen()) {
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return;
     }
-    m_browser->load(r);
+    m_browser->Laden(a.Adresse, a.Post, a.Inhalt);
 }
 
 void TWebinfo::FormClose()
 {
     if (!m_browser)
         return;
-    m_browser->stop();
-    m_browser->setUrl(QUrl(QStringLiteral("about:blank")));   // nothing stays loaded or running
+    m_browser->Leeren();   // nothing stays loaded or running
 }
 
 void TWebinfo::done(int r)

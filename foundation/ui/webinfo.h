@@ -6,9 +6,10 @@
 #include <QDialog>
 #include <QString>
 #include <QUrl>
+#include <memory>
 
 class QVBoxLayout;
-class QWebEngineView;
+class IWebansicht;
 
 struct TWebinfoDaten {
     QString ProduktServer;    // scheme and host of the product's web server
@@ -41,15 +42,15 @@ public:
 
     void FormActivate();
     void FormClose();
-    QWebEngineView *Browser() const { return m_browser; }
+    IWebansicht *Browser() const { return m_browser.get(); }
 
     void showEvent(QShowEvent *e) override;
     void done(int r) override;
 
 private:
-    void browserAnlegen();
+    bool browserAnlegen();   // false: the browser module cannot be loaded (said so)
     QVBoxLayout *m_layout;
-    QWebEngineView *m_browser = nullptr;   // created on first showing: no browser process before
+    std::unique_ptr<IWebansicht> m_browser;   // created on first showing: no browser process before
 };
 
 extern TWebinfo *Webinfo;

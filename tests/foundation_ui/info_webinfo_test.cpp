@@ -1,6 +1,9 @@
 #include "foundation/ui/info.h"
 #include "foundation/ui/webinfo.h"
+#include "foundation/ui/webansicht.h"
+#include "support/scripted_dialogs.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -97,4 +100,26 @@ TEST(Info, FortschrittTimerUndAboutBox)
     QTest::mouseClick(i.LCopyright2, Qt::LeftButton);
     EXPECT_EQ(geoeffnet, QStringLiteral("https://kordanek.example/index.html"));
     EXPECT_FALSE(i.isVisible());
+}
+
+// The browser lives in a module of the program folder. Without it the window says so and
+// closes; the built module is found and offers the browser interface.
+TEST(Webinfo, BrowsermodulWirdErstBeiBedarfGeladen)
+{
+    ScriptedDialogs dialoge;
+    TWebinfoDaten d;
+    d.ProduktServer = QStringLiteral("https://produkt.example");
+    TWebinfo w;
+    w.Daten = d;
+    w.Seite = 1;
+    w.FormActivate();   // the test program's folder holds no module
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Webansicht kann nicht geladen werden !"));
+    EXPECT_EQ(w.Browser(), nullptr);
+
+    QString fehler;
+    EXPECT_EQ(WebansichtModul(QStringLiteral("/nicht/da"), &fehler), nullptr);
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_NE(WebansichtModul(QStringLiteral(VARNIX_PROGRAMMORDNER), &fehler), nullptr) << fehler.toStdString();
 }

@@ -2,6 +2,7 @@
 #include "app/main/programmstart.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,26 @@ TEST(Programmstart, RegistrierteObjekteInDerReihenfolgeMitFortschritt)
     EXPECT_EQ(protokoll.last(), QStringLiteral("100"));
     EXPECT_EQ(protokoll.at(protokoll.size() - 2), QStringLiteral("TBahnSchalten"));
     EXPECT_EQ(protokoll.size(), 6 + 19);
+}
+
+// Before the first paint: the data module up to the login; the rest right after it. Together the
+// two parts are the whole order with every progress step once.
+TEST(Programmstart, ZweiTeileErgebenDieGanzeFolge)
+{
+    StartobjekteLeeren();
+    QStringList protokoll;
+    for (const char *k : {"TInfo", "TMain", "TLogin", "TDatenbank", "TBahnSchalten", "TVereine", "THinweisKennwort"})
+        StartobjektRegistrieren(QString::fromLatin1(k), [&protokoll, k] { protokoll << QString::fromLatin1(k); });
+    const auto schritt = [&protokoll](int p) { protokoll << QString::number(p); };
+    const QStringList vorher = StartobjekteErzeugen(schritt, TStartabschnitt::VorDemErstenBild);
+    const int schritteVorher = static_cast<int>(protokoll.size()) - static_cast<int>(vorher.size());
+    const QStringList nachher = StartobjekteErzeugen(schritt, TStartabschnitt::NachDemErstenBild);
+    StartobjekteLeeren();
+    EXPECT_EQ(vorher, (QStringList{"TDatenbank", "TMain", "TInfo", "TLogin"}));
+    EXPECT_EQ(schritteVorher, 1);   // the splash shows its first step before the main window
+    EXPECT_EQ(nachher, (QStringList{"THinweisKennwort", "TVereine", "TBahnSchalten"}));
+    EXPECT_EQ(protokoll.filter(QRegularExpression(QStringLiteral("^\\d+$"))).size(), 19);
+    EXPECT_EQ(protokoll.last(), QStringLiteral("100"));
 }
 
 namespace {
