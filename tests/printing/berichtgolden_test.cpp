@@ -13,8 +13,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlField>
-#include <QSqlRecord>
+#include <QStandardItem>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -140,6 +140,7 @@ TEST(Berichtgolden, JedeArtMitTypUndWertInIhrerReihenfolge)
     const QHash<QString, QString> satz = adresse();
     TDatenlisteErsatz datenliste;
     datenliste.gewaehlt = [&satz] { return TextDatensatz(satz); };
+    QStandardItemModel zeilen;
     TClubfensterDaten clubfenster;
     clubfenster.Club = AktClub;
     clubfenster.Club.VorstName = QStringLiteral("Vorsitz");
@@ -154,6 +155,17 @@ TEST(Berichtgolden, JedeArtMitTypUndWertInIhrerReihenfolge)
         {"Adresse", {"Adresse"}, [&](TLLDrucken &ll, TSpiel &) { ll.Adressfenster = [&](const QString &s) { return satz.value(s); }; }},
         {"AlleAdressen", {"AlleAdressen"}, [](TLLDrucken &, TSpiel &) {}},
         {"Adresslabel", {"Adresslabel"}, [&](TLLDrucken &ll, TSpiel &) { ll.Adressfenster = [&](const QString &s) { return satz.value(s); }; }},
+        // the label walk takes the first ticked row of the data list (the second here)
+        {"Adresslabel", {"AlleAdresslabel"}, [&](TLLDrucken &, TSpiel &) {
+             zeilen.setRowCount(0);
+             for (const bool haken : {false, true}) {
+                 auto *z = new QStandardItem(QStringLiteral("Berger"));
+                 z->setCheckable(true);
+                 z->setCheckState(haken ? Qt::Checked : Qt::Unchecked);
+                 zeilen.appendRow(z);
+             }
+             datenliste.sicht = &zeilen;
+         }},
         {"Club", {"Club"}, [&](TLLDrucken &ll, TSpiel &) { ll.Clubfenster = &clubfenster; }},
         {"Spielbericht", {"Spielbericht", "Setzliste", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft"},
          [](TLLDrucken &ll, TSpiel &s) { ll.Wettk = &s.w; }},
