@@ -45,14 +45,12 @@ public:
     void VorlageZeigen(QWidget *eltern);
     void ElternZurueck();
 
+    QTreeWidget *TreeVariablen;
+    QPushButton *BtnUebernehmen, *BtnSchliessen;
+
 protected:
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
-
-public:
-
-    QTreeWidget *TreeVariablen;
-    QPushButton *BtnUebernehmen, *BtnSchliessen;
 
 private:
     void elternSetzen(QWidget *eltern);
