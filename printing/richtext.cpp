@@ -1,4 +1,5 @@
 #include "printing/richtext.h"
+#include "printing/lineal.h"
 
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
@@ -28,6 +29,7 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -93,7 +95,15 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
     resize(900, 700);
     Editor = new QTextEdit;
     Editor->setAcceptRichText(true);
-    setCentralWidget(Editor);
+    auto *mitte = new QWidget;
+    auto *ml = new QVBoxLayout(mitte);
+    ml->setContentsMargins(0, 0, 0, 0);
+    ml->setSpacing(0);
+    Lineal = new TLineal(Editor);
+    ml->addWidget(Lineal);
+    ml->addWidget(Editor, 1);
+    setCentralWidget(mitte);
+    LinealAusSeite();
     statusBar();
 
     QMenu *datei = menuBar()->addMenu(QStringLiteral("&Datei"));
@@ -141,7 +151,8 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
     datei->addSeparator();
     datei->addAction(QStringLiteral("Seite einrichten..."), this, [this] {
         QPageSetupDialog d(seite(), this);
-        ModalZeigen(&d);
+        if (ModalZeigen(&d) == QDialog::Accepted)
+            LinealAusSeite();
     });
     datei->addAction(QStringLiteral("Drucken..."), this, [this] {
         QPrintDialog d(seite(), this);
@@ -387,10 +398,10 @@ bool TRichtext::ExportvorlageSchliessen()
 
 void TRichtext::closeEvent(QCloseEvent *e)
 {
-    // the picker typed into this document; it closes with it
+    // the picker typed into this document: it gets its parent back and closes with it
     if (WordDokument)
         if (TVariablenauswahl *v = VariablenauswahlOffen())
-            v->close();
+            v->ElternZurueck();
     bool ok = true;
     // in place of the word processor only a changed document is offered for keeping
     if (WordDokument && !Editor->document()->isModified())

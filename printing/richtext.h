@@ -16,6 +16,7 @@ class QPrinter;
 class QRectF;
 class QTextDocument;
 class QTextEdit;
+class TLineal;
 
 class TRichtext : public QMainWindow {
     Q_OBJECT
@@ -74,6 +75,9 @@ public:
     bool BildEinfuegen(const QString &datei);
 
     QTextEdit *Editor;
+    TLineal *Lineal;
+    // The ruler's margins from the page set-up (millimetres / 10).
+    void LinealAusSeite();
     QAction *ASpeichern = nullptr, *ASpeichernUnter = nullptr;
     QFontComboBox *CSchrift;
     QComboBox *CGroesse;

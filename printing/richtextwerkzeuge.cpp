@@ -1,6 +1,7 @@
 // The editor's tools beyond text and placeholders: tables, pictures, links made while typing,
 // the font boxes' checks, the page set-up and the state of the save commands.
 #include "printing/richtext.h"
+#include "printing/lineal.h"
 
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uiumgebung.h"
@@ -157,6 +158,13 @@ void TRichtext::piepen()
 {
     ++Pieptoene;
     QApplication::beep();
+}
+
+void TRichtext::LinealAusSeite()
+{
+    const QPageLayout l = seite()->pageLayout();
+    const QMarginsF r = l.margins(QPageLayout::Millimeter);
+    Lineal->RaenderSetzen(r.left() / 10.0, r.right() / 10.0, l.fullRect(QPageLayout::Millimeter).width() / 10.0);
 }
 
 QPrinter *TRichtext::seite()

@@ -6,6 +6,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "printing/richtext.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -134,6 +135,74 @@ void TVariablenauswahl::BtnUebernehmenClick()
         ZielEdit->insert(t);
     else if (ZielRichText)
         ZielRichText->textCursor().insertText(t);
+}
+
+namespace {
+// The template open in place of the word processor, when shown.
+TRichtext *wordVorlage()
+{
+    TRichtext *r = RichtextOffen();
+    return r && r->WordDokument ? r : nullptr;
+}
+} // namespace
+
+void TVariablenauswahl::FormActivate()
+{
+    if (TRichtext *r = wordVorlage())
+        r->raise();
+    raise();
+}
+
+void TVariablenauswahl::FormClose()
+{
+    if (TRichtext *r = wordVorlage()) {
+        r->raise();
+        r->activateWindow();
+    }
+}
+
+void TVariablenauswahl::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TVariablenauswahl::closeEvent(QCloseEvent *e)
+{
+    QDialog::closeEvent(e);
+    FormClose();
+}
+
+void TVariablenauswahl::elternSetzen(QWidget *eltern)
+{
+    if (parentWidget() == eltern)
+        return;
+    // a parented dialog keeps floating above its parent window
+    setParent(eltern, windowFlags() | Qt::Dialog);
+}
+
+void TVariablenauswahl::VorlageZeigen(QWidget *eltern)
+{
+    if (!isVisible()) {
+        ZieleLoeschen();
+        m_vorherigeEltern = parentWidget();
+        m_elternGemerkt = true;
+        if (eltern)
+            elternSetzen(eltern);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TVariablenauswahl::ElternZurueck()
+{
+    if (m_elternGemerkt) {
+        m_elternGemerkt = false;
+        elternSetzen(m_vorherigeEltern);
+    }
+    close();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // "Variablenauswahl": the template placeholders as a tree read from "Variablenauswahl.txt";
 // "Übernehmen" puts the chosen one into the target the opener set.
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -34,11 +35,30 @@ public:
     QString PlatzhalterBilden() const;
     void BtnUebernehmenClick();
 
+    // Whenever the picker becomes active the template open in place of the word processor
+    // comes up behind it; closing the picker activates that template.
+    void FormActivate();
+    void FormClose();
+
+    // Shown for the template editing in `eltern`: when it was hidden, the targets are cleared
+    // and the current parent window is kept; ElternZurueck gives that parent back and closes.
+    void VorlageZeigen(QWidget *eltern);
+    void ElternZurueck();
+
     QTreeWidget *TreeVariablen;
     QPushButton *BtnUebernehmen, *BtnSchliessen;
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void elternSetzen(QWidget *eltern);
+    QPointer<QWidget> m_vorherigeEltern;
+    bool m_elternGemerkt = false;
 };
 
-// The program-wide picker, created on first use.
+// The program-wide picker; the start-up creates it, which reads its tree.
 TVariablenauswahl &Variablenauswahl();
 // The picker when it exists and is shown, else null.
 TVariablenauswahl *VariablenauswahlOffen();

@@ -40,6 +40,7 @@
 #include "foundation/ui/info.h"
 #include "foundation/ui/international.h"
 #include "foundation/ui/webinfo.h"
+#include "printing/variablenauswahl.h"
 #include "foundation/ui/werte.h"
 #include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/bahnspiel.h"
@@ -224,6 +225,8 @@ void StandardStartobjekteRegistrieren()
     });
     StartobjektRegistrieren(QStringLiteral("TDatenExport"), [] { anlegen(DatenExport, new TDatenExport); });
     StartobjektRegistrieren(QStringLiteral("TWebinfo"), [] { anlegen(Webinfo, new TWebinfo); });
+    // the picker reads its tree once, at start
+    StartobjektRegistrieren(QStringLiteral("TVariablenauswahl"), [] { Variablenauswahl(); });
 }
 
 int VarnixAusfuehren(int argc, char **argv)

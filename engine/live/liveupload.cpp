@@ -162,6 +162,9 @@ namespace Live {
 
 void UploadsBeginn(TWettkDef &w, int slot)
 {
+    // a training's begin and round change upload nothing; its end goes as a competition's
+    if (w.Art == TWettkArt::Training)
+        return;
     TLiveUploads &u = LiveUploads();
     TUploadPort *port = EnginePorts().upload;
     const bool einzel = w.Art == TWettkArt::Einzelwettbewerb;
@@ -196,6 +199,8 @@ void UploadsSatzende(TWettkDef &w, int slot, bool fertig)
 
 void UploadsDurchgang(TWettkDef &w, int slot, bool ersterFertig)
 {
+    if (w.Art == TWettkArt::Training)
+        return;
     TUploadPort *port = EnginePorts().upload;
     if (w.WebUpdate != 0 && ((ersterFertig && w.WebUpdate < 0) || w.WebUpdate == -1))
         port->WebSenden(slot, false);

@@ -4,20 +4,71 @@
 #include "engine/live/lanehilfe.h"
 #include "engine/live/mannschaftsspiel.h"
 #include "engine/scoring/rang.h"
+#include "engine/windows/starterzeilen.h"
 #include "foundation/bahnzustand.h"
+#include "foundation/state.h"
 #include "lanes/bus/bahnbus.h"
 
+#include <vector>
+
 using namespace Live;
+
+namespace {
+// The training window's row of list position n, when it is in view.
+void zeileAnzeigen(const TWettkDef &w, int n)
+{
+    const int zeile = n - w.StarterErsterSichtbar + 1;
+    if (n >= 1 && zeile >= 1 && zeile <= 12)
+        TrainingStarterzeileAnzeigen(zeile);
+}
+
+// After a set begin or resume of the current training: the starter's row and the header.
+void fensterAktualisieren(int bahn)
+{
+    const auto lauf = BahnLauf(bahn);
+    if (!lauf || lauf->slot != AktWettkNr)
+        return;
+    zeileAnzeigen(lauf->w, lauf->b.Spieler);
+    TrainingKopfAnzeigen();
+}
+} // namespace
 
 void TrainingStarten(int slot) { EinzelwettbewerbStarten(slot); }
 void TrainingBeginn(int slot) { EinzelwettbewerbBeginn(slot); }
 void TrainingStoppen(int slot) { MannschaftsspielStoppen(slot); }
 void TrainingFortsetzen(int slot) { EinzelwettbewerbFortsetzen(slot); }
-void TrainingDurchgangWechseln(int slot) { EinzelDurchgangWechseln(slot); }
+
+void TrainingDurchgangWechseln(int slot)
+{
+    // The rows of the starters who just finished their set (the change marks them finished).
+    std::vector<int> spieler;
+    if (TWettkDef *w = Slot(slot))
+        BlockBahnen(*w, [&](int l) {
+            if (w->BahnAktiv[l])
+                spieler.push_back(Bahnen[l].Spieler);
+        });
+    EinzelDurchgangWechseln(slot);
+    TWettkDef *w = Slot(slot);
+    if (!w || slot != AktWettkNr)
+        return;
+    for (int n : spieler)
+        zeileAnzeigen(*w, n);
+}
 
 void TrainingBahnBereit(int bahn) { EinzelBahnBereit(bahn); }
-void TrainingSatzbeginnBahn(int bahn) { EinzelSatzbeginnBahn(bahn); }
-void TrainingSatzFortsetzenBahn(int bahn, bool probe) { BahnSatzFortsetzenArt(bahn, probe); }
+
+void TrainingSatzbeginnBahn(int bahn)
+{
+    EinzelSatzbeginnBahn(bahn);
+    fensterAktualisieren(bahn);
+}
+
+void TrainingSatzFortsetzenBahn(int bahn, bool probe)
+{
+    BahnSatzFortsetzenArt(bahn, probe);
+    fensterAktualisieren(bahn);
+}
+
 void TrainingSatzendeBahn(int bahn) { EinzelSatzendeBahn(bahn); }
 
 void TrainingKegelbildSenden(int bahn)

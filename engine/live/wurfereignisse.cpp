@@ -141,8 +141,9 @@ int bahnFehler(TWettkDef &w, int bahn, TSpielerDef &s)
     return w.WurffehlerBahnw ? KettenFehler(w, s) : Bahnen[bahn].Fehler;
 }
 
-// The corrected values to the lane (variants 0 and 2); in part 2 the standing picture from `bildVon`.
-void werteSenden(TWettkDef &w, int bahn, TSpielerDef &s, const TSatzDef *satz, int bildVon)
+// The corrected values to the lane (variants 0 and 2); in part 2 the picture of the pins down
+// from `bildVon`, with variant 2 as the standing pins unless `stehend` is false.
+void werteSenden(TWettkDef &w, int bahn, TSpielerDef &s, const TSatzDef *satz, int bildVon, bool stehend = true)
 {
     const int v = steuerung();
     TBahnZustand &b = Bahnen[bahn];
@@ -157,7 +158,7 @@ void werteSenden(TWettkDef &w, int bahn, TSpielerDef &s, const TSatzDef *satz, i
     BahnWertSenden(bahn, 229, Ziffern3(bahnFehler(w, bahn, s)));
     if (satz && n >= w.Wurf1 && bildVon > w.Wurf1) {
         const std::uint16_t bild = StehendesBild(satz, bildVon, w.Wurf1);
-        BahnRahmenSenden(bahn, Botschaft::Kegelbild(v == 0 ? bild : static_cast<std::uint16_t>(~bild & 0x01FF)));
+        BahnRahmenSenden(bahn, Botschaft::Kegelbild(v == 2 && stehend ? static_cast<std::uint16_t>(~bild & 0x01FF) : bild));
     }
 }
 
@@ -592,7 +593,8 @@ void MannschaftWurfLoeschen(int bahn)
         EnginePorts().wurfliste->EintragLoeschen(bahn, alt);
     if (!BahnEinst.classic(bahn) && steuerung() == 0 && w.Wurf1 == alt)
         TrainingswurfartSenden(bahn, w.Wurfwahl1);
-    werteSenden(w, bahn, s, &satz, n);
+    // A training's removal gives the lane the pins down in every variant.
+    werteSenden(w, bahn, s, &satz, n, w.Art != TWettkArt::Training);
     ansichten(bahn);
 }
 

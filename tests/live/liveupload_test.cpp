@@ -2,6 +2,7 @@
 #include "engine/live/liveupload.h"
 #include "engine/live/mannschaftsspiel.h"
 #include "engine/ports.h"
+#include "engine/slots/wettkampf.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "livespiel.h"
@@ -262,6 +263,36 @@ TEST_F(Uploads, SpielendeHaeltTimerNurFuerAndere)
     z.SpielLaeuft = 0;
     Live::UploadsEnde(w, 1);
     EXPECT_FALSE(u.TimerWebUpdate.isActive());
+}
+
+// A training asks nothing and uploads nothing at its begin and round change, even with every
+// upload set to "each set"; its end makes the final uploads as a competition's end does.
+TEST_F(Uploads, TrainingNurAmEnde)
+{
+    s.TrainingAnlegen();
+    w.WebUpdate = w.LivetickerUpdate = w.LigawebUpdateMode = -1;
+    auto runde = [&] {
+        s.Umgebung.Dialoge.Antworten = {mrJa};
+        WettkampfStartStop(true);
+        s.Takt();
+        for (int bahn : {1, 2}) {
+            for (std::uint16_t kegel : {0x01FF, 0x001F, 0x0007})
+                s.Wurf(bahn, kegel);
+            s.Satzende(bahn);
+        }
+    };
+    runde();
+    runde();
+    EXPECT_EQ(w.Durchgang, 2);
+    EXPECT_EQ(w.Status, TWettkStatus::Angehalten);
+    EXPECT_TRUE(port.Aufrufe.isEmpty()) << port.Aufrufe.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(s.Umgebung.Dialoge.Fragen.size(), 2u);   // "Training starten ?", "Training fortsetzen ?"
+    s.Umgebung.Dialoge.Antworten = {mrJa};
+    WettkampfStartStop(true);
+    s.Takt(2);
+    s.EndeTimer();
+    EXPECT_EQ(w.Status, TWettkStatus::Fertig);
+    EXPECT_EQ(port.Aufrufe, (QStringList{QStringLiteral("Web 1 1"), QStringLiteral("Ticker 1 1")}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "main_fixture.h"
 #include "printing/briefe.h"
 #include "printing/richtext.h"
+#include "printing/lineal.h"
 #include "printing/variablenauswahl.h"
 #include "foundation/ui/uiumgebung.h"
 #include "support/scripted_dialogs.h"
@@ -80,6 +81,8 @@ TEST_F(BriefeHauptfenster, BriefAusDemMenueOhneTextverarbeitung)
     TRichtext &r = Richtext();
     ASSERT_TRUE(r.isVisible());
     EXPECT_EQ(r.Editor->toPlainText(), QStringLiteral("Lieber Maier, <Adresse.Name> ruft 07141 2233 an."));
+    // the editor shows its ruler above the text
+    EXPECT_TRUE(r.Lineal->isVisible());
 
     // the picker from the menu types into the open letter; the menu entry hides it again
     Main->Aktionen.at(QStringLiteral("MVariablenauswahl"))->trigger();

@@ -1,5 +1,6 @@
 // Printing reached through the main window: the data list's "Drucken..." without a list form,
-// the form catalogue "Formulare..." and the preview "Vorschau" of a team game.
+// the form catalogue "Formulare..." and the preview "Vorschau" of a team game, and a throw list
+// from a new team game's window through "Formulardruck...".
 #include "app/main/anzeigebefehle.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
@@ -10,6 +11,11 @@
 #include "main_fixture.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/druckformularfenster.h"
+#include "printing/auswahlformular.h"
+#include "printing/druckanbindung.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "lanes/results/einzelergebnis.h"
+#include "foundation/ui/fensterdispatch.h"
 #include "printing/druckvorschau.h"
 #include "report/pdfhilfe.h"
 #include "support/db/tempdatenbank.h"
@@ -51,6 +57,15 @@ protected:
         DatenbankTest::TearDown();
     }
     QAction *aktion(const char *name) { return Main->Aktionen.at(QString::fromLatin1(name)); }
+    // Every print goes into the PDF file.
+    static void pdfDrucker(const QString &pdf)
+    {
+        BerichtAusgabeSetzen([pdf](QPrinter &p, bool) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
+    }
     // Team game 1 as the current slot, printing its throw lists with the shipped form `datei`.
     TWettkDef &wurflistenspiel(const char *datei)
     {
@@ -89,11 +104,7 @@ TEST_F(Druckausgabe, DatenlisteDruckenOhneListenformularInsPdf)
     DatenlisteBinden(db(), db().DataSetAdresse(), {"Adressnr.", "Kurzname", "Name"}, {"NUMMER", "KURZNAME", "NAME"});
     FormularDir = m_dir.filePath(QStringLiteral("Formulare"));
     const QString pdf = m_dir.filePath(QStringLiteral("adressen.pdf"));
-    BerichtAusgabeSetzen([&](QPrinter &p, bool) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        return true;
-    });
+    pdfDrucker(pdf);
     ScriptedDialogs dialoge;
     aktion("MListeDrucken")->trigger();
     EXPECT_TRUE(dialoge.anfragen().empty());
@@ -167,4 +178,65 @@ TEST_F(Druckausgabe, VorschauDerWurflisteNenntDenErsetztenSpieler)
     EXPECT_EQ(werte.value(QStringLiteral("Spieler.Ersetzt")), QStringLiteral("2"));
     EXPECT_EQ(werte.value(QStringLiteral("Spieler.ErsetztName")), QStringLiteral("Brandt"));
     EXPECT_TRUE(werte.contains(QStringLiteral("Wettkampf.Infofeld14")));
+}
+
+// "neues Mannschaftsspiel" from the main menu, then in its window the throw list of a player
+// who came in for player 2, and there "Formulardruck..." with the shipped "Spieler.lst" into a
+// PDF printer: the page names the player he replaced.
+TEST_F(Druckausgabe, NeuesSpielWurflisteDesErsatzspielersInsPdf)
+{
+    ScriptedDialogs dialoge;
+    TWurflistenformularDruck formular;
+    TPortErsatz<decltype(Wurflistenformular), IWurflistenformular> ersatz(Wurflistenformular, &formular);
+    DruckdiensteAnmelden();
+    SpieldatenRegistrieren(nullptr);
+    AngemeldeterBenutzer.Angemeldet = true;
+    VorwWurf = QStringLiteral("100 Wurf");
+    VorwProbe = QStringLiteral("5 Wurf");
+    Main->HauptfensterAktualisieren();
+    ASSERT_TRUE(aktion("MSpielNeu")->isEnabled());
+    aktion("MSpielNeu")->trigger();
+    auto *fenster = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+    ASSERT_TRUE(fenster) << (dialoge.anfragen().empty() ? std::string() : dialoge.letzte().zeile1.toStdString());
+    TWettkDef *w = AktWettk();
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Art, TWettkArt::Mannschaftsspiel);
+
+    // the substitution as the lanes record it: player 7 came in for player 2 (row 3)
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
+                                           " DATEI) VALUES ('Liga Spieler', 'Liga', 'Wurfliste', 'Drucker', 'Spieler.lst')"));
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    w->Formulargruppe = QStringLiteral("Liga");
+    w->Wurf1 = 5;
+    w->Spielerliste[2] = 2;
+    w->Spielerliste[3] = 7;
+    w->Spieler[2].Name = QStringLiteral("Brandt");
+    w->Spieler[2].Vorname = QStringLiteral("Ute");
+    w->Spieler[7].Name = QStringLiteral("Ersatz");
+    w->Spieler[7].Vorname = QStringLiteral("Eva");
+    w->Spieler[7].Ersetzt = 2;
+
+    const QString pdf = m_dir.filePath(QStringLiteral("wurfliste.pdf"));
+    pdfDrucker(pdf);
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        if (auto *e = qobject_cast<TEinzelergebnis *>(d))
+            e->MFormulardruckClick();
+        if (auto *a = qobject_cast<TAuswahlFormular *>(d)) {
+            a->BtnOkClick();
+            return a->result();
+        }
+        return 0;
+    });
+    fenster->ZeileWaehlen(3);
+    fenster->MWurfliste->trigger();
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("TEinzelergebnis"), QStringLiteral("TAuswahlFormular")}));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0) << (dialoge.anfragen().empty() ? std::string() : dialoge.letzte().zeile1.toStdString());
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext/pdfinfo fehlen";
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Ersatz"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ersetzt Ute Brandt"))) << text.toStdString();
 }

@@ -239,15 +239,7 @@ TEST(Berichtvokabeln, AdressenUndLabelsNurMitAdressfenster)
     TLLDrucken ll;
     QHash<QString, QString> satz{{"NAME", "Berger"}, {"KURZNAME", "BERG"}, {"PASSNR", "4711"}, {"VEREINSNR", "77"}};
     TDatenlisteErsatz datenliste;
-    datenliste.gewaehlt = [&satz] {
-        QSqlRecord r;
-        for (auto it = satz.begin(); it != satz.end(); ++it) {
-            QSqlField f(it.key(), QMetaType(QMetaType::QString));
-            f.setValue(it.value());
-            r.append(f);
-        }
-        return r;
-    };
+    datenliste.gewaehlt = [&satz] { return TextDatensatz(satz); };
     ll.Adressfenster = [&satz](const QString &s) { return satz.value(s); };
     int prozent = 0;
 

@@ -28,7 +28,9 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
+#include <QApplication>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QPrinter>
@@ -258,6 +260,46 @@ TEST_F(Briefe, ExportvorlageAlsText)
     EXPECT_EQ(filter, QStringLiteral("csv-Datei (*.csv);;Textdatei (*.txt)"));
     EXPECT_EQ(ziel.text(), datei("neu.csv"));
     EXPECT_EQ(lesen(datei("neu.csv")), cp1252::encode(QStringLiteral("Name;Ort\r\nMüller;<Spielort>\r\nWeiß;<Bahnanlage>")));
+}
+
+// The picker shown for a template in place of the word processor floats above it, gives the
+// template the focus when it closes, and gets its earlier parent back when the template closes.
+TEST_F(Briefe, VariablenauswahlBeiDerVorlageUndZurueck)
+{
+    ScriptedDialogs dialoge;
+    const QString vorlage = datei("export.csv");
+    ASSERT_TRUE(schreiben(vorlage, QByteArray("Name;<Spielort>\r\n")));
+    QWidget vorher;
+    TVariablenauswahl &v = Variablenauswahl();
+    v.setParent(&vorher, v.windowFlags());
+    QLineEdit feld;
+    v.ZielEdit = &feld;
+    ASSERT_TRUE(Wordtext().WordOeffnen(vorlage, QStringLiteral("Exportvorlage")));
+    TRichtext &r = Richtext();
+    v.VorlageZeigen(&r);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(v.parentWidget(), &r);
+    EXPECT_EQ(v.ZielEdit, nullptr);
+
+    // shown again while visible: the parent kept is still the earlier one
+    v.VorlageZeigen(nullptr);
+    EXPECT_EQ(v.parentWidget(), &r);
+
+    r.close();
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(v.parentWidget(), &vorher);
+
+    // "Schließen" of the picker hands the focus to the template
+    ASSERT_TRUE(Wordtext().WordOeffnen(vorlage, QStringLiteral("Exportvorlage")));
+    v.VorlageZeigen(&r);
+    v.BtnSchliessen->click();
+    EXPECT_FALSE(v.isVisible());
+    for (int i = 0; i < 50 && QApplication::activeWindow() != &r; ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(QApplication::activeWindow(), &r);
+    r.close();
+    v.setParent(nullptr, v.windowFlags());
 }
 
 TEST_F(Briefe, MailtextWirdRtf)

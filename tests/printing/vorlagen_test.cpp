@@ -2,6 +2,8 @@
 #include "data/settings/einstellungen.h"
 #include "printing/druckanbindung.h"
 #include "printing/richtext.h"
+#include "printing/lineal.h"
+#include "foundation/ui/uiumgebung.h"
 #include "printing/variablenauswahl.h"
 #include "support/scripted_dialogs.h"
 
@@ -14,6 +16,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextTable>
+#include <QAction>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QImage>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -264,4 +269,53 @@ TEST(Richtext, TabelleUndBild)
     EXPECT_TRUE(r.Editor->toHtml().contains(QStringLiteral("logo.png")));
     EXPECT_FALSE(r.BildEinfuegen(dir.filePath(QStringLiteral("fehlt.png"))));
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Bild kann nicht gelesen werden !"));
+}
+
+// The ruler follows the page set-up (millimetres / 10) and sets the indents of the paragraph at
+// the caret when a marker is dragged; the other paragraphs keep theirs.
+TEST(Richtext, LinealRaenderUndEinzuege)
+{
+    ScriptedDialogs dialoge;
+    TRichtext r;
+    r.TextOeffnen(QString(), QStringLiteral("Vorlage"));
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *s = qobject_cast<QPageSetupDialog *>(d);
+        if (!s)
+            return int(QDialog::Rejected);
+        s->printer()->setPageMargins(QMarginsF(30, 10, 15, 10), QPageLayout::Millimeter);
+        return int(QDialog::Accepted);
+    });
+    for (QAction *a : r.findChildren<QAction *>())
+        if (a->text() == QStringLiteral("Seite einrichten..."))
+            a->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_DOUBLE_EQ(r.Lineal->RandLinks(), 3.0);
+    EXPECT_DOUBLE_EQ(r.Lineal->RandRechts(), 1.5);
+
+    struct TFall {
+        TLineal::TMarke marke;
+        int weg;   // pixels to the right
+        double links, einzug, rechts;
+    };
+    const TFall faelle[] = {
+        {TLineal::TMarke::Links, 40, 40, -40, 0},      // the first line stays where it was
+        {TLineal::TMarke::Erstzeile, 30, 0, 30, 0},
+        {TLineal::TMarke::Rechts, -50, 0, 0, 50},
+    };
+    for (const TFall &f : faelle) {
+        r.Editor->setPlainText(QStringLiteral("Absatz eins\nAbsatz zwei"));
+        r.Editor->moveCursor(QTextCursor::Start);
+        const int x = r.Lineal->MarkeX(f.marke);
+        const int y = f.marke == TLineal::TMarke::Erstzeile ? 1 : r.Lineal->height() - 2;
+        ASSERT_EQ(r.Lineal->MarkeBei(QPoint(x, y)), f.marke);
+        QTest::mousePress(r.Lineal, Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseRelease(r.Lineal, Qt::LeftButton, {}, QPoint(x + f.weg, y));
+        const QTextBlockFormat erste = r.Editor->document()->firstBlock().blockFormat();
+        const QTextBlockFormat zweite = r.Editor->document()->lastBlock().blockFormat();
+        EXPECT_DOUBLE_EQ(erste.leftMargin(), f.links) << int(f.marke);
+        EXPECT_DOUBLE_EQ(erste.textIndent(), f.einzug) << int(f.marke);
+        EXPECT_DOUBLE_EQ(erste.rightMargin(), f.rechts) << int(f.marke);
+        EXPECT_DOUBLE_EQ(zweite.leftMargin() + zweite.textIndent() + zweite.rightMargin(), 0.0) << int(f.marke);
+        EXPECT_EQ(r.Lineal->MarkeX(f.marke), x + f.weg) << int(f.marke);
+    }
 }

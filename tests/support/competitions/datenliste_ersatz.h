@@ -3,7 +3,22 @@
 // (unset: the port's default answer); installed for the double's lifetime.
 #include "competitions/common/datenlistebindung.h"
 
+#include <QHash>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <functional>
+
+// A record of text columns, as the data list's current row holds it.
+inline QSqlRecord TextDatensatz(const QHash<QString, QString> &spalten)
+{
+    QSqlRecord r;
+    for (auto it = spalten.begin(); it != spalten.end(); ++it) {
+        QSqlField f(it.key(), QMetaType(QMetaType::QString));
+        f.setValue(it.value());
+        r.append(f);
+    }
+    return r;
+}
 
 struct TDatenlisteErsatz : IDatenliste {
     std::function<QString()> tabelle;
