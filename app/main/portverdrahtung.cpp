@@ -5,6 +5,7 @@
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
+#include "app/main/grossanzeigeports.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/mailverdrahtung.h"
 #include "app/main/programmablauf.h"
@@ -409,6 +410,7 @@ void AnzeigenPortsInstallieren()
     AnzeigenStart.Setzen(&start);
     AnzeigekonfigurationTexteAnmelden();
     MedienvorschauAnmelden();
+    GrossanzeigePortsInstallieren();
     // the display menu's entries were registered before the ports were there
     AnzeigeBefehleRegistrieren();
 }
