@@ -37,42 +37,6 @@ const char *const schriftTexte[] = {"Header:", "Spielernamen:", "Ergebnisse:", "
 constexpr qint32 FeldFrei = 0xEFE3DE;
 constexpr qint32 FeldGewaehlt = 0xB57C64;
 
-QString farbe(qint32 w) { return QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF).name(); }
-
-QSlider *spur(QWidget *parent)
-{
-    auto *s = new QSlider(Qt::Horizontal, parent);
-    s->setRange(10000, 100000);
-    s->setSingleStep(5000);
-    s->setPageStep(10000);
-    return s;
-}
-
-QComboBox *groessen(QWidget *parent)
-{
-    auto *g = new QComboBox(parent);
-    g->setEditable(true);
-    g->lineEdit()->setMaxLength(3);
-    for (int n : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24})
-        g->addItem(QString::number(n));
-    return g;
-}
-
-TLayoutTafel *tafel(QWidget *seite, QVBoxLayout *l, const QString &titel, const QStringList &spalten)
-{
-    l->addWidget(new QLabel(titel, seite));
-    auto *t = new TLayoutTafel(spalten, QList<int>(spalten.size(), 0), seite);
-    l->addWidget(t);
-    return t;
-}
-
-void schriftSetzen(QFontComboBox *f, QComboBox *g, const TInfoSchriftWert &s)
-{
-    f->setCurrentFont(QFont(s.Name));
-    f->setEditText(s.Name);
-    g->setEditText(s.Groesse);
-}
-
 // The slider with its two arrows ("Wechselgeschwindigkeit verringern" / "vergrößern").
 void pfeile(QWidget *eltern, QGridLayout *l, int zeile, QSlider *bar, QCheckBox *schalter)
 {
@@ -118,7 +82,7 @@ TGrossanz::TGrossanz(QWidget *parent)
     ga->addLayout(felder, 0, 0, 1, 4);
     CBWechsel = new QCheckBox(QStringLiteral("Spiele wechseln automatisch"), GAnzeige);
     ga->addWidget(CBWechsel, 1, 0);
-    TBWechsel = spur(GAnzeige);
+    TBWechsel = WechselSpur(GAnzeige, 10000);
     TBWechsel->setToolTip(QStringLiteral("Wechselgeschwindigkeit"));
     pfeile(GAnzeige, ga, 1, TBWechsel, CBWechsel);
     l1->addWidget(GAnzeige);
@@ -132,7 +96,7 @@ TGrossanz::TGrossanz(QWidget *parent)
     ge->addWidget(CSortierung, 0, 2);
     CBListeWechsel = new QCheckBox(QStringLiteral("Listenzeilen wechseln"), GEinzel);
     ge->addWidget(CBListeWechsel, 1, 0);
-    TBListe = spur(GEinzel);
+    TBListe = WechselSpur(GEinzel, 10000);
     pfeile(GEinzel, ge, 1, TBListe, CBListeWechsel);
     CBSpielbahnen = new QCheckBox(QStringLiteral("Spielbahnen anzeigen"), GEinzel);
     ge->addWidget(CBSpielbahnen, 2, 0);
@@ -142,7 +106,7 @@ TGrossanz::TGrossanz(QWidget *parent)
     auto *gm = new QGridLayout(GMannschaft);
     CBTafelWechsel = new QCheckBox(QStringLiteral("Wechsel Satztafel und Ergebnistafel"), GMannschaft);
     gm->addWidget(CBTafelWechsel, 0, 0);
-    TBTafel = spur(GMannschaft);
+    TBTafel = WechselSpur(GMannschaft, 10000);
     pfeile(GMannschaft, gm, 0, TBTafel, CBTafelWechsel);
     l1->addWidget(GMannschaft);
     l1->addStretch();
@@ -165,15 +129,15 @@ TGrossanz::TGrossanz(QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         g6->addWidget(new QLabel(QString::fromUtf8(schriftTexte[i]), GLayoutMannschaft), i, 0);
         CSchrift[static_cast<size_t>(i)] = new QFontComboBox(GLayoutMannschaft);
-        CGroesse[static_cast<size_t>(i)] = groessen(GLayoutMannschaft);
+        CGroesse[static_cast<size_t>(i)] = Schriftgroessen(GLayoutMannschaft);
         g6->addWidget(CSchrift[static_cast<size_t>(i)], i, 1);
         g6->addWidget(CGroesse[static_cast<size_t>(i)], i, 2);
     }
     l6->addWidget(GLayoutMannschaft);
-    Tafeln[0] = tafel(s6, l6, QStringLiteral("Ergebnistafel:"),
+    Tafeln[0] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Ergebnistafel:"),
                       {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Volle"), QStringLiteral("Abr"),
                        QStringLiteral("Fehler"), QStringLiteral("Total")});
-    Tafeln[1] = tafel(s6, l6, QStringLiteral("Satztafel:"),
+    Tafeln[1] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Satztafel:"),
                       QStringList{QStringLiteral("Spieler"), QStringLiteral("Bahn")} + satz +
                           QStringList{QStringLiteral("Total"), QStringLiteral("SaP"), QStringLiteral("MaP")});
     BtnStandard6 = AnzeigeKnopf(s6, QStringLiteral("Standard"));
@@ -190,8 +154,8 @@ TGrossanz::TGrossanz(QWidget *parent)
     auto *g7 = new QGridLayout(GLayoutEinzel);
     CTabHeader = new QFontComboBox(GLayoutEinzel);
     CTab = new QFontComboBox(GLayoutEinzel);
-    CTabHeaderGroesse = groessen(GLayoutEinzel);
-    CTabGroesse = groessen(GLayoutEinzel);
+    CTabHeaderGroesse = Schriftgroessen(GLayoutEinzel);
+    CTabGroesse = Schriftgroessen(GLayoutEinzel);
     g7->addWidget(new QLabel(QStringLiteral("Header:"), GLayoutEinzel), 0, 0);
     g7->addWidget(CTabHeader, 0, 1);
     g7->addWidget(CTabHeaderGroesse, 0, 2);
@@ -201,15 +165,15 @@ TGrossanz::TGrossanz(QWidget *parent)
     l7->addWidget(GLayoutEinzel);
     const QStringList zahlen{QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
                              QStringLiteral("Total"), QStringLiteral("SaP")};
-    Tafeln[2] = tafel(s7, l7, QStringLiteral("Starter:"),
+    Tafeln[2] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Starter:"),
                       QStringList{QStringLiteral("Bahn"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
                                   QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Wurf"),
                                   QStringLiteral("Satz")} + satz + zahlen);
-    Tafeln[3] = tafel(s7, l7, QStringLiteral("Spielerergebnis:"),
+    Tafeln[3] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Spielerergebnis:"),
                       QStringList{QStringLiteral("Rang"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
                                   QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Startnr")} +
                           satz + zahlen);
-    Tafeln[4] = tafel(s7, l7, QStringLiteral("Mannschaftsergebnis:"),
+    Tafeln[4] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Mannschaftsergebnis:"),
                       {QStringLiteral("Rang"), QStringLiteral("Mannschaft"), QStringLiteral("Gruppe"),
                        QStringLiteral("Nation"), QStringLiteral("Wurf"), QStringLiteral("Volle"), QStringLiteral("Abr"),
                        QStringLiteral("Fehler"), QStringLiteral("Total")});
@@ -260,6 +224,9 @@ TGrossanz::TGrossanz(QWidget *parent)
     Bild->AnzeigenAktion = [this] { BildAnzeigenClick(); };
     Laufschrift->AnzeigenAktion = [this] { LaufschriftAnzeigenClick(); };
     Laufschrift->BeendenAktion = [this] { LaufschriftBeendenClick(); };
+    // the boards' ticker background is the colour setting, not the stored row's
+    Laufschrift->BtnHintergrund->disconnect();
+    connect(Laufschrift->BtnHintergrund, &QToolButton::clicked, this, [this] { LaufschriftHintergrundClick(); });
 }
 
 bool TGrossanz::SeiteOffen(int seite) const
@@ -283,9 +250,9 @@ void TGrossanz::SeiteZeigen(int seite)
 void TGrossanz::LayoutSetzen(const TGrossanzWerte &w)
 {
     for (size_t i = 0; i < 4; ++i)
-        schriftSetzen(CSchrift[i], CGroesse[i], w.Schriften[i]);
-    schriftSetzen(CTabHeader, CTabHeaderGroesse, w.TabHeader);
-    schriftSetzen(CTab, CTabGroesse, w.Tab);
+        SchriftwahlSetzen(CSchrift[i], CGroesse[i], w.Schriften[i]);
+    SchriftwahlSetzen(CTabHeader, CTabHeaderGroesse, w.TabHeader);
+    SchriftwahlSetzen(CTab, CTabGroesse, w.Tab);
     for (size_t t = 0; t < 5; ++t)
         Tafeln[t]->LookSetzen(w.Tafeln[t]);
 }
@@ -293,7 +260,7 @@ void TGrossanz::LayoutSetzen(const TGrossanzWerte &w)
 void TGrossanz::feldFaerben(int i)
 {
     Bildschirmfeld[static_cast<size_t>(i)]->setStyleSheet(QStringLiteral("background-color: %1")
-        .arg(farbe(Bildschirmauswahl[static_cast<size_t>(i)] ? FeldGewaehlt : FeldFrei)));
+        .arg(Farbname(Bildschirmauswahl[static_cast<size_t>(i)] ? FeldGewaehlt : FeldFrei)));
 }
 
 void TGrossanz::Vorbereiten()
@@ -504,6 +471,16 @@ void TGrossanz::LaufschriftBeendenClick()
 {
     for (TAnzeige *t : TafelnDesWettkampfs())
         t->LaufschriftBeenden();
+}
+
+void TGrossanz::LaufschriftHintergrundClick()
+{
+    qint32 f = ColorTLaufschrift;
+    if (!EinzelfarbeWaehlen(f))
+        return;
+    ColorTLaufschrift = f;
+    for (TAnzeige *t : TafelnDesWettkampfs())
+        t->FarbenSetzen();
 }
 
 void TGrossanz::AktualisierenClick(bool einzel)

@@ -69,6 +69,8 @@ public:
     void BildAnzeigenClick();
     void LaufschriftAnzeigenClick();
     void LaufschriftBeendenClick();
+    // "Hintergrundfarbe...": the boards' ticker colour, the boards repainted.
+    void LaufschriftHintergrundClick();
     void TimerEinblendungGo();
     // The boards of the current competition: existing, visible and bound to it.
     QList<TAnzeige *> TafelnDesWettkampfs() const;

@@ -10,7 +10,10 @@
 #include "displays/laufschriftseite.h"
 #include "displays/werbelisten.h"
 #include "displays/werbeseiten.h"
+#include "foundation/colors.h"
 #include "foundation/inifile.h"
+#include "foundation/ui/farbe.h"
+#include "data/settings/einstellungen.h"
 #include "foundation/ui/uiumgebung.h"
 #include "main/main_fixture.h"
 #include "support/db/tempdatenbank.h"
@@ -52,6 +55,19 @@ protected:
         GrossAnzeige = m_gross;
         Datenbank = nullptr;
         HauptfensterTest::TearDown();
+    }
+    // A team game bound to the board of screen index 1 and the prepared window.
+    void tafelGebunden(TAnzeige *&t, TGrossanz *&g)
+    {
+        TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+        w.Grossanzeige.Art = 2;
+        AktWettkNr = 1;
+        GrossanzeigeLauf().Schaltung.Einschalten(1);
+        t = GrossanzeigeLauf().Tafeln.Tafel(1);
+        ASSERT_TRUE(t);
+        GrossanzeigeErstellen(Main);
+        g = AnzeigeFenster<TGrossanz>();
+        g->Vorbereiten();
     }
     QTemporaryDir m_dir;
     TAnzeigeDef m_vorgabe;
@@ -156,15 +172,9 @@ TEST_F(GrossanzDbTest, TickerIsStoredAsKind23WithFiveHeaderLines)
 
 TEST_F(GrossanzFensterTest, ManualTextShowPausesTheAdvertCycle)
 {
-    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
-    w.Grossanzeige.Art = 2;
-    AktWettkNr = 1;
-    GrossanzeigeLauf().Schaltung.Einschalten(1);
-    TAnzeige *t = GrossanzeigeLauf().Tafeln.Tafel(1);
-    ASSERT_TRUE(t);
-    GrossanzeigeErstellen(Main);
-    TGrossanz *g = AnzeigeFenster<TGrossanz>();
-    g->Vorbereiten();
+    TAnzeige *t = nullptr;
+    TGrossanz *g = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tafelGebunden(t, g));
     ASSERT_EQ(g->TafelnDesWettkampfs(), QList<TAnzeige *>{t});
     GrossanzeigeLauf().TimerWerbung.start();
     g->Text->Editor->setPlainText(QStringLiteral("Freibier"));
@@ -179,6 +189,35 @@ TEST_F(GrossanzFensterTest, ManualTextShowPausesTheAdvertCycle)
     EXPECT_TRUE(t->PanelWerbung->isHidden());
     EXPECT_TRUE(GrossanzeigeLauf().TimerWerbung.isActive());
     EXPECT_FALSE(g->TimerEinblendung.isActive());
+}
+
+TEST_F(GrossanzFensterTest, TickerRunsOnTheBoardsUntilEndedAndTakesTheColourSetting)
+{
+    TAnzeige *t = nullptr;
+    TGrossanz *g = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tafelGebunden(t, g));
+    g->Laufschrift->Editor->setPlainText(QStringLiteral("Eins\nZwei"));
+    g->Laufschrift->BtnAnzeigen->click();
+    EXPECT_FALSE(t->PanelLaufschrift->isHidden());
+    EXPECT_EQ(t->CrLaufschrift->Zeilen, (QStringList{QStringLiteral("Eins"), QStringLiteral("Zwei")}));
+    EXPECT_TRUE(t->CrLaufschrift->Timer->isActive());
+
+    const qint32 alt = ColorTLaufschrift;
+    FarbdialogAusfuehrenSetzen([](TFarbe *f) {
+        f->FormActivate();
+        f->KanalEingabe(TFarbLogik::Rot, QStringLiteral("200"));
+        f->BtnOkClick();
+        return f->result();
+    });
+    g->Laufschrift->BtnHintergrund->click();
+    FarbdialogAusfuehrenSetzen({});
+    EXPECT_NE(ColorTLaufschrift, alt);
+    EXPECT_EQ(t->PanelLaufschrift->palette().color(QPalette::Window), colors::toQColor(ColorTLaufschrift));
+    ColorTLaufschrift = alt;
+
+    g->Laufschrift->BtnBeenden->click();
+    EXPECT_TRUE(t->PanelLaufschrift->isHidden());
+    EXPECT_FALSE(t->CrLaufschrift->Timer->isActive());
 }
 
 } // namespace
