@@ -20,7 +20,9 @@
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -218,6 +220,28 @@ TEST_F(GrossanzFensterTest, TickerRunsOnTheBoardsUntilEndedAndTakesTheColourSett
     g->Laufschrift->BtnBeenden->click();
     EXPECT_TRUE(t->PanelLaufschrift->isHidden());
     EXPECT_FALSE(t->CrLaufschrift->Timer->isActive());
+}
+
+TEST_F(GrossanzFensterTest, AktualisierenTakesTheTeamLayoutAndRedrawsTheBoard)
+{
+    TAnzeige *t = nullptr;
+    TGrossanz *g = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tafelGebunden(t, g));
+    TWettkDef &w = WettkDaten(1);
+    g->CSchrift[0]->setEditText(QStringLiteral("Courier"));
+    g->CGroesse[0]->setEditText(QStringLiteral("abc"));   // no number: 12
+    g->CBWechsel->setChecked(!w.Grossanzeige.Wechsel);   // a control value waits for "Ok"
+    const quint8 wechsel = w.Grossanzeige.Wechsel;
+    g->BtnAktualisieren6->click();
+    EXPECT_EQ(w.Grossanzeige.Kopf.Name, QStringLiteral("Courier"));
+    EXPECT_EQ(w.Grossanzeige.Kopf.Groesse, 12);
+    EXPECT_EQ(w.Grossanzeige.Manuell, 1);
+    EXPECT_EQ(w.Grossanzeige.Wechsel, wechsel);
+    TAnzeige *neu = GrossanzeigeLauf().Tafeln.Tafel(1);
+    ASSERT_TRUE(neu);
+    EXPECT_TRUE(neu->isVisible());
+    EXPECT_EQ(neu->LHeimMannschf->font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(GrossanzeigeBelegung[1].Zeigt, 1);
 }
 
 } // namespace
