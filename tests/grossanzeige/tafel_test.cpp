@@ -297,6 +297,20 @@ TEST_F(TafelTest, AdvertFilesByExtension)
     EXPECT_FALSE(t.PanelWerbung->isHidden());
     t.WerbungVorne(false);
     EXPECT_TRUE(t.PanelWerbung->isHidden());
+
+    // a video (here one that cannot be played) hides the picture until the end check finds it over
+    QFile v(dir.filePath(QStringLiteral("d.AVI")));
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+    v.write("kein Video");
+    v.close();
+    t.WerbungAnzeigen(v.fileName());
+    EXPECT_TRUE(t.VideoAn);
+    EXPECT_TRUE(t.Image->isHidden());
+    EXPECT_TRUE(t.TimerMediaPlayer->isActive());
+    EXPECT_EQ(t.TimerMediaPlayer->interval(), 5000);
+    t.TimerMediaPlayerGo();
+    EXPECT_FALSE(t.VideoAn);
+    EXPECT_FALSE(t.TimerMediaPlayer->isActive());
 }
 
 } // namespace
