@@ -244,4 +244,39 @@ TEST_F(GrossanzFensterTest, AktualisierenTakesTheTeamLayoutAndRedrawsTheBoard)
     EXPECT_EQ(GrossanzeigeBelegung[1].Zeigt, 1);
 }
 
+TEST_F(GrossanzFensterTest, OkStoresIntoTheCompetitionAndStartsItsSwitching)
+{
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Einzelwettbewerb);
+    AktWettkNr = 1;
+    GrossanzeigeErstellen(Main);
+    TGrossanz *g = AnzeigeFenster<TGrossanz>();
+    g->Vorbereiten();
+    EXPECT_FALSE(g->CBTafelWechsel->isEnabled());
+    g->CBWechsel->setChecked(true);
+    g->TBWechsel->setValue(100000);
+    g->CBListeWechsel->setChecked(true);
+    g->TBListe->setValue(10000);
+    g->CSortierung->setCurrentIndex(2);
+    g->CTab->setEditText(QStringLiteral("Courier"));
+    g->CSchrift[0]->setEditText(QStringLiteral("Verdana"));   // team layout: not this kind's
+    g->BtnOkClick();
+    EXPECT_EQ(w.Grossanzeige.Wechsel, 1);
+    EXPECT_EQ(w.Grossanzeige.WechselZeit, 10000);
+    EXPECT_EQ(w.Grossanzeige.ListeWechselZeit, 100000);
+    EXPECT_EQ(w.Grossanzeige.Sortierung, 2);
+    EXPECT_EQ(w.Grossanzeige.Art, 2);   // no screen chosen
+    EXPECT_EQ(w.Grossanzeige.Spielertafel.ZellSchrift.Name, QStringLiteral("Courier"));
+    EXPECT_NE(w.Grossanzeige.Kopf.Name, QStringLiteral("Verdana"));
+    EXPECT_TRUE(GrossanzeigeLauf().TimerWechsel.isActive());
+    EXPECT_EQ(GrossanzeigeLauf().TimerWechsel.interval(), 10000);
+
+    // "Anzeigen" of a list for a competition on no board: stored, nothing started
+    g->Werbung->CWerbeliste->setEditText(QStringLiteral("Saison"));
+    g->WerbungAnzeigenClick();
+    EXPECT_EQ(w.Grossanzeige.Werbung, 1);
+    EXPECT_EQ(w.Grossanzeige.Werbetext, QStringLiteral("Saison"));
+    EXPECT_FALSE(GrossanzeigeLauf().TimerWerbung.isActive());
+    GrossanzeigeLauf().WechselSetzen(false, 0);
+}
+
 } // namespace
