@@ -1,5 +1,6 @@
 #include "displays/grossanzeigeschaltung.h"
 
+#include "displays/monitorbefehle.h"
 #include "engine/ports.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
@@ -116,7 +117,8 @@ void TGrossanzeigeSchaltung::starterzeile(int slot, int index, void (IAnzeigetaf
         return;
     aufSichtbaren(slot, [&](int i) {
         (m_tafeln.*zeile)(i, nr);
-        if (const int t = WettkDaten(slot).Spieler[nr].Mannschaft; t > 0)
+        const TSpielerDef *s = ListenSpielerVon(WettkDaten(slot), nr);
+        if (const int t = s ? s->Mannschaft : 0; t > 0)
             m_tafeln.MannschaftszeileAktualisieren(i, t);
     });
 }

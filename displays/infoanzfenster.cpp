@@ -40,44 +40,6 @@ namespace {
 
 const char *const schriftTexte[] = {"Header:", "Spaltennamen:", "Spielernamen:", "Ergebnisse:", "Total:"};
 
-QString farbe(qint32 w) { return QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF).name(); }
-
-QSlider *spur(QWidget *parent)
-{
-    auto *s = new QSlider(Qt::Horizontal, parent);
-    s->setRange(10000, 100000);
-    s->setSingleStep(5000);
-    s->setPageStep(5000);
-    s->setValue(10000);
-    return s;
-}
-
-QComboBox *groessen(QWidget *parent)
-{
-    auto *g = new QComboBox(parent);
-    g->setEditable(true);
-    g->lineEdit()->setMaxLength(3);
-    for (int n : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24})
-        g->addItem(QString::number(n));
-    return g;
-}
-
-// A layout grid under its caption.
-TLayoutTafel *tafel(QWidget *seite, QVBoxLayout *l, const QString &titel, const QStringList &spalten, QList<int> minima)
-{
-    l->addWidget(new QLabel(titel, seite));
-    auto *t = new TLayoutTafel(spalten, std::move(minima), seite);
-    l->addWidget(t);
-    return t;
-}
-
-void schriftSetzen(QFontComboBox *f, QComboBox *g, const TInfoSchriftWert &s)
-{
-    f->setCurrentFont(QFont(s.Name));
-    f->setEditText(s.Name);
-    g->setEditText(s.Groesse);
-}
-
 } // namespace
 
 TInfoanzFenster::TInfoanzFenster(QWidget *parent)
@@ -106,7 +68,7 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     CBDisplaystatus = new QCheckBox(QStringLiteral("Displaystatus anzeigen"), GAnzeige);
     ga->addWidget(CBDisplaystatus, 1, 0, 1, 4);
     CBWechsel = new QCheckBox(QStringLiteral("Spiele wechseln automatisch"), GAnzeige);
-    TBWechsel = spur(GAnzeige);
+    TBWechsel = WechselSpur(GAnzeige, 5000);
     ga->addWidget(CBWechsel, 2, 0);
     auto pfeile = [this](QWidget *eltern, QGridLayout *l, int zeile, int index, QSlider *bar) {
         Pfeile[static_cast<std::size_t>(index)] = AnzeigeWerkzeug(eltern, QStringLiteral("◀"), QString());
@@ -125,7 +87,7 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     GMannschaft = new QGroupBox(QStringLiteral("Mannschaftsspiel"), s1);
     auto *gm = new QGridLayout(GMannschaft);
     CBTafelWechsel = new QCheckBox(QStringLiteral("Wechsel Satztafel und Ergebnistafel"), GMannschaft);
-    TBTafel = spur(GMannschaft);
+    TBTafel = WechselSpur(GMannschaft, 5000);
     gm->addWidget(CBTafelWechsel, 0, 0);
     gm->addWidget(TBTafel, 0, 2);
     l1->addWidget(GMannschaft);
@@ -138,7 +100,7 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
                            QStringLiteral("Gruppe"), QStringLiteral("Mannschaft")});
     ge->addWidget(CSortierung, 0, 2);
     CBListeWechsel = new QCheckBox(QStringLiteral("Listenzeilen wechseln"), GEinzel);
-    TBListe = spur(GEinzel);
+    TBListe = WechselSpur(GEinzel, 5000);
     ge->addWidget(CBListeWechsel, 1, 0);
     ge->addWidget(TBListe, 1, 2);
     pfeile(GEinzel, ge, 1, 4, TBListe);
@@ -167,15 +129,15 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     for (int i = 0; i < 5; ++i) {
         g6->addWidget(new QLabel(QString::fromUtf8(schriftTexte[i]), GLayoutMannschaft), i, 0);
         CSchrift[static_cast<std::size_t>(i)] = new QFontComboBox(GLayoutMannschaft);
-        CGroesse[static_cast<std::size_t>(i)] = groessen(GLayoutMannschaft);
+        CGroesse[static_cast<std::size_t>(i)] = Schriftgroessen(GLayoutMannschaft);
         g6->addWidget(CSchrift[static_cast<std::size_t>(i)], i, 1);
         g6->addWidget(CGroesse[static_cast<std::size_t>(i)], i, 2);
     }
     l6->addWidget(GLayoutMannschaft);
-    Tafeln[0] = tafel(s6, l6, QStringLiteral("Ergebnistafel:"), {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Volle"), QStringLiteral("Abr"),
+    Tafeln[0] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Ergebnistafel:"), {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Volle"), QStringLiteral("Abr"),
                                   QStringLiteral("Fehler"), QStringLiteral("Total")},
                                  {60, 30, 60, 60, 60, 60});
-    Tafeln[1] = tafel(s6, l6, QStringLiteral("Satztafel:"), {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Satz 1"), QStringLiteral("Satz 2"),
+    Tafeln[1] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Satztafel:"), {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Satz 1"), QStringLiteral("Satz 2"),
                                   QStringLiteral("Satz 3"), QStringLiteral("Satz 4"), QStringLiteral("Total"), QStringLiteral("SaP"),
                                   QStringLiteral("MaP")},
                                  {60, 0, 40, 40, 40, 40, 40, 0, 0});
@@ -194,8 +156,8 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     auto *g7 = new QGridLayout(GLayoutEinzel);
     CTabHeader = new QFontComboBox(GLayoutEinzel);
     CTab = new QFontComboBox(GLayoutEinzel);
-    CTabHeaderGroesse = groessen(GLayoutEinzel);
-    CTabGroesse = groessen(GLayoutEinzel);
+    CTabHeaderGroesse = Schriftgroessen(GLayoutEinzel);
+    CTabGroesse = Schriftgroessen(GLayoutEinzel);
     g7->addWidget(new QLabel(QStringLiteral("Header:"), GLayoutEinzel), 0, 0);
     g7->addWidget(CTabHeader, 0, 1);
     g7->addWidget(CTabHeaderGroesse, 0, 2);
@@ -204,20 +166,20 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     g7->addWidget(CTabGroesse, 1, 2);
     l7->addWidget(GLayoutEinzel);
     const QStringList satz{QStringLiteral("Satz 1"), QStringLiteral("Satz 2"), QStringLiteral("Satz 3"), QStringLiteral("Satz 4")};
-    Tafeln[2] = tafel(s7, l7, QStringLiteral("Starter:"), QStringList{QStringLiteral("Bahn"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
+    Tafeln[2] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Starter:"), QStringList{QStringLiteral("Bahn"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
                                              QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Wurf"),
                                              QStringLiteral("Satz")} +
                                      satz +
                                      QStringList{QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
                                                  QStringLiteral("Total"), QStringLiteral("SaP")},
                                  {60, 120, 100, 100, 100, 60, 0, 60, 60, 60, 60, 60, 60, 60, 60, 60});
-    Tafeln[3] = tafel(s7, l7, QStringLiteral("Spielerergebnis:"), QStringList{QStringLiteral("Rang"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
+    Tafeln[3] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Spielerergebnis:"), QStringList{QStringLiteral("Rang"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
                                              QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Startnr")} +
                                      satz +
                                      QStringList{QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
                                                  QStringLiteral("Total"), QStringLiteral("SaP")},
                                  {60, 120, 100, 100, 100, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60});
-    Tafeln[4] = tafel(s7, l7, QStringLiteral("Mannschaftsergebnis:"), {QStringLiteral("Rang"), QStringLiteral("Mannschaft"), QStringLiteral("Gruppe"), QStringLiteral("Nation"),
+    Tafeln[4] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Mannschaftsergebnis:"), {QStringLiteral("Rang"), QStringLiteral("Mannschaft"), QStringLiteral("Gruppe"), QStringLiteral("Nation"),
                                   QStringLiteral("Wurf"), QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
                                   QStringLiteral("Total")},
                                  {60, 120, 120, 120, 60, 60, 60, 60, 60});
@@ -300,10 +262,10 @@ void TInfoanzFenster::SeiteZeigen(int seite)
 void TInfoanzFenster::LayoutSetzen(const TInfoWerte &w)
 {
     for (int i = 0; i < 5; ++i)
-        schriftSetzen(CSchrift[static_cast<std::size_t>(i)], CGroesse[static_cast<std::size_t>(i)],
+        SchriftwahlSetzen(CSchrift[static_cast<std::size_t>(i)], CGroesse[static_cast<std::size_t>(i)],
                       w.Schriften[static_cast<std::size_t>(i)]);
-    schriftSetzen(CTabHeader, CTabHeaderGroesse, w.TabHeader);
-    schriftSetzen(CTab, CTabGroesse, w.Tab);
+    SchriftwahlSetzen(CTabHeader, CTabHeaderGroesse, w.TabHeader);
+    SchriftwahlSetzen(CTab, CTabGroesse, w.Tab);
     for (int t = 0; t < 5; ++t)
         Tafeln[static_cast<std::size_t>(t)]->LookSetzen(w.Tafeln[static_cast<std::size_t>(t)]);
 }
@@ -354,7 +316,7 @@ void TInfoanzFenster::Vorbereiten()
             m_ausgewaehlt[static_cast<std::size_t>(n - 1)] = true;
     for (int n = 1; n <= 4; ++n)
         Displayfeld[static_cast<std::size_t>(n - 1)]->setStyleSheet(
-            QStringLiteral("background-color: %1").arg(farbe(m_ausgewaehlt[static_cast<std::size_t>(n - 1)] ? 11893860 : 15721438)));
+            QStringLiteral("background-color: %1").arg(Farbname(m_ausgewaehlt[static_cast<std::size_t>(n - 1)] ? 11893860 : 15721438)));
 }
 
 void TInfoanzFenster::DisplaysAnzeigen()
@@ -375,7 +337,7 @@ void TInfoanzFenster::DisplayKlick(int n)
     bool &m = m_ausgewaehlt[static_cast<std::size_t>(n - 1)];
     m = !m;
     Displayfeld[static_cast<std::size_t>(n - 1)]->setStyleSheet(
-        QStringLiteral("background-color: %1").arg(farbe(m ? 11893860 : 15721438)));
+        QStringLiteral("background-color: %1").arg(Farbname(m ? 11893860 : 15721438)));
 }
 
 TInfoWerte TInfoanzFenster::Werte() const

@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TLaufschriftSeite::TLaufschriftSeite(QWidget *parent) : QWidget(parent)
+TLaufschriftSeite::TLaufschriftSeite(QWidget *parent, int art) : QWidget(parent), Art(art)
 {
     auto *haupt = new QVBoxLayout(this);
     auto *kopf = new QHBoxLayout;
@@ -114,7 +114,7 @@ void TLaufschriftSeite::schriftZeigen()
 bool TLaufschriftSeite::ersteLaden()
 {
     CLaufschrift->clear();
-    CLaufschrift->addItems(Werbelisten().SeitenNamenLaden(SeitenartInfoLaufschrift));
+    CLaufschrift->addItems(Werbelisten().SeitenNamenLaden(Art));
     if (CLaufschrift->count() > 0) {
         LaufschriftWaehlen(CLaufschrift->itemText(0));
         return true;
@@ -166,7 +166,7 @@ void TLaufschriftSeite::LaufschriftWaehlen(const QString &name)
 {
     CLaufschrift->setCurrentText(name);
     TWerbeseite s;
-    if (Werbelisten().SeiteLaden(SeitenartInfoLaufschrift, name, s))
+    if (Werbelisten().SeiteLaden(Art, name, s))
         WerteSetzen(TextNachLaufschrift(s.Text));
     Geaendert = false;
 }
@@ -183,7 +183,7 @@ void TLaufschriftSeite::SpeichernClick()
     if (vorhanden && FrageJaNein(QStringLiteral("Vorhandene Konfiguration überschreiben !")) != mrJa)
         return;
     bool ok = false;
-    AnzeigeSicher([&] { ok = Werbelisten().SeiteSpeichern(SeitenartInfoLaufschrift, name, {LaufschriftNachText(Werte()), 0}); });
+    AnzeigeSicher([&] { ok = Werbelisten().SeiteSpeichern(Art, name, {LaufschriftNachText(Werte()), 0}); });
     if (!ok)
         return;
     if (!vorhanden) {
@@ -198,7 +198,7 @@ void TLaufschriftSeite::LoeschenClick()
     const QString name = CLaufschrift->currentText().trimmed();
     if (name.isEmpty() || FrageJaNein(QStringLiteral("Konfiguration für ") + name + QStringLiteral(" löschen ?")) != mrJa)
         return;
-    AnzeigeSicher([&] { Werbelisten().SeiteLoeschen(SeitenartInfoLaufschrift, name); });
+    AnzeigeSicher([&] { Werbelisten().SeiteLoeschen(Art, name); });
     if (!ersteLaden()) {
         m_laedt = true;
         Editor->clear();
@@ -206,9 +206,21 @@ void TLaufschriftSeite::LoeschenClick()
     }
 }
 
-void TLaufschriftSeite::AnzeigenClick() { InfoLaufschriftAnzeigen(Werte(), WartenMs); }
+void TLaufschriftSeite::AnzeigenClick()
+{
+    if (AnzeigenAktion)
+        AnzeigenAktion();
+    else
+        InfoLaufschriftAnzeigen(Werte(), WartenMs);
+}
 
-void TLaufschriftSeite::BeendenClick() { InfoLaufschriftBeenden(); }
+void TLaufschriftSeite::BeendenClick()
+{
+    if (BeendenAktion)
+        BeendenAktion();
+    else
+        InfoLaufschriftBeenden();
+}
 
 void TLaufschriftSeite::AenderungSpeichernFragen()
 {
@@ -216,6 +228,6 @@ void TLaufschriftSeite::AenderungSpeichernFragen()
     if (!Geaendert || name.isEmpty())
         return;
     if (FrageJaNein(QStringLiteral("Konfiguration für ") + name + QStringLiteral(" speichern ?")) == mrJa)
-        AnzeigeSicher([&] { Werbelisten().SeiteSpeichern(SeitenartInfoLaufschrift, name, {LaufschriftNachText(Werte()), 0}); });
+        AnzeigeSicher([&] { Werbelisten().SeiteSpeichern(Art, name, {LaufschriftNachText(Werte()), 0}); });
     Geaendert = false;
 }

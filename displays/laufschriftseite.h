@@ -1,10 +1,12 @@
 #pragma once
-// The ticker page of the info display window: ticker configurations (table WERBETEXT kind 43)
+// The ticker page of the info display and large display windows: ticker configurations (table WERBETEXT)
 // edited in a plain text box with font, size, style and colours; "Anzeigen" and "Beenden"
 // hand them to the displays.
 #include "displays/infokonfiguration.h"
+#include "displays/werbelisten.h"
 
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QPlainTextEdit;
@@ -14,7 +16,12 @@ class TNamenwahl;
 
 class TLaufschriftSeite : public QWidget {
 public:
-    explicit TLaufschriftSeite(QWidget *parent = nullptr);
+    // `art`: WERBETEXT.ANZEIGEART of the tickers (the info displays by default).
+    explicit TLaufschriftSeite(QWidget *parent = nullptr, int art = SeitenartInfoLaufschrift);
+
+    int Art;
+    // What "Anzeigen" and "Beenden" do instead of serving the info displays.
+    std::function<void()> AnzeigenAktion, BeendenAktion;
 
     TNamenwahl *CLaufschrift;
     QToolButton *BtnSpeichern, *BtnLoeschen, *BtnFett, *BtnKursiv, *BtnFarbe, *BtnHintergrund;

@@ -1,5 +1,14 @@
 #include "displays/layouttafel.h"
 
+#include "displays/infokonfiguration.h"
+
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+
 #include <QHeaderView>
 #include <QMenu>
 #include <QStandardItemModel>
@@ -92,4 +101,42 @@ void TLayoutTafel::BreitenModus(bool an)
 {
     m_breiten = an;
     koepfe();
+}
+
+QString Farbname(qint32 w) { return QColor(w & 0xFF, (w >> 8) & 0xFF, (w >> 16) & 0xFF).name(); }
+
+QSlider *WechselSpur(QWidget *parent, int seitenschritt)
+{
+    auto *s = new QSlider(Qt::Horizontal, parent);
+    s->setRange(10000, 100000);
+    s->setSingleStep(5000);
+    s->setPageStep(seitenschritt);
+    s->setValue(10000);
+    return s;
+}
+
+QComboBox *Schriftgroessen(QWidget *parent)
+{
+    auto *g = new QComboBox(parent);
+    g->setEditable(true);
+    g->lineEdit()->setMaxLength(3);
+    for (int n : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24})
+        g->addItem(QString::number(n));
+    return g;
+}
+
+TLayoutTafel *LayoutTafelAnfuegen(QWidget *seite, QVBoxLayout *l, const QString &titel, const QStringList &spalten,
+                                  QList<int> minima)
+{
+    l->addWidget(new QLabel(titel, seite));
+    auto *t = new TLayoutTafel(spalten, std::move(minima), seite);
+    l->addWidget(t);
+    return t;
+}
+
+void SchriftwahlSetzen(QFontComboBox *f, QComboBox *g, const TInfoSchriftWert &s)
+{
+    f->setCurrentFont(QFont(s.Name));
+    f->setEditText(s.Name);
+    g->setEditText(s.Groesse);
 }

@@ -8,7 +8,12 @@
 #include <QTableView>
 #include <functional>
 
+class QComboBox;
+class QFontComboBox;
+class QSlider;
 class QStandardItemModel;
+class QVBoxLayout;
+struct TInfoSchriftWert;
 
 class TLayoutTafel : public QTableView {
 public:
@@ -34,3 +39,15 @@ private:
     bool m_breiten = false;
     bool m_setzt = false;
 };
+
+// Pieces of the display windows' control and layout pages.
+// A colour value 0x00BBGGRR as a style sheet name.
+QString Farbname(qint32 farbe);
+// A speed slider 10000..100000 moved by 5000 per arrow press.
+QSlider *WechselSpur(QWidget *parent, int seitenschritt);
+// The editable font size box (8 to 24, up to three digits).
+QComboBox *Schriftgroessen(QWidget *parent);
+// A layout grid under its caption, appended to `l`.
+TLayoutTafel *LayoutTafelAnfuegen(QWidget *seite, QVBoxLayout *l, const QString &titel, const QStringList &spalten,
+                                  QList<int> minima = {});
+void SchriftwahlSetzen(QFontComboBox *f, QComboBox *g, const TInfoSchriftWert &s);

@@ -24,6 +24,14 @@ TMedienart MedienartVon(const QString &datei)
     return TMedienart::Keine;
 }
 
+void MedienBackendWaehlen()
+{
+    // Without GStreamer's playback plugin its backend cannot build a player.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")
+        && !QFileInfo::exists(QStringLiteral("/usr/lib/x86_64-linux-gnu/gstreamer-1.0/libgstplayback.so")))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
 TVorschau::TVorschau(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
 {
     setFixedSize(800, 600);
@@ -48,10 +56,7 @@ void TVorschau::spielerAnlegen()
 {
     if (Player)
         return;
-    // Without GStreamer's playback plugin its backend cannot build a player: FFmpeg plays.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")
-        && !QFileInfo::exists(QStringLiteral("/usr/lib/x86_64-linux-gnu/gstreamer-1.0/libgstplayback.so")))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    MedienBackendWaehlen();
     Video = new QVideoWidget(Panel);
     Video->setGeometry(4, 4, Panel->width() - 8, Panel->height() - 8);
     Video->setCursor(Qt::PointingHandCursor);

@@ -14,6 +14,8 @@ class QVideoWidget;
 // video (.avi, .mpg), or none for any other extension and a missing file.
 enum class TMedienart { Keine = 0, Bild = 1, Video = 2 };
 TMedienart MedienartVon(const QString &datei);
+// Before the first player: FFmpeg plays when GStreamer's playback plugin is missing.
+void MedienBackendWaehlen();
 
 class TVorschau : public QDialog {
 public:

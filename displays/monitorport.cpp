@@ -1,5 +1,6 @@
 #include "displays/monitorport.h"
 
+#include "displays/grossanzeige.h"
 #include "displays/infoanzeige.h"
 #include "displays/monitoranzeige.h"
 #include "displays/monitorbefehle.h"
@@ -19,6 +20,8 @@ void TMonitorInfoPort::SlotAbmelden(int slot)
 {
     ::MonitoranzeigeAusschalten(slot);
     ::InfoanzeigeAusschalten(slot);
+    if (const TWettkDef *w = Live::Slot(slot); w && w->GrossanzAktiv)
+        GrossanzeigeLauf().Schaltung.Ausschalten(slot);
     for (int n = 1; n <= 16; ++n)
         if (MonitorWettk[n] == slot)
             MonitorWettk[n] = 0;
@@ -77,6 +80,31 @@ void TMonitorInfoPort::SatzAnzeigen(int bahn, bool fortsetzung)
     ::MonitorErgebnisSenden(bahn);
     if (alle)
         ::InfoanzeigeSpielSenden(slot, false);
+}
+
+void TMonitorInfoPort::GrossanzeigeEinschalten(int slot)
+{
+    const TWettkDef *w = Live::Slot(slot);
+    if (w && GrossAnzeige && w->GrossanzOption && !w->GrossanzAktiv)
+        GrossanzeigeLauf().Schaltung.Einschalten(slot);
+}
+
+void TMonitorInfoPort::GrossanzeigeAktualisieren(int slot) { GrossanzeigeLauf().Schaltung.Aktualisieren(slot); }
+
+void TMonitorInfoPort::GrossanzeigeZeileAktualisieren(int slot, int spieler)
+{
+    GrossanzeigeLauf().Schaltung.ZeileAktualisieren(slot, spieler);
+}
+
+// The engine passes the starter's position in the starter table (1-based).
+void TMonitorInfoPort::GrossanzeigeRanglisteAktualisieren(int slot, int spieler)
+{
+    GrossanzeigeLauf().Schaltung.RanglisteAktualisieren(slot, spieler - 1);
+}
+
+void TMonitorInfoPort::GrossanzeigeStarterAktualisieren(int slot, int spieler)
+{
+    GrossanzeigeLauf().Schaltung.StarterAktualisieren(slot, spieler - 1);
 }
 
 void TMonitorAnsicht::MonitorStatusSenden(int bahn) { MonitorBahnstatusSenden(bahn); }

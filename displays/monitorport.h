@@ -1,6 +1,7 @@
 #pragma once
 // The lane monitors and info displays behind the engine's display port and the lane views.
-// The large display boards are not built yet: their port methods stay the do-nothing ones.
+// The large display boards: bound, redrawn and their rows refreshed through the run-time
+// switching (displays/grossanzeige.h).
 #include "engine/ports.h"
 #include "lanes/bus/bahnspiel.h"
 
@@ -18,6 +19,11 @@ public:
     void InfoanzeigeBahnSenden(int bahn) override;
     void InfoanzeigeSpielerSenden(int slot, int spieler) override;
     void SatzAnzeigen(int bahn, bool fortsetzung) override;
+    void GrossanzeigeEinschalten(int slot) override;
+    void GrossanzeigeAktualisieren(int slot) override;
+    void GrossanzeigeZeileAktualisieren(int slot, int spieler) override;
+    void GrossanzeigeRanglisteAktualisieren(int slot, int spieler) override;
+    void GrossanzeigeStarterAktualisieren(int slot, int spieler) override;
 };
 
 // The lane dispatcher's monitor calls and the replay of switch-ons that waited for the relay.

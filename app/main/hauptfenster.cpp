@@ -28,6 +28,7 @@
 #include "data/settings/laden.h"
 #include "data/settings/register.h"
 #include "app/ports.h"
+#include "displays/grossanzeige.h"
 #include "displays/programmende.h"
 #include "displays/varlink.h"
 #include "engine/slots/wettkampf.h"
@@ -1583,6 +1584,7 @@ void TMain::ProgrammDestroy()
         CanTreiberSchliessen();
         Ligaweb->Freigeben();
         AnzeigenBeiProgrammende();
+        GrossanzeigeLauf().AlleSchliessen();
         if (VarlinkVorhanden())
             VarlinkAuftragSenden(this, VarlinkRelay, QStringLiteral("Ende"));
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
+#include "app/main/grossanzeigeports.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/mailverdrahtung.h"
 #include "app/main/programmablauf.h"
@@ -23,6 +24,7 @@
 #include "data/settings/laden.h"
 #include "data/settings/ports.h"
 #include "displays/infoanzeige.h"
+#include "displays/grossanzfenster.h"
 #include "displays/konfigurationstexte.h"
 #include "displays/medienvorschau.h"
 #include "displays/infoanzfenster.h"
@@ -364,8 +366,8 @@ IFormulare &Formulardienst()
 
 namespace {
 
-// --- displays: the monitor and info display windows; the other display kinds keep their
-// notice until their windows are built
+// --- displays: the monitor, info and large display windows; the other display kinds keep
+// their notice until their windows are built
 
 class TAnzeigekonfigurationFenster : public TAnzeigekonfigurationFehlt {
 public:
@@ -375,6 +377,8 @@ public:
             MonitoranzeigeZeigen(Main, seite);
         else if (art == TAnzeigeArt::Info)
             InfoanzeigeZeigen(Main, seite);
+        else if (art == TAnzeigeArt::Gross)
+            GrossanzeigeZeigen(Main, seite);
         else
             TAnzeigekonfigurationFehlt::Zeigen(art, seite);
     }
@@ -384,6 +388,8 @@ public:
             MonitoranzeigeFreigeben();
         else if (art == EAnzeigeArt::Info)
             InfoanzeigeFensterFreigeben();
+        else if (art == EAnzeigeArt::Gross)
+            GrossanzeigeFreigeben();
     }
 };
 
@@ -395,6 +401,8 @@ public:
             MonitoranzeigeErstellen(Main);
         else if (art == EAnzeigeArt::Info)
             InfoanzeigeFensterErstellen(Main);
+        else if (art == EAnzeigeArt::Gross)
+            GrossanzeigeErstellen(Main);
     }
     void Zuruecksetzen() override { InfoanzeigeZustandZuruecksetzen(); }
 };
@@ -409,6 +417,7 @@ void AnzeigenPortsInstallieren()
     AnzeigenStart.Setzen(&start);
     AnzeigekonfigurationTexteAnmelden();
     MedienvorschauAnmelden();
+    GrossanzeigePortsInstallieren();
     // the display menu's entries were registered before the ports were there
     AnzeigeBefehleRegistrieren();
 }

@@ -3,6 +3,7 @@
 #include "main_fixture.h"
 
 #include "app/main/portverdrahtung.h"
+#include "displays/grossanzfenster.h"
 #include "displays/infoanzfenster.h"
 #include "displays/medienvorschau.h"
 #include "displays/monitoradressfenster.h"
@@ -129,12 +130,24 @@ TEST_F(AnzeigekonfigurationTest, InfoanzeigeSeitenUeberDasMenue)
     Main->Aktionen.at(QStringLiteral("MInfoLayout"))->trigger();
     EXPECT_EQ(seiten, QStringList{QStringLiteral("Infoanzeige 7")});
 
-    // the other display kinds keep their notice
-    ScriptedDialogs dialoge;
+    // the large display opens its own window; the other display kinds keep their notice
+    seiten.clear();
     GrossAnzeige = true;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *g = dynamic_cast<TGrossanz *>(d))
+            seiten << g->windowTitle() + QLatin1Char(' ') + QString::number(g->Seite());
+        return 0;
+    });
     BefehlAusfuehren(QStringLiteral("MGrossanzKonfig"));
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
+    EXPECT_EQ(seiten, QStringList{QStringLiteral("Großanzeige 1")});
+    GrossanzeigeFreigeben();
     GrossAnzeige = false;
+    ScriptedDialogs dialoge;
+    const bool mannsch = MannschAnzeige;
+    MannschAnzeige = true;
+    BefehlAusfuehren(QStringLiteral("MMannschanzKonfig"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
+    MannschAnzeige = mannsch;
 }
 
 TEST_F(AnzeigekonfigurationTest, VorschauDerMonitorwerbungZeigtDasBild)

@@ -32,8 +32,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Adressbuch", "[K2]"},
         {"Wettkampfoptionen", "[C3]"},
         {"Spielausgabe", "[C4]"},
-        {"Anzeigestand", "[X3]"},
-        {"Grossanzeige", "[X3]"},
         {"Wettkampfausgabe", "[P4]"},
         {"Weboptionen", "[N2]"},
         {"Liveweb", "[N3]"},

@@ -1,0 +1,569 @@
+#include "displays/grossanzfenster.h"
+
+#include "displays/anzeigetafel.h"
+#include "displays/grossanzeige.h"
+#include "displays/laufschriftseite.h"
+#include "displays/layouttafel.h"
+#include "displays/werbeseiten.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
+#include "engine/ports.h"
+#include "foundation/records.h"
+#include "foundation/state.h"
+#include "foundation/ui/farbe.h"
+#include "foundation/ui/uiumgebung.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const schriftTexte[] = {"Header:", "Spielernamen:", "Ergebnisse:", "Total:"};
+constexpr qint32 FeldFrei = 0xEFE3DE;
+constexpr qint32 FeldGewaehlt = 0xB57C64;
+
+// The slider with its two arrows ("Wechselgeschwindigkeit verringern" / "vergrößern").
+void pfeile(QWidget *eltern, QGridLayout *l, int zeile, QSlider *bar, QCheckBox *schalter)
+{
+    auto *links = AnzeigeWerkzeug(eltern, QStringLiteral("◀"), QStringLiteral("Wechselgeschwindigkeit verringern"));
+    auto *rechts = AnzeigeWerkzeug(eltern, QStringLiteral("▶"), QStringLiteral("Wechselgeschwindigkeit vergrößern"));
+    for (QToolButton *b : {links, rechts}) {
+        b->setAutoRepeat(true);
+        b->setAutoRepeatInterval(200);
+        QObject::connect(schalter, &QCheckBox::toggled, b, &QWidget::setEnabled);
+    }
+    l->addWidget(links, zeile, 1);
+    l->addWidget(bar, zeile, 2);
+    l->addWidget(rechts, zeile, 3);
+    QObject::connect(schalter, &QCheckBox::toggled, bar, &QWidget::setEnabled);
+    QObject::connect(links, &QToolButton::clicked, bar, [bar] { bar->setValue(bar->value() - 5000); });
+    QObject::connect(rechts, &QToolButton::clicked, bar, [bar] { bar->setValue(bar->value() + 5000); });
+}
+
+const QStringList satz{QStringLiteral("Satz 1"), QStringLiteral("Satz 2"), QStringLiteral("Satz 3"), QStringLiteral("Satz 4")};
+
+} // namespace
+
+TGrossanz::TGrossanz(QWidget *parent)
+    : TAnzeigeSeitenDialog(parent, QStringLiteral("Großanzeige"),
+                           {QStringLiteral("Steuerung"), QStringLiteral("Werbung"), QStringLiteral("Text"),
+                            QStringLiteral("Bild"), QStringLiteral("Laufschrift"), QStringLiteral("Layout Mannschaft"),
+                            QStringLiteral("Layout Einzeltabelle")})
+{
+    // page 1
+    auto *s1 = new QWidget(this);
+    auto *l1 = new QVBoxLayout(s1);
+    GAnzeige = new QGroupBox(QStringLiteral("Anzeige"), s1);
+    auto *ga = new QGridLayout(GAnzeige);
+    auto *felder = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        QPushButton *&f = Bildschirmfeld[static_cast<size_t>(i)];
+        f = AnzeigeKnopf(GAnzeige, QString::number(i + 1));
+        f->setFixedSize(36, 28);
+        felder->addWidget(f);
+        connect(f, &QPushButton::clicked, this, [this, i] { BildschirmKlick(i); });
+    }
+    felder->addStretch();
+    ga->addLayout(felder, 0, 0, 1, 4);
+    CBWechsel = new QCheckBox(QStringLiteral("Spiele wechseln automatisch"), GAnzeige);
+    ga->addWidget(CBWechsel, 1, 0);
+    TBWechsel = WechselSpur(GAnzeige, 10000);
+    TBWechsel->setToolTip(QStringLiteral("Wechselgeschwindigkeit"));
+    pfeile(GAnzeige, ga, 1, TBWechsel, CBWechsel);
+    l1->addWidget(GAnzeige);
+
+    GEinzel = new QGroupBox(QStringLiteral("Einzelwettbewerb"), s1);
+    auto *ge = new QGridLayout(GEinzel);
+    ge->addWidget(new QLabel(QStringLiteral("Sortierung"), GEinzel), 0, 0);
+    CSortierung = new QComboBox(GEinzel);
+    CSortierung->addItems({QStringLiteral("Rang"), QStringLiteral("Startnummer"), QStringLiteral("Name"),
+                           QStringLiteral("Gruppe"), QStringLiteral("Mannschaft")});
+    ge->addWidget(CSortierung, 0, 2);
+    CBListeWechsel = new QCheckBox(QStringLiteral("Listenzeilen wechseln"), GEinzel);
+    ge->addWidget(CBListeWechsel, 1, 0);
+    TBListe = WechselSpur(GEinzel, 10000);
+    pfeile(GEinzel, ge, 1, TBListe, CBListeWechsel);
+    CBSpielbahnen = new QCheckBox(QStringLiteral("Spielbahnen anzeigen"), GEinzel);
+    ge->addWidget(CBSpielbahnen, 2, 0);
+    l1->addWidget(GEinzel);
+
+    GMannschaft = new QGroupBox(QStringLiteral("Mannschaftsspiel"), s1);
+    auto *gm = new QGridLayout(GMannschaft);
+    CBTafelWechsel = new QCheckBox(QStringLiteral("Wechsel Satztafel und Ergebnistafel"), GMannschaft);
+    gm->addWidget(CBTafelWechsel, 0, 0);
+    TBTafel = WechselSpur(GMannschaft, 10000);
+    pfeile(GMannschaft, gm, 0, TBTafel, CBTafelWechsel);
+    l1->addWidget(GMannschaft);
+    l1->addStretch();
+    Seiten->addWidget(s1);
+
+    // pages 2 to 5
+    Werbung = new TWerbelistenSeite(WerbeartGross, this);
+    Text = new TTextSeite(SeitenartGrossText, false, this);
+    Bild = new TBildSeite(SeitenartGrossBild, this);
+    Laufschrift = new TLaufschriftSeite(this, SeitenartGrossLaufschrift);
+    for (QWidget *w : {static_cast<QWidget *>(Werbung), static_cast<QWidget *>(Text), static_cast<QWidget *>(Bild),
+                       static_cast<QWidget *>(Laufschrift)})
+        Seiten->addWidget(w);
+
+    // page 6
+    auto *s6 = new QWidget(this);
+    auto *l6 = new QVBoxLayout(s6);
+    GLayoutMannschaft = new QGroupBox(QStringLiteral("Layout Mannschaft"), s6);
+    auto *g6 = new QGridLayout(GLayoutMannschaft);
+    for (int i = 0; i < 4; ++i) {
+        g6->addWidget(new QLabel(QString::fromUtf8(schriftTexte[i]), GLayoutMannschaft), i, 0);
+        CSchrift[static_cast<size_t>(i)] = new QFontComboBox(GLayoutMannschaft);
+        CGroesse[static_cast<size_t>(i)] = Schriftgroessen(GLayoutMannschaft);
+        g6->addWidget(CSchrift[static_cast<size_t>(i)], i, 1);
+        g6->addWidget(CGroesse[static_cast<size_t>(i)], i, 2);
+    }
+    l6->addWidget(GLayoutMannschaft);
+    Tafeln[0] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Ergebnistafel:"),
+                      {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Volle"), QStringLiteral("Abr"),
+                       QStringLiteral("Fehler"), QStringLiteral("Total")});
+    Tafeln[1] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Satztafel:"),
+                      QStringList{QStringLiteral("Spieler"), QStringLiteral("Bahn")} + satz +
+                          QStringList{QStringLiteral("Total"), QStringLiteral("SaP"), QStringLiteral("MaP")});
+    BtnStandard6 = AnzeigeKnopf(s6, QStringLiteral("Standard"));
+    BtnFarbeinstellung = AnzeigeKnopf(s6, QStringLiteral("Farbeinstellung"));
+    BtnAktualisieren6 = AnzeigeKnopf(s6, QStringLiteral("Aktualisieren"));
+    l6->addLayout(Knopfzeile({BtnStandard6, BtnFarbeinstellung, BtnAktualisieren6}));
+    l6->addStretch();
+    Seiten->addWidget(s6);
+
+    // page 7
+    auto *s7 = new QWidget(this);
+    auto *l7 = new QVBoxLayout(s7);
+    GLayoutEinzel = new QGroupBox(QStringLiteral("Layout Einzeltabelle"), s7);
+    auto *g7 = new QGridLayout(GLayoutEinzel);
+    CTabHeader = new QFontComboBox(GLayoutEinzel);
+    CTab = new QFontComboBox(GLayoutEinzel);
+    CTabHeaderGroesse = Schriftgroessen(GLayoutEinzel);
+    CTabGroesse = Schriftgroessen(GLayoutEinzel);
+    g7->addWidget(new QLabel(QStringLiteral("Header:"), GLayoutEinzel), 0, 0);
+    g7->addWidget(CTabHeader, 0, 1);
+    g7->addWidget(CTabHeaderGroesse, 0, 2);
+    g7->addWidget(new QLabel(QStringLiteral("Tabelle:"), GLayoutEinzel), 1, 0);
+    g7->addWidget(CTab, 1, 1);
+    g7->addWidget(CTabGroesse, 1, 2);
+    l7->addWidget(GLayoutEinzel);
+    const QStringList zahlen{QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
+                             QStringLiteral("Total"), QStringLiteral("SaP")};
+    Tafeln[2] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Starter:"),
+                      QStringList{QStringLiteral("Bahn"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
+                                  QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Wurf"),
+                                  QStringLiteral("Satz")} + satz + zahlen);
+    Tafeln[3] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Spielerergebnis:"),
+                      QStringList{QStringLiteral("Rang"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
+                                  QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Startnr")} +
+                          satz + zahlen);
+    Tafeln[4] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Mannschaftsergebnis:"),
+                      {QStringLiteral("Rang"), QStringLiteral("Mannschaft"), QStringLiteral("Gruppe"),
+                       QStringLiteral("Nation"), QStringLiteral("Wurf"), QStringLiteral("Volle"), QStringLiteral("Abr"),
+                       QStringLiteral("Fehler"), QStringLiteral("Total")});
+    BtnStandard7 = AnzeigeKnopf(s7, QStringLiteral("Standard"));
+    BtnAktualisieren7 = AnzeigeKnopf(s7, QStringLiteral("Aktualisieren"));
+    l7->addLayout(Knopfzeile({BtnStandard7, BtnAktualisieren7}));
+    l7->addStretch();
+    Seiten->addWidget(s7);
+    for (QWidget *s : {s6, s7}) {
+        s->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(s, &QWidget::customContextMenuRequested, this, [this, s](const QPoint &p) {
+            QMenu m(this);
+            QAction *a = m.addAction(QStringLiteral("als Standard speichern"));
+            if (m.exec(s->mapToGlobal(p)) == a)
+                AlsStandardSpeichern();
+        });
+    }
+    resize(960, 680);
+
+    TimerEinblendung.setInterval(1000);
+    connect(&TimerEinblendung, &QTimer::timeout, this, [this] { TimerEinblendungGo(); });
+    connect(Baum, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *k) {
+        if (!k->isDisabled())
+            SeiteZeigen(k->data(0, Qt::UserRole).toInt());
+    });
+    connect(BtnStandard6, &QPushButton::clicked, this, [this] { Standard6Click(); });
+    connect(BtnStandard7, &QPushButton::clicked, this, [this] { Standard7Click(); });
+    connect(BtnAktualisieren6, &QPushButton::clicked, this, [this] { AktualisierenClick(false); });
+    connect(BtnAktualisieren7, &QPushButton::clicked, this, [this] { AktualisierenClick(true); });
+    connect(BtnFarbeinstellung, &QPushButton::clicked, this, [] {
+        if (!Farbe)
+            return;
+        Farbe->ModusSetzen(2);
+        Farbe->BtnStandard->setVisible(true);
+        ModalZeigen(Farbe);
+    });
+    for (int t = 0; t < 2; ++t)
+        Tafeln[static_cast<size_t>(t)]->Geaendert = [this] { Manuell = true; };
+    for (TLayoutTafel *t : Tafeln)
+        t->Doppelklick = [this] {
+            const bool an = !Tafeln[0]->BreitenModusAn();
+            for (TLayoutTafel *x : Tafeln)
+                x->BreitenModus(an);
+        };
+    connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
+    Werbung->AnzeigenAktion = [this] { WerbungAnzeigenClick(); };
+    Text->AnzeigenAktion = [this] { TextAnzeigenClick(); };
+    Bild->AnzeigenAktion = [this] { BildAnzeigenClick(); };
+    Laufschrift->AnzeigenAktion = [this] { LaufschriftAnzeigenClick(); };
+    Laufschrift->BeendenAktion = [this] { LaufschriftBeendenClick(); };
+    // the boards' ticker background is the colour setting, not the stored row's
+    Laufschrift->BtnHintergrund->disconnect();
+    connect(Laufschrift->BtnHintergrund, &QToolButton::clicked, this, [this] { LaufschriftHintergrundClick(); });
+}
+
+bool TGrossanz::SeiteOffen(int seite) const
+{
+    return seite >= 1 && seite <= 7 && !Baum->topLevelItem(seite - 1)->isDisabled();
+}
+
+void TGrossanz::SeiteZeigen(int seite)
+{
+    if (!SeiteOffen(seite))
+        return;
+    Werbung->EditorSchliessen();
+    Seiten->setCurrentIndex(seite - 1);
+    Baum->setCurrentItem(Baum->topLevelItem(seite - 1));
+    if (seite == 3) {
+        Text->SchriftAnwenden();
+        Text->Geaendert = false;
+    }
+}
+
+void TGrossanz::LayoutSetzen(const TGrossanzWerte &w)
+{
+    for (size_t i = 0; i < 4; ++i)
+        SchriftwahlSetzen(CSchrift[i], CGroesse[i], w.Schriften[i]);
+    SchriftwahlSetzen(CTabHeader, CTabHeaderGroesse, w.TabHeader);
+    SchriftwahlSetzen(CTab, CTabGroesse, w.Tab);
+    for (size_t t = 0; t < 5; ++t)
+        Tafeln[t]->LookSetzen(w.Tafeln[t]);
+}
+
+void TGrossanz::feldFaerben(int i)
+{
+    Bildschirmfeld[static_cast<size_t>(i)]->setStyleSheet(QStringLiteral("background-color: %1")
+        .arg(Farbname(Bildschirmauswahl[static_cast<size_t>(i)] ? FeldGewaehlt : FeldFrei)));
+}
+
+void TGrossanz::Vorbereiten()
+{
+    HintergrundSetzen(this, ColorAnzeige);
+    BtnOk->setFocus();
+    Text->Editor->clear();
+    Text->CSchrift->setCurrentFont(QFont(QStringLiteral("Arial")));
+    Text->CGroesse->setEditText(QStringLiteral("10"));
+    for (int i = 0; i < 7; ++i)
+        Baum->topLevelItem(i)->setDisabled(false);
+    const TWettkDef *slot = AktWettk();
+    const TAnzeigeDef &d = slot ? slot->Grossanzeige : Grossanzeigevorgabe;
+    const TGrossanzWerte w = GrossanzWerteAusLayout(d);
+    Werbung->Vorbereiten(d.Werbetext, d.Werbung != 0);
+    GrossanzeigeLauf().WechselSetzen(w.Wechsel, InfoIntervall(w.WechselPosition));
+    CBWechsel->setChecked(w.Wechsel);
+    TBWechsel->setValue(w.WechselPosition);
+    CBTafelWechsel->setChecked(w.TafelWechsel);
+    TBTafel->setValue(w.TafelPosition);
+    CBListeWechsel->setChecked(w.ListeWechsel);
+    TBListe->setValue(w.ListePosition);
+    CSortierung->setCurrentIndex(std::clamp(w.Sortierung, 0, 4));
+    CBSpielbahnen->setChecked(w.Spielbahnen);
+    Manuell = w.Manuell;
+    const bool einzel = slot && slot->Art == TWettkArt::Einzelwettbewerb;
+    const bool team = slot && slot->Art == TWettkArt::Mannschaftsspiel;
+    GEinzel->setEnabled(!slot || einzel);
+    GLayoutEinzel->setEnabled(!slot || einzel);
+    GMannschaft->setEnabled(!slot || team);
+    GLayoutMannschaft->setEnabled(!slot || team);
+    if (slot) {
+        Baum->topLevelItem(6)->setDisabled(!einzel);
+        Baum->topLevelItem(5)->setDisabled(einzel);
+    }
+    LayoutSetzen(w);
+    for (TLayoutTafel *t : Tafeln)
+        t->BreitenModus(false);
+    // sliders and arrows follow their check boxes
+    for (QCheckBox *cb : {CBWechsel, CBTafelWechsel, CBListeWechsel})
+        emit cb->toggled(cb->isChecked());
+    Text->Kopiedatei = QDir(TempDir).filePath(QStringLiteral("Grossanzeige.txt"));
+    Text->Vorbereiten();
+    Bild->Vorbereiten();
+    Laufschrift->Vorbereiten();
+    Text->Geaendert = false;
+    Laufschrift->Geaendert = false;
+    // only extra screens that exist can be chosen
+    for (int i = 0; i < 5; ++i) {
+        const bool da = GrossAnzeige && ZusatzbildschirmPruefen(i);
+        Bildschirmfeld[static_cast<size_t>(i)]->setEnabled(da);
+        Bildschirmauswahl[static_cast<size_t>(i)] = da && w.Bildschirme[static_cast<size_t>(i)];
+        feldFaerben(i);
+    }
+}
+
+void TGrossanz::BildschirmKlick(int i)
+{
+    if (i < 0 || i >= 5 || !Bildschirmfeld[static_cast<size_t>(i)]->isEnabled())
+        return;
+    Bildschirmauswahl[static_cast<size_t>(i)] = !Bildschirmauswahl[static_cast<size_t>(i)];
+    feldFaerben(i);
+}
+
+TGrossanzWerte TGrossanz::Werte() const
+{
+    TGrossanzWerte w;
+    w.Bildschirme = Bildschirmauswahl;
+    w.Wechsel = CBWechsel->isChecked();
+    w.WechselPosition = TBWechsel->value();
+    w.TafelWechsel = CBTafelWechsel->isChecked();
+    w.TafelPosition = TBTafel->value();
+    w.ListeWechsel = CBListeWechsel->isChecked();
+    w.ListePosition = TBListe->value();
+    w.Sortierung = CSortierung->currentIndex();
+    w.Spielbahnen = CBSpielbahnen->isChecked();
+    w.Manuell = Manuell;
+    for (size_t i = 0; i < 4; ++i)
+        w.Schriften[i] = {CSchrift[i]->currentText(), CGroesse[i]->currentText()};
+    w.TabHeader = {CTabHeader->currentText(), CTabHeaderGroesse->currentText()};
+    w.Tab = {CTab->currentText(), CTabGroesse->currentText()};
+    for (size_t t = 0; t < 5; ++t)
+        w.Tafeln[t] = Tafeln[t]->Look();
+    w.Werbung = Werbung->Listenname();
+    w.WerbungOn = Werbung->CBWerbungAnzeigen->isChecked();
+    return w;
+}
+
+void TGrossanz::Standard6Click()
+{
+    TGrossanzWerte w = Werte();
+    GrossanzStandardMannschaft(w);
+    Manuell = false;
+    LayoutSetzen(w);
+}
+
+void TGrossanz::Standard7Click()
+{
+    TGrossanzWerte w = Werte();
+    GrossanzStandardEinzel(w);
+    Manuell = false;
+    LayoutSetzen(w);
+}
+
+void TGrossanz::AlsStandardSpeichern()
+{
+    const TGrossanzWerte w = Werte();
+    const bool einzel = Seite() == 7;
+    GrossanzWerteSpeichern(w, Grossanzeigevorgabe, einzel ? TGrossanzZiel::Einzelwettbewerb : TGrossanzZiel::Mannschaftsspiel,
+                           false);
+    QStringList schluessel;
+    if (einzel) {
+        schluessel = {QStringLiteral("GrossanzTabFontHeaderName"), QStringLiteral("GrossanzTabFontHeaderSize"),
+                      QStringLiteral("GrossanzTabFontName"), QStringLiteral("GrossanzTabFontSize"),
+                      QStringLiteral("GrossanzTabStarter"), QStringLiteral("GrossanzTabSpieler"),
+                      QStringLiteral("GrossanzTabMannschaft")};
+    } else {
+        for (const char *stamm : {"Header", "Spieler", "Ergebnis", "Total"})
+            schluessel << QStringLiteral("Grossanz%1FontName").arg(QLatin1String(stamm))
+                       << QStringLiteral("Grossanz%1FontSize").arg(QLatin1String(stamm));
+        schluessel << QStringLiteral("GrossanzTabErgtafel") << QStringLiteral("GrossanzTabSatztafel");
+    }
+    EinstellungenSchreiben(QStringLiteral("Anzeige"), schluessel);
+}
+
+QList<TAnzeige *> TGrossanz::TafelnDesWettkampfs() const
+{
+    QList<TAnzeige *> l;
+    const TWettkDef *slot = AktWettk();
+    if (!slot)
+        return l;
+    for (int i = 0; i < AnzahlTafeln; ++i) {
+        TAnzeige *t = GrossanzeigeLauf().Tafeln.Tafel(i);
+        if (t && t->isVisible() && slot->Grossanzeige.AufTafel[i + 1])
+            l << t;
+    }
+    return l;
+}
+
+void TGrossanz::WerbungAnzeigenClick()
+{
+    TWettkDef *slot = AktWettk();
+    if (!slot || Werbung->Listenname().isEmpty())
+        return;
+    slot->Grossanzeige.Werbung = 1;
+    slot->Grossanzeige.Werbetext = Werbung->Listenname();
+    GrossanzeigeLauf().WerbungStarten(AktWettkNr);
+}
+
+void TGrossanz::einblenden(int sekunden)
+{
+    Zaehler = 0;
+    Anzeigesekunden = sekunden;
+    // the advert cycle rests while the show lasts
+    if (!m_werbungGemerkt) {
+        m_werbungGemerkt = true;
+        m_werbungWar = GrossanzeigeLauf().TimerWerbung.isActive();
+    }
+    GrossanzeigeLauf().TimerWerbung.stop();
+    TimerEinblendung.start();
+}
+
+void TGrossanz::TextAnzeigenClick()
+{
+    const QList<TAnzeige *> tafeln = TafelnDesWettkampfs();
+    if (tafeln.isEmpty())
+        return;
+    const QString html = Text->Editor->toHtml();
+    for (TAnzeige *t : tafeln) {
+        t->TextAnzeigen(html);
+        t->WerbungVorne(true);
+    }
+    einblenden(Text->Sekunden().toInt());
+}
+
+void TGrossanz::BildAnzeigenClick()
+{
+    const QList<TAnzeige *> tafeln = TafelnDesWettkampfs();
+    if (tafeln.isEmpty() || Bild->Bildpfad.isEmpty())
+        return;
+    for (TAnzeige *t : tafeln) {
+        t->WerbungAnzeigen(Bild->Bildpfad);
+        t->WerbungVorne(true);
+    }
+    einblenden(Bild->Sekunden().toInt());
+}
+
+void TGrossanz::TimerEinblendungGo()
+{
+    if (++Zaehler < Anzeigesekunden)
+        return;
+    for (TAnzeige *t : TafelnDesWettkampfs())
+        t->WerbungVorne(false);
+    TimerEinblendung.stop();
+    if (m_werbungGemerkt && m_werbungWar)
+        GrossanzeigeLauf().TimerWerbung.start();
+    m_werbungGemerkt = false;
+}
+
+void TGrossanz::LaufschriftAnzeigenClick()
+{
+    const TLaufschrift l = Laufschrift->Werte();
+    for (TAnzeige *t : TafelnDesWettkampfs())
+        t->LaufschriftStarten(l.Zeilen, l.Schrift, l.Groesse, l.Farbe, l.Stil);
+}
+
+void TGrossanz::LaufschriftBeendenClick()
+{
+    for (TAnzeige *t : TafelnDesWettkampfs())
+        t->LaufschriftBeenden();
+}
+
+void TGrossanz::LaufschriftHintergrundClick()
+{
+    qint32 f = ColorTLaufschrift;
+    if (!EinzelfarbeWaehlen(f))
+        return;
+    ColorTLaufschrift = f;
+    for (TAnzeige *t : TafelnDesWettkampfs())
+        t->FarbenSetzen();
+}
+
+void TGrossanz::AktualisierenClick(bool einzel)
+{
+    TWettkDef *slot = AktWettk();
+    if (!slot)
+        return;
+    Manuell = true;
+    TGrossanzWerte w = Werte();
+    TAnzeigeDef &d = slot->Grossanzeige;
+    const TAnzeigeDef vorher = d;
+    GrossanzWerteSpeichern(w, d, einzel ? TGrossanzZiel::Einzelwettbewerb : TGrossanzZiel::Mannschaftsspiel, false);
+    // only the layout of the page: the control values wait for "Ok"
+    TAnzeigeDef neu = d;
+    d = vorher;
+    if (einzel) {
+        d.Spielbahnen = neu.Spielbahnen;
+        for (int t = 3; t <= 5; ++t) {
+            d.Tabelle(t).Sichtbar = neu.Tabelle(t).Sichtbar;
+            d.Tabelle(t).Breite = neu.Tabelle(t).Breite;
+            d.Tabelle(t).ZellSchrift = neu.Tabelle(t).ZellSchrift;
+        }
+    } else {
+        d.Kopf = neu.Kopf;
+        d.Spieler = neu.Spieler;
+        d.Ergebnis = neu.Ergebnis;
+        d.Total = neu.Total;
+        d.Ergebnistafel = neu.Ergebnistafel;
+        d.Satztafel = neu.Satztafel;
+    }
+    d.Manuell = 1;
+    GrossanzeigeLauf().Schaltung.Ausschalten(AktWettkNr);
+    GrossanzeigeLauf().Schaltung.Einschalten(AktWettkNr);
+    GrossanzeigeLauf().Schaltung.Aktualisieren(AktWettkNr);
+}
+
+void TGrossanz::BtnOkClick()
+{
+    Werbung->AenderungSpeichernFragen();
+    Text->AenderungSpeichernFragen();
+    Laufschrift->AenderungSpeichernFragen();
+    const TGrossanzWerte w = Werte();
+    TWettkDef *slot = AktWettk();
+    if (!slot) {
+        GrossanzVorgabenSpeichern(w);
+        accept();
+        return;
+    }
+    const bool liste = !Werbung->Listenname().isEmpty();
+    const TGrossanzZiel ziel =
+        slot->Art == TWettkArt::Einzelwettbewerb ? TGrossanzZiel::Einzelwettbewerb : TGrossanzZiel::Mannschaftsspiel;
+    GrossanzWerteSpeichern(w, slot->Grossanzeige, ziel, liste);
+    GrossanzeigeLauf().WechselSetzen(w.Wechsel, InfoIntervall(w.WechselPosition));
+    bool gebunden = false;
+    for (int i = 1; i <= AnzahlTafeln; ++i)
+        gebunden = gebunden || slot->Grossanzeige.AufTafel[i];
+    if (gebunden) {
+        if (Werbung->CBWerbungAnzeigen->isChecked())
+            GrossanzeigeLauf().WerbungStarten(AktWettkNr);
+        else if (!slot->Grossanzeige.WerbungZeigt)
+            GrossanzeigeLauf().Zyklus.WerbungAnzeigen(AktWettkNr);
+    }
+    GrossanzeigeLauf().Schaltung.Aktualisieren(AktWettkNr);
+    EnginePorts().ansicht->HauptfensterAktualisieren();
+    accept();
+}
+
+bool GrossanzeigeErstellen(QWidget *parent)
+{
+    const bool neu = !AnzeigeFenster<TGrossanz>();
+    AnzeigeFensterErstellen<TGrossanz>(parent);
+    return neu;
+}
+
+void GrossanzeigeFreigeben() { delete AnzeigeFenster<TGrossanz>().data(); }
+
+void GrossanzeigeZeigen(QWidget *parent, int seite)
+{
+    if (!GrossAnzeige)
+        return;
+    TGrossanz *fenster = AnzeigeFensterErstellen<TGrossanz>(parent);
+    fenster->Vorbereiten();
+    const bool einzel = AktWettk() && AktWettk()->Art == TWettkArt::Einzelwettbewerb;
+    fenster->SeiteZeigen(fenster->SeiteOffen(seite) ? seite : (einzel ? 7 : 6));
+    ModalZeigen(fenster);
+}

@@ -1,0 +1,282 @@
+// The large display configuration window: opened from the main window's "Steuerung...", its
+// screen fields on two offscreen screens, "Ok" without a competition, the ticker rows of the
+// database and a manual text show on the competition's board.
+#include "app/main/anzeigebefehle.h"
+#include "app/main/portverdrahtung.h"
+#include "data/db/datenbank.h"
+#include "displays/anzeigetafel.h"
+#include "displays/grossanzeige.h"
+#include "displays/grossanzfenster.h"
+#include "displays/laufschriftseite.h"
+#include "displays/werbelisten.h"
+#include "displays/werbeseiten.h"
+#include "foundation/colors.h"
+#include "foundation/inifile.h"
+#include "foundation/ui/farbe.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/ui/uiumgebung.h"
+#include "main/main_fixture.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+class GrossanzFensterTest : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        m_gross = GrossAnzeige;
+        GrossAnzeige = true;
+        m_vorgabe = Grossanzeigevorgabe;
+        Einstellungsdatei = m_dir.filePath(QStringLiteral("Varnix.inf"));
+        GrossanzeigeBelegung = {};
+    }
+    void TearDown() override
+    {
+        ModalAusfuehrenSetzen(nullptr);
+        GrossanzeigeFreigeben();
+        GrossanzeigeLauf().AlleSchliessen();
+        GrossanzeigeBelegung = {};
+        Grossanzeigevorgabe = m_vorgabe;
+        Einstellungsdatei.clear();
+        GrossAnzeige = m_gross;
+        Datenbank = nullptr;
+        HauptfensterTest::TearDown();
+    }
+    // A team game bound to the board of screen index 1 and the prepared window.
+    void tafelGebunden(TAnzeige *&t, TGrossanz *&g)
+    {
+        TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+        w.Grossanzeige.Art = 2;
+        AktWettkNr = 1;
+        GrossanzeigeLauf().Schaltung.Einschalten(1);
+        t = GrossanzeigeLauf().Tafeln.Tafel(1);
+        ASSERT_TRUE(t);
+        GrossanzeigeErstellen(Main);
+        g = AnzeigeFenster<TGrossanz>();
+        g->Vorbereiten();
+    }
+    QTemporaryDir m_dir;
+    TAnzeigeDef m_vorgabe;
+    bool m_gross = false;
+};
+
+TEST_F(GrossanzFensterTest, SteuerungOpensPageOneAndOkWithoutScreenStoresScreenTwo)
+{
+    AnzeigenPortsInstallieren();
+    Main->HauptfensterAktualisieren();
+    TGrossanz *gezeigt = nullptr;
+    int seite = 0;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt = dynamic_cast<TGrossanz *>(d);
+        if (gezeigt) {
+            seite = gezeigt->Seite();
+            // the primary screen and screens that do not exist cannot be chosen
+            EXPECT_FALSE(gezeigt->Bildschirmfeld[0]->isEnabled());
+            EXPECT_TRUE(gezeigt->Bildschirmfeld[1]->isEnabled());
+            EXPECT_FALSE(gezeigt->Bildschirmfeld[2]->isEnabled());
+            gezeigt->BildschirmKlick(0);
+            EXPECT_FALSE(gezeigt->Bildschirmauswahl[0]);
+            gezeigt->BtnOkClick();
+        }
+        return 1;
+    });
+    QAction *a = Main->Aktionen.at(QStringLiteral("MGrossanzKonfig"));
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(seite, 1);
+    EXPECT_EQ(gezeigt->windowTitle(), QStringLiteral("Großanzeige"));
+    IniFile inf(Einstellungsdatei);
+    EXPECT_EQ(inf.readInt(QStringLiteral("Anzeige"), QStringLiteral("GrossanzDisplay")), 2);
+    EXPECT_EQ(Grossanzeigevorgabe.Art, 2);
+}
+
+TEST_F(GrossanzFensterTest, KindOfTheCompetitionClosesTheOtherLayout)
+{
+    struct Fall {
+        TWettkArt art;
+        bool mannschaft, einzel;
+    };
+    for (const Fall &f : {Fall{TWettkArt::Mannschaftsspiel, true, false}, Fall{TWettkArt::Einzelwettbewerb, false, true},
+                          Fall{TWettkArt::Training, false, false}}) {
+        SlotBelegen(1, f.art);
+        AktWettkNr = 1;
+        GrossanzeigeErstellen(Main);
+        TGrossanz *g = AnzeigeFenster<TGrossanz>();
+        ASSERT_TRUE(g);
+        g->Vorbereiten();
+        EXPECT_EQ(g->SeiteOffen(6), !f.einzel);
+        EXPECT_EQ(g->SeiteOffen(7), f.einzel);
+        EXPECT_EQ(g->GLayoutMannschaft->isEnabled(), f.mannschaft);
+        EXPECT_EQ(g->GEinzel->isEnabled(), f.einzel);
+        ProgrammzustandZuruecksetzen();
+    }
+}
+
+class GrossanzDbTest : public GrossanzFensterTest {
+protected:
+    void SetUp() override
+    {
+        GrossanzFensterTest::SetUp();
+        m_dbs = std::make_unique<TTempDatenbanken>();
+        Datenbank = &m_dbs->Db();
+    }
+    void TearDown() override
+    {
+        GrossanzFensterTest::TearDown();
+        m_dbs.reset();
+    }
+    std::unique_ptr<TTempDatenbanken> m_dbs;
+};
+
+TEST_F(GrossanzDbTest, TickerIsStoredAsKind23WithFiveHeaderLines)
+{
+    GrossanzeigeErstellen(Main);
+    TGrossanz *g = AnzeigeFenster<TGrossanz>();
+    g->Vorbereiten();
+    TLaufschriftSeite *l = g->Laufschrift;
+    ScriptedDialogs dialoge;
+    l->CLaufschrift->setEditText(QString());
+    l->SpeichernClick();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Bitte einen Namen für diese Werbung eintragen !"));
+
+    l->CLaufschrift->setEditText(QStringLiteral("Pause"));
+    l->CSchrift->setEditText(QStringLiteral("Arial"));
+    l->CGroesse->setEditText(QStringLiteral("18"));
+    l->Farbe = 0;
+    l->Hintergrund = 16777215;
+    l->BtnFett->setChecked(true);
+    l->Editor->setPlainText(QStringLiteral("Willkommen\nin der Halle"));
+    l->SpeichernClick();
+    TWerbeseite s;
+    ASSERT_TRUE(Werbelisten().SeiteLaden(SeitenartGrossLaufschrift, QStringLiteral("Pause"), s));
+    EXPECT_EQ(s.Text.split(QStringLiteral("\r\n")),
+              (QStringList{QStringLiteral("Arial"), QStringLiteral("18"), QStringLiteral("0"), QStringLiteral("Bold"),
+                           QStringLiteral("16777215"), QStringLiteral("Willkommen"), QStringLiteral("in der Halle")}));
+    EXPECT_FALSE(Werbelisten().SeiteLaden(SeitenartInfoLaufschrift, QStringLiteral("Pause"), s));
+}
+
+TEST_F(GrossanzFensterTest, ManualTextShowPausesTheAdvertCycle)
+{
+    TAnzeige *t = nullptr;
+    TGrossanz *g = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tafelGebunden(t, g));
+    ASSERT_EQ(g->TafelnDesWettkampfs(), QList<TAnzeige *>{t});
+    GrossanzeigeLauf().TimerWerbung.start();
+    g->Text->Editor->setPlainText(QStringLiteral("Freibier"));
+    g->Text->EZeit->setText(QStringLiteral("2"));
+    g->TextAnzeigenClick();
+    EXPECT_FALSE(t->PanelWerbung->isHidden());
+    EXPECT_TRUE(t->REText->toPlainText().contains(QStringLiteral("Freibier")));
+    EXPECT_FALSE(GrossanzeigeLauf().TimerWerbung.isActive());
+    g->TimerEinblendungGo();
+    EXPECT_FALSE(t->PanelWerbung->isHidden());
+    g->TimerEinblendungGo();
+    EXPECT_TRUE(t->PanelWerbung->isHidden());
+    EXPECT_TRUE(GrossanzeigeLauf().TimerWerbung.isActive());
+    EXPECT_FALSE(g->TimerEinblendung.isActive());
+}
+
+TEST_F(GrossanzFensterTest, TickerRunsOnTheBoardsUntilEndedAndTakesTheColourSetting)
+{
+    TAnzeige *t = nullptr;
+    TGrossanz *g = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tafelGebunden(t, g));
+    g->Laufschrift->Editor->setPlainText(QStringLiteral("Eins\nZwei"));
+    g->Laufschrift->BtnAnzeigen->click();
+    EXPECT_FALSE(t->PanelLaufschrift->isHidden());
+    EXPECT_EQ(t->CrLaufschrift->Zeilen, (QStringList{QStringLiteral("Eins"), QStringLiteral("Zwei")}));
+    EXPECT_TRUE(t->CrLaufschrift->Timer->isActive());
+
+    const qint32 alt = ColorTLaufschrift;
+    FarbdialogAusfuehrenSetzen([](TFarbe *f) {
+        f->FormActivate();
+        f->KanalEingabe(TFarbLogik::Rot, QStringLiteral("200"));
+        f->BtnOkClick();
+        return f->result();
+    });
+    g->Laufschrift->BtnHintergrund->click();
+    FarbdialogAusfuehrenSetzen({});
+    EXPECT_NE(ColorTLaufschrift, alt);
+    EXPECT_EQ(t->PanelLaufschrift->palette().color(QPalette::Window), colors::toQColor(ColorTLaufschrift));
+    ColorTLaufschrift = alt;
+
+    g->Laufschrift->BtnBeenden->click();
+    EXPECT_TRUE(t->PanelLaufschrift->isHidden());
+    EXPECT_FALSE(t->CrLaufschrift->Timer->isActive());
+}
+
+TEST_F(GrossanzFensterTest, AktualisierenTakesTheTeamLayoutAndRedrawsTheBoard)
+{
+    TAnzeige *t = nullptr;
+    TGrossanz *g = nullptr;
+    ASSERT_NO_FATAL_FAILURE(tafelGebunden(t, g));
+    TWettkDef &w = WettkDaten(1);
+    g->CSchrift[0]->setEditText(QStringLiteral("Courier"));
+    g->CGroesse[0]->setEditText(QStringLiteral("abc"));   // no number: 12
+    g->CBWechsel->setChecked(!w.Grossanzeige.Wechsel);   // a control value waits for "Ok"
+    const quint8 wechsel = w.Grossanzeige.Wechsel;
+    g->BtnAktualisieren6->click();
+    EXPECT_EQ(w.Grossanzeige.Kopf.Name, QStringLiteral("Courier"));
+    EXPECT_EQ(w.Grossanzeige.Kopf.Groesse, 12);
+    EXPECT_EQ(w.Grossanzeige.Manuell, 1);
+    EXPECT_EQ(w.Grossanzeige.Wechsel, wechsel);
+    TAnzeige *neu = GrossanzeigeLauf().Tafeln.Tafel(1);
+    ASSERT_TRUE(neu);
+    EXPECT_TRUE(neu->isVisible());
+    EXPECT_EQ(neu->LHeimMannschf->font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(GrossanzeigeBelegung[1].Zeigt, 1);
+}
+
+TEST_F(GrossanzFensterTest, OkStoresIntoTheCompetitionAndStartsItsSwitching)
+{
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Einzelwettbewerb);
+    AktWettkNr = 1;
+    GrossanzeigeErstellen(Main);
+    TGrossanz *g = AnzeigeFenster<TGrossanz>();
+    g->Vorbereiten();
+    EXPECT_FALSE(g->CBTafelWechsel->isEnabled());
+    g->CBWechsel->setChecked(true);
+    g->TBWechsel->setValue(100000);
+    g->CBListeWechsel->setChecked(true);
+    g->TBListe->setValue(10000);
+    g->CSortierung->setCurrentIndex(2);
+    g->CTab->setEditText(QStringLiteral("Courier"));
+    g->CSchrift[0]->setEditText(QStringLiteral("Verdana"));   // team layout: not this kind's
+    g->BtnOkClick();
+    EXPECT_EQ(w.Grossanzeige.Wechsel, 1);
+    EXPECT_EQ(w.Grossanzeige.WechselZeit, 10000);
+    EXPECT_EQ(w.Grossanzeige.ListeWechselZeit, 100000);
+    EXPECT_EQ(w.Grossanzeige.Sortierung, 2);
+    EXPECT_EQ(w.Grossanzeige.Art, 2);   // no screen chosen
+    EXPECT_EQ(w.Grossanzeige.Spielertafel.ZellSchrift.Name, QStringLiteral("Courier"));
+    EXPECT_NE(w.Grossanzeige.Kopf.Name, QStringLiteral("Verdana"));
+    EXPECT_TRUE(GrossanzeigeLauf().TimerWechsel.isActive());
+    EXPECT_EQ(GrossanzeigeLauf().TimerWechsel.interval(), 10000);
+
+    // "Anzeigen" of a list for a competition on no board: stored, nothing started
+    g->Werbung->CWerbeliste->setEditText(QStringLiteral("Saison"));
+    g->WerbungAnzeigenClick();
+    EXPECT_EQ(w.Grossanzeige.Werbung, 1);
+    EXPECT_EQ(w.Grossanzeige.Werbetext, QStringLiteral("Saison"));
+    EXPECT_FALSE(GrossanzeigeLauf().TimerWerbung.isActive());
+    GrossanzeigeLauf().WechselSetzen(false, 0);
+}
+
+} // namespace
