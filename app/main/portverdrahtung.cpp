@@ -7,6 +7,7 @@
 #include "app/main/funktionstasten.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/mailverdrahtung.h"
+#include "app/main/webverdrahtung.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/clubdienste.h"
@@ -497,6 +498,7 @@ void PortsInstallieren()
 
     // comms: mail and the clock update
     MailPortsInstallieren();
+    WebPortsInstallieren();
 }
 
 QStringList PortStand()

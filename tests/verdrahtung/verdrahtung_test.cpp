@@ -35,7 +35,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Anzeigestand", "[X3]"},
         {"Grossanzeige", "[X3]"},
         {"Wettkampfausgabe", "[P4]"},
-        {"Weboptionen", "[N2]"},
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
         {"Service", "[N4]"},
