@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTreeWidget>
@@ -34,6 +35,7 @@ QPushButton *werkzeug(QStyle::StandardPixmap bild, const char *name, const char 
     auto *b = new QPushButton(QApplication::style()->standardIcon(bild), QString());
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromUtf8(hinweis));
+    QObject::connect(b, &QPushButton::pressed, b, [] { KlickSpielen(); });
     return b;
 }
 
@@ -80,6 +82,7 @@ TFtpServer::TFtpServer(QWidget *parent) : QDialog(parent)
     ListFile = new QListWidget;
     ListFile->setObjectName(QStringLiteral("ListFile"));
     ListFile->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListFile->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     mitte->addWidget(TreeDirectory, 1);
     mitte->addWidget(ListFile, 2);
     spalte->addLayout(mitte, 1);
@@ -131,6 +134,7 @@ TFtpServer::TFtpServer(QWidget *parent) : QDialog(parent)
     connect(TreeDirectory, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *k) { TreeDirectoryClick(k); });
     connect(BtnInhalt, &QPushButton::clicked, this, [this] { TreeDirectoryClick(m_knoten); });
     connect(ListFile, &QListWidget::itemSelectionChanged, this, [this] { ListFileClick(); });
+    connect(ListFile, &QListWidget::itemChanged, this, [this](QListWidgetItem *e) { EintragUmbenannt(e); });
     connect(ListFile, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *e) { EintragOeffnen(e->text()); });
     connect(MBtnDownload, &QPushButton::clicked, this, [this] { MBtnDownloadClick(); });
     connect(MBtnUpload, &QPushButton::clicked, this, [this] { MBtnUploadClick(); });
@@ -255,6 +259,7 @@ void TFtpServer::ordnerOeffnen(const QString &name)
 
 void TFtpServer::listeFuellen()
 {
+    const QSignalBlocker sperre(ListFile);
     ListFile->clear();
     const QIcon ordner = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
     const QIcon datei = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
@@ -263,7 +268,10 @@ void TFtpServer::listeFuellen()
             const QString &zeile = m_liste.Zeilen[i];
             if (TFtpListe::IstOrdner(zeile) != ordnerZuerst)
                 continue;
-            auto *e = new QListWidgetItem(ordnerZuerst ? ordner : datei, m_liste.Namen.value(i, TFtpListe::Name(zeile)));
+            const QString name = m_liste.Namen.value(i, TFtpListe::Name(zeile));
+            auto *e = new QListWidgetItem(ordnerZuerst ? ordner : datei, name);
+            e->setData(Qt::UserRole, name);
+            e->setFlags(e->flags() | Qt::ItemIsEditable);
             ListFile->addItem(e);
         }
 }
@@ -357,7 +365,8 @@ void TFtpServer::EintragAnzeigen()
     const QString name = EFile->text();
     if (name.isEmpty())
         return;
-    const QString lokal = QDir(Tempordner()).filePath(name);
+    // the typed name stays inside the temp folder
+    const QString lokal = QDir(Tempordner()).filePath(QFileInfo(name).fileName());
     try {
         TSanduhr uhr;
         if (!QFileInfo::exists(lokal))
@@ -420,6 +429,30 @@ void TFtpServer::BtnUmbenennenClick()
         Ftp.Befehle(m_teile.join(QLatin1Char('/')), {QStringLiteral("RNFR ") + alt, QStringLiteral("RNTO ") + neu});
         PfadLaden(m_teile.join(QLatin1Char('/')));
     } catch (const TWebFehler &f) {
+        fehler(f);
+    }
+}
+
+void TFtpServer::EintragUmbenannt(QListWidgetItem *e)
+{
+    const QString alt = e->data(Qt::UserRole).toString();
+    const QString neu = e->text();
+    if (alt == neu)
+        return;
+    const QSignalBlocker sperre(ListFile);
+    // a folder keeps its name
+    if (TFtpListe::IstOrdner(zeileVon(alt)) || neu.isEmpty()) {
+        e->setText(alt);
+        return;
+    }
+    try {
+        Ftp.Befehle(m_teile.join(QLatin1Char('/')), {QStringLiteral("RNFR ") + alt, QStringLiteral("RNTO ") + neu});
+        e->setData(Qt::UserRole, neu);
+        for (QString &z : m_liste.Zeilen)
+            if (TFtpListe::Name(z) == alt)
+                z = z.left(z.size() - alt.size()) + neu;
+    } catch (const TWebFehler &f) {
+        e->setText(alt);
         fehler(f);
     }
 }

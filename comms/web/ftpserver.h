@@ -56,6 +56,8 @@ public:
     void MBtnUploadClick();
     void BtnNeuerOrdnerClick();
     void BtnUmbenennenClick();
+    // A name edited in the list: a file is renamed on the server, a folder keeps its name.
+    void EintragUmbenannt(QListWidgetItem *e);
     void BtnLoeschenClick();
     void BtnUebernehmenClick();
     // The names in the list, as shown.

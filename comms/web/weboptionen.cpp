@@ -15,6 +15,7 @@
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
 #include "printing/druckformular.h"
 
 #include <QAction>
@@ -125,6 +126,10 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
     connect(WebsiteLive->BtnUpdateSenden, &QPushButton::clicked, this, [this] { BtnUpdateSendenClick(); });
     connect(WebsiteLive->EBtnWebUpdateAdresse, &QPushButton::clicked, this, [this] { EBtnWebUpdateAdresseClick(); });
     connect(WebsiteLive->BtnWebseiteBetrachten, &QPushButton::clicked, this, [this] { BtnWebseiteBetrachtenClick(); });
+    connect(Ergebnisdienst->BtnWebergebnisListe, &QPushButton::clicked, this,
+            [this] { WertelisteZeigen(QStringLiteral("Ergebnisgruppe"), Ergebnisdienst->EWebergebnisListe); });
+    connect(SpielHolen->BtnWebspielListe, &QPushButton::clicked, this,
+            [this] { WertelisteZeigen(QStringLiteral("Webdatengruppe"), SpielHolen->EWebspielListe); });
     connect(WebsiteLive->BtnHilfe, &QPushButton::clicked, this, [] {
         ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("WebsiteLive.pdf")), QString(), QString(), 1);
     });
@@ -379,6 +384,32 @@ void TWeboptionen::BtnWebseiteBetrachtenClick()
                           : !w || w->Satzpunkte                      ? QStringLiteral("punktespiel.php")
                                                                      : QStringLiteral("ergebnisspiel.php");
     ProgrammStarten(Sitepost::BasisAdresse(WebsiteLive->EWebUpdateAdresse->text()) + seite, QString(), QString(), 1);
+}
+
+void TWeboptionen::WertelisteZeigen(const QString &art, QLineEdit *ziel)
+{
+    if (!Werte)
+        return;
+    struct TFeldZiel : TPopupEdit {
+        QLineEdit *e;
+        explicit TFeldZiel(QLineEdit *e) : e(e) {}
+        void TextSetzen(const QString &text) override { e->setText(text); }
+        void DropDownSchliessen() override
+        {
+            if (Werte->isVisible())
+                Werte->accept();
+        }
+    } feldZiel(ziel);
+    Werte->Art = art;
+    Werte->Liste = nullptr;
+    Werte->ZielCombo = nullptr;
+    Werte->ZielEdit = &feldZiel;
+    Werte->BtnUebernehmen->setVisible(true);
+    Werte->FormActivate();
+    Werte->BtnAendern->setEnabled(false);
+    ModalZeigen(Werte);
+    Werte->ZielEdit = nullptr;
+    ziel->setFocus();
 }
 
 void TWeboptionen::closeEvent(QCloseEvent *e)

@@ -51,6 +51,8 @@ public:
     void BtnUpdateSendenClick();
     void EBtnWebUpdateAdresseClick();
     void BtnWebseiteBetrachtenClick();
+    // The pick list `art` of the value lists window; "Übernehmen" fills `ziel`.
+    void WertelisteZeigen(const QString &art, QLineEdit *ziel);
 
     // Closes after the disconnection.
     void done(int r) override;

@@ -1,6 +1,7 @@
 #include "comms/web/webseiten.h"
 
 #include "comms/web/webwerte.h"
+#include "foundation/ui/uiumgebung.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -41,6 +42,7 @@ QCheckBox *box(const char *text, const char *name)
 QPushButton *knopf(const char *text, const char *name, const char *hinweis = nullptr)
 {
     auto *b = new QPushButton(QString::fromUtf8(text));
+    QObject::connect(b, &QPushButton::pressed, b, [] { KlickSpielen(); });
     b->setObjectName(QString::fromLatin1(name));
     if (hinweis)
         b->setToolTip(QString::fromUtf8(hinweis));
@@ -277,6 +279,7 @@ TSeiteErgebnisdienst::TSeiteErgebnisdienst()
     CBWebergebnisPost = box("Ergebnis senden mit Formular (Post)", "CBWebergebnisPost");
     f->addRow(CBWebergebnisPost);
     EWebergebnisListe = feld(f, "Feldnamen:", "EWebergebnisListe");
+    BtnWebergebnisListe = feldknopf(f, EWebergebnisListe, "BtnWebergebnisListe");
     EWebergebnisAdresse = feld(f, "Adresse:", "EWebergebnisAdresse");
     CBWebergebnisSeite = box("Webseite aufrufen", "CBWebergebnisSeite");
     f->addRow(CBWebergebnisSeite);
@@ -297,6 +300,7 @@ TSeiteErgebnisdienst::TSeiteErgebnisdienst()
 void TSeiteErgebnisdienst::Abhaengige()
 {
     EWebergebnisListe->setEnabled(CBWebergebnisPost->isChecked());
+    BtnWebergebnisListe->setEnabled(CBWebergebnisPost->isChecked());
     EWebergebnisSeite->setEnabled(CBWebergebnisSeite->isChecked());
 }
 
@@ -335,7 +339,9 @@ TSeiteSpielHolen::TSeiteSpielHolen() : TWebSeite(QStringLiteral("PanelSpielHolen
     CBWebspielPost = box("Spiel holen mit Formular (Post)", "CBWebspielPost");
     f->addRow(CBWebspielPost);
     EWebspielListe = feld(f, "Feldnamen:", "EWebspielListe");
+    BtnWebspielListe = feldknopf(f, EWebspielListe, "BtnWebspielListe");
     EWebspielAdresse = feld(f, "Adresse:", "EWebspielAdresse");
     m_spalte->addStretch();
     QObject::connect(CBWebspielPost, &QCheckBox::toggled, EWebspielListe, &QWidget::setEnabled);
+    QObject::connect(CBWebspielPost, &QCheckBox::toggled, BtnWebspielListe, &QWidget::setEnabled);
 }

@@ -74,6 +74,7 @@ public:
     TSeiteErgebnisdienst();
     QCheckBox *CBWebergebnisPost, *CBWebergebnisSeite;
     QLineEdit *EWebergebnisListe, *EWebergebnisAdresse, *EWebergebnisSeite;
+    QPushButton *BtnWebergebnisListe;   // the pick list "Ergebnisgruppe"
     // The post box enables the field list, "Webseite aufrufen" the page field.
     void Abhaengige();
 };
@@ -93,6 +94,7 @@ public:
     TSeiteSpielHolen();
     QCheckBox *CBWebspielPost;
     QLineEdit *EWebspielListe, *EWebspielAdresse;
+    QPushButton *BtnWebspielListe;      // the pick list "Webdatengruppe"
 };
 
 // Check boxes that act as a choice of one: a click leaves only the clicked box checked.

@@ -168,3 +168,23 @@ TEST_F(FtpBrowser, FilesAreUploadedRenamedDownloadedAndDeleted)
     rest.sort();
     EXPECT_EQ(rest, (QStringList{"neu.txt", "ordner"}));
 }
+
+TEST_F(FtpBrowser, NamesEditedInTheListRenameFilesOnly)
+{
+    f.FormShow();
+    const auto eintrag = [this](const QString &name) {
+        return f.ListFile->findItems(name, Qt::MatchExactly).value(0);
+    };
+    ASSERT_TRUE(eintrag(QStringLiteral("a.txt")));
+    eintrag(QStringLiteral("a.txt"))->setText(QStringLiteral("z.txt"));
+    EXPECT_TRUE(QFile::exists(aufServer(QStringLiteral("web/live/z.txt"))));
+    EXPECT_FALSE(QFile::exists(aufServer(QStringLiteral("web/live/a.txt"))));
+    eintrag(QStringLiteral("sub"))->setText(QStringLiteral("neu"));
+    EXPECT_TRUE(eintrag(QStringLiteral("sub")));
+    EXPECT_TRUE(QDir(aufServer(QStringLiteral("web/live/sub"))).exists());
+    // a line break in a name is refused, nothing else reaches the server
+    eintrag(QStringLiteral("b.txt"))->setText(QStringLiteral("x\r\nDELE z.txt"));
+    EXPECT_TRUE(eintrag(QStringLiteral("b.txt")));
+    EXPECT_TRUE(QFile::exists(aufServer(QStringLiteral("web/live/z.txt"))));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+}

@@ -7,6 +7,8 @@
 #include "engine/live/liveupload.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
 #include "foundation/helpers.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +39,7 @@ protected:
         ::WebUpdate = 0;
         ::WebUpdateArt = 1;
         ::LivetickerUpdate = 0;
+        ::WebergebnisArt = ::WebspielArt = 1;
         m_datei = Einstellungsdatei;
         Einstellungsdatei = dir.filePath(QStringLiteral("Varnix.inf"));
     }
@@ -246,4 +250,44 @@ TEST_F(Weboptionen, ProgramWideScopeStoresTheClubValues)
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_TRUE(ini.readAll().contains("FtpTimeout=4000"));
     EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+// The field-name lists pick from the value lists "Ergebnisgruppe" and "Webdatengruppe".
+TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
+{
+    struct TQuelle : TWerteQuelle {
+        QStringList gefragt;
+        bool TabelleVorhanden() override { return true; }
+        QStringList Werte(const QString &art) override
+        {
+            gefragt << art;
+            return {art + QStringLiteral(" 1"), art + QStringLiteral(" 2")};
+        }
+        void Hinzufuegen(const QString &, const QString &) override {}
+        void Speichern(const QString &, const QStringList &) override {}
+    } quelle;
+    TWerte liste;
+    liste.Quelle = &quelle;
+    TWerte *vorher = Werte;
+    Werte = &liste;
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *w = dynamic_cast<TWerte *>(d);
+        EXPECT_TRUE(w);
+        if (!w)
+            return 0;
+        EXPECT_FALSE(w->BtnAendern->isEnabled());
+        w->TreeAuswahl->setCurrentItem(w->Wurzel->child(1));
+        w->BtnUebernehmenClick();
+        return 1;
+    });
+    f.FormActivate();
+    f.Ergebnisdienst->CBWebergebnisPost->click();
+    f.Ergebnisdienst->BtnWebergebnisListe->click();
+    f.SpielHolen->CBWebspielPost->click();
+    f.SpielHolen->BtnWebspielListe->click();
+    ModalAusfuehrenSetzen(nullptr);
+    Werte = vorher;
+    EXPECT_EQ(quelle.gefragt, (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
+    EXPECT_EQ(f.Ergebnisdienst->EWebergebnisListe->text(), QStringLiteral("Ergebnisgruppe 2"));
+    EXPECT_EQ(f.SpielHolen->EWebspielListe->text(), QStringLiteral("Webdatengruppe 2"));
 }
