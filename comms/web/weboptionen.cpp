@@ -16,6 +16,7 @@
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
+#include "printing/druckanbindung.h"
 #include "printing/druckformular.h"
 
 #include <QAction>
@@ -41,13 +42,22 @@ int zahlOder(const QString &text, int ersatz)
     return ok ? n : ersatz;
 }
 
-QString layoutText(const TWettkDef *slot, TWebBereich bereich, const QString &ausgabe)
+// The form kind and group of the scope's web forms.
+QString formularart(const TWettkDef *slot, TWebBereich bereich)
 {
     const bool einzel = bereich == TWebBereich::Slot && slot && slot->Art == TWettkArt::Einzelwettbewerb;
-    const QString gruppe = bereich == TWebBereich::Slot && slot ? slot->Formulargruppe : FormulargruppeMannsch;
+    return einzel ? QStringLiteral("Ergebnisliste Summe") : QStringLiteral("Spielbericht");
+}
+
+QString formulargruppe(const TWettkDef *slot, TWebBereich bereich)
+{
+    return bereich == TWebBereich::Slot && slot ? slot->Formulargruppe : FormulargruppeMannsch;
+}
+
+QString layoutText(const TWettkDef *slot, TWebBereich bereich, const QString &ausgabe)
+{
     try {
-        return TDruckformular::BezeichnungSuchen(
-            gruppe, einzel ? QStringLiteral("Ergebnisliste Summe") : QStringLiteral("Spielbericht"), ausgabe);
+        return TDruckformular::BezeichnungSuchen(formulargruppe(slot, bereich), formularart(slot, bereich), ausgabe);
     } catch (...) {
         return QString();
     }
@@ -130,6 +140,9 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
             [this] { WertelisteZeigen(QStringLiteral("Ergebnisgruppe"), Ergebnisdienst->EWebergebnisListe); });
     connect(SpielHolen->BtnWebspielListe, &QPushButton::clicked, this,
             [this] { WertelisteZeigen(QStringLiteral("Webdatengruppe"), SpielHolen->EWebspielListe); });
+    connect(WebsiteLive->EBtnWebUpdateLayout, &QPushButton::clicked, this, [this] { LayoutGestalten(QStringLiteral("Website")); });
+    connect(Spielbericht->EBtnWebberichtLayout, &QPushButton::clicked, this,
+            [this] { LayoutGestalten(QStringLiteral("Webbericht")); });
     connect(WebsiteLive->BtnHilfe, &QPushButton::clicked, this, [] {
         ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("WebsiteLive.pdf")), QString(), QString(), 1);
     });
@@ -384,6 +397,12 @@ void TWeboptionen::BtnWebseiteBetrachtenClick()
                           : !w || w->Satzpunkte                      ? QStringLiteral("punktespiel.php")
                                                                      : QStringLiteral("ergebnisspiel.php");
     ProgrammStarten(Sitepost::BasisAdresse(WebsiteLive->EWebUpdateAdresse->text()) + seite, QString(), QString(), 1);
+}
+
+void TWeboptionen::LayoutGestalten(const QString &ausgabe)
+{
+    const TWettkDef *slot = Bereich == TWebBereich::Slot ? AktWettk() : nullptr;
+    FormularGestalten(formulargruppe(slot, Bereich), formularart(slot, Bereich), this, ausgabe);
 }
 
 void TWeboptionen::WertelisteZeigen(const QString &art, QLineEdit *ziel)

@@ -51,6 +51,8 @@ public:
     void BtnUpdateSendenClick();
     void EBtnWebUpdateAdresseClick();
     void BtnWebseiteBetrachtenClick();
+    // The report designer on the scope's web form of the channel ("Website", "Webbericht").
+    void LayoutGestalten(const QString &ausgabe);
     // The pick list `art` of the value lists window; "Übernehmen" fills `ziel`.
     void WertelisteZeigen(const QString &art, QLineEdit *ziel);
 

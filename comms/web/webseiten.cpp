@@ -193,6 +193,7 @@ TSeiteWebsiteLive::TSeiteWebsiteLive() : TWebSeite(QStringLiteral("PanelWebsiteL
         f->addRow(c);
     EWebUpdateLayout = feld(f, "Website:", "EWebUpdateLayout");
     EWebUpdateLayout->setReadOnly(true);
+    EBtnWebUpdateLayout = feldknopf(f, EWebUpdateLayout, "EBtnWebUpdateLayout");
     EWebUpdateAdresse = feld(f, "Adresse:", "EWebUpdateAdresse");
     EBtnWebUpdateAdresse = feldknopf(f, EWebUpdateAdresse, "EBtnWebUpdateAdresse");
     EWebUpdatePfad = feld(f, "Pfad:", "EWebUpdatePfad");
@@ -240,6 +241,7 @@ void TSeiteWebsiteLive::ModusAbhaengige()
     EWebUpdateAdresse->setEnabled(CBWebUpdateMySQL->isChecked());
     EBtnWebUpdateAdresse->setEnabled(CBWebUpdateMySQL->isChecked());
     EWebUpdateLayout->setEnabled(CBWebUpdateHtml->isChecked());
+    EBtnWebUpdateLayout->setEnabled(CBWebUpdateHtml->isChecked());
 }
 
 TSeiteLiveticker::TSeiteLiveticker() : TWebSeite(QStringLiteral("PanelLiveticker"), QStringLiteral("Liveticker"))
@@ -310,6 +312,7 @@ TSeiteSpielbericht::TSeiteSpielbericht()
     QFormLayout *f = gruppe(QString());
     EWebberichtLayout = feld(f, "Webbericht:", "EWebberichtLayout");
     EWebberichtLayout->setReadOnly(true);
+    EBtnWebberichtLayout = feldknopf(f, EWebberichtLayout, "EBtnWebberichtLayout");
     CBJpeg = box("Ergebnis als Jpg senden", "CBJpeg");
     CBPdf = box("Ergebnis in Pdf-Datei senden", "CBPdf");
     f->addRow(CBJpeg);

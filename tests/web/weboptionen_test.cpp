@@ -10,10 +10,13 @@
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 #include "foundation/helpers.h"
+#include "platform/report/berichtdesigner.h"
+#include "printing/druckformular.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <QCheckBox>
@@ -290,4 +293,35 @@ TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
     EXPECT_EQ(quelle.gefragt, (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
     EXPECT_EQ(f.Ergebnisdienst->EWebergebnisListe->text(), QStringLiteral("Ergebnisgruppe 2"));
     EXPECT_EQ(f.SpielHolen->EWebspielListe->text(), QStringLiteral("Webdatengruppe 2"));
+}
+
+// The layout field names the slot's web form; its edit button opens the designer on that form.
+TEST_F(Weboptionen, LayoutButtonOpensTheDesignerOnTheWebForm)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *alteDb = Datenbank;
+    Datenbank = &dbs.Db();
+    QTemporaryDir formulare;
+    QFile::copy(QStringLiteral(VARNIX_FORMULARE "/Spielbericht.crd"), formulare.filePath(QStringLiteral("Web.crd")));
+    const QString alterOrdner = FormularDir;
+    FormularDir = formulare.path();
+    TDruckformular::FormularSpeichern(TDruckformular::ClubDb(),
+                                      {QStringLiteral("Live-Seite"), QStringLiteral("Liga"), QStringLiteral("Spielbericht"),
+                                       QStringLiteral("Website"), QStringLiteral("Web.crd")});
+    slot().Formulargruppe = QStringLiteral("Liga");
+    WettkDaten(2).WebUpdateArt = 3;
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        if (auto *b = dynamic_cast<TBerichtDesigner *>(d))
+            gezeigt << QFileInfo(b->Datei()).fileName();
+        return 0;
+    });
+    f.FormActivate();
+    EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Live-Seite"));
+    ASSERT_TRUE(f.WebsiteLive->EBtnWebUpdateLayout->isEnabled());
+    f.WebsiteLive->EBtnWebUpdateLayout->click();
+    ModalAusfuehrenSetzen(nullptr);
+    FormularDir = alterOrdner;
+    Datenbank = alteDb;
+    EXPECT_EQ(gezeigt, QStringList{"Web.crd"});
 }
