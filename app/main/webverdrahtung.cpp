@@ -16,7 +16,7 @@ namespace {
 void routineSenden(const QString &routine, TWettkDef &w, bool slotKonto)
 {
     TWebUpload &u = WebUpload();
-    u.Post.Status = [](const QString &t) { Webstatus->Melden(t); };
+    u.Post.Status = WebstatusMelden;
     try {
         if (routine == QLatin1String("SpielJavaScriptSenden"))
             u.SpielJavaScriptSenden(w, slotKonto);

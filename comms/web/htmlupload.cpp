@@ -70,7 +70,7 @@ bool TWebUpload::htmlSenden(const TWettkDef &w, bool slotKonto, bool wettk)
     if (slotKonto)
         KontoVomSlot(a, w);
     Ftp.Einstellen(FtpEinstellungen);
-    Ftp.Status = [](const QString &t) { Webstatus->Melden(t); };
+    Ftp.Status = WebstatusMelden;
     if (!Ftp.FtpVerbinden(a))
         return false;
     try {

@@ -369,7 +369,7 @@ void TWeboptionen::BtnUpdateSendenClick()
             einzel ? u.WettkJavaScriptSenden(*w, true, false) : u.SpielJavaScriptSenden(*w, false);
             break;
         case 2:
-            u.Post.Status = [](const QString &t) { Webstatus->Melden(t); };
+            u.Post.Status = WebstatusMelden;
             einzel ? u.Post.WettkMySQLSenden(*w, true) : u.Post.SpielMySQLSenden(*w, true);
             break;
         case 3:
@@ -450,7 +450,11 @@ void TWeboptionen::done(int r)
 
 TWeboptionen &WeboptionenFenster()
 {
-    static TWeboptionen *f = new TWeboptionen;
+    static TWeboptionen *f = [] {
+        auto *g = new TWeboptionen;
+        WebstatusFensterSetzen(g->StatusBar);
+        return g;
+    }();
     return *f;
 }
 

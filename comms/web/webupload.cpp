@@ -9,6 +9,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QStatusBar>
+
+namespace {
+QPointer<QStatusBar> fensterStatus;
+}
+
+void WebstatusMelden(const QString &text)
+{
+    Webstatus->Melden(text);
+    if (fensterStatus)
+        fensterStatus->showMessage(text);
+}
+
+void WebstatusFensterSetzen(QStatusBar *leiste) { fensterStatus = leiste; }
 
 QString Tempordner() { return TempDir.isEmpty() ? QDir::tempPath() : TempDir; }
 
@@ -24,7 +39,7 @@ void KontoVomSlot(TWebAuftrag &a, const TWettkDef &w)
 
 void TWebUpload::melden(const QString &text) const
 {
-    Webstatus->Melden(text);
+    WebstatusMelden(text);
 }
 
 bool TWebUpload::dateienSenden(const TWettkDef &w, bool slotKonto, const QList<QPair<QString, QByteArray>> &dateien)
@@ -40,7 +55,7 @@ bool TWebUpload::dateienSenden(const TWettkDef &w, bool slotKonto, const QList<Q
         liste << TFtpKlient::TDatei{datei.fileName(), name};
     }
     Ftp.Einstellen(FtpEinstellungen);
-    Ftp.Status = [](const QString &t) { Webstatus->Melden(t); };
+    Ftp.Status = WebstatusMelden;
     return FtpHochladen(Ftp, a, liste);
 }
 
@@ -76,7 +91,7 @@ bool TWebUpload::WebSenden(int slot, bool voll)
         if (::WebUpdateArt == 1)
             return einzel ? WettkJavaScriptSenden(*w, voll, true) : SpielJavaScriptSenden(*w, true);
         if (::WebUpdateArt == 2) {
-            Post.Status = [](const QString &t) { Webstatus->Melden(t); };
+            Post.Status = WebstatusMelden;
             return einzel ? Post.WettkMySQLSenden(*w, voll) : Post.SpielMySQLSenden(*w, voll);
         }
         if (::WebUpdateArt == 3)

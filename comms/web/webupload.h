@@ -21,6 +21,12 @@ public:
 };
 inline TPort<IWebstatus, TWebstatusFehlt> Webstatus{"Webstatus"};
 
+class QStatusBar;
+// A status text of the uploads: to the port and to the status bar of the window "Website".
+void WebstatusMelden(const QString &text);
+// The window "Website" gives its status bar while it lives (nullptr: none).
+void WebstatusFensterSetzen(QStatusBar *leiste);
+
 class TWebUpload : public TUploadPort {
 public:
     TFtpKlient Ftp;

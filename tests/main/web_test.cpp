@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -32,6 +33,7 @@ protected:
         m_alt = Weboptionen.Setzen(&WeboptionenKomm());
         AnzeigeBefehleRegistrieren();
         Main->HauptfensterAktualisieren();
+        WeboptionenFenster();   // made at start-up in the program
         TempDir = m_temp.path();
         m_programmordner = Programmordner;
         Programmordner = m_temp.path();
@@ -129,23 +131,36 @@ TEST_F(WebHauptfenster, UpdateSendenStoresTheGameScript)
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
 
-// "Aktualisieren" in MySQL mode against a local site: the game name file, then the full post.
+// "Aktualisieren" in MySQL mode against a local site: the game name file, then the full post; a
+// refused game name file stops it with "Übertragung gescheitert" in the main window's and the
+// web options' status bar.
 TEST_F(WebHauptfenster, AktualisierenPostsTheWholeGame)
 {
-    TFtpTestServer ftp;
-    TPostTestServer site;
-    ASSERT_TRUE(site.Starten(QStringLiteral("Upload Ok")));
-    TWettkDef &w = spiel(ftp);
-    w.WebUpdateArt = 2;
-    w.WebUpdateAdresse = QStringLiteral("127.0.0.1:%1/site").arg(site.Port());
-    ausloesen("MInternetUpdate");
-    const QList<QJsonObject> p = site.Posts();
-    ASSERT_EQ(p.size(), 2);
-    EXPECT_EQ(p[0][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielname.php"));
-    EXPECT_EQ(p[1][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielupdatealles.php"));
-    EXPECT_EQ(TPostTestServer::Namen(p[1]).mid(0, 3), (QStringList{"Kurzname", "Timeout", "Ort"}));
-    EXPECT_EQ(TPostTestServer::Wert(p[1], QStringLiteral("Kurzname")), QStringLiteral("Liga1"));
-    EXPECT_TRUE(dialoge.anfragen().empty());
+    struct Fall {
+        const char *antwort;
+        int posts;
+    };
+    for (const Fall &fall : {Fall{"Upload Ok", 2}, Fall{"Fehler", 1}}) {
+        SCOPED_TRACE(fall.antwort);
+        TFtpTestServer ftp;
+        TPostTestServer site;
+        ASSERT_TRUE(site.Starten(QString::fromLatin1(fall.antwort)));
+        TWettkDef &w = spiel(ftp);
+        w.WebUpdateArt = 2;
+        w.WebUpdateAdresse = QStringLiteral("127.0.0.1:%1/site").arg(site.Port());
+        ausloesen("MInternetUpdate");
+        const QList<QJsonObject> p = site.Posts();
+        ASSERT_EQ(p.size(), fall.posts);
+        EXPECT_EQ(p[0][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielname.php"));
+        if (fall.posts == 2) {
+            EXPECT_EQ(p[1][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielupdatealles.php"));
+            EXPECT_EQ(TPostTestServer::Namen(p[1]).mid(0, 3), (QStringList{"Kurzname", "Timeout", "Ort"}));
+            EXPECT_EQ(TPostTestServer::Wert(p[1], QStringLiteral("Kurzname")), QStringLiteral("Liga1"));
+        } else {
+            EXPECT_EQ(WeboptionenFenster().StatusBar->currentMessage(), QStringLiteral("Übertragung gescheitert"));
+        }
+        EXPECT_TRUE(dialoge.anfragen().empty());
+    }
 }
 
 // "Website live" of the navigation sends from the job filled with the slot's account.
