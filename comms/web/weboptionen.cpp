@@ -18,6 +18,7 @@
 #include "foundation/ui/werte.h"
 #include "printing/druckanbindung.h"
 #include "printing/druckformular.h"
+#include "printing/druckformularfenster.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -140,6 +141,10 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
             [this] { WertelisteZeigen(QStringLiteral("Ergebnisgruppe"), Ergebnisdienst->EWebergebnisListe); });
     connect(SpielHolen->BtnWebspielListe, &QPushButton::clicked, this,
             [this] { WertelisteZeigen(QStringLiteral("Webdatengruppe"), SpielHolen->EWebspielListe); });
+    connect(WebsiteLive->BtnWebUpdateLayout, &QPushButton::clicked, this,
+            [this] { KatalogZeigen(QStringLiteral("Website"), WebsiteLive->EWebUpdateLayout); });
+    connect(Spielbericht->BtnWebberichtLayout, &QPushButton::clicked, this,
+            [this] { KatalogZeigen(QStringLiteral("Webbericht"), Spielbericht->EWebberichtLayout); });
     connect(WebsiteLive->EBtnWebUpdateLayout, &QPushButton::clicked, this, [this] { LayoutGestalten(QStringLiteral("Website")); });
     connect(Spielbericht->EBtnWebberichtLayout, &QPushButton::clicked, this,
             [this] { LayoutGestalten(QStringLiteral("Webbericht")); });
@@ -403,6 +408,32 @@ void TWeboptionen::LayoutGestalten(const QString &ausgabe)
 {
     const TWettkDef *slot = Bereich == TWebBereich::Slot ? AktWettk() : nullptr;
     FormularGestalten(formulargruppe(slot, Bereich), formularart(slot, Bereich), this, ausgabe);
+}
+
+void TWeboptionen::KatalogZeigen(const QString &ausgabe, QLineEdit *feld)
+{
+    const TWettkDef *slot = Bereich == TWebBereich::Slot ? AktWettk() : nullptr;
+    TDruckformularFenster k(this);
+    k.Ausgabefilter = ausgabe;
+    if (slot) {
+        k.Gruppenfilter = slot->Formulargruppe;
+        k.Artfilter = formularart(slot, Bereich);
+    }
+    QLineEdit datei;
+    k.Zielfeld = &datei;
+    k.UebernehmenZeigen(true);
+    ModalZeigen(&k);
+    // the description of the form taken, else of the form the scope names
+    QString text = layoutText(slot, Bereich, ausgabe);
+    if (!datei.text().isEmpty())
+        try {
+            for (const TFormularZeile &z : TDruckformular::FormulareLaden(
+                     TDruckformular::ClubDb(), slot ? slot->Formulargruppe : QStringLiteral("%"), ausgabe))
+                if (z.Datei == datei.text())
+                    text = z.Bezeichnung;
+        } catch (...) {
+        }
+    feld->setText(text);
 }
 
 void TWeboptionen::WertelisteZeigen(const QString &art, QLineEdit *ziel)

@@ -193,7 +193,9 @@ TSeiteWebsiteLive::TSeiteWebsiteLive() : TWebSeite(QStringLiteral("PanelWebsiteL
         f->addRow(c);
     EWebUpdateLayout = feld(f, "Website:", "EWebUpdateLayout");
     EWebUpdateLayout->setReadOnly(true);
-    EBtnWebUpdateLayout = feldknopf(f, EWebUpdateLayout, "EBtnWebUpdateLayout");
+    BtnWebUpdateLayout = feldknopf(f, EWebUpdateLayout, "BtnWebUpdateLayout");
+    EBtnWebUpdateLayout = knopf("Bearbeiten", "EBtnWebUpdateLayout");
+    f->addRow(QString(), EBtnWebUpdateLayout);
     EWebUpdateAdresse = feld(f, "Adresse:", "EWebUpdateAdresse");
     EBtnWebUpdateAdresse = feldknopf(f, EWebUpdateAdresse, "EBtnWebUpdateAdresse");
     EWebUpdatePfad = feld(f, "Pfad:", "EWebUpdatePfad");
@@ -242,6 +244,7 @@ void TSeiteWebsiteLive::ModusAbhaengige()
     EBtnWebUpdateAdresse->setEnabled(CBWebUpdateMySQL->isChecked());
     EWebUpdateLayout->setEnabled(CBWebUpdateHtml->isChecked());
     EBtnWebUpdateLayout->setEnabled(CBWebUpdateHtml->isChecked());
+    BtnWebUpdateLayout->setEnabled(CBWebUpdateHtml->isChecked());
 }
 
 TSeiteLiveticker::TSeiteLiveticker() : TWebSeite(QStringLiteral("PanelLiveticker"), QStringLiteral("Liveticker"))
@@ -312,7 +315,9 @@ TSeiteSpielbericht::TSeiteSpielbericht()
     QFormLayout *f = gruppe(QString());
     EWebberichtLayout = feld(f, "Webbericht:", "EWebberichtLayout");
     EWebberichtLayout->setReadOnly(true);
-    EBtnWebberichtLayout = feldknopf(f, EWebberichtLayout, "EBtnWebberichtLayout");
+    BtnWebberichtLayout = feldknopf(f, EWebberichtLayout, "BtnWebberichtLayout");
+    EBtnWebberichtLayout = knopf("Bearbeiten", "EBtnWebberichtLayout");
+    f->addRow(QString(), EBtnWebberichtLayout);
     CBJpeg = box("Ergebnis als Jpg senden", "CBJpeg");
     CBPdf = box("Ergebnis in Pdf-Datei senden", "CBPdf");
     f->addRow(CBJpeg);

@@ -47,7 +47,7 @@ public:
     TIntervallWahl Intervall;
     QCheckBox *CBWebUpdateJava, *CBWebUpdateMySQL, *CBWebUpdateHtml;
     QLineEdit *EWebUpdateLayout, *EWebUpdateAdresse, *EWebUpdatePfad;
-    QPushButton *EBtnWebUpdateLayout, *EBtnWebUpdateAdresse, *EBtnWebUpdatePfad, *BtnUpdateSenden, *BtnWebseiteBetrachten, *BtnHilfe;
+    QPushButton *BtnWebUpdateLayout, *EBtnWebUpdateLayout, *EBtnWebUpdateAdresse, *EBtnWebUpdatePfad, *BtnUpdateSenden, *BtnWebseiteBetrachten, *BtnHilfe;
 
     // Mode 1-3 checked when the code is not 0.
     void ModusZeigen(qint32 c, qint32 modus);
@@ -84,7 +84,7 @@ public:
     TSeiteSpielbericht();
     QLineEdit *EWebberichtLayout, *EWebberichtPfad, *EWebberichtDatei;
     QCheckBox *CBJpeg, *CBPdf;
-    QPushButton *EBtnWebberichtLayout, *EBtnWebberichtPfad;
+    QPushButton *BtnWebberichtLayout, *EBtnWebberichtLayout, *EBtnWebberichtPfad;
     // ".jpg" or ".pdf" by the checked box when the file name has no extension.
     void DateiExit();
 };

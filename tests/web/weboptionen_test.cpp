@@ -12,6 +12,7 @@
 #include "foundation/helpers.h"
 #include "platform/report/berichtdesigner.h"
 #include "printing/druckformular.h"
+#include "printing/druckformularfenster.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -295,7 +296,8 @@ TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
     EXPECT_EQ(f.SpielHolen->EWebspielListe->text(), QStringLiteral("Webdatengruppe 2"));
 }
 
-// The layout field names the slot's web form; its edit button opens the designer on that form.
+// The layout field names the slot's web form, picked from the catalogue of the channel; its edit
+// button opens the designer on that form.
 TEST_F(Weboptionen, LayoutButtonOpensTheDesignerOnTheWebForm)
 {
     TTempDatenbanken dbs;
@@ -314,14 +316,21 @@ TEST_F(Weboptionen, LayoutButtonOpensTheDesignerOnTheWebForm)
     ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
         if (auto *b = dynamic_cast<TBerichtDesigner *>(d))
             gezeigt << QFileInfo(b->Datei()).fileName();
+        if (auto *k = dynamic_cast<TDruckformularFenster *>(d)) {
+            gezeigt << k->Gruppenfilter + QLatin1Char('|') + k->Artfilter + QLatin1Char('|') + k->Ausgabefilter;
+            k->Zielfeld->setText(QStringLiteral("Web.crd"));
+        }
         return 0;
     });
     f.FormActivate();
     EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Live-Seite"));
     ASSERT_TRUE(f.WebsiteLive->EBtnWebUpdateLayout->isEnabled());
     f.WebsiteLive->EBtnWebUpdateLayout->click();
+    f.WebsiteLive->EWebUpdateLayout->clear();
+    f.WebsiteLive->BtnWebUpdateLayout->click();
     ModalAusfuehrenSetzen(nullptr);
     FormularDir = alterOrdner;
     Datenbank = alteDb;
-    EXPECT_EQ(gezeigt, QStringList{"Web.crd"});
+    EXPECT_EQ(gezeigt, (QStringList{"Web.crd", "Liga|Spielbericht|Website"}));
+    EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Live-Seite"));
 }
