@@ -77,5 +77,6 @@ void WebPortsInstallieren() { Weboptionen.Setzen(&WeboptionenKomm()); }
 
 void WebStartobjekteRegistrieren()
 {
+    WebTexteAnmelden();
     StartobjektRegistrieren(QStringLiteral("TWeboptionen"), [] { WeboptionenFenster(); });
 }

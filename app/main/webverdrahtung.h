@@ -6,5 +6,5 @@ class IWeboptionen;
 void WebPortsInstallieren();
 // The implementation that WebPortsInstallieren installs.
 IWeboptionen &WeboptionenKomm();
-// The window "Website" and the FTP browser in the start order.
+// The window "Website" in the start order; its texts and the FTP browser's for the translation.
 void WebStartobjekteRegistrieren();

@@ -14,6 +14,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 #include "printing/druckanbindung.h"
@@ -492,4 +493,23 @@ TWeboptionen &WeboptionenFenster()
 bool WeboptionenZeigen()
 {
     return ModalZeigen(&WeboptionenFenster()) == mrOk;
+}
+
+void WebTexteAnmelden()
+{
+    static const bool texte = [] {
+        TexteQuelleRegistrieren([](TTextSammler &s) {
+            TWeboptionen w;
+            s.FormTexteSammeln(&w, QStringLiteral("Internet"));
+            TFtpServer f;
+            s.FormTexteSammeln(&f, QStringLiteral("Allgemein"));
+            for (const char *t : {"Das Passwort ist nicht korrekt !", "Spiel korrekt übertragen !",
+                                  "Wettkampf korrekt übertragen !", "Die ausgewählten Einträge löschen ?"})
+                s.Text(QStringLiteral("Hinweis"), QString::fromUtf8(t));
+            for (const char *t : {"Übertragung beendet", "Übertragung gescheitert"})
+                s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));
+        });
+        return true;
+    }();
+    (void)texte;
 }

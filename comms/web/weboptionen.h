@@ -81,3 +81,5 @@ private:
 TWeboptionen &WeboptionenFenster();
 // Shows it modally; true with OK.
 bool WeboptionenZeigen();
+// The texts of the window "Website" and the FTP browser for the translation table.
+void WebTexteAnmelden();
