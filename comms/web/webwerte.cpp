@@ -118,7 +118,6 @@ TWebwerte Lesen(TWebBereich bereich, const TWettkDef *slot)
 
 void Schreiben(TWebBereich bereich, TWettkDef *slot, const TWebwerte &w, TDatenbank *db)
 {
-    ::FtpPfad = w.FtpPfad;
     LivetickerWettkampf = w.TickerWettkampf;
     if (bereich == TWebBereich::Slot && !slot)
         return;
@@ -129,6 +128,7 @@ void Schreiben(TWebBereich bereich, TWettkDef *slot, const TWebwerte &w, TDatenb
         schreiben(w, f, ziel);
     if (ziel)
         return;
+    ::FtpPfad = w.FtpPfad;
 
     EinstellungenSchreiben(QStringLiteral("Internet"),
                            {QStringLiteral("FtpTimeout"), QStringLiteral("FtpPassiv"), QStringLiteral("FtpProxy"),
