@@ -147,10 +147,10 @@ bool WurflisteFormulareditor(TWettkDef &w, QWidget *eltern)
     return ll.Gestalten(formularPfad(QStringLiteral("Spieler.lst")), ProjektListe, QStringLiteral("Spielerdaten"), eltern);
 }
 
-bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern)
+bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern, const QString &ausgabe)
 {
     const QString deutsch = TextZurueckUebersetzen(QStringLiteral("Laufzeit"), art);
-    const QString datei = TDruckformular::DateiSuchen(gruppe, deutsch, QStringLiteral("Drucker"));
+    const QString datei = TDruckformular::DateiSuchen(gruppe, deutsch, ausgabe);
     if (datei.isEmpty()) {
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Kein Formular gefunden !")),
                       gruppe + QStringLiteral(" / ") + art);
@@ -158,7 +158,7 @@ bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *elter
     }
     TLLDrucken &ll = LLDrucken();
     ll.Formularart = deutsch;
-    ll.Bezeichnung = TDruckformular::BezeichnungSuchen(gruppe, deutsch, QStringLiteral("Drucker"));
+    ll.Bezeichnung = TDruckformular::BezeichnungSuchen(gruppe, deutsch, ausgabe);
     return ll.Gestalten(formularPfad(datei), ProjektartAusDatei(datei), art, eltern);
 }
 

@@ -19,8 +19,9 @@ bool WurflisteFormulardruck(TWettkDef &w, TSpielerDef &s, QWidget *eltern = null
 // "Formular...": the designer on "Spieler.lst".
 bool WurflisteFormulareditor(TWettkDef &w, QWidget *eltern = nullptr);
 
-// The designer of the form that the catalogue names for group, kind and channel "Drucker".
-bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern);
+// The designer of the form that the catalogue names for group, kind and channel.
+bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern,
+                       const QString &ausgabe = QStringLiteral("Drucker"));
 // Edits the template named in the field in the editor whose close step saves the template
 // (mail merge: the serial letter); Word mode says that no word processor is installed first.
 void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief);

@@ -8,6 +8,7 @@
 #include "app/main/grossanzeigeports.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/mailverdrahtung.h"
+#include "app/main/webverdrahtung.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/clubdienste.h"
@@ -506,6 +507,7 @@ void PortsInstallieren()
 
     // comms: mail and the clock update
     MailPortsInstallieren();
+    WebPortsInstallieren();
 }
 
 QStringList PortStand()

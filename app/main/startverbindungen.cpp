@@ -2,6 +2,7 @@
 
 #include "app/main/extrasbefehle.h"
 #include "app/main/mailverdrahtung.h"
+#include "app/main/webverdrahtung.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "club/adressgruppe.h"
 #include "club/erinnerung.h"
@@ -150,6 +151,7 @@ void UntersystemeVerbinden()
     BriefdiensteAnmelden();
     auswahllistenVerbinden();
     MailStartobjekteRegistrieren();
+    WebStartobjekteRegistrieren();
     SetupRegistrieren();
 
     static THauptfensterBahnAnsicht ansicht;

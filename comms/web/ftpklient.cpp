@@ -204,6 +204,54 @@ void TFtpKlient::Speichern(const QString &ordner, const QList<TDatei> &dateien)
     }
 }
 
+void TFtpKlient::Holen(const QString &ordner, const QString &name, const QString &lokal)
+{
+    const QString pfad = ordnerUrl(ordner);
+    QFile datei(lokal);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(lokal)};
+    CURL *c = handle(m_curl);
+    melden(QStringLiteral("Bitte warten !"));
+    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t g, size_t n, void *ziel) {
+        const qint64 geschrieben = static_cast<QFile *>(ziel)->write(p, static_cast<qint64>(g * n));
+        return geschrieben < 0 ? size_t(0) : static_cast<size_t>(geschrieben);
+    });
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &datei);
+    const QString fehler = ausfuehren((pfad + QString::fromLatin1(QUrl::toPercentEncoding(name))).toUtf8());
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
+    datei.close();
+    if (!fehler.isEmpty()) {
+        datei.remove();
+        throw TWebFehler{fehler};
+    }
+    melden(QStringLiteral("Datentransfer fertig"));
+}
+
+void TFtpKlient::Befehle(const QString &ordner, const QStringList &befehle)
+{
+    const QString pfad = ordnerUrl(ordner);
+    CURL *c = handle(m_curl);
+    QList<QByteArray> texte;
+    curl_slist *liste = nullptr;
+    for (const QString &b : befehle) {
+        // a line break would smuggle in a further command
+        if (b.contains(QLatin1Char('\r')) || b.contains(QLatin1Char('\n')))
+            throw TWebFehler{QStringLiteral("FTP-Fehler: ungültiger Name")};
+        texte << b.toUtf8();
+        liste = curl_slist_append(liste, texte.last().constData());
+    }
+    // after the change into the folder, without a transfer
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, liste);
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    const QString fehler = ausfuehren(pfad.toUtf8());
+    curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(liste);
+    if (!fehler.isEmpty())
+        throw TWebFehler{fehler};
+}
+
 bool FtpHochladen(TFtpKlient &klient, const TWebAuftrag &auftrag, const QList<TFtpKlient::TDatei> &dateien)
 {
     if (FtpBeschaeftigt || !klient.FtpVerbinden(auftrag))

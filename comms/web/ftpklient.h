@@ -40,6 +40,12 @@ public:
     // LIST and NLST of a folder below the login folder; throws TWebFehler.
     TFtpListe Auflisten(const QString &ordner);
 
+    // Fetches a file of the folder into a local file (replaced); throws TWebFehler.
+    void Holen(const QString &ordner, const QString &name, const QString &lokal);
+    // Raw commands in the folder ("MKD x", "RNFR a" + "RNTO b", "DELE f", "RMD d"); throws
+    // TWebFehler with the server's reply.
+    void Befehle(const QString &ordner, const QStringList &befehle);
+
     // The folder's parts without the empty ones.
     static QStringList Pfadteile(const QString &ordner);
 

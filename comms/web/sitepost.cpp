@@ -3,6 +3,7 @@
 #include "comms/web/slotzugriff.h"
 #include "comms/web/webauftrag.h"
 #include "foundation/delphitime.h"
+#include "foundation/helpers.h"
 #include "foundation/spieltexte.h"
 #include "foundation/state.h"
 
@@ -58,6 +59,65 @@ void spielerStand(TFormfelder &f, int n, const TSpielerDef &p)
         f << qMakePair(s + QStringLiteral("Satz%1").arg(k), e.Satz[k].TotalText.text());
 }
 
+// The nine texts of a starter: name, first name, pass number, birth date, nation, association,
+// club, team, group.
+void starterTexte(TFormfelder &f, const QString &s, const TSpielerDef &p)
+{
+    f << qMakePair(s + QStringLiteral("Name"), p.Name) << qMakePair(s + QStringLiteral("Vorname"), p.Vorname)
+      << qMakePair(s + QStringLiteral("Passnr"), p.Passnr) << qMakePair(s + QStringLiteral("Gebdatum"), p.Gebdatum)
+      << qMakePair(s + QStringLiteral("Nation"), p.Nation) << qMakePair(s + QStringLiteral("Verband"), p.Verband)
+      << qMakePair(s + QStringLiteral("Verein"), p.Verein) << qMakePair(s + QStringLiteral("Mannschaft"), p.MannschaftName)
+      << qMakePair(s + QStringLiteral("Gruppe"), p.Gruppe);
+}
+
+// A starter has been bound to a lane once the engine began a set with it.
+bool aufBahn(const TSpielerDef &p) { return p.Eingewechselt != 0; }
+
+// Lane and place: finished "0" and the place, on a lane the lane and "0", else both "0".
+void bahnUndPlatz(TFormfelder &f, const QString &s, const TSpielerDef &p)
+{
+    const bool fertig = p.Fertig != 0;
+    f << qMakePair(s + QStringLiteral("Spielbahn"), QString::number(!fertig && aufBahn(p) ? p.Bahn : 0))
+      << qMakePair(s + QStringLiteral("Platz"), QString::number(fertig ? p.Platz : 0));
+}
+
+// Results, the total of first and final start, set points and sets of a starter.
+void starterStand(TFormfelder &f, const QString &s, const TSpielerDef &p)
+{
+    const TErgebnisDef &e = p.AktiverBlock();
+    f << qMakePair(s + QStringLiteral("Wurf"), e.WurfText.text())
+      << qMakePair(s + QStringLiteral("Volle"), e.VolleText.text())
+      << qMakePair(s + QStringLiteral("Abr"), e.AbrText.text())
+      << qMakePair(s + QStringLiteral("Fehler"), e.FehlerText.text())
+      << qMakePair(s + QStringLiteral("Gesamt"), e.TotalText.text())
+      << qMakePair(s + QStringLiteral("Total"), ZahlMitNullen(p.Ergebnis1.Total + p.Ergebnis2.Total, 4))
+      << qMakePair(s + QStringLiteral("SaP"), PunkteText(e.SaP))
+      << qMakePair(s + QStringLiteral("Satz"), QString::number(p.AktSatzNr));
+    for (int k = 1; k <= 4; ++k)
+        f << qMakePair(s + QStringLiteral("Satz%1").arg(k), e.Satz[k].TotalText.text());
+}
+
+void mannschaftErgebnis(TFormfelder &f, const QString &s, const TMannschaftDef &m)
+{
+    f << qMakePair(s + QStringLiteral("Wurf"), m.WurfText.text())
+      << qMakePair(s + QStringLiteral("Volle"), m.VolleText.text())
+      << qMakePair(s + QStringLiteral("Abr"), m.AbrText.text())
+      << qMakePair(s + QStringLiteral("Fehler"), m.FehlerText.text())
+      << qMakePair(s + QStringLiteral("Gesamt"), m.TotalText.text());
+}
+
+int starterzahl(const TWettkDef &w) { return qBound(0, w.StarterAnzahl, MaxStarter); }
+int mannschaftszahl(const TWettkDef &w) { return qBound(0, w.MannschaftAnzahl, MaxMannschaften); }
+
+// Short name, time-out, place and lane installation: the head of both full posts.
+void kopf(TFormfelder &f, const TWettkDef &w)
+{
+    f << qMakePair(QStringLiteral("Kurzname"), w.Kurzname)
+      << qMakePair(QStringLiteral("Timeout"), w.WebUpdate >= 1 ? QString::number(w.WebUpdate) : QStringLiteral("5"))
+      // the installation's place and lane names are not kept by the program yet
+      << qMakePair(QStringLiteral("Ort"), QString()) << qMakePair(QStringLiteral("Bahnanlage"), QString());
+}
+
 } // namespace
 
 QString BasisAdresse(const QString &adresse)
@@ -92,11 +152,8 @@ QByteArray Spielname(const TWettkDef &w)
 TFormfelder SpielVoll(const TWettkDef &w)
 {
     TFormfelder f;
-    f << qMakePair(QStringLiteral("Kurzname"), w.Kurzname)
-      << qMakePair(QStringLiteral("Timeout"), w.WebUpdate >= 1 ? QString::number(w.WebUpdate) : QStringLiteral("5"))
-      // the installation's place and lane names are not kept by the program yet
-      << qMakePair(QStringLiteral("Ort"), QString()) << qMakePair(QStringLiteral("Bahnanlage"), QString())
-      << qMakePair(QStringLiteral("Club"), w.Club) << qMakePair(QStringLiteral("Klasse"), w.Klasse)
+    kopf(f, w);
+    f << qMakePair(QStringLiteral("Club"), w.Club) << qMakePair(QStringLiteral("Klasse"), w.Klasse)
       << qMakePair(QStringLiteral("Gruppe"), w.Gruppe)
       << qMakePair(QStringLiteral("Datum"), DatumSortierbar(delphitime::toDate(w.Datum)))
       << qMakePair(QStringLiteral("Spielart"),
@@ -129,6 +186,65 @@ TFormfelder SpielUpdate(const TWettkDef &w)
     teamErgebnis(f, QStringLiteral("Gast"), Mannschaft(w, 2));
     for (int n = 1; n <= 20; ++n)
         spielerStand(f, n, Spieler(w, n));
+    return f;
+}
+
+TFormfelder WettkVoll(const TWettkDef &w)
+{
+    TFormfelder f;
+    kopf(f, w);
+    f << qMakePair(QStringLiteral("Club"), w.Club) << qMakePair(QStringLiteral("Wettkname"), w.Bezeichnung)
+      << qMakePair(QStringLiteral("Gruppe"), w.Gruppe)
+      << qMakePair(QStringLiteral("Datum"), DatumSortierbar(delphitime::toDate(w.Datum)))
+      << qMakePair(QStringLiteral("Spielbeginn"), zeit(w.Spielbeginn))
+      << qMakePair(QStringLiteral("Spielende"), zeit(w.Spielende))
+      << qMakePair(QStringLiteral("Wettkart"), w.Spielart.text()) << qMakePair(QStringLiteral("Wettknr"), w.Spielnummer)
+      << qMakePair(QStringLiteral("Spieler"), QString::number(starterzahl(w)))
+      << qMakePair(QStringLiteral("Mannschaften"), QString::number(mannschaftszahl(w)));
+    for (int n = 1; n <= starterzahl(w); ++n) {
+        const TSpielerDef &p = Spieler(w, n);
+        const QString s = QStringLiteral("Spieler%1").arg(n);
+        starterTexte(f, s, p);
+        bahnUndPlatz(f, s, p);
+        starterStand(f, s, p);
+    }
+    for (int m = 1; m <= mannschaftszahl(w); ++m) {
+        const TMannschaftDef &t = Mannschaft(w, m);
+        const QString s = QStringLiteral("Mannschaft%1").arg(m);
+        f << qMakePair(s + QStringLiteral("Name"), t.Name) << qMakePair(s + QStringLiteral("Gruppe"), t.Gruppe)
+          << qMakePair(s + QStringLiteral("Nation"), t.Nation)
+          << qMakePair(s + QStringLiteral("Spieler"), QString::number(t.Spieler));
+        mannschaftErgebnis(f, s, t);
+        f << qMakePair(s + QStringLiteral("Platz"), QString::number(t.Platz));
+    }
+    return f;
+}
+
+TFormfelder WettkUpdate(const TWettkDef &w)
+{
+    TFormfelder f;
+    f << qMakePair(QStringLiteral("Kurzname"), w.Kurzname)
+      << qMakePair(QStringLiteral("Spieler"), QString::number(starterzahl(w)))
+      << qMakePair(QStringLiteral("Mannschaften"), QString::number(mannschaftszahl(w)));
+    for (int n = 1; n <= starterzahl(w); ++n) {
+        const TSpielerDef &p = Spieler(w, n);
+        const QString s = QStringLiteral("Spieler%1").arg(n);
+        if (!p.Fertig && !aufBahn(p)) {
+            f << qMakePair(s + QStringLiteral("Nummer"), QStringLiteral("0"));
+            continue;
+        }
+        starterTexte(f, s, p);
+        bahnUndPlatz(f, s, p);
+        f << qMakePair(s + QStringLiteral("Nummer"), QString::number(n));
+        starterStand(f, s, p);
+    }
+    for (int m = 1; m <= mannschaftszahl(w); ++m) {
+        const TMannschaftDef &t = Mannschaft(w, m);
+        const QString s = QStringLiteral("Mannschaft%1").arg(m);
+        f << qMakePair(s + QStringLiteral("Name"), t.Name);
+        mannschaftErgebnis(f, s, t);
+        f << qMakePair(s + QStringLiteral("Platz"), QString::number(t.Platz));
+    }
     return f;
 }
 
@@ -195,7 +311,7 @@ bool TSitePost::SpielnameSenden(const TWettkDef &w, const QString &adresse)
     return antwort.contains("Upload Ok");
 }
 
-bool TSitePost::SpielMySQLSenden(const TWettkDef &w, bool voll)
+bool TSitePost::senden(const TWettkDef &w, bool voll, const QString &skript, const TFormfelder &felder)
 {
     melden(QString());
     if (w.Kurzname.isEmpty() || w.WebUpdateAdresse.isEmpty())
@@ -203,14 +319,24 @@ bool TSitePost::SpielMySQLSenden(const TWettkDef &w, bool voll)
     const QString basis = Sitepost::BasisAdresse(w.WebUpdateAdresse);
     WebAuftrag().Adresse = basis;
     if (!voll) {
-        posten(basis + QStringLiteral("spielupdate.php"), Sitepost::SpielUpdate(w));
+        posten(basis + skript + QStringLiteral("update.php"), felder);
         return true;
     }
     if (!SpielnameSenden(w, basis + QStringLiteral("spielname.php"))) {
         melden(QStringLiteral("Übertragung gescheitert"));
         return false;
     }
-    const QByteArray antwort = posten(basis + QStringLiteral("spielupdatealles.php"), Sitepost::SpielVoll(w));
+    const QByteArray antwort = posten(basis + skript + QStringLiteral("updatealles.php"), felder);
     melden(QString::fromUtf8(antwort));
     return true;
+}
+
+bool TSitePost::SpielMySQLSenden(const TWettkDef &w, bool voll)
+{
+    return senden(w, voll, QStringLiteral("spiel"), voll ? Sitepost::SpielVoll(w) : Sitepost::SpielUpdate(w));
+}
+
+bool TSitePost::WettkMySQLSenden(const TWettkDef &w, bool voll)
+{
+    return senden(w, voll, QStringLiteral("wettk"), voll ? Sitepost::WettkVoll(w) : Sitepost::WettkUpdate(w));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The live website's database mode: a team game's state posted as multipart forms to the
+// The live website's database mode: a team game's or competition's state posted as multipart forms to the
 // site's scripts below the slot's web address, after the game name file for a full post.
 #include <QList>
 #include <QPair>
@@ -23,6 +23,10 @@ QByteArray Spielname(const TWettkDef &w);
 // The fields of a team game's full post ("spielupdatealles.php") and update ("spielupdate.php").
 TFormfelder SpielVoll(const TWettkDef &w);
 TFormfelder SpielUpdate(const TWettkDef &w);
+// An individual competition's full post ("wettkupdatealles.php") and update ("wettkupdate.php"):
+// the update details only the starters on a lane or finished.
+TFormfelder WettkVoll(const TWettkDef &w);
+TFormfelder WettkUpdate(const TWettkDef &w);
 
 } // namespace Sitepost
 
@@ -39,6 +43,8 @@ public:
     bool SpielnameSenden(const TWettkDef &w, const QString &adresse);
     // Full or update post of a team game; false when nothing was posted. Throws TWebFehler.
     bool SpielMySQLSenden(const TWettkDef &w, bool voll);
+    // The same for an individual competition.
+    bool WettkMySQLSenden(const TWettkDef &w, bool voll);
 
 private:
     // Made at the first post, owned by the application.
@@ -46,4 +52,6 @@ private:
     QByteArray posten(const QString &adresse, const TFormfelder &felder, const QString &dateifeld = QString(),
                       const QString &dateipfad = QString());
     void melden(const QString &text) const;
+    // `skript`: "spiel" or "wettk", followed by "update.php" or "updatealles.php".
+    bool senden(const TWettkDef &w, bool voll, const QString &skript, const TFormfelder &felder);
 };

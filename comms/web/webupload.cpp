@@ -9,12 +9,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QStatusBar>
 
 namespace {
+QPointer<QStatusBar> fensterStatus;
+}
 
-QString tempOrdner() { return TempDir.isEmpty() ? QDir::tempPath() : TempDir; }
+void WebstatusMelden(const QString &text)
+{
+    Webstatus->Melden(text);
+    if (fensterStatus)
+        fensterStatus->showMessage(text);
+}
 
-void kontoVomSlot(TWebAuftrag &a, const TWettkDef &w)
+void WebstatusFensterSetzen(QStatusBar *leiste) { fensterStatus = leiste; }
+
+QString Tempordner() { return TempDir.isEmpty() ? QDir::tempPath() : TempDir; }
+
+void KontoVomSlot(TWebAuftrag &a, const TWettkDef &w)
 {
     a.FtpHost = w.FtpHost;
     a.FtpPort = w.FtpPort;
@@ -24,27 +37,25 @@ void kontoVomSlot(TWebAuftrag &a, const TWettkDef &w)
     a.Datei.clear();
 }
 
-} // namespace
-
 void TWebUpload::melden(const QString &text) const
 {
-    Webstatus->Melden(text);
+    WebstatusMelden(text);
 }
 
 bool TWebUpload::dateienSenden(const TWettkDef &w, bool slotKonto, const QList<QPair<QString, QByteArray>> &dateien)
 {
     TWebAuftrag &a = WebAuftrag();
     if (slotKonto)
-        kontoVomSlot(a, w);
+        KontoVomSlot(a, w);
     QList<TFtpKlient::TDatei> liste;
     for (const auto &[name, inhalt] : dateien) {
-        QFile datei(QDir(tempOrdner()).filePath(name));
+        QFile datei(QDir(Tempordner()).filePath(name));
         if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(inhalt) < 0 || !datei.flush())
             throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei.fileName())};
         liste << TFtpKlient::TDatei{datei.fileName(), name};
     }
     Ftp.Einstellen(FtpEinstellungen);
-    Ftp.Status = [](const QString &t) { Webstatus->Melden(t); };
+    Ftp.Status = WebstatusMelden;
     return FtpHochladen(Ftp, a, liste);
 }
 
@@ -74,16 +85,17 @@ bool TWebUpload::WebSenden(int slot, bool voll)
     if (!w)
         return false;
     try {
-        if (w->Art == TWettkArt::Einzelwettbewerb)
-            return ::WebUpdateArt == 1 && WettkJavaScriptSenden(*w, voll, true);
-        if (w->Art != TWettkArt::Mannschaftsspiel)
+        const bool einzel = w->Art == TWettkArt::Einzelwettbewerb;
+        if (!einzel && w->Art != TWettkArt::Mannschaftsspiel)
             return false;
         if (::WebUpdateArt == 1)
-            return SpielJavaScriptSenden(*w, true);
+            return einzel ? WettkJavaScriptSenden(*w, voll, true) : SpielJavaScriptSenden(*w, true);
         if (::WebUpdateArt == 2) {
-            Post.Status = [](const QString &t) { Webstatus->Melden(t); };
-            return Post.SpielMySQLSenden(*w, voll);
+            Post.Status = WebstatusMelden;
+            return einzel ? Post.WettkMySQLSenden(*w, voll) : Post.SpielMySQLSenden(*w, voll);
         }
+        if (::WebUpdateArt == 3)
+            return einzel ? WettkHtmlSenden(*w, true) : SpielHtmlSenden(*w, true);
     } catch (const TWebFehler &f) {
         HinweisZeigen(f.Text);
     }

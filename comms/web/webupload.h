@@ -21,6 +21,12 @@ public:
 };
 inline TPort<IWebstatus, TWebstatusFehlt> Webstatus{"Webstatus"};
 
+class QStatusBar;
+// A status text of the uploads: to the port and to the status bar of the window "Website".
+void WebstatusMelden(const QString &text);
+// The window "Website" gives its status bar while it lives (nullptr: none).
+void WebstatusFensterSetzen(QStatusBar *leiste);
+
 class TWebUpload : public TUploadPort {
 public:
     TFtpKlient Ftp;
@@ -36,9 +42,21 @@ public:
     // "UpdateTabelle.js"; the account rule as for the team game.
     bool WettkJavaScriptSenden(const TWettkDef &w, bool voll, bool slotKonto);
 
+    // The current slot's web form exported as an HTML page ("spielbericht.html",
+    // "punktespielbericht.html" or "wettkampf.html") and stored in the job's folder; the notice
+    // follows also without a form. The account rule as above.
+    bool SpielHtmlSenden(const TWettkDef &w, bool slotKonto);
+    bool WettkHtmlSenden(const TWettkDef &w, bool slotKonto);
+
 private:
     bool dateienSenden(const TWettkDef &w, bool slotKonto, const QList<QPair<QString, QByteArray>> &dateien);
+    bool htmlSenden(const TWettkDef &w, bool slotKonto, bool wettk);
     void melden(const QString &text) const;
 };
+
+// The temp folder of the files written for upload.
+QString Tempordner();
+// The job takes the slot's FTP account and live folder; its file is emptied.
+void KontoVomSlot(TWebAuftrag &a, const TWettkDef &w);
 
 TWebUpload &WebUpload();

@@ -33,7 +33,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Wettkampfoptionen", "[C3]"},
         {"Spielausgabe", "[C4]"},
         {"Wettkampfausgabe", "[P4]"},
-        {"Weboptionen", "[N2]"},
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
         {"Service", "[N4]"},

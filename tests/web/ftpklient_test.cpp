@@ -1,5 +1,5 @@
 #include "comms/web/ftpklient.h"
-#include "ftptestserver.h"
+#include "support/comms/ftptestserver.h"
 
 #include <QDir>
 #include <QElapsedTimer>

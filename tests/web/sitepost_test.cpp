@@ -2,17 +2,13 @@
 #include "comms/web/sitepost.h"
 #include "comms/web/webauftrag.h"
 #include "foundation/records_wettk.h"
-#include "ftptestserver.h"
+#include "support/comms/ftptestserver.h"
+#include "support/comms/posttestserver.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,20 +18,8 @@ protected:
     // The server answers "spielname.php" with `antwort`.
     void starten(const QString &antwort)
     {
-        port = TFtpTestServer::FreierPort();
-        server.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(WEB_TESTORDNER "/posttestserver.py"), QString::number(port), protokoll(), antwort});
-        ASSERT_TRUE(server.waitForStarted(5000));
-        QElapsedTimer uhr;
-        uhr.start();
-        while (uhr.elapsed() < 10000) {
-            QTcpSocket probe;
-            probe.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port));
-            if (probe.waitForConnected(200))
-                return;
-            QThread::msleep(50);
-        }
-        FAIL() << "HTTP-Testserver startet nicht";
+        ASSERT_TRUE(server.Starten(antwort)) << "HTTP-Testserver startet nicht";
+        port = server.Port();
     }
     void SetUp() override
     {
@@ -50,38 +34,11 @@ protected:
         w.Spielerliste[1] = 1;
         w.Spieler[1].Name = QStringLiteral("Müller");
     }
-    void TearDown() override
-    {
-        server.kill();
-        server.waitForFinished(3000);
-    }
-    QString protokoll() const { return dir.filePath(QStringLiteral("posts.jsonl")); }
-    QList<QJsonObject> posts() const
-    {
-        QList<QJsonObject> l;
-        QFile f(protokoll());
-        if (f.open(QIODevice::ReadOnly))
-            for (const QByteArray &z : f.readAll().split('\n'))
-                if (!z.isEmpty())
-                    l << QJsonDocument::fromJson(z).object();
-        return l;
-    }
-    static QStringList namen(const QJsonObject &post)
-    {
-        QStringList n;
-        for (const QJsonValue &f : post[QStringLiteral("felder")].toArray())
-            n << f.toArray().at(0).toString();
-        return n;
-    }
-    static QString wert(const QJsonObject &post, const QString &name)
-    {
-        for (const QJsonValue &f : post[QStringLiteral("felder")].toArray())
-            if (f.toArray().at(0).toString() == name)
-                return f.toArray().at(1).toString();
-        return QStringLiteral("<fehlt>");
-    }
+    QList<QJsonObject> posts() const { return server.Posts(); }
+    static QStringList namen(const QJsonObject &post) { return TPostTestServer::Namen(post); }
+    static QString wert(const QJsonObject &post, const QString &name) { return TPostTestServer::Wert(post, name); }
     QTemporaryDir dir;
-    QProcess server;
+    TPostTestServer server;
     int port = 0;
     TSitePost post;
     TWettkDef w;
@@ -174,4 +131,85 @@ TEST_F(SitePost, NothingPostedWithoutShortNameOrAddressAndErrorsThrow)
     w.Kurzname = QStringLiteral("K");
     w.WebUpdateAdresse = QStringLiteral("127.0.0.1:%1").arg(TFtpTestServer::FreierPort());
     EXPECT_THROW(post.SpielMySQLSenden(w, false), TWebFehler);
+}
+
+// Three starters: finished (place 2), on lane 4, not yet started; one team.
+void wettkampfEinrichten(TWettkDef &w)
+{
+    w.Art = TWettkArt::Einzelwettbewerb;
+    w.Bezeichnung = QStringLiteral("Pokal");
+    w.StarterAnzahl = 3;
+    w.MannschaftAnzahl = 1;
+    for (int n = 1; n <= 3; ++n) {
+        w.Spielerliste[n] = n;
+        w.Spieler[n].Name = QStringLiteral("S%1").arg(n);
+        w.Spieler[n].Bahn = 4;
+        w.Spieler[n].Platz = 2;
+    }
+    w.Spieler[1].Fertig = 1;
+    w.Spieler[1].Eingewechselt = 1;
+    w.Spieler[1].Ergebnis1.Total = 512;
+    w.Spieler[1].Ergebnis2.Total = 40;
+    w.Spieler[1].AktErgebnis = 1;
+    w.Spieler[1].Ergebnis1.TotalText.setText(QStringLiteral("512"));
+    w.Spieler[2].Eingewechselt = 1;
+    w.Spieler[2].Ergebnis1.Total = 7;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaften[1].Name = QStringLiteral("Team");
+    w.Mannschaften[1].Spieler = 3;
+    w.Mannschaften[1].Platz = 1;
+}
+
+TEST_F(SitePost, CompetitionFullPostListsStartersAndTeamsInOrder)
+{
+    starten(QStringLiteral("Upload Ok"));
+    w.WebUpdateAdresse = QStringLiteral("127.0.0.1:%1/site").arg(port);
+    wettkampfEinrichten(w);
+    ASSERT_TRUE(post.WettkMySQLSenden(w, true));
+    const QList<QJsonObject> p = posts();
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(p[1][QStringLiteral("pfad")].toString(), QStringLiteral("/site/wettkupdatealles.php"));
+    const QStringList n = namen(p[1]);
+    ASSERT_EQ(n.size(), 14 + 3 * 23 + 10);
+    EXPECT_EQ(n.mid(0, 14), (QStringList{"Kurzname", "Timeout", "Ort", "Bahnanlage", "Club", "Wettkname", "Gruppe", "Datum",
+                                         "Spielbeginn", "Spielende", "Wettkart", "Wettknr", "Spieler", "Mannschaften"}));
+    EXPECT_EQ(n.mid(14, 23),
+              (QStringList{"Spieler1Name", "Spieler1Vorname", "Spieler1Passnr", "Spieler1Gebdatum", "Spieler1Nation",
+                           "Spieler1Verband", "Spieler1Verein", "Spieler1Mannschaft", "Spieler1Gruppe", "Spieler1Spielbahn",
+                           "Spieler1Platz", "Spieler1Wurf", "Spieler1Volle", "Spieler1Abr", "Spieler1Fehler",
+                           "Spieler1Gesamt", "Spieler1Total", "Spieler1SaP", "Spieler1Satz", "Spieler1Satz1",
+                           "Spieler1Satz2", "Spieler1Satz3", "Spieler1Satz4"}));
+    EXPECT_EQ(n.mid(14 + 3 * 23),
+              (QStringList{"Mannschaft1Name", "Mannschaft1Gruppe", "Mannschaft1Nation", "Mannschaft1Spieler",
+                           "Mannschaft1Wurf", "Mannschaft1Volle", "Mannschaft1Abr", "Mannschaft1Fehler",
+                           "Mannschaft1Gesamt", "Mannschaft1Platz"}));
+    const struct {
+        const char *feld, *wert;
+    } werte[] = {
+        {"Wettkname", "Pokal"},      {"Spieler", "3"},           {"Mannschaften", "1"},
+        {"Spieler1Spielbahn", "0"},  {"Spieler1Platz", "2"},     {"Spieler1Total", "0552"},
+        {"Spieler1Gesamt", "512"},   {"Spieler2Spielbahn", "4"}, {"Spieler2Platz", "0"},
+        {"Spieler2Total", "0007"},   {"Spieler3Spielbahn", "0"}, {"Spieler3Platz", "0"},
+        {"Mannschaft1Spieler", "3"}, {"Mannschaft1Platz", "1"},
+    };
+    for (const auto &[feld, soll] : werte)
+        EXPECT_EQ(wert(p[1], QString::fromLatin1(feld)), QString::fromLatin1(soll)) << feld;
+}
+
+TEST_F(SitePost, CompetitionUpdateDetailsOnlyStartersOnALaneOrFinished)
+{
+    starten(QStringLiteral("Upload Ok"));
+    w.WebUpdateAdresse = QStringLiteral("127.0.0.1:%1").arg(port);
+    wettkampfEinrichten(w);
+    ASSERT_TRUE(post.WettkMySQLSenden(w, false));
+    const QList<QJsonObject> p = posts();
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(p[0][QStringLiteral("pfad")].toString(), QStringLiteral("/wettkupdate.php"));
+    const QStringList n = namen(p[0]);
+    ASSERT_EQ(n.size(), 3 + 2 * 24 + 1 + 7);
+    EXPECT_EQ(n.mid(3 + 9, 4), (QStringList{"Spieler1Spielbahn", "Spieler1Platz", "Spieler1Nummer", "Spieler1Wurf"}));
+    EXPECT_EQ(n.mid(3 + 2 * 24, 2), (QStringList{"Spieler3Nummer", "Mannschaft1Name"}));
+    EXPECT_EQ(wert(p[0], QStringLiteral("Spieler2Nummer")), QStringLiteral("2"));
+    EXPECT_EQ(wert(p[0], QStringLiteral("Spieler3Nummer")), QStringLiteral("0"));
+    EXPECT_EQ(n.last(), QStringLiteral("Mannschaft1Platz"));
 }

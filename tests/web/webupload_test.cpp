@@ -4,7 +4,9 @@
 #include "engine/live/liveupload.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
-#include "ftptestserver.h"
+#include "support/comms/ftptestserver.h"
+#include "printing/druckformular.h"
+#include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -133,4 +135,37 @@ TEST_F(WebUploadPort, CompetitionStoresItsScriptFiles)
     EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("WriteDocument.js")));
     EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("UpdateTabelle.js")));
     EXPECT_EQ(status.last(), QStringLiteral("Wettkampf korrekt übertragen !"));
+}
+
+// HTML mode: the current slot's web form as a page in the account's folder; without a form the
+// notice still comes and nothing is stored.
+TEST_F(WebUploadPort, HtmlModeStoresTheCurrentSlotsPage)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *alteDb = Datenbank;
+    Datenbank = &dbs.Db();
+    const QString alterOrdner = FormularDir;
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    TWettkDef &w = WettkDaten(1);
+    w.Formulargruppe = QStringLiteral("Liga");
+    TDruckformular::FormularSpeichern(TDruckformular::ClubDb(),
+                                      {QStringLiteral("Live"), QStringLiteral("Liga"), QStringLiteral("Spielbericht"),
+                                       QStringLiteral("Website"), QStringLiteral("Spielbericht.crd")});
+    ::WebUpdateArt = 3;
+    AktWettkNr = 1;
+    const QString seite = server.Wurzel() + QStringLiteral("/web/live/spielbericht.html");
+    EXPECT_TRUE(WebUpload().WebSenden(1, true));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Spiel korrekt übertragen !"));
+    EXPECT_TRUE(QFile::exists(seite));
+    EXPECT_FALSE(FtpBeschaeftigt);
+
+    QFile::remove(seite);
+    w.Formulargruppe = QStringLiteral("ohne");
+    dialoge.leeren();
+    EXPECT_TRUE(WebUpload().WebSenden(1, true));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Spiel korrekt übertragen !"));
+    EXPECT_FALSE(QFile::exists(seite));
+    AktWettkNr = 0;
+    FormularDir = alterOrdner;
+    Datenbank = alteDb;
 }

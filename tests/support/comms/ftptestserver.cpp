@@ -1,4 +1,4 @@
-#include "ftptestserver.h"
+#include "support/comms/ftptestserver.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,0 +1,10 @@
+#pragma once
+// The web options port: the window "Website", the live website's uploads of the current slot
+// from the main window, and the FTP browser of the program options.
+class IWeboptionen;
+
+void WebPortsInstallieren();
+// The implementation that WebPortsInstallieren installs.
+IWeboptionen &WeboptionenKomm();
+// The window "Website" in the start order; its texts and the FTP browser's for the translation.
+void WebStartobjekteRegistrieren();

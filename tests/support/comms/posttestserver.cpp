@@ -1,0 +1,61 @@
+#include "support/comms/posttestserver.h"
+#include "support/comms/ftptestserver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTcpSocket>
+#include <QThread>
+
+bool TPostTestServer::Starten(const QString &antwort)
+{
+    m_port = TFtpTestServer::FreierPort();
+    m_prozess.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral(VARNIX_POSTSERVER), QString::number(m_port), protokoll(), antwort});
+    if (!m_prozess.waitForStarted(5000))
+        return false;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 10000) {
+        QTcpSocket probe;
+        probe.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(m_port));
+        if (probe.waitForConnected(200))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+TPostTestServer::~TPostTestServer()
+{
+    m_prozess.kill();
+    m_prozess.waitForFinished(3000);
+}
+
+QList<QJsonObject> TPostTestServer::Posts() const
+{
+    QList<QJsonObject> l;
+    QFile f(protokoll());
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &z : f.readAll().split('\n'))
+            if (!z.isEmpty())
+                l << QJsonDocument::fromJson(z).object();
+    return l;
+}
+
+QStringList TPostTestServer::Namen(const QJsonObject &post)
+{
+    QStringList n;
+    for (const QJsonValue &f : post[QStringLiteral("felder")].toArray())
+        n << f.toArray().at(0).toString();
+    return n;
+}
+
+QString TPostTestServer::Wert(const QJsonObject &post, const QString &name)
+{
+    for (const QJsonValue &f : post[QStringLiteral("felder")].toArray())
+        if (f.toArray().at(0).toString() == name)
+            return f.toArray().at(1).toString();
+    return QStringLiteral("<fehlt>");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Python's http.server as the site of a test on 127.0.0.1: records every form post (path and
+// fields in order) and answers "spielname.php" with a given text, every other script with "ok".
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QTemporaryDir>
+
+class TPostTestServer {
+public:
+    // False when the server does not answer within 10 s.
+    bool Starten(const QString &antwort);
+    ~TPostTestServer();
+    int Port() const { return m_port; }
+    // The posts so far: {"pfad", "felder": [[name, value, content type], …], "zeichensatz"}.
+    QList<QJsonObject> Posts() const;
+    static QStringList Namen(const QJsonObject &post);
+    // The value of a field, "<fehlt>" without it.
+    static QString Wert(const QJsonObject &post, const QString &name);
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_prozess;
+    int m_port = 0;
+    QString protokoll() const { return m_dir.filePath(QStringLiteral("posts.jsonl")); }
+};

@@ -1,0 +1,336 @@
+// The window "Website": scope, filling, the choice boxes, the password check and OK.
+#include "comms/web/weboptionen.h"
+#include "comms/web/webseiten.h"
+#include "data/db/datenbank.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
+#include "engine/live/liveupload.h"
+#include "foundation/records_wettk.h"
+#include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
+#include "foundation/helpers.h"
+#include "platform/report/berichtdesigner.h"
+#include "printing/druckformular.h"
+#include "printing/druckformularfenster.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Weboptionen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int n = 1; n <= AnzahlSlots; ++n) {
+            WettkBelegt[n] = 0;
+            WettkDaten(n) = TWettkDef{};
+        }
+        AktWettkNr = 0;
+        LiveUploads().Zuruecksetzen();
+        ::WebUpdate = 0;
+        ::WebUpdateArt = 1;
+        ::LivetickerUpdate = 0;
+        ::WebergebnisArt = ::WebspielArt = 1;
+        m_datei = Einstellungsdatei;
+        Einstellungsdatei = dir.filePath(QStringLiteral("Varnix.inf"));
+    }
+    void TearDown() override
+    {
+        AktWettkNr = 0;
+        WettkBelegt[2] = 0;
+        LiveUploads().Zuruecksetzen();
+        Einstellungsdatei = m_datei;
+    }
+    // Slot 2 current: a team game with code 3 in MySQL mode.
+    TWettkDef &slot()
+    {
+        WettkBelegt[2] = 1;
+        AktWettkNr = 2;
+        TWettkDef &w = WettkDaten(2);
+        w.Art = TWettkArt::Mannschaftsspiel;
+        w.WebUpdate = 3;
+        w.WebUpdateArt = 2;
+        w.WebUpdateAdresse = QStringLiteral("verein.de/live");
+        w.FtpHost = QStringLiteral("ftp.verein.de");
+        w.FtpPort = 2121;
+        return w;
+    }
+    QTemporaryDir dir;
+    QString m_datei;
+    ScriptedDialogs dialoge;
+    TWeboptionen f;
+};
+
+} // namespace
+
+TEST_F(Weboptionen, SlotScopeFillsFromTheSlotAndStoresBack)
+{
+    TWettkDef &w = slot();
+    f.FormActivate();
+    EXPECT_EQ(f.Bereich, TWebBereich::Slot);
+    EXPECT_EQ(f.Seiten->currentIndex(), 0);
+    EXPECT_EQ(f.Webserver->EFtpHost->text(), QStringLiteral("ftp.verein.de"));
+    EXPECT_EQ(f.Webserver->EFtpPort->text(), QStringLiteral("2121"));
+    TSeiteWebsiteLive &s = *f.WebsiteLive;
+    EXPECT_TRUE(s.Intervall.Ein->isChecked());
+    EXPECT_TRUE(s.Intervall.Zeit->isChecked());
+    EXPECT_EQ(s.Intervall.Minuten->text(), QStringLiteral("3"));
+    EXPECT_TRUE(s.CBWebUpdateMySQL->isChecked());
+    EXPECT_FALSE(s.CBWebUpdateJava->isChecked());
+    EXPECT_TRUE(s.EWebUpdateAdresse->isEnabled());
+    EXPECT_FALSE(s.EWebUpdateLayout->isEnabled());
+    EXPECT_TRUE(s.BtnUpdateSenden->isEnabled());
+
+    // switching the live website off stores code 0 and keeps the mode
+    s.Intervall.Ein->click();
+    EXPECT_FALSE(s.CBWebUpdateMySQL->isChecked());
+    EXPECT_FALSE(s.CBWebUpdateMySQL->isEnabled());
+    f.Webserver->EFtpPort->setText(QString());
+    f.BtnOkClick();
+    EXPECT_EQ(w.WebUpdate, 0);
+    EXPECT_EQ(w.WebUpdateArt, 2);
+    EXPECT_EQ(w.FtpPort, 21);
+    EXPECT_EQ(f.result(), int(mrOk));
+}
+
+TEST_F(Weboptionen, IntervalThatIsNoNumberFallsBackByScope)
+{
+    const struct {
+        bool slotBereich;
+        qint32 erwartet;
+    } faelle[] = {{true, 5}, {false, 10}};
+    for (const auto &[slotBereich, erwartet] : faelle) {
+        SCOPED_TRACE(slotBereich);
+        if (slotBereich)
+            slot();
+        else
+            AktWettkNr = 0;
+        TWeboptionen g;
+        g.FormActivate();
+        TIntervallWahl &i = g.WebsiteLive->Intervall;
+        if (!i.Ein->isChecked())
+            i.Ein->click();
+        i.Zeit->click();
+        EXPECT_TRUE(i.Minuten->isEnabled());
+        i.Minuten->setText(QStringLiteral("zehn"));
+        g.Liveticker->Intervall.Ein->click();
+        g.Liveticker->Intervall.Satz->click();
+        g.BtnOkClick();
+        EXPECT_EQ(slotBereich ? WettkDaten(2).WebUpdate : ::WebUpdate, erwartet);
+        EXPECT_EQ(slotBereich ? WettkDaten(2).LivetickerUpdate : ::LivetickerUpdate, -1);
+    }
+}
+
+TEST_F(Weboptionen, ChoiceBoxesLeaveOneCheckedAndEnableTheirFields)
+{
+    slot();
+    f.FormActivate();
+    TSeiteWebsiteLive &s = *f.WebsiteLive;
+    s.CBWebUpdateHtml->click();
+    EXPECT_TRUE(s.CBWebUpdateHtml->isChecked());
+    EXPECT_FALSE(s.CBWebUpdateMySQL->isChecked());
+    EXPECT_TRUE(s.EWebUpdateLayout->isEnabled());
+    EXPECT_FALSE(s.EWebUpdateAdresse->isEnabled());
+    s.CBWebUpdateHtml->click();   // a click on the checked box keeps it
+    EXPECT_TRUE(s.CBWebUpdateHtml->isChecked());
+    s.Intervall.Satz->click();
+    EXPECT_FALSE(s.Intervall.Zeit->isChecked());
+    EXPECT_FALSE(s.Intervall.Minuten->isEnabled());
+
+    TSeiteErgebnisdienst &e = *f.Ergebnisdienst;
+    e.CBWebergebnisPost->click();
+    e.CBWebergebnisSeite->click();
+    EXPECT_FALSE(e.CBWebergebnisPost->isChecked());
+    EXPECT_TRUE(e.EWebergebnisSeite->isEnabled());
+    EXPECT_FALSE(e.EWebergebnisListe->isEnabled());
+
+    TSeiteLiveticker &t = *f.Liveticker;
+    t.ELivetickerClub->setText(QStringLiteral("TOP"));
+    EXPECT_TRUE(t.ELivetickerWettk->isEnabled());
+    t.ELivetickerWettk->setText(QStringLiteral("Pokal"));
+    t.ELivetickerClub->setText(QStringLiteral("TOPS"));
+    EXPECT_FALSE(t.ELivetickerWettk->isEnabled());
+    EXPECT_TRUE(t.ELivetickerWettk->text().isEmpty());
+    t.Intervall.Minuten->setText(QStringLiteral("20"));
+    EXPECT_EQ(t.Intervall.Einheit->text(), QStringLiteral("Sekunden"));
+    t.Intervall.Minuten->setText(QStringLiteral("19"));
+    EXPECT_EQ(t.Intervall.Einheit->text(), QStringLiteral("Minuten"));
+
+    TSeiteSpielbericht &b = *f.Spielbericht;
+    b.CBPdf->click();
+    b.EWebberichtDatei->setText(QStringLiteral("bericht"));
+    b.DateiExit();
+    EXPECT_EQ(b.EWebberichtDatei->text(), QStringLiteral("bericht.pdf"));
+    b.DateiExit();
+    EXPECT_EQ(b.EWebberichtDatei->text(), QStringLiteral("bericht.pdf"));
+}
+
+TEST_F(Weboptionen, PasswordWithOtherCharactersIsRefusedAndEmptied)
+{
+    f.FormActivate();
+    for (QLineEdit *e : {f.Webserver->EFtpPasswort, f.Webserver->EMySQLPasswort, f.Liveticker->ELivetickerPasswort}) {
+        SCOPED_TRACE(e->objectName().toStdString());
+        dialoge.leeren();
+        e->setText(QStringLiteral("a b"));
+        EXPECT_FALSE(f.KennwortExit(e));
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Passwort ist nicht korrekt !"));
+        EXPECT_TRUE(e->text().isEmpty());
+        e->setText(QStringLiteral("Ab-1._x"));
+        EXPECT_TRUE(f.KennwortExit(e));
+        EXPECT_EQ(e->text(), QStringLiteral("Ab-1._x"));
+    }
+}
+
+TEST_F(Weboptionen, OkWhileTheSlotRunsSwitchesTheMinuteTimer)
+{
+    TWettkDef &w = slot();
+    w.SpielLaeuft = 1;
+    w.WebUpdate = 0;
+    f.FormActivate();
+    TIntervallWahl &i = f.WebsiteLive->Intervall;
+    i.Ein->click();
+    i.Zeit->click();
+    i.Minuten->setText(QStringLiteral("3"));
+    f.BtnOkClick();
+    QTimer &t = LiveUploads().TimerWebUpdate;
+    EXPECT_TRUE(t.isActive());
+    EXPECT_EQ(t.interval(), 60000);
+    EXPECT_EQ(w.WebUpdate, 3);
+
+    // a code below 1 stops it unless another slot has a timed code
+    TWeboptionen g;
+    g.FormActivate();
+    g.WebsiteLive->Intervall.Ein->click();
+    g.BtnOkClick();
+    EXPECT_FALSE(t.isActive());
+    WettkBelegt[5] = 1;
+    WettkDaten(5).WebUpdate = 2;
+    TWeboptionen h;
+    h.FormActivate();
+    h.BtnOkClick();
+    EXPECT_TRUE(t.isActive());
+    WettkBelegt[5] = 0;
+}
+
+TEST_F(Weboptionen, ProgramWideScopeStoresTheClubValues)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *alteDb = Datenbank;
+    Datenbank = &dbs.Db();
+    ::FtpHost = QStringLiteral("alt");
+    ::WebergebnisArt = 1;
+    FtpEinstellungen.Timeout = 4000;
+    f.FormActivate();
+    EXPECT_EQ(f.Bereich, TWebBereich::Programm);
+    EXPECT_FALSE(f.WebsiteLive->BtnUpdateSenden->isEnabled());
+    f.Webserver->EFtpHost->setText(QStringLiteral("neu"));
+    f.Webserver->EFtpPasswort->setText(QStringLiteral("geheim"));
+    f.Ergebnisdienst->CBWebergebnisSeite->click();
+    f.SpielHolen->CBWebspielPost->click();
+    f.BtnOkClick();
+    Datenbank = alteDb;
+    EXPECT_EQ(::FtpHost, QStringLiteral("neu"));
+    EXPECT_EQ(::WebergebnisArt, 3);
+    EXPECT_EQ(::WebspielArt, 2);
+    EXPECT_EQ(dbs.Db().KonfigLesen(QStringLiteral("Internet"), QStringLiteral("FtpHost"), QString()), QStringLiteral("neu"));
+    EXPECT_EQ(dbs.Db().KonfigLesen(QStringLiteral("Internet"), QStringLiteral("WebergebnisArt"), QString()), QStringLiteral("3"));
+    const QString kennwort = dbs.Db().KonfigLesen(QStringLiteral("Internet"), QStringLiteral("FtpPasswort"), QString());
+    EXPECT_NE(kennwort, QStringLiteral("geheim"));
+    EXPECT_EQ(KennwortEntschleiern(kennwort), QStringLiteral("geheim"));
+    QFile ini(dir.filePath(QStringLiteral("Varnix.inf")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("FtpTimeout=4000"));
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+// The field-name lists pick from the value lists "Ergebnisgruppe" and "Webdatengruppe".
+TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
+{
+    struct TQuelle : TWerteQuelle {
+        QStringList gefragt;
+        bool TabelleVorhanden() override { return true; }
+        QStringList Werte(const QString &art) override
+        {
+            gefragt << art;
+            return {art + QStringLiteral(" 1"), art + QStringLiteral(" 2")};
+        }
+        void Hinzufuegen(const QString &, const QString &) override {}
+        void Speichern(const QString &, const QStringList &) override {}
+    } quelle;
+    TWerte liste;
+    liste.Quelle = &quelle;
+    TWerte *vorher = Werte;
+    Werte = &liste;
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *w = dynamic_cast<TWerte *>(d);
+        EXPECT_TRUE(w);
+        if (!w)
+            return 0;
+        EXPECT_FALSE(w->BtnAendern->isEnabled());
+        w->TreeAuswahl->setCurrentItem(w->Wurzel->child(1));
+        w->BtnUebernehmenClick();
+        return 1;
+    });
+    f.FormActivate();
+    f.Ergebnisdienst->CBWebergebnisPost->click();
+    f.Ergebnisdienst->BtnWebergebnisListe->click();
+    f.SpielHolen->CBWebspielPost->click();
+    f.SpielHolen->BtnWebspielListe->click();
+    ModalAusfuehrenSetzen(nullptr);
+    Werte = vorher;
+    EXPECT_EQ(quelle.gefragt, (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
+    EXPECT_EQ(f.Ergebnisdienst->EWebergebnisListe->text(), QStringLiteral("Ergebnisgruppe 2"));
+    EXPECT_EQ(f.SpielHolen->EWebspielListe->text(), QStringLiteral("Webdatengruppe 2"));
+}
+
+// The layout field names the slot's web form, picked from the catalogue of the channel; its edit
+// button opens the designer on that form.
+TEST_F(Weboptionen, LayoutButtonOpensTheDesignerOnTheWebForm)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *alteDb = Datenbank;
+    Datenbank = &dbs.Db();
+    QTemporaryDir formulare;
+    QFile::copy(QStringLiteral(VARNIX_FORMULARE "/Spielbericht.crd"), formulare.filePath(QStringLiteral("Web.crd")));
+    const QString alterOrdner = FormularDir;
+    FormularDir = formulare.path();
+    TDruckformular::FormularSpeichern(TDruckformular::ClubDb(),
+                                      {QStringLiteral("Live-Seite"), QStringLiteral("Liga"), QStringLiteral("Spielbericht"),
+                                       QStringLiteral("Website"), QStringLiteral("Web.crd")});
+    slot().Formulargruppe = QStringLiteral("Liga");
+    WettkDaten(2).WebUpdateArt = 3;
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        if (auto *b = dynamic_cast<TBerichtDesigner *>(d))
+            gezeigt << QFileInfo(b->Datei()).fileName();
+        if (auto *k = dynamic_cast<TDruckformularFenster *>(d)) {
+            gezeigt << k->Gruppenfilter + QLatin1Char('|') + k->Artfilter + QLatin1Char('|') + k->Ausgabefilter;
+            k->Zielfeld->setText(QStringLiteral("Web.crd"));
+        }
+        return 0;
+    });
+    f.FormActivate();
+    EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Live-Seite"));
+    ASSERT_TRUE(f.WebsiteLive->EBtnWebUpdateLayout->isEnabled());
+    f.WebsiteLive->EBtnWebUpdateLayout->click();
+    f.WebsiteLive->EWebUpdateLayout->clear();
+    f.WebsiteLive->BtnWebUpdateLayout->click();
+    ModalAusfuehrenSetzen(nullptr);
+    FormularDir = alterOrdner;
+    Datenbank = alteDb;
+    EXPECT_EQ(gezeigt, (QStringList{"Web.crd", "Liga|Spielbericht|Website"}));
+    EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Live-Seite"));
+}
