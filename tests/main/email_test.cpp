@@ -4,23 +4,39 @@
 
 #include "app/main/extrasbefehle.h"
 #include "app/main/mailverdrahtung.h"
+#include "comms/mail/emailadressen.h"
+#include "comms/mail/emailliste.h"
 #include "comms/mail/emailsenden.h"
+#include "comms/mail/mailarchiv.h"
+#include "comms/mail/mailarchivansicht.h"
+#include "comms/mail/mailliste.h"
+#include "comms/mail/mailwerkzeuge.h"
 #include "comms/mail/mailversand.h"
 #include "competitions/common/listendialog.h"
+#include "foundation/ui/datenimport.h"
+#include "foundation/ui/ports.h"
 #include "foundation/ui/uiumgebung.h"
 #include "lanes/log/protokoll.h"
+#include "support/competitions/datenliste_ersatz.h"
 #include "support/comms/smtpserver.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QComboBox>
 #include <QCheckBox>
+#include <QProgressBar>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QFontComboBox>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -49,6 +65,9 @@ protected:
     {
         ModalAusfuehrenSetzen(nullptr);
         delete &EmailSenden();
+        delete &EmailAdressen();
+        delete &EmailListe();
+        BriefAdresse = {};
         HauptfensterTest::TearDown();
         Datenbank = nullptr;
         m_dbs.reset();
@@ -68,17 +87,24 @@ protected:
     // "eMail..." with `ausfuellen` run on the shown window; waits until the window closed.
     void senden(const std::function<void(TEmailSenden &)> &ausfuellen)
     {
-        ModalAusfuehrenSetzen([&](QDialog *d) {
-            auto *f = qobject_cast<TEmailSenden *>(d);
-            EXPECT_NE(f, nullptr);
-            if (!f)
-                return 0;
+        fensterPruefen<TEmailSenden>([&](TEmailSenden *f) {
             f->show();
             ausfuellen(*f);
             EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, 30000));
             return f->result();
         });
         Main->Ausfuehren(QStringLiteral("MEmailSenden"));
+    }
+    // The next modal window goes to `pruefen` (never null) instead of being shown; its answer
+    // is the dialog's result.
+    template <class F>
+    void fensterPruefen(const std::function<int(F *)> &pruefen)
+    {
+        ModalAusfuehrenSetzen([pruefen](QDialog *d) {
+            auto *f = qobject_cast<F *>(d);
+            EXPECT_NE(f, nullptr);
+            return f ? pruefen(f) : 0;
+        });
     }
     int mailZeilen()
     {
@@ -289,4 +315,365 @@ TEST_F(EmailTest, ListenknopfUndProtokollmail)
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts),
               (QStringList{"--utf8", "--subject", "Protokoll", "--body", "Zeile 1", "Zeile 2", "service@example.org"}));
+}
+
+TEST_F(EmailTest, SerienmailAnDieAngehaktenZeilen)
+{
+    TSmtpServer smtp;
+    ASSERT_TRUE(smtp.Laeuft());
+    server(smtp);
+    // the data list: three ticked addresses; the second loses its tick before its turn
+    QStandardItemModel sicht(3, 1);
+    const QStringList nummern{"001", "002", "003"}, namen{"Huber", "Maier", "Schulz"};
+    for (int r = 0; r < 3; ++r) {
+        auto *haken = new QStandardItem;
+        haken->setCheckable(true);
+        haken->setCheckState(Qt::Checked);
+        sicht.setItem(r, 0, haken);
+    }
+    int gewaehlt = -1;
+    TDatenlisteErsatz liste;
+    liste.sicht = &sicht;
+    liste.waehlen = [&](int z) {
+        gewaehlt = z;
+        if (z == 0)
+            sicht.item(1, 0)->setCheckState(Qt::Unchecked);
+    };
+    liste.gewaehlt = [&] {
+        QSqlRecord satz;
+        for (const char *f : {"NUMMER", "NAME", "EMAIL"})
+            satz.append(QSqlField(QLatin1String(f), QMetaType(QMetaType::QString)));
+        satz.setValue(0, nummern.value(gewaehlt));
+        satz.setValue(1, namen.value(gewaehlt));
+        satz.setValue(2, namen.value(gewaehlt).toLower() + QStringLiteral("@example.org"));
+        return satz;
+    };
+    EmailSenden().EEmailAbsender->setText(QStringLiteral("kc@example.org"));
+    ScriptedDialogs dialoge;
+    int fortschritt = -1;
+    QString hinweis;
+    fensterPruefen<TEmailSenden>([&](TEmailSenden *f) {
+        f->show();
+        EXPECT_TRUE(f->Serienmodus());
+        EXPECT_FALSE(f->EEmailAdresse->isEnabled());
+        EXPECT_EQ(f->LHinweis1->text(), QStringLiteral("3 Datensätze zu senden"));
+        EXPECT_EQ(f->EEmailAbsender->text(), QStringLiteral("kc@example.org"));
+        f->EEmailBetreff->setText(QStringLiteral("Einladung"));
+        f->RichViewEdit->setPlainText(QStringLiteral("Hallo <Adresse.Name>"));
+        f->CBEmailSave->setChecked(true);
+        f->BtnSendenClick();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, 30000));
+        hinweis = f->LHinweis2->text();
+        fortschritt = f->ProgressBar->value();
+        return f->result();
+    });
+    SerienmailZeigen(QStringLiteral("KC"), QStringLiteral("kc@example.org"));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Alles korrekt übertragen !"));
+    EXPECT_EQ(hinweis, QStringLiteral("Adressnummer 003 wird gesendet"));
+    EXPECT_EQ(fortschritt, 67);   // two of the three rows counted at the start
+    const QJsonArray mails = smtp.Protokoll()["mails"].toArray();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(TSmtpServer::Texte(mails[0].toObject()["an"]), QStringList{"huber@example.org"});
+    EXPECT_EQ(TSmtpServer::Texte(mails[1].toObject()["an"]), QStringList{"schulz@example.org"});
+    EXPECT_TRUE(mails[1].toObject()["daten"].toString().contains(QStringLiteral("Subject: Einladung")));
+    // each stored body is filled with its own address
+    QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT AN, TEXT FROM MAIL ORDER BY GESENDET")));
+    for (const char *name : {"Huber", "Schulz"}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_TRUE(q.value(1).toByteArray().contains(QByteArray("Hallo ") + name)) << name;
+    }
+
+    // the next mail window opens in the ordinary case
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    EXPECT_FALSE(f.Serienmodus());
+    EXPECT_TRUE(f.EEmailAdresse->isEnabled());
+}
+
+TEST_F(EmailTest, AdressbuchAusDemHauptmenue)
+{
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrJa);
+    QStringList gezeigt;
+    fensterPruefen<TEmailAdressen>([&](TEmailAdressen *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("eMail Adressen"));
+        EXPECT_FALSE(f->BtnUebernehmen->isVisible());
+        gezeigt << f->Zeile(0).value(0);
+        // a new entry is stored at once; its name taken already or a missing address refuses it
+        for (const auto &[name, adresse] : std::vector<std::pair<QString, QString>>{
+                 {"Vorstand", "x@example.org"}, {"Presse", ""}, {"Presse", "presse@example.org"}}) {
+            f->NeuClick();
+            f->EName->setText(name);
+            f->EAdresse->setText(adresse);
+            f->OkClick();
+        }
+        EXPECT_FALSE(f->PanelOffen());
+        EXPECT_EQ(f->LStatus->text(), QStringLiteral("2 Einträge"));
+        // "Löschen" asks with the entry's name
+        f->Liste->clearSelection();
+        f->Liste->selectRow(0);
+        gezeigt << f->Zeile(0).value(0);
+        f->LoeschenClick();
+        return 0;
+    });
+    Main->Ausfuehren(QStringLiteral("MMailadressen"));
+    EXPECT_EQ(gezeigt, (QStringList{"Vorstand", "Vorstand"}));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Adresse Vorstand wirklich löschen ?"));
+    QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NAME, ADRESSE FROM MAILADRESSE")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString() + u'|' + q.value(1).toString(), QStringLiteral("Presse|presse@example.org"));
+    EXPECT_FALSE(q.next());
+    // an unknown name gives the preset subject
+    VorwEmailBetreff = QStringLiteral("Vorgabe");
+    EXPECT_EQ(EmailAdressen().BetreffLesen(QStringLiteral("Unbekannt")), QStringLiteral("Vorgabe"));
+    VorwEmailBetreff.clear();
+}
+
+TEST_F(EmailTest, MaillistenAusDemHauptmenue)
+{
+    for (const char *z : {"('A_1', 'A', 'a@example.org', 0)", "('A_1', 'B', 'b@example.org', 1)",
+                          "('A_1', 'C', 'c@example.org', 2)", "('Presse', 'A', 'p@example.org', 0)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    const auto zeilen = [&](const char *liste) {
+        QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+        q.prepare(QStringLiteral("SELECT NAME, ART FROM MAILLISTE WHERE LISTE = ? ORDER BY NAME"));
+        q.addBindValue(QString::fromLatin1(liste));
+        q.exec();
+        QStringList r;
+        while (q.next())
+            r << q.value(0).toString() + QString::number(q.value(1).toInt());
+        return r;
+    };
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrJa).antworten(mrJa);
+    fensterPruefen<TEmailListe>([&](TEmailListe *f) {
+        EXPECT_EQ(f->CBListe->count(), 2);
+        EXPECT_TRUE(f->AngezeigteListe().isEmpty());
+        EXPECT_EQ(f->Modell->rowCount(), 0);
+        const int i = f->CBListe->findText(QStringLiteral("A_1"));
+        f->CBListe->setCurrentIndex(i);
+        emit f->CBListe->activated(i);
+        EXPECT_EQ(f->Modell->rowCount(), 3);
+        EXPECT_EQ(f->Zeile(1).value(4), QStringLiteral("CC"));
+        EXPECT_EQ(f->Zeile(2).value(4), QStringLiteral("BCC"));
+        // a new blind-copy entry stores the shown list as a whole
+        f->NeuClick();
+        f->EName->setText(QStringLiteral("D"));
+        f->EAdresse->setText(QStringLiteral("d@example.org"));
+        f->CBBCC->setChecked(true);
+        f->OkClick();
+        EXPECT_FALSE(f->PanelOffen());
+        // deleting A from this list leaves the other list's A
+        EXPECT_EQ(f->Zeile(0).value(0), QStringLiteral("A"));
+        f->Liste->clearSelection();
+        f->Liste->selectRow(0);
+        f->LoeschenClick();
+        EXPECT_EQ(f->Modell->rowCount(), 3);
+        return 0;
+    });
+    Main->Ausfuehren(QStringLiteral("MMailinglisten"));
+    EXPECT_EQ(dialoge.anfragen().front().zeile1, QStringLiteral("Adresse A wirklich löschen ?"));
+    EXPECT_EQ(zeilen("A_1"), (QStringList{"B1", "C2", "D2"}));
+    EXPECT_EQ(zeilen("Presse"), QStringList{"A0"});
+
+    // the list's delete button removes all its rows after the question
+    TEmailListe &f = EmailListe();
+    f.ListennamenLaden(QStringLiteral("Presse"));
+    f.ListeLaden();
+    f.ListeLoeschenClick();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Liste für Presse wirklich löschen ?"));
+    EXPECT_TRUE(zeilen("Presse").isEmpty());
+    EXPECT_EQ(f.AngezeigteListe(), QStringLiteral("A_1"));
+}
+
+TEST_F(EmailTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator)
+{
+    const QString datei = m_temp.filePath(QStringLiteral("Plan.pdf"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-plan");
+    }
+    const QDateTime t(QDate(2026, 3, 7), QTime(9, 0));
+    for (int i = 0; i < 3; ++i)
+        MailSpeichern(m_dbs->Db(),
+                      TArchivMail{QStringLiteral("m%1@example.org").arg(i), {}, {}, QStringLiteral("Betreff %1").arg(i),
+                                  i == 0 ? QStringList{datei} : QStringList{}, QStringLiteral("<p>Text %1</p>").arg(i).toUtf8()},
+                      t.addSecs(60 * i));
+    TempDir = m_temp.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(TempDir);
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrNein).antworten(mrJa).antworten(mrAbbruch);
+    QStringList geoeffnet;
+    fensterPruefen<TEmailSenden>([&](TEmailSenden *f) {
+        f->RichViewEdit->setPlainText(QStringLiteral("Entwurf"));
+        f->BtnMaillisteClick();
+        TMailArchivAnsicht &a = *f->Archiv;
+        EXPECT_TRUE(f->ArchivGezeigt());
+        EXPECT_FALSE(f->BtnSenden->isEnabled());
+        EXPECT_TRUE(f->RichViewEdit->isReadOnly());
+        EXPECT_EQ(f->LAdressdaten->text(), QStringLiteral("gespeicherte Mails"));
+        EXPECT_EQ(f->StatusBar->currentMessage(), QStringLiteral("3 Einträge"));
+        EXPECT_EQ(a.GridMailliste->item(1, 4)->text(), QStringLiteral("07.03.2026   09:01"));
+        a.ZeileZeigen(1);
+        EXPECT_EQ(f->RichViewEdit->toPlainText(), QStringLiteral("Text 1"));
+        a.DateiOeffnen = [&](const QString &p) { geoeffnet << p; };
+        a.AnhangOeffnen(1);   // no attachment: nothing
+        a.AnhangOeffnen(0);
+
+        // the list print takes the focused row
+        a.GridMailliste->setCurrentCell(2, 1);
+        EXPECT_EQ(a.ListenWerte({}).value(QStringLiteral("Adresse.eMail")), QStringLiteral("m2@example.org"));
+        a.GridMailliste->setCurrentCell(-1, -1);
+        EXPECT_TRUE(a.ListenWerte({}).isEmpty());
+
+        // deletes: nothing for another user; the administrator answers no, yes, cancel
+        a.GridMailliste->selectAll();
+        AngemeldeterBenutzer.Name = QStringLiteral("Kasse");
+        a.LoeschenClick();
+        EXPECT_EQ(a.GridMailliste->rowCount(), 3);
+        AngemeldeterBenutzer.Name = QStringLiteral("Administrator");
+        a.LoeschenClick();
+        EXPECT_EQ(a.GridMailliste->rowCount(), 2);
+        EXPECT_FALSE(a.GridMailliste->selectionModel()->isRowSelected(1, {}));
+        EXPECT_TRUE(a.GridMailliste->selectionModel()->isRowSelected(0, {}));
+
+        // back to composing: the editor keeps the mail last shown and is editable again
+        a.ZeileZeigen(1);
+        f->BtnEmailClick();
+        EXPECT_FALSE(f->ArchivGezeigt());
+        EXPECT_FALSE(f->RichViewEdit->isReadOnly());
+        EXPECT_EQ(f->RichViewEdit->toPlainText(), QStringLiteral("Text 2"));
+        return 0;
+    });
+    Main->Ausfuehren(QStringLiteral("MEmailSenden"));
+    AngemeldeterBenutzer = {};
+    ASSERT_EQ(geoeffnet.size(), 1);
+    QFile wieder(geoeffnet.first());
+    ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(wieder.readAll(), QByteArray("%PDF-plan"));
+    EXPECT_EQ(QFileInfo(geoeffnet.first()).dir(), QDir(TempDir));
+    ASSERT_EQ(dialoge.anfragen().size(), 3u);
+    EXPECT_EQ(dialoge.anfragen()[0].zeile1, QStringLiteral("eMail m2@example.org wirklich löschen ?"));
+    QStringList uebrig;
+    for (const TArchivZeile &z : MailArchivLesen(m_dbs->Db()))
+        uebrig << z.An;
+    EXPECT_EQ(uebrig, (QStringList{"m0@example.org", "m2@example.org"}));
+}
+
+TEST_F(EmailTest, EditorwerkzeugeUndMailtextAlsRtf)
+{
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    TMailWerkzeuge &w = *f.Werkzeuge;
+    const QString altDaten = DatenDir, altFormulare = FormularDir;
+    EXPECT_EQ(w.CSchrift->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(w.CGroesse->currentText(), QStringLiteral("10"));
+    f.RichViewEdit->setPlainText(QStringLiteral("Hallo"));
+    f.RichViewEdit->selectAll();
+    // sizes: one to three digits, anything else beeps and changes nothing
+    for (const auto &[text, ok] : std::vector<std::pair<QString, bool>>{{"14", true}, {"x", false}, {"1000", false}, {"", false}})
+        EXPECT_EQ(w.GroesseUebernehmen(text), ok) << text.toStdString();
+    EXPECT_EQ(w.Pieptoene, 3);
+    EXPECT_EQ(f.RichViewEdit->currentCharFormat().fontPointSize(), 14);
+    EXPECT_FALSE(w.SchriftUebernehmen(QStringLiteral("Keine Solche Schrift")));
+
+    // "Speichern Unter...": an existing file only after the question
+    FormularDir = m_temp.path();
+    const QString ziel = m_temp.filePath(QStringLiteral("Vorlage"));
+    w.DateiWaehlen = [&](const QString &titel, const QString &start, const QString &) {
+        EXPECT_EQ(titel, QStringLiteral("Mailtext speichern"));
+        EXPECT_EQ(start, m_temp.path());
+        return ziel;
+    };
+    ScriptedDialogs dialoge;
+    EXPECT_TRUE(w.SpeichernUnterClick());
+    EXPECT_TRUE(QFile::exists(ziel + QStringLiteral(".rvf")));
+    dialoge.antworten(mrNein);
+    EXPECT_FALSE(w.SpeichernUnterClick());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Datei überschreiben ?"));
+
+    // an address-book mail text that is no ".rvf" is read as RTF
+    DatenDir = m_temp.path();
+    {
+        QFile rtf(m_temp.filePath(QStringLiteral("gruss.rtf")));
+        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+        rtf.write("{\\rtf1\\ansi Sch\\'f6ne Gr\\'fc\\'dfe}");
+    }
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("UPDATE MAILADRESSE SET MAILTEXT = 'gruss.rtf' WHERE NAME = 'Vorstand'"));
+    TWettkDef &slot = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    slot.EmailAn = QStringLiteral("Vorstand");
+    f.Vorbereiten();
+    EXPECT_EQ(f.RichViewEdit->toPlainText(), QStringLiteral("Schöne Grüße"));
+    DatenDir = altDaten;
+    FormularDir = altFormulare;
+}
+
+TEST_F(EmailTest, AdressbuchUebernehmenNachModus)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("UPDATE MAILADRESSE SET BETREFF = 'Bericht' WHERE NAME = 'Vorstand'"));
+    TEmailAdressen &f = EmailAdressen();
+    f.UebernehmenZeigen(true);
+    f.FormActivate();
+    ASSERT_EQ(f.Modell->rowCount(), 1);
+    f.Liste->setCurrentIndex(f.Modell->index(0, 0));
+    QLineEdit ziel, betreff;
+    struct Fall {
+        TEmailAdressen::TModus modus;
+        QString vorher, nachher;
+        bool mitBetreff;
+    };
+    for (const Fall &c : {Fall{TEmailAdressen::TModus::Adresse, "alt", "vorstand@example.org", true},
+                          Fall{TEmailAdressen::TModus::Anhaengen, "", "vorstand@example.org", false},
+                          Fall{TEmailAdressen::TModus::Anhaengen, "a@x", "a@x;vorstand@example.org", false},
+                          Fall{TEmailAdressen::TModus::Name, "", "Vorstand", false}}) {
+        ziel.setText(c.vorher);
+        betreff.clear();
+        f.Zielfeld = &ziel;
+        f.Betreffziel = c.mitBetreff ? &betreff : nullptr;
+        f.Modus = c.modus;
+        f.Uebernommen = false;
+        f.UebernehmenClick();
+        EXPECT_EQ(ziel.text(), c.nachher);
+        EXPECT_EQ(betreff.text(), c.mitBetreff ? QStringLiteral("Bericht") : QString());
+        EXPECT_TRUE(f.Uebernommen);
+        EXPECT_EQ(f.GewaehlterName, QStringLiteral("Vorstand"));
+    }
+    f.Zielfeld = f.Betreffziel = nullptr;
+}
+
+TEST_F(EmailTest, MaillistenImportErsetztNurDieGezeigteListe)
+{
+    for (const char *z : {"('A_1', 'Alt', 'alt@example.org', 0)", "('Presse', 'P', 'p@example.org', 0)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    struct TImport : IDatenImport {
+        bool hinzufuegen = false;
+        bool Importieren(const QStringList &auswahl, TImportErgebnis &e) override
+        {
+            EXPECT_EQ(auswahl, (QStringList{"undefiniert", "Name", "Mailadresse", "Betreff", "Mailtext", "Versandart"}));
+            e.Hinzufuegen = hinzufuegen;
+            e.Von = 1;
+            e.Bis = 2;
+            e.Spalten = {"Mailadresse", "undefiniert", "Name", "Versandart"};
+            e.Zeilen = {{"n@example.org", "x", "Neu", "CC"}, {"m@example.org", "x", "Mehr", ""}};
+            return true;
+        }
+    } import;
+    TPortErsatz ersatz(DatenImport, static_cast<IDatenImport *>(&import));
+    TEmailListe &f = EmailListe();
+    f.ListennamenLaden(QStringLiteral("A_1"));
+    f.FormActivate();
+    ASSERT_EQ(f.Modell->rowCount(), 1);
+    f.ImportierenClick();
+    QStringList namen;
+    for (int r = 0; r < f.Modell->rowCount(); ++r)
+        namen << f.Zeile(r).value(0) + u'/' + f.Zeile(r).value(4);
+    EXPECT_EQ(namen, (QStringList{"Mehr/", "Neu/CC"}));
+    EXPECT_EQ(MaillisteLesen(m_dbs->Db(), QStringLiteral("Presse")).size(), 1);
+    import.hinzufuegen = true;
+    f.ImportierenClick();
+    EXPECT_EQ(f.Modell->rowCount(), 4);
 }
