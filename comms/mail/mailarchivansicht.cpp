@@ -9,6 +9,7 @@
 #include "foundation/helpers.h"
 #include "foundation/state.h"
 #include "foundation/ui/datenliste.h"
+#include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
 #include "platform/report/berichtdesigner.h"
 
@@ -79,6 +80,15 @@ TMailArchivAnsicht::TMailArchivAnsicht(TDatenbank *db, QTextEdit *editor, QStatu
     loeschen->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(loeschen);
     PopupGrid->addAction(QStringLiteral("Alles löschen"), this, &TMailArchivAnsicht::AllesLoeschenClick);
+    PopupGrid->addAction(QStringLiteral("Spalten festlegen"), this, &TMailArchivAnsicht::SpaltenFestlegenClick);
+    // the stored column layout; one never stored leaves the columns as built
+    const TGridDef &layout = SpaltenLayouts(ArchivLayout);
+    bool gelesen = false;
+    for (int c = 1; c <= GridMailliste->columnCount(); ++c)
+        gelesen = gelesen || layout.Wert[c] != 0;
+    if (gelesen)
+        SpaltenLaden(GridMailliste, layout);
+    GridMailliste->setColumnHidden(SpSchluessel, true);
 
     connect(BtnLoeschen, &QPushButton::clicked, this, &TMailArchivAnsicht::LoeschenClick);
     connect(BtnDrucken, &QPushButton::clicked, this,
@@ -100,6 +110,12 @@ TMailArchivAnsicht::TMailArchivAnsicht(TDatenbank *db, QTextEdit *editor, QStatu
 bool TMailArchivAnsicht::administrator() const
 {
     return AngemeldeterBenutzer.Name.toUpper() == QLatin1String("ADMINISTRATOR");
+}
+
+void TMailArchivAnsicht::SpaltenFestlegenClick()
+{
+    if (administrator())
+        SpaltenSpeichern(GridMailliste, SpaltenLayouts(ArchivLayout), QStringLiteral("EmailSendenSp"));
 }
 
 QDateTime TMailArchivAnsicht::Schluessel(int zeile) const

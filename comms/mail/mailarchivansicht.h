@@ -37,6 +37,9 @@ public:
     void LoeschenClick();
     void AllesLoeschenClick();
     void KopfKlick(int spalte);
+    // Stores the column layout ("EmailSendenSp"), for the user ADMINISTRATOR only.
+    void SpaltenFestlegenClick();
+    static constexpr int ArchivLayout = 24;
     QDateTime Schluessel(int zeile) const;
 
     // The report variables of one mail (the compose view) and of the list (the focused archive

@@ -11,6 +11,7 @@
 #include "comms/mail/mailarchivansicht.h"
 #include "comms/mail/mailliste.h"
 #include "comms/mail/mailwerkzeuge.h"
+#include "platform/report/berichtdruck.h"
 #include "comms/mail/mailversand.h"
 #include "competitions/common/listendialog.h"
 #include "foundation/ui/datenimport.h"
@@ -24,6 +25,8 @@
 
 #include <QComboBox>
 #include <QCheckBox>
+#include <QMenu>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QDir>
 #include <QFile>
@@ -36,6 +39,7 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QFontComboBox>
+#include <QPrinter>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -504,6 +508,8 @@ TEST_F(EmailTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator)
                       t.addSecs(60 * i));
     TempDir = m_temp.filePath(QStringLiteral("tmp"));
     QDir().mkpath(TempDir);
+    const QString altIni = Einstellungsdatei;
+    Einstellungsdatei = m_temp.filePath(QStringLiteral("Varnix.inf"));
     ScriptedDialogs dialoge;
     dialoge.antworten(mrNein).antworten(mrJa).antworten(mrAbbruch);
     QStringList geoeffnet;
@@ -534,7 +540,15 @@ TEST_F(EmailTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator)
         AngemeldeterBenutzer.Name = QStringLiteral("Kasse");
         a.LoeschenClick();
         EXPECT_EQ(a.GridMailliste->rowCount(), 3);
+        const TGridDef vorher = SpaltenLayouts(TMailArchivAnsicht::ArchivLayout);
+        a.SpaltenFestlegenClick();
+        EXPECT_EQ(SpaltenLayouts(TMailArchivAnsicht::ArchivLayout).Wert[2], vorher.Wert[2]);
         AngemeldeterBenutzer.Name = QStringLiteral("Administrator");
+        a.SpaltenFestlegenClick();
+        EXPECT_NE(SpaltenLayouts(TMailArchivAnsicht::ArchivLayout).Wert[2], 0);
+        QFile ini(Einstellungsdatei);
+        EXPECT_TRUE(ini.open(QIODevice::ReadOnly) && ini.readAll().contains("EmailSendenSp1="));
+        SpaltenLayouts(TMailArchivAnsicht::ArchivLayout) = vorher;
         a.LoeschenClick();
         EXPECT_EQ(a.GridMailliste->rowCount(), 2);
         EXPECT_FALSE(a.GridMailliste->selectionModel()->isRowSelected(1, {}));
@@ -550,6 +564,7 @@ TEST_F(EmailTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator)
     });
     Main->Ausfuehren(QStringLiteral("MEmailSenden"));
     AngemeldeterBenutzer = {};
+    Einstellungsdatei = altIni;
     ASSERT_EQ(geoeffnet.size(), 1);
     QFile wieder(geoeffnet.first());
     ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
@@ -676,4 +691,36 @@ TEST_F(EmailTest, MaillistenImportErsetztNurDieGezeigteListe)
     import.hinzufuegen = true;
     f.ImportierenClick();
     EXPECT_EQ(f.Modell->rowCount(), 4);
+}
+
+TEST_F(EmailTest, MailUndListeDruckenMitDenMitgeliefertenProjekten)
+{
+    const QString altFormulare = FormularDir;
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    MailSpeichern(m_dbs->Db(), TArchivMail{QStringLiteral("a@example.org"), {}, {}, QStringLiteral("Bericht"), {}, "<p>x</p>"},
+                  QDateTime(QDate(2026, 3, 7), QTime(9, 0)));
+    QStringList pdfs;
+    BerichtAusgabeSetzen([&](QPrinter &p, bool) {
+        pdfs << m_temp.filePath(QStringLiteral("druck%1.pdf").arg(pdfs.size()));
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdfs.last());
+        return true;
+    });
+    ScriptedDialogs dialoge;
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    f.EEmailAdresse->setEditText(QStringLiteral("b@example.org"));
+    f.RichViewEdit->setPlainText(QStringLiteral("Hallo"));
+    f.Werkzeuge->BtnEmailDrucken->click();
+    f.BtnMaillisteClick();
+    f.Archiv->GridMailliste->setCurrentCell(0, 1);
+    for (QAction *a : f.Archiv->PopupDrucken->actions())
+        if (a->text() == QLatin1String("Liste drucken"))
+            a->trigger();
+    BerichtAusgabeSetzen(nullptr);
+    FormularDir = altFormulare;
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    ASSERT_EQ(pdfs.size(), 2);
+    for (const QString &pdf : pdfs)
+        EXPECT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
 }
