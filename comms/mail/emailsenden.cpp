@@ -140,6 +140,7 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     connect(CBDirekt, &QCheckBox::toggled, this, [this](bool an) { CBMapi->setChecked(!an); });
     connect(CBMapi, &QCheckBox::toggled, this, [this](bool an) { CBDirekt->setChecked(!an); });
     connect(EEmailAdresse, qOverload<int>(&QComboBox::activated), this, &TEmailSenden::adresseGewaehlt);
+    connect(EEmailAdresse->lineEdit(), &QLineEdit::textEdited, this, &TEmailSenden::listenmodusBeenden);
     connect(EEmailCC, qOverload<int>(&QComboBox::activated), this, [this](int i) { kopieGewaehlt(EEmailCC, i); });
     connect(EEmailBCC, qOverload<int>(&QComboBox::activated), this, [this](int i) { kopieGewaehlt(EEmailBCC, i); });
     connect(BtnAnhang, &QPushButton::clicked, this, &TEmailSenden::anhangSuchen);
@@ -198,14 +199,29 @@ void TEmailSenden::adresseGewaehlt(int index)
     if (index < 0)
         return;
     Mailname = EEmailAdresse->itemText(index);
-    const QString adresse = EEmailAdresse->itemData(index).toString();
-    EEmailAdresse->setEditText(adresse);
+    EEmailAdresse->setEditText(EEmailAdresse->itemData(index).toString());
     TAdressbucheintrag e;
-    if (m_db && AdressbuchLesen(*m_db, Mailname, e)) {
-        const QString betreff = e.Betreff.isEmpty() ? VorwEmailBetreff : e.Betreff;
-        if (!betreff.isEmpty())
-            EEmailBetreff->setText(BetreffPlatzhalterErsetzen(betreff, AktuelleMailQuelle(Mailname)));
-    }
+    const bool da = m_db && AdressbuchLesen(*m_db, Mailname, e);
+    // the entry's subject, else the slot's or the request's, each through the placeholders
+    const TMailQuelle q = AktuelleMailQuelle(Mailname);
+    QString betreff = BetreffPlatzhalterErsetzen(da ? e.Betreff : QString(), q);
+    if (betreff.isEmpty())
+        betreff = BetreffPlatzhalterErsetzen(AktWettk() ? AktWettk()->EmailBetreff : EmailAuftragDaten().Betreff, q);
+    EEmailBetreff->setText(betreff);
+    listenmodusBeenden();
+    mailtextLaden(da ? e.Mailtext : QString());
+}
+
+void TEmailSenden::listenmodusBeenden()
+{
+    if (!m_listenmodus)
+        return;
+    m_listenmodus = false;
+    m_plan.clear();
+    EEmailListe->setEditText(QString());
+    LHinweis1->hide();
+    LHinweis2->hide();
+    ProgressBar->hide();
 }
 
 void TEmailSenden::kopieGewaehlt(QComboBox *feld, int index)

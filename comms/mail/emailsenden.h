@@ -77,6 +77,7 @@ private:
     void anhangSuchen();
     void adressbuchLaden();
     void adresseGewaehlt(int index);
+    void listenmodusBeenden();
     void kopieGewaehlt(QComboBox *feld, int index);
     void smtpFertig(bool ok, const QString &fehler);
     void listeneintragZeigen(int i);

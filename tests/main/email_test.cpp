@@ -280,6 +280,19 @@ TEST_F(EmailTest, AktuellerWettkampfGibtEmpfaengerOderListe)
     EXPECT_TRUE(f.Listenmodus());
     EXPECT_EQ(f.LHinweis1->text(), QStringLiteral("2 Datensätze zu senden"));
     EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("a@example.org"));
+
+    // a copy address leaves the subject; picking the recipient sets it from the entry and ends list mode
+    f.EEmailBetreff->setText(QStringLiteral("eigener Betreff"));
+    f.RichViewEdit->setPlainText(QStringLiteral("alter Text"));
+    const int i = f.EEmailCC->findText(QStringLiteral("Vorstand"));
+    emit f.EEmailCC->activated(i);
+    EXPECT_EQ(f.EEmailBetreff->text(), QStringLiteral("eigener Betreff"));
+    EXPECT_TRUE(f.Listenmodus());
+    emit f.EEmailAdresse->activated(f.EEmailAdresse->findText(QStringLiteral("Vorstand")));
+    EXPECT_FALSE(f.Listenmodus());
+    EXPECT_TRUE(f.EEmailListe->currentText().isEmpty());
+    EXPECT_EQ(f.EEmailBetreff->text(), QStringLiteral("Spiel 17"));
+    EXPECT_TRUE(f.RichViewEdit->toPlainText().isEmpty());   // the entry has no mail text
 }
 
 TEST_F(EmailTest, ListenknopfUndProtokollmail)
