@@ -11,10 +11,12 @@
 #include "comms/mail/mailarchivansicht.h"
 #include "comms/mail/mailliste.h"
 #include "comms/mail/mailwerkzeuge.h"
+#include "platform/report/berichtdesigner.h"
 #include "platform/report/berichtdruck.h"
 #include "comms/mail/mailversand.h"
 #include "competitions/common/listendialog.h"
 #include "foundation/ui/datenimport.h"
+#include "foundation/ui/farbe.h"
 #include "foundation/ui/ports.h"
 #include "foundation/ui/uiumgebung.h"
 #include "lanes/log/protokoll.h"
@@ -573,6 +575,17 @@ TEST_F(EmailTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator)
         EXPECT_FALSE(f->ArchivGezeigt());
         EXPECT_FALSE(f->RichViewEdit->isReadOnly());
         EXPECT_EQ(f->RichViewEdit->toPlainText(), QStringLiteral("Text 2"));
+
+        // header clicks: ascending, descending, then the order of storing again
+        const auto reihe = [&a] { return a.GridMailliste->item(0, 1)->text() + u',' + a.GridMailliste->item(1, 1)->text(); };
+        a.GridMailliste->item(0, 1)->setText(QStringLiteral("z@example.org"));
+        QStringList folgen;
+        for (int i = 0; i < 3; ++i) {
+            a.KopfKlick(1);
+            folgen << reihe();
+        }
+        EXPECT_EQ(folgen, (QStringList{"m2@example.org,z@example.org", "z@example.org,m2@example.org",
+                                       "z@example.org,m2@example.org"}));
         return 0;
     });
     Main->Ausfuehren(QStringLiteral("MEmailSenden"));
@@ -622,6 +635,22 @@ TEST_F(EmailTest, EditorwerkzeugeUndMailtextAlsRtf)
     dialoge.antworten(mrNein);
     EXPECT_FALSE(w.SpeichernUnterClick());
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Datei überschreiben ?"));
+
+    // "Hintergrundfarbe...": the window and "ColorEmail" take the colour at once
+    const QString altIni = Einstellungsdatei;
+    const qint32 altFarbe = ColorEmail;
+    Einstellungsdatei = m_temp.filePath(QStringLiteral("Varnix.inf"));
+    FarbdialogAusfuehrenSetzen([](TFarbe *d) {
+        d->NeueFarbe = 0x123456;
+        return int(QDialog::Accepted);
+    });
+    w.BtnHintergrund->click();
+    FarbdialogAusfuehrenSetzen({});
+    EXPECT_EQ(ColorEmail, 0x123456);
+    QFile ini(Einstellungsdatei);
+    EXPECT_TRUE(ini.open(QIODevice::ReadOnly) && ini.readAll().contains("ColorEmail"));
+    Einstellungsdatei = altIni;
+    ColorEmail = altFarbe;
 
     // an address-book mail text that is no ".rvf" is read as RTF
     DatenDir = m_temp.path();
@@ -731,7 +760,19 @@ TEST_F(EmailTest, MailUndListeDruckenMitDenMitgeliefertenProjekten)
         if (a->text() == QLatin1String("Liste drucken"))
             a->trigger();
     BerichtAusgabeSetzen(nullptr);
+    // "Seite einrichten" and "Formular Liste" open the designer on the two projects
+    QStringList entwuerfe;
+    fensterPruefen<TBerichtDesigner>([&](TBerichtDesigner *d) {
+        entwuerfe << d->windowTitle() + u'|' + QFileInfo(d->Datei()).fileName() + u'|' +
+                         QString::number(d->Projekt().Projektart);
+        return 0;
+    });
+    f.Werkzeuge->BtnSeiteEinrichten->click();
+    for (QAction *a : f.Archiv->PopupForm->actions())
+        if (a->text() == QLatin1String("Formular Liste"))
+            a->trigger();
     FormularDir = altFormulare;
+    EXPECT_EQ(entwuerfe, (QStringList{"Formular eMail|Email.crd|3", "Formular Liste|Email.lst|2"}));
     EXPECT_TRUE(dialoge.anfragen().empty());
     ASSERT_EQ(pdfs.size(), 2);
     for (const QString &pdf : pdfs)
