@@ -103,6 +103,7 @@ void MailPortsInstallieren()
     static TProtokollMailKomm protokoll;
     ProtokollMailer.Setzen(&protokoll);
     Zeitabgleich.Setzen(&zeitabgleich());
+    MailTexteAnmelden();
 }
 
 void MailStartobjekteRegistrieren()

@@ -1,5 +1,7 @@
 #include "comms/mail/emailadressen.h"
 
+#include "comms/mail/emailliste.h"
+#include "comms/mail/emailsenden.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
@@ -61,6 +63,8 @@ TEmailAdressen::TEmailAdressen(QWidget *parent) : TAuswahlliste(adressenArt(), M
     EAdresse = Felder[TagAdresse];
     EBetreff = Felder[TagBetreff];
     EMailtext = Felder[TagMailtext];
+    BtnName = MailKnopf(this, FeldReihe(TagName), QStringLiteral("..."), QStringLiteral("Name prüfen"));
+    connect(BtnName, &QToolButton::clicked, this, &TEmailAdressen::NameClick);
     BtnBetreff = MailKnopf(this, FeldReihe(TagBetreff), QStringLiteral("<>"), QStringLiteral("Platzhalter einfügen"));
     BtnMailtextWaehlen = MailKnopf(this, FeldReihe(TagMailtext), QStringLiteral("..."), QStringLiteral("Mailtext auswählen"));
     BtnMailtextBearbeiten =
@@ -148,12 +152,56 @@ void TEmailAdressen::MailtextBearbeitenClick()
 
 void TEmailAdressen::BetreffPlatzhalterClick() { VariablenauswahlFuerEdit(EBetreff); }
 
+void TEmailAdressen::NameClick()
+{
+    bool da = false;
+    if (Versuchen(QStringLiteral("Die Liste konnte nicht gelesen werden."),
+                  [&](TDatenbank &db) { da = Tabelle().SchluesselVorhanden(db, EName->text()); }) && da)
+        EName->clear();
+}
+
+void TEmailAdressen::hideEvent(QHideEvent *e)
+{
+    PlatzhalterauswahlSchliessen();
+    TAuswahlliste::hideEvent(e);
+}
+
+void PlatzhalterauswahlSchliessen()
+{
+    if (TVariablenauswahl *v = VariablenauswahlOffen())
+        v->close();
+}
+
 TEmailAdressen &EmailAdressen()
 {
     static QPointer<TEmailAdressen> fenster;
     if (!fenster)
         fenster = new TEmailAdressen;
     return *fenster;
+}
+
+void MailTexteAnmelden()
+{
+    static const bool texte = [] {
+        TexteQuelleRegistrieren([](TTextSammler &s) {
+            TEmailAdressen a;
+            s.FormTexteSammeln(&a, QStringLiteral("Allgemein"));
+            TEmailListe l;
+            s.FormTexteSammeln(&l, QStringLiteral("Allgemein"));
+            TEmailSenden m(nullptr);
+            s.FormTexteSammeln(&m, QStringLiteral("Allgemein"));
+            for (const char *t : {"Adresse", "Liste für", "wirklich löschen ?", "Vorhandene Liste überschreiben !",
+                                  "Bitte tragen Sie Ihre eMail-Adresse ein !", "Bitte tragen Sie eine eMail-Adresse ein !",
+                                  "Alles korrekt übertragen !", "Fehler bei der Übertragung !", "eMail zu senden",
+                                  "Datensätze zu senden", "Adressnummer", "wird gesendet", "Datei überschreiben ?",
+                                  "ausgewählte Datensätze wirklich löschen ?"})
+                s.Text(QStringLiteral("Hinweis"), QString::fromUtf8(t));
+            for (const char *t : {"gespeicherte Mails", "Adressdaten", "Mailtext speichern", "drucke eMail", "drucke Liste"})
+                s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));
+        });
+        return true;
+    }();
+    (void)texte;
 }
 
 void EmailAdressenZeigen()

@@ -34,13 +34,16 @@ public:
     void MailtextWaehlenClick();
     void MailtextBearbeitenClick();
     void BetreffPlatzhalterClick();
+    // The name field's button: empties the field when the name is stored already.
+    void NameClick();
     // The open dialog (tests replace it): start name, filter -> file or empty.
     std::function<QString(const QString &start, const QString &filter)> DateiWaehlen;
 
     QLineEdit *EName, *EAdresse, *EBetreff, *EMailtext;
-    QToolButton *BtnBetreff, *BtnMailtextWaehlen, *BtnMailtextBearbeiten;
+    QToolButton *BtnName, *BtnBetreff, *BtnMailtextWaehlen, *BtnMailtextBearbeiten;
 
 protected:
+    void hideEvent(QHideEvent *e) override;
     int PanelPruefen(bool neu) override;
     void Uebernehmen(const QStringList &zeile) override;
     void DialogDoppelklick() override { AendernClick(); }
@@ -55,3 +58,7 @@ TListenTabelle MailadressenTabelle();
 TEmailAdressen &EmailAdressen();
 // The address book on its own from the main window: no target, shown modally.
 void EmailAdressenZeigen();
+// The translation texts of the mail windows (address book, mailing lists, mail window).
+void MailTexteAnmelden();
+// Closes the placeholder picker when it is open.
+void PlatzhalterauswahlSchliessen();

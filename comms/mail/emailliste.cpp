@@ -116,6 +116,12 @@ TEmailListe::TEmailListe(QWidget *parent) : TAuswahlliste(listenArt(), listenTab
     connect(BtnHilfe, &QPushButton::clicked, this, &TEmailListe::HilfeClick);
 }
 
+void TEmailListe::hideEvent(QHideEvent *e)
+{
+    PlatzhalterauswahlSchliessen();
+    TAuswahlliste::hideEvent(e);
+}
+
 QString TEmailListe::AngezeigteListe() const { return CBListe->currentText().trimmed(); }
 
 void TEmailListe::ListennamenLaden(const QString &waehlen)

@@ -42,6 +42,7 @@ public:
     QToolButton *BtnBetreff, *BtnMailtextWaehlen, *BtnMailtextBearbeiten;
 
 protected:
+    void hideEvent(QHideEvent *e) override;
     bool SpeicherBereit() const override;
     QList<QStringList> Lesen() override;
     void Schreiben(const QStringList &zeile) override;

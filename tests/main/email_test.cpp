@@ -429,6 +429,14 @@ TEST_F(EmailTest, AdressbuchAusDemHauptmenue)
         }
         EXPECT_FALSE(f->PanelOffen());
         EXPECT_EQ(f->LStatus->text(), QStringLiteral("2 Einträge"));
+        // the name button empties a name that is stored already
+        f->NeuClick();
+        for (const auto &[name, bleibt] : std::vector<std::pair<QString, QString>>{{"Presse", ""}, {"Kasse", "Kasse"}}) {
+            f->EName->setText(name);
+            f->BtnName->click();
+            EXPECT_EQ(f->EName->text(), bleibt);
+        }
+        f->AbbrechenClick();
         // "Löschen" asks with the entry's name
         f->Liste->clearSelection();
         f->Liste->selectRow(0);
