@@ -1,5 +1,6 @@
 #include "comms/mail/emailsenden.h"
 
+#include "comms/mail/emailadressen.h"
 #include "comms/mail/mailadressbuch.h"
 #include "comms/mail/mailarchiv.h"
 #include "comms/mail/mailarchivansicht.h"
@@ -499,6 +500,7 @@ void TEmailSenden::closeEvent(QCloseEvent *e)
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Fehler bei der Übertragung !")));
     m_ergebnis = 0;
     EmailAuftragDaten().Serienmail = false;
+    PlatzhalterauswahlSchliessen();
     e->accept();
     done(QDialog::Accepted);
 }

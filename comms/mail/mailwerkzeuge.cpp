@@ -5,6 +5,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/uiumgebung.h"
+#include "printing/variablenauswahl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +42,7 @@ TMailWerkzeuge::TMailWerkzeuge(QTextEdit *editor, QWidget *parent) : QWidget(par
     };
     l->addWidget(CSchrift);
     l->addWidget(CGroesse);
+    BtnFormularfeld = knopf(QStringLiteral("Formularfeld einfügen"));
     BtnSpeichernUnter = knopf(QStringLiteral("Speichern Unter..."));
     BtnHintergrund = knopf(QStringLiteral("Hintergrundfarbe..."));
     BtnEmailDrucken = knopf(QStringLiteral("eMail Drucken"));
@@ -52,6 +54,7 @@ TMailWerkzeuge::TMailWerkzeuge(QTextEdit *editor, QWidget *parent) : QWidget(par
     connect(CGroesse, qOverload<int>(&QComboBox::activated), this, [this](int i) { GroesseUebernehmen(CGroesse->itemText(i)); });
     connect(CGroesse->lineEdit(), &QLineEdit::editingFinished, this, [this] { GroesseUebernehmen(CGroesse->currentText()); });
     connect(m_editor, &QTextEdit::currentCharFormatChanged, this, &TMailWerkzeuge::StilFolgen);
+    connect(BtnFormularfeld, &QToolButton::clicked, this, &TMailWerkzeuge::FormularfeldClick);
     connect(BtnSpeichernUnter, &QToolButton::clicked, this, &TMailWerkzeuge::SpeichernUnterClick);
     connect(BtnHintergrund, &QToolButton::clicked, this, &TMailWerkzeuge::HintergrundfarbeClick);
 }
@@ -130,3 +133,12 @@ bool TMailWerkzeuge::SpeichernUnterClick()
 }
 
 void TMailWerkzeuge::HintergrundfarbeClick() { HintergrundfarbeWaehlen(window(), ColorEmail, QStringLiteral("ColorEmail")); }
+
+void TMailWerkzeuge::FormularfeldClick()
+{
+    TVariablenauswahl &v = Variablenauswahl();
+    v.ZieleLoeschen();
+    v.ZielRichText = m_editor;
+    v.show();
+    v.raise();
+}

@@ -24,13 +24,15 @@ public:
     // "Mailtext speichern" into the forms folder; an existing file only after "Datei überschreiben ?".
     bool SpeichernUnterClick();
     void HintergrundfarbeClick();
+    // "Formularfeld einfügen": the placeholder picker aimed at the editor.
+    void FormularfeldClick();
     int Pieptoene = 0;
     // The save dialog (tests replace it): title, start, filter -> file or empty.
     std::function<QString(const QString &titel, const QString &start, const QString &filter)> DateiWaehlen;
 
     QFontComboBox *CSchrift;
     QComboBox *CGroesse;
-    QToolButton *BtnSpeichernUnter, *BtnHintergrund, *BtnEmailDrucken, *BtnSeiteEinrichten;
+    QToolButton *BtnFormularfeld, *BtnSpeichernUnter, *BtnHintergrund, *BtnEmailDrucken, *BtnSeiteEinrichten;
 
 private:
     void piepen();

@@ -12,6 +12,7 @@
 #include "comms/mail/mailliste.h"
 #include "comms/mail/mailwerkzeuge.h"
 #include "platform/report/berichtdesigner.h"
+#include "printing/variablenauswahl.h"
 #include "platform/report/berichtdruck.h"
 #include "comms/mail/mailversand.h"
 #include "competitions/common/listendialog.h"
@@ -628,6 +629,13 @@ TEST_F(EmailTest, EditorwerkzeugeUndMailtextAlsRtf)
     EXPECT_EQ(w.Pieptoene, 3);
     EXPECT_EQ(f.RichViewEdit->currentCharFormat().fontPointSize(), 14);
     EXPECT_FALSE(w.SchriftUebernehmen(QStringLiteral("Keine Solche Schrift")));
+
+    // "Formularfeld einfügen" aims the placeholder picker at the editor; closing the window closes it
+    w.BtnFormularfeld->click();
+    ASSERT_NE(VariablenauswahlOffen(), nullptr);
+    EXPECT_EQ(VariablenauswahlOffen()->ZielRichText, f.RichViewEdit);
+    f.close();
+    EXPECT_EQ(VariablenauswahlOffen(), nullptr);
 
     // "Speichern Unter...": an existing file only after the question
     FormularDir = m_temp.path();
