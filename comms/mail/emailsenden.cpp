@@ -468,8 +468,9 @@ void TEmailSenden::smtpFertig(bool ok, const QString &fehler)
     if (ok && CBEmailSave->isChecked())
         MailSpeichern(m_gefuellt);
     bilderLoeschen();
-    if ((m_listenmodus || m_serienmodus) && TimerSend->isActive())
-        return;   // the run goes on
+    // a run closes through its timer; a window closed meanwhile stays closed and reports nothing more
+    if (m_listenmodus || m_serienmodus || !isVisible())
+        return;
     m_schliessenErlaubt = true;
     knoepfe(true);
     close();

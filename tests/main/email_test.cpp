@@ -49,6 +49,34 @@
 
 namespace {
 
+// The main data list of a serial run: one ticked row per name, numbered "001", ...; the
+// selected row's record has NUMMER, NAME and EMAIL (name in small letters @example.org).
+struct TSerienliste : TDatenlisteErsatz {
+    explicit TSerienliste(const QStringList &namen) : Namen(namen), Sicht(static_cast<int>(namen.size()), 1)
+    {
+        for (int r = 0; r < Namen.size(); ++r) {
+            auto *haken = new QStandardItem;
+            haken->setCheckable(true);
+            haken->setCheckState(Qt::Checked);
+            Sicht.setItem(r, 0, haken);
+        }
+        sicht = &Sicht;
+        waehlen = [this](int z) { Gewaehlt = z; };
+        gewaehlt = [this] {
+            QSqlRecord satz;
+            for (const char *f : {"NUMMER", "NAME", "EMAIL"})
+                satz.append(QSqlField(QLatin1String(f), QMetaType(QMetaType::QString)));
+            satz.setValue(0, QStringLiteral("%1").arg(Gewaehlt + 1, 3, 10, QLatin1Char('0')));
+            satz.setValue(1, Namen.value(Gewaehlt));
+            satz.setValue(2, Namen.value(Gewaehlt).toLower() + QStringLiteral("@example.org"));
+            return satz;
+        };
+    }
+    QStringList Namen;
+    QStandardItemModel Sicht;
+    int Gewaehlt = -1;
+};
+
 class EmailTest : public HauptfensterTest {
 protected:
     void SetUp() override
@@ -343,30 +371,11 @@ TEST_F(EmailTest, SerienmailAnDieAngehaktenZeilen)
     ASSERT_TRUE(smtp.Laeuft());
     server(smtp);
     // the data list: three ticked addresses; the second loses its tick before its turn
-    QStandardItemModel sicht(3, 1);
-    const QStringList nummern{"001", "002", "003"}, namen{"Huber", "Maier", "Schulz"};
-    for (int r = 0; r < 3; ++r) {
-        auto *haken = new QStandardItem;
-        haken->setCheckable(true);
-        haken->setCheckState(Qt::Checked);
-        sicht.setItem(r, 0, haken);
-    }
-    int gewaehlt = -1;
-    TDatenlisteErsatz liste;
-    liste.sicht = &sicht;
+    TSerienliste liste({"Huber", "Maier", "Schulz"});
     liste.waehlen = [&](int z) {
-        gewaehlt = z;
+        liste.Gewaehlt = z;
         if (z == 0)
-            sicht.item(1, 0)->setCheckState(Qt::Unchecked);
-    };
-    liste.gewaehlt = [&] {
-        QSqlRecord satz;
-        for (const char *f : {"NUMMER", "NAME", "EMAIL"})
-            satz.append(QSqlField(QLatin1String(f), QMetaType(QMetaType::QString)));
-        satz.setValue(0, nummern.value(gewaehlt));
-        satz.setValue(1, namen.value(gewaehlt));
-        satz.setValue(2, namen.value(gewaehlt).toLower() + QStringLiteral("@example.org"));
-        return satz;
+            liste.Sicht.item(1, 0)->setCheckState(Qt::Unchecked);
     };
     EmailSenden().EEmailAbsender->setText(QStringLiteral("kc@example.org"));
     ScriptedDialogs dialoge;
@@ -793,4 +802,31 @@ TEST_F(EmailTest, MailUndListeDruckenMitDenMitgeliefertenProjekten)
     ASSERT_EQ(pdfs.size(), 2);
     for (const QString &pdf : pdfs)
         EXPECT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
+}
+
+TEST_F(EmailTest, SerienmailSchliessenMittenImLauf)
+{
+    TSmtpServer smtp;
+    ASSERT_TRUE(smtp.Laeuft());
+    server(smtp);
+    TSerienliste liste({"Huber", "Maier"});
+    EmailSenden().EEmailAbsender->setText(QStringLiteral("kc@example.org"));
+    ScriptedDialogs dialoge;
+    fensterPruefen<TEmailSenden>([&](TEmailSenden *f) {
+        f->show();
+        f->BtnSendenClick();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->SendetGerade(); }, 30000));
+        f->close();   // refused once while the run is under way
+        EXPECT_TRUE(f->isVisible());
+        f->close();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->SendetGerade(); }, 30000));
+        QTest::qWait(700);   // longer than a tick of the run
+        return 0;
+    });
+    SerienmailZeigen(QStringLiteral("KC"), QStringLiteral("kc@example.org"));
+    // the mail handed over goes out; the run ends there without a message
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    EXPECT_EQ(smtp.Protokoll()["mails"].toArray().size(), 1);
+    EXPECT_EQ(liste.Gewaehlt, 0);
 }
