@@ -18,6 +18,7 @@
 #include "competitions/common/listendialog.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/farbe.h"
+#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/ports.h"
 #include "foundation/ui/uiumgebung.h"
 #include "lanes/log/protokoll.h"
@@ -44,6 +45,7 @@
 #include <QFontComboBox>
 #include <QPrinter>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTextEdit>
 
@@ -523,6 +525,23 @@ TEST_F(EmailTest, MaillistenAusDemHauptmenue)
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Liste für Presse wirklich löschen ?"));
     EXPECT_TRUE(zeilen("Presse").isEmpty());
     EXPECT_EQ(f.AngezeigteListe(), QStringLiteral("A_1"));
+
+    // the help button shows "Hilfe_Mailliste.rtf" of the help folder
+    const QString altHilfe = Hilfeordner;
+    Hilfeordner = m_temp.path();
+    {
+        QFile rtf(m_temp.filePath(QStringLiteral("Hilfe_Mailliste.rtf")));
+        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+        rtf.write("{\\rtf1 Listenhilfe}");
+    }
+    QString hilfe;
+    fensterPruefen<THilfe>([&](THilfe *h) {
+        hilfe = h->Text->toPlainText();
+        return 0;
+    });
+    f.BtnHilfe->click();
+    Hilfeordner = altHilfe;
+    EXPECT_EQ(hilfe, QStringLiteral("Listenhilfe"));
 }
 
 TEST_F(EmailTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator)
