@@ -17,6 +17,10 @@ class QRectF;
 class QTextDocument;
 class QTextEdit;
 
+// A web address (with `mailadressen` also a mail address) just before the caret becomes a link;
+// false when there is none or it is one already.
+bool AdresseVerlinken(QTextEdit *editor, bool mailadressen);
+
 class TRichtext : public QMainWindow {
     Q_OBJECT
 public:

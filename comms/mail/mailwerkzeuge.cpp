@@ -5,11 +5,15 @@
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/uiumgebung.h"
+#include "printing/richtext.h"
 #include "printing/variablenauswahl.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -19,6 +23,7 @@
 #include <QSaveFile>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QUrl>
 
 TMailWerkzeuge::TMailWerkzeuge(QTextEdit *editor, QWidget *parent) : QWidget(parent), m_editor(editor)
 {
@@ -53,6 +58,8 @@ TMailWerkzeuge::TMailWerkzeuge(QTextEdit *editor, QWidget *parent) : QWidget(par
     connect(CSchrift->lineEdit(), &QLineEdit::editingFinished, this, [this] { SchriftUebernehmen(CSchrift->currentText()); });
     connect(CGroesse, qOverload<int>(&QComboBox::activated), this, [this](int i) { GroesseUebernehmen(CGroesse->itemText(i)); });
     connect(CGroesse->lineEdit(), &QLineEdit::editingFinished, this, [this] { GroesseUebernehmen(CGroesse->currentText()); });
+    m_editor->installEventFilter(this);
+    m_editor->viewport()->installEventFilter(this);
     connect(m_editor, &QTextEdit::currentCharFormatChanged, this, &TMailWerkzeuge::StilFolgen);
     connect(BtnFormularfeld, &QToolButton::clicked, this, &TMailWerkzeuge::FormularfeldClick);
     connect(BtnSpeichernUnter, &QToolButton::clicked, this, &TMailWerkzeuge::SpeichernUnterClick);
@@ -141,4 +148,23 @@ void TMailWerkzeuge::FormularfeldClick()
     v.ZielRichText = m_editor;
     v.show();
     v.raise();
+}
+
+bool TMailWerkzeuge::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == m_editor && e->type() == QEvent::KeyPress) {
+        const int t = static_cast<QKeyEvent *>(e)->key();
+        if (t == Qt::Key_Tab || t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Space || t == Qt::Key_Comma
+            || t == Qt::Key_Semicolon)
+            AdresseVerlinken(m_editor, true);
+    } else if (o == m_editor->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        const QString ziel = m_editor->anchorAt(static_cast<QMouseEvent *>(e)->position().toPoint());
+        if (!ziel.isEmpty() && !m_editor->textCursor().hasSelection()) {
+            if (LinkOeffnen)
+                LinkOeffnen(ziel);
+            else
+                QDesktopServices::openUrl(QUrl(ziel));
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }

@@ -46,6 +46,7 @@
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTest>
 #include <QTextEdit>
 
@@ -657,6 +658,23 @@ TEST_F(EmailTest, EditorwerkzeugeUndMailtextAlsRtf)
     EXPECT_EQ(w.Pieptoene, 3);
     EXPECT_EQ(f.RichViewEdit->currentCharFormat().fontPointSize(), 14);
     EXPECT_FALSE(w.SchriftUebernehmen(QStringLiteral("Keine Solche Schrift")));
+
+    // typed web and mail addresses become links; a click on one follows it
+    f.show();
+    f.RichViewEdit->clear();
+    f.RichViewEdit->setFocus();
+    QTest::keyClicks(f.RichViewEdit, QStringLiteral("Siehe www.kc-sued.de oder vorstand@kc-sued.de; danke"));
+    QStringList ziele;
+    const QString html = f.RichViewEdit->toHtml();
+    for (const char *z : {"href=\"http://www.kc-sued.de\"", "href=\"mailto:vorstand@kc-sued.de\""})
+        EXPECT_TRUE(html.contains(QLatin1String(z))) << z;
+    EXPECT_EQ(f.RichViewEdit->toPlainText(), QStringLiteral("Siehe www.kc-sued.de oder vorstand@kc-sued.de; danke"));
+    w.LinkOeffnen = [&](const QString &z) { ziele << z; };
+    QTextCursor c(f.RichViewEdit->document());
+    c.setPosition(8);
+    const QPoint punkt = f.RichViewEdit->cursorRect(c).center();
+    QTest::mouseClick(f.RichViewEdit->viewport(), Qt::LeftButton, {}, punkt);
+    EXPECT_EQ(ziele, QStringList{"http://www.kc-sued.de"});
 
     // "Formularfeld einfügen" aims the placeholder picker at the editor; closing the window closes it
     w.BtnFormularfeld->click();
