@@ -2,6 +2,7 @@
 // "Mailinglisten": the mailing lists (table MAILLISTE) on the list editor of the club lists.
 // A list box picks the list shown; its entries are stored as a whole under the list's name.
 #include "club/auswahlliste.h"
+#include "comms/mail/mailliste.h"
 
 #include <QPointer>
 #include <functional>
@@ -55,7 +56,7 @@ protected:
 
 private:
     // The grid rows as entries, `ersetzt` in place of the focused row when given.
-    QList<struct TListeneintrag> eintraege(const QStringList *ersetzt) const;
+    QList<TListeneintrag> eintraege(const QStringList *ersetzt) const;
 };
 
 TEmailListe &EmailListe();
