@@ -1,6 +1,7 @@
 #include "comms/mail/emailsenden.h"
 
 #include "comms/mail/emailadressen.h"
+#include "comms/mail/emailliste.h"
 #include "comms/mail/mailadressbuch.h"
 #include "comms/mail/mailarchiv.h"
 #include "comms/mail/mailarchivansicht.h"
@@ -45,9 +46,23 @@
 
 namespace {
 
-QComboBox *adressfeld()
+// An address field whose drop-down is a window (the address book or the mailing lists) when one
+// is set, else its own list.
+class TAufklappfeld : public QComboBox {
+public:
+    std::function<void()> Aufklappen;
+    void showPopup() override
+    {
+        if (Aufklappen)
+            Aufklappen();
+        else
+            QComboBox::showPopup();
+    }
+};
+
+TAufklappfeld *adressfeld()
 {
-    auto *c = new QComboBox;
+    auto *c = new TAufklappfeld;
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
@@ -75,9 +90,13 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     l->addWidget(m_adressteil);
     EEmailVon = new QLineEdit;
     EEmailAbsender = new QLineEdit;
-    EEmailAdresse = adressfeld();
-    EEmailCC = adressfeld();
-    EEmailBCC = adressfeld();
+    TAufklappfeld *an = adressfeld(), *cc = adressfeld(), *bcc = adressfeld();
+    EEmailAdresse = an;
+    EEmailCC = cc;
+    EEmailBCC = bcc;
+    an->Aufklappen = [this] { adressbuchAufklappen(EEmailAdresse); };
+    cc->Aufklappen = [this] { adressbuchAufklappen(EEmailCC); };
+    bcc->Aufklappen = [this] { adressbuchAufklappen(EEmailBCC); };
     EEmailBetreff = new QLineEdit;
     EEmailAnhang = new QLineEdit;
     EEmailAnhang->setReadOnly(true);
@@ -86,7 +105,9 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     f->addRow(QStringLiteral("An:"), EEmailAdresse);
     f->addRow(QStringLiteral("CC:"), EEmailCC);
     f->addRow(QStringLiteral("BCC:"), EEmailBCC);
-    EEmailListe = adressfeld();
+    TAufklappfeld *liste = adressfeld();
+    EEmailListe = liste;
+    liste->Aufklappen = [this] { listenAufklappen(); };
     f->addRow(QStringLiteral("Mailingliste:"), EEmailListe);
     f->addRow(QStringLiteral("Betreff:"), EEmailBetreff);
     BtnAnhang = new QPushButton(QStringLiteral("Datei suchen"));
@@ -199,18 +220,63 @@ void TEmailSenden::adresseGewaehlt(int index)
 {
     if (index < 0)
         return;
-    Mailname = EEmailAdresse->itemText(index);
+    const QString name = EEmailAdresse->itemText(index);
     EEmailAdresse->setEditText(EEmailAdresse->itemData(index).toString());
     TAdressbucheintrag e;
-    const bool da = m_db && AdressbuchLesen(*m_db, Mailname, e);
+    const bool da = m_db && AdressbuchLesen(*m_db, name, e);
+    EEmailBetreff->setText(da ? e.Betreff : QString());
+    empfaengerUebernommen(name, da ? e.Mailtext : QString());
+}
+
+void TEmailSenden::empfaengerUebernommen(const QString &name, const QString &mailtext)
+{
     // the entry's subject, else the slot's or the request's, each through the placeholders
+    Mailname = name;
     const TMailQuelle q = AktuelleMailQuelle(Mailname);
-    QString betreff = BetreffPlatzhalterErsetzen(da ? e.Betreff : QString(), q);
+    QString betreff = BetreffPlatzhalterErsetzen(EEmailBetreff->text(), q);
     if (betreff.isEmpty())
         betreff = BetreffPlatzhalterErsetzen(AktWettk() ? AktWettk()->EmailBetreff : EmailAuftragDaten().Betreff, q);
     EEmailBetreff->setText(betreff);
     listenmodusBeenden();
-    mailtextLaden(da ? e.Mailtext : QString());
+    mailtextLaden(mailtext);
+}
+
+void TEmailSenden::adressbuchAufklappen(QComboBox *feld)
+{
+    // the recipient takes the address and the subject; the copy fields append the address
+    TEmailAdressen &b = EmailAdressen();
+    const bool empfaenger = feld == EEmailAdresse;
+    b.Zielfeld = feld->lineEdit();
+    b.Betreffziel = empfaenger ? EEmailBetreff : nullptr;
+    b.Modus = empfaenger ? TEmailAdressen::TModus::Adresse : TEmailAdressen::TModus::Anhaengen;
+    b.Uebernommen = false;
+    b.UebernehmenZeigen(true);
+    b.FormActivate();
+    ModalZeigen(&b);
+    b.Zielfeld = b.Betreffziel = nullptr;
+    if (!b.Uebernommen)
+        return;
+    if (empfaenger)
+        empfaengerUebernommen(b.GewaehlterName, b.GewaehlterMailtext);
+    else
+        feld->setProperty("liste", feld->currentText());
+}
+
+void TEmailSenden::listenAufklappen()
+{
+    TEmailListe &l = EmailListe();
+    l.Listenziel = EEmailListe->lineEdit();
+    l.Kopieziel = EEmailCC->lineEdit();
+    l.Blindziel = EEmailBCC->lineEdit();
+    l.Uebernommen = false;
+    const TWettkDef *w = AktWettk();
+    l.ListennamenLaden(w ? w->EmailListe : EEmailListe->currentText());
+    l.UebernehmenZeigen(true);
+    l.FormActivate();
+    ModalZeigen(&l);
+    l.Listenziel = l.Kopieziel = l.Blindziel = nullptr;
+    if (l.Uebernommen && !l.GemerkteListe.isEmpty())
+        ListeVorbereiten(l.GemerkteListe, QStringLiteral("eMail zu senden"));
 }
 
 void TEmailSenden::listenmodusBeenden()

@@ -78,6 +78,12 @@ private:
     void adressbuchLaden();
     void adresseGewaehlt(int index);
     void listenmodusBeenden();
+    // After a recipient was taken over: mail name, subject (through the placeholders, with the
+    // fallbacks), list mode ended, the entry's mail text in the editor.
+    void empfaengerUebernommen(const QString &name, const QString &mailtext);
+    // The address book or the mailing lists as the drop-down of a field.
+    void adressbuchAufklappen(QComboBox *feld);
+    void listenAufklappen();
     void kopieGewaehlt(QComboBox *feld, int index);
     void smtpFertig(bool ok, const QString &fehler);
     void listeneintragZeigen(int i);

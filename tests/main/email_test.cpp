@@ -16,6 +16,7 @@
 #include "platform/report/berichtdruck.h"
 #include "comms/mail/mailversand.h"
 #include "competitions/common/listendialog.h"
+#include "foundation/clock.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/hinweise_programm.h"
@@ -866,4 +867,50 @@ TEST_F(EmailTest, SerienmailSchliessenMittenImLauf)
     EXPECT_TRUE(dialoge.anfragen().empty());
     EXPECT_EQ(smtp.Protokoll()["mails"].toArray().size(), 1);
     EXPECT_EQ(liste.Gewaehlt, 0);
+}
+
+TEST_F(EmailTest, AdressbuchUndListenAlsAufklappfelder)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("UPDATE MAILADRESSE SET BETREFF = 'Am <Datum>' WHERE NAME = 'Vorstand'"));
+    for (const char *z : {"('Presse', 'A', 'a@example.org', 0)", "('Presse', 'B', 'b@example.org', 1)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    const QString betreff = QStringLiteral("Am ") + Uhr::heute().toString(QStringLiteral("dd.MM.yyyy"));
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    // the address book takes over its first row; closing it without a choice changes nothing
+    bool waehlen = true;
+    fensterPruefen<TEmailAdressen>([&](TEmailAdressen *b) {
+        EXPECT_TRUE(b->Popupmodus());
+        if (waehlen) {
+            b->Liste->setCurrentIndex(b->Modell->index(0, 0));
+            b->UebernehmenClick();
+        }
+        return 0;
+    });
+    f.EEmailAdresse->showPopup();
+    EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("vorstand@example.org"));
+    EXPECT_EQ(f.EEmailBetreff->text(), betreff);
+    f.EEmailCC->setEditText(QStringLiteral("x@example.org"));
+    f.EEmailCC->showPopup();
+    EXPECT_EQ(f.EEmailCC->currentText(), QStringLiteral("x@example.org;vorstand@example.org"));
+    EXPECT_EQ(f.EEmailBetreff->text(), betreff);
+    waehlen = false;
+    f.EEmailBCC->showPopup();
+    EXPECT_TRUE(f.EEmailBCC->currentText().isEmpty());
+
+    // the mailing lists: the chosen list starts list mode
+    fensterPruefen<TEmailListe>([&](TEmailListe *l) {
+        const int i = l->CBListe->findText(QStringLiteral("Presse"));
+        l->CBListe->setCurrentIndex(i);
+        emit l->CBListe->activated(i);
+        l->Liste->setCurrentIndex(l->Modell->index(0, 0));
+        l->UebernehmenClick();
+        return 0;
+    });
+    f.EEmailListe->showPopup();
+    EXPECT_TRUE(f.Listenmodus());
+    EXPECT_EQ(f.EEmailListe->currentText(), QStringLiteral("Presse"));
+    EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("a@example.org"));
+    EXPECT_EQ(f.EEmailCC->currentText(), QStringLiteral("b@example.org"));
+    EXPECT_EQ(f.LHinweis1->text(), QStringLiteral("1 eMail zu senden"));
 }
