@@ -18,6 +18,10 @@ class QTextDocument;
 class QTextEdit;
 class TLineal;
 
+// A web address (with `mailadressen` also a mail address) just before the caret becomes a link;
+// false when there is none or it is one already.
+bool AdresseVerlinken(QTextEdit *editor, bool mailadressen);
+
 class TRichtext : public QMainWindow {
     Q_OBJECT
 public:

@@ -202,18 +202,31 @@ bool TRichtext::GroesseUebernehmen(const QString &groesse)
     return true;
 }
 
-bool TRichtext::LinkBilden()
+bool TRichtext::LinkBilden() { return AdresseVerlinken(Editor, false); }
+
+bool AdresseVerlinken(QTextEdit *editor, bool mailadressen)
 {
-    QTextCursor c = Editor->textCursor();
+    QTextCursor c = editor->textCursor();
     if (c.hasSelection())
         return false;
     const int ende = c.position();
     const QString block = c.block().text().left(ende - c.block().position());
-    const QRegularExpressionMatch m =
+    QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("((?:https?://|ftp://|www\\.)[^\\s,;<>\"]+)$"), QRegularExpression::CaseInsensitiveOption)
             .match(block);
-    if (!m.hasMatch())
+    QString ziel;
+    if (m.hasMatch()) {
+        ziel = m.captured(1);
+        if (ziel.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+            ziel.prepend(QStringLiteral("http://"));
+    } else if (mailadressen) {
+        m = QRegularExpression(QStringLiteral("([\\w.+-]+@[\\w-]+(?:\\.[\\w-]+)+)$")).match(block);
+        if (!m.hasMatch())
+            return false;
+        ziel = QStringLiteral("mailto:") + m.captured(1);
+    } else {
         return false;
+    }
     const QString adresse = m.captured(1);
     c.setPosition(ende - static_cast<int>(adresse.size()));
     c.setPosition(ende, QTextCursor::KeepAnchor);
@@ -221,17 +234,17 @@ bool TRichtext::LinkBilden()
         return false;
     QTextCharFormat f;
     f.setAnchor(true);
-    f.setAnchorHref(adresse.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? QStringLiteral("http://") + adresse : adresse);
+    f.setAnchorHref(ziel);
     f.setFontUnderline(true);
     f.setForeground(QColor(Qt::blue));
     c.mergeCharFormat(f);
     // what is typed after the link is plain text again
-    QTextCharFormat weiter = Editor->currentCharFormat();
+    QTextCharFormat weiter = editor->currentCharFormat();
     weiter.setAnchor(false);
     weiter.setAnchorHref(QString());
     weiter.setFontUnderline(false);
     weiter.clearForeground();
-    Editor->setCurrentCharFormat(weiter);
+    editor->setCurrentCharFormat(weiter);
     return true;
 }
 

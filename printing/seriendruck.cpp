@@ -165,10 +165,26 @@ int TSeriendruck::NaechsteAdresse(int zeile)
     if (j >= n)
         return -1;
     m_liste.Fokussieren(j);
-    const QSqlRecord s = m_liste.Satz(j);
-    const auto feld = [&s](const char *name) { return s.value(QString::fromLatin1(name)).toString(); };
     TAdresseDef &a = BriefAdresse;
-    a = TAdresseDef();
+    a = SerienAdresse(m_liste.Satz(j));
+    LHinweis2->setText(hinweis("Adressnummer") + QLatin1Char(' ') + a.Adressnr + QLatin1Char(' ') + hinweis("wird gedruckt"));
+    ++m_gedruckt;
+    ProgressBar->setValue(m_markiert > 0 ? static_cast<int>(std::lround(m_gedruckt * 100.0 / m_markiert)) : 100);
+    repaint();
+    return j + 1;
+}
+
+void SeriendruckZeigen(ISerienbriefListe &liste, QWidget *eltern)
+{
+    TSeriendruck d(liste, eltern);
+    d.FormActivate();
+    ModalZeigen(&d);
+}
+
+TAdresseDef SerienAdresse(const QSqlRecord &satz)
+{
+    const auto feld = [&satz](const char *name) { return satz.value(QString::fromLatin1(name)).toString(); };
+    TAdresseDef a;
     a.Adressnr = feld("NUMMER");
     a.Anrede = feld("ANREDE");
     a.Titel = feld("TITEL");
@@ -182,16 +198,5 @@ int TSeriendruck::NaechsteAdresse(int zeile)
     a.Mobil = feld("MOBIL");
     a.Fax = feld("FAX");
     a.Email = feld("EMAIL");
-    LHinweis2->setText(hinweis("Adressnummer") + QLatin1Char(' ') + a.Adressnr + QLatin1Char(' ') + hinweis("wird gedruckt"));
-    ++m_gedruckt;
-    ProgressBar->setValue(m_markiert > 0 ? static_cast<int>(std::lround(m_gedruckt * 100.0 / m_markiert)) : 100);
-    repaint();
-    return j + 1;
-}
-
-void SeriendruckZeigen(ISerienbriefListe &liste, QWidget *eltern)
-{
-    TSeriendruck d(liste, eltern);
-    d.FormActivate();
-    ModalZeigen(&d);
+    return a;
 }

@@ -2,6 +2,8 @@
 // "Seriendruck": one serial letter for every ticked row of the main data list, one address
 // per tick of a 500 ms timer so that the progress shows and the run can be cancelled.
 #include <QDialog>
+#include "foundation/records_programm.h"
+
 #include <QSqlRecord>
 
 class QCheckBox;
@@ -59,3 +61,5 @@ private:
 
 // The dialog on the list, modal and centred.
 void SeriendruckZeigen(ISerienbriefListe &liste, QWidget *eltern);
+// The letter address of a record of table ADRESSEN (NUMMER, ANREDE, … EMAIL); the PO box stays empty.
+TAdresseDef SerienAdresse(const QSqlRecord &satz);

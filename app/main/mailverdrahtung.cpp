@@ -3,7 +3,9 @@
 #include "app/main/hauptfenster.h"
 #include "app/options/optionenaktionen.h"
 #include "app/ports.h"
+#include "comms/mail/emailadressen.h"
 #include "comms/mail/emailauftrag.h"
+#include "comms/mail/emailliste.h"
 #include "comms/mail/emailsenden.h"
 #include "comms/mail/mailadressbuch.h"
 #include "comms/mail/tcpmodul.h"
@@ -38,7 +40,8 @@ public:
         EmailAuftragDaten().Elternfenster = eltern;
         EmailProgrammSenden();
     }
-    // The address book and list windows are not part of this build: their notices stay.
+    void AdressenZeigen() override { EmailAdressenZeigen(); }
+    void ListenZeigen() override { EmailListeZeigen(); }
 };
 
 class TListenMail : public IEmailAuftrag {
@@ -100,6 +103,7 @@ void MailPortsInstallieren()
     static TProtokollMailKomm protokoll;
     ProtokollMailer.Setzen(&protokoll);
     Zeitabgleich.Setzen(&zeitabgleich());
+    MailTexteAnmelden();
 }
 
 void MailStartobjekteRegistrieren()

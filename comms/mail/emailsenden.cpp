@@ -1,9 +1,14 @@
 #include "comms/mail/emailsenden.h"
 
+#include "comms/mail/emailadressen.h"
 #include "comms/mail/mailadressbuch.h"
 #include "comms/mail/mailarchiv.h"
+#include "comms/mail/mailarchivansicht.h"
+#include "comms/mail/mailwerkzeuge.h"
 #include "comms/mail/mailplatzhalter.h"
 #include "comms/mail/mailversand.h"
+#include "comms/mail/serienmail.h"
+#include "competitions/common/datenlistebindung.h"
 #include "comms/mail/standardmailer.h"
 #include "data/db/datenbank.h"
 #include "data/db/sqlausfuehren.h"
@@ -13,9 +18,9 @@
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
+#include "platform/rtf/rtfleser.h"
 
 #include <QApplication>
-#include <cmath>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,23 +28,40 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QComboBox *adressfeld()
+// An address field whose drop-down is a window (the address book or the mailing lists) when one
+// is set, else its own list.
+class TAufklappfeld : public QComboBox {
+public:
+    std::function<void()> Aufklappen;
+    void showPopup() override
+    {
+        if (Aufklappen)
+            Aufklappen();
+        else
+            QComboBox::showPopup();
+    }
+};
+
+TAufklappfeld *adressfeld()
 {
-    auto *c = new QComboBox;
+    auto *c = new TAufklappfeld;
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
@@ -59,13 +81,21 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
 {
     setWindowTitle(QStringLiteral("eMail"));
     auto *l = new QVBoxLayout(this);
-    auto *f = new QFormLayout;
-    l->addLayout(f);
+    LAdressdaten = new QLabel;
+    l->addWidget(LAdressdaten);
+    m_adressteil = new QWidget;
+    auto *f = new QFormLayout(m_adressteil);
+    f->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(m_adressteil);
     EEmailVon = new QLineEdit;
     EEmailAbsender = new QLineEdit;
-    EEmailAdresse = adressfeld();
-    EEmailCC = adressfeld();
-    EEmailBCC = adressfeld();
+    TAufklappfeld *an = adressfeld(), *cc = adressfeld(), *bcc = adressfeld();
+    EEmailAdresse = an;
+    EEmailCC = cc;
+    EEmailBCC = bcc;
+    an->Aufklappen = [this] { adressbuchAufklappen(EEmailAdresse); };
+    cc->Aufklappen = [this] { adressbuchAufklappen(EEmailCC); };
+    bcc->Aufklappen = [this] { adressbuchAufklappen(EEmailBCC); };
     EEmailBetreff = new QLineEdit;
     EEmailAnhang = new QLineEdit;
     EEmailAnhang->setReadOnly(true);
@@ -74,7 +104,9 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     f->addRow(QStringLiteral("An:"), EEmailAdresse);
     f->addRow(QStringLiteral("CC:"), EEmailCC);
     f->addRow(QStringLiteral("BCC:"), EEmailBCC);
-    EEmailListe = adressfeld();
+    TAufklappfeld *liste = adressfeld();
+    EEmailListe = liste;
+    liste->Aufklappen = [this] { listenAufklappen(); };
     f->addRow(QStringLiteral("Mailingliste:"), EEmailListe);
     f->addRow(QStringLiteral("Betreff:"), EEmailBetreff);
     BtnAnhang = new QPushButton(QStringLiteral("Datei suchen"));
@@ -101,7 +133,11 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     RichViewEdit = new QTextEdit;
     RichViewEdit->setAcceptRichText(true);
     l->addWidget(RichViewEdit, 1);
+    Werkzeuge = new TMailWerkzeuge(RichViewEdit);
+    l->insertWidget(l->indexOf(RichViewEdit), Werkzeuge);
     auto *knopfzeile = new QHBoxLayout;
+    BtnMailliste = new QPushButton(QStringLiteral("gesendete eMails"));
+    knopfzeile->addWidget(BtnMailliste);
     BtnSenden = new QPushButton(QStringLiteral("Senden"));
     BtnAbbrechen = new QPushButton(QStringLiteral("Abbrechen"));
     knopfzeile->addStretch();
@@ -112,10 +148,20 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     l->addWidget(StatusBar);
     TimerSend = new QTimer(this);
     TimerSend->setInterval(500);
+    Archiv = new TMailArchivAnsicht(m_db, RichViewEdit, StatusBar);
+    Archiv->hide();
+    l->insertWidget(l->indexOf(m_adressteil) + 1, Archiv, 1);
+    Archiv->PopupDrucken->addAction(QStringLiteral("Liste drucken"), this, [this] { Archiv->ListeDrucken(druckfelder()); });
+    Archiv->PopupDrucken->addAction(QStringLiteral("Mail drucken"), this, [this] { Archiv->MailDrucken(druckfelder()); });
+    connect(Werkzeuge->BtnEmailDrucken, &QToolButton::clicked, this, [this] { Archiv->MailDrucken(druckfelder()); });
+    connect(Werkzeuge->BtnSeiteEinrichten, &QToolButton::clicked, Archiv, &TMailArchivAnsicht::FormularMail);
+    connect(BtnMailliste, &QPushButton::clicked, this, &TEmailSenden::BtnMaillisteClick);
+    connect(Archiv->BtnEmail, &QPushButton::clicked, this, &TEmailSenden::BtnEmailClick);
 
     connect(CBDirekt, &QCheckBox::toggled, this, [this](bool an) { CBMapi->setChecked(!an); });
     connect(CBMapi, &QCheckBox::toggled, this, [this](bool an) { CBDirekt->setChecked(!an); });
     connect(EEmailAdresse, qOverload<int>(&QComboBox::activated), this, &TEmailSenden::adresseGewaehlt);
+    connect(EEmailAdresse->lineEdit(), &QLineEdit::textEdited, this, &TEmailSenden::listenmodusBeenden);
     connect(EEmailCC, qOverload<int>(&QComboBox::activated), this, [this](int i) { kopieGewaehlt(EEmailCC, i); });
     connect(EEmailBCC, qOverload<int>(&QComboBox::activated), this, [this](int i) { kopieGewaehlt(EEmailBCC, i); });
     connect(BtnAnhang, &QPushButton::clicked, this, &TEmailSenden::anhangSuchen);
@@ -169,34 +215,6 @@ void TEmailSenden::adressbuchLaden()
         c->setCurrentIndex(-1);
 }
 
-void TEmailSenden::adresseGewaehlt(int index)
-{
-    if (index < 0)
-        return;
-    Mailname = EEmailAdresse->itemText(index);
-    const QString adresse = EEmailAdresse->itemData(index).toString();
-    EEmailAdresse->setEditText(adresse);
-    TAdressbucheintrag e;
-    if (m_db && AdressbuchLesen(*m_db, Mailname, e)) {
-        const QString betreff = e.Betreff.isEmpty() ? VorwEmailBetreff : e.Betreff;
-        if (!betreff.isEmpty())
-            EEmailBetreff->setText(BetreffPlatzhalterErsetzen(betreff, AktuelleMailQuelle(Mailname)));
-    }
-}
-
-void TEmailSenden::kopieGewaehlt(QComboBox *feld, int index)
-{
-    if (index < 0)
-        return;
-    const QString adresse = feld->itemData(index).toString();
-    QString text = feld->property("liste").toString();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char(';')))
-        text += QLatin1Char(';');
-    text += adresse + QLatin1Char(';');
-    feld->setProperty("liste", text);
-    feld->setEditText(text);
-}
-
 void TEmailSenden::Vorbereiten()
 {
     TEmailAuftrag &a = EmailAuftragDaten();
@@ -204,6 +222,7 @@ void TEmailSenden::Vorbereiten()
     m_listenmodus = false;
     m_plan.clear();
     m_zuSenden = m_gesendet = 0;
+    m_serienmodus = false;
     adressbuchLaden();
     for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC})
         c->setEnabled(true);
@@ -234,6 +253,24 @@ void TEmailSenden::Vorbereiten()
             EEmailBetreff->setText(betreff);
             mailtextLaden(da ? e.Mailtext : QString());
         }
+    } else if (a.Serienmail) {
+        // serial mode: the recipients come from the ticked rows, the sender fields stay
+        m_serienmodus = true;
+        for (QComboBox *c : {EEmailAdresse, EEmailCC, EEmailBCC}) {
+            c->setEditText(QString());
+            c->setProperty("liste", QString());
+            c->setEnabled(false);
+        }
+        Mailname.clear();
+        QAbstractItemModel *sicht = Datenliste->Sicht();
+        m_zuSenden = sicht ? AngehakteZeilen(*sicht) : 0;
+        LHinweis1->setText(QString::number(m_zuSenden) + QLatin1Char(' ') +
+                           TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Datensätze zu senden")));
+        LHinweis2->clear();
+        ProgressBar->setValue(0);
+        LHinweis1->show();
+        LHinweis2->show();
+        ProgressBar->show();
     } else {
         EEmailVon->setText(VorwEmailVon);
         EEmailAbsender->setText(VorwEmailAbsender);
@@ -249,9 +286,46 @@ void TEmailSenden::Vorbereiten()
     CBDirekt->setChecked(EmailStandard == 0);
     CBMapi->setChecked(EmailStandard > 0);
     CBEmailSave->setChecked(EmailSave);
+    {
+        const QSignalBlocker sb(Werkzeuge);
+        Werkzeuge->CSchrift->setEditText(QStringLiteral("Arial"));
+        Werkzeuge->CGroesse->setEditText(QStringLiteral("10"));
+    }
+    HintergrundSetzen(this, ColorEmail);
+    BtnEmailClick();
     StatusBar->clearMessage();
     knoepfe(true);
     m_schliessenErlaubt = true;
+}
+
+bool TEmailSenden::ArchivGezeigt() const { return !Archiv->isHidden(); }
+
+void TEmailSenden::BtnMaillisteClick()
+{
+    BtnSenden->setEnabled(false);
+    BtnMailliste->hide();
+    m_adressteil->hide();
+    Archiv->show();
+    Archiv->Laden();
+    RichViewEdit->setReadOnly(true);
+    LAdressdaten->setText(TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("gespeicherte Mails")));
+}
+
+void TEmailSenden::BtnEmailClick()
+{
+    BtnSenden->setEnabled(true);
+    Archiv->hide();
+    m_adressteil->show();
+    BtnMailliste->show();
+    RichViewEdit->setReadOnly(false);
+    LAdressdaten->setText(TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Adressdaten")));
+    StatusBar->clearMessage();
+}
+
+TMailDruckfelder TEmailSenden::druckfelder() const
+{
+    return {EEmailVon->text(),        EEmailAbsender->text(),   EEmailAdresse->currentText(), EEmailCC->currentText(),
+            EEmailBCC->currentText(), EEmailBetreff->text(),    EEmailAnhang->text()};
 }
 
 void TEmailSenden::knoepfe(bool an)
@@ -284,14 +358,20 @@ void TEmailSenden::BtnSendenClick()
         TimerSend->start();
         return;
     }
-    einzelnSenden(QStringLiteral("eMail"));
+    if (m_serienmodus) {
+        m_naechsteZeile = 0;
+        m_gesendet = 0;
+        TimerSend->start();
+        return;
+    }
+    einzelnSenden(QStringLiteral("eMail"), CBDirekt->isChecked());
     if (!CBDirekt->isChecked()) {
         m_schliessenErlaubt = true;
         close();
     }
 }
 
-void TEmailSenden::einzelnSenden(const QString &titel)
+void TEmailSenden::einzelnSenden(const QString &titel, bool smtp)
 {
     TEmailAuftrag &a = EmailAuftragDaten();
     a.An = EEmailAdresse->currentText().trimmed();
@@ -301,7 +381,7 @@ void TEmailSenden::einzelnSenden(const QString &titel)
     QScopedPointer<QTextDocument> kopie(RichViewEdit->document()->clone());
     NachrichtPlatzhalterErsetzen(*kopie, AktuelleMailQuelle(Mailname));
     m_gefuellt = kopie->toHtml().toUtf8();
-    if (CBDirekt->isChecked()) {
+    if (smtp) {
         bilderLoeschen();
         const QString html = HtmlMitBildern(*kopie, TempDir.isEmpty() ? QDir::tempPath() : TempDir, titel, m_bilder);
         a.Nachricht = html.split(QLatin1Char('\n'));
@@ -323,81 +403,15 @@ void TEmailSenden::mailtextLaden(const QString &datei)
     RichViewEdit->clear();
     if (datei.isEmpty())
         return;
-    QFile f(QDir(DatenDir).absoluteFilePath(datei));
+    const QString pfad = QDir(DatenDir).absoluteFilePath(datei);
+    if (!datei.endsWith(QLatin1String(".rvf"), Qt::CaseInsensitive)) {
+        // any other name is read as RTF
+        RtfDateiLesen(pfad, *RichViewEdit->document());
+        return;
+    }
+    QFile f(pfad);
     if (f.open(QIODevice::ReadOnly))
         RichViewEdit->setHtml(QString::fromUtf8(f.readAll()));
-}
-
-void TEmailSenden::ListeVorbereiten(const QString &liste, const QString &hinweis)
-{
-    m_listenmodus = true;
-    LHinweis1->show();
-    LHinweis2->show();
-    ProgressBar->show();
-    ProgressBar->setValue(0);
-    m_plan.clear();
-    try {
-        if (m_db)
-            m_plan = ListenmailsPlanen(MaillisteLesen(*m_db, liste));
-    } catch (const TDatenbankFehler &e) {
-        HinweisZeigen(e.Text());
-    }
-    m_zuSenden = static_cast<int>(m_plan.size());
-    LHinweis1->setText(QString::number(m_zuSenden) + QLatin1Char(' ') + TextNachGruppe(QStringLiteral("Hinweis"), hinweis));
-    LHinweis2->clear();
-    TEmailAuftrag &a = EmailAuftragDaten();
-    a.Listenempfaenger.clear();
-    for (const TListenmail &m : std::as_const(m_plan))
-        a.Listenempfaenger << m.Empfaenger.Name;
-    if (!m_plan.isEmpty())
-        listeneintragZeigen(0);
-}
-
-void TEmailSenden::listeneintragZeigen(int i)
-{
-    const TListenmail &m = m_plan.at(i);
-    EEmailAdresse->setEditText(m.Empfaenger.Adresse);
-    Mailname = m.Empfaenger.Name;
-    EEmailCC->setEditText(m.Cc);
-    EEmailCC->setProperty("liste", m.Cc);
-    EEmailBCC->setEditText(m.Bcc);
-    EEmailBCC->setProperty("liste", m.Bcc);
-    QString betreff = m.Empfaenger.Betreff;
-    if (betreff.isEmpty())
-        betreff = AktWettk() && !AktWettk()->EmailBetreff.isEmpty() ? AktWettk()->EmailBetreff : EmailAuftragDaten().Betreff;
-    EEmailBetreff->setText(BetreffPlatzhalterErsetzen(betreff, AktuelleMailQuelle(Mailname)));
-    mailtextLaden(m.Empfaenger.Mailtext);
-}
-
-void TEmailSenden::TimerSendGo()
-{
-    if (m_versand->Aktiv())
-        return;
-    TimerSend->stop();
-    if (!m_listenmodus)
-        return;
-    if (m_gesendet >= m_zuSenden) {
-        show();
-        m_schliessenErlaubt = true;
-        close();
-        return;
-    }
-    const bool direkt = CBDirekt->isChecked();
-    if (!direkt && EmailStandard == 2)
-        hide();
-    einzelnSenden(QStringLiteral("eMail"));
-    ++m_gesendet;
-    ProgressBar->setValue(static_cast<int>(std::nearbyint(100.0 * m_gesendet / m_zuSenden)));
-    if (m_gesendet < m_plan.size()) {
-        listeneintragZeigen(m_gesendet);
-        // copies go with the first mail only
-        EEmailCC->setEditText(QString());
-        EEmailCC->setProperty("liste", QString());
-        EEmailBCC->setEditText(QString());
-        EEmailBCC->setProperty("liste", QString());
-    }
-    update();
-    TimerSend->start();
 }
 
 int TEmailSenden::MapiSenden()
@@ -431,8 +445,9 @@ void TEmailSenden::smtpFertig(bool ok, const QString &fehler)
     if (ok && CBEmailSave->isChecked())
         MailSpeichern(m_gefuellt);
     bilderLoeschen();
-    if (m_listenmodus && TimerSend->isActive())
-        return;   // the run goes on
+    // a run closes through its timer; a window closed meanwhile stays closed and reports nothing more
+    if (m_listenmodus || m_serienmodus || !isVisible())
+        return;
     m_schliessenErlaubt = true;
     knoepfe(true);
     close();
@@ -463,6 +478,7 @@ void TEmailSenden::closeEvent(QCloseEvent *e)
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Fehler bei der Übertragung !")));
     m_ergebnis = 0;
     EmailAuftragDaten().Serienmail = false;
+    PlatzhalterauswahlSchliessen();
     e->accept();
     done(QDialog::Accepted);
 }
@@ -481,6 +497,18 @@ void EmailFormularZeigen(const QString &adresse)
     f.Vorbereiten();
     if (!adresse.trimmed().isEmpty())
         f.EEmailAdresse->setEditText(adresse.trimmed());
+    ModalZeigen(&f);
+}
+
+void SerienmailZeigen(const QString &absendername, const QString &absenderadresse)
+{
+    TEmailAuftrag &a = EmailAuftragDaten();
+    a.Absendername = absendername;
+    a.Absenderadresse = absenderadresse;
+    a.Anhaenge.clear();
+    a.Serienmail = true;
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
     ModalZeigen(&f);
 }
 

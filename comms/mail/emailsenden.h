@@ -20,7 +20,10 @@ class QTextEdit;
 class QTextDocument;
 class QTimer;
 class TDatenbank;
+class TMailArchivAnsicht;
 class TMailVersand;
+class TMailWerkzeuge;
+struct TMailDruckfelder;
 
 class TEmailSenden : public QDialog {
     Q_OBJECT
@@ -39,6 +42,7 @@ public:
     // One step of a list run (500 ms): the next mail, or the close when all are sent.
     void TimerSendGo();
     bool Listenmodus() const { return m_listenmodus; }
+    bool Serienmodus() const { return m_serienmodus; }
     int Gesendet() const { return m_gesendet; }
 
     int Ergebnis() const { return m_ergebnis; }
@@ -52,7 +56,15 @@ public:
     QProgressBar *ProgressBar;
     QTextEdit *RichViewEdit;
     QStatusBar *StatusBar;
-    QPushButton *BtnSenden, *BtnAbbrechen, *BtnAnhang;
+    QPushButton *BtnSenden, *BtnAbbrechen, *BtnAnhang, *BtnMailliste;
+    QLabel *LAdressdaten;
+    TMailWerkzeuge *Werkzeuge;
+    TMailArchivAnsicht *Archiv;
+    // "gesendete eMails": the archive over the address part, the editor read-only;
+    // "eMail schreiben": back, the editor keeps the text last shown.
+    void BtnMaillisteClick();
+    void BtnEmailClick();
+    bool ArchivGezeigt() const;
     QTimer *TimerSend;
     // The file dialog of "Datei suchen" → full path or empty; empty function: the system's dialog.
     std::function<QString()> Dateiwahl;
@@ -65,15 +77,26 @@ private:
     void anhangSuchen();
     void adressbuchLaden();
     void adresseGewaehlt(int index);
+    void listenmodusBeenden();
+    // After a recipient was taken over: mail name, subject (through the placeholders, with the
+    // fallbacks), list mode ended, the entry's mail text in the editor.
+    void empfaengerUebernommen(const QString &name, const QString &mailtext);
+    // The address book or the mailing lists as the drop-down of a field.
+    void adressbuchAufklappen(QComboBox *feld);
+    void listenAufklappen();
     void kopieGewaehlt(QComboBox *feld, int index);
     void smtpFertig(bool ok, const QString &fehler);
     void listeneintragZeigen(int i);
     void mailtextLaden(const QString &datei);
     // The hidden copy filled and sent: by SMTP on the worker, else to the default mail program.
-    void einzelnSenden(const QString &titel);
+    void einzelnSenden(const QString &titel, bool smtp);
+    void serienSchritt();
+    void schliessen();
     void bilderLoeschen();
     void knoepfe(bool an);
+    TMailDruckfelder druckfelder() const;
 
+    QWidget *m_adressteil;
     TDatenbank *m_db;
     TMailVersand *m_versand;
     int m_ergebnis = 0;
@@ -83,6 +106,8 @@ private:
     bool m_listenmodus = false;
     QList<TListenmail> m_plan;
     int m_zuSenden = 0, m_gesendet = 0;
+    bool m_serienmodus = false;
+    int m_naechsteZeile = 0;
 };
 
 // The program-wide mail window, created on first use over the program's database.
@@ -90,5 +115,8 @@ TEmailSenden &EmailSenden();
 // The window prepared and shown modally; it sends and closes itself. `adresse` non-empty: the
 // recipient a caller's mail button names.
 void EmailFormularZeigen(const QString &adresse = QString());
+// Serial mail to the ticked rows of the main data list: the request's sender, no attachments,
+// the window shown modally in serial mode.
+void SerienmailZeigen(const QString &absendername, const QString &absenderadresse);
 // The request to the default mail program without the window (EmailStandard 2); 1 sent.
 int EmailProgrammSenden();

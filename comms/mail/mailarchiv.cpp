@@ -1,9 +1,18 @@
 #include "comms/mail/mailarchiv.h"
 
 #include "data/db/sqlausfuehren.h"
+#include "data/db/transaktion.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+bool bereit(TDatenbank &db) { return db.DBClubdaten.Verbunden() && db.TabelleVorhanden(QStringLiteral("MAIL")); }
+
+}  // namespace
 
 QDateTime MailSpeichern(TDatenbank &db, const TArchivMail &m, const QDateTime &jetzt)
 {
@@ -51,4 +60,60 @@ QDateTime MailSpeichern(TDatenbank &db, const TArchivMail &m, const QDateTime &j
             db.TransClubdaten.Rollback();
         throw;
     }
+}
+
+QList<TArchivZeile> MailArchivLesen(TDatenbank &db)
+{
+    QList<TArchivZeile> r;
+    if (!bereit(db))
+        return r;
+    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT ANHANGNAME, AN, BETREFF, GESENDET, CC, BCC FROM MAIL ORDER BY GESENDET"));
+    SqlAusfuehren(q, QStringLiteral("Die gespeicherten Mails sind nicht lesbar"));
+    while (q.next())
+        r.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(4).toString(),
+                  q.value(5).toString(), q.value(3).toDateTime()});
+    return r;
+}
+
+QByteArray MailTextLesen(TDatenbank &db, const QDateTime &gesendet)
+{
+    if (!bereit(db))
+        return {};
+    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT TEXT FROM MAIL WHERE GESENDET = :g"));
+    q.bindValue(QStringLiteral(":g"), gesendet);
+    SqlAusfuehren(q, QStringLiteral("Die gespeicherte Mail ist nicht lesbar"));
+    return q.next() ? q.value(0).toByteArray() : QByteArray();
+}
+
+QString MailAnhangWiederherstellen(TDatenbank &db, const QDateTime &gesendet, const QString &ordner)
+{
+    if (!bereit(db))
+        return {};
+    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT ANHANGNAME, ANHANG FROM MAIL WHERE GESENDET = :g"));
+    q.bindValue(QStringLiteral(":g"), gesendet);
+    SqlAusfuehren(q, QStringLiteral("Die gespeicherte Mail ist nicht lesbar"));
+    if (!q.next())
+        return {};
+    // the stored name is a file name; a folder part would lead out of the folder
+    QString name = q.value(0).toString();
+    name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    const QString pfad = QDir(ordner).filePath(name);
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(q.value(1).toByteArray());
+    return f.commit() ? pfad : QString();
+}
+
+void MailLoeschen(TDatenbank &db, const QDateTime &gesendet)
+{
+    if (!bereit(db))
+        return;
+    InTransaktion(db, [&] {
+        QSqlQuery q = SqlVorbereiten(db, QStringLiteral("DELETE FROM MAIL WHERE GESENDET = :g"));
+        q.bindValue(QStringLiteral(":g"), gesendet);
+        SqlAusfuehren(q, QStringLiteral("Die Mail konnte nicht gelöscht werden"));
+    });
 }

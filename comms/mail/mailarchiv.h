@@ -3,6 +3,7 @@
 // the moment of storing to the millisecond.
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,3 +18,18 @@ struct TArchivMail {
 // Appends the mail; a key already taken moves on by 1 ms. The key of the new row, or an
 // invalid QDateTime when the table is not available. A database failure raises TDatenbankFehler.
 QDateTime MailSpeichern(TDatenbank &db, const TArchivMail &m, const QDateTime &jetzt);
+
+// One row of the archive view.
+struct TArchivZeile {
+    QString Anhangname, An, Betreff, Cc, Bcc;
+    QDateTime Gesendet;
+};
+// All stored mails by GESENDET ascending; empty when the table is not available.
+QList<TArchivZeile> MailArchivLesen(TDatenbank &db);
+// The stored body of the mail with that key; empty when there is none.
+QByteArray MailTextLesen(TDatenbank &db, const QDateTime &gesendet);
+// Writes the stored attachment into `ordner` under its stored name (a folder part in the name is
+// dropped, so the file stays in `ordner`; an existing file is overwritten). The path written,
+// empty when the mail has no attachment or the file cannot be written.
+QString MailAnhangWiederherstellen(TDatenbank &db, const QDateTime &gesendet, const QString &ordner);
+void MailLoeschen(TDatenbank &db, const QDateTime &gesendet);

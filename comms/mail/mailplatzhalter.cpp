@@ -48,12 +48,18 @@ void spieldatum(TPlatzhalterListe &l, const TWettkDef &w)
     datumsteile(l, QStringLiteral("Spieldatum."), d);
 }
 
+// The home (1) or guest (2) team of the slot; an empty record when none is bound.
+const TMannschaftDef &listenMannschaft(const TWettkDef &w, int n)
+{
+    static const TMannschaftDef leer;
+    const int idx = w.Mannschaftsliste[n];
+    return idx >= 1 && idx <= MaxMannschaften ? w.Mannschaften[idx] : leer;
+}
+
 void mannschaft(TPlatzhalterListe &l, const TWettkDef &w, bool heim)
 {
     const QString t = heim ? QStringLiteral("<Heimmannschaft.") : QStringLiteral("<Gastmannschaft.");
-    static const TMannschaftDef leer;
-    const int idx = w.Mannschaftsliste[heim ? 1 : 2];
-    const TMannschaftDef &m = idx >= 1 && idx <= MaxMannschaften ? w.Mannschaften[idx] : leer;
+    const TMannschaftDef &m = listenMannschaft(w, heim ? 1 : 2);
     const auto feld = [&](const char *name, const QString &wert) { l.append({t + QLatin1String(name) + ">", wert}); };
     feld("Name", m.Name);
     feld("Volle", m.VolleText.text());
@@ -180,8 +186,10 @@ TPlatzhalterListe MailTextPlatzhalter(const TMailQuelle &q)
     l.append({"<BahnenOk>", flag(w.BahnenOk)});
     l.append({"<PaesseOk>", flag(w.PaesseOk)});
     l.append({"<Verletzungen>", flag(w.Verletzungen)});
-    l.append({"<Verwarnungen>", flag(w.Reserve8)});
-    l.append({"<Protest>", flag(w.Reserve9)});
+    // warnings and protest are marked per team: either team's mark counts, as on the printed report
+    const TMannschaftDef &heim = listenMannschaft(w, 1), &gast = listenMannschaft(w, 2);
+    l.append({"<Verwarnungen>", flag(heim.Verwarnungen || gast.Verwarnungen)});
+    l.append({"<Protest>", flag(heim.Protest || gast.Protest)});
     l.append({"<Anlagen>", flag(w.Anlagen)});
     mannschaft(l, w, true);
     mannschaft(l, w, false);

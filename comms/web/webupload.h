@@ -33,6 +33,8 @@ public:
     TSitePost Post;
     // True only when the upload went out; an error is shown and gives false.
     bool WebSenden(int slot, bool voll) override;
+    // The mail address book's entry (comms/mail/uploadadressbuch.cpp).
+    bool AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff) override;
 
     // A team game as "UpdateSpiel.js"; with `slotKonto` the job takes the slot's account and
     // folder, else it keeps what the caller put there. False when skipped; throws TWebFehler.

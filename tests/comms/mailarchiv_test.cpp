@@ -42,3 +42,44 @@ TEST_F(MailArchivTest, OhneTabelleWirdNichtsGespeichert)
     dbs().Sql(TDbArt::Club, QStringLiteral("DROP TABLE MAIL"));
     EXPECT_FALSE(MailSpeichern(db(), TArchivMail{QStringLiteral("a@x")}, QDateTime::currentDateTime()).isValid());
 }
+
+TEST_F(MailArchivTest, AnsichtAnhangUndLoeschenNachSchluessel)
+{
+    QTemporaryDir quelle, ziel;
+    const QString datei = quelle.filePath(QStringLiteral("Bericht.pdf"));
+    const QByteArray bytes("%PDF\0\xfe", 6);
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QDateTime t1(QDate(2026, 3, 7), QTime(9, 0)), t2 = t1.addSecs(60);
+    MailSpeichern(db(), TArchivMail{QStringLiteral("b@x"), {}, {}, QStringLiteral("Zwei"), {}, "<p>zwei</p>"}, t2);
+    MailSpeichern(db(), TArchivMail{QStringLiteral("a@x"), QStringLiteral("c@x"), {}, QStringLiteral("Eins"), {datei}, "<p>eins</p>"}, t1);
+    const QList<TArchivZeile> l = MailArchivLesen(db());
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].An + u'|' + l[0].Cc + u'|' + l[0].Anhangname, QStringLiteral("a@x|c@x|Bericht.pdf"));
+    EXPECT_EQ(l[1].Gesendet, t2);
+    EXPECT_EQ(MailTextLesen(db(), t2), QByteArray("<p>zwei</p>"));
+
+    const QString pfad = MailAnhangWiederherstellen(db(), t1, ziel.path());
+    EXPECT_EQ(pfad, ziel.filePath(QStringLiteral("Bericht.pdf")));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+    EXPECT_TRUE(MailAnhangWiederherstellen(db(), t2, ziel.path()).isEmpty());   // no attachment
+
+    // a stored name with a folder part stays inside the folder
+    for (const char *name : {"../../weg.pdf", "..\\weg.pdf"}) {
+        QSqlQuery u(db().DBClubdaten.Db());
+        u.prepare(QStringLiteral("UPDATE MAIL SET ANHANGNAME = ? WHERE GESENDET = ?"));
+        u.addBindValue(QString::fromLatin1(name));
+        u.addBindValue(t1);
+        ASSERT_TRUE(u.exec());
+        EXPECT_EQ(MailAnhangWiederherstellen(db(), t1, ziel.path()), ziel.filePath(QStringLiteral("weg.pdf"))) << name;
+    }
+
+    MailLoeschen(db(), t1);
+    ASSERT_EQ(MailArchivLesen(db()).size(), 1);
+    EXPECT_EQ(MailArchivLesen(db()).first().Betreff, QStringLiteral("Zwei"));
+}

@@ -48,3 +48,21 @@ TEST_F(MaillisteTest, AdressbuchNachGenauemNamen)
     EXPECT_FALSE(AdressbuchEintragLesen(db(), QStringLiteral("Vorst%"), QString(), adresse, betreff));
     EXPECT_FALSE(AdressbuchEintragLesen(db(), QStringLiteral("vorstand"), QString(), adresse, betreff));
 }
+
+#include "comms/web/webupload.h"
+#include "data/db/datenbank.h"
+#include "foundation/state.h"
+
+TEST_F(MaillisteTest, UploadPortLiestDasAdressbuch)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILADRESSE (NAME, ADRESSE, BETREFF) VALUES ('Liga', 'l@x', '')"));
+    TDatenbank *alt = Datenbank;
+    Datenbank = &db();
+    VorwEmailBetreff = QStringLiteral("Spielbericht");
+    QString adressen, betreff;
+    EXPECT_TRUE(WebUpload().AdressbuchEintrag(QStringLiteral("Liga"), adressen, betreff));
+    EXPECT_EQ(adressen + u'|' + betreff, QStringLiteral("l@x|Spielbericht"));
+    EXPECT_FALSE(WebUpload().AdressbuchEintrag(QStringLiteral("Lig_"), adressen, betreff));
+    VorwEmailBetreff.clear();
+    Datenbank = alt;
+}

@@ -82,3 +82,18 @@ TEST(MailPlatzhalter, MitSpielUndBetreff)
                        q),
               QStringLiteral("17|2,5|Maier|98|"));
 }
+
+TEST(MailPlatzhalter, VerwarnungUndProtestAusDenMannschaften)
+{
+    // the marks are kept per team; either team's mark fills the placeholder
+    auto w = std::make_unique<TWettkDef>();
+    w->Mannschaftsliste[1] = 1;
+    w->Mannschaftsliste[2] = 2;
+    TMailQuelle q = quelle();
+    q.Wettk = w.get();
+    const QString text = QStringLiteral("<Verwarnungen>|<Protest>");
+    EXPECT_EQ(gefuellt(text, q), QStringLiteral("0|0"));
+    w->Mannschaften[2].Verwarnungen = 1;
+    w->Mannschaften[1].Protest = 1;
+    EXPECT_EQ(gefuellt(text, q), QStringLiteral("1|1"));
+}

@@ -1,96 +1,6 @@
 // "eMail..." from the main menu: the mail window over SMTP to Debian's aiosmtpd, the archive row,
-// the refusals.
-#include "main_fixture.h"
-
-#include "app/main/extrasbefehle.h"
-#include "app/main/mailverdrahtung.h"
-#include "comms/mail/emailsenden.h"
-#include "comms/mail/mailversand.h"
-#include "competitions/common/listendialog.h"
-#include "foundation/ui/uiumgebung.h"
-#include "lanes/log/protokoll.h"
-#include "support/comms/smtpserver.h"
-#include "support/db/tempdatenbank.h"
-#include "support/scripted_dialogs.h"
-
-#include <QComboBox>
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSqlQuery>
-#include <QTest>
-#include <QTextEdit>
-
-namespace {
-
-class EmailTest : public HauptfensterTest {
-protected:
-    void SetUp() override
-    {
-        m_dbs = std::make_unique<TTempDatenbanken>();
-        Datenbank = &m_dbs->Db();
-        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILADRESSE (NAME, ADRESSE) VALUES ('Vorstand', 'vorstand@example.org')"));
-        HauptfensterTest::SetUp();
-        MailPortsInstallieren();
-        ExtrasBefehleRegistrieren();
-        TempDir = m_temp.path();
-        EmailStandard = 0;
-        EmailSave = true;
-        EmailSSLVerschl = true;
-        EmailAuthent = true;
-        EmailKontoname = QStringLiteral("verein");
-        EmailKennung = QStringLiteral("ge heim");
-        VorwEmailAbsender = QStringLiteral("verein@example.org");
-    }
-    void TearDown() override
-    {
-        ModalAusfuehrenSetzen(nullptr);
-        delete &EmailSenden();
-        HauptfensterTest::TearDown();
-        Datenbank = nullptr;
-        m_dbs.reset();
-        EmailHost.clear();
-        EmailKontoname.clear();
-        EmailKennung.clear();
-        VorwEmailAbsender.clear();
-        SmtpZertifikate.clear();
-        EmailSave = EmailSSLVerschl = EmailAuthent = false;
-    }
-    void server(const TSmtpServer &s)
-    {
-        EmailHost = QStringLiteral("127.0.0.1");
-        EmailPort = s.Port();
-        SmtpZertifikate = s.ZertifikatDatei();
-    }
-    // "eMail..." with `ausfuellen` run on the shown window; waits until the window closed.
-    void senden(const std::function<void(TEmailSenden &)> &ausfuellen)
-    {
-        ModalAusfuehrenSetzen([&](QDialog *d) {
-            auto *f = qobject_cast<TEmailSenden *>(d);
-            EXPECT_NE(f, nullptr);
-            if (!f)
-                return 0;
-            f->show();
-            ausfuellen(*f);
-            EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, 30000));
-            return f->result();
-        });
-        Main->Ausfuehren(QStringLiteral("MEmailSenden"));
-    }
-    int mailZeilen()
-    {
-        QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM MAIL"));
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-    std::unique_ptr<TTempDatenbanken> m_dbs;
-    QTemporaryDir m_temp;
-};
-
-}  // namespace
+// the refusals, list and serial runs.
+#include "email_fixture.h"
 
 TEST_F(EmailTest, AusDemHauptmenueMitKopienAnhangUndArchiv)
 {
@@ -250,6 +160,19 @@ TEST_F(EmailTest, AktuellerWettkampfGibtEmpfaengerOderListe)
     EXPECT_TRUE(f.Listenmodus());
     EXPECT_EQ(f.LHinweis1->text(), QStringLiteral("2 Datensätze zu senden"));
     EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("a@example.org"));
+
+    // a copy address leaves the subject; picking the recipient sets it from the entry and ends list mode
+    f.EEmailBetreff->setText(QStringLiteral("eigener Betreff"));
+    f.RichViewEdit->setPlainText(QStringLiteral("alter Text"));
+    const int i = f.EEmailCC->findText(QStringLiteral("Vorstand"));
+    emit f.EEmailCC->activated(i);
+    EXPECT_EQ(f.EEmailBetreff->text(), QStringLiteral("eigener Betreff"));
+    EXPECT_TRUE(f.Listenmodus());
+    emit f.EEmailAdresse->activated(f.EEmailAdresse->findText(QStringLiteral("Vorstand")));
+    EXPECT_FALSE(f.Listenmodus());
+    EXPECT_TRUE(f.EEmailListe->currentText().isEmpty());
+    EXPECT_EQ(f.EEmailBetreff->text(), QStringLiteral("Spiel 17"));
+    EXPECT_TRUE(f.RichViewEdit->toPlainText().isEmpty());   // the entry has no mail text
 }
 
 TEST_F(EmailTest, ListenknopfUndProtokollmail)
@@ -289,4 +212,86 @@ TEST_F(EmailTest, ListenknopfUndProtokollmail)
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts),
               (QStringList{"--utf8", "--subject", "Protokoll", "--body", "Zeile 1", "Zeile 2", "service@example.org"}));
+}
+
+TEST_F(EmailTest, SerienmailAnDieAngehaktenZeilen)
+{
+    TSmtpServer smtp;
+    ASSERT_TRUE(smtp.Laeuft());
+    server(smtp);
+    // the data list: three ticked addresses; the second loses its tick before its turn
+    TSerienliste liste({"Huber", "Maier", "Schulz"});
+    liste.waehlen = [&](int z) {
+        liste.Gewaehlt = z;
+        if (z == 0)
+            liste.Sicht.item(1, 0)->setCheckState(Qt::Unchecked);
+    };
+    EmailSenden().EEmailAbsender->setText(QStringLiteral("kc@example.org"));
+    ScriptedDialogs dialoge;
+    int fortschritt = -1;
+    QString hinweis;
+    fensterPruefen<TEmailSenden>([&](TEmailSenden *f) {
+        f->show();
+        EXPECT_TRUE(f->Serienmodus());
+        EXPECT_FALSE(f->EEmailAdresse->isEnabled());
+        EXPECT_EQ(f->LHinweis1->text(), QStringLiteral("3 Datensätze zu senden"));
+        EXPECT_EQ(f->EEmailAbsender->text(), QStringLiteral("kc@example.org"));
+        f->EEmailBetreff->setText(QStringLiteral("Einladung"));
+        f->RichViewEdit->setPlainText(QStringLiteral("Hallo <Adresse.Name>"));
+        f->CBEmailSave->setChecked(true);
+        f->BtnSendenClick();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, 30000));
+        hinweis = f->LHinweis2->text();
+        fortschritt = f->ProgressBar->value();
+        return f->result();
+    });
+    SerienmailZeigen(QStringLiteral("KC"), QStringLiteral("kc@example.org"));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Alles korrekt übertragen !"));
+    EXPECT_EQ(hinweis, QStringLiteral("Adressnummer 003 wird gesendet"));
+    EXPECT_EQ(fortschritt, 67);   // two of the three rows counted at the start
+    const QJsonArray mails = smtp.Protokoll()["mails"].toArray();
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(TSmtpServer::Texte(mails[0].toObject()["an"]), QStringList{"huber@example.org"});
+    EXPECT_EQ(TSmtpServer::Texte(mails[1].toObject()["an"]), QStringList{"schulz@example.org"});
+    EXPECT_TRUE(mails[1].toObject()["daten"].toString().contains(QStringLiteral("Subject: Einladung")));
+    // each stored body is filled with its own address
+    QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT AN, TEXT FROM MAIL ORDER BY GESENDET")));
+    for (const char *name : {"Huber", "Schulz"}) {
+        ASSERT_TRUE(q.next());
+        EXPECT_TRUE(q.value(1).toByteArray().contains(QByteArray("Hallo ") + name)) << name;
+    }
+
+    // the next mail window opens in the ordinary case
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    EXPECT_FALSE(f.Serienmodus());
+    EXPECT_TRUE(f.EEmailAdresse->isEnabled());
+}
+
+TEST_F(EmailTest, SerienmailSchliessenMittenImLauf)
+{
+    TSmtpServer smtp;
+    ASSERT_TRUE(smtp.Laeuft());
+    server(smtp);
+    TSerienliste liste({"Huber", "Maier"});
+    EmailSenden().EEmailAbsender->setText(QStringLiteral("kc@example.org"));
+    ScriptedDialogs dialoge;
+    fensterPruefen<TEmailSenden>([&](TEmailSenden *f) {
+        f->show();
+        f->BtnSendenClick();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return f->SendetGerade(); }, 30000));
+        f->close();   // refused once while the run is under way
+        EXPECT_TRUE(f->isVisible());
+        f->close();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->SendetGerade(); }, 30000));
+        QTest::qWait(700);   // longer than a tick of the run
+        return 0;
+    });
+    SerienmailZeigen(QStringLiteral("KC"), QStringLiteral("kc@example.org"));
+    // the mail handed over goes out; the run ends there without a message
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    EXPECT_EQ(smtp.Protokoll()["mails"].toArray().size(), 1);
+    EXPECT_EQ(liste.Gewaehlt, 0);
 }

@@ -1,0 +1,474 @@
+// The mail windows through the main window: address book and mailing lists (also as drop-downs
+// of the mail fields), the archive view, the editor tools, the mail and list prints.
+#include "email_fixture.h"
+
+namespace {
+
+// The same fixture under its own suite name.
+class MailfensterTest : public EmailTest {};
+
+}  // namespace
+
+TEST_F(MailfensterTest, AdressbuchAusDemHauptmenue)
+{
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrJa);
+    QStringList gezeigt;
+    fensterPruefen<TEmailAdressen>([&](TEmailAdressen *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("eMail Adressen"));
+        EXPECT_FALSE(f->BtnUebernehmen->isVisible());
+        gezeigt << f->Zeile(0).value(0);
+        // a new entry is stored at once; its name taken already or a missing address refuses it
+        for (const auto &[name, adresse] : std::vector<std::pair<QString, QString>>{
+                 {"Vorstand", "x@example.org"}, {"Presse", ""}, {"Presse", "presse@example.org"}}) {
+            f->NeuClick();
+            f->EName->setText(name);
+            f->EAdresse->setText(adresse);
+            f->OkClick();
+        }
+        EXPECT_FALSE(f->PanelOffen());
+        EXPECT_EQ(f->LStatus->text(), QStringLiteral("2 Einträge"));
+        // the name button empties a name that is stored already
+        f->NeuClick();
+        for (const auto &[name, bleibt] : std::vector<std::pair<QString, QString>>{{"Presse", ""}, {"Kasse", "Kasse"}}) {
+            f->EName->setText(name);
+            f->BtnName->click();
+            EXPECT_EQ(f->EName->text(), bleibt);
+        }
+        f->AbbrechenClick();
+        // "Löschen" asks with the entry's name
+        f->Liste->clearSelection();
+        f->Liste->selectRow(0);
+        gezeigt << f->Zeile(0).value(0);
+        f->LoeschenClick();
+        return 0;
+    });
+    Main->Ausfuehren(QStringLiteral("MMailadressen"));
+    EXPECT_EQ(gezeigt, (QStringList{"Vorstand", "Vorstand"}));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Adresse Vorstand wirklich löschen ?"));
+    QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NAME, ADRESSE FROM MAILADRESSE")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString() + u'|' + q.value(1).toString(), QStringLiteral("Presse|presse@example.org"));
+    EXPECT_FALSE(q.next());
+    // an unknown name gives the preset subject
+    VorwEmailBetreff = QStringLiteral("Vorgabe");
+    EXPECT_EQ(EmailAdressen().BetreffLesen(QStringLiteral("Unbekannt")), QStringLiteral("Vorgabe"));
+    VorwEmailBetreff.clear();
+}
+
+TEST_F(MailfensterTest, MaillistenAusDemHauptmenue)
+{
+    for (const char *z : {"('A_1', 'A', 'a@example.org', 0)", "('A_1', 'B', 'b@example.org', 1)",
+                          "('A_1', 'C', 'c@example.org', 2)", "('Presse', 'A', 'p@example.org', 0)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    const auto zeilen = [&](const char *liste) {
+        QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+        q.prepare(QStringLiteral("SELECT NAME, ART FROM MAILLISTE WHERE LISTE = ? ORDER BY NAME"));
+        q.addBindValue(QString::fromLatin1(liste));
+        q.exec();
+        QStringList r;
+        while (q.next())
+            r << q.value(0).toString() + QString::number(q.value(1).toInt());
+        return r;
+    };
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrJa).antworten(mrJa);
+    fensterPruefen<TEmailListe>([&](TEmailListe *f) {
+        EXPECT_EQ(f->CBListe->count(), 2);
+        EXPECT_TRUE(f->AngezeigteListe().isEmpty());
+        EXPECT_EQ(f->Modell->rowCount(), 0);
+        const int i = f->CBListe->findText(QStringLiteral("A_1"));
+        f->CBListe->setCurrentIndex(i);
+        emit f->CBListe->activated(i);
+        EXPECT_EQ(f->Modell->rowCount(), 3);
+        EXPECT_EQ(f->Zeile(1).value(4), QStringLiteral("CC"));
+        EXPECT_EQ(f->Zeile(2).value(4), QStringLiteral("BCC"));
+        // a new blind-copy entry stores the shown list as a whole
+        f->NeuClick();
+        f->EName->setText(QStringLiteral("D"));
+        f->EAdresse->setText(QStringLiteral("d@example.org"));
+        f->CBBCC->setChecked(true);
+        f->OkClick();
+        EXPECT_FALSE(f->PanelOffen());
+        // deleting A from this list leaves the other list's A
+        EXPECT_EQ(f->Zeile(0).value(0), QStringLiteral("A"));
+        f->Liste->clearSelection();
+        f->Liste->selectRow(0);
+        f->LoeschenClick();
+        EXPECT_EQ(f->Modell->rowCount(), 3);
+        return 0;
+    });
+    Main->Ausfuehren(QStringLiteral("MMailinglisten"));
+    EXPECT_EQ(dialoge.anfragen().front().zeile1, QStringLiteral("Adresse A wirklich löschen ?"));
+    EXPECT_EQ(zeilen("A_1"), (QStringList{"B1", "C2", "D2"}));
+    EXPECT_EQ(zeilen("Presse"), QStringList{"A0"});
+
+    // the list's delete button removes all its rows after the question
+    TEmailListe &f = EmailListe();
+    f.ListennamenLaden(QStringLiteral("Presse"));
+    f.ListeLaden();
+    f.ListeLoeschenClick();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Liste für Presse wirklich löschen ?"));
+    EXPECT_TRUE(zeilen("Presse").isEmpty());
+    EXPECT_EQ(f.AngezeigteListe(), QStringLiteral("A_1"));
+
+    // the help button shows "Hilfe_Mailliste.rtf" of the help folder
+    const QString altHilfe = Hilfeordner;
+    Hilfeordner = m_temp.path();
+    {
+        QFile rtf(m_temp.filePath(QStringLiteral("Hilfe_Mailliste.rtf")));
+        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+        rtf.write("{\\rtf1 Listenhilfe}");
+    }
+    QString hilfe;
+    fensterPruefen<THilfe>([&](THilfe *h) {
+        hilfe = h->Text->toPlainText();
+        return 0;
+    });
+    f.BtnHilfe->click();
+    Hilfeordner = altHilfe;
+    EXPECT_EQ(hilfe, QStringLiteral("Listenhilfe"));
+}
+
+TEST_F(MailfensterTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator)
+{
+    const QString datei = m_temp.filePath(QStringLiteral("Plan.pdf"));
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-plan");
+    }
+    const QDateTime t(QDate(2026, 3, 7), QTime(9, 0));
+    for (int i = 0; i < 3; ++i)
+        MailSpeichern(m_dbs->Db(),
+                      TArchivMail{QStringLiteral("m%1@example.org").arg(i), {}, {}, QStringLiteral("Betreff %1").arg(i),
+                                  i == 0 ? QStringList{datei} : QStringList{}, QStringLiteral("<p>Text %1</p>").arg(i).toUtf8()},
+                      t.addSecs(60 * i));
+    TempDir = m_temp.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(TempDir);
+    const QString altIni = Einstellungsdatei;
+    Einstellungsdatei = m_temp.filePath(QStringLiteral("Varnix.inf"));
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrNein).antworten(mrJa).antworten(mrAbbruch);
+    QStringList geoeffnet;
+    fensterPruefen<TEmailSenden>([&](TEmailSenden *f) {
+        f->RichViewEdit->setPlainText(QStringLiteral("Entwurf"));
+        f->BtnMaillisteClick();
+        TMailArchivAnsicht &a = *f->Archiv;
+        EXPECT_TRUE(f->ArchivGezeigt());
+        EXPECT_FALSE(f->BtnSenden->isEnabled());
+        EXPECT_TRUE(f->RichViewEdit->isReadOnly());
+        EXPECT_EQ(f->LAdressdaten->text(), QStringLiteral("gespeicherte Mails"));
+        EXPECT_EQ(f->StatusBar->currentMessage(), QStringLiteral("3 Einträge"));
+        EXPECT_EQ(a.GridMailliste->item(1, 4)->text(), QStringLiteral("07.03.2026   09:01"));
+        a.ZeileZeigen(1);
+        EXPECT_EQ(f->RichViewEdit->toPlainText(), QStringLiteral("Text 1"));
+        a.DateiOeffnen = [&](const QString &p) { geoeffnet << p; };
+        a.AnhangOeffnen(1);   // no attachment: nothing
+        a.AnhangOeffnen(0);
+
+        // the list print takes the focused row
+        a.GridMailliste->setCurrentCell(2, 1);
+        EXPECT_EQ(a.ListenWerte({}).value(QStringLiteral("Adresse.eMail")), QStringLiteral("m2@example.org"));
+        a.GridMailliste->setCurrentCell(-1, -1);
+        EXPECT_TRUE(a.ListenWerte({}).isEmpty());
+
+        // deletes: nothing for another user; the administrator answers no, yes, cancel
+        a.GridMailliste->selectAll();
+        AngemeldeterBenutzer.Name = QStringLiteral("Kasse");
+        a.LoeschenClick();
+        EXPECT_EQ(a.GridMailliste->rowCount(), 3);
+        const TGridDef vorher = SpaltenLayouts(TMailArchivAnsicht::ArchivLayout);
+        a.SpaltenFestlegenClick();
+        EXPECT_EQ(SpaltenLayouts(TMailArchivAnsicht::ArchivLayout).Wert[2], vorher.Wert[2]);
+        AngemeldeterBenutzer.Name = QStringLiteral("Administrator");
+        a.SpaltenFestlegenClick();
+        EXPECT_NE(SpaltenLayouts(TMailArchivAnsicht::ArchivLayout).Wert[2], 0);
+        QFile ini(Einstellungsdatei);
+        EXPECT_TRUE(ini.open(QIODevice::ReadOnly) && ini.readAll().contains("EmailSendenSp1="));
+        SpaltenLayouts(TMailArchivAnsicht::ArchivLayout) = vorher;
+        a.LoeschenClick();
+        EXPECT_EQ(a.GridMailliste->rowCount(), 2);
+        EXPECT_FALSE(a.GridMailliste->selectionModel()->isRowSelected(1, {}));
+        EXPECT_TRUE(a.GridMailliste->selectionModel()->isRowSelected(0, {}));
+
+        // back to composing: the editor keeps the mail last shown and is editable again
+        a.ZeileZeigen(1);
+        f->BtnEmailClick();
+        EXPECT_FALSE(f->ArchivGezeigt());
+        EXPECT_FALSE(f->RichViewEdit->isReadOnly());
+        EXPECT_EQ(f->RichViewEdit->toPlainText(), QStringLiteral("Text 2"));
+
+        // header clicks: ascending, descending, then the order of storing again
+        const auto reihe = [&a] { return a.GridMailliste->item(0, 1)->text() + u',' + a.GridMailliste->item(1, 1)->text(); };
+        a.GridMailliste->item(0, 1)->setText(QStringLiteral("z@example.org"));
+        QStringList folgen;
+        for (int i = 0; i < 3; ++i) {
+            a.KopfKlick(1);
+            folgen << reihe();
+        }
+        EXPECT_EQ(folgen, (QStringList{"m2@example.org,z@example.org", "z@example.org,m2@example.org",
+                                       "z@example.org,m2@example.org"}));
+        return 0;
+    });
+    Main->Ausfuehren(QStringLiteral("MEmailSenden"));
+    AngemeldeterBenutzer = {};
+    Einstellungsdatei = altIni;
+    ASSERT_EQ(geoeffnet.size(), 1);
+    QFile wieder(geoeffnet.first());
+    ASSERT_TRUE(wieder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(wieder.readAll(), QByteArray("%PDF-plan"));
+    EXPECT_EQ(QFileInfo(geoeffnet.first()).dir(), QDir(TempDir));
+    ASSERT_EQ(dialoge.anfragen().size(), 3u);
+    EXPECT_EQ(dialoge.anfragen()[0].zeile1, QStringLiteral("eMail m2@example.org wirklich löschen ?"));
+    QStringList uebrig;
+    for (const TArchivZeile &z : MailArchivLesen(m_dbs->Db()))
+        uebrig << z.An;
+    EXPECT_EQ(uebrig, (QStringList{"m0@example.org", "m2@example.org"}));
+}
+
+TEST_F(MailfensterTest, EditorwerkzeugeUndMailtextAlsRtf)
+{
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    TMailWerkzeuge &w = *f.Werkzeuge;
+    const QString altDaten = DatenDir, altFormulare = FormularDir;
+    EXPECT_EQ(w.CSchrift->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(w.CGroesse->currentText(), QStringLiteral("10"));
+    f.RichViewEdit->setPlainText(QStringLiteral("Hallo"));
+    f.RichViewEdit->selectAll();
+    // sizes: one to three digits, anything else beeps and changes nothing
+    for (const auto &[text, ok] : std::vector<std::pair<QString, bool>>{{"14", true}, {"x", false}, {"1000", false}, {"", false}})
+        EXPECT_EQ(w.GroesseUebernehmen(text), ok) << text.toStdString();
+    EXPECT_EQ(w.Pieptoene, 3);
+    EXPECT_EQ(f.RichViewEdit->currentCharFormat().fontPointSize(), 14);
+    EXPECT_FALSE(w.SchriftUebernehmen(QStringLiteral("Keine Solche Schrift")));
+
+    // typed web and mail addresses become links; a click on one follows it
+    f.show();
+    f.RichViewEdit->clear();
+    f.RichViewEdit->setFocus();
+    QTest::keyClicks(f.RichViewEdit, QStringLiteral("Siehe www.kc-sued.de oder vorstand@kc-sued.de; danke"));
+    QStringList ziele;
+    const QString html = f.RichViewEdit->toHtml();
+    for (const char *z : {"href=\"http://www.kc-sued.de\"", "href=\"mailto:vorstand@kc-sued.de\""})
+        EXPECT_TRUE(html.contains(QLatin1String(z))) << z;
+    EXPECT_EQ(f.RichViewEdit->toPlainText(), QStringLiteral("Siehe www.kc-sued.de oder vorstand@kc-sued.de; danke"));
+    w.LinkOeffnen = [&](const QString &z) { ziele << z; };
+    QTextCursor c(f.RichViewEdit->document());
+    c.setPosition(8);
+    const QPoint punkt = f.RichViewEdit->cursorRect(c).center();
+    QTest::mouseClick(f.RichViewEdit->viewport(), Qt::LeftButton, {}, punkt);
+    EXPECT_EQ(ziele, QStringList{"http://www.kc-sued.de"});
+
+    // "Formularfeld einfügen" aims the placeholder picker at the editor; closing the window closes it
+    w.BtnFormularfeld->click();
+    ASSERT_NE(VariablenauswahlOffen(), nullptr);
+    EXPECT_EQ(VariablenauswahlOffen()->ZielRichText, f.RichViewEdit);
+    f.close();
+    EXPECT_EQ(VariablenauswahlOffen(), nullptr);
+
+    // "Speichern Unter...": an existing file only after the question
+    FormularDir = m_temp.path();
+    const QString ziel = m_temp.filePath(QStringLiteral("Vorlage"));
+    w.DateiWaehlen = [&](const QString &titel, const QString &start, const QString &) {
+        EXPECT_EQ(titel, QStringLiteral("Mailtext speichern"));
+        EXPECT_EQ(start, m_temp.path());
+        return ziel;
+    };
+    ScriptedDialogs dialoge;
+    EXPECT_TRUE(w.SpeichernUnterClick());
+    EXPECT_TRUE(QFile::exists(ziel + QStringLiteral(".rvf")));
+    dialoge.antworten(mrNein);
+    EXPECT_FALSE(w.SpeichernUnterClick());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Datei überschreiben ?"));
+
+    // "Hintergrundfarbe...": the window and "ColorEmail" take the colour at once
+    const QString altIni = Einstellungsdatei;
+    const qint32 altFarbe = ColorEmail;
+    Einstellungsdatei = m_temp.filePath(QStringLiteral("Varnix.inf"));
+    FarbdialogAusfuehrenSetzen([](TFarbe *d) {
+        d->NeueFarbe = 0x123456;
+        return int(QDialog::Accepted);
+    });
+    w.BtnHintergrund->click();
+    FarbdialogAusfuehrenSetzen({});
+    EXPECT_EQ(ColorEmail, 0x123456);
+    QFile ini(Einstellungsdatei);
+    EXPECT_TRUE(ini.open(QIODevice::ReadOnly) && ini.readAll().contains("ColorEmail"));
+    Einstellungsdatei = altIni;
+    ColorEmail = altFarbe;
+
+    // an address-book mail text that is no ".rvf" is read as RTF
+    DatenDir = m_temp.path();
+    {
+        QFile rtf(m_temp.filePath(QStringLiteral("gruss.rtf")));
+        ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
+        rtf.write("{\\rtf1\\ansi Sch\\'f6ne Gr\\'fc\\'dfe}");
+    }
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("UPDATE MAILADRESSE SET MAILTEXT = 'gruss.rtf' WHERE NAME = 'Vorstand'"));
+    TWettkDef &slot = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    slot.EmailAn = QStringLiteral("Vorstand");
+    f.Vorbereiten();
+    EXPECT_EQ(f.RichViewEdit->toPlainText(), QStringLiteral("Schöne Grüße"));
+    DatenDir = altDaten;
+    FormularDir = altFormulare;
+}
+
+TEST_F(MailfensterTest, AdressbuchUebernehmenNachModus)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("UPDATE MAILADRESSE SET BETREFF = 'Bericht' WHERE NAME = 'Vorstand'"));
+    TEmailAdressen &f = EmailAdressen();
+    f.UebernehmenZeigen(true);
+    f.FormActivate();
+    ASSERT_EQ(f.Modell->rowCount(), 1);
+    f.Liste->setCurrentIndex(f.Modell->index(0, 0));
+    QLineEdit ziel, betreff;
+    struct Fall {
+        TEmailAdressen::TModus modus;
+        QString vorher, nachher;
+        bool mitBetreff;
+    };
+    for (const Fall &c : {Fall{TEmailAdressen::TModus::Adresse, "alt", "vorstand@example.org", true},
+                          Fall{TEmailAdressen::TModus::Anhaengen, "", "vorstand@example.org", false},
+                          Fall{TEmailAdressen::TModus::Anhaengen, "a@x", "a@x;vorstand@example.org", false},
+                          Fall{TEmailAdressen::TModus::Name, "", "Vorstand", false}}) {
+        ziel.setText(c.vorher);
+        betreff.clear();
+        f.Zielfeld = &ziel;
+        f.Betreffziel = c.mitBetreff ? &betreff : nullptr;
+        f.Modus = c.modus;
+        f.Uebernommen = false;
+        f.UebernehmenClick();
+        EXPECT_EQ(ziel.text(), c.nachher);
+        EXPECT_EQ(betreff.text(), c.mitBetreff ? QStringLiteral("Bericht") : QString());
+        EXPECT_TRUE(f.Uebernommen);
+        EXPECT_EQ(f.GewaehlterName, QStringLiteral("Vorstand"));
+    }
+    f.Zielfeld = f.Betreffziel = nullptr;
+}
+
+TEST_F(MailfensterTest, MaillistenImportErsetztNurDieGezeigteListe)
+{
+    for (const char *z : {"('A_1', 'Alt', 'alt@example.org', 0)", "('Presse', 'P', 'p@example.org', 0)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    struct TImport : IDatenImport {
+        bool hinzufuegen = false;
+        bool Importieren(const QStringList &auswahl, TImportErgebnis &e) override
+        {
+            EXPECT_EQ(auswahl, (QStringList{"undefiniert", "Name", "Mailadresse", "Betreff", "Mailtext", "Versandart"}));
+            e.Hinzufuegen = hinzufuegen;
+            e.Von = 1;
+            e.Bis = 2;
+            e.Spalten = {"Mailadresse", "undefiniert", "Name", "Versandart"};
+            e.Zeilen = {{"n@example.org", "x", "Neu", "CC"}, {"m@example.org", "x", "Mehr", ""}};
+            return true;
+        }
+    } import;
+    TPortErsatz ersatz(DatenImport, static_cast<IDatenImport *>(&import));
+    TEmailListe &f = EmailListe();
+    f.ListennamenLaden(QStringLiteral("A_1"));
+    f.FormActivate();
+    ASSERT_EQ(f.Modell->rowCount(), 1);
+    f.ImportierenClick();
+    QStringList namen;
+    for (int r = 0; r < f.Modell->rowCount(); ++r)
+        namen << f.Zeile(r).value(0) + u'/' + f.Zeile(r).value(4);
+    EXPECT_EQ(namen, (QStringList{"Mehr/", "Neu/CC"}));
+    EXPECT_EQ(MaillisteLesen(m_dbs->Db(), QStringLiteral("Presse")).size(), 1);
+    import.hinzufuegen = true;
+    f.ImportierenClick();
+    EXPECT_EQ(f.Modell->rowCount(), 4);
+}
+
+TEST_F(MailfensterTest, MailUndListeDruckenMitDenMitgeliefertenProjekten)
+{
+    const QString altFormulare = FormularDir;
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    MailSpeichern(m_dbs->Db(), TArchivMail{QStringLiteral("a@example.org"), {}, {}, QStringLiteral("Bericht"), {}, "<p>x</p>"},
+                  QDateTime(QDate(2026, 3, 7), QTime(9, 0)));
+    QStringList pdfs;
+    BerichtAusgabeSetzen([&](QPrinter &p, bool) {
+        pdfs << m_temp.filePath(QStringLiteral("druck%1.pdf").arg(pdfs.size()));
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdfs.last());
+        return true;
+    });
+    ScriptedDialogs dialoge;
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    f.EEmailAdresse->setEditText(QStringLiteral("b@example.org"));
+    f.RichViewEdit->setPlainText(QStringLiteral("Hallo"));
+    f.Werkzeuge->BtnEmailDrucken->click();
+    f.BtnMaillisteClick();
+    f.Archiv->GridMailliste->setCurrentCell(0, 1);
+    for (QAction *a : f.Archiv->PopupDrucken->actions())
+        if (a->text() == QLatin1String("Liste drucken"))
+            a->trigger();
+    BerichtAusgabeSetzen(nullptr);
+    // "Seite einrichten" and "Formular Liste" open the designer on the two projects
+    QStringList entwuerfe;
+    fensterPruefen<TBerichtDesigner>([&](TBerichtDesigner *d) {
+        entwuerfe << d->windowTitle() + u'|' + QFileInfo(d->Datei()).fileName() + u'|' +
+                         QString::number(d->Projekt().Projektart);
+        return 0;
+    });
+    f.Werkzeuge->BtnSeiteEinrichten->click();
+    for (QAction *a : f.Archiv->PopupForm->actions())
+        if (a->text() == QLatin1String("Formular Liste"))
+            a->trigger();
+    FormularDir = altFormulare;
+    EXPECT_EQ(entwuerfe, (QStringList{"Formular eMail|Email.crd|3", "Formular Liste|Email.lst|2"}));
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    ASSERT_EQ(pdfs.size(), 2);
+    for (const QString &pdf : pdfs)
+        EXPECT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
+}
+
+TEST_F(MailfensterTest, AdressbuchUndListenAlsAufklappfelder)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("UPDATE MAILADRESSE SET BETREFF = 'Am <Datum>' WHERE NAME = 'Vorstand'"));
+    for (const char *z : {"('Presse', 'A', 'a@example.org', 0)", "('Presse', 'B', 'b@example.org', 1)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    const QString betreff = QStringLiteral("Am ") + Uhr::heute().toString(QStringLiteral("dd.MM.yyyy"));
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    // the address book takes over its first row; closing it without a choice changes nothing
+    bool waehlen = true;
+    fensterPruefen<TEmailAdressen>([&](TEmailAdressen *b) {
+        EXPECT_TRUE(b->Popupmodus());
+        if (waehlen) {
+            b->Liste->setCurrentIndex(b->Modell->index(0, 0));
+            b->UebernehmenClick();
+        }
+        return 0;
+    });
+    f.EEmailAdresse->showPopup();
+    EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("vorstand@example.org"));
+    EXPECT_EQ(f.EEmailBetreff->text(), betreff);
+    f.EEmailCC->setEditText(QStringLiteral("x@example.org"));
+    f.EEmailCC->showPopup();
+    EXPECT_EQ(f.EEmailCC->currentText(), QStringLiteral("x@example.org;vorstand@example.org"));
+    EXPECT_EQ(f.EEmailBetreff->text(), betreff);
+    waehlen = false;
+    f.EEmailBCC->showPopup();
+    EXPECT_TRUE(f.EEmailBCC->currentText().isEmpty());
+
+    // the mailing lists: the chosen list starts list mode
+    fensterPruefen<TEmailListe>([&](TEmailListe *l) {
+        const int i = l->CBListe->findText(QStringLiteral("Presse"));
+        l->CBListe->setCurrentIndex(i);
+        emit l->CBListe->activated(i);
+        l->Liste->setCurrentIndex(l->Modell->index(0, 0));
+        l->UebernehmenClick();
+        return 0;
+    });
+    f.EEmailListe->showPopup();
+    EXPECT_TRUE(f.Listenmodus());
+    EXPECT_EQ(f.EEmailListe->currentText(), QStringLiteral("Presse"));
+    EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("a@example.org"));
+    EXPECT_EQ(f.EEmailCC->currentText(), QStringLiteral("b@example.org"));
+    EXPECT_EQ(f.LHinweis1->text(), QStringLiteral("1 eMail zu senden"));
+}
