@@ -4,6 +4,7 @@
 #include "app/main/mailverdrahtung.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "club/adressgruppe.h"
+#include "club/aufgaben.h"
 #include "club/erinnerung.h"
 #include "club/faxadresse.h"
 #include "club/vereine.h"
@@ -83,6 +84,7 @@ void wettkampfUndBahnenVerbinden()
     SpieldatenRegistrieren(Datenbank);
     TrainingRegistrieren(Datenbank);
     WettkampfdatenRegistrieren(Datenbank);
+    AufgabenRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });
