@@ -2,12 +2,15 @@
 #include "club/aufgaben.h"
 
 #include "club/aufgabenlogik.h"
+#include "data/anmeldung.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/clock.h"
 #include "foundation/datenbankfehler.h"
 #include "foundation/dialoghook.h"
+#include "foundation/state.h"
 #include "foundation/ui/befehle.h"
+#include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
@@ -18,12 +21,19 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+// the stored column layouts of the two lists ("SpielplanSp", "TerminSp")
+constexpr int LayoutSpielplan = 12;
+constexpr int LayoutTermine = 13;
+} // namespace
 
 TAufgaben::TAufgaben(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faAufgaben, parent), m_db(db)
 {
@@ -55,8 +65,17 @@ TAufgaben::TAufgaben(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faAufg
     connect(&m_zeitTimer, &QTimer::timeout, this, &TAufgaben::zeitSchritt);
     PopupBearbeiten = PopupTermin;
     PopupAktuell = PopupFilter;
+    MSpalten = PopupTermin->addAction(QStringLiteral("Spalten festlegen"), this, &TAufgaben::SpaltenFestlegen);
+    MSpSpalten = PopupSpielplan->addAction(QStringLiteral("Spalten festlegen"), this, &TAufgaben::SpaltenFestlegen);
+    SpaltenLaden(GridTermin, SpaltenLayouts(LayoutTermine));
+    SpaltenLaden(GridSpielplan, SpaltenLayouts(LayoutSpielplan));
     FensterAnpassen(CGruppe, {EGruppe, EMannschaft, BtnTerminZeitHoch, BtnTerminZeitRunter, BtnSpielZeitHoch,
                               BtnSpielZeitRunter});
+    // the list columns widen with the zoom
+    if (const int zoom = UiUmgebung().Zoom; zoom > 100)
+        for (QTableWidget *g : {GridTermin, GridSpielplan})
+            for (int s = 0; s < g->columnCount(); ++s)
+                g->setColumnWidth(s, g->columnWidth(s) * zoom / 100);
     if (UiUmgebung().International)
         for (QTableWidget *g : {GridTermin, GridSpielplan})
             for (int s = 0; s < g->columnCount(); ++s)
@@ -106,6 +125,16 @@ void TAufgaben::AnsichtZeigen(int seite)
 void TAufgaben::ChildBefehl(int, int)
 {
     // the pages lay themselves out; no record commands
+}
+
+void TAufgaben::SpaltenFestlegen()
+{
+    if (AngemeldeterBenutzer.Name.toUpper() != QLatin1String("ADMINISTRATOR"))
+        return;
+    if (Seite() == 2)
+        SpaltenSpeichern(GridSpielplan, SpaltenLayouts(LayoutSpielplan), QStringLiteral("SpielplanSp"));
+    else
+        SpaltenSpeichern(GridTermin, SpaltenLayouts(LayoutTermine), QStringLiteral("TerminSp"));
 }
 
 void TAufgaben::datumZeitZeigen(QLabel *label, const QDate &tag)

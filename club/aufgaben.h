@@ -74,6 +74,8 @@ public:
     void ZeitTasteGedrueckt(int taste);
     void ZeitTasteLosgelassen();
     void KalenderUmschalten();
+    // "Spalten festlegen": the administrator stores the shown list's column layout.
+    void SpaltenFestlegen();
 
     int Terminfilterart = 0;
     QDate AnsichtDatumTermine, AnsichtDatumSpielplan;
@@ -102,7 +104,7 @@ public:
     QCheckBox *CBAufgabe, *CBErinnerung, *CBSound, *CBErledigt;
     QPushButton *BtnTerminOk, *BtnTerminAbbrechen;
     QMenu *PopupTermin, *PopupFilter;
-    QAction *MNeu, *MLoeschen, *MAllesLoeschen, *MAendern, *MErledigt;
+    QAction *MNeu, *MLoeschen, *MAllesLoeschen, *MAendern, *MErledigt, *MSpalten;
 
     // view 2
     QScrollArea *ScrollSpielplan;
@@ -119,7 +121,7 @@ public:
     QPushButton *BtnSpielOk, *BtnSpielAbbrechen;
     QMenu *PopupSpielplan;
     QAction *MSpNeu, *MSpAendern, *MSpAusschneiden, *MSpKopieren, *MSpEinfuegen, *MSpLoeschen, *MSpAllesLoeschen,
-        *MSpExportieren, *MSpImportieren;
+        *MSpExportieren, *MSpImportieren, *MSpSpalten;
 
     TKalender *Kalender;
     QLabel *LAufgabentextKopf;

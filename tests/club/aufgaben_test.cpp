@@ -2,7 +2,9 @@
 // asking, the time buttons, the calendar, and the match schedule's clipboard and import.
 #include "club/aufgaben.h"
 #include "club/aufgabenlogik.h"
+#include "data/anmeldung.h"
 #include "data/db/termine.h"
+#include "foundation/state.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/ports.h"
 #include "support/db/tempdatenbank.h"
@@ -377,6 +379,30 @@ TEST_F(AufgabenTest, ExportWritesTheListAsWebPage)
     const QString inhalt = QString::fromUtf8(html.readAll());
     EXPECT_TRUE(inhalt.contains(QStringLiteral("Herren 1")));
     EXPECT_TRUE(inhalt.contains(QStringLiteral("14.03.2026")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AufgabenTest, OnlyTheAdministratorStoresTheColumnLayout)
+{
+    TGridDef &layout = SpaltenLayouts(13);
+    const TGridDef vorher = layout;
+    for (int n = 1; n <= 31; ++n)
+        layout.Wert[n] = -1;   // nothing stored: the columns as designed
+    f = std::make_unique<TAufgaben>(&db());
+    f->AnsichtZeigen(1);
+    f->GridTermin->setColumnWidth(2, 222);
+    AngemeldeterBenutzer = {QStringLiteral("Kassierer"), true};
+    f->SpaltenFestlegen();
+    EXPECT_EQ(layout.Wert[3], -1);
+    AngemeldeterBenutzer = {QStringLiteral("administrator"), true};
+    f->SpaltenFestlegen();
+    EXPECT_EQ(layout.Wert[3], 222 * 100 + 2);
+    EXPECT_EQ(layout.Wert[4], 3);   // the hidden text column keeps only its place
+    AngemeldeterBenutzer = {};
+    layout = vorher;
 }
 
 } // namespace
