@@ -2,6 +2,7 @@
 // child-window area takes them along and leaves the dispatch on none of them.
 #include "foundation/state.h"
 #include "foundation/ui/kindfenster.h"
+#include "foundation/ui/uiumgebung.h"
 #include "kindrahmen.h"
 
 #include <QPointer>
@@ -26,6 +27,7 @@ public:
     }
     ~TKind() override { KindFensterAbmelden(faAdressen); }
     void ChildBefehl(int code, int) override { Befehle << code; }
+    using TKindFensterBasis::FensterAnpassen;
     using TKindFensterBasis::ZeilenzielSetzen;
     QScrollArea *Seite1;
     QList<int> Befehle;
@@ -154,6 +156,27 @@ TEST_F(Kindfenster, OnlyRowsOfTheDataListDropOnTheTargetsAndLoad)
     EXPECT_TRUE(ziel->text().isEmpty());
     EXPECT_TRUE(fallenLassen(DatenlisteMime));
     EXPECT_EQ(k.Befehle, QList<int>{cbDatensatzLaden});
+}
+
+TEST_F(Kindfenster, ZoomScalesThePagesButTheSmallButtonsKeepTheirWidth)
+{
+    TKind k;
+    auto *inhalt = new QWidget;
+    k.Seite1->setWidget(inhalt);
+    auto *vorlage = new QLineEdit(inhalt);
+    auto *knopf = new QLineEdit(inhalt);
+    const int breite = vorlage->sizeHint().width();
+    const qreal schrift = k.Seite1->font().pointSizeF();
+    UiUmgebung().Zoom = 100;
+    k.FensterAnpassen(vorlage, {knopf});
+    EXPECT_EQ(k.Seite1->font().pointSizeF(), schrift);   // 100 percent: as built
+    EXPECT_EQ(knopf->maximumWidth(), QWIDGETSIZE_MAX);
+    UiUmgebung().Zoom = 150;
+    k.FensterAnpassen(vorlage, {knopf});
+    UiUmgebung().Zoom = 100;
+    EXPECT_DOUBLE_EQ(k.Seite1->font().pointSizeF(), schrift * 1.5);
+    EXPECT_EQ(knopf->width(), vorlage->sizeHint().width() * 100 / 150);
+    EXPECT_GT(vorlage->sizeHint().width(), breite);   // the scaled font widens the template
 }
 
 } // namespace
