@@ -2,6 +2,7 @@
 
 #include "app/main/hauptfenster.h"
 #include "club/adressgruppe.h"
+#include "club/aufgaben.h"
 #include "club/erinnerung.h"
 #include "club/vereine.h"
 #include "data/db/datenbank.h"
@@ -66,7 +67,7 @@ void TTermineDienst::TermineBereinigen(const QString &gruppe, bool verstrichen, 
         ::TermineBereinigen(*Datenbank, gruppe, verstrichen, erledigt, Uhr::heute());
 }
 
-QString TTermineDienst::AufgabenGruppe() { return {}; }
+QString TTermineDienst::AufgabenGruppe() { return AufgabenGruppeAnzeigen(); }
 
 // The menu shows the lists as plain editors, centred and modal, without a caller's targets.
 void TStammlistenDienst::AdressgruppenZeigen()

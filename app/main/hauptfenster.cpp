@@ -1059,6 +1059,27 @@ void TMain::VorigesFeld()
     ::NaechstesFeld(Arbeitsseite, false);
 }
 
+bool TMain::Funktionstaste(int qtTaste, Qt::KeyboardModifiers modifier)
+{
+    // a child window's keys: 1 to 6 the main window's entries, 7 to 13 with asking
+    static const char *const eintraege[] = {Befehl::MSpielNeu,       Befehl::MWettkNeu,     Befehl::MAnzeigeWettk,
+                                            Befehl::MBahnenAnzeigen, Befehl::MListeFiltern, Befehl::MListeSuchen};
+    const TTastendruck t = TastendruckAus(qtTaste, modifier);
+    const std::vector<int> treffer = PassendeFunktionstasten(t);
+    if (treffer.empty())
+        return false;
+    for (int n : treffer)
+        if (n <= 6)
+            EintragAusfuehren(QString::fromLatin1(eintraege[n - 1]));
+    ::FunktionstasteAusfuehren(t);
+    return true;
+}
+
+void TMain::FeldWechseln(bool vorwaerts)
+{
+    ::NaechstesFeld(Arbeitsseite, vorwaerts);
+}
+
 void TMain::keyPressEvent(QKeyEvent *e)
 {
     ProgrammKeyDown(e);

@@ -125,6 +125,8 @@ public:
     void InternationalSperren(bool gesperrt) override;
     void ZustandstextSetzen(const QString &text) override;
     void SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue) override;
+    bool Funktionstaste(int qtTaste, Qt::KeyboardModifiers modifier) override;
+    void FeldWechseln(bool vorwaerts) override;
 
     // state
     int Regiebreite = 145;

@@ -5,6 +5,7 @@
 #include "app/main/webverdrahtung.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "club/adressgruppe.h"
+#include "club/aufgaben.h"
 #include "club/erinnerung.h"
 #include "club/faxadresse.h"
 #include "club/vereine.h"
@@ -84,6 +85,7 @@ void wettkampfUndBahnenVerbinden()
     SpieldatenRegistrieren(Datenbank);
     TrainingRegistrieren(Datenbank);
     WettkampfdatenRegistrieren(Datenbank);
+    AufgabenRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });

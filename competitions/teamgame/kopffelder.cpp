@@ -100,21 +100,6 @@ void TFeldbindung::Drucktext(QTextEdit *memo, std::function<void(bool)> fuellen)
     drucktext(*this, memo, std::move(fuellen));
 }
 
-bool SeiteRadScrollen(QScrollArea *seite, const QWidget *bereich, int zeigerY, int radDelta)
-{
-    if (!bereich || seite->isHidden() || radDelta == 0)
-        return false;
-    // The main window's splitter lies right below the child area that hosts the pages.
-    const int splitterOben = bereich->mapToGlobal(QPoint(0, bereich->height())).y();
-    const int schritt = BahnenRadSchritt(zeigerY, splitterOben, radDelta);
-    if (!schritt)
-        return false;
-    const int rasten = qMax(1, qAbs(radDelta) / 120);
-    QScrollBar *leiste = seite->verticalScrollBar();
-    leiste->setValue(leiste->value() + schritt * rasten);
-    return true;
-}
-
 bool KurznameZiehen(QLineEdit *feld, const QPoint &druck, QMouseEvent *e, bool &bereit)
 {
     if (!bereit || !(e->buttons() & Qt::LeftButton))

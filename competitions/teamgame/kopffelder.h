@@ -35,10 +35,6 @@ struct TFeldbindung {
     void Drucktext(QTextEdit *memo, std::function<void(bool)> fuellen) const;
 };
 
-// The wheel over a page hosted in `bereich` (the main window's child area): 8 pixels a notch
-// while the pointer is less than 40 pixels below the splitter under the area. False: not taken.
-bool SeiteRadScrollen(class QScrollArea *seite, const QWidget *bereich, int zeigerY, int radDelta);
-
 // Leaving the short-name field with the left button down (10 pixels from where it was pressed)
 // drags its text onto the main list, which then saves the game or competition. True when the
 // drag ran; `bereit` is then cleared.

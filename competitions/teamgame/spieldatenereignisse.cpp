@@ -11,20 +11,20 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
     const bool heim = istIn(heimFelder), gast = istIn(gastFelder);
     switch (e->type()) {
     case QEvent::Wheel: {
+        // a list or date field without the focus leaves the wheel to the page
         const auto *feld = qobject_cast<QWidget *>(o);
-        const bool unfokussiert = (qobject_cast<QComboBox *>(o) || qobject_cast<QAbstractSpinBox *>(o)) && !feld->hasFocus();
-        if (o == ScrollSpiel->viewport() || o == ScrollMannschaft->viewport() || unfokussiert) {
+        if ((qobject_cast<QComboBox *>(o) || qobject_cast<QAbstractSpinBox *>(o)) && !feld->hasFocus()) {
             const auto *r = static_cast<QWheelEvent *>(e);
-            if (MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y()) || unfokussiert)
-                return true;
+            MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y());
+            return true;
         }
         break;
     }
     case QEvent::Enter:
-        if (o == ScrollSpiel || o == ScrollMannschaft)
-            ScrollMouseEnter(0);
-        else if (o == GBHeim || o == GBGast)
-            ScrollMouseEnter(o == GBHeim ? 1 : 2);
+        if (o == GBHeim || o == GBGast) {
+            m_popupTeam = o == GBHeim ? 1 : 2;
+            ScrollMouseEnter();
+        }
         break;
     case QEvent::MouseButtonDblClick:
         if (o == EKurzname) {
@@ -48,27 +48,6 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
         // Leaving the field with the button down drags the game onto the main list.
         if (o == EKurzname && KurznameZiehen(EKurzname, m_druckPunkt, static_cast<QMouseEvent *>(e), m_ziehenBereit))
             return true;
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-        if (o == EKurzname || o == EHeim || o == EHeimMannschBez || o == EGastMannschBez) {
-            ListenzeileAnnehmen(static_cast<QDragMoveEvent *>(e));
-            return true;
-        }
-        break;
-    case QEvent::Drop:
-        if (o == EKurzname || o == EHeim || o == EHeimMannschBez || o == EGastMannschBez) {
-            auto *d = static_cast<QDropEvent *>(e);
-            if (!d->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime))) {
-                d->ignore();
-                return true;
-            }
-            d->acceptProposedAction();
-            if (o != EKurzname)
-                MannschaftWaehlen(heim ? 1 : 2);
-            ListeUebernehmen();
-            return true;
-        }
         break;
     case QEvent::FocusIn:
         // The main list follows the header field being entered.
@@ -105,20 +84,11 @@ void TSpieldaten::PopupBearbeitenPopup()
     MAllesMarkieren->setEnabled(text);
 }
 
-bool TSpieldaten::MouseWheel(int zeigerY, int radDelta)
+void TSpieldaten::ZeileFallengelassen(QWidget *ziel)
 {
-    return SeiteRadScrollen(Seite() == 2 ? ScrollMannschaft : ScrollSpiel, PScroll()->parentWidget(), zeigerY, radDelta);
-}
-
-void TSpieldaten::ScrollMouseEnter(int team)
-{
-    if (team == 1 || team == 2)
-        m_popupTeam = team;
-    QScrollArea *seite = Seite() == 2 ? ScrollMannschaft : ScrollSpiel;
-    if (ArbeitsseiteFokussiert || seite->isHidden() || !seite->isActiveWindow())
-        return;
-    seite->setFocus();
-    ArbeitsseiteFokussiert = true;
+    if (ziel != EKurzname)
+        MannschaftWaehlen(ziel == EHeim || ziel == EHeimMannschBez ? 1 : 2);
+    ListeUebernehmen();
 }
 
 QString TSpieldaten::ListeFiltern() const

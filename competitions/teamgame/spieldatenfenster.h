@@ -83,12 +83,6 @@ public:
     void PopupBearbeitenPopup();
     // The team PopupMannschaft serves: the team box the mouse entered last (1 home, 2 guest).
     int PopupMannschaftTeam() const { return m_popupTeam; }
-    // The wheel over a page: 8 pixels a notch while the pointer is less than 40 pixels below
-    // the top of the main window's splitter (the bottom of the child area). False: not taken.
-    bool MouseWheel(int zeigerY, int radDelta);
-    // The mouse entered a page box (team 0) or team box 1 / 2: once after a page switch the
-    // shown page takes the focus, while the main window is active.
-    void ScrollMouseEnter(int team);
 
     // Menu enabling and the run-state texts of the current slot, also in the main window's
     // status fields (title, run state).
@@ -151,6 +145,7 @@ public:
 protected:
     bool Speichern() override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    void ZeileFallengelassen(QWidget *ziel) override;
 
 private:
     TWettkDef *slot() const;
@@ -253,9 +248,8 @@ public:
 };
 inline TPort<ILigawebImport, TLigawebImportFehlt> LigawebImport{"LigawebImport"};
 // Drag data: a short name dragged out of the window (the main list sends code 7 when a field of
-// the window is dropped on it); a row dragged out of the main list.
+// the window is dropped on it).
 inline constexpr const char *KurznameMime = "application/x-varnix-kurzname";
-inline constexpr const char *DatenlisteMime = "application/x-varnix-datenzeile";
 // The notice of a service that is not in this build.
 void DienstFehltHinweis(const QString &funktion);
 // The engine's status refresh of the current slot reaches the open team game window.

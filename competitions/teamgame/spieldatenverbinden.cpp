@@ -62,15 +62,13 @@ void TSpieldaten::kopffelderVerbinden()
 {
     EKurzname->installEventFilter(this);
     EKurzname->setToolTip(QStringLiteral("eindeutiger Speichername"));
-    EKurzname->setAcceptDrops(true);
     QAction *positionieren = EKurzname->addAction(style()->standardIcon(QStyle::SP_ArrowRight), QLineEdit::TrailingPosition);
     positionieren->setToolTip(QStringLiteral("Spiel in der Liste zeigen"));
     connect(positionieren, &QAction::triggered, this, [this] { SpielListePositionieren(EKurzname->text()); });
     // Pressing a team field makes that team the current one; the name fields take list drops.
     for (QLineEdit *e : {EHeim, EHeimVereinsnr, EHeimMannschBez, EGast, EGastVereinsnr, EGastMannschBez})
         e->installEventFilter(this);
-    for (QLineEdit *e : {EHeim, EHeimMannschBez, EGastMannschBez})
-        e->setAcceptDrops(true);
+    ZeilenzielSetzen({EKurzname, EHeim, EHeimMannschBez, EGastMannschBez});
     for (QLineEdit *e : {ESpielnr, ESpieltag})
         e->installEventFilter(this);
 
@@ -210,11 +208,9 @@ void TSpieldaten::menueBearbeitenBauen()
 // The import menu, the buttons and the mouse over the pages.
 void TSpieldaten::knoepfeVerbinden()
 {
-    // The wheel over a page and the mouse entering a page or a team box.
+    // A list or date field without the focus leaves the wheel to the page; the mouse entering
+    // a team box.
     for (QScrollArea *seite : {ScrollSpiel, ScrollMannschaft}) {
-        seite->viewport()->installEventFilter(this);
-        seite->installEventFilter(this);
-        // a list or date field without the focus leaves the wheel to the page
         for (QWidget *w : seite->widget()->findChildren<QWidget *>())
             if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w))
                 w->installEventFilter(this);
@@ -280,26 +276,7 @@ void TSpieldaten::erstellenSchritte()
     MImportLigaweb->setVisible(LigawebVerwenden);
     BtnImport->setVisible(LigawebVerwenden);
 
-    const int zoom = UiUmgebung().Zoom;
-    if (zoom > 100) {
-        for (int n = 1; n <= 2; ++n)
-            FensterSkalieren(n == 1 ? ScrollSpiel : ScrollMannschaft, zoom);
-        // These fields keep the width they have unscaled.
-        const int breite = EFilter->sizeHint().width() * 100 / zoom;
-        for (QWidget *e : std::initializer_list<QWidget *>{EFilter, CGruppe, CKlasse, CSpielart, CProbe, CBahnen})
-            e->setFixedWidth(breite);
-    }
-
-    if (UiUmgebung().International) {
-        FensterUebersetzen(this, QStringLiteral("Fenster"));
-        for (QWidget *w : findChildren<QWidget *>())
-            if (!w->toolTip().isEmpty())
-                w->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), w->toolTip()));
-        for (QMenu *m : {PopupAktuell, PopupMannschaft, PopupImport, PopupBearbeiten})
-            for (QAction *a : m->actions())
-                if (!a->isSeparator())
-                    a->setText(TextUebersetzen(QStringLiteral("Menue"), a->text()));
-    }
+    FensterAnpassen(EFilter, {EFilter, CGruppe, CKlasse, CSpielart, CProbe, CBahnen});
 
     // The pages move into the main window's child area while the window is active: the view
     // looks for the controls below the page container, which goes with them.

@@ -2,9 +2,19 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
 
+#include <QAction>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 IKindRahmen *g_rahmen = nullptr;
@@ -13,6 +23,15 @@ TKindFensterBasis *g_imRahmen = nullptr;
 } // namespace
 
 IKindRahmen *KindRahmen() { return g_rahmen; }
+
+class TRahmenFilter : public QObject {
+public:
+    TRahmenFilter(TKindFensterBasis *k) : QObject(k), m_k(k) {}
+    bool eventFilter(QObject *o, QEvent *e) override { return m_k->rahmenEreignis(o, e); }
+
+private:
+    TKindFensterBasis *m_k;
+};
 void KindRahmenSetzen(IKindRahmen *rahmen) { g_rahmen = rahmen; }
 
 TKindArtWerte KindArtWerte(TFensterArt art)
@@ -35,12 +54,14 @@ TKindArtWerte KindArtWerte(TFensterArt art)
 }
 
 TKindFensterBasis::TKindFensterBasis(TFensterArt art, QWidget *parent)
-    : QWidget(parent), m_art(art), m_pscroll(new QWidget(this))
+    : QWidget(parent), m_art(art), m_filter(new TRahmenFilter(this)), m_pscroll(new QWidget(this))
 {
     setObjectName(QStringLiteral("Kindfenster"));
     m_pscroll->setObjectName(QStringLiteral("PScroll"));
     new QVBoxLayout(m_pscroll);
     m_pscroll->layout()->setContentsMargins(0, 0, 0, 0);
+    // keys the fields leave unhandled (Return, function keys) come here
+    m_pscroll->installEventFilter(m_filter);
     if (art == faBahnen || art == faErgebnisse)
         Hoehe = KindRahmen() ? KindRahmen()->Vollhoehe() : 480;
     // creation: the start-page pictures give way, the list bar shows
@@ -50,6 +71,9 @@ TKindFensterBasis::TKindFensterBasis(TFensterArt art, QWidget *parent)
 
 TKindFensterBasis::~TKindFensterBasis()
 {
+    // the children's last events (hide, delete) find no frame half taken down
+    delete m_filter;
+    m_filter = nullptr;
     if (g_imRahmen == this)
         g_imRahmen = nullptr;
     FensterAbmelden();
@@ -76,12 +100,136 @@ QScrollArea *TKindFensterBasis::SeiteHinzufuegen(const QString &statustext, cons
     auto *s = new QScrollArea(m_pscroll);
     s->setWidgetResizable(true);
     s->hide();
+    s->installEventFilter(m_filter);
+    s->viewport()->installEventFilter(m_filter);
     m_pscroll->layout()->addWidget(s);
     m_seiten.push_back({s, statustext, kategorie, eintrag, seitenwert});
     return s;
 }
 
 void TKindFensterBasis::ChildBefehl(int, int) {}
+
+void TKindFensterBasis::FensterAnpassen(QWidget *breitenVorlage, const std::vector<QWidget *> &festeBreite)
+{
+    const int zoom = UiUmgebung().Zoom;
+    if (zoom > 100) {
+        for (const TKindSeite &s : m_seiten)
+            FensterSkalieren(s.Scroll, zoom);
+        if (breitenVorlage) {
+            const int breite = breitenVorlage->sizeHint().width() * 100 / zoom;
+            for (QWidget *w : festeBreite)
+                w->setFixedWidth(breite);
+        }
+    }
+    if (!UiUmgebung().International)
+        return;
+    FensterUebersetzen(this, QStringLiteral("Fenster"));
+    for (QWidget *w : findChildren<QWidget *>())
+        if (!w->toolTip().isEmpty())
+            w->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), w->toolTip()));
+    // an action in several menus is translated once
+    std::vector<QAction *> erledigt;
+    for (QMenu *m : findChildren<QMenu *>())
+        for (QAction *a : m->actions()) {
+            if (a->isSeparator() || std::find(erledigt.begin(), erledigt.end(), a) != erledigt.end())
+                continue;
+            erledigt.push_back(a);
+            a->setText(TextUebersetzen(QStringLiteral("Menue"), a->text()));
+        }
+}
+
+void TKindFensterBasis::ZeilenzielSetzen(const std::vector<QWidget *> &ziele)
+{
+    for (QWidget *w : ziele) {
+        w->setAcceptDrops(true);
+        w->installEventFilter(m_filter);
+        m_zeilenziele.emplace_back(w);
+    }
+}
+
+void TKindFensterBasis::ZeileFallengelassen(QWidget *)
+{
+    ChildBefehl(cbDatensatzLaden, 0);
+}
+
+bool TKindFensterBasis::MouseWheel(int zeigerY, int radDelta)
+{
+    if (m_seite < 1 || m_seite > static_cast<int>(m_seiten.size()))
+        return false;
+    return SeiteRadScrollen(m_seiten[static_cast<size_t>(m_seite - 1)].Scroll, m_pscroll ? m_pscroll->parentWidget() : nullptr,
+                            zeigerY, radDelta);
+}
+
+void TKindFensterBasis::ScrollMouseEnter()
+{
+    if (ArbeitsseiteFokussiert || m_seite < 1 || m_seite > static_cast<int>(m_seiten.size()))
+        return;
+    QScrollArea *seite = m_seiten[static_cast<size_t>(m_seite - 1)].Scroll;
+    if (seite->isHidden() || !seite->isActiveWindow())
+        return;
+    seite->setFocus();
+    ArbeitsseiteFokussiert = true;
+}
+
+bool TKindFensterBasis::rahmenEreignis(QObject *o, QEvent *e)
+{
+    const auto ziel = std::find(m_zeilenziele.begin(), m_zeilenziele.end(), o) != m_zeilenziele.end();
+    switch (e->type()) {
+    case QEvent::Wheel:
+        for (const TKindSeite &s : m_seiten)
+            if (o == s.Scroll->viewport()) {
+                const auto *r = static_cast<QWheelEvent *>(e);
+                if (MouseWheel(qRound(r->globalPosition().y()), r->angleDelta().y()))
+                    return true;
+            }
+        break;
+    case QEvent::Enter:
+        for (const TKindSeite &s : m_seiten)
+            if (o == s.Scroll)
+                ScrollMouseEnter();
+        break;
+    case QEvent::KeyPress:
+        if (o == m_pscroll) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                if (m != Qt::ControlModifier)
+                    if (IKindRahmen *r = KindRahmen())
+                        r->FeldWechseln(m != Qt::ShiftModifier);
+                return true;
+            }
+            if (IKindRahmen *r = KindRahmen(); r && r->Funktionstaste(k->key(), k->modifiers()))
+                return true;
+        }
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (ziel) {
+            auto *d = static_cast<QDragMoveEvent *>(e);
+            if (d->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime)))
+                d->acceptProposedAction();
+            else
+                d->ignore();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (ziel) {
+            auto *d = static_cast<QDropEvent *>(e);
+            if (!d->mimeData()->hasFormat(QString::fromLatin1(DatenlisteMime))) {
+                d->ignore();
+                return true;
+            }
+            d->acceptProposedAction();
+            ZeileFallengelassen(static_cast<QWidget *>(o));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
 
 void TKindFensterBasis::NachVorne()
 {
@@ -124,8 +272,11 @@ void TKindFensterBasis::Deaktivieren()
 {
     if (g_imRahmen == this)
         g_imRahmen = nullptr;
-    m_pscroll->setParent(this);
-    m_pscroll->hide();
+    // the container may have gone with the frame's area
+    if (m_pscroll) {
+        m_pscroll->setParent(this);
+        m_pscroll->hide();
+    }
     Arbeitsseite = nullptr;
     if (IKindRahmen *r = KindRahmen()) {
         r->InternationalSperren(false);
@@ -192,6 +343,20 @@ bool TKindFensterBasis::Schliessen()
     AktivesFensterZeigen();
     if (r)
         r->HauptfensterAnordnen();
+    return true;
+}
+
+bool SeiteRadScrollen(QScrollArea *seite, const QWidget *bereich, int zeigerY, int radDelta)
+{
+    if (!bereich || seite->isHidden() || radDelta == 0)
+        return false;
+    // the main window's splitter lies right below the child area that hosts the pages
+    const int splitterOben = bereich->mapToGlobal(QPoint(0, bereich->height())).y();
+    if (zeigerY >= splitterOben + 40)
+        return false;
+    const int rasten = qMax(1, qAbs(radDelta) / 120);
+    QScrollBar *leiste = seite->verticalScrollBar();
+    leiste->setValue(leiste->value() + (radDelta < 0 ? 8 : -8) * rasten);
     return true;
 }
 

@@ -12,6 +12,9 @@
 class QMenu;
 class QScrollArea;
 
+// Drag data of a row dragged out of the main window's data list.
+inline constexpr const char *DatenlisteMime = "application/x-varnix-datenzeile";
+
 enum TChildBefehl : int {
     cbNeuAnordnen = 1,        // the child-window area changed size
     cbStatusAktualisieren = 2,// the run state of the current slot changed
@@ -65,6 +68,14 @@ public:
     {
         (void)slot; (void)zentrale; (void)menue;
     }
+    // A key a child page left unhandled: runs the matching function keys; true when one matched.
+    virtual bool Funktionstaste(int qtTaste, Qt::KeyboardModifiers modifier)
+    {
+        (void)qtTaste; (void)modifier;
+        return false;
+    }
+    // Return in a field: the next (or previous) field of the shown page.
+    virtual void FeldWechseln(bool vorwaerts) { (void)vorwaerts; }
 };
 // The frame of the running program; nullptr until the main window exists.
 IKindRahmen *KindRahmen();
@@ -95,12 +106,26 @@ public:
     // Close contract; false when the window stays open (unsaved changes, cancel).
     bool Schliessen();
 
+    // The wheel over the shown page: 8 pixels a notch while the pointer is above the splitter
+    // under the child area plus 40 pixels. False: not taken.
+    bool MouseWheel(int zeigerY, int radDelta);
+    // The shown page takes the focus once after its view was shown (main window active).
+    void ScrollMouseEnter();
+
     bool Geaendert = false;
     int Hoehe = 480;              // own area height while the data list shows
     QMenu *PopupDruck = nullptr, *PopupVorschau = nullptr, *PopupFormular = nullptr;
     QMenu *PopupBearbeiten = nullptr, *PopupAktuell = nullptr;
 
 protected:
+    // At the end of the derived constructor: scales the pages above 100 percent zoom (the
+    // `festeBreite` fields get the scaled width of `breitenVorlage` unscaled) and translates
+    // captions ("Fenster"), hints ("Hinweis") and menu entries ("Menue") while translation is on.
+    void FensterAnpassen(QWidget *breitenVorlage = nullptr, const std::vector<QWidget *> &festeBreite = {});
+    // Fields that take rows dragged from the data list.
+    void ZeilenzielSetzen(const std::vector<QWidget *> &ziele);
+    // A row of the data list dropped on `ziel`; the base loads it (code 4).
+    virtual void ZeileFallengelassen(QWidget *ziel);
     // Saves the record; false when saving failed.
     virtual bool Speichern() { return true; }
     // Takes the window out of the dispatch (its kind, the active window, its pages) and frees its
@@ -109,12 +134,23 @@ protected:
     void FensterAbmelden();
 
 private:
+    friend class TRahmenFilter;
+    // The frame's share of the events of the pages, PScroll and the row targets; true: taken.
+    bool rahmenEreignis(QObject *o, QEvent *e);
+
     TFensterArt m_art;
+    // Watches for the frame, so that a derived window's own filter never sees its events.
+    QObject *m_filter;
     // Guarded: a derived window may free a container it hosted in the frame itself.
     QPointer<QWidget> m_pscroll;
     std::vector<TKindSeite> m_seiten;
+    std::vector<QPointer<QWidget>> m_zeilenziele;
     int m_seite = 1;
 };
+
+// The wheel over a page hosted in `bereich` (the main window's child area, the splitter right
+// below it); false when not taken.
+bool SeiteRadScrollen(QScrollArea *seite, const QWidget *bereich, int zeigerY, int radDelta);
 
 // Sends a command synchronously to the active child window; dropped when none is active.
 void KindBefehlSenden(int code, int parameter = 0);

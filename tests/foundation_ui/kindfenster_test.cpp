@@ -2,12 +2,17 @@
 // child-window area takes them along and leaves the dispatch on none of them.
 #include "foundation/state.h"
 #include "foundation/ui/kindfenster.h"
+#include "foundation/ui/uiumgebung.h"
 #include "kindrahmen.h"
 
 #include <QPointer>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QScrollArea>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +26,25 @@ public:
                                   QStringLiteral("Anschrift"), 32);
     }
     ~TKind() override { KindFensterAbmelden(faAdressen); }
+    void ChildBefehl(int code, int) override { Befehle << code; }
+    using TKindFensterBasis::FensterAnpassen;
+    using TKindFensterBasis::ZeilenzielSetzen;
     QScrollArea *Seite1;
+    QList<int> Befehle;
+};
+
+// The frame's keys as the child passes them on.
+class TTastenRahmen : public TTestRahmen {
+public:
+    QList<bool> Wechsel;   // true forward
+    QList<int> Tasten;
+    bool Nimmt = true;
+    bool Funktionstaste(int taste, Qt::KeyboardModifiers) override
+    {
+        Tasten << taste;
+        return Nimmt;
+    }
+    void FeldWechseln(bool vorwaerts) override { Wechsel << vorwaerts; }
 };
 
 class Kindfenster : public ::testing::Test {
@@ -78,6 +101,82 @@ TEST_F(Kindfenster, GeschlossenesFensterRaeumtWieBisher)
     EXPECT_TRUE(fenster.isNull());
     EXPECT_TRUE(container.isNull());
     EXPECT_EQ(Arbeitsseite, nullptr);
+}
+
+TEST_F(Kindfenster, ReturnMovesBetweenFieldsAndOtherKeysGoToTheFrame)
+{
+    TTastenRahmen tasten;
+    KindRahmenSetzen(&tasten);
+    TKind k;
+    auto *feld = new QLineEdit;
+    k.Seite1->setWidget(feld);
+    struct Fall {
+        Qt::KeyboardModifiers mod;
+        QList<bool> wechsel;
+    };
+    const Fall faelle[] = {{Qt::NoModifier, {true}}, {Qt::ShiftModifier, {false}}, {Qt::ControlModifier, {}},
+                           {Qt::ShiftModifier | Qt::ControlModifier, {true}}};
+    for (const Fall &c : faelle) {
+        tasten.Wechsel.clear();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, c.mod);
+        QApplication::sendEvent(feld, &taste);
+        EXPECT_EQ(tasten.Wechsel, c.wechsel) << int(c.mod);
+    }
+    EXPECT_TRUE(tasten.Tasten.isEmpty());   // Return is no function key here
+
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(feld, &f5);
+    EXPECT_EQ(tasten.Tasten, QList<int>{Qt::Key_F5});
+    EXPECT_TRUE(f5.isAccepted());
+    // a key no entry matches goes on to the main window
+    tasten.Nimmt = false;
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(feld, &f6);
+    EXPECT_FALSE(f6.isAccepted());
+    KindRahmenSetzen(&rahmen);
+}
+
+TEST_F(Kindfenster, OnlyRowsOfTheDataListDropOnTheTargetsAndLoad)
+{
+    TKind k;
+    auto *ziel = new QLineEdit;
+    k.Seite1->setWidget(ziel);
+    k.ZeilenzielSetzen({ziel});
+    const auto fallenLassen = [&](const char *format) {
+        QMimeData daten;
+        daten.setData(QString::fromLatin1(format), QByteArray("3"));
+        QDragEnterEvent ueber(QPoint(2, 2), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &ueber);
+        QDropEvent fallen(QPointF(2, 2), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &fallen);
+        return ueber.isAccepted();
+    };
+    EXPECT_FALSE(fallenLassen("text/plain"));
+    EXPECT_TRUE(k.Befehle.isEmpty());
+    EXPECT_TRUE(ziel->text().isEmpty());
+    EXPECT_TRUE(fallenLassen(DatenlisteMime));
+    EXPECT_EQ(k.Befehle, QList<int>{cbDatensatzLaden});
+}
+
+TEST_F(Kindfenster, ZoomScalesThePagesButTheSmallButtonsKeepTheirWidth)
+{
+    TKind k;
+    auto *inhalt = new QWidget;
+    k.Seite1->setWidget(inhalt);
+    auto *vorlage = new QLineEdit(inhalt);
+    auto *knopf = new QLineEdit(inhalt);
+    const int breite = vorlage->sizeHint().width();
+    const qreal schrift = k.Seite1->font().pointSizeF();
+    UiUmgebung().Zoom = 100;
+    k.FensterAnpassen(vorlage, {knopf});
+    EXPECT_EQ(k.Seite1->font().pointSizeF(), schrift);   // 100 percent: as built
+    EXPECT_EQ(knopf->maximumWidth(), QWIDGETSIZE_MAX);
+    UiUmgebung().Zoom = 150;
+    k.FensterAnpassen(vorlage, {knopf});
+    UiUmgebung().Zoom = 100;
+    EXPECT_DOUBLE_EQ(k.Seite1->font().pointSizeF(), schrift * 1.5);
+    EXPECT_EQ(knopf->width(), vorlage->sizeHint().width() * 100 / 150);
+    EXPECT_GT(vorlage->sizeHint().width(), breite);   // the scaled font widens the template
 }
 
 } // namespace

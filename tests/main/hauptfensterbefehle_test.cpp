@@ -5,10 +5,15 @@
 #include "app/main/menuekatalog.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
+#include "club/aufgaben.h"
+#include "data/db/datenbank.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/kindfenster.h"
 #include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
+
+#include "club/aufgaben.h"
+#include "data/db/datenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDialog>
@@ -54,8 +59,10 @@ TEST_F(HauptfensterTest, EigeneBefehleNurMitIhremFenster)
     EXPECT_FALSE(EintragAusfuehren(QString::fromLatin1(Befehl::BtnTermine)));   // no appointments window: disabled
     EXPECT_TRUE(dialoge.anfragen().empty());
     GebauteKindarten() = faAufgaben;
+    KindFabrikRegistrieren(faAufgaben, {});   // the kind counts as built, its window is missing
     EXPECT_TRUE(EintragAusfuehren(QString::fromLatin1(Befehl::BtnTermine)));
     EXPECT_TRUE(fensterHinweis(dialoge, "Termine"));
+    AufgabenRegistrieren(Datenbank);
     // an entry that opens a submenu or a menu runs no command
     EXPECT_FALSE(EintragAusfuehren(QString::fromLatin1(Befehl::MMannschanz)));
     EXPECT_FALSE(EintragAusfuehren(QString::fromLatin1(Befehl::MBtnWettkampf)));
