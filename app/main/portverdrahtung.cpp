@@ -27,6 +27,10 @@
 #include "displays/medienvorschau.h"
 #include "displays/infoanzfenster.h"
 #include "displays/monitoranzfenster.h"
+#include "displays/anzeigeprogramme.h"
+#include "displays/mannschaftanz.h"
+#include "displays/monitorservice.h"
+#include "displays/namenanz.h"
 #include "engine/datenbankports.h"
 #include "engine/files/wettkampfdatei.h"
 #include "engine/live/bahnfenstermotor.h"
@@ -364,8 +368,8 @@ IFormulare &Formulardienst()
 
 namespace {
 
-// --- displays: the monitor and info display windows; the other display kinds keep their
-// notice until their windows are built
+// --- displays: the monitor, info, name and team display windows; the large displays keep
+// their notice until their windows are built
 
 class TAnzeigekonfigurationFenster : public TAnzeigekonfigurationFehlt {
 public:
@@ -375,6 +379,10 @@ public:
             MonitoranzeigeZeigen(Main, seite);
         else if (art == TAnzeigeArt::Info)
             InfoanzeigeZeigen(Main, seite);
+        else if (art == TAnzeigeArt::Namen)
+            NamenanzZeigen(Main, seite);
+        else if (art == TAnzeigeArt::Mannschaft)
+            MannschaftanzZeigen(Main);
         else
             TAnzeigekonfigurationFehlt::Zeigen(art, seite);
     }
@@ -384,7 +392,13 @@ public:
             MonitoranzeigeFreigeben();
         else if (art == EAnzeigeArt::Info)
             InfoanzeigeFensterFreigeben();
+        else if (art == EAnzeigeArt::Namen)
+            NamenanzFreigeben();
+        else if (art == EAnzeigeArt::Mannschaft)
+            MannschaftanzFreigeben();
     }
+    void ServiceZeigen(int ziel) override { MonitorserviceZeigen(Main, ziel == 1); }
+    void AnzeigeprogrammeLaden() override { AnzeigeprogrammeLadenStarten(); }
 };
 
 class TAnzeigenStartFenster : public TAnzeigenStartFehlt {
