@@ -6,6 +6,7 @@
 #include "data/settings/register.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -171,6 +172,7 @@ void TMannschaftanz::mapMannschKoppeln()
 
 void TMannschaftanz::FormActivate()
 {
+    HintergrundSetzen(this, ColorAnzeige);
     m_fuellen = true;
     const TMannschaftanzWerte w = MannschaftanzWerteLaden();
     TBHelligkeit->Schieber->setValue(w.Helligkeit);

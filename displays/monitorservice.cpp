@@ -9,6 +9,7 @@
 #include "foundation/inifile.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/bahneinstellungen.h"
 
 #include <QAction>
@@ -173,6 +174,7 @@ int TMonitorservice::Nummer() const { return CMonitor->currentIndex() + 1; }
 
 void TMonitorservice::FormActivate()
 {
+    HintergrundSetzen(this, UiUmgebung().ColorHinweis);
     const QSignalBlocker sperre(CMonitor);
     CMonitor->clear();
     const int anzahl = MonitorBetrieb ? 16 : 4;

@@ -8,6 +8,7 @@
 #include "data/settings/register.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,6 +209,7 @@ void TNamenanz::SeiteZeigen(int seite)
 
 void TNamenanz::FormActivate()
 {
+    HintergrundSetzen(this, ColorAnzeige);
     m_fuellen = true;
     const TNamenanzWerte w = NamenanzWerteLaden();
     TBHelligkeit->Schieber->setValue(w.Helligkeit);
