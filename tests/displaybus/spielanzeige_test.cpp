@@ -9,11 +9,17 @@
 #include "engine/live/mannschaftsspiel.h"
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
+#include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
+#include "lanes/bus/timermodul.h"
+#include "platform/can/qtcanadapter.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "anzeigetest.h"
 
+#include <QElapsedTimer>
 #include <QSlider>
+#include <QTcpServer>
+#include <QTest>
 #include <QToolButton>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -64,6 +70,21 @@ protected:
         MaWechselIntervall = NaWechselIntervall = 0;
     }
     const std::vector<TBahnNachricht> &sonstige() { return s.Umgebung.Simulator->Sonstige; }
+    // The name display window from 60: brightness-up held for 1.1 s (a step at once, five
+    // timer steps).
+    static void helligkeitHalten()
+    {
+        TNamenanz f;
+        f.FormActivate();
+        emit f.TBHelligkeit->BtnAuf->pressed();
+        for (int i = 0; i < 5; ++i)
+            f.TBHelligkeit->TimerGo();
+        emit f.TBHelligkeit->BtnAuf->released();
+    }
+    static std::vector<TBytes> helligkeitBis120()
+    {
+        return {{239, 70}, {239, 80}, {239, 90}, {239, 100}, {239, 110}, {239, 120}};
+    }
 };
 
 TEST_F(Spielanzeige, WurfErreichtMannschaftsUndNamensanzeige)
@@ -101,14 +122,9 @@ TEST_F(Spielanzeige, HelligkeitGehaltenErreichtDieAnzeigen)
 {
     ASSERT_TRUE(CanAktiv);
     const std::size_t ab = sonstige().size();
-    TNamenanz f;
-    f.FormActivate();
-    emit f.TBHelligkeit->BtnAuf->pressed();
-    for (int i = 0; i < 5; ++i)
-        f.TBHelligkeit->TimerGo();
-    emit f.TBHelligkeit->BtnAuf->released();
+    helligkeitHalten();
     s.Umgebung.SendenBisLeer();
-    EXPECT_EQ(AnKennung(sonstige(), ab, 0x310), (std::vector<TBytes>{{239, 70}, {239, 80}, {239, 90}, {239, 100}, {239, 110}, {239, 120}}));
+    EXPECT_EQ(AnKennung(sonstige(), ab, 0x310), helligkeitBis120());
 }
 
 TEST_F(Spielanzeige, WerbungWortJeBahn)
@@ -136,6 +152,40 @@ TEST_F(Spielanzeige, WerbungWortJeBahn)
         return v;
     };
     EXPECT_TRUE(FolgeEnthalten(r, {stueck(1, "Gut"), stueck(2, "Holz"), stueck(3, "Verein"), stueck(4, "")}));
+}
+
+TEST_F(Spielanzeige, HelligkeitUeberVirtualcan)
+{
+    if (!TQtCanAdapter::PluginVorhanden(QStringLiteral("virtualcan")))
+        GTEST_SKIP() << "virtualcan plugin not installed";
+    QTcpServer frei;
+    frei.listen(QHostAddress::LocalHost, 0);
+    const QString url = QStringLiteral("tcp://127.0.0.1:%1/can0").arg(frei.serverPort());
+    frei.close();
+    // the program's adapter on virtualcan, a second client stands in for the name displays
+    CanAdapterFabrikSetzen({});
+    CanZustand.CanBusKarte = CanKarteVirtuell;
+    CanZustand.CanInterface = url;
+    ASSERT_TRUE(CanAdapterStarten()) << CanZustand.StatusText.toStdString();
+    CanVerbunden = CanKarteOk;
+    TQtCanAdapter anzeigen(QStringLiteral("virtualcan"), url);
+    ASSERT_TRUE(anzeigen.Oeffnen({}));
+    QTest::qWait(200);   // the bus server takes the second client in on its event loop
+
+    helligkeitHalten();
+    std::vector<TBytes> empfangen;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (empfangen.size() < 6 && uhr.elapsed() < 8000) {
+        s.Umgebung.Timer->Timer8Go();
+        QTest::qWait(5);
+        TBahnNachricht r;
+        while (anzeigen.Lesen(r))
+            if (r.Kennung == 0x310 + PcEinheit - 1)
+                empfangen.push_back(Bytes(r));
+    }
+    EXPECT_EQ(empfangen, helligkeitBis120());
+    CanTreiberSchliessen();
 }
 
 } // namespace
