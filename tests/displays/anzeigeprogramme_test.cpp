@@ -179,7 +179,8 @@ TEST_F(ProgrammeTest, KopieAufDenPcUndTauschDurchDenStarter)
         return IniFile(ordner + QStringLiteral("/Start.inf")).readString(QStringLiteral("Programm"), QStringLiteral("Version"));
     };
 
-    EXPECT_TRUE(AnzeigeprogrammKopieren(AnzeigeartMonitor, 2));
+    // monitor 2 made ready gets the newer program on its share
+    ASSERT_TRUE(MonitorBereit(2));
     EXPECT_EQ(lesen(ordner + QStringLiteral("/Monitor_Neu")), neu);
     EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("/Monitor_Neu.sha256")));
     EXPECT_EQ(pcVersion(), QStringLiteral("1.11"));
