@@ -1,5 +1,7 @@
 #include "displays/monitoranzeige.h"
 
+#include "displays/anzeigeprogramme.h"
+
 #include "displays/infoanzeige.h"
 #include "displays/monitoradresse.h"
 #include "displays/monitorbefehle.h"
@@ -89,7 +91,7 @@ TAnzeigeUmgebung &AnzeigeUmgebung()
             else
                 HinweisMonitor->hide();
         },
-        [](int, int) {},
+        [](int art, int n) { AnzeigeprogrammKopieren(art, n); },
         [](int) {
             if (TimerModul)
                 TimerModul->TimerMonitorStart.start();

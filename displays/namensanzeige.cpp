@@ -1,6 +1,7 @@
 #include "displays/namensanzeige.h"
 
 #include "displays/mannschaftsanzeige.h"
+#include "displays/namenwerbung.h"
 #include "engine/ports.h"
 #include "engine/scoring/rang.h"
 #include "foundation/spieltexte.h"
@@ -356,10 +357,15 @@ bool NamenanzeigeErstellen()
     if (instanz())
         return false;
     instanz() = std::make_unique<TNamenanzeige>();
+    NamenwerbungAnmelden(*instanz());
     return true;
 }
 
-void NamenanzeigeFreigeben() { instanz().reset(); }
+void NamenanzeigeFreigeben()
+{
+    NamenwerbungFreigeben();
+    instanz().reset();
+}
 
 TNamenanzeige *Namenanzeige() { return instanz().get(); }
 

@@ -9,7 +9,9 @@
 
 class TDatenbank;
 
-// WERBUNG.ANZEIGEART of the lists.
+// WERBUNG.ANZEIGEART of the lists; the name displays' lists hold texts, and their ticker bit.
+constexpr int WerbeartText = 1;
+constexpr int WerbemodeText = 512;
 constexpr int WerbeartMonitor = 3;
 constexpr int WerbeartInfo = 4;
 // WERBETEXT.ANZEIGEART of the pages.

@@ -92,8 +92,9 @@ void TWerbelistenLogik::Loeschen(QList<int> ausgewaehlt)
         const int z = *it;
         if (z < 0 || z >= Zeilen.size())
             continue;
-        const int antwort =
-            MeldungZeigen(QStringLiteral("Datei ") + Zeilen[z].Datei() + QStringLiteral(" wirklich löschen ?"));
+        const QString was = m_art == WerbeartText ? QStringLiteral("Text ") + Zeilen[z].Pfad
+                                                  : QStringLiteral("Datei ") + Zeilen[z].Datei();
+        const int antwort = MeldungZeigen(was + QStringLiteral(" wirklich löschen ?"));
         if (antwort == mrJa) {
             Zeilen.removeAt(z);
             Geaendert = true;

@@ -86,9 +86,13 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     kopf->addStretch();
     haupt->addLayout(kopf);
 
-    QStringList titel{QStringLiteral("Datei"), QStringLiteral("Pfad"), QStringLiteral("Werbezeit"), QStringLiteral("Werbepause")};
+    const bool text = art == WerbeartText;
+    QStringList titel{text ? QStringLiteral("Text") : QStringLiteral("Datei"), QStringLiteral("Pfad"), QStringLiteral("Werbezeit"),
+                      QStringLiteral("Werbepause")};
     for (const char *s : maskenSpalte)
         titel << QString::fromUtf8(s);
+    if (text)
+        titel << QStringLiteral("Laufschrift");
     Modell = new TListenModell(titel, this);
     Grid = new QTableView(this);
     Grid->setModel(Modell);
@@ -101,8 +105,10 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
 
     Editor = new QGroupBox(QStringLiteral("Werbung"), this);
     auto *eg = new QGridLayout(Editor);
-    eg->addWidget(new QLabel(QStringLiteral("Datei:"), Editor), 0, 0);
+    eg->addWidget(new QLabel(text ? QStringLiteral("Text:") : QStringLiteral("Datei:"), Editor), 0, 0);
     EDatei = new QLineEdit(Editor);
+    if (text)
+        EDatei->setMaxLength(200);
     eg->addWidget(EDatei, 0, 1, 1, 3);
     BtnDatei = AnzeigeWerkzeug(Editor, QStringLiteral("..."), QStringLiteral("Datei auswählen"));
     BtnDateiVorschau = AnzeigeWerkzeug(Editor, QStringLiteral("Vorschau"), QStringLiteral("Vorschau"));
@@ -118,12 +124,20 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
         CBMaske[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromUtf8(maskenText[i]), Editor);
         eg->addWidget(CBMaske[static_cast<std::size_t>(i)], 2 + i / 3, i % 3);
     }
-    eg->addWidget(new QLabel(QStringLiteral("Einblenden:"), Editor), 4, 0);
+    CBLaufschrift = new QCheckBox(QStringLiteral("Laufschrift"), Editor);
+    eg->addWidget(CBLaufschrift, 4, 0);
+    auto *einblendenText = new QLabel(QStringLiteral("Einblenden:"), Editor);
+    eg->addWidget(einblendenText, 4, 1);
     const char *const einblenden[] = {"von oben", "von unten", "von links", "von rechts"};
     for (int i = 0; i < 4; ++i) {
         CBEinblenden[static_cast<std::size_t>(i)] = new QCheckBox(QString::fromUtf8(einblenden[i]), Editor);
         eg->addWidget(CBEinblenden[static_cast<std::size_t>(i)], 5, i);
+        CBEinblenden[static_cast<std::size_t>(i)]->setVisible(!text);
     }
+    einblendenText->setVisible(!text);
+    CBLaufschrift->setVisible(text);
+    BtnDatei->setVisible(!text);
+    BtnDateiVorschau->setVisible(!text);
     BtnEditorOk = AnzeigeKnopf(Editor, QStringLiteral("Ok"));
     BtnEditorAbbrechen = AnzeigeKnopf(Editor, QStringLiteral("Abbrechen"));
     eg->addWidget(BtnEditorOk, 6, 4);
@@ -139,7 +153,8 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     BtnUnten = AnzeigeKnopf(this, QStringLiteral("nach unten"));
     BtnVorschau = AnzeigeKnopf(this, QStringLiteral("Vorschau"));
     BtnAnzeigen = AnzeigeKnopf(this, QStringLiteral("Anzeigen"), QStringLiteral("diese Werbeliste anzeigen"));
-    BtnHilfe = AnzeigeKnopf(this, QStringLiteral("Hilfe"));
+    BtnHilfe = AnzeigeKnopf(this, QStringLiteral("Hilfe"), text ? QStringLiteral("Hilfe für diese Seite") : QString());
+    BtnVorschau->setVisible(!text);
     for (QPushButton *b : {BtnNeu, BtnAendern, BtnLoeschen, BtnOben, BtnUnten, BtnVorschau, BtnAnzeigen, BtnHilfe})
         knoepfe->addWidget(b);
     haupt->addLayout(knoepfe);
@@ -169,6 +184,13 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     });
 
     CWerbeliste->VorDemOeffnen = [this] { AenderungSpeichernFragen(); };
+    if (text)
+        connect(CWerbeliste, &QComboBox::editTextChanged, this, [this](const QString &name) {
+            // a text list can be shown as soon as it has a name
+            CBWerbungAnzeigen->setEnabled(!name.trimmed().isEmpty());
+            if (name.trimmed().isEmpty())
+                CBWerbungAnzeigen->setChecked(false);
+        });
     connect(CWerbeliste, &QComboBox::activated, this, [this](int i) { ListeWaehlen(CWerbeliste->itemText(i)); });
     connect(BtnListeNeu, &QToolButton::clicked, this, [this] { ListeNeuClick(); });
     connect(BtnListeLoeschen, &QToolButton::clicked, this, [this] { ListeLoeschenClick(); });
@@ -178,9 +200,14 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     connect(BtnOben, &QPushButton::clicked, this, [this] { ObenClick(); });
     connect(BtnUnten, &QPushButton::clicked, this, [this] { UntenClick(); });
     connect(BtnVorschau, &QPushButton::clicked, this, [this] { VorschauClick(); });
-    connect(Grid, &QTableView::doubleClicked, this, [this] { VorschauClick(); });
+    connect(Grid, &QTableView::doubleClicked, this, [this] {
+        if (!textliste())
+            VorschauClick();
+    });
     connect(BtnAnzeigen, &QPushButton::clicked, this, [this] { AnzeigenClick(); });
-    connect(BtnHilfe, &QPushButton::clicked, this, [] { hilfeOeffnen(QStringLiteral("Hilfe_Werbung.pdf")); });
+    connect(BtnHilfe, &QPushButton::clicked, this, [text] {
+        hilfeOeffnen(text ? QStringLiteral("Hilfe_Textwerbung.pdf") : QStringLiteral("Hilfe_Werbung.pdf"));
+    });
     connect(BtnEditorOk, &QPushButton::clicked, this, [this] { EditorOkClick(); });
     connect(BtnEditorAbbrechen, &QPushButton::clicked, this, [this] { EditorSchliessen(); });
     connect(BtnDatei, &QToolButton::clicked, this, [this] { DateiClick(); });
@@ -276,9 +303,11 @@ void TWerbelistenSeite::GridFuellen()
 {
     QList<QStringList> zeilen;
     for (const TWerbezeile &z : Logik.Zeilen) {
-        QStringList r{z.Datei(), z.Pfad, z.Werbezeit, z.Werbepause};
+        QStringList r{textliste() ? z.Pfad : z.Datei(), z.Pfad, z.Werbezeit, z.Werbepause};
         for (int bit : WerbemaskeBits)
             r << ((z.Mode & bit) ? QStringLiteral("X") : QString());
+        if (textliste())
+            r << ((z.Mode & WerbemodeText) ? QStringLiteral("X") : QString());
         zeilen << r;
     }
     Modell->Setzen(zeilen);
@@ -317,10 +346,17 @@ void TWerbelistenSeite::AenderungSpeichernFragen()
     Logik.Geaendert = false;
 }
 
+bool TWerbelistenSeite::textliste() const { return Logik.Art() == WerbeartText; }
+
 void TWerbelistenSeite::ListeNeuClick()
 {
     EditorSchliessen();
     const QString name = Listenname();
+    if (textliste() && name.isEmpty()) {
+        HinweisZeigen(QStringLiteral("Bitte einen Namen für diese Werbung eintragen !"));
+        CWerbeliste->setFocus();
+        return;
+    }
     const bool neu = CWerbeliste->findText(name) < 0;
     bool ok = false;
     AnzeigeSicher([&] { ok = Logik.Speichern(name, !neu); });
@@ -352,6 +388,7 @@ void TWerbelistenSeite::editorOeffnen(const TWerbezeile &z)
     EWerbepause->setText(z.Werbepause);
     for (int i = 0; i < 6; ++i)
         CBMaske[static_cast<std::size_t>(i)]->setChecked(z.Mode & WerbemaskeBits[static_cast<std::size_t>(i)]);
+    CBLaufschrift->setChecked(z.Mode & WerbemodeText);
     Editor->show();
     EDatei->setFocus();
 }
@@ -374,7 +411,7 @@ void TWerbelistenSeite::NeuClick()
         return;
     GridFuellen();
     zeileWaehlen(i);
-    editorOeffnen(TWerbezeile{});
+    editorOeffnen(textliste() ? TWerbezeile{QString(), QStringLiteral("20"), QStringLiteral("30"), 0} : TWerbezeile{});
 }
 
 void TWerbelistenSeite::EinfuegenClick()
@@ -403,6 +440,8 @@ void TWerbelistenSeite::EditorOkClick()
     for (int i = 0; i < 6; ++i)
         if (CBMaske[static_cast<std::size_t>(i)]->isChecked())
             z.Mode |= WerbemaskeBits[static_cast<std::size_t>(i)];
+    if (textliste() && CBLaufschrift->isChecked())
+        z.Mode |= WerbemodeText;
     const int zeile = Logik.EditorZeile();
     if (!Logik.EditorOk(z)) {
         EDatei->setFocus();
@@ -414,17 +453,32 @@ void TWerbelistenSeite::EditorOkClick()
     zeileWaehlen(zeile);
 }
 
+QList<int> TWerbelistenSeite::auswahlNachEditor()
+{
+    // the selection is read before the editor closes: refilling the grid clears it
+    QList<int> sel = Ausgewaehlt();
+    const int neu = Logik.EditorNeu() ? Logik.EditorZeile() : -1;
+    EditorSchliessen();
+    if (neu >= 0) {
+        sel.removeAll(neu);
+        for (int &z : sel)
+            if (z > neu)
+                --z;
+    }
+    return sel;
+}
+
 void TWerbelistenSeite::LoeschenClick()
 {
-    EditorSchliessen();
-    Logik.Loeschen(Ausgewaehlt());
+    const QList<int> sel = auswahlNachEditor();
+    Logik.Loeschen(sel);
     GridFuellen();
 }
 
 void TWerbelistenSeite::AllesLoeschenClick()
 {
-    EditorSchliessen();
-    Logik.AllesLoeschen(Ausgewaehlt());
+    const QList<int> sel = auswahlNachEditor();
+    Logik.AllesLoeschen(sel);
     GridFuellen();
 }
 

@@ -47,7 +47,8 @@ inline TPort<IMedienvorschau, TMedienvorschauFehlt> Medienvorschau{"Medienvorsch
 
 class TWerbelistenSeite : public QWidget {
 public:
-    // `art`: WerbeartMonitor or WerbeartInfo.
+    // `art`: WerbeartMonitor or WerbeartInfo; the name displays' kind 1 lists texts instead of
+    // files, with the ticker box, and asks for a name before saving.
     TWerbelistenSeite(int art, QWidget *parent = nullptr);
 
     TWerbelistenLogik Logik;
@@ -62,6 +63,7 @@ public:
     QToolButton *BtnDatei, *BtnDateiVorschau;
     std::array<QCheckBox *, 6> CBMaske;      // in the order of WerbemaskeBits
     std::array<QCheckBox *, 4> CBEinblenden;  // shown, not stored
+    QCheckBox *CBLaufschrift;                 // text lists only
     QPushButton *BtnEditorOk, *BtnEditorAbbrechen;
     QMenu *Popup;
     QAction *MNeu, *MAusschneiden, *MKopieren, *MEinfuegen, *MAendern, *MLoeschen, *MAllesLoeschen, *MSpalten;
@@ -104,6 +106,8 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    bool textliste() const;
+    QList<int> auswahlNachEditor();
     int m_ziehZeile = -1;       // row pressed, -1 none
     QPoint m_ziehStart;
     bool m_zieht = false;

@@ -4,7 +4,6 @@
 #include "foundation/inifile.h"
 #include "platform/net/lokaleadresse.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,17 +20,6 @@ QString teil(const QStringList &teile, int i)
 }
 
 } // namespace
-
-QString DateiSha256(const QString &pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f))
-        return {};
-    return QString::fromLatin1(h.result().toHex());
-}
 
 TStarter::TStarter(const QString &programmordner, const QString &computername)
     : m_ordner(programmordner), m_startinf(QDir(programmordner).filePath(QStringLiteral("Start.inf"))),

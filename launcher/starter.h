@@ -1,6 +1,8 @@
 #pragma once
 // The launcher's work without windows: Start.inf, the address check, the swap of a new
 // program version and the start of the PC's program by its computer name.
+#include "foundation/versionen.h"   // DateiSha256
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,6 +60,3 @@ private:
 // The addresses the launcher checks: the PC's network addresses, then the loopback address
 // 127.0.0.1 that the default mask names (a PC whose programs talk only among themselves).
 QStringList StartAdressen();
-
-// Hex SHA-256 of a file; empty when it cannot be read.
-QString DateiSha256(const QString &pfad);

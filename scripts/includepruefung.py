@@ -63,7 +63,7 @@ TESTORDNER = {
 # Tests that run a peer program against the main program's side compile that peer in; the
 # window library's tests make their temporary databases with the platform's Firebird files.
 TESTPARTNER = {
-    "displays": ["display_program", "relay"],
+    "displays": ["display_program", "relay", "launcher"],
     "fuzz": ["display_program", "relay"],   # one fuzz program per target, each links one side
     "relay": ["displays/varlink.h"],
     "foundation_ui": ["platform/firebird"],

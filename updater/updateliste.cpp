@@ -23,11 +23,6 @@ QString pfadVonWindows(QString pfad)
     return pfad.replace(QLatin1Char('\\'), QLatin1Char('/')).trimmed();
 }
 
-int versionsteil(const QStringList &teile, int i)
-{
-    return i < teile.size() ? ZiffernNachZahl(teile.at(i)) : 0;
-}
-
 } // namespace
 
 TUpdateListe UpdatelisteLesen(const QString &text)
@@ -79,17 +74,4 @@ TUpdateListe UpdatelisteLaden(const QString &pfad)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return UpdatelisteLesen(cp1252::decodeUtf8OrCp1252(f.readAll()));
-}
-
-int VersionVergleichen(const QString &a, const QString &b)
-{
-    const QStringList ta = a.left(20).split(QLatin1Char('.'));
-    const QStringList tb = b.left(20).split(QLatin1Char('.'));
-    for (int i = 0; i < 3; ++i) {
-        const int x = a.isEmpty() ? 0 : versionsteil(ta, i);
-        const int y = b.isEmpty() ? 0 : versionsteil(tb, i);
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return 0;
 }

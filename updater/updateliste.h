@@ -1,5 +1,7 @@
 #pragma once
 // Update.inf: the list of program parts to delete and to copy, and the version rules.
+#include "foundation/versionen.h"
+
 #include <QMap>
 #include <QString>
 
@@ -26,6 +28,3 @@ TUpdateListe UpdatelisteLesen(const QString &text);
 // Reads the file; a missing or unreadable file gives an empty list.
 TUpdateListe UpdatelisteLaden(const QString &pfad);
 
-// Compares two versions by their first three parts (ZiffernNachZahl of each; missing: 0):
-// < 0 when a is older, 0 when equal, > 0 when a is newer.
-int VersionVergleichen(const QString &a, const QString &b);

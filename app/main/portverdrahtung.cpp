@@ -30,6 +30,10 @@
 #include "displays/medienvorschau.h"
 #include "displays/infoanzfenster.h"
 #include "displays/monitoranzfenster.h"
+#include "displays/anzeigeprogramme.h"
+#include "displays/mannschaftanz.h"
+#include "displays/monitorservice.h"
+#include "displays/namenanz.h"
 #include "engine/datenbankports.h"
 #include "engine/files/wettkampfdatei.h"
 #include "engine/live/bahnfenstermotor.h"
@@ -367,7 +371,7 @@ IFormulare &Formulardienst()
 
 namespace {
 
-// --- displays: the monitor, info and large display windows; the other display kinds keep
+// --- displays: the monitor, info, name, team and large display windows; the other display kinds keep
 // their notice until their windows are built
 
 class TAnzeigekonfigurationFenster : public TAnzeigekonfigurationFehlt {
@@ -380,6 +384,10 @@ public:
             InfoanzeigeZeigen(Main, seite);
         else if (art == TAnzeigeArt::Gross)
             GrossanzeigeZeigen(Main, seite);
+        else if (art == TAnzeigeArt::Namen)
+            NamenanzZeigen(Main, seite);
+        else if (art == TAnzeigeArt::Mannschaft)
+            MannschaftanzZeigen(Main);
         else
             TAnzeigekonfigurationFehlt::Zeigen(art, seite);
     }
@@ -391,7 +399,13 @@ public:
             InfoanzeigeFensterFreigeben();
         else if (art == EAnzeigeArt::Gross)
             GrossanzeigeFreigeben();
+        else if (art == EAnzeigeArt::Namen)
+            NamenanzFreigeben();
+        else if (art == EAnzeigeArt::Mannschaft)
+            MannschaftanzFreigeben();
     }
+    void ServiceZeigen(int ziel) override { MonitorserviceZeigen(Main, ziel == 1); }
+    void AnzeigeprogrammeLaden() override { AnzeigeprogrammeLadenStarten(); }
 };
 
 class TAnzeigenStartFenster : public TAnzeigenStartFehlt {

@@ -75,3 +75,24 @@ TBytes Stueck(int position, const char *text)
         v[i + 2] = static_cast<quint8>(text[i]);
     return v;
 }
+
+std::vector<TBytes> AlsBytes(const QList<QByteArray> &l)
+{
+    std::vector<TBytes> aus;
+    for (const QByteArray &n : l) {
+        TBytes v;
+        for (char c : n)
+            v.push_back(static_cast<quint8>(c));
+        aus.push_back(v);
+    }
+    return aus;
+}
+
+std::vector<TBytes> AnKennung(const std::vector<TBahnNachricht> &r, std::size_t ab, int kennung)
+{
+    std::vector<TBytes> aus;
+    for (std::size_t i = ab; i < r.size(); ++i)
+        if (r[i].Kennung == kennung)
+            aus.push_back(Bytes(r[i]));
+    return aus;
+}

@@ -56,3 +56,7 @@ private:
 
 // A [234] chunk from its position byte and a text of up to six characters (zero-filled).
 TBytes Stueck(int position, const char *text);
+// Messages as byte lists.
+std::vector<TBytes> AlsBytes(const QList<QByteArray> &l);
+// The frames with this identifier from position `ab` on, as byte lists.
+std::vector<TBytes> AnKennung(const std::vector<TBahnNachricht> &r, std::size_t ab, int kennung);

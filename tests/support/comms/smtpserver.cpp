@@ -1,5 +1,7 @@
 #include "smtpserver.h"
 
+#include "support/zertifikat.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,17 +9,8 @@
 TSmtpServer::TSmtpServer(bool mitTls)
 {
     const QString zert = ZertifikatDatei(), schluessel = m_dir.filePath(QStringLiteral("schluessel.pem"));
-    if (mitTls) {
-        QProcess openssl;
-        openssl.setStandardOutputFile(QProcess::nullDevice());
-        openssl.setStandardErrorFile(QProcess::nullDevice());
-        openssl.start(QStringLiteral("openssl"), {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                                                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                                                  schluessel, "-out", zert});
-        const int rc = openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit ? openssl.exitCode() : -1;
-        if (rc != 0)
-            return;
-    }
+    if (mitTls && !ZertifikatErzeugen(zert, schluessel))
+        return;
     QStringList args{QStringLiteral(VARNIX_SMTPSERVER), m_dir.filePath(QStringLiteral("log.json")), zert, schluessel};
     if (!mitTls)
         args << QStringLiteral("--ohne-tls");

@@ -1,0 +1,222 @@
+#include "displays/anzeigeprogramme.h"
+
+#include "displays/monitoradresse.h"
+#include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
+#include "foundation/inifile.h"
+#include "foundation/state.h"
+#include "foundation/versionen.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace {
+
+struct TProgramm {
+    const char *Datei;       // on the update server below "Update/"
+    const char *Name;        // in the folder "Monitor"
+    const char *Schluessel;  // in the update list
+    const char *Sektion;     // of the settings' version
+    QString *Version;
+};
+
+TProgramm programm(int i)
+{
+    return i == 0 ? TProgramm{"Monitor.exe", "Monitor", "Update01", "Monitor", &MonitorVersion}
+                  : TProgramm{"Anzeige.exe", "Anzeige", "Update02", "Anzeige", &AnzeigeVersion};
+}
+
+// Writes the file aside and renames it over the old one.
+bool schreiben(const QString &pfad, const QByteArray &daten)
+{
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size())
+        return false;
+    return f.commit();
+}
+
+QString sha256(const QByteArray &daten) { return QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex()); }
+
+// The checksum of a ".sha256" file: its first word.
+QString pruefsumme(const QByteArray &datei)
+{
+    return QString::fromLatin1(datei.left(256)).simplified().section(QLatin1Char(' '), 0, 0).toLower();
+}
+
+} // namespace
+
+QString UpdatelisteWert(const QByteArray &seite, const QString &name)
+{
+    for (const QByteArray &roh : seite.split('\n')) {
+        const QString zeile = QString::fromLatin1(roh).trimmed();
+        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+        if (gleich > 0 && zeile.left(gleich).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return zeile.mid(gleich + 1).trimmed();
+    }
+    return {};
+}
+
+QUrl UpdateserverAdresse(const QString &server, const QString &pfad)
+{
+    QString s = server.trimmed();
+    while (s.endsWith(QLatin1Char('/')))
+        s.chop(1);
+    if (s.isEmpty())
+        return {};
+    if (!s.contains(QLatin1String("://")))
+        s.prepend(QLatin1String("https://"));
+    const QUrl u(s + QLatin1Char('/') + pfad);
+    return u.isValid() ? u : QUrl();
+}
+
+QString AnzeigeprogrammOrdner() { return QDir(Programmordner).filePath(QStringLiteral("Monitor")); }
+
+TAnzeigeprogrammeLaden::TAnzeigeprogrammeLaden(QObject *parent)
+    : QObject(parent), m_netz(new QNetworkAccessManager(this))
+{
+}
+
+TAnzeigeprogrammeLaden::~TAnzeigeprogrammeLaden()
+{
+    if (m_antwort) {
+        m_antwort->disconnect(this);
+        m_antwort->abort();
+        m_antwort->deleteLater();
+    }
+}
+
+bool TAnzeigeprogrammeLaden::Starten(const QString &server)
+{
+    if (m_antwort || UpdateserverAdresse(server, QString()).isEmpty())
+        return false;
+    m_server = server;
+    m_schritt = 0;
+    holen(QStringLiteral("Update/Update_Varnix.html"));
+    return m_antwort != nullptr;
+}
+
+void TAnzeigeprogrammeLaden::holen(const QString &pfad)
+{
+    QNetworkRequest anfrage(UpdateserverAdresse(m_server, pfad));
+    anfrage.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Varnix"));
+    anfrage.setTransferTimeout(TimeoutMs);
+    m_antwort = m_netz->get(anfrage);
+    connect(m_antwort, &QNetworkReply::finished, this, [this] { beendet(); });
+}
+
+void TAnzeigeprogrammeLaden::beendet()
+{
+    QNetworkReply *a = m_antwort;
+    m_antwort = nullptr;
+    if (!a)
+        return;
+    a->deleteLater();
+    const int status = a->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (a->error() != QNetworkReply::NoError || (status != 0 && status != 200)) {
+        ende();   // a failed transfer ends the run; what was stored stays
+        return;
+    }
+    const QByteArray daten = a->readAll();
+    const int prog = (m_schritt - 1) / 2;   // steps 1, 2: monitor; 3, 4: display
+    if (m_schritt == 0) {
+        m_liste = daten;
+    } else if (m_schritt % 2 == 1) {
+        m_programm = daten;
+    } else {
+        // the program replaces the held one only with its checksum matching
+        const TProgramm p = programm(prog);
+        const QString erwartet = pruefsumme(daten);
+        if (erwartet.isEmpty() || erwartet != sha256(m_programm)) {
+            ende();
+            return;
+        }
+        QDir().mkpath(AnzeigeprogrammOrdner());
+        const QString ziel = QDir(AnzeigeprogrammOrdner()).filePath(QString::fromLatin1(p.Name));
+        if (!schreiben(ziel, m_programm)) {
+            ende();
+            return;
+        }
+        *p.Version = UpdatelisteWert(m_liste, QString::fromLatin1(p.Schluessel));
+        EinstellungSchreiben(QString::fromLatin1(p.Sektion), QStringLiteral("Version"));
+    }
+    if (m_schritt % 2 == 0)
+        m_programm.clear();
+    weiter();
+}
+
+void TAnzeigeprogrammeLaden::weiter()
+{
+    // the next program whose version on the server is higher than the one held
+    ++m_schritt;
+    while (m_schritt <= 4) {
+        const TProgramm p = programm((m_schritt - 1) / 2);
+        if (m_schritt % 2 == 0) {
+            holen(QStringLiteral("Update/") + QString::fromLatin1(p.Datei) + QStringLiteral(".sha256"));
+            return;
+        }
+        const QString neu = UpdatelisteWert(m_liste, QString::fromLatin1(p.Schluessel));
+        if (VersionVergleichen(neu, *p.Version) > 0) {
+            holen(QStringLiteral("Update/") + QString::fromLatin1(p.Datei));
+            return;
+        }
+        m_schritt += 2;
+    }
+    ende();
+}
+
+void TAnzeigeprogrammeLaden::ende()
+{
+    m_liste.clear();
+    m_programm.clear();
+    if (Fertig)
+        Fertig();
+}
+
+bool AnzeigeprogrammKopieren(int art, int n)
+{
+    const QString ordner = Monitoradressen().FeldLesen(art, n, QStringLiteral("VERZEICHNIS"));
+    if (ordner.trimmed().isEmpty() || !QFileInfo(ordner).isDir())
+        return false;
+    const bool monitor = art == AnzeigeartMonitor;
+    const QString &version = monitor ? MonitorVersion : AnzeigeVersion;
+    if (version.trimmed().isEmpty())
+        return false;   // no program held: nothing to copy or record
+    const QDir pc(ordner);
+    IniFile start(pc.filePath(QStringLiteral("Start.inf")));
+    const QString programmSektion = QStringLiteral("Programm");
+    const QString name = start.readString(programmSektion, monitor ? QStringLiteral("Monitorprogramm") : QStringLiteral("Anzeigeprogramm"),
+                                          monitor ? QStringLiteral("Monitor") : QStringLiteral("Anzeige"));
+    const int vergleich = VersionVergleichen(version, start.readString(programmSektion, QStringLiteral("Version")));
+    bool kopiert = false;
+    if (vergleich > 0) {
+        QFile quelle(QDir(AnzeigeprogrammOrdner()).filePath(QString::fromLatin1(monitor ? "Monitor" : "Anzeige")));
+        if (!quelle.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray daten = quelle.readAll();
+        const QString neu = pc.filePath(QFileInfo(name).fileName() + QStringLiteral("_Neu"));
+        kopiert = schreiben(neu + QStringLiteral(".sha256"), sha256(daten).toLatin1() + "  " +
+                                                                 QFileInfo(neu).fileName().toLocal8Bit() + '\n') &&
+                  schreiben(neu, daten);
+        if (!kopiert)
+            return false;
+    }
+    if (kopiert || vergleich == 0) {
+        start.writeString(programmSektion, QStringLiteral("Version"), version);
+        start.save();
+    }
+    return kopiert;
+}
+
+TAnzeigeprogrammeLaden &Anzeigeprogrammlader()
+{
+    static TAnzeigeprogrammeLaden *lader = new TAnzeigeprogrammeLaden;
+    return *lader;
+}
+
+void AnzeigeprogrammeLadenStarten() { Anzeigeprogrammlader().Starten(Updateserver); }
