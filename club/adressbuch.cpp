@@ -1,6 +1,7 @@
 #include "club/adressbuch.h"
 
 #include "club/adressgruppe.h"
+#include "club/feldbau.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/common/listendialog.h"
 #include "data/db/datenbank.h"
@@ -10,18 +11,14 @@
 #include "foundation/state.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
 
 #include <QAbstractItemModel>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -179,13 +176,8 @@ void TAdressen::FelderSetzen(const TAdressSatz &s)
     MemoBemerkung->setPlainText(s.Text(QStringLiteral("BEMERKUNG")));
     MemoSpieler->setPlainText(s.Text(QStringLiteral("INFO")));
     CBFavoriten->setChecked(s.Favoriten);
-    m_foto.clear();
-    ImageSpieler->clear();
-    QImage bild;
-    if (!s.Foto.isEmpty() && bild.loadFromData(s.Foto) && !bild.isNull()) {
-        m_foto = s.Foto;
-        ImageSpieler->setPixmap(QPixmap::fromImage(bild).scaled(ImageSpieler->size(), Qt::KeepAspectRatio));
-    }
+    // a stored empty or unreadable picture is not shown
+    m_foto = feldbau::FotoZeigen(ImageSpieler, s.Foto) ? s.Foto : QByteArray();
     m_fuellen = false;
     Trainingsvorwahl = s.Training;
     SatzWaehlen(1);
@@ -301,6 +293,20 @@ void TAdressen::FilterKlick()
         Geaendert = false;
 }
 
+void TAdressen::WerteZeigen(const QString &art, QComboBox *ziel)
+{
+    if (!Werte)
+        return;
+    Werte->Art = art;
+    Werte->Liste = nullptr;
+    Werte->ZielEdit = nullptr;
+    Werte->ZielCombo = ziel;
+    Werte->BtnUebernehmen->show();
+    Werte->FormActivate();
+    ModalZeigen(Werte);
+    ziel->setFocus();
+}
+
 void TAdressen::KurznameErzeugen()
 {
     if (!m_db)
@@ -342,38 +348,14 @@ void TAdressen::SpielerSuchen()
     LSpielername->setText(EVorname->text() + QLatin1Char(' ') + EName->text());
 }
 
-void TAdressen::FotoLaden(const QString &datei)
-{
-    QImage bild;
-    if (datei.isEmpty() || !QFileInfo::exists(datei) || !bild.load(datei))
-        return;
-    QFile f(datei);
-    QByteArray jpeg;
-    if (f.open(QIODevice::ReadOnly))
-        jpeg = f.readAll();
-    if (!jpeg.startsWith("\xFF\xD8")) {   // a bitmap is stored as JPEG
-        jpeg.clear();
-        QBuffer puffer(&jpeg);
-        puffer.open(QIODevice::WriteOnly);
-        bild.save(&puffer, "JPG");
-    }
-    m_foto = jpeg;
-    ImageSpieler->setPixmap(QPixmap::fromImage(bild).scaled(ImageSpieler->size(), Qt::KeepAspectRatio));
-    Geaendert = true;
-}
-
 void TAdressen::FotoWaehlen()
 {
-    static QString letzterFilter;
-    const QString filter = QStringLiteral("Bitmap (*.bmp);;JPEG Grafik (*.jpg)");
-    QString gewaehlt = letzterFilter.isEmpty() ? QStringLiteral("Bitmap (*.bmp)") : letzterFilter;
-    const QString ordner = QDir(Programmordner).filePath(QStringLiteral("Bitmaps"));
-    const QString datei = FotoDateiWaehlen ? FotoDateiWaehlen(ordner, filter, gewaehlt)
-                                           : QFileDialog::getOpenFileName(this, QStringLiteral("Spielerfoto"), ordner, filter, &gewaehlt);
-    if (datei.isEmpty())
+    const QByteArray jpeg = feldbau::FotoWaehlen(this, FotoDateiWaehlen);
+    if (jpeg.isEmpty())
         return;
-    letzterFilter = gewaehlt;
-    FotoLaden(datei);
+    m_foto = jpeg;
+    feldbau::FotoZeigen(ImageSpieler, m_foto);
+    Geaendert = true;
 }
 
 void TAdressen::FotoLoeschen()

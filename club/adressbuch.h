@@ -99,10 +99,8 @@ public:
     void KurznameSuchen();
     void SpielerSuchen();
     void SatzWaehlen(int satz);
-    // A picture file as the player's photo (a bitmap becomes JPEG); a missing file changes nothing.
-    void FotoLaden(const QString &datei);
-    // "Spielerfoto...": the picture dialog in the program's "Bitmaps" folder, the filter chosen
-    // last preselected.
+    // "Spielerfoto...": the chosen picture becomes the photo (a bitmap as JPEG); a missing file
+    // changes nothing.
     void FotoWaehlen();
     // Replaces the picture dialog (tests): start folder, filters, chosen filter in/out -> file.
     std::function<QString(const QString &ordner, const QString &filter, QString &gewaehlt)> FotoDateiWaehlen;
@@ -135,7 +133,10 @@ public:
     QLabel *LSpielername, *ImageSpieler;
     QLineEdit *ENation, *EVereinsnr, *EVerband, *EPassnr, *EGebdatum, *EKey;
     QComboBox *CGruppe, *CKlasse, *CMannschaft, *CVerein, *CTrainingvorw;
-    QToolButton *BtnPassnrSuchen, *BtnVerein;
+    QToolButton *BtnPassnrSuchen, *BtnVerein, *BtnGruppe, *BtnKlasse, *BtnMannschaft;
+    QToolButton *BtnAnrede;
+    // The pick-list editor for a box of the window ("Anrede", "Gruppe", ...), "Übernehmen" shown.
+    void WerteZeigen(const QString &art, QComboBox *ziel);
     QPlainTextEdit *MemoSpieler;
     Array1<QPushButton *, 4> PanelSatz;
     QPushButton *BtnAdressdaten;

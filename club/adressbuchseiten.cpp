@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -71,6 +72,7 @@ void TAdressen::anschriftBauen()
     CBFavoriten = new QCheckBox(QStringLiteral("Favoriten"));
     CBFavoriten->setObjectName(QStringLiteral("CBFavoriten"));
     CAnrede = feldbau::Auswahl("CAnrede", 20);
+    BtnAnrede = feldbau::Knopf("BtnAnrede", "Anreden verwalten");
     ETitel = feldbau::Zeile("ETitel", 20);
     EVorname = feldbau::Zeile("EVorname", 30);
     EName = feldbau::Zeile("EName", 30);
@@ -100,7 +102,7 @@ void TAdressen::anschriftBauen()
     feldbau::Reihe(g, "Kurzname:", {EKurzname, BtnKurznameSuchen, BtnKurzname});
     feldbau::Reihe(g, "Adressgruppe:", {EAdressgruppe, BtnAdressgruppe, LGruppenname, LAdressart});
     feldbau::Reihe(g, "", {CBFavoriten});
-    feldbau::Reihe(g, "Anrede:", {CAnrede});
+    feldbau::Reihe(g, "Anrede:", {CAnrede, BtnAnrede});
     feldbau::Reihe(g, "Titel:", {ETitel});
     feldbau::Reihe(g, "Vorname:", {EVorname});
     feldbau::Reihe(g, "Name:", {EName, BtnBrief});
@@ -142,8 +144,11 @@ void TAdressen::spielerseiteBauen()
     LSpielername = label("LSpielername");
     ENation = feldbau::Zeile("ENation", 30);
     CGruppe = feldbau::Auswahl("CGruppe", 20);
+    BtnGruppe = feldbau::Knopf("BtnGruppe", "Gruppen festlegen");
     CKlasse = feldbau::Auswahl("CKlasse", 50);
+    BtnKlasse = feldbau::Knopf("BtnKlasse", "Klassen festlegen");
     CMannschaft = feldbau::Auswahl("CMannschaft", 30);
+    BtnMannschaft = feldbau::Knopf("BtnMannschaft", "Mannschaften festlegen");
     CVerein = feldbau::Auswahl("CVerein", 30);
     BtnVerein = feldbau::Knopf("BtnVerein", "Vereine festlegen");
     EVereinsnr = feldbau::Zeile("EVereinsnr", 10);
@@ -173,9 +178,9 @@ void TAdressen::spielerseiteBauen()
 
     g->addWidget(LSpielername, 0, 0, 1, 2);
     feldbau::Reihe(g, "Nation:", {ENation});
-    feldbau::Reihe(g, "Gruppe:", {CGruppe});
-    feldbau::Reihe(g, "Klasse:", {CKlasse});
-    feldbau::Reihe(g, "Mannschaft:", {CMannschaft});
+    feldbau::Reihe(g, "Gruppe:", {CGruppe, BtnGruppe});
+    feldbau::Reihe(g, "Klasse:", {CKlasse, BtnKlasse});
+    feldbau::Reihe(g, "Mannschaft:", {CMannschaft, BtnMannschaft});
     feldbau::Reihe(g, "Verein:", {CVerein, BtnVerein});
     feldbau::Reihe(g, "Vereinsnr.:", {EVereinsnr});
     feldbau::Reihe(g, "Verband:", {EVerband});
@@ -323,6 +328,12 @@ void TAdressen::menuesBauen()
         Vereine->FormActivate();
         ModalZeigen(Vereine);
     });
+    const std::tuple<QToolButton *, const char *, QComboBox *> listen[] = {
+        {BtnAnrede, "Anrede", CAnrede}, {BtnGruppe, "Gruppe", CGruppe}, {BtnKlasse, "Klasse", CKlasse},
+        {BtnMannschaft, "Mannschaft", CMannschaft}};
+    for (const auto &[knopf, art, ziel] : listen)
+        connect(knopf, &QToolButton::clicked, this,
+                [this, art = QString::fromLatin1(art), ziel = ziel] { WerteZeigen(art, ziel); });
     connect(EAdressgruppe, &QLineEdit::textChanged, this, [this] { gruppeGewaehlt(); });
     connect(EAdressnr, &QLineEdit::editingFinished, this, [this] {
         const QString n = AdressnummerAuffuellen(EAdressnr->text(), StellenAdressnr > 0 ? StellenAdressnr : 3);

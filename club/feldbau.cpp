@@ -1,7 +1,15 @@
 #include "club/feldbau.h"
 
+#include "competitions/common/speicherhilfe.h"
+#include "foundation/state.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QPixmap>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,6 +67,32 @@ void Setzen(QComboBox *c, const QString &text)
 {
     c->setCurrentIndex(c->findText(text));
     c->setEditText(text);
+}
+
+QByteArray FotoWaehlen(QWidget *eltern, const TFotoWahl &waehlen)
+{
+    static QString letzterFilter;
+    const QString filter = QStringLiteral("Bitmap (*.bmp);;JPEG Grafik (*.jpg)");
+    QString gewaehlt = letzterFilter.isEmpty() ? QStringLiteral("Bitmap (*.bmp)") : letzterFilter;
+    const QString ordner = QDir(Programmordner).filePath(QStringLiteral("Bitmaps"));
+    const QString datei = waehlen ? waehlen(ordner, filter, gewaehlt)
+                                  : QFileDialog::getOpenFileName(eltern, QStringLiteral("Spielerfoto"), ordner, filter, &gewaehlt);
+    QFile f(datei);
+    if (datei.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    letzterFilter = gewaehlt;
+    return speicherhilfe::FotoAlsJpeg(f.readAll());
+}
+
+bool FotoZeigen(QLabel *l, const QByteArray &bild)
+{
+    QImage b;
+    if (bild.isEmpty() || !b.loadFromData(bild) || b.isNull()) {
+        l->clear();
+        return false;
+    }
+    l->setPixmap(QPixmap::fromImage(b).scaled(l->size(), Qt::KeepAspectRatio));
+    return true;
 }
 
 } // namespace feldbau

@@ -2,6 +2,7 @@
 
 #include "club/feldbau.h"
 
+#include "competitions/common/listendialog.h"
 #include "data/db/adressen.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
@@ -21,6 +22,7 @@
 #include "foundation/wurfcodierung.h"
 #include "lanes/bus/bahnspiel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <cmath>
 #include <QComboBox>
@@ -28,10 +30,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -130,22 +130,48 @@ void TSpielerdaten::adresseBauen(QWidget *seite)
     EMobil = feldbau::Zeile("EMobil", 20);
     EFax = feldbau::Zeile("EFax", 20);
     EEmail = feldbau::Zeile("EEmail", 50);
-    auto *plz = new QHBoxLayout;
-    plz->addWidget(EPlz);
-    plz->addWidget(EOrt);
+    BtnBrief = new QPushButton(QStringLiteral("Brief schreiben"));
+    BtnFax = new QPushButton(QStringLiteral("Fax versenden"));
+    BtnEmail = new QPushButton(QStringLiteral("eMail senden"));
+    auto neben = [](QWidget *a, QWidget *b) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(a);
+        h->addWidget(b);
+        return h;
+    };
     f->addRow(QStringLiteral("Kurzname:"), EKurzname);
     f->addRow(QStringLiteral("Anrede:"), CAnrede);
     f->addRow(QStringLiteral("Titel:"), ETitel);
     f->addRow(QStringLiteral("Vorname:"), EVorname);
-    f->addRow(QStringLiteral("Name:"), EName);
+    f->addRow(QStringLiteral("Name:"), neben(EName, BtnBrief));
     f->addRow(QStringLiteral("Straße:"), EStrasse);
-    f->addRow(QStringLiteral("Plz und Ort:"), plz);
+    f->addRow(QStringLiteral("Plz und Ort:"), neben(EPlz, EOrt));
     f->addRow(QStringLiteral("Land:"), ELand);
     f->addRow(QStringLiteral("Telefon:"), ETel);
     f->addRow(QStringLiteral("Mobil:"), EMobil);
-    f->addRow(QStringLiteral("Fax:"), EFax);
-    f->addRow(QStringLiteral("eMail:"), EEmail);
+    f->addRow(QStringLiteral("Fax:"), neben(EFax, BtnFax));
+    f->addRow(QStringLiteral("eMail:"), neben(EEmail, BtnEmail));
+    connect(BtnBrief, &QPushButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Brief")); });
+    connect(BtnFax, &QPushButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Fax")); });
+    connect(BtnEmail, &QPushButton::clicked, this, [this] { EmailSenden(); });
 }
+
+void TSpielerdaten::BriefSchreiben(const QString &titel)
+{
+    TAdresseDef &b = BriefAdresse;
+    b.Adressnr.clear();
+    b.Postfach.clear();
+    b.Anrede = CAnrede->currentText();
+    const std::pair<QString *, QLineEdit *> felder[] = {
+        {&b.Titel, ETitel}, {&b.Vorname, EVorname}, {&b.Name, EName}, {&b.Strasse, EStrasse}, {&b.Plz, EPlz},
+        {&b.Ort, EOrt},     {&b.Land, ELand},       {&b.Tel, ETel},   {&b.Mobil, EMobil},     {&b.Fax, EFax},
+        {&b.Email, EEmail}};
+    for (const auto &[feld, e] : felder)
+        *feld = e->text();
+    Briefschreiben->Schreiben(titel);
+}
+
+void TSpielerdaten::EmailSenden() { EmailAuftrag->Senden(EEmail->text()); }
 
 void TSpielerdaten::spielerBauen(QWidget *seite)
 {
@@ -291,6 +317,20 @@ void TSpielerdaten::infoBauen(QWidget *seite)
     ImageSpieler = new QLabel;
     ImageSpieler->setFixedSize(96, 120);
     ImageSpieler->setFrameShape(QFrame::Box);
+    ImageSpieler->setContextMenuPolicy(Qt::ActionsContextMenu);
+    MFotoLoeschen = new QAction(QStringLiteral("Löschen"), ImageSpieler);
+    MFoto = new QAction(QStringLiteral("Spielerfoto..."), ImageSpieler);
+    ImageSpieler->addAction(MFotoLoeschen);
+    ImageSpieler->addAction(MFoto);
+    connect(MFotoLoeschen, &QAction::triggered, this, [this] {
+        m_foto.clear();
+        ImageSpieler->clear();
+    });
+    connect(MFoto, &QAction::triggered, this, [this] {
+        const QByteArray jpeg = feldbau::FotoWaehlen(this, FotoDateiWaehlen);
+        if (!jpeg.isEmpty() && feldbau::FotoZeigen(ImageSpieler, jpeg))
+            m_foto = jpeg;
+    });
     LSpielerName = new QLabel;
     LSpielerAlter = new QLabel;
     LSpielerVerein = new QLabel;
@@ -356,13 +396,8 @@ bool TSpielerdaten::FormActivate(int slot, int spieler)
     CBMannschWertung->setEnabled(teamwertung);
     CBMannschWertung->setChecked(teamwertung && s.Wertung);
     MemoSpieler->setPlainText(s.Info);
-    m_foto.clear();
-    ImageSpieler->clear();
-    QImage bild;
-    if (!s.Foto.isEmpty() && bild.loadFromData(s.Foto)) {
-        m_foto = s.Foto;
-        ImageSpieler->setPixmap(QPixmap::fromImage(bild).scaled(ImageSpieler->size(), Qt::KeepAspectRatio));
-    }
+    // a photo that cannot be shown is skipped
+    m_foto = feldbau::FotoZeigen(ImageSpieler, s.Foto) ? s.Foto : QByteArray();
     // the start page belongs to a competition
     Seiten->widget(2)->setEnabled(wettkampf);
     CBStartbereit->setChecked(wettkampf && s.Startbereit);
@@ -542,13 +577,7 @@ void TSpielerdaten::AdresseSuchen()
     feldbau::Setzen(CVerein, a.Text(QStringLiteral("VEREIN")));
     feldbau::Setzen(CVerband, a.Text(QStringLiteral("VERBAND")));
     MemoSpieler->setPlainText(a.Text(QStringLiteral("INFO")));
-    m_foto.clear();
-    ImageSpieler->clear();
-    QImage bild;
-    if (!a.Foto.isEmpty() && bild.loadFromData(a.Foto)) {
-        m_foto = a.Foto;
-        ImageSpieler->setPixmap(QPixmap::fromImage(bild).scaled(ImageSpieler->size(), Qt::KeepAspectRatio));
-    }
+    m_foto = feldbau::FotoZeigen(ImageSpieler, a.Foto) ? a.Foto : QByteArray();
 }
 
 void TSpielerdaten::InfoFuellen()

@@ -7,8 +7,10 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -50,6 +52,10 @@ public:
     // The pass-number search: the address with that pass number into the fields.
     void AdresseSuchen();
     void InfoFuellen();
+    // BriefAdresse from the address page (no number, no PO box); the letter ("Brief") or fax
+    // ("Fax") template on it.
+    void BriefSchreiben(const QString &titel);
+    void EmailSenden();
 
     int Slot() const { return m_slot; }
     int Spieler() const { return m_spieler; }
@@ -58,6 +64,7 @@ public:
     // Adresse
     QLineEdit *EKurzname, *ETitel, *EVorname, *EName, *EStrasse, *EPlz, *EOrt, *ELand, *ETel, *EMobil, *EFax, *EEmail;
     QComboBox *CAnrede;
+    QPushButton *BtnBrief, *BtnFax, *BtnEmail;
     // Spieler
     QLineEdit *ENation, *EMannschaft, *EVereinsnr, *EPassnr, *EGebdatum, *ELetztesSpiel, *ELetztPlatzierung,
         *EPlatzierung, *EStartfolge;
@@ -76,6 +83,9 @@ public:
     // Info
     QPlainTextEdit *MemoSpieler;
     QLabel *ImageSpieler, *LSpielerName, *LSpielerAlter, *LSpielerVerein, *LSpielerNation;
+    QAction *MFoto, *MFotoLoeschen;
+    // Replaces the picture dialog (tests).
+    std::function<QString(const QString &ordner, const QString &filter, QString &gewaehlt)> FotoDateiWaehlen;
     QPushButton *BtnOk, *BtnAbbrechen;
 
 private:

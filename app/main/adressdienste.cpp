@@ -35,8 +35,6 @@ public:
     }
     void AdresseNeu() override
     {
-        if (!Adressfenster())
-            AdressenFensterZeigen(1);
         if (TAdressen *f = Adressfenster())
             f->AdresseNeu();
     }

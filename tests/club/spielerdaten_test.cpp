@@ -1,6 +1,7 @@
 // The player data popup: typed totals, the correction buttons by play state, the start page of
 // a competition only, OK against "Abbrechen" after a pass-number search.
 #include "club/spielerdaten.h"
+#include "competitions/common/listendialog.h"
 #include "data/db/adressen.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
@@ -95,6 +96,23 @@ TEST_F(SpielerdatenTest, ATrainingStarterKeepsHisStartDataAndCancelAfterASearchC
     EXPECT_EQ(s.Startnr, 7);
     EXPECT_EQ(s.Startbereit, 1);
     EXPECT_EQ(dialog->result(), mrOk);
+}
+
+TEST_F(SpielerdatenTest, TheLetterButtonTakesTheAddressPageWithoutNumber)
+{
+    w->Art = TWettkArt::Mannschaftsspiel;
+    w->Spieler[1].Name = QStringLiteral("Maier");
+    BriefAdresse.Adressnr = QStringLiteral("099");
+    struct TBrief : IBriefschreiben {
+        QStringList Titel;
+        void Schreiben(const QString &titel) override { Titel << titel + QLatin1Char('|') + BriefAdresse.Name; }
+    } brief;
+    TPortErsatz<decltype(Briefschreiben), IBriefschreiben> ersatz(Briefschreiben, &brief);
+    ASSERT_TRUE(dialog->FormActivate(1, 1));
+    dialog->BtnFax->click();
+    EXPECT_EQ(brief.Titel, QStringList{QStringLiteral("Fax|Maier")});
+    EXPECT_TRUE(BriefAdresse.Adressnr.isEmpty());
+    BriefAdresse = {};
 }
 
 TEST_F(SpielerdatenTest, ALaneMessageOfThePlayersLaneRefreshesItsSetBoxes)

@@ -16,6 +16,7 @@
 #include "competitions/common/datenlistebindung.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
 #include "printing/lldrucken.h"
 #include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
@@ -248,6 +249,25 @@ TEST_F(AdressbuchTest, ABitmapChosenAsPhotoIsHeldAsJpegAndAMissingFileChangesNot
     f->MFoto->trigger();
     EXPECT_TRUE(f->Foto().startsWith("\xFF\xD8"));
     EXPECT_TRUE(f->Geaendert);
+}
+
+TEST_F(AdressbuchTest, PickListButtonsOpenTheEditorForTheirBox)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    TWerte werte;
+    TWerte *alt = Werte;
+    Werte = &werte;
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (d == &werte)
+            gezeigt << werte.Art + QLatin1Char('|') + (werte.ZielCombo ? werte.ZielCombo->objectName() : QString());
+        return int(QDialog::Rejected);
+    });
+    f->BtnAnrede->click();
+    f->BtnKlasse->click();
+    Werte = alt;
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Anrede|CAnrede"), QStringLiteral("Klasse|CKlasse")}));
 }
 
 // The card print hands the shown address to the report binding under its print kind.
