@@ -6,11 +6,13 @@
 #include "data/db/adressen.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
+#include "engine/ports.h"
 #include "engine/run/punkte.h"
 #include "engine/scoring/datensaetze.h"
 #include "engine/scoring/durchgangsplan.h"
 #include "engine/scoring/rang.h"
 #include "engine/scoring/startfolge.h"
+#include "engine/windows/starterzeilen.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/clock.h"
 #include "foundation/delphitime.h"
@@ -674,11 +676,21 @@ void TSpielerdaten::BtnOkClick()
     }
     if (CBMannschWertung->isEnabled())
         MannschaftswertungSetzen(*w, m_spieler, CBMannschWertung->isChecked());
+    // the owning window's rows (a team game's window repaints its row itself), points and the
+    // team displays of the slot's first two lanes
+    if (w->Art == TWettkArt::Training)
+        TrainingStarterlisteAnzeigen();
+    else if (wettkampf)
+        StarterlisteAnzeigen();
     if (Punkteanzeige && w->Satzpunkte) {
         SatzpunkteBerechnen(*w);
         MannschaftspunkteBerechnen(*w);
         TabellenpunkteBerechnen(*w);
     }
+    if (TAnzeigePort *a = EnginePorts().anzeige)
+        for (int bahn : {int(w->ErsteBahn), int(w->ErsteBahn) + 1})
+            if (bahn >= 1 && bahn <= BahnenMax)
+                a->MannschaftsanzeigeBahnAktualisieren(bahn);
     done(mrOk);
 }
 
