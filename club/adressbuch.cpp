@@ -9,6 +9,7 @@
 #include "foundation/constants.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/befehle.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
@@ -447,4 +448,5 @@ TAdressen *Adressfenster() { return dynamic_cast<TAdressen *>(KindFenster(faAdre
 void AdressenRegistrieren(TDatenbank *db)
 {
     KindFabrikRegistrieren(faAdressen, [db] { return static_cast<TKindFenster *>(new TAdressen(db)); });
+    GebauteKindarten() |= faAdressen;
 }

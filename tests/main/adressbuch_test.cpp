@@ -150,6 +150,20 @@ TEST_F(AdressbuchTest, NewPlayerIsSavedWithTwelvePresetLinesAndSavingAgainAsksBe
     EXPECT_TRUE(aus.endsWith(QStringLiteral("Maier|Spieler|12|null"))) << aus.toStdString();
 }
 
+TEST_F(AdressbuchTest, NavigationAndTheAddressButtonOpenTheViews)
+{
+    NavigationAusfuehren(QStringLiteral("Adressen"), QStringLiteral("Spielerdaten"));
+    ASSERT_TRUE(Adressfenster());
+    EXPECT_EQ(AktiveSeite, 64);
+    NavigationAusfuehren(QStringLiteral("Adressen"), QStringLiteral("Anschrift"));
+    EXPECT_EQ(AktiveSeite, 32);
+    // the address button while the window is active: a new address
+    Adressfenster()->EName->setText(QStringLiteral("Alt"));
+    EXPECT_TRUE(EintragAusfuehren(QString::fromLatin1(Befehl::BtnAdressen)));
+    EXPECT_TRUE(Adressfenster()->EName->text().isEmpty());
+    EXPECT_EQ(Adressfenster()->EAdressnr->text(), QStringLiteral("001"));
+}
+
 TEST_F(AdressbuchTest, SaveWithoutShortNameProposesTheNumberAndReportsOnlyTheShortName)
 {
     TAdressen *f = spieler();
