@@ -2,6 +2,7 @@
 
 #include "club/adressgruppe.h"
 #include "club/feldbau.h"
+#include "club/spielerkartenfelder.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/common/listendialog.h"
 #include "data/db/datenbank.h"
@@ -347,6 +348,14 @@ void TAdressen::SpielerSuchen()
     FelderSetzen(s);
     m_nummer = s.Text(QStringLiteral("NUMMER"));
     LSpielername->setText(EVorname->text() + QLatin1Char(' ') + EName->text());
+}
+
+void TAdressen::SpielerkarteZeigen()
+{
+    SpielerkarteMitFeldern(window(), {CAnrede->currentText(), ETitel->text(), EVorname->text(), EName->text(),
+                                      EStrasse->text(), EPlz->text(), EOrt->text(), ELand->text(), EGebdatum->text(),
+                                      EPassnr->text(), CVerein->currentText(), CKlasse->currentText(),
+                                      CGruppe->currentText()});
 }
 
 void TAdressen::FotoWaehlen()

@@ -135,6 +135,8 @@ public:
     QComboBox *CGruppe, *CKlasse, *CMannschaft, *CVerein, *CTrainingvorw;
     QToolButton *BtnPassnrSuchen, *BtnVerein, *BtnGruppe, *BtnKlasse, *BtnMannschaft;
     QToolButton *BtnAnrede;
+    QPushButton *BtnSpielerkarte;
+    void SpielerkarteZeigen();
     // The pick-list editor for a box of the window ("Anrede", "Gruppe", ...), "Übernehmen" shown.
     void WerteZeigen(const QString &art, QComboBox *ziel);
     QPlainTextEdit *MemoSpieler;

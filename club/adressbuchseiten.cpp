@@ -157,6 +157,8 @@ void TAdressen::spielerseiteBauen()
     BtnPassnrSuchen = feldbau::Knopf("BtnPassnrSuchen", "Spieler in Datenbank suchen");
     EGebdatum = feldbau::Zeile("EGebdatum", 10);
     EKey = feldbau::Zeile("EKey", 20);
+    BtnSpielerkarte = new QPushButton(QStringLiteral("Spielerkarte"));
+    BtnSpielerkarte->setObjectName(QStringLiteral("BtnSpielerkarte"));
     ImageSpieler = label("ImageSpieler");
     ImageSpieler->setFixedSize(96, 120);
     ImageSpieler->setFrameShape(QFrame::Box);
@@ -186,7 +188,7 @@ void TAdressen::spielerseiteBauen()
     feldbau::Reihe(g, "Verband:", {EVerband});
     feldbau::Reihe(g, "Passnr.:", {EPassnr, BtnPassnrSuchen});
     feldbau::Reihe(g, "Gebdatum.:", {EGebdatum});
-    feldbau::Reihe(g, "Key:", {EKey});
+    feldbau::Reihe(g, "Key:", {EKey, BtnSpielerkarte});
     feldbau::Reihe(g, "Spielerfoto:", {ImageSpieler});
     feldbau::Reihe(g, "Spielerinfo:", {MemoSpieler});
     feldbau::Reihe(g, "Satz:", {saetze});
@@ -301,6 +303,7 @@ void TAdressen::menuesBauen()
     connect(BtnKurznameSuchen, &QToolButton::clicked, this, [this] { KurznameSuchen(); });
     connect(BtnKurzname, &QToolButton::clicked, this, [this] { KurznameErzeugen(); });
     connect(BtnPassnrSuchen, &QToolButton::clicked, this, [this] { SpielerSuchen(); });
+    connect(BtnSpielerkarte, &QPushButton::clicked, this, [this] { SpielerkarteZeigen(); });
     connect(BtnFilter, &QToolButton::clicked, this, [this] { FilterKlick(); });
     connect(BtnEmail, &QToolButton::clicked, this, [this] { EmailSenden(); });
     connect(BtnBrief, &QToolButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Brief")); });

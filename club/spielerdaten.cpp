@@ -1,6 +1,7 @@
 #include "club/spielerdaten.h"
 
 #include "club/feldbau.h"
+#include "club/spielerkartenfelder.h"
 
 #include "competitions/common/listendialog.h"
 #include "data/db/adressen.h"
@@ -141,7 +142,8 @@ void TSpielerdaten::adresseBauen(QWidget *seite)
         h->addWidget(b);
         return h;
     };
-    f->addRow(QStringLiteral("Kurzname:"), EKurzname);
+    BtnSpielerkarte = new QPushButton(QStringLiteral("Spielerkarte"));
+    f->addRow(QStringLiteral("Kurzname:"), neben(EKurzname, BtnSpielerkarte));
     f->addRow(QStringLiteral("Anrede:"), CAnrede);
     f->addRow(QStringLiteral("Titel:"), ETitel);
     f->addRow(QStringLiteral("Vorname:"), EVorname);
@@ -156,6 +158,12 @@ void TSpielerdaten::adresseBauen(QWidget *seite)
     connect(BtnBrief, &QPushButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Brief")); });
     connect(BtnFax, &QPushButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Fax")); });
     connect(BtnEmail, &QPushButton::clicked, this, [this] { EmailSenden(); });
+    // the class is left empty: the popup holds none
+    connect(BtnSpielerkarte, &QPushButton::clicked, this, [this] {
+        SpielerkarteMitFeldern(this, {CAnrede->currentText(), ETitel->text(), EVorname->text(), EName->text(),
+                                      EStrasse->text(), EPlz->text(), EOrt->text(), ELand->text(), EGebdatum->text(),
+                                      EPassnr->text(), CVerein->currentText(), QString(), CGruppe->currentText()});
+    });
 }
 
 void TSpielerdaten::BriefSchreiben(const QString &titel)

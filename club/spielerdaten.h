@@ -64,7 +64,7 @@ public:
     // Adresse
     QLineEdit *EKurzname, *ETitel, *EVorname, *EName, *EStrasse, *EPlz, *EOrt, *ELand, *ETel, *EMobil, *EFax, *EEmail;
     QComboBox *CAnrede;
-    QPushButton *BtnBrief, *BtnFax, *BtnEmail;
+    QPushButton *BtnBrief, *BtnFax, *BtnEmail, *BtnSpielerkarte;
     // Spieler
     QLineEdit *ENation, *EMannschaft, *EVereinsnr, *EPassnr, *EGebdatum, *ELetztesSpiel, *ELetztPlatzierung,
         *EPlatzierung, *EStartfolge;

@@ -17,6 +17,7 @@
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
+#include "lanes/cards/spielerkarte.h"
 #include "printing/lldrucken.h"
 #include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
@@ -265,7 +266,7 @@ TEST_F(AdressbuchTest, ABitmapChosenAsPhotoIsHeldAsJpegAndAMissingFileChangesNot
     EXPECT_TRUE(f->Geaendert);
 }
 
-TEST_F(AdressbuchTest, PickListButtonsOpenTheEditorForTheirBox)
+TEST_F(AdressbuchTest, PickListAndPlayerCardButtonsOpenTheirDialogs)
 {
     TAdressen *f = spieler();
     ASSERT_TRUE(f);
@@ -282,6 +283,18 @@ TEST_F(AdressbuchTest, PickListButtonsOpenTheEditorForTheirBox)
     f->BtnKlasse->click();
     Werte = alt;
     EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Anrede|CAnrede"), QStringLiteral("Klasse|CKlasse")}));
+
+    // "Spielerkarte": the card form with the shown player
+    f->EName->setText(QStringLiteral("Maier"));
+    f->EPassnr->setText(QStringLiteral("P7"));
+    QString karte;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *k = qobject_cast<TSpielerkarte *>(d))
+            karte = k->EName->text() + QLatin1Char('|') + k->EPassnr->text();
+        return int(QDialog::Rejected);
+    });
+    f->BtnSpielerkarte->click();
+    EXPECT_EQ(karte, QStringLiteral("Maier|P7"));
 }
 
 // The card print hands the shown address to the report binding under its print kind.
