@@ -4,6 +4,7 @@
 #include "competitions/common/listendialog.h"
 #include "data/db/adressen.h"
 #include "foundation/bahnzustand.h"
+#include "foundation/delphitime.h"
 #include "foundation/state.h"
 #include "lanes/bus/bahnspiel.h"
 #include "support/db/tempdatenbank.h"
@@ -96,6 +97,32 @@ TEST_F(SpielerdatenTest, ATrainingStarterKeepsHisStartDataAndCancelAfterASearchC
     EXPECT_EQ(s.Startnr, 7);
     EXPECT_EQ(s.Startbereit, 1);
     EXPECT_EQ(dialog->result(), mrOk);
+}
+
+TEST_F(SpielerdatenTest, ACompetitionStarterCountsForHisTeamOnceAndAnUnchangedStartTimeStaysPlanned)
+{
+    w->Art = TWettkArt::Einzelwettbewerb;
+    w->Wertungsart = TWertungsart::Mannschaft;
+    w->StarterAnzahl = 1;
+    TSpielerDef &s = w->Spieler[1];
+    s.Mannschaft = 3;
+    s.AktiverBlock().Total = 40;
+    s.Startzeit = 45000 + delphitime::fromTime(QTime(10, 30));
+    for (int mal = 0; mal < 2; ++mal) {
+        ASSERT_TRUE(dialog->FormActivate(1, 1));
+        ASSERT_TRUE(dialog->CBMannschWertung->isEnabled());
+        EXPECT_EQ(dialog->EStartzeit->text(), QStringLiteral("10:30"));
+        dialog->CBMannschWertung->setChecked(true);
+        dialog->BtnOkClick();
+    }
+    EXPECT_EQ(w->Mannschaften[3].Total, 40);
+    EXPECT_EQ(s.StartzeitGeaendert, 0);
+
+    dialog->FormActivate(1, 1);
+    dialog->EStartzeit->setText(QStringLiteral("11:15"));
+    dialog->BtnOkClick();
+    EXPECT_EQ(delphitime::toTime(s.Startzeit), QTime(11, 15));
+    EXPECT_EQ(s.StartzeitGeaendert, 1);
 }
 
 TEST_F(SpielerdatenTest, TheLetterButtonTakesTheAddressPageWithoutNumber)
