@@ -1,4 +1,5 @@
 #include "app/main/portverdrahtung.h"
+#include "app/main/adressdienste.h"
 
 #include "app/main/anzeigebefehle.h"
 #include "app/main/briefdienste.h"
@@ -505,6 +506,7 @@ void PortsInstallieren()
     static TDokumentBearbeitungRichtext dokument;
     DokumentBearbeitung.Setzen(&dokument);
     ClubdiensteInstallieren();
+    AdressdiensteInstallieren();
 
     // printing: the catalogue and the preview, all throw lists of a team game, the data list
     // the label walk and the serial cards run over

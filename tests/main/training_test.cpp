@@ -159,11 +159,16 @@ TEST_F(TrainingFensterTest, TrainingsprogrammSpeichertInDieDatenbank)
     EXPECT_EQ(titel, "Wettkampf speichern");
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("Abend.wkf")));
 
-    // "Spielerdaten..." without the player data window: its notice
+    // "Spielerdaten...": the player data popup of the selected starter
     starterEintragen(f, {});
     f->ZeileWaehlen(1);
+    QString gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt = QString::fromLatin1(d->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
     f->MSpielerdaten->trigger();
-    EXPECT_EQ(dialoge.letzte().zeile1, "Die Spielerdaten sind nicht verfügbar !");
+    EXPECT_EQ(gezeigt, "TSpielerdaten");
 }
 
 TEST_F(TrainingFensterTest, OhneBezeichnungWirdNichtsGeschrieben)

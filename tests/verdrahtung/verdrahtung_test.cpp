@@ -18,9 +18,6 @@ namespace {
 const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
-        {"SpielerdatenFenster", "[K2]"},
-        {"SpielerdatenFormular", "[K2]"},
-        {"SpielerSpeichern", "[K2]"},
         {"MannschaftSpielleiter", "[K3]"},
         {"WettkampfExport", "[P4]"},
         {"LigawebImport", "[C4]"},
@@ -29,7 +26,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
         {"Bahnschaltung", "[K4]"},
-        {"Adressbuch", "[K2]"},
         {"Wettkampfoptionen", "[C3]"},
         {"Spielausgabe", "[C4]"},
         {"Wettkampfausgabe", "[P4]"},

@@ -1,0 +1,4 @@
+#pragma once
+// The address book behind the main window: its menu services, "Speichern und weiter" and the
+// mail job of the address window.
+void AdressdiensteInstallieren();

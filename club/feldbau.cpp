@@ -1,0 +1,98 @@
+#include "club/feldbau.h"
+
+#include "competitions/common/speicherhilfe.h"
+#include "foundation/state.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QPixmap>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace feldbau {
+
+QLineEdit *Zeile(const char *name, int laenge)
+{
+    auto *e = new QLineEdit;
+    e->setObjectName(QString::fromLatin1(name));
+    if (laenge > 0)
+        e->setMaxLength(laenge);
+    return e;
+}
+
+QComboBox *Auswahl(const char *name, int laenge)
+{
+    auto *c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setMaxLength(laenge);
+    return c;
+}
+
+QToolButton *Knopf(const char *name, const char *hinweis)
+{
+    auto *b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QStringLiteral("…"));
+    b->setToolTip(QString::fromUtf8(hinweis));
+    return b;
+}
+
+QCheckBox *Haken(const char *name, const char *text)
+{
+    auto *c = new QCheckBox(QString::fromUtf8(text));
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+
+void Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w)
+{
+    const int r = g->rowCount();
+    g->addWidget(new QLabel(QString::fromUtf8(text)), r, 0);
+    auto *h = new QHBoxLayout;
+    for (QWidget *x : w)
+        h->addWidget(x);
+    g->addLayout(h, r, 1);
+}
+
+void Setzen(QComboBox *c, const QString &text)
+{
+    c->setCurrentIndex(c->findText(text));
+    c->setEditText(text);
+}
+
+QByteArray FotoWaehlen(QWidget *eltern, const TFotoWahl &waehlen)
+{
+    static QString letzterFilter;
+    const QString filter = QStringLiteral("Bitmap (*.bmp);;JPEG Grafik (*.jpg)");
+    QString gewaehlt = letzterFilter.isEmpty() ? QStringLiteral("Bitmap (*.bmp)") : letzterFilter;
+    const QString ordner = QDir(Programmordner).filePath(QStringLiteral("Bitmaps"));
+    const QString datei = waehlen ? waehlen(ordner, filter, gewaehlt)
+                                  : QFileDialog::getOpenFileName(eltern, QStringLiteral("Spielerfoto"), ordner, filter, &gewaehlt);
+    QFile f(datei);
+    if (datei.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    letzterFilter = gewaehlt;
+    return speicherhilfe::FotoAlsJpeg(f.readAll());
+}
+
+bool FotoZeigen(QLabel *l, const QByteArray &bild)
+{
+    QImage b;
+    if (bild.isEmpty() || !b.loadFromData(bild) || b.isNull()) {
+        l->clear();
+        return false;
+    }
+    l->setPixmap(QPixmap::fromImage(b).scaled(l->size(), Qt::KeepAspectRatio));
+    return true;
+}
+
+} // namespace feldbau

@@ -1,0 +1,38 @@
+#pragma once
+// Building blocks of the club dialogs' field pages: named edits and boxes with their input
+// limits, a field button, and a caption row of a grid.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace feldbau {
+
+// `laenge` 0: no limit.
+QLineEdit *Zeile(const char *name, int laenge);
+// An editable box that takes no typed text into its list.
+QComboBox *Auswahl(const char *name, int laenge);
+QToolButton *Knopf(const char *name, const char *hinweis);
+QCheckBox *Haken(const char *name, const char *text);
+// A row of the grid: the caption, then the widgets side by side.
+void Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w);
+// The box shows the text, selecting it when it is in the list.
+void Setzen(QComboBox *c, const QString &text);
+
+// The picture dialog of a player photo in the program's "Bitmaps" folder, the filter chosen last
+// in this run preselected; `waehlen` replaces the dialog (tests). The chosen picture as JPEG bytes
+// (a bitmap is converted); empty when nothing readable was chosen.
+using TFotoWahl = std::function<QString(const QString &ordner, const QString &filter, QString &gewaehlt)>;
+QByteArray FotoWaehlen(QWidget *eltern, const TFotoWahl &waehlen);
+// Shows the picture scaled into the label; false, the label emptied, when it is none.
+bool FotoZeigen(QLabel *l, const QByteArray &bild);
+
+} // namespace feldbau

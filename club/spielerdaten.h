@@ -1,0 +1,114 @@
+#pragma once
+// "Spieler": all data of one player of a slot in one dialog: address, player data, start data
+// of a competition, results with their correction at the PC or at lane and PC, info text and
+// photo. OK writes the dialog into the player; "Abbrechen" discards the edits.
+#include "club/spielerergebnis.h"
+#include "foundation/array1.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TDatenbank;
+class TSpielerdatenBahnAnsicht;
+
+// The controls of one set box.
+struct TSatzboxFelder {
+    QGroupBox *Box = nullptr;
+    QLineEdit *EWurf = nullptr, *EVolle = nullptr, *EAbr = nullptr, *EFehler = nullptr, *ETotal = nullptr,
+              *EPunkte = nullptr;
+    QLabel *LPunkte = nullptr;
+};
+
+class TSpielerdaten : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSpielerdaten(TDatenbank *db, QWidget *parent = nullptr);
+    ~TSpielerdaten() override;
+    void DatenbankSetzen(TDatenbank *db) { m_db = db; }
+
+    // Fills the dialog from player `spieler` (list position) of slot `slot`; false when there is none.
+    bool FormActivate(int slot, int spieler);
+    // Stores the dialog into the player and closes with OK.
+    void BtnOkClick();
+    // The correction of the results; `anBahn` also sends the lane its total.
+    void BtnUebernehmenClick(bool anBahn);
+    void PunkteBerechnen();
+    void RangBerechnen();
+    // The sets played on the player's current lane shown afresh; called after each message of a
+    // lane whose current player is the one shown, while the dialog is visible.
+    void SatzwerteAnzeigen();
+    void BahnGemeldet(int bahn);
+    // The pass-number search: the address with that pass number into the fields.
+    void AdresseSuchen();
+    void InfoFuellen();
+    // BriefAdresse from the address page (no number, no PO box); the letter ("Brief") or fax
+    // ("Fax") template on it.
+    void BriefSchreiben(const QString &titel);
+    void EmailSenden();
+
+    int Slot() const { return m_slot; }
+    int Spieler() const { return m_spieler; }
+
+    QTabWidget *Seiten;
+    // Adresse
+    QLineEdit *EKurzname, *ETitel, *EVorname, *EName, *EStrasse, *EPlz, *EOrt, *ELand, *ETel, *EMobil, *EFax, *EEmail;
+    QComboBox *CAnrede;
+    QPushButton *BtnBrief, *BtnFax, *BtnEmail, *BtnSpielerkarte;
+    // Spieler
+    QLineEdit *ENation, *EMannschaft, *EVereinsnr, *EPassnr, *EGebdatum, *ELetztesSpiel, *ELetztPlatzierung,
+        *EPlatzierung, *EStartfolge;
+    QComboBox *CGruppe, *CVerein, *CVerband;
+    QCheckBox *CBMannschWertung;
+    QPushButton *BtnPassnr;
+    // Start
+    QCheckBox *CBStartbereit, *CBQuali, *CBStartgebuehr;
+    QLineEdit *EStartnr, *EStartzeit, *EStammspieler, *EVorstartVolle, *EVorstartAbr, *EVorstartFehler, *EVorstartTotal;
+    QGroupBox *GBVorstart;
+    // Ergebnisse
+    QLineEdit *EVolle, *EAbr, *EFehler, *ETotal, *EWurf, *EBonus, *ESaP, *EMaP;
+    QLabel *LVolle, *LAbr;
+    Array1<TSatzboxFelder, 4> Boxen;
+    QPushButton *BtnAusbessernPC, *BtnAusbessernPCBahn, *BtnPunkteNeu, *BtnRangNeu;
+    // Info
+    QPlainTextEdit *MemoSpieler;
+    QLabel *ImageSpieler, *LSpielerName, *LSpielerAlter, *LSpielerVerein, *LSpielerNation;
+    QAction *MFoto, *MFotoLoeschen;
+    // Replaces the picture dialog (tests).
+    std::function<QString(const QString &ordner, const QString &filter, QString &gewaehlt)> FotoDateiWaehlen;
+    QPushButton *BtnOk, *BtnAbbrechen;
+
+private:
+    void adresseBauen(QWidget *seite);
+    void spielerBauen(QWidget *seite);
+    void startBauen(QWidget *seite);
+    void ergebnisseBauen(QWidget *seite);
+    void infoBauen(QWidget *seite);
+    void ergebnisseFuellen();
+    void boxGeaendert();
+    void summeGeaendert();
+    TSatzboxen boxwerte() const;
+    bool einzel() const;
+
+    TDatenbank *m_db;
+    int m_slot = 0, m_spieler = 0;
+    bool m_fuellen = false;
+    QByteArray m_foto;
+    std::array<TSatzanzeige, 4> m_anzeige{};
+    std::unique_ptr<TSpielerdatenBahnAnsicht> m_bahnAnsicht;
+};
+
+// The dialog of the program, created on first use.
+TSpielerdaten *SpielerdatenDialog(TDatenbank *db);
+// Shown modally for a player of a slot; true when it closed with OK.
+bool SpielerdatenZeigen(TDatenbank *db, int slot, int spieler);

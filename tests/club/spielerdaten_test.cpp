@@ -1,0 +1,167 @@
+// The player data popup: typed totals, the correction buttons by play state, the start page of
+// a competition only, OK against "Abbrechen" after a pass-number search.
+#include "club/spielerdaten.h"
+#include "competitions/common/listendialog.h"
+#include "data/db/adressen.h"
+#include "foundation/bahnzustand.h"
+#include "foundation/delphitime.h"
+#include "foundation/state.h"
+#include "lanes/bus/bahnspiel.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class SpielerdatenTest : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        w = &WettkDaten(1);
+        Zuruecksetzen(*w);
+        WettkBelegt[1] = 1;
+        dialog = std::make_unique<TSpielerdaten>(&db());
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        Zuruecksetzen(*w);
+        WettkBelegt[1] = 0;
+        DatenbankTest::TearDown();
+    }
+    void tippen(QLineEdit *e, const char *text)
+    {
+        e->clear();
+        QTest::keyClicks(e, QString::fromLatin1(text));
+    }
+    TWettkDef *w = nullptr;
+    std::unique_ptr<TSpielerdaten> dialog;
+    ScriptedDialogs dialoge;
+};
+
+TEST_F(SpielerdatenTest, TypedTotalsAddUpAndCorrectionButtonsFollowThePlayState)
+{
+    w->Art = TWettkArt::Mannschaftsspiel;
+    w->Spieler[1].Fertig = 1;
+    ASSERT_TRUE(dialog->FormActivate(1, 1));
+    EXPECT_FALSE(!dialog->BtnAusbessernPC->isHidden());
+    EXPECT_FALSE(!dialog->BtnAusbessernPCBahn->isHidden());
+    tippen(dialog->EVolle, "120");
+    tippen(dialog->EAbr, "60");
+    tippen(dialog->EBonus, "5");
+    EXPECT_EQ(dialog->ETotal->text(), QStringLiteral("185"));
+
+    w->SpielLaeuft = 1;
+    dialog->FormActivate(1, 1);
+    EXPECT_TRUE(!dialog->BtnAusbessernPC->isHidden());
+    EXPECT_TRUE(!dialog->BtnAusbessernPCBahn->isHidden());
+    w->Endstart2 = 1;
+    dialog->FormActivate(1, 1);
+    EXPECT_TRUE(!dialog->BtnAusbessernPC->isHidden());
+    EXPECT_FALSE(!dialog->BtnAusbessernPCBahn->isHidden());
+}
+
+TEST_F(SpielerdatenTest, ATrainingStarterKeepsHisStartDataAndCancelAfterASearchChangesNothing)
+{
+    w->Art = TWettkArt::Training;
+    TSpielerDef &s = w->Spieler[2];
+    s.Name = QStringLiteral("Alt");
+    s.Startnr = 7;
+    s.Startbereit = 1;
+    ASSERT_TRUE(dialog->FormActivate(1, 2));
+    EXPECT_FALSE(dialog->Seiten->widget(2)->isEnabled());
+    EXPECT_TRUE(dialog->EStartnr->text().isEmpty());
+    EXPECT_TRUE(dialog->EStartfolge->text().remove(QLatin1Char('-')).trimmed().isEmpty());
+
+    TAdressSatz a;
+    a.Setzen(QStringLiteral("NUMMER"), QStringLiteral("001"));
+    a.Setzen(QStringLiteral("NAME"), QStringLiteral("Neu"));
+    a.Setzen(QStringLiteral("PASSNR"), QStringLiteral("77"));
+    AdresseSpeichern(db(), a);
+    dialog->EPassnr->setText(QStringLiteral("77"));
+    dialog->AdresseSuchen();
+    EXPECT_EQ(dialog->EName->text(), QStringLiteral("Neu"));
+    dialog->BtnAbbrechen->click();
+    EXPECT_EQ(s.Name, QStringLiteral("Alt"));
+
+    dialog->FormActivate(1, 2);
+    dialog->EOrt->setText(QStringLiteral("Ulm"));
+    dialog->BtnOkClick();
+    EXPECT_EQ(s.Ort, QStringLiteral("Ulm"));
+    EXPECT_EQ(s.Startnr, 7);
+    EXPECT_EQ(s.Startbereit, 1);
+    EXPECT_EQ(dialog->result(), mrOk);
+}
+
+TEST_F(SpielerdatenTest, ACompetitionStarterCountsForHisTeamOnceAndAnUnchangedStartTimeStaysPlanned)
+{
+    w->Art = TWettkArt::Einzelwettbewerb;
+    w->Wertungsart = TWertungsart::Mannschaft;
+    w->StarterAnzahl = 1;
+    TSpielerDef &s = w->Spieler[1];
+    s.Mannschaft = 3;
+    s.AktiverBlock().Total = 40;
+    s.Startzeit = 45000 + delphitime::fromTime(QTime(10, 30));
+    for (int mal = 0; mal < 2; ++mal) {
+        ASSERT_TRUE(dialog->FormActivate(1, 1));
+        ASSERT_TRUE(dialog->CBMannschWertung->isEnabled());
+        EXPECT_EQ(dialog->EStartzeit->text(), QStringLiteral("10:30"));
+        dialog->CBMannschWertung->setChecked(true);
+        dialog->BtnOkClick();
+    }
+    EXPECT_EQ(w->Mannschaften[3].Total, 40);
+    EXPECT_EQ(s.StartzeitGeaendert, 0);
+
+    dialog->FormActivate(1, 1);
+    dialog->EStartzeit->setText(QStringLiteral("11:15"));
+    dialog->BtnOkClick();
+    EXPECT_EQ(delphitime::toTime(s.Startzeit), QTime(11, 15));
+    EXPECT_EQ(s.StartzeitGeaendert, 1);
+}
+
+TEST_F(SpielerdatenTest, TheLetterButtonTakesTheAddressPageWithoutNumber)
+{
+    w->Art = TWettkArt::Mannschaftsspiel;
+    w->Spieler[1].Name = QStringLiteral("Maier");
+    BriefAdresse.Adressnr = QStringLiteral("099");
+    struct TBrief : IBriefschreiben {
+        QStringList Titel;
+        void Schreiben(const QString &titel) override { Titel << titel + QLatin1Char('|') + BriefAdresse.Name; }
+    } brief;
+    TPortErsatz<decltype(Briefschreiben), IBriefschreiben> ersatz(Briefschreiben, &brief);
+    ASSERT_TRUE(dialog->FormActivate(1, 1));
+    dialog->BtnFax->click();
+    EXPECT_EQ(brief.Titel, QStringList{QStringLiteral("Fax|Maier")});
+    EXPECT_TRUE(BriefAdresse.Adressnr.isEmpty());
+    BriefAdresse = {};
+}
+
+TEST_F(SpielerdatenTest, ALaneMessageOfThePlayersLaneRefreshesItsSetBoxes)
+{
+    w->Art = TWettkArt::Mannschaftsspiel;
+    TSpielerDef &s = w->Spieler[1];
+    s.Bahn = 3;
+    s.AktSatzNr = 1;
+    TSatzDef &t = s.AktiverBlock().Satz[1];
+    t.Bahn = 3;
+    ASSERT_TRUE(dialog->FormActivate(1, 1));
+    dialog->show();
+    Bahnen[3].Wettk = 1;
+    Bahnen[3].Spieler = 2;   // another player on the lane: nothing
+    t.Volle = 50;
+    BahnAnsichten([](IBahnAnsicht &a) { a.BahnNachrichtVerarbeitet(3); });
+    EXPECT_EQ(dialog->Boxen[1].EVolle->text(), QStringLiteral("0"));
+    Bahnen[3].Spieler = 1;
+    BahnAnsichten([](IBahnAnsicht &a) { a.BahnNachrichtVerarbeitet(3); });
+    EXPECT_EQ(dialog->Boxen[1].EVolle->text(), QStringLiteral("50"));
+    dialog->hide();
+    Bahnen[3] = {};
+}
+
+} // namespace

@@ -1,0 +1,356 @@
+// The address window reached through the main window: "Adressen" ▸ "Spieler" opens it over the
+// filtered list, a new player address is saved and read back with isql-fb, saving again asks
+// before it overwrites; the field filter, the BCC mail and the required fields.
+#include "main_fixture.h"
+
+#include "app/main/datenlistebefehle.h"
+#include "app/main/datenlistekommandos.h"
+#include "app/main/hauptfensterbefehle.h"
+#include "app/main/programmablauf.h"
+#include "app/main/startverbindungen.h"
+#include "club/adressbuch.h"
+#include "club/spielerdaten.h"
+#include "club/spielerspeichern.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "comms/mail/emailauftrag.h"
+#include "competitions/common/datenlistebindung.h"
+#include "foundation/ui/befehlsnamen.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
+#include "lanes/cards/spielerkarte.h"
+#include "printing/lldrucken.h"
+#include "support/db/firebirdserver.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QImage>
+#include <QMenu>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+class AdressbuchTest : public HauptfensterTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        m_alt = Datenbank;
+        m_dbs = std::make_unique<TTempDatenbanken>();
+        Datenbank = &m_dbs->Db();
+        BefehleRegistrieren();
+        UntersystemeVerbinden();
+        ModalAusfuehrenSetzen([](QDialog *) { return int(QDialog::Accepted); });
+        m_stellen = StellenAdressnr;
+        m_auto = AutoKurzname;
+        StellenAdressnr = 3;
+        AutoKurzname = false;
+        sql(QStringLiteral("INSERT INTO ADRESSGRUPPE (NUMMER, BEZEICHNUNG, ADRESSART) VALUES ('002', 'Aktive', 'Spieler')"));
+    }
+    void TearDown() override
+    {
+        ModalAusfuehrenSetzen(nullptr);
+        delete Adressfenster();
+        DatenlisteLoesen();
+        StellenAdressnr = m_stellen;
+        AutoKurzname = m_auto;
+        HauptfensterTest::TearDown();
+        Datenbank = m_alt;
+        m_dbs.reset();
+    }
+    void sql(const QString &s) { m_dbs->Sql(TDbArt::Club, s); }
+    int zaehlen(const QString &s)
+    {
+        QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+        EXPECT_TRUE(q.exec(s)) << s.toStdString();
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    // One statement through isql-fb on the club database file, the connection closed first.
+    QString isql(const QString &s)
+    {
+        const QString datei = m_dbs->Db().DBClubdaten.Name();
+        m_dbs->Db().DBClubdaten.Trennen();
+        QProcess p;
+        p.start(TFirebirdServer::IsqlProgramm(), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), datei});
+        p.write((s + QStringLiteral(";\n")).toUtf8());
+        p.closeWriteChannel();
+        p.waitForFinished(20000);
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).simplified();
+    }
+    TAdressen *spieler()
+    {
+        EXPECT_TRUE(EintragAusfuehren(QString::fromLatin1(Befehl::MAdressenSpieler)));
+        TAdressen *f = Adressfenster();
+        EXPECT_NE(f, nullptr);
+        return f;
+    }
+    void adresse(const char *nummer, const char *name, const char *email, bool favorit)
+    {
+        sql(QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART, EMAIL, FAVORITEN) "
+                           "VALUES ('%1', '%2', '%2', 'Spieler', '%3', %4)")
+                .arg(QLatin1String(nummer), QLatin1String(name), QLatin1String(email),
+                     favorit ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+    }
+    QStringList sichtbareNummern()
+    {
+        QStringList n;
+        QAbstractItemModel *m = Datenliste->Sicht();
+        for (int r = 0; m && r < m->rowCount(); ++r) {
+            Datenliste->Waehlen(r);
+            n << Datenliste->Gewaehlt().value(QStringLiteral("NUMMER")).toString();
+        }
+        return n;
+    }
+
+    std::unique_ptr<TTempDatenbanken> m_dbs;
+    TDatenbank *m_alt = nullptr;
+    int m_stellen = 0;
+    bool m_auto = false;
+    ScriptedDialogs dialoge;
+};
+
+TEST_F(AdressbuchTest, NewPlayerIsSavedWithTwelvePresetLinesAndSavingAgainAsksBeforeOverwriting)
+{
+    if (TFirebirdServer::IsqlProgramm().isEmpty())
+        GTEST_SKIP() << "isql-fb fehlt";
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(AktivesFenster, faAdressen);
+    EXPECT_EQ(AktiveSeite, 32);
+    EXPECT_EQ(Datenliste->Tabelle(), QStringLiteral("ADRESSEN"));
+    EXPECT_EQ(f->EFilter->text(), QStringLiteral("(ADRESSART LIKE '%Spieler%')"));
+
+    f->AdresseNeu();
+    EXPECT_EQ(f->EAdressnr->text(), QStringLiteral("001"));
+    f->EAdressgruppe->setText(QStringLiteral("002"));
+    EXPECT_EQ(f->LAdressart->text(), QStringLiteral("Spieler"));
+    EXPECT_EQ(f->LGruppenname->text(), QStringLiteral("Aktive"));
+    f->EKurzname->setText(QStringLiteral("Maier Eva"));
+    f->EName->setText(QStringLiteral("Maier"));
+    f->EVorname->setText(QStringLiteral("Eva"));
+    f->SatzWaehlen(2);
+    f->CTrainingvorw->setEditText(QStringLiteral("Abräumen 30"));
+    KindBefehlSenden(cbDatensatzSpeichern);
+    EXPECT_EQ(dialoge.anfragen().size(), 0u);
+    EXPECT_EQ(f->Adressnummer(), QStringLiteral("001"));
+
+    // saving the loaded address again: no keeps the row
+    f->EName->setText(QStringLiteral("Anders"));
+    dialoge.antworten(mrNein);
+    EXPECT_FALSE(f->DatensatzSpeichern());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("vorhandenen Datensatz überschreiben ?"));
+
+    const QString aus = isql(QStringLiteral(
+        "SELECT TRIM(NAME) || '|' || TRIM(ADRESSART) || '|' || (CHAR_LENGTH(TRAININGVORW) - CHAR_LENGTH(REPLACE(TRAININGVORW, "
+        "ASCII_CHAR(10), ''))) || '|' || IIF(PHOTO IS NULL, 'null', 'foto') AS X FROM ADRESSEN"));
+    EXPECT_TRUE(aus.endsWith(QStringLiteral("Maier|Spieler|12|null"))) << aus.toStdString();
+}
+
+TEST_F(AdressbuchTest, NavigationAndTheAddressButtonOpenTheViews)
+{
+    NavigationAusfuehren(QStringLiteral("Adressen"), QStringLiteral("Spielerdaten"));
+    ASSERT_TRUE(Adressfenster());
+    EXPECT_EQ(AktiveSeite, 64);
+    NavigationAusfuehren(QStringLiteral("Adressen"), QStringLiteral("Anschrift"));
+    EXPECT_EQ(AktiveSeite, 32);
+    // the address button while the window is active: a new address
+    Adressfenster()->EName->setText(QStringLiteral("Alt"));
+    EXPECT_TRUE(EintragAusfuehren(QString::fromLatin1(Befehl::BtnAdressen)));
+    EXPECT_TRUE(Adressfenster()->EName->text().isEmpty());
+    EXPECT_EQ(Adressfenster()->EAdressnr->text(), QStringLiteral("001"));
+}
+
+TEST_F(AdressbuchTest, SaveWithoutShortNameProposesTheNumberAndReportsOnlyTheShortName)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    f->AdressfelderLeeren();
+    f->EAdressgruppe->setText(QStringLiteral("002"));
+    EXPECT_FALSE(f->DatensatzSpeichern());
+    EXPECT_EQ(f->EAdressnr->text(), QStringLiteral("001"));
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Kurzname fehlt !"));
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN")), 0);
+
+    // with AutoKurzname the short name is built, then name and group still count
+    AutoKurzname = true;
+    f->EAdressnr->clear();
+    f->EVorname->setText(QStringLiteral("Eva"));
+    EXPECT_FALSE(f->DatensatzSpeichern());
+    EXPECT_EQ(f->EKurzname->text(), QStringLiteral("Eva"));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Name fehlt !"));
+}
+
+TEST_F(AdressbuchTest, FieldFilterTakesFavouritesOnlyWhenTickedAndBccGoesToTheTickedRows)
+{
+    adresse("001", "Alt", "a@x.de", true);
+    adresse("002", "Bau", "b@x.de", false);
+    adresse("003", "Cem", "c@x.de", true);
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    DatenlisteNeuLaden();
+    f->AdressartFiltern(QString());
+    ASSERT_EQ(sichtbareNummern().size(), 3);
+
+    f->AdressfelderLeeren();
+    f->FilterKlick();   // nothing filled, "Favoriten" unticked: every row
+    EXPECT_EQ(sichtbareNummern(), (QStringList{QStringLiteral("001"), QStringLiteral("002"), QStringLiteral("003")}));
+    f->FilterKlick();
+    f->CBFavoriten->setChecked(true);
+    f->FilterKlick();
+    EXPECT_EQ(sichtbareNummern(), (QStringList{QStringLiteral("001"), QStringLiteral("003")}));
+    f->FilterKlick();
+    f->CBFavoriten->setChecked(false);
+
+    struct TMail : IAdressMail {
+        QList<TAdressMail> Auftraege;
+        void Senden(const TAdressMail &m) override { Auftraege << m; }
+    } mail;
+    TPortErsatz<decltype(AdressMail), IAdressMail> ersatz(AdressMail, &mail);
+    AktClub.Email = QStringLiteral("club@x.de");
+    QAbstractItemModel *m = Datenliste->Sicht();
+    ASSERT_TRUE(m);
+    for (int r = 0; r < m->rowCount(); ++r)
+        m->setData(m->index(r, 0), Qt::Checked, Qt::CheckStateRole);
+    f->EmailMitBcc();
+    ASSERT_EQ(mail.Auftraege.size(), 1);
+    EXPECT_EQ(mail.Auftraege[0].An, QStringLiteral("club@x.de"));
+    EXPECT_EQ(mail.Auftraege[0].Bcc, QStringLiteral("a@x.de;b@x.de;c@x.de;"));
+    AktClub = {};
+}
+
+TEST_F(AdressbuchTest, SaveAndNextOnTheLastTickedRowSavesItAndUnchecksTheEntry)
+{
+    adresse("001", "Alt", "a@x.de", false);
+    adresse("002", "Bau", "b@x.de", false);
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    DatenlisteNeuLaden();
+    f->AdressartFiltern(QString());
+    QAbstractItemModel *m = Datenliste->Sicht();
+    ASSERT_TRUE(m && m->rowCount() == 2);
+    m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    Datenliste->Waehlen(1);
+    f->DatensatzLaden();
+    ASSERT_EQ(f->Adressnummer(), QStringLiteral("002"));
+    f->EAdressgruppe->setText(QStringLiteral("002"));
+    f->EOrt->setText(QStringLiteral("Ulm"));
+    AdressbuchRahmen->SpeichernWeiterSetzen(true);
+    dialoge.antworten(mrJa);   // overwrite
+    EXPECT_TRUE(f->DatensatzSpeichern());
+    EXPECT_FALSE(SpeichernWeiter);
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE NUMMER = '002' AND ORT = 'Ulm'")), 1);
+}
+
+TEST_F(AdressbuchTest, ABitmapChosenAsPhotoIsHeldAsJpegAndAMissingFileChangesNothing)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    QTemporaryDir ordner;
+    const QString bmp = ordner.filePath(QStringLiteral("foto.bmp"));
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(bmp, "BMP"));
+    QString datei = ordner.filePath(QStringLiteral("fehlt.jpg"));
+    f->FotoDateiWaehlen = [&](const QString &, const QString &, QString &) { return datei; };
+    f->MFoto->trigger();
+    EXPECT_TRUE(f->Foto().isEmpty());
+    datei = bmp;
+    f->MFoto->trigger();
+    EXPECT_TRUE(f->Foto().startsWith("\xFF\xD8"));
+    EXPECT_TRUE(f->Geaendert);
+}
+
+TEST_F(AdressbuchTest, PickListAndPlayerCardButtonsOpenTheirDialogs)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    TWerte werte;
+    TWerte *alt = Werte;
+    Werte = &werte;
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (d == &werte)
+            gezeigt << werte.Art + QLatin1Char('|') + (werte.ZielCombo ? werte.ZielCombo->objectName() : QString());
+        return int(QDialog::Rejected);
+    });
+    f->BtnAnrede->click();
+    f->BtnKlasse->click();
+    Werte = alt;
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Anrede|CAnrede"), QStringLiteral("Klasse|CKlasse")}));
+
+    // "Spielerkarte": the card form with the shown player
+    f->EName->setText(QStringLiteral("Maier"));
+    f->EPassnr->setText(QStringLiteral("P7"));
+    QString karte;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *k = qobject_cast<TSpielerkarte *>(d))
+            karte = k->EName->text() + QLatin1Char('|') + k->EPassnr->text();
+        return int(QDialog::Rejected);
+    });
+    f->BtnSpielerkarte->click();
+    EXPECT_EQ(karte, QStringLiteral("Maier|P7"));
+}
+
+// The card print hands the shown address to the report binding under its print kind.
+TEST_F(AdressbuchTest, CardPrintTakesTheShownAddress)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    QTemporaryDir formulare;
+    const QString vorher = FormularDir;
+    FormularDir = formulare.path();
+    f->EName->setText(QStringLiteral("Maier"));
+    QAction *drucker = f->PopupDruck->actions().value(0);
+    ASSERT_TRUE(drucker);
+    EXPECT_EQ(drucker->text(), QStringLiteral("Drucker..."));
+    drucker->trigger();
+    FormularDir = vorher;
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Formular ist nicht vorhanden !"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("Adresse.crd"));
+    TLLDrucken &ll = LLDrucken();
+    EXPECT_EQ(ll.Formularart, QStringLiteral("Adresse"));
+    ASSERT_TRUE(ll.Adressfenster);
+    EXPECT_EQ(ll.Adressfenster(QStringLiteral("NAME")), QStringLiteral("Maier"));
+    ll.Adressfenster = {};
+}
+
+// The team game window's "Spielerdaten..." and "Spieler in Datenbank" reach the popup and the
+// store dialog through the ports the start-up installed.
+TEST_F(AdressbuchTest, TeamGamePlayerDataAndStoringReachTheirDialogs)
+{
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    TSpielerDef &s = w.Spieler[1];
+    s.Vorname = QStringLiteral("Eva");
+    s.Name = QStringLiteral("Maier");
+    s.Heimspieler = 1;
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        if (auto *p = qobject_cast<TSpielerdaten *>(d)) {
+            p->EOrt->setText(QStringLiteral("Ulm"));
+            p->BtnOkClick();
+        } else if (auto *sp = qobject_cast<TSpielerSpeichern *>(d)) {
+            sp->EAdressgruppe->setText(QStringLiteral("002"));
+            sp->BtnOkClick();
+        }
+        return d->result();
+    });
+    EXPECT_TRUE(SpielerdatenFormular->Zeigen(1));
+    EXPECT_EQ(s.Ort, QStringLiteral("Ulm"));
+    EXPECT_EQ(w.Geaendert, 1);
+
+    SpielerSpeichern->Speichern(1);
+    EXPECT_EQ(dialoge.anfragen().size(), 1u) << "only \"Kurzname fehlt !\" of the first try";
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Kurzname fehlt !"));
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN")), 0);
+    AutoKurzname = true;
+    SpielerSpeichern->Speichern(1);
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE KURZNAME = 'Maier Eva' AND ORT = 'Ulm'")), 1);
+}
+
+} // namespace
