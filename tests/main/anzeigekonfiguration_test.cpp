@@ -130,7 +130,7 @@ TEST_F(AnzeigekonfigurationTest, InfoanzeigeSeitenUeberDasMenue)
     Main->Aktionen.at(QStringLiteral("MInfoLayout"))->trigger();
     EXPECT_EQ(seiten, QStringList{QStringLiteral("Infoanzeige 7")});
 
-    // the large display opens its own window; the other display kinds keep their notice
+    // the large display opens its own window (the name and team displays: AnzeigeMenueTest)
     seiten.clear();
     GrossAnzeige = true;
     ModalAusfuehrenSetzen([&](QDialog *d) {
@@ -142,12 +142,6 @@ TEST_F(AnzeigekonfigurationTest, InfoanzeigeSeitenUeberDasMenue)
     EXPECT_EQ(seiten, QStringList{QStringLiteral("Großanzeige 1")});
     GrossanzeigeFreigeben();
     GrossAnzeige = false;
-    ScriptedDialogs dialoge;
-    const bool mannsch = MannschAnzeige;
-    MannschAnzeige = true;
-    BefehlAusfuehren(QStringLiteral("MMannschanzKonfig"));
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
-    MannschAnzeige = mannsch;
 }
 
 TEST_F(AnzeigekonfigurationTest, VorschauDerMonitorwerbungZeigtDasBild)
