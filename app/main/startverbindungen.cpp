@@ -1,4 +1,5 @@
 #include "app/main/startverbindungen.h"
+#include "app/main/ergebnisfenster.h"
 
 #include "app/main/extrasbefehle.h"
 #include "app/main/mailverdrahtung.h"
@@ -83,6 +84,7 @@ void wettkampfUndBahnenVerbinden()
     SpieldatenRegistrieren(Datenbank);
     TrainingRegistrieren(Datenbank);
     WettkampfdatenRegistrieren(Datenbank);
+    ErgebnisfensterRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });

@@ -30,7 +30,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Telefon", "Linux (README)"},
         {"Bahnschaltung", "[K4]"},
         {"Adressbuch", "[K2]"},
-        {"Wettkampfoptionen", "[C3]"},
         {"Spielausgabe", "[C4]"},
         {"Anzeigestand", "[X3]"},
         {"Grossanzeige", "[X3]"},
