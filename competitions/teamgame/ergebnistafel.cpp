@@ -1,10 +1,12 @@
 #include "competitions/teamgame/ergebnistafel.h"
 
 #include "competitions/common/listenexport.h"
+#include "competitions/teamgame/spieldatenfenster.h"
 #include "data/anmeldung.h"
 #include "engine/ports.h"
 #include "engine/scoring/rang.h"
 #include "foundation/bahnzustand.h"
+#include "foundation/colors.h"
 #include "foundation/helpers.h"
 #include "foundation/spieltexte.h"
 #include "foundation/state.h"
@@ -160,6 +162,19 @@ TErgebnistafel::TErgebnistafel(QWidget *parent) : QWidget(parent)
         connect(*grid, &QTableView::customContextMenuRequested, this,
                 [this, g = *grid](const QPoint &p) { PopupErgebnisliste->popup(g->viewport()->mapToGlobal(p)); });
         connect(*grid, &QTableView::clicked, this, [this, g = *grid](const QModelIndex &i) { ZelleGeklickt(g, i); });
+        connect(*grid, &QTableView::doubleClicked, this, [this, g = *grid](const QModelIndex &i) {
+            ZelleGeklickt(g, i);
+            TWettkDef *w = AktWettk();
+            if (!w || i.column() == 0 || AktSpielerIndex < 1)
+                return;
+            // the player data form takes the starter's list row
+            for (int n = 1; n <= std::min(w->StarterAnzahl, MaxStarter); ++n)
+                if (w->Spielerliste[n] == AktSpielerIndex) {
+                    if (SpielerdatenFormular->Zeigen(n))
+                        BtnErgAnzeigetafelClick();
+                    return;
+                }
+        });
         l->addWidget(*grid);
     }
     GridStarter->setObjectName(QStringLiteral("GridStarter"));
@@ -259,6 +274,11 @@ void TErgebnistafel::StarterzeileAktualisieren(const TSpielerDef &s)
     const int z = s.Bahn - w->ErsteBahn;
     setzen(ModellStarter, z, tsNummer, ZahlZweistellig(s.Bahn));
     zeileSchreiben(ModellStarter, z, s, false, *w);
+    // the name by the player's state: started, else finished, else the window text
+    if (QStandardItem *name = ModellStarter->item(z, tsName))
+        name->setForeground(s.Eingewechselt ? colors::toQColor(15389394)
+                            : s.Fertig     ? colors::toQColor(13673122)
+                                           : QBrush());
 }
 
 void TErgebnistafel::ErgebniszeileAktualisieren(TSpielerDef &s)

@@ -1,6 +1,7 @@
 #include "competitions/teamgame/mannschaftsbericht.h"
 
 #include "competitions/common/listenexport.h"
+#include "competitions/teamgame/berichtmenue.h"
 #include "competitions/individual/wettkmannschaften.h"
 #include "data/anmeldung.h"
 #include "data/settings/einstellungen.h"
@@ -270,14 +271,12 @@ QWidget *TMannschaftsbericht::listeBauen()
 void TMannschaftsbericht::menueBauen()
 {
     PopupAktuell = new QMenu(this);
-    connect(PopupAktuell->addAction(QStringLiteral("Speichern...")), &QAction::triggered, this, [this] {
-        if (slot())
-            WettkampfSpeichern(false);
-    });
-    connect(PopupAktuell->addAction(QStringLiteral("Wettkampfoptionen...")), &QAction::triggered, this, [this] {
-        if (slot() && !BefehlAusfuehren(Befehl::TWettkoptionen))
-            NichtVerfuegbar(QStringLiteral("Die Wettkampfoptionen"));
-    });
+    TBerichtmenueZiel ziel;
+    ziel.SlotDa = [this] { return slot() != nullptr; };
+    ziel.Spieler = [] { return AktSpielerNr; };
+    ziel.SpielerIndex = [] { return AktSpielerSlot == AktWettkNr ? AktSpielerIndex : 0; };
+    ziel.Aktualisieren = [this] { MannschaftAnzeigen(m_team); };
+    Menue = BerichtmenueBauen(this, PopupAktuell, m_db, ziel);
     PopupListe = new QMenu(this);
     MExportieren = PopupListe->addAction(QStringLiteral("Exportieren..."));
     MAktualisieren = PopupListe->addAction(QStringLiteral("Aktualisieren"));
@@ -457,6 +456,7 @@ void TMannschaftsbericht::SpalteSortieren(int spalte)
 
 void TMannschaftsbericht::StatusAktualisieren()
 {
+    BerichtmenueAktualisieren(Menue, AktSpielerSlot == AktWettkNr && AktSpielerIndex > 0);
     if (IKindRahmen *r = KindRahmen())
         r->HauptfensterAktualisieren();
 }

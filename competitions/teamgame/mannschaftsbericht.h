@@ -2,6 +2,7 @@
 // The team report of an individual competition scored by teams: page 1 one team with its ten
 // member rows, totals, place, remarks and report marks; page 2 the list of all teams with
 // their totals and places. Edits of page 1 go into the team shown.
+#include "competitions/teamgame/berichtmenue.h"
 #include "foundation/records.h"
 #include "foundation/ui/kindfenster.h"
 
@@ -54,6 +55,7 @@ public:
     QLabel *LListenTitel;
     QTableView *GridErgebnis;
     QStandardItemModel *Modell;
+    TBerichtmenue Menue;
     QMenu *PopupListe;
     QAction *MExportieren, *MAktualisieren, *MSpaltenFestlegen;
 

@@ -1,6 +1,6 @@
 #include "competitions/teamgame/spielbericht.h"
 
-#include "competitions/teamgame/schiedsrichter.h"
+#include "competitions/teamgame/berichtmenue.h"
 #include "competitions/teamgame/spielberichtlogik.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "data/settings/einstellungen.h"
@@ -266,53 +266,12 @@ void TSpielbericht::summenVerbinden(TBerichtTeam &t, int team)
 void TSpielbericht::menuesBauen()
 {
     PopupAktuell = new QMenu(this);
-    auto eintrag = [this](const char *text, auto f) {
-        QAction *a = PopupAktuell->addAction(QString::fromUtf8(text));
-        connect(a, &QAction::triggered, this, f);
-        return a;
-    };
-    MSpeichern = eintrag("Speichern...", [this] {
-        if (slot())
-            WettkampfSpeichern(false);
-    });
-    MExportieren = eintrag("Exportieren...", [this] {
-        if (slot())
-            WettkampfExport->Exportieren();
-    });
-    MSpielerkarte = eintrag("Spielerkarte...", [] { SpielerkarteDialogZeigen(); });
-    MSpielerdaten = eintrag("Spielerdaten...", [this] {
-        if (slot() && m_spieler > 0 && SpielerdatenFormular->Zeigen(m_spieler))
-            BerichtFuellen();
-    });
-    MWurfliste = eintrag("Wurfliste...", [this] {
-        if (!slot() || m_spieler < 1)
-            return;
-        TEinzelergebnis d(AktWettkNr, m_spieler, this);
-        ModalZeigen(&d);
-    });
-    MSpielleiter = eintrag("Spielleiter...", [this] {
-        if (!slot())
-            return;
-        TSpielleiter d(this);
-        d.DatenbankSetzen(m_db);
-        d.AuswahlmodusSetzen(true);
-        BildschirmMitte(&d);
-        ModalZeigen(&d);
-    });
-    MSchiedsrichter = eintrag("Schiedsrichter...", [this] {
-        if (!slot())
-            return;
-        TSchiedsrichter d(this);
-        d.DatenbankSetzen(m_db);
-        d.AuswahlmodusSetzen(true);
-        BildschirmMitte(&d);
-        ModalZeigen(&d);
-    });
-    MWettkoptionen = eintrag("Wettkampfoptionen...", [this] {
-        if (slot() && !BefehlAusfuehren(Befehl::TWettkoptionen))
-            NichtVerfuegbar(QStringLiteral("Die Wettkampfoptionen"));
-        BerichtFuellen();
-    });
+    TBerichtmenueZiel ziel;
+    ziel.SlotDa = [this] { return slot() != nullptr; };
+    ziel.Spieler = [this] { return m_spieler; };
+    ziel.SpielerIndex = [this] { return m_spieler; };
+    ziel.Aktualisieren = [this] { BerichtFuellen(); };
+    Menue = BerichtmenueBauen(this, PopupAktuell, m_db, ziel);
     PopupSpieler = new QMenu(this);
     MSpielerWurfliste = PopupSpieler->addAction(QStringLiteral("Wurfliste drucken"));
     MSpielerStatistik = PopupSpieler->addAction(QStringLiteral("Statistik drucken"));
@@ -379,9 +338,7 @@ void TSpielbericht::AnsichtZeigen(int)
 
 void TSpielbericht::StatusAktualisieren()
 {
-    MSpielerkarte->setEnabled(Chipkarte > 0);
-    MSpielerdaten->setEnabled(m_spieler > 0);
-    MWurfliste->setEnabled(m_spieler > 0);
+    BerichtmenueAktualisieren(Menue, m_spieler > 0);
     if (IKindRahmen *r = KindRahmen())
         r->HauptfensterAktualisieren();
 }

@@ -2,6 +2,7 @@
 // The game report of the team game in the current slot: per team eight player rows, the team
 // totals (editable once the game has finished), four remark lines and the report's check
 // boxes. Every fill rewrites the fields from the slot; every edit goes straight into it.
+#include "competitions/teamgame/berichtmenue.h"
 #include "foundation/records.h"
 #include "foundation/ui/kindfenster.h"
 
@@ -47,8 +48,8 @@ public:
     std::array<TBerichtTeam, 2> Team;
     std::array<QCheckBox *, 8> CBSpiel{};   // tags 1..7
     QMenu *PopupSpieler;
-    QAction *MSpeichern, *MExportieren, *MSpielerkarte, *MSpielerdaten, *MWurfliste, *MSpielleiter,
-        *MSchiedsrichter, *MWettkoptionen, *MSpielerWurfliste, *MSpielerStatistik;
+    TBerichtmenue Menue;
+    QAction *MSpielerWurfliste, *MSpielerStatistik;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

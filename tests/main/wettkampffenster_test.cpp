@@ -5,6 +5,7 @@
 #include "app/main/startverbindungen.h"
 #include "competitions/options/wettkoptionen.h"
 #include "competitions/teamgame/ergebnisse.h"
+#include "competitions/teamgame/mannschaftsbericht.h"
 #include "competitions/teamgame/spielbericht.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/ui/befehle.h"
@@ -39,7 +40,7 @@ protected:
     void TearDown() override
     {
         ModalAusfuehrenSetzen(nullptr);
-        for (TFensterArt art : {faErgebnisse, faSpielbericht})
+        for (TFensterArt art : {faErgebnisse, faSpielbericht, faMannschaftsbericht})
             delete dynamic_cast<TKindFensterBasis *>(KindFenster(art));
         Bahnen[1].Wettk = Bahnen[1].Spieler = 0;
         // the commands this test installed do not reach the next one
@@ -81,6 +82,34 @@ TEST_F(ErgebnisfensterTest, NavigationOeffnetBerichtUndErgebnis)
     NavigationAusfuehren(QStringLiteral("Mannschaftskegeln"), QStringLiteral("Spielergebnis"));
     EXPECT_TRUE(dynamic_cast<TErgebnisse *>(KindFenster(faErgebnisse)));
     EXPECT_EQ(AktiveSeite, 0x400);
+}
+
+TEST_F(ErgebnisfensterTest, BerichtknopfUndEinzelkegeln)
+{
+    EXPECT_TRUE(BefehlAusfuehren(QString::fromLatin1(Befehl::BtnSpielbericht)));
+    EXPECT_TRUE(dynamic_cast<TSpielbericht *>(KindFenster(faSpielbericht)));
+
+    TWettkDef &w = SlotBelegen(2, TWettkArt::Einzelwettbewerb);
+    w.MannschaftAnzahl = 1;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaften[1].Name = QStringLiteral("Blau");
+    AktWettkNr = 2;
+    struct Fall {
+        const char *eintrag, *status;
+        TFensterArt art;
+        int seite;
+    };
+    for (const Fall &f : {Fall{"Mannschaften", "Einzelkegeln - Mannschaften", faMannschaftsbericht, 0x1000},
+                          Fall{"Mannschaftsliste", "Einzelkegeln - Mannschaftsliste", faMannschaftsbericht, 0x2000},
+                          Fall{"Ergebnistafel", "Einzelkegeln - Ergebnistafel", faErgebnisse, 0x800}}) {
+        NavigationAusfuehren(QStringLiteral("Einzelkegeln"), QString::fromLatin1(f.eintrag));
+        EXPECT_TRUE(KindFenster(f.art)) << f.eintrag;
+        EXPECT_EQ(Main->LStatus1->text(), QString::fromLatin1(f.status));
+        EXPECT_EQ(AktiveSeite, f.seite) << f.eintrag;
+    }
+    auto *bericht = dynamic_cast<TMannschaftsbericht *>(KindFenster(faMannschaftsbericht));
+    ASSERT_TRUE(bericht);
+    EXPECT_EQ(bericht->Modell->rowCount(), 1);
 }
 
 TEST_F(ErgebnisfensterTest, WettkampfoptionenOeffnenDenDialog)

@@ -147,6 +147,31 @@ TEST_F(ErgebnisseTest, AlleGruppenRangiertJedeGruppeFuerSich)
     EXPECT_EQ(zelle(t, 0, tsTotal), QStringLiteral("450"));
 }
 
+TEST_F(ErgebnisseTest, BahnrasterNurWaehrendDesSpiels)
+{
+    w->Art = TWettkArt::Einzelwettbewerb;
+    w->StarterAnzahl = 1;
+    w->ErsteBahn = 1;
+    w->LetzteBahn = 2;
+    TSpielerDef &s = starter(1, "A", 120, 0, false);
+    s.Bahn = 1;
+    s.Eingewechselt = 1;
+    s.Ergebnis1.Wurf = 15;
+    Bahnen[1].Wettk = 1;
+    Bahnen[1].Spieler = 1;
+    TErgebnistafel t;
+    t.ErgebnistafelFuellen();
+    EXPECT_TRUE(t.GridStarter->isHidden());
+    w->SpielLaeuft = 1;
+    t.ErgebnistafelFuellen();
+    ASSERT_FALSE(t.GridStarter->isHidden());
+    ASSERT_EQ(t.ModellStarter->rowCount(), 2);
+    EXPECT_EQ(t.ModellStarter->item(0, tsNummer)->text(), QStringLiteral("01"));
+    EXPECT_EQ(t.ModellStarter->item(0, tsWurfRang)->text(), QStringLiteral("15"));
+    EXPECT_EQ(t.ModellStarter->item(0, tsName)->foreground().color(), QColor(0xd2, 0xd2, 0xea));   // 15389394
+    EXPECT_EQ(t.ModellErgebnis->rowCount(), 0);   // playing, not finished
+}
+
 TEST_F(ErgebnisseTest, ExportNachEndung)
 {
     w->Art = TWettkArt::Einzelwettbewerb;

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -139,9 +138,7 @@ TEST_F(MannschaftsberichtTest, SpeichernUeberVorhandeneDateiNurNachJa)
     TMannschaftsbericht f(nullptr);
     ScriptedDialogs dialoge;
     dialoge.antworten(mrNein);
-    for (QAction *a : f.PopupAktuell->actions())
-        if (a->text() == QStringLiteral("Speichern..."))
-            a->trigger();
+    f.Menue.MSpeichern->trigger();
     dd.SpeichernWaehlen = vorher;
     EXPECT_TRUE(vorschlag.isEmpty());
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Datei überschreiben ?"));
