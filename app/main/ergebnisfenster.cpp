@@ -1,6 +1,8 @@
 #include "app/main/ergebnisfenster.h"
 
 #include "app/ports.h"
+#include "club/faxadresse.h"
+#include "printing/druckformular.h"
 #include "competitions/options/wettkoptionen.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
@@ -32,7 +34,12 @@ void WettkampfoptionenInstallieren()
 {
     static TWettkampfoptionenDialog optionen;
     Wettkampfoptionen.Setzen(&optionen);
-    TWettkoptionen::MailadresseLesen() = [](const QString &name) { return Mail->AdresseLesen(name); };
+    TWettkoptionen::TDienste &d = TWettkoptionen::Dienste();
+    d.MailadresseLesen = [](const QString &name) { return Mail->AdresseLesen(name); };
+    d.FormularBezeichnung = [](const QString &gruppe, const QString &art) {
+        return TDruckformular::BezeichnungSuchen(gruppe, art, QStringLiteral("Drucker"));
+    };
+    d.FaxAuswahl = [](QLineEdit *ziel) { FaxAdresseAufklappen(ziel); };
 }
 
 void ErgebnisfensterRegistrieren(TDatenbank *db)

@@ -67,10 +67,16 @@ bool einzel(const TWettkDef *w) { return w && w->Art == TWettkArt::Einzelwettbew
 
 } // namespace
 
-std::function<QString(const QString &)> &TWettkoptionen::MailadresseLesen()
+TWettkoptionen::TDienste &TWettkoptionen::Dienste()
 {
-    static std::function<QString(const QString &)> f;
-    return f;
+    static TDienste d;
+    return d;
+}
+
+void TWettkoptionen::CFormulargruppeChange(const QString &gruppe)
+{
+    const QString art = einzel(AktWettk()) ? QStringLiteral("Ergebnisliste Summe") : QStringLiteral("Spielbericht");
+    EFormular->setText(Dienste().FormularBezeichnung ? Dienste().FormularBezeichnung(gruppe, art) : QString());
 }
 
 TWettkoptionen::TWettkoptionen(QWidget *parent) : QDialog(parent)
@@ -154,7 +160,16 @@ QWidget *TWettkoptionen::seiteFormulare()
     CFormulargruppe->lineEdit()->setMaxLength(30);
     f->addRow(QStringLiteral("Formular:"), EFormular = textfeld());
     EFormular->setReadOnly(true);
-    f->addRow(QStringLiteral("Fax:"), EFax = textfeld());
+    auto *fax = new QHBoxLayout;
+    fax->addWidget(EFax = textfeld());
+    fax->addWidget(BtnFax = new QToolButton);
+    BtnFax->setText(QStringLiteral("..."));
+    f->addRow(QStringLiteral("Fax:"), fax);
+    connect(CFormulargruppe, &QComboBox::editTextChanged, this, &TWettkoptionen::CFormulargruppeChange);
+    connect(BtnFax, &QToolButton::clicked, this, [this] {
+        if (Dienste().FaxAuswahl)
+            Dienste().FaxAuswahl(EFax);
+    });
     return p;
 }
 
@@ -360,6 +375,7 @@ void TWettkoptionen::FormActivate()
     m_punktespielBeimOeffnen = w->Satzpunkte;
     m_svGleichstand = w->SVictoryErgebnis;
     WerteZeigen(WettkOptionenLaden(*w, v));
+    CFormulargruppeChange(CFormulargruppe->currentText());
     CBSatzergebnis->setEnabled(w->Art == TWettkArt::Mannschaftsspiel);
     const bool paar = w->Wertungsart == TWertungsart::Paarkegeln;
     CBVorNachname->setEnabled(paar);
@@ -379,7 +395,7 @@ void TWettkoptionen::BtnOkClick()
     TWettkOptionenSchreibung s;
     s.SpielerMax = SpielerMax > 0 ? SpielerMax : 100;
     s.PunktespielBeimOeffnen = m_punktespielBeimOeffnen;
-    s.AdresseLesen = MailadresseLesen();
+    s.AdresseLesen = Dienste().MailadresseLesen;
     const TWettkOptionenWerte o = Eingaben();
     WettkOptionenSchreiben(*w, o, s);
     DrStatus = o.Druckerstatus;

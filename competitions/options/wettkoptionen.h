@@ -75,8 +75,20 @@ public:
     QPushButton *BtnNameAktualisieren, *BtnFarbe;
     QToolButton *BtnAnzeige;
 
-    // The mail address of an address-book entry (the address book's service); empty: none.
-    static std::function<QString(const QString &)> &MailadresseLesen();
+    // What the dialog takes from the address book, the form catalogue and the fax list; the
+    // start-up installs them, each may be empty.
+    struct TDienste {
+        // the mail address of an address-book entry, empty when not found
+        std::function<QString(const QString &name)> MailadresseLesen;
+        // the description of the group's first printer form of the print kind
+        std::function<QString(const QString &gruppe, const QString &druckart)> FormularBezeichnung;
+        // the fax list as the drop-down of the field
+        std::function<void(QLineEdit *ziel)> FaxAuswahl;
+    };
+    static TDienste &Dienste();
+    // The form group changed: the form of the slot's kind in it.
+    void CFormulargruppeChange(const QString &gruppe);
+    QToolButton *BtnFax;
 
 private:
     QWidget *seiteAllgemein();

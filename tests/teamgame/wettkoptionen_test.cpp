@@ -86,7 +86,7 @@ TEST_F(WettkoptionenTest, EingabenWerdenBegrenztUndVorbelegt)
 TEST_F(WettkoptionenTest, LeererVerbandZeigtDenDesClubsUndOkSpeichertIhn)
 {
     AktClub.Verband = QStringLiteral("DKBC");
-    TWettkoptionen::MailadresseLesen() = [](const QString &n) {
+    TWettkoptionen::Dienste().MailadresseLesen = [](const QString &n) {
         return n == QLatin1String("Kasse") ? QStringLiteral("kasse@club.de") : QString();
     };
     TWettkoptionen d;
@@ -100,7 +100,23 @@ TEST_F(WettkoptionenTest, LeererVerbandZeigtDenDesClubsUndOkSpeichertIhn)
     d.EEmailAn->setText(QStringLiteral("Kasse"));
     d.BtnOk->click();
     EXPECT_EQ(w->EmailAdresse, QStringLiteral("kasse@club.de"));
-    TWettkoptionen::MailadresseLesen() = nullptr;
+    TWettkoptionen::Dienste().MailadresseLesen = nullptr;
+}
+
+TEST_F(WettkoptionenTest, FormularDerGruppeNachWettkampfart)
+{
+    TWettkoptionen::Dienste().FormularBezeichnung = [](const QString &g, const QString &art) { return g + "/" + art; };
+    w->Formulargruppe = QStringLiteral("Liga");
+    TWettkoptionen d;
+    d.FormActivate();
+    EXPECT_EQ(d.EFormular->text(), QStringLiteral("Liga/Ergebnisliste Summe"));
+    w->Art = TWettkArt::Mannschaftsspiel;
+    d.FormActivate();
+    EXPECT_EQ(d.EFormular->text(), QStringLiteral("Liga/Spielbericht"));
+    d.CFormulargruppe->setCurrentText(QStringLiteral("Pokal"));
+    d.BtnOk->click();
+    EXPECT_EQ(w->Formulargruppe, QStringLiteral("Pokal"));
+    TWettkoptionen::Dienste().FormularBezeichnung = nullptr;
 }
 
 TEST_F(WettkoptionenTest, SpielstatusSetztDenLaufzustand)
