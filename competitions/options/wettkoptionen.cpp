@@ -2,6 +2,7 @@
 
 #include "data/settings/einstellungen.h"
 #include "foundation/bahnzustand.h"
+#include "engine/ports.h"
 #include "engine/windows/kopfanzeige.h"
 #include "foundation/state.h"
 #include "foundation/ui/befehle.h"
@@ -13,6 +14,7 @@
 #include "lanes/printers/wurfblattdrucker.h"
 
 #include <QPointer>
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -124,6 +126,11 @@ TWettkoptionen::TWettkoptionen(QWidget *parent) : QDialog(parent)
     vorwahlVerbinden();
     steuerungVerbinden();
     HintergrundSetzen(this, ColorOptionen);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *farbe = new QAction(QStringLiteral("Hintergrundfarbe..."), this);
+    addAction(farbe);
+    connect(farbe, &QAction::triggered, this,
+            [this] { HintergrundfarbeWaehlen(this, ColorOptionen, QStringLiteral("ColorOptionen")); });
     if (UiUmgebung().DialogSize > 100)
         FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Optionen"));
@@ -446,6 +453,8 @@ void TWettkoptionen::BtnNameAktualisierenClick()
             if (TMannschaftDef *m = w->MannschaftVon(*s))
                 m->Text2 = text;
     }
+    if (w->GrossanzAktiv)
+        EnginePorts().anzeige->GrossanzeigeAktualisieren(AktWettkNr);
 }
 
 void TWettkoptionen::LQualiNeuClick()

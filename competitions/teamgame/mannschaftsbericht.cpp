@@ -2,6 +2,8 @@
 
 #include "competitions/common/listenexport.h"
 #include "competitions/teamgame/berichtmenue.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "engine/ports.h"
 #include "competitions/individual/wettkmannschaften.h"
 #include "data/anmeldung.h"
 #include "data/settings/einstellungen.h"
@@ -21,6 +23,7 @@
 #include "lanes/bus/bahnspiel.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -133,6 +136,7 @@ QWidget *TMannschaftsbericht::berichtBauen()
     for (int k = 1; k <= 10; ++k) {
         EName[k] = feld(30, k < 9);
         EName[k]->setObjectName(QStringLiteral("EName%1").arg(k));
+        EName[k]->installEventFilter(this);
         EVolle[k] = feld(3);
         EAbr[k] = feld(3);
         EFehler[k] = feld(3);
@@ -282,7 +286,11 @@ void TMannschaftsbericht::menueBauen()
     MAktualisieren = PopupListe->addAction(QStringLiteral("Aktualisieren"));
     MSpaltenFestlegen = PopupListe->addAction(QStringLiteral("Spalten festlegen"));
     connect(MExportieren, &QAction::triggered, this, &TMannschaftsbericht::ExportierenClick);
-    connect(MAktualisieren, &QAction::triggered, this, &TMannschaftsbericht::MannschaftslisteFuellen);
+    connect(MAktualisieren, &QAction::triggered, this, [this] {
+        MannschaftslisteFuellen();
+        if (TWettkDef *w = slot(); w && w->GrossanzAktiv)
+            EnginePorts().anzeige->GrossanzeigeAktualisieren(AktWettkNr);
+    });
     connect(MSpaltenFestlegen, &QAction::triggered, this, &TMannschaftsbericht::SpaltenFestlegenClick);
     GridErgebnis->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GridErgebnis, &QWidget::customContextMenuRequested, this,
@@ -317,6 +325,35 @@ void TMannschaftsbericht::AnsichtZeigen(int seite)
 }
 
 void TMannschaftsbericht::ChildBefehl(int, int) {}
+
+void TMannschaftsbericht::NameGeklickt(int zeile)
+{
+    TWettkDef *w = slot();
+    if (!w || !team() || zeile < 1 || zeile > 10 || EName[zeile]->text().isEmpty())
+        return;
+    const int startnr = EName[zeile]->property("startnummer").toInt();
+    for (int n = 1; n <= std::min(w->StarterAnzahl, MaxStarter); ++n) {
+        const int i = w->Spielerliste[n];
+        if (i < 1 || w->Spieler[i].Startnr != startnr)
+            continue;
+        AktSpielerSlot = AktWettkNr;
+        AktSpielerIndex = i;
+        AktSpielerNr = startnr;
+        StatusAktualisieren();
+        if (SpielerdatenFormular->Zeigen(n))
+            MannschaftAnzeigen(m_team);
+        return;
+    }
+}
+
+bool TMannschaftsbericht::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+        for (int k = 1; k <= 10; ++k)
+            if (o == EName[k])
+                NameGeklickt(k);
+    return TKindFensterBasis::eventFilter(o, e);
+}
 
 void TMannschaftsbericht::SpielerzeilenLeeren()
 {

@@ -39,6 +39,8 @@ public:
     // Header click of the list: none -> ascending -> descending -> none for that column.
     void SpalteSortieren(int spalte);
     bool ExportierenClick();
+    // A click on a member's name: he becomes the selected starter and his player data show.
+    void NameGeklickt(int zeile);
     void SpaltenFestlegenClick();
     // The team shown on page 1 (index into the slot's teams), 0 none.
     int GezeigteMannschaft() const { return m_team; }
@@ -60,6 +62,9 @@ public:
     QAction *MExportieren, *MAktualisieren, *MSpaltenFestlegen;
 
     static std::function<QString(const QString &vorschlag)> ExportDateiWaehlen;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     QWidget *berichtBauen();

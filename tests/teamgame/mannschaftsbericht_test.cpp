@@ -2,6 +2,7 @@
 // list with its places, the column layout and the save question.
 #include "competitions/individual/wettkmannschaften.h"
 #include "competitions/teamgame/mannschaftsbericht.h"
+#include "competitions/teamgame/spieldatenfenster.h"
 #include "data/anmeldung.h"
 #include "engine/windows/wettkampfdateidialoge.h"
 #include "foundation/state.h"
@@ -81,6 +82,34 @@ TEST_F(MannschaftsberichtTest, MitgliederNachTotalUndMarkenJeMannschaft)
     EXPECT_TRUE(f.CB[3]->isChecked());
     EXPECT_FALSE(f.CB[4]->isChecked());
     EXPECT_FALSE(f.CB[5]->isChecked());
+}
+
+TEST_F(MannschaftsberichtTest, NamensklickZeigtDieSpielerdaten)
+{
+    TMannschaftDef &a = mannschaft(1, "Blau", 0, 0);
+    w->StarterAnzahl = 2;
+    for (int n : {1, 2}) {
+        w->Spielerliste[n] = n;
+        w->Spieler[n].Startnr = static_cast<quint16>(10 + n);
+    }
+    mitglied(a, 1, 1, 300);
+    mitglied(a, 2, 2, 400);
+    struct TFormular : ISpielerdatenFormular {
+        QList<int> zeilen;
+        bool Zeigen(int zeile) override
+        {
+            zeilen << zeile;
+            return false;
+        }
+    } formular;
+    TPortErsatz ersatz(SpielerdatenFormular, static_cast<ISpielerdatenFormular *>(&formular));
+    TMannschaftsbericht f(nullptr);
+    f.AnsichtZeigen(1);
+    f.NameGeklickt(1);   // the best member first: starter 2
+    EXPECT_EQ(formular.zeilen, QList<int>{2});
+    EXPECT_EQ(AktSpielerIndex, 2);
+    f.NameGeklickt(3);   // an empty row does nothing
+    EXPECT_EQ(formular.zeilen.size(), 1);
 }
 
 TEST_F(MannschaftsberichtTest, ListeNachRangSortiert)

@@ -262,6 +262,27 @@ TEST_F(WettkoptionenTest, EndstartNurAusserhalbDesSpiels)
     EXPECT_FALSE(w->Endstart2);
 }
 
+TEST_F(WettkoptionenTest, PaarnamenAusBeidenStartern)
+{
+    w->Wertungsart = TWertungsart::Paarkegeln;
+    w->StarterAnzahl = 2;
+    w->Mannschaftsliste[1] = 1;
+    for (int n : {1, 2}) {
+        w->Spielerliste[n] = n;
+        w->Spieler[n].Mannschaft = 1;
+        w->Spieler[n].Vorname = n == 1 ? QStringLiteral("Anna") : QStringLiteral("Bert");
+        w->Spieler[n].Name = n == 1 ? QStringLiteral("Alt") : QStringLiteral("Berg");
+    }
+    TWettkoptionen d;
+    d.FormActivate();
+    ASSERT_TRUE(d.BtnNameAktualisieren->isEnabled());
+    d.BtnNameAktualisieren->click();
+    EXPECT_EQ(w->Mannschaften[1].Text2, QStringLiteral("Alt-Berg"));
+    d.CBVorNachname->setChecked(true);
+    d.BtnNameAktualisieren->click();
+    EXPECT_EQ(w->Mannschaften[1].Text2, QStringLiteral("Anna Alt-Bert Berg"));
+}
+
 TEST_F(WettkoptionenTest, QualifikationNeuNachDenGespeichertenRegeln)
 {
     w->StarterAnzahl = 2;
