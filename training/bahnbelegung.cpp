@@ -1,4 +1,5 @@
 #include "training/bahnbelegung.h"
+#include "competitions/common/listenexport.h"
 
 #include "foundation/delphitime.h"
 #include "foundation/ui/datenexport.h"
@@ -84,29 +85,14 @@ TBahnbelegungTabelle BahnbelegungTabelle(TWettkDef &w, int pause)
 QString BahnbelegungExportieren(const TBahnbelegungTabelle &t, const QString &datei, QString &fehler)
 {
     TExportTabelle e;
-    QList<int> reihenfolge;
     const QStringList titel = t.Spaltentitel();
     for (int i = 0; i < titel.size(); ++i)
         e.Spalten << TExportSpalte{titel[i], i == 0 ? 60 : 120, true};
     for (const TBelegungszeile &z : t.Zeilen) {
-        reihenfolge << static_cast<int>(e.Zeilen.size());
         QVariantList werte{z.Startzeit};
         for (const TBelegungszelle &c : z.Zellen)
             werte << c.Text;
         e.Zeilen << werte;
     }
-    if (QFileInfo(datei).suffix().toUpper() == QLatin1String("HTML")) {
-        QFile f(datei);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(HtmlExport(e, reihenfolge)) < 0 || !f.flush()) {
-            fehler = f.errorString();
-            return {};
-        }
-        return datei;
-    }
-    QString ziel = datei;
-    if (QFileInfo(ziel).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
-        ziel += QLatin1Char('x');
-    if (!XlsxExport(e, reihenfolge, ziel, fehler))
-        return {};
-    return ziel;
+    return ListeInDateiExportieren(e, datei, fehler);
 }

@@ -4,6 +4,7 @@
 #include "app/main/anzeigebefehle.h"
 #include "app/main/briefdienste.h"
 #include "app/main/datenlistebefehle.h"
+#include "app/main/ergebnisfenster.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/grossanzeigeports.h"
@@ -501,6 +502,7 @@ void PortsInstallieren()
     Datenliste.Setzen(&datenliste);
     static TBriefschreibenVorlage briefschreiben;
     Briefschreiben.Setzen(&briefschreiben);
+    WettkampfoptionenInstallieren();
 
     // club
     static TDokumentBearbeitungRichtext dokument;

@@ -1,4 +1,5 @@
 #include "app/main/startverbindungen.h"
+#include "app/main/ergebnisfenster.h"
 
 #include "app/main/extrasbefehle.h"
 #include "app/main/mailverdrahtung.h"
@@ -86,6 +87,7 @@ void wettkampfUndBahnenVerbinden()
     TrainingRegistrieren(Datenbank);
     WettkampfdatenRegistrieren(Datenbank);
     AufgabenRegistrieren(Datenbank);
+    ErgebnisfensterRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });

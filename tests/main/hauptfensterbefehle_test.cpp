@@ -32,6 +32,8 @@ const DialogAnfrage *fensterHinweis(const ScriptedDialogs &d, const char *fenste
 
 TEST_F(HauptfensterTest, SpielberichtOhneFensterZeigtDenHinweis)
 {
+    // a program without the report window
+    KindFabrikRegistrieren(faSpielbericht, {});
     SlotBelegen(1, TWettkArt::Mannschaftsspiel);
     AktWettkNr = 1;
     ScriptedDialogs dialoge;

@@ -6,11 +6,10 @@
 #include "foundation/state.h"
 #include "training/bahnbelegung.h"
 #include "training/trainingspeicher.h"
+#include "support/arbeitsmappe.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTime>
 #include <gtest/gtest.h>
@@ -118,17 +117,7 @@ TEST_F(BahnbelegungTest, ExportAlsArbeitsmappeUndWebseite)
     QString fehler;
     const QString xlsx = BahnbelegungExportieren(t, dir.filePath("Bahnbelegung.xls"), fehler);
     ASSERT_EQ(xlsx, dir.filePath("Bahnbelegung.xlsx")) << fehler.toStdString();
-    // the system interpreter, which has the packaged openpyxl
-    const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
-    ASSERT_FALSE(python.isEmpty());
-    QProcess p;
-    p.start(python, {"-c", "import openpyxl,sys\n"
-                           "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-                           "print('|'.join(str(c.value) for r in ws.iter_rows() for c in r if c.value is not None))",
-                     xlsx});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString zellen = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QString zellen = ArbeitsmappeZellen(xlsx);
     EXPECT_TRUE(zellen.contains("Bahn 1")) << zellen.toStdString();
     EXPECT_TRUE(zellen.contains("Anna"));
     EXPECT_TRUE(zellen.contains("Bert"));

@@ -26,7 +26,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
         {"Bahnschaltung", "[K4]"},
-        {"Wettkampfoptionen", "[C3]"},
         {"Spielausgabe", "[C4]"},
         {"Wettkampfausgabe", "[P4]"},
         {"Liveweb", "[N3]"},

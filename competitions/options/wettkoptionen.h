@@ -1,0 +1,119 @@
+#pragma once
+// The competition options dialog of the current slot: seven pages chosen in a tree. Opening
+// loads the slot into the controls, OK writes them back (TWettkOptionenWerte), "Abbrechen" writes
+// nothing.
+#include "competitions/options/wettkoptionenlogik.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+
+class QStackedWidget;
+
+class TWettkoptionen : public QDialog {
+    Q_OBJECT
+public:
+    explicit TWettkoptionen(QWidget *parent = nullptr);
+
+    // Loads the current slot into the controls and shows page 1.
+    void FormActivate();
+    // Writes the controls into the current slot (the OK button, before the dialog closes).
+    void BtnOkClick();
+    void SeiteZeigen(int seite);
+    int Seite() const { return m_seite; }
+
+    // The values shown now.
+    TWettkOptionenWerte Eingaben() const;
+    void WerteZeigen(const TWettkOptionenWerte &o);
+
+    void LEndstartClick();
+    void LQualiNeuClick();
+    void BtnInitialisierenClick();
+    void BtnNameAktualisierenClick();
+
+    QTreeWidget *Baum;
+    QStatusBar *Status;
+    QPushButton *BtnOk, *BtnAbbrechen;
+    // page 1
+    QLineEdit *EVerband, *ELand, *EBezirk, *EClub, *ESpieltag;
+    QTimeEdit *ESpielbeginn, *ESpielende;
+    QComboBox *CSpielernamen;
+    QCheckBox *CBAutotext;
+    // pages 2 and 3
+    QComboBox *CFormulargruppe;
+    QLineEdit *EFormular, *EFax, *EEmailListe, *EEmailVon, *EEmailAbsender, *EEmailAn, *EEmailBetreff;
+    // page 4
+    QCheckBox *CBDruckerstatus, *CBDrEinschalten, *CBDrOn, *CBDrWurfblatt, *CBDrZweiBahnen, *CBDrZentral,
+        *CBDrSparmodus, *CBDrKopf, *CBDrFuss;
+    QPushButton *BtnInitialisieren;
+    // page 5
+    QComboBox *CWurfwahl1, *CWurfwahl2, *CSpielstatus, *CMannschSort;
+    QLineEdit *EWurf1, *EWurf2, *EWurfzeit, *EPause, *EAutomBahnw, *ESpielerAnz, *ESpielerStart, *EMannschSpieler;
+    QCheckBox *CBAutomBahnw, *CBWurffehler;
+    QPushButton *LQualiNeu;
+    // page 6, team game
+    QWidget *PanelSpiel;
+    QCheckBox *CBStreichspiel, *CBPunktespiel, *CBSVictory1Spiel, *CBSVictory2Spiele;
+    QLineEdit *ESVictory1Spiel, *ESVictory2Spiele;
+    // page 6, individual competition
+    QWidget *PanelSteuerung;
+    QCheckBox *CBErgebniswettk, *CBDirekterWettk, *CBMannschaftswertung, *CBPaarkegeln, *CBQuali, *CBAlle,
+        *CBQualiSpieler, *CBQualiErgebnis, *CBEndstart, *CBSVictory, *CBSVictoryPunkte, *CBSVictoryErgebnis,
+        *CBSVictoryWechsel, *CBSVictorySatz;
+    QLineEdit *EQualiSpieler, *EQualiErgebnis, *ESVictory, *ESVictorySatz;
+    QPushButton *LEndstart;
+    // page 7
+    QCheckBox *CBPunkteanzeige, *CBSatzergebnis, *CBVorNachname;
+    QPushButton *BtnNameAktualisieren, *BtnFarbe;
+    QToolButton *BtnAnzeige;
+
+    // What the dialog takes from the address book, the form catalogue and the fax list; the
+    // start-up installs them, each may be empty.
+    struct TDienste {
+        // the mail address of an address-book entry, empty when not found
+        std::function<QString(const QString &name)> MailadresseLesen;
+        // the description of the group's first printer form of the print kind
+        std::function<QString(const QString &gruppe, const QString &druckart)> FormularBezeichnung;
+        // the fax list as the drop-down of the field
+        std::function<void(QLineEdit *ziel)> FaxAuswahl;
+    };
+    static TDienste &Dienste();
+    // The form group changed: the form of the slot's kind in it.
+    void CFormulargruppeChange(const QString &gruppe);
+    QToolButton *BtnFax;
+
+private:
+    QWidget *seiteAllgemein();
+    QWidget *seiteFormulare();
+    QWidget *seiteEmail();
+    QWidget *seiteDrucken();
+    QWidget *seiteVorwahl();
+    QWidget *seiteSteuerung();
+    QWidget *seiteAnzeige();
+    void steuerungVerbinden();
+    void druckerVerbinden();
+    void vorwahlVerbinden();
+    void direktGeaendert();
+    void svictoryGeaendert();
+    void qualiGeaendert();
+    void punktespielGeklickt();
+    void wurfblattGeaendert();
+    QStackedWidget *m_seiten;
+    int m_seite = 1;
+    bool m_punktespielBeimOeffnen = false;
+    bool m_svGleichstand = false;
+    bool m_laden = false;
+};
+
+// Opens the dialog of the current slot (created once), modal and centred; true after OK.
+bool WettkoptionenZeigen();
+// The dialog of the running program, nullptr before the first opening.
+TWettkoptionen *Wettkoptionen();

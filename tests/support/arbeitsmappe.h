@@ -1,0 +1,7 @@
+#pragma once
+// Reads a written workbook the way a spreadsheet program does (the system interpreter with the
+// packaged openpyxl): the values of every non-empty cell, row by row, joined by "|".
+#include <QString>
+
+// Fails the calling test (and returns "") when the workbook cannot be read.
+QString ArbeitsmappeZellen(const QString &datei);
