@@ -15,9 +15,6 @@ void TAdressbuchFehlt::AdresseNeu() { NichtVerfuegbar(QStringLiteral("Das Adress
 
 void TWettkampfoptionenFehlt::Zeigen() { NichtVerfuegbar(QStringLiteral("Die Wettkampfoptionen")); }
 
-void TSpielausgabeFehlt::DeckblattBearbeiten(TWettkDef &) { NichtVerfuegbar(QStringLiteral("Das Deckblatt")); }
-void TSpielausgabeFehlt::MailtextBearbeiten(TWettkDef &) { NichtVerfuegbar(QStringLiteral("Der Mailtext")); }
-
 void TAnzeigekonfigurationFehlt::Zeigen(TAnzeigeArt, int)
 {
     NichtVerfuegbar(QStringLiteral("Die Anzeigenkonfiguration"));

@@ -113,20 +113,6 @@ public:
 };
 inline TPort<IWettkampfoptionen, TWettkampfoptionenFehlt> Wettkampfoptionen{"Wettkampfoptionen"};
 
-// The team game window's cover sheet and mail text of the current slot.
-class ISpielausgabe {
-public:
-    virtual ~ISpielausgabe() = default;
-    virtual void DeckblattBearbeiten(TWettkDef &slot) = 0;
-    virtual void MailtextBearbeiten(TWettkDef &slot) = 0;
-};
-class TSpielausgabeFehlt : public ISpielausgabe {
-public:
-    void DeckblattBearbeiten(TWettkDef &) override;
-    void MailtextBearbeiten(TWettkDef &) override;
-};
-inline TPort<ISpielausgabe, TSpielausgabeFehlt> Spielausgabe{"Spielausgabe"};
-
 // ---- displays -------------------------------------------------------------------------------
 
 // The configuration windows of the display kinds and the display PCs' programs.

@@ -8,6 +8,7 @@
 #include "foundation/ui/uebersetzung.h"
 #include "app/main/hauptfenster.h"
 #include "app/ports.h"
+#include "competitions/teamgame/spielausgabe.h"
 #include "data/settings/einstellungen.h"
 #include "displays/infoanzeige.h"
 #include "displays/mannschaftsanzeige.h"
@@ -321,5 +322,5 @@ void AnzeigeBefehleRegistrieren()
     }
     const bool spielausgabe = Spielausgabe.Installiert();
     eintrag(Befehl::MDeckblatt, spielausgabe, [] { mitSlot([](TWettkDef &w) { Spielausgabe->DeckblattBearbeiten(w); }); });
-    eintrag(Befehl::MMailtext, spielausgabe, [] { mitSlot([](TWettkDef &w) { Spielausgabe->MailtextBearbeiten(w); }); });
+    eintrag(Befehl::MMailtext, spielausgabe, [] { mitSlot([](TWettkDef &w) { Spielausgabe->MailtextBearbeiten(w, false); }); });
 }

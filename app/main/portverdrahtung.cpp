@@ -12,6 +12,7 @@
 #include "app/main/mailverdrahtung.h"
 #include "app/main/webverdrahtung.h"
 #include "app/main/programmablauf.h"
+#include "app/main/spielausgabedienst.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/clubdienste.h"
 #include "app/main/zeitgeber.h"
@@ -21,6 +22,7 @@
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/individual/wettkspeicher.h"
+#include "competitions/teamgame/ligawebimport.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "data/db/datenbank.h"
@@ -502,6 +504,10 @@ void PortsInstallieren()
     Datenliste.Setzen(&datenliste);
     static TBriefschreibenVorlage briefschreiben;
     Briefschreiben.Setzen(&briefschreiben);
+    static TSpielausgabeDienst spielausgabe;
+    Spielausgabe.Setzen(&spielausgabe);
+    static TLigawebImportDienst ligawebImport;
+    LigawebImport.Setzen(&ligawebImport);
     WettkampfoptionenInstallieren();
 
     // club

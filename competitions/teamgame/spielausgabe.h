@@ -1,0 +1,47 @@
+#pragma once
+// The output menus of the two team game windows ("Drucken", "Vorschau", "Druckformular" of the
+// main window while one of them is active) and the output services they call.
+#include "foundation/port.h"
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+class TKindFensterBasis;
+struct TWettkDef;
+
+// Print, preview and form of the current team game; the cover sheet and the mail text of its
+// fax and mail recipients.
+class ISpielausgabe {
+public:
+    virtual ~ISpielausgabe() = default;
+    // A print or mail routine by name ("WettkampfDrucken", "WettkampfPdf", …); the mail routines
+    // get the window that owns the mail dialogs, the others nullptr.
+    virtual void Ausgabe(TWettkDef &slot, const QString &routine, QWidget *mailEltern) = 0;
+    // Preview and form catalogue on a channel ("Drucker", "Fax", "Pdf", "eMail", …).
+    virtual void Vorschau(TWettkDef &slot, const QString &kanal) = 0;
+    virtual void Formular(TWettkDef &slot, const QString &kanal) = 0;
+    // The web report of the slot through its upload account.
+    virtual void Webbericht(TWettkDef &slot) = 0;
+    virtual void DeckblattBearbeiten(TWettkDef &slot) = 0;
+    // `wordRegel`: the word-processor setting counts as for the cover sheet; otherwise the
+    // built-in editor always.
+    virtual void MailtextBearbeiten(TWettkDef &slot, bool wordRegel) = 0;
+};
+class TSpielausgabeFehlt : public ISpielausgabe {
+public:
+    void Ausgabe(TWettkDef &, const QString &, QWidget *) override;
+    void Vorschau(TWettkDef &, const QString &) override;
+    void Formular(TWettkDef &, const QString &) override;
+    void Webbericht(TWettkDef &) override;
+    void DeckblattBearbeiten(TWettkDef &) override;
+    void MailtextBearbeiten(TWettkDef &, bool) override;
+};
+inline TPort<ISpielausgabe, TSpielausgabeFehlt> Spielausgabe{"Spielausgabe"};
+
+// Builds the window's PopupDruck, PopupVorschau and PopupFormular. `slot` gives the current
+// team game (nullptr: the items do nothing). `spieldaten`: the team game window (the form
+// menu also has cover sheet and mail text; its mail text ignores the word-processor setting).
+void AusgabemenuesBauen(TKindFensterBasis *fenster, bool spieldaten, std::function<TWettkDef *()> slot);
