@@ -963,16 +963,23 @@ void TMain::TimerAutoSchaltenGo()
 {
     TSchaltplan &plan = Schaltplan();
     const QDate heute = Uhr::heute();
-    // a new day brings its own schedule
-    if (plan.Tag != heute)
-        SchaltplanTagBerechnen(heute);
     for (int n = 0; n < 16; ++n) {
         plan.Bahnen[static_cast<size_t>(n)].Relais = SchalterRelais[n + 1];
         plan.Bahnen[static_cast<size_t>(n)].Port = SchalterComPort[n + 1];
     }
+    std::vector<TRelaisAuftrag> auftraege;
+    // a new day brings its own schedule; what the old one left for its end (a booking up to
+    // 00:00) is switched first
+    if (plan.Tag != heute) {
+        if (plan.Tag.isValid())
+            auftraege = AutoSchaltenTick(plan, 1.0);
+        SchaltplanTagBerechnen(heute);
+    }
     const QTime t = Uhr::jetzt().time();
     const double jetzt = t.msecsSinceStartOfDay() / 86400000.0;
-    const std::vector<TRelaisAuftrag> auftraege = AutoSchaltenTick(plan, jetzt);
+    // the patterns carry the whole state of a port: the later ones replace the earlier
+    if (std::vector<TRelaisAuftrag> neu = AutoSchaltenTick(plan, jetzt); !neu.empty())
+        auftraege = std::move(neu);
     if (auftraege.empty())
         return;
     Bahnschaltung->SchalterAnzeigen();

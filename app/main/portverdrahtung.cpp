@@ -1,5 +1,6 @@
 #include "app/main/portverdrahtung.h"
 #include "app/main/adressdienste.h"
+#include "app/main/bahnschaltungdienst.h"
 
 #include "app/main/anzeigebefehle.h"
 #include "app/main/briefdienste.h"
@@ -464,6 +465,8 @@ void PortsInstallieren()
     Bahnzustand.Setzen(&bahnzustand);
     static TKartenleserStart kartenleser;
     KartenleserStart.Setzen(&kartenleser);
+    // the switching times and relay ports behind the lane switching
+    BahnschaltungInstallieren();
 
     // lanes
     BahnWettkaempfe.Setzen(&LiveWettkaempfe());

@@ -7,6 +7,7 @@
 #include "foundation/ui/befehlsnamen.h"
 #include "club/adressgruppe.h"
 #include "club/aufgaben.h"
+#include "club/belegung.h"
 #include "club/erinnerung.h"
 #include "club/faxadresse.h"
 #include "club/vereine.h"
@@ -87,6 +88,7 @@ void wettkampfUndBahnenVerbinden()
     TrainingRegistrieren(Datenbank);
     WettkampfdatenRegistrieren(Datenbank);
     AufgabenRegistrieren(Datenbank);
+    BelegungRegistrieren(Datenbank);
     ErgebnisfensterRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });

@@ -120,6 +120,33 @@ TEST_F(Zeitgeber, NeuerTagBringtNeuenSchaltplan)
     Schaltplan() = {};
 }
 
+TEST_F(Zeitgeber, EinEndeUmMitternachtSchaltetBeimTageswechselAus)
+{
+    FixedClock uhr(QDateTime(QDate(2026, 3, 2), QTime(22, 0)));
+    TBuchungen buchungen;
+    TPortErsatz ersatz(Bahnschaltung, &buchungen);
+    SchalterRelais[1] = 1;
+    SchalterComPort[1] = 1;
+    Schaltplan().Tag = QDate(2026, 3, 2);
+    Schaltplan().Ein[0][3] = uhrzeit(22, 0);
+    Schaltplan().Aus[0][3] = 1.0;   // a booking up to 00:00
+    Main->TimerAutoSchaltenGo();
+    uhr.setzen(QDateTime(QDate(2026, 3, 2), QTime(23, 59)));
+    Main->TimerAutoSchaltenGo();
+    EXPECT_EQ(buchungen.gesendet, (std::vector<TRelaisAuftrag>{{1, "10000000000000"}}));
+
+    // the first tick of the next day switches off before the new day's schedule (on at 00:30)
+    uhr.setzen(QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
+    Main->TimerAutoSchaltenGo();
+    EXPECT_EQ(buchungen.gesendet.back(), (TRelaisAuftrag{1, "00000000000000"}));
+    EXPECT_FALSE(Schaltplan().Bahnen[0].Ein);
+    EXPECT_EQ(Schaltplan().Aus[0][3], 0.0);
+    EXPECT_EQ(Schaltplan().Ein[0][0], uhrzeit(0, 30));
+    SchalterRelais[1] = 0;
+    SchalterComPort[1] = 0;
+    Schaltplan() = {};
+}
+
 TEST_F(Zeitgeber, OhneRelaiskartenMeldetDasSchaltenDieFehlendeBahnschaltung)
 {
     FixedClock uhr(QDateTime(QDate(2026, 3, 2), QTime(18, 0)));

@@ -25,7 +25,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"BahndruckerLaufzeit", "(kein Auftrag)"},
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
-        {"Bahnschaltung", "[K4]"},
         {"Wettkampfausgabe", "[P4]"},
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},

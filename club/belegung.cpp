@@ -1,0 +1,255 @@
+// The booking window: construction, the views, the plan page and its calendar.
+#include "club/belegung.h"
+
+#include "club/feldbau.h"
+#include "club/kalender.h"
+#include "competitions/common/datenlistebindung.h"
+#include "data/db/datenbank.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/clock.h"
+#include "foundation/constants.h"
+#include "foundation/datenbankfehler.h"
+#include "foundation/dialoghook.h"
+#include "foundation/helpers.h"
+#include "foundation/port.h"
+#include "foundation/state.h"
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TDatenlistenInhalt belegungsListe()
+{
+    TDatenlistenInhalt i;
+    i.Tabelle = QStringLiteral("BAHNBELEGUNG");
+    i.Stamm = QStringLiteral("Bahnbelegung");
+    i.Layout = QStringLiteral("Bahnbelegung");
+    for (int k = 1; k <= static_cast<int>(SpaltenBelegung.size()); ++k) {
+        i.Titel << SpaltenBelegung.text(k);
+        i.Felder << FelderBelegung.text(k);
+    }
+    return i;
+}
+
+} // namespace
+
+QDate TagDerWoche(const QDate &tag, int wochentag)
+{
+    return tag.isValid() ? tag.addDays(wochentag - tag.dayOfWeek()) : tag;
+}
+
+TBelegung::TBelegung(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faBelegung, parent), m_db(db)
+{
+    setObjectName(QStringLiteral("Belegung"));
+    KindFensterAnmelden(faBelegung, this);
+    planSeiteBauen();
+    editorSeiteBauen();
+    m_zeitTimer.setInterval(300);
+    connect(&m_zeitTimer, &QTimer::timeout, this, [this] { ZeitSchritt(m_zeitTaste); });
+    PopupAktuell = new QMenu(this);
+    PopupAktuell->addAction(QStringLiteral("neue Belegung"), this, [this] { BelegungNeu(); });
+    PopupAktuell->addAction(QStringLiteral("Belegungsplan"), this, [] { BelegungFensterZeigen(1); });
+    PopupAktuell->addAction(QStringLiteral("Belegungsliste"), this, [] { BelegungFensterZeigen(2); });
+    // lanes beyond the installation's are hidden
+    for (int k = 1; k <= BelegungBahnen; ++k) {
+        GridBahnbelegung->setColumnHidden(k, k > BahnenAnzahl);
+        Bahnen[static_cast<size_t>(k - 1)]->setVisible(k <= BahnenAnzahl);
+    }
+    FensterAnpassen();
+    Geaendert = false;
+}
+
+TBelegung::~TBelegung() { FensterAbmelden(); }
+
+void TBelegung::planSeiteBauen()
+{
+    QScrollArea *scroll = SeiteHinzufuegen(QStringLiteral("Bahnbelegung - Belegungsplan"), QStringLiteral("Bahnbelegung"),
+                                           QStringLiteral("Belegungsplan"), -1);
+    scroll->setObjectName(QStringLiteral("ScrollBelegungsplan"));
+    auto *seite = new QWidget;
+    auto *v = new QVBoxLayout(seite);
+    auto *titel = new QLabel(QStringLiteral("Belegungsplan"));
+    v->addWidget(titel);
+    auto *leiste = new QHBoxLayout;
+    LBahnbelegungDatum = new QLabel(QStringLiteral("Datum und Zeit"));
+    LBahnbelegungDatum->setObjectName(QStringLiteral("LBahnbelegungDatum"));
+    BtnBelegungKalender = feldbau::Knopf("BtnBelegungKalender", "Kalender anzeigen");
+    BtnBahnenSchalten = feldbau::Knopf("BtnBahnenSchalten", "Bahnen schalten");
+    leiste->addWidget(LBahnbelegungDatum, 1);
+    leiste->addWidget(BtnBelegungKalender);
+    leiste->addWidget(BtnBahnenSchalten);
+    v->addLayout(leiste);
+    PanelBelegungKalender = new QFrame;
+    PanelBelegungKalender->setObjectName(QStringLiteral("PanelBelegungKalender"));
+    auto *kv = new QVBoxLayout(PanelBelegungKalender);
+    Kalender = new TKalender(PanelBelegungKalender);
+    kv->addWidget(Kalender);
+    PanelBelegungKalender->hide();
+    v->addWidget(PanelBelegungKalender, 0, Qt::AlignRight);
+    GridBahnbelegung = new QTableWidget(0, BelegungBahnen + 1);
+    GridBahnbelegung->setObjectName(QStringLiteral("GridBahnbelegung"));
+    QStringList titelzeile{QStringLiteral("Zeit")};
+    for (int k = 1; k <= BelegungBahnen; ++k)
+        titelzeile << QStringLiteral("Bahn %1").arg(k);
+    GridBahnbelegung->setHorizontalHeaderLabels(titelzeile);
+    GridBahnbelegung->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridBahnbelegung->verticalHeader()->hide();
+    GridBahnbelegung->horizontalHeader()->setSectionsMovable(false);
+    GridBahnbelegung->setSortingEnabled(false);
+    GridBahnbelegung->setShowGrid(true);
+    GridBahnbelegung->setContextMenuPolicy(Qt::CustomContextMenu);
+    v->addWidget(GridBahnbelegung, 1);
+    BtnBelegungsliste = feldbau::Knopf("BtnBelegungsliste", "Belegungsliste");
+    v->addWidget(BtnBelegungsliste, 0, Qt::AlignLeft);
+    scroll->setWidget(seite);
+    scroll->setWidgetResizable(true);
+
+    auto *popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupBahnbelegung"));
+    popup->addAction(QStringLiteral("Update"), this, [this] { PlanZeigen(Uhr::heute()); });
+    connect(GridBahnbelegung, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint &p) { popup->popup(GridBahnbelegung->viewport()->mapToGlobal(p)); });
+    connect(GridBahnbelegung, &QTableWidget::cellDoubleClicked, this, &TBelegung::PlanDoppelklick);
+    connect(BtnBelegungKalender, &QToolButton::clicked, this, &TBelegung::KalenderUmschalten);
+    connect(BtnBahnenSchalten, &QToolButton::clicked, this, [] {
+        const QString befehl = QString::fromLatin1(Befehl::MBahnenSchalten);
+        if (BefehlVorhanden(befehl))
+            BefehlAusfuehren(befehl);
+        else
+            NichtVerfuegbar(QStringLiteral("Die Bahnschaltung"));
+    });
+    connect(BtnBelegungsliste, &QToolButton::clicked, this, [] { BelegungFensterZeigen(2); });
+    const auto gewaehlt = [this](const QDate &tag) {
+        PanelBelegungKalender->hide();
+        PlanZeigen(tag);
+    };
+    Kalender->TagGeklickt = gewaehlt;
+    Kalender->TagDoppelklick = gewaehlt;
+}
+
+void TBelegung::AnsichtZeigen(int seite)
+{
+    const int neu = seite > 0 ? seite : Seite();
+    const bool geaendertVorher = Geaendert;
+    if (neu == 1)
+        PlanZeigen(Uhr::heute());
+    else if (neu == 2) {
+        EinmaligGeaendert();
+        listeOeffnen(m_kurzname);
+    }
+    TKindFensterBasis::AnsichtZeigen(seite);
+    Geaendert = geaendertVorher;
+    if (IKindRahmen *r = KindRahmen(); r && AktivesFenster == faBelegung)
+        r->MenuesEinhaengen(PopupDruck, PopupVorschau, PopupFormular, PopupBearbeiten, PopupAktuell);
+}
+
+void TBelegung::listeOeffnen(const QString &kurzname)
+{
+    DatenlisteZeigen(belegungsListe(), QStringLiteral("KURZNAME"), kurzname);
+}
+
+void TBelegung::ChildBefehl(int code, int)
+{
+    switch (code) {
+    case cbDatensatzLaden:
+        DatensatzLaden();
+        break;
+    case cbDatensatzEntfernt:
+        if (!m_kurzname.isEmpty() && Datenliste->Gewaehlt().value(QStringLiteral("KURZNAME")).toString() == m_kurzname)
+            BelegungNeu();
+        break;
+    case cbDatensatzSpeichern:
+        DatensatzSpeichern();
+        break;
+    case cbNeuerDatensatz:
+        BelegungNeu();
+        break;
+    default:
+        break;
+    }
+}
+
+void TBelegung::PlanZeigen(const QDate &tag)
+{
+    QString text = WochentagName(tag) + QLatin1Char(' ') + tag.toString(QStringLiteral("dd.MM.yyyy"));
+    if (tag == Uhr::heute())
+        text += QStringLiteral("  ") + Uhr::jetzt().time().toString(QStringLiteral("hh:mm"));
+    LBahnbelegungDatum->setText(text);
+    m_plan.clear();
+    BelegungsplanZeilenAnlegen(m_plan, ZeitspanneBelegung);
+    if (m_db) {
+        try {
+            BelegungsplanTag(*m_db, m_plan, tag);
+        } catch (const TDatenbankFehler &e) {
+            HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"),
+                                         QStringLiteral("Die Bahnbelegung konnte nicht gelesen werden.")),
+                          e.Text());
+        }
+    }
+    planAnzeigen();
+}
+
+void TBelegung::planAnzeigen()
+{
+    GridBahnbelegung->setRowCount(0);
+    GridBahnbelegung->setRowCount(static_cast<int>(m_plan.size()));
+    const QColor kopf(0x5E, 0x67, 0x8E);   // colour 9332574 (BGR)
+    for (int r = 0; r < static_cast<int>(m_plan.size()); ++r) {
+        const TBelegungsplanZeile &z = m_plan[static_cast<size_t>(r)];
+        auto *zeit = new QTableWidgetItem(z.Zeit.toString(QStringLiteral("hh:mm")));
+        zeit->setBackground(kopf);
+        zeit->setForeground(Qt::white);
+        GridBahnbelegung->setItem(r, 0, zeit);
+        for (int k = 0; k < BelegungBahnen; ++k)
+            if (!z.Bahn[static_cast<size_t>(k)].isEmpty())
+                GridBahnbelegung->setItem(r, k + 1, new QTableWidgetItem(z.Bahn[static_cast<size_t>(k)]));
+    }
+}
+
+void TBelegung::KalenderUmschalten()
+{
+    Kalender->GewaehltesDatum = Uhr::heute();
+    Kalender->FormActivate();
+    PanelBelegungKalender->setVisible(!PanelBelegungKalender->isVisible());
+}
+
+void TBelegung::PlanDoppelklick(int zeile, int spalte)
+{
+    if (spalte < 1 || zeile < 0 || zeile >= static_cast<int>(m_plan.size()))
+        return;
+    const QString kurzname = m_plan[static_cast<size_t>(zeile)].Bahn[static_cast<size_t>(spalte - 1)];
+    if (kurzname.isEmpty() || !m_db)
+        return;
+    BelegungFensterZeigen(2);
+    try {
+        for (const TBelegungZeile &b : BelegungenLaden(*m_db))
+            if (b.Kurzname == kurzname) {
+                DatenlistePositionieren(QStringLiteral("KURZNAME"), kurzname);
+                BelegungLesen(b);
+                Geaendert = false;
+                return;
+            }
+    } catch (const TDatenbankFehler &e) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Belegung konnte nicht gelesen werden.")),
+                      e.Text());
+    }
+}
+
+TBelegung *Belegungsfenster() { return dynamic_cast<TBelegung *>(KindFenster(faBelegung)); }
+
+void BelegungRegistrieren(TDatenbank *db)
+{
+    KindFabrikRegistrieren(faBelegung, [db] { return static_cast<TKindFenster *>(new TBelegung(db)); });
+    GebauteKindarten() |= faBelegung;
+}
