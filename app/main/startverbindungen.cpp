@@ -9,6 +9,7 @@
 #include "club/aufgaben.h"
 #include "club/erinnerung.h"
 #include "club/faxadresse.h"
+#include "club/mannschaftsfenster.h"
 #include "club/vereine.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/schiedsrichter.h"
@@ -87,6 +88,7 @@ void wettkampfUndBahnenVerbinden()
     TrainingRegistrieren(Datenbank);
     WettkampfdatenRegistrieren(Datenbank);
     AufgabenRegistrieren(Datenbank);
+    MannschaftRegistrieren(Datenbank);
     ErgebnisfensterRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
