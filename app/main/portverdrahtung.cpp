@@ -20,6 +20,7 @@
 #include "app/ports.h"
 #include "app/setup/ibutton.h"
 #include "club/auswahlliste.h"
+#include "club/mannschaftsfenster.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/individual/wettkspeicher.h"
@@ -518,6 +519,7 @@ void PortsInstallieren()
     DokumentBearbeitung.Setzen(&dokument);
     ClubdiensteInstallieren();
     AdressdiensteInstallieren();
+    MannschaftSpielleiter.Setzen(&MannschaftSpielleiterDienst());
 
     // printing: the catalogue and the preview, all throw lists of a team game, the data list
     // the label walk and the serial cards run over

@@ -10,6 +10,7 @@
 #include "club/belegung.h"
 #include "club/erinnerung.h"
 #include "club/faxadresse.h"
+#include "club/mannschaftsfenster.h"
 #include "club/vereine.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/schiedsrichter.h"
@@ -89,6 +90,7 @@ void wettkampfUndBahnenVerbinden()
     WettkampfdatenRegistrieren(Datenbank);
     AufgabenRegistrieren(Datenbank);
     BelegungRegistrieren(Datenbank);
+    MannschaftRegistrieren(Datenbank);
     ErgebnisfensterRegistrieren(Datenbank);
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });

@@ -18,7 +18,6 @@ namespace {
 const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
-        {"MannschaftSpielleiter", "[K3]"},
         {"WettkampfExport", "[P4]"},
         {"LigawebBibliothek", "[N4]"},
         {"InfoStatus", "[N4]"},
