@@ -27,7 +27,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Telefon", "Linux (README)"},
         {"Bahnschaltung", "[K4]"},
         {"Spielausgabe", "[C4]"},
-        {"Wettkampfausgabe", "[P4]"},
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
         {"Service", "[N4]"},
