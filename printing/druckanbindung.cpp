@@ -15,6 +15,7 @@
 #include "printing/lldrucken.h"
 #include "printing/richtext.h"
 #include "printing/variablenauswahl.h"
+#include "printing/wettkampfdruck.h"
 #include "printing/wordtext.h"
 
 #include <QApplication>
@@ -33,19 +34,6 @@ QString formularPfad(const QString &datei)
     return QFileInfo(datei).isAbsolute() ? datei : QDir(FormularDir).filePath(datei);
 }
 
-void rangAuffrischen(TWettkDef &w)
-{
-    if (w.Art == TWettkArt::Einzelwettbewerb) {
-        WettkampfRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1),
-                               w.Anzeigeauswahl.isEmpty() ? AlleSpieler : w.Anzeigeauswahl);
-    } else if (w.Endstart2) {
-        MannschaftsspielRangBerechnen(w);
-        const int bahn = w.ErsteBahn;
-        if (bahn >= 1 && bahn <= 16 && SektionBahn[bahn] == QLatin1String("Schere"))
-            PlatzpunkteBerechnen(w);
-    }
-}
-
 } // namespace
 
 namespace {
@@ -55,11 +43,7 @@ struct TWurflistenauftrag {
     int Kopien = 1;
 };
 
-int wurfzeilen(const TWettkDef &w)
-{
-    const int w1 = std::clamp<int>(w.Wurf1, 0, 100);
-    return w1 + std::clamp<int>(w.Wurf2, 0, 100 - w1);
-}
+int wurfzeilen(TWettkDef &w) { return AusgabeZeilen(w, QStringLiteral("Wurfliste"), QString()); }
 
 // Form and printer choice of the throw list, then the binding set to the kind and the slot
 // (ranked); nothing when cancelled or the form is missing.
@@ -88,7 +72,7 @@ std::optional<TWurflistenauftrag> wurflistenauftrag(TWettkDef &w, QWidget *elter
     ll.Formularart = QStringLiteral("Wurfliste");
     ll.Wettk = &w;
     ll.Papierschacht = d.Papierschacht;
-    rangAuffrischen(w);
+    AusgabeRangBerechnen(w);
     return TWurflistenauftrag{datei, d.Drucker, d.Kopien()};
 }
 

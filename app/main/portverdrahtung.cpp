@@ -71,6 +71,7 @@
 #include "printing/druckformularfenster.h"
 #include "printing/druckvorschau.h"
 #include "printing/lldrucken.h"
+#include "printing/wettkampfdruck.h"
 #include "training/trainingspeicher.h"
 #include "app/ports.h"
 
@@ -367,12 +368,33 @@ public:
     }
 };
 
+// The printer channels of a slot's output; the mail and file channels, the form channels and the
+// field maps keep their notice.
+class TWettkampfausgabeDruck : public TWettkampfausgabeFehlt {
+public:
+    void Ausgabe(const QString &routine, TWettkDef &slot) override
+    {
+        if (routine == QLatin1String("WettkampfDrucken"))
+            WettkampfDrucken(slot, QStringLiteral("Drucker"), Main);
+        else if (routine == QLatin1String("WettkampfFaxen"))
+            WettkampfDrucken(slot, QStringLiteral("Fax"), Main);
+        else
+            TWettkampfausgabeFehlt::Ausgabe(routine, slot);
+    }
+};
+
 } // namespace
 
 IFormulare &Formulardienst()
 {
     static TFormulareDrucken formulare;
     return formulare;
+}
+
+IWettkampfausgabe &Wettkampfausgabedienst()
+{
+    static TWettkampfausgabeDruck ausgabe;
+    return ausgabe;
 }
 
 namespace {
@@ -526,6 +548,7 @@ void PortsInstallieren()
     Formulare.Setzen(&Formulardienst());
     static TAlleWurflistenDruck alleWurflisten;
     AlleWurflisten.Setzen(&alleWurflisten);
+    Wettkampfausgabe.Setzen(&Wettkampfausgabedienst());
 
     // app: letters, the info text and the placeholder picker
     static TBriefeDienst briefe;

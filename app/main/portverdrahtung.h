@@ -13,6 +13,9 @@ void AnzeigenPortsInstallieren();
 class IFormulare;
 // The form catalogue and preview that PortsInstallieren installs (for tests of the menus).
 IFormulare &Formulardienst();
+class IWettkampfausgabe;
+// The output of a slot that PortsInstallieren installs (for tests of the menus).
+IWettkampfausgabe &Wettkampfausgabedienst();
 
 // Every port with whether an implementation is installed, one line each ("Name<TAB>ja|nein"),
 // the lower layers' ports and the engine's.

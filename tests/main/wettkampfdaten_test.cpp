@@ -3,8 +3,11 @@
 // allocation, list filter and the restore of its automatic copy.
 #include "main_fixture.h"
 
+#include "app/main/anzeigebefehle.h"
 #include "app/main/datenlistekommandos.h"
+#include "app/main/portverdrahtung.h"
 #include "app/main/startverbindungen.h"
+#include "app/ports.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/individual/mannschaftendialog.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
@@ -17,6 +20,10 @@
 #include "foundation/delphitime.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/kindfenster.h"
+#include "foundation/ui/uiumgebung.h"
+#include "platform/report/berichtdruck.h"
+#include "printing/auswahlformular.h"
+#include "report/pdfhilfe.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -24,8 +31,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -420,4 +429,60 @@ TEST_F(WettkampfdatenTest, AusgabemenuesHaengenNurWaehrendDasFensterOffenIst)
     for (const char *knopf : {"BtnDrucker", "BtnVorschau", "BtnFormular"})
         EXPECT_EQ(Main->Knoepfe.at(QString::fromLatin1(knopf))->menu(), nullptr) << knopf;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(WettkampfdatenTest, DruckerImAusgabemenueDrucktDieStarterliste)
+{
+    TPortErsatz<decltype(Wettkampfausgabe), IWettkampfausgabe> ersatz(Wettkampfausgabe, &Wettkampfausgabedienst());
+    AnzeigeBefehleRegistrieren();
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    ausfuellen(*f);
+    m_dbs.Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
+                                           " DATEI) VALUES ('E Start', 'Einzel', 'Starterliste', 'Drucker', 'Starterliste.lst')"));
+    const QString formulare = FormularDir;
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    AktWettk()->Formulargruppe = QStringLiteral("Einzel");
+    AktWettk()->Formularauswahl = QStringLiteral("Starterliste");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("starter.pdf"));
+    BerichtAusgabeSetzen([pdf](QPrinter &p, bool) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        auto *a = qobject_cast<TAuswahlFormular *>(d);
+        if (!a)
+            return 0;
+        a->EKopien->setValue(2);
+        a->BtnOkClick();
+        return a->result();
+    });
+    {
+        ScriptedDialogs d;
+        f->PopupDruck->actions().at(0)->trigger();   // "Drucker..."
+        EXPECT_TRUE(d.anfragen().empty()) << d.letzte().zeile1.toStdString();
+    }
+    BerichtAusgabeSetzen(nullptr);
+    ModalAusfuehrenSetzen(nullptr);
+    FormularDir = formulare;
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TAuswahlFormular")});
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    {
+        // the mail channels keep their notice
+        ScriptedDialogs d;
+        f->PopupDruck->actions().at(2)->trigger();   // "eMail mit Jpg..."
+        ASSERT_EQ(d.anfragen().size(), 1u);
+        EXPECT_TRUE(d.letzte().zeile2.contains(QStringLiteral("nicht verfügbar"))) << d.letzte().zeile1.toStdString();
+    }
+    f->Geaendert = false;
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext/pdfinfo fehlen";
+    EXPECT_EQ(PdfSeiten(pdf), 2);
+    const QString text = PdfText(pdf);
+    for (const char *n : {"N1", "N2", "N3", "Stadtpokal"})
+        EXPECT_EQ(text.count(QString::fromLatin1(n)), 2) << n << text.toStdString();
 }

@@ -24,7 +24,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"BahndruckerLaufzeit", "(kein Auftrag)"},
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
-        {"Wettkampfausgabe", "[P4]"},
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
         {"Service", "[N4]"},

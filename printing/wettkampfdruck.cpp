@@ -1,0 +1,108 @@
+#include "printing/wettkampfdruck.h"
+
+#include "data/settings/register.h"
+#include "engine/scoring/listen.h"
+#include "engine/scoring/rang.h"
+#include "foundation/dialoghook.h"
+#include "foundation/records.h"
+#include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/sqlhilfe.h"
+#include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
+#include "printing/auswahlformular.h"
+#include "platform/report/berichtprojekt.h"
+#include "printing/lldrucken.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QComboBox>
+
+namespace {
+
+QString laufzeit(const QString &s) { return TextNachGruppe(QStringLiteral("Laufzeit"), s); }
+QString zurueck(const QString &s) { return TextZurueckUebersetzen(QStringLiteral("Laufzeit"), s); }
+
+// The player a throw list shows: the current one, else the first of the starter list.
+const TSpielerDef *wurflistenSpieler(const TWettkDef &w)
+{
+    if (w.Spieler.valid(AktSpielerIndex) && AktSpielerIndex > 0)
+        return &w.Spieler[AktSpielerIndex];
+    if (w.Spielerliste.valid(1) && w.Spielerliste[1] > 0 && w.Spieler.valid(w.Spielerliste[1]))
+        return &w.Spieler[w.Spielerliste[1]];
+    return nullptr;
+}
+
+} // namespace
+
+void AusgabeRangBerechnen(TWettkDef &w)
+{
+    if (w.Art == TWettkArt::Einzelwettbewerb) {
+        WettkampfRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1),
+                               w.Anzeigeauswahl.isEmpty() ? AlleSpieler : w.Anzeigeauswahl);
+    } else if (w.Endstart2) {
+        MannschaftsspielRangBerechnen(w);
+        const int bahn = w.ErsteBahn;
+        if (bahn >= 1 && bahn <= 16 && SektionBahn[bahn] == QLatin1String("Schere"))
+            PlatzpunkteBerechnen(w);
+    }
+}
+
+int AusgabeZeilen(TWettkDef &w, const QString &art, const QString &sortierung)
+{
+    if (art == QLatin1String("Wurfliste")) {
+        const int w1 = std::clamp<int>(w.Wurf1, 0, 100);
+        return w1 + std::clamp<int>(w.Wurf2, 0, 100 - w1);
+    }
+    if (art == QLatin1String("Bahnbelegung"))
+        return std::clamp<int>(w.Durchgaenge, 0, MaxDurchgaenge);
+    const bool leer = w.Anzeigeauswahl.isEmpty();
+    if (art == QLatin1String("Mannschaftsliste"))
+        return MannschaftslisteSortieren(w, sortierung, leer ? QStringLiteral("alle Gruppen") : w.Anzeigeauswahl, 1,
+                                         w.MannschaftAnzahl);
+    const QString ordnung = art != QLatin1String("Starterliste") && sortierung == QLatin1String("Ergebnis") ? art : sortierung;
+    return StarterlisteSortieren(w, ordnung, leer ? AlleSpieler : w.Anzeigeauswahl, 1, w.StarterAnzahl);
+}
+
+bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern)
+{
+    const bool fax = kanal == QLatin1String("Fax");
+    TAuswahlFormular d(eltern);
+    d.Gruppe = w.Formulargruppe;
+    d.Art = (AktivesFenster & faMannschaftsbericht) ? laufzeit(QStringLiteral("Mannschaftsbericht")) : w.Formularauswahl;
+    d.Ausgabeart = fax ? QStringLiteral("Fax") : QStringLiteral("Drucker");
+    d.Design = false;
+    d.GBFormular->setEnabled(true);
+    d.EBtnFormular->show();
+    d.GBDrucker->show();
+    d.FormActivate();
+    d.EKopien->setEnabled(!fax);
+    if (ModalZeigen(&d) != mrOk)
+        return false;
+    if (d.Formular.isEmpty()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Kein Formular gefunden !")),
+                      d.Gruppe + QStringLiteral(" / ") + d.Art);
+        return false;
+    }
+    if (!FormularDir.isEmpty())
+        QDir::setCurrent(FormularDir);
+    const QString datei = QFileInfo(d.Formular).isAbsolute() ? d.Formular : QDir(FormularDir).filePath(d.Formular);
+    sqlhilfe::WarteCursor warten;
+    TLLDrucken &ll = LLDrucken();
+    const QString art = zurueck(d.Art);
+    ll.Formularart = art;
+    ll.Bezeichnung = d.Bezeichnung;
+    ll.Titel = d.Art;
+    ll.Wettk = &w;
+    ll.Spieler = wurflistenSpieler(w);
+    ll.Mannschaft = nullptr;
+    ll.Papierschacht = fax ? 0 : d.Papierschacht;
+    AusgabeRangBerechnen(w);
+    const bool liste = ProjektartAusDatei(datei) != ProjektKarte;
+    const int zeilen = liste ? AusgabeZeilen(w, art, zurueck(d.CSortierung->currentText())) : 0;
+    // the copies are records of one job: each starts on a new page
+    return ll.Drucken(datei, zeilen, false, d.Drucker, fax ? 1 : d.Kopien(), eltern);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The output of a competition slot on the printer channels: form and printer choice, the
+// ranking, the rows of a list and the copies, all in one print job.
+#include <QString>
+
+class QWidget;
+struct TWettkDef;
+
+// The ranking before an output: an individual competition by its print group; a finished team
+// game, with the place points when its first lane is of kind "Schere".
+void AusgabeRangBerechnen(TWettkDef &w);
+
+// The rows of a list of the (untranslated) kind in the sort order of the form dialog, filling
+// the slot's print list: the throws of both blocks for "Wurfliste", the rounds for
+// "Bahnbelegung", the sorted teams or starters of the print group otherwise ("Ergebnis" sorts
+// by the kind itself).
+int AusgabeZeilen(TWettkDef &w, const QString &art, const QString &sortierung);
+
+// "Drucker": the chosen copies on the chosen printer; "Fax": once on the chosen (fax) printer.
+// False when nothing was printed (cancelled, or the form is missing: the reason was shown).
+bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern);
