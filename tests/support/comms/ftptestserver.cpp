@@ -26,9 +26,10 @@ TFtpTestServer::TFtpTestServer()
                      QStringLiteral("-u"), Benutzer(), QStringLiteral("-P"), Kennwort()});
     if (!m_prozess.waitForStarted(5000))
         return;
+    // the interpreter can take long to come up on a loaded machine
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < 10000 && m_prozess.state() == QProcess::Running) {
+    while (uhr.elapsed() < 30000 && m_prozess.state() == QProcess::Running) {
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
         if (probe.waitForConnected(200)) {

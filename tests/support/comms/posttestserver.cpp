@@ -17,7 +17,7 @@ bool TPostTestServer::Starten(const QString &antwort)
         return false;
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < 10000) {
+    while (uhr.elapsed() < 30000) {
         QTcpSocket probe;
         probe.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(m_port));
         if (probe.waitForConnected(200))

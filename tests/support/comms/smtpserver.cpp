@@ -18,7 +18,7 @@ TSmtpServer::TSmtpServer(bool mitTls)
     m_proc.start(QStringLiteral("/usr/bin/python3"), args);
     if (!m_proc.waitForStarted(5000))
         return;
-    while (!m_proc.canReadLine() && m_proc.waitForReadyRead(10000)) {
+    while (!m_proc.canReadLine() && m_proc.waitForReadyRead(30000)) {
     }
     m_port = m_proc.readLine().trimmed().toInt();
 }
