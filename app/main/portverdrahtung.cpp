@@ -5,6 +5,7 @@
 #include "app/main/briefdienste.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/ergebnisfenster.h"
+#include "app/main/endeverdrahtung.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/grossanzeigeports.h"
@@ -13,6 +14,7 @@
 #include "app/main/webverdrahtung.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
+#include "app/main/updateverdrahtung.h"
 #include "app/main/clubdienste.h"
 #include "app/main/zeitgeber.h"
 #include "app/ports.h"
@@ -526,6 +528,8 @@ void PortsInstallieren()
     // comms: mail and the clock update
     MailPortsInstallieren();
     WebPortsInstallieren();
+    EndePortsInstallieren();
+    UpdatePortsInstallieren();
 }
 
 QStringList PortStand()

@@ -31,8 +31,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
         {"Service", "[N4]"},
-        {"Aktualisierung", "[N4]"},
-        {"Programmende", "[N4]"},
     };
     return m;
 }
