@@ -29,13 +29,13 @@ public:
 
 TProgende &ProgrammendeAblauf()
 {
+    // A refused logout (a close prompt cancelled) keeps the open work; without a login window
+    // nothing closes the open slots.
+    static bool abgelehnt = false;
     // kept to the end of the process: its timer may still run while the application closes
     static TProgende *ende = new TProgende({
-        [] {
-            if (Login && AngemeldeterBenutzer.Angemeldet)
-                Login->Abmelden();
-        },
-        [] { return OffeneSlots() > 0; },
+        [] { abgelehnt = Login && AngemeldeterBenutzer.Angemeldet && !Login->Abmelden(); },
+        [] { return abgelehnt || (!Login && OffeneSlots() > 0); },
         [] {
             EndeAblaufGelaufen = true;
             QCoreApplication::quit();

@@ -5,7 +5,6 @@
 #include "app/main/briefdienste.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/ergebnisfenster.h"
-#include "app/main/endeverdrahtung.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/grossanzeigeports.h"
@@ -528,7 +527,6 @@ void PortsInstallieren()
     // comms: mail and the clock update
     MailPortsInstallieren();
     WebPortsInstallieren();
-    EndePortsInstallieren();
     UpdatePortsInstallieren();
 }
 

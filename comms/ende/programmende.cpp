@@ -45,7 +45,8 @@ bool TProgende::ProgrammBeenden()
 
 bool TProgende::AusgabeAnstehend()
 {
-    if (!CanVerbunden)
+    // without a running transmit timer nothing drains the queues
+    if (!CanVerbunden || !TimerModul || !TimerModul->Timer8.isActive())
         return false;
     const TBahnbusGlobals &g = Bahnbus;
     bool anstehend = g.CanLeseIndex != g.CanSchreibIndex || CanDruckerMaske != 0;

@@ -7,6 +7,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "lanes/bus/bahneinstellungen.h"
+#include "lanes/bus/timermodul.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -104,6 +105,8 @@ TEST_F(ProgrammendeTest, JaSchaltetAnzeigenUndBahnenAusUndWartetAufDenBus)
                   (std::vector<int>{237, pc}));
 
         // queued frames being accepted: the end waits; a second "Ja" does nothing meanwhile
+        TTimerModul sender;
+        sender.Timer8.start();
         TProgende &ende = ProgrammendeAblauf();
         EXPECT_TRUE(ende.Laeuft());
         ende.TimerEndeGo();

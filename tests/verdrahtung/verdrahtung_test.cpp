@@ -30,6 +30,7 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Wettkampfausgabe", "[P4]"},
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
+        {"Programmende", "[N4]"},
         {"Service", "[N4]"},
     };
     return m;
