@@ -1,4 +1,5 @@
 #include "app/main/hauptfenster.h"
+#include "app/main/programmbefehle.h"
 #include "app/main/schalterbilder.h"
 
 #include "foundation/ui/befehle.h"
@@ -1611,7 +1612,8 @@ void TMain::ProgrammDestroy()
             ChipkarteSchliessen();
         CanTreiberSchliessen();
         Ligaweb->Freigeben();
-        AnzeigenBeiProgrammende();
+        if (!EndeAblaufGelaufen)
+            AnzeigenBeiProgrammende();
         GrossanzeigeLauf().AlleSchliessen();
         if (VarlinkVorhanden())
             VarlinkAuftragSenden(this, VarlinkRelay, QStringLiteral("Ende"));

@@ -15,6 +15,7 @@
 #include "app/main/programmablauf.h"
 #include "app/main/spielausgabedienst.h"
 #include "app/main/startverbindungen.h"
+#include "app/main/updateverdrahtung.h"
 #include "app/main/clubdienste.h"
 #include "app/main/zeitgeber.h"
 #include "app/ports.h"
@@ -560,6 +561,7 @@ void PortsInstallieren()
     // comms: mail and the clock update
     MailPortsInstallieren();
     WebPortsInstallieren();
+    UpdatePortsInstallieren();
 }
 
 QStringList PortStand()

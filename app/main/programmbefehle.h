@@ -23,6 +23,8 @@ bool AussenprogrammStarten(int n);
 void ProgrammBeendenBefehl(int modus);
 // Set when the program ends for a power-off; the entry routine asks the system after the loop.
 inline bool AusschaltenNachEnde = false;
+// Set when the program-end dialog's routine ended the program: the displays are already off.
+inline bool EndeAblaufGelaufen = false;
 
 void ProgrammBefehleRegistrieren();
 

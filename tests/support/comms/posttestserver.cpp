@@ -8,23 +8,28 @@
 #include <QTcpSocket>
 #include <QThread>
 
-bool TPostTestServer::Starten(const QString &antwort)
+bool PythonServerStarten(QProcess &prozess, const QStringList &argumente, int port)
 {
-    m_port = TFtpTestServer::FreierPort();
-    m_prozess.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(VARNIX_POSTSERVER), QString::number(m_port), protokoll(), antwort});
-    if (!m_prozess.waitForStarted(5000))
+    prozess.start(QStringLiteral("/usr/bin/python3"), argumente);
+    if (!prozess.waitForStarted(5000))
         return false;
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < 30000) {
         QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(m_port));
+        probe.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port));
         if (probe.waitForConnected(200))
             return true;
         QThread::msleep(50);
     }
     return false;
+}
+
+bool TPostTestServer::Starten(const QString &antwort)
+{
+    m_port = TFtpTestServer::FreierPort();
+    return PythonServerStarten(m_prozess, {QStringLiteral(VARNIX_POSTSERVER), QString::number(m_port), protokoll(), antwort},
+                               m_port);
 }
 
 TPostTestServer::~TPostTestServer()

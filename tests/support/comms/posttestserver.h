@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+// Starts python3 with `argumente` and waits up to 10 s until 127.0.0.1:`port` accepts.
+bool PythonServerStarten(QProcess &prozess, const QStringList &argumente, int port);
+
 class TPostTestServer {
 public:
     // False when the server does not answer within 10 s.
