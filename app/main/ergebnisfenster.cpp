@@ -28,18 +28,24 @@ public:
     }
 };
 
+class TWettkoptionenDiensteHauptprogramm : public IWettkoptionenDienste {
+public:
+    QString MailadresseLesen(const QString &name) override { return Mail->AdresseLesen(name); }
+    QString FormularBezeichnung(const QString &gruppe, const QString &art) override
+    {
+        return TDruckformular::BezeichnungSuchen(gruppe, art, QStringLiteral("Drucker"));
+    }
+    void FaxAuswahl(QLineEdit *ziel) override { FaxAdresseAufklappen(ziel); }
+};
+
 } // namespace
 
 void WettkampfoptionenInstallieren()
 {
     static TWettkampfoptionenDialog optionen;
     Wettkampfoptionen.Setzen(&optionen);
-    TWettkoptionen::TDienste &d = TWettkoptionen::Dienste();
-    d.MailadresseLesen = [](const QString &name) { return Mail->AdresseLesen(name); };
-    d.FormularBezeichnung = [](const QString &gruppe, const QString &art) {
-        return TDruckformular::BezeichnungSuchen(gruppe, art, QStringLiteral("Drucker"));
-    };
-    d.FaxAuswahl = [](QLineEdit *ziel) { FaxAdresseAufklappen(ziel); };
+    static TWettkoptionenDiensteHauptprogramm dienste;
+    WettkoptionenDienste.Setzen(&dienste);
 }
 
 void ErgebnisfensterRegistrieren(TDatenbank *db)

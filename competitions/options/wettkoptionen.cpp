@@ -69,16 +69,12 @@ bool einzel(const TWettkDef *w) { return w && w->Art == TWettkArt::Einzelwettbew
 
 } // namespace
 
-TWettkoptionen::TDienste &TWettkoptionen::Dienste()
-{
-    static TDienste d;
-    return d;
-}
+void TWettkoptionenDiensteFehlt::FaxAuswahl(QLineEdit *) { NichtVerfuegbar(QStringLiteral("Die Faxliste")); }
 
 void TWettkoptionen::CFormulargruppeChange(const QString &gruppe)
 {
     const QString art = einzel(AktWettk()) ? QStringLiteral("Ergebnisliste Summe") : QStringLiteral("Spielbericht");
-    EFormular->setText(Dienste().FormularBezeichnung ? Dienste().FormularBezeichnung(gruppe, art) : QString());
+    EFormular->setText(WettkoptionenDienste->FormularBezeichnung(gruppe, art));
 }
 
 TWettkoptionen::TWettkoptionen(QWidget *parent) : QDialog(parent)
@@ -173,10 +169,7 @@ QWidget *TWettkoptionen::seiteFormulare()
     BtnFax->setText(QStringLiteral("..."));
     f->addRow(QStringLiteral("Fax:"), fax);
     connect(CFormulargruppe, &QComboBox::editTextChanged, this, &TWettkoptionen::CFormulargruppeChange);
-    connect(BtnFax, &QToolButton::clicked, this, [this] {
-        if (Dienste().FaxAuswahl)
-            Dienste().FaxAuswahl(EFax);
-    });
+    connect(BtnFax, &QToolButton::clicked, this, [this] { WettkoptionenDienste->FaxAuswahl(EFax); });
     return p;
 }
 
@@ -402,7 +395,7 @@ void TWettkoptionen::BtnOkClick()
     TWettkOptionenSchreibung s;
     s.SpielerMax = SpielerMax > 0 ? SpielerMax : 100;
     s.PunktespielBeimOeffnen = m_punktespielBeimOeffnen;
-    s.AdresseLesen = Dienste().MailadresseLesen;
+    s.AdresseLesen = [](const QString &name) { return WettkoptionenDienste->MailadresseLesen(name); };
     const TWettkOptionenWerte o = Eingaben();
     WettkOptionenSchreiben(*w, o, s);
     DrStatus = o.Druckerstatus;

@@ -3,6 +3,7 @@
 // loads the slot into the controls, OK writes them back (TWettkOptionenWerte), "Abbrechen" writes
 // nothing.
 #include "competitions/options/wettkoptionenlogik.h"
+#include "foundation/port.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,26 @@
 #include <functional>
 
 class QStackedWidget;
+
+// What the options dialog takes from the address book, the form catalogue and the fax list,
+// which lie above this layer; the start-up installs them.
+class IWettkoptionenDienste {
+public:
+    virtual ~IWettkoptionenDienste() = default;
+    // the mail address of an address-book entry, empty when not found
+    virtual QString MailadresseLesen(const QString &name) = 0;
+    // the description of the group's first printer form of the print kind
+    virtual QString FormularBezeichnung(const QString &gruppe, const QString &druckart) = 0;
+    // the fax list as the drop-down of the field
+    virtual void FaxAuswahl(QLineEdit *ziel) = 0;
+};
+class TWettkoptionenDiensteFehlt : public IWettkoptionenDienste {
+public:
+    QString MailadresseLesen(const QString &) override { return {}; }
+    QString FormularBezeichnung(const QString &, const QString &) override { return {}; }
+    void FaxAuswahl(QLineEdit *) override;
+};
+inline TPort<IWettkoptionenDienste, TWettkoptionenDiensteFehlt> WettkoptionenDienste{"WettkoptionenDienste"};
 
 class TWettkoptionen : public QDialog {
     Q_OBJECT
@@ -75,17 +96,6 @@ public:
     QPushButton *BtnNameAktualisieren, *BtnFarbe;
     QToolButton *BtnAnzeige;
 
-    // What the dialog takes from the address book, the form catalogue and the fax list; the
-    // start-up installs them, each may be empty.
-    struct TDienste {
-        // the mail address of an address-book entry, empty when not found
-        std::function<QString(const QString &name)> MailadresseLesen;
-        // the description of the group's first printer form of the print kind
-        std::function<QString(const QString &gruppe, const QString &druckart)> FormularBezeichnung;
-        // the fax list as the drop-down of the field
-        std::function<void(QLineEdit *ziel)> FaxAuswahl;
-    };
-    static TDienste &Dienste();
     // The form group changed: the form of the slot's kind in it.
     void CFormulargruppeChange(const QString &gruppe);
     QToolButton *BtnFax;

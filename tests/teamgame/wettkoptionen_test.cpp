@@ -86,9 +86,13 @@ TEST_F(WettkoptionenTest, EingabenWerdenBegrenztUndVorbelegt)
 TEST_F(WettkoptionenTest, LeererVerbandZeigtDenDesClubsUndOkSpeichertIhn)
 {
     AktClub.Verband = QStringLiteral("DKBC");
-    TWettkoptionen::Dienste().MailadresseLesen = [](const QString &n) {
-        return n == QLatin1String("Kasse") ? QStringLiteral("kasse@club.de") : QString();
-    };
+    struct TAdressbuch : TWettkoptionenDiensteFehlt {
+        QString MailadresseLesen(const QString &n) override
+        {
+            return n == QLatin1String("Kasse") ? QStringLiteral("kasse@club.de") : QString();
+        }
+    } adressbuch;
+    TPortErsatz ersatz(WettkoptionenDienste, &adressbuch);
     TWettkoptionen d;
     d.FormActivate();
     EXPECT_EQ(d.EVerband->text(), QStringLiteral("DKBC"));
@@ -100,12 +104,14 @@ TEST_F(WettkoptionenTest, LeererVerbandZeigtDenDesClubsUndOkSpeichertIhn)
     d.EEmailAn->setText(QStringLiteral("Kasse"));
     d.BtnOk->click();
     EXPECT_EQ(w->EmailAdresse, QStringLiteral("kasse@club.de"));
-    TWettkoptionen::Dienste().MailadresseLesen = nullptr;
 }
 
 TEST_F(WettkoptionenTest, FormularDerGruppeNachWettkampfart)
 {
-    TWettkoptionen::Dienste().FormularBezeichnung = [](const QString &g, const QString &art) { return g + "/" + art; };
+    struct TFormulare : TWettkoptionenDiensteFehlt {
+        QString FormularBezeichnung(const QString &g, const QString &art) override { return g + "/" + art; }
+    } formulare;
+    TPortErsatz ersatz(WettkoptionenDienste, &formulare);
     w->Formulargruppe = QStringLiteral("Liga");
     TWettkoptionen d;
     d.FormActivate();
@@ -116,7 +122,6 @@ TEST_F(WettkoptionenTest, FormularDerGruppeNachWettkampfart)
     d.CFormulargruppe->setCurrentText(QStringLiteral("Pokal"));
     d.BtnOk->click();
     EXPECT_EQ(w->Formulargruppe, QStringLiteral("Pokal"));
-    TWettkoptionen::Dienste().FormularBezeichnung = nullptr;
 }
 
 TEST_F(WettkoptionenTest, SpielstatusSetztDenLaufzustand)
