@@ -2,9 +2,21 @@
 
 #include "app/ports.h"
 #include "club/faxadresse.h"
+#include "comms/mail/emailadressen.h"
+#include "comms/mail/emailliste.h"
+#include "comms/web/webupload.h"
+#include "platform/report/berichtprojekt.h"
 #include "printing/druckformular.h"
+#include "printing/druckformularfenster.h"
+#include "printing/lldrucken.h"
+#include "foundation/dialoghook.h"
+#include "foundation/ui/uiumgebung.h"
 #include "competitions/options/wettkoptionen.h"
 #include "foundation/state.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include "foundation/ui/fensterdispatch.h"
 #include "competitions/teamgame/ergebnisse.h"
 #include "competitions/teamgame/mannschaftsbericht.h"
@@ -36,6 +48,63 @@ public:
         return TDruckformular::BezeichnungSuchen(gruppe, art, QStringLiteral("Drucker"));
     }
     void FaxAuswahl(QLineEdit *ziel) override { FaxAdresseAufklappen(ziel); }
+    void FormularAuswahl(const QString &gruppe, QLineEdit *ziel) override
+    {
+        // the catalogue hands back the file; the field shows the form's description
+        QLineEdit datei;
+        TDruckformularFenster f(ziel ? ziel->window() : nullptr);
+        f.Gruppenfilter = gruppe;
+        f.Zielfeld = &datei;
+        f.UebernehmenZeigen(true);
+        f.FormActivate();
+        ModalZeigen(&f);
+        if (datei.text().isEmpty() || !ziel)
+            return;
+        for (const TFormularZeile &z : TDruckformular::FormulareLaden(TDruckformular::ClubDb(), gruppe, QStringLiteral("%")))
+            if (z.Datei == datei.text()) {
+                ziel->setText(z.Bezeichnung);
+                return;
+            }
+    }
+    void FormularGestalten(const QString &gruppe, const QString &bezeichnung) override
+    {
+        for (const TFormularZeile &z : TDruckformular::FormulareLaden(TDruckformular::ClubDb(), gruppe, QStringLiteral("%"))) {
+            if (z.Bezeichnung != bezeichnung)
+                continue;
+            const QString pfad = QFileInfo(z.Datei).isAbsolute() ? z.Datei : QDir(FormularDir).filePath(z.Datei);
+            TLLDrucken &ll = LLDrucken();
+            ll.Formularart = z.Formularart;
+            ll.Bezeichnung = z.Bezeichnung;
+            ll.Gestalten(pfad, ProjektartAusDatei(z.Datei), z.Formularart, nullptr);
+            return;
+        }
+        HinweisZeigen(QStringLiteral("Das Formular \"%1\" ist nicht vorhanden !").arg(bezeichnung));
+    }
+    void AdressbuchAuswahl(QLineEdit *ziel) override
+    {
+        TEmailAdressen &b = EmailAdressen();
+        b.Zielfeld = ziel;
+        b.Betreffziel = nullptr;
+        b.Modus = TEmailAdressen::TModus::Name;
+        b.Uebernommen = false;
+        b.UebernehmenZeigen(true);
+        b.FormActivate();
+        ModalZeigen(&b);
+        b.Zielfeld = nullptr;
+    }
+    void ListenAuswahl(QLineEdit *ziel) override
+    {
+        TEmailListe &l = EmailListe();
+        l.Listenziel = ziel;
+        l.Kopieziel = l.Blindziel = nullptr;
+        l.Uebernommen = false;
+        l.ListennamenLaden(ziel ? ziel->text() : QString());
+        l.UebernehmenZeigen(true);
+        l.FormActivate();
+        ModalZeigen(&l);
+        l.Listenziel = nullptr;
+    }
+    bool FtpVerbunden() override { return WebUpload().Ftp.Verbunden(); }
 };
 
 } // namespace

@@ -126,7 +126,6 @@ private:
     void seiteStarterBauen();
     void seiteBelegungBauen();
     void menuesBauen();
-    void ausgabemenuesBauen();
     void kopfVerbinden();
     void zeilenVerbinden();
     void wurfvorwahlGewaehlt(TWettkDef &w, const QString &name);

@@ -1,4 +1,5 @@
 // Page 1 of the competition window (the header and the list filter) and the window's menus.
+#include "competitions/common/ausgabemenues.h"
 #include "competitions/common/bahnauswahl.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
 
@@ -368,7 +369,7 @@ void TWettkampfdaten::menuesBauen()
     MPausenzeit = eintrag(PopupBahnbelegung, "Pausenzeit...", [this] { PausenzeitClick(); });
     MBelegungSpielerdaten = eintrag(PopupBahnbelegung, "Spielerdaten...", [this] { MSpielerdaten->trigger(); });
 
-    ausgabemenuesBauen();
+    AusgabemenuesBauen(this, TAusgabemenueArt::Wettkampf, [this] { return slot() != nullptr; });
     if (UiUmgebung().International) {
         FensterUebersetzen(this, QStringLiteral("Fenster"));
         for (QMenu *menue : {PopupAktuell, PopupSpieler, PopupStarterliste, PopupStartfolge, PopupBahnbelegung, PopupDruck,
@@ -376,45 +377,6 @@ void TWettkampfdaten::menuesBauen()
             for (QAction *a : menue->actions())
                 if (!a->isSeparator())
                     a->setText(TextUebersetzen(QStringLiteral("Menue"), a->text()));
-    }
-}
-
-// The print, preview and form menus the main window's output buttons carry while the window is
-// active: each entry runs the main window's output command for the current slot.
-void TWettkampfdaten::ausgabemenuesBauen()
-{
-    struct TAusgabe {
-        const char *Titel, *Druck, *Vorschau, *Formular;
-    };
-    static const TAusgabe eintraege[] = {
-        {"Drucker...", Befehl::MDrucken, Befehl::MVorschau, Befehl::MFormularDrucken},
-        {"Fax...", Befehl::MFax, Befehl::MVorschau, Befehl::MFormularFax},
-        {"eMail mit Jpg...", Befehl::MEmail, Befehl::MVorschau, Befehl::MFormularEmail},
-        {"eMail mit Pdf...", Befehl::MEmailPdf, Befehl::MVorschau, Befehl::MFormularEmailPdf},
-        {"eMail mit xls...", nullptr, nullptr, nullptr},
-        {"Webbericht...", Befehl::MWebbericht, Befehl::MVorschau, Befehl::MFormularWebbericht},
-        {"Deckblatt...", Befehl::MDeckblatt, nullptr, Befehl::MDeckblatt},
-        {"Mailtext...", Befehl::MMailtext, nullptr, Befehl::MMailtext},
-    };
-    PopupDruck = new QMenu(this);
-    PopupVorschau = new QMenu(this);
-    PopupFormular = new QMenu(this);
-    for (const TAusgabe &a : eintraege) {
-        const auto befuellen = [this, &a](QMenu *m, const char *befehl, bool immer) {
-            if (!befehl && !immer)
-                return;
-            QAction *e = m->addAction(QString::fromUtf8(a.Titel));
-            if (!befehl)
-                return;   // "eMail mit xls..." does nothing
-            const QString name = QString::fromLatin1(befehl);
-            connect(e, &QAction::triggered, this, [this, name, titel = e->text()] {
-                if (slot() && !BefehlAusfuehren(name))
-                    DienstFehltHinweis(titel);
-            });
-        };
-        befuellen(PopupDruck, a.Druck, true);
-        befuellen(PopupVorschau, a.Vorschau, !a.Druck);
-        befuellen(PopupFormular, a.Formular, true);
     }
 }
 

@@ -9,18 +9,23 @@
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/hinweise.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
+#include "lanes/printers/druckersteuerung.h"
 #include "lanes/printers/wurfblattdrucker.h"
 
 #include <QPointer>
 #include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -70,6 +75,87 @@ bool einzel(const TWettkDef *w) { return w && w->Art == TWettkArt::Einzelwettbew
 } // namespace
 
 void TWettkoptionenDiensteFehlt::FaxAuswahl(QLineEdit *) { NichtVerfuegbar(QStringLiteral("Die Faxliste")); }
+void TWettkoptionenDiensteFehlt::FormularAuswahl(const QString &, QLineEdit *)
+{
+    NichtVerfuegbar(QStringLiteral("Der Formularkatalog"));
+}
+void TWettkoptionenDiensteFehlt::FormularGestalten(const QString &, const QString &)
+{
+    NichtVerfuegbar(QStringLiteral("Der Formulardesigner"));
+}
+void TWettkoptionenDiensteFehlt::AdressbuchAuswahl(QLineEdit *) { NichtVerfuegbar(QStringLiteral("Das Adressbuch")); }
+void TWettkoptionenDiensteFehlt::ListenAuswahl(QLineEdit *) { NichtVerfuegbar(QStringLiteral("Die Mailinglisten")); }
+
+namespace {
+
+// The pick-list window's drop-down host for a plain edit.
+class TWertefeld : public TPopupEdit {
+public:
+    explicit TWertefeld(QLineEdit *e) : m_e(e) {}
+    void TextSetzen(const QString &text) override { m_e->setText(text); }
+    void DropDownSchliessen() override {}
+
+private:
+    QLineEdit *m_e;
+};
+
+QToolButton *popupKnopf(const char *name, const QString &text = QStringLiteral("..."))
+{
+    auto *k = new QToolButton;
+    k->setObjectName(QString::fromLatin1(name));
+    k->setText(text);
+    k->setFocusPolicy(Qt::NoFocus);
+    return k;
+}
+
+QHBoxLayout *mitKnoepfen(QWidget *feld, std::initializer_list<QToolButton *> knoepfe)
+{
+    auto *h = new QHBoxLayout;
+    h->addWidget(feld, 1);
+    for (QToolButton *k : knoepfe)
+        h->addWidget(k);
+    return h;
+}
+
+} // namespace
+
+// A pick list of the kind with "Übernehmen" into the box or the edit, modal.
+static void werteAufklappen(const QString &art, QComboBox *combo, QLineEdit *edit)
+{
+    if (!Werte)
+        return;
+    TWertefeld feld(edit);
+    Werte->Art = art;
+    Werte->Liste = nullptr;
+    Werte->ZielCombo = combo;
+    Werte->ZielEdit = edit ? &feld : nullptr;
+    Werte->BtnUebernehmen->setVisible(true);
+    Werte->FormActivate();
+    ModalZeigen(Werte);
+    Werte->ZielCombo = nullptr;
+    Werte->ZielEdit = nullptr;
+}
+
+void TWettkoptionen::closeEvent(QCloseEvent *e)
+{
+    if (WettkoptionenDienste->FtpVerbunden()) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TWettkoptionen::reject()
+{
+    if (!WettkoptionenDienste->FtpVerbunden())
+        QDialog::reject();
+}
+
+void TWettkoptionen::keyPressEvent(QKeyEvent *e)
+{
+    if (!FunktionstasteWeitergeben(e))
+        QDialog::keyPressEvent(e);
+}
 
 void TWettkoptionen::CFormulargruppeChange(const QString &gruppe)
 {
@@ -130,6 +216,17 @@ TWettkoptionen::TWettkoptionen(QWidget *parent) : QDialog(parent)
     if (UiUmgebung().DialogSize > 100)
         FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Optionen"));
+    if (UiUmgebung().International) {
+        const auto tr = [](const QString &s) { return TextUebersetzen(QStringLiteral("Optionen"), s); };
+        for (QTreeWidgetItemIterator it(Baum); *it; ++it)
+            (*it)->setText(0, tr((*it)->text(0)));
+        CMannschSort->clear();
+        CMannschSort->addItems({tr(QStringLiteral("nach Startnummer")), tr(QStringLiteral("nach Rang"))});
+        const QString vorname = tr(QStringLiteral("Vorname")), name = tr(QStringLiteral("Name"));
+        CSpielernamen->clear();
+        CSpielernamen->addItems({vorname + QLatin1Char(' ') + name, vorname + QStringLiteral(", ") + name,
+                                 name + QStringLiteral(", ") + vorname});
+    }
 }
 
 QWidget *TWettkoptionen::seiteAllgemein()
@@ -158,11 +255,22 @@ QWidget *TWettkoptionen::seiteFormulare()
     auto *p = new QWidget;
     p->setObjectName(QStringLiteral("PanelFormulare"));
     auto *f = new QFormLayout(p);
-    f->addRow(QStringLiteral("Formulargruppe:"), CFormulargruppe = new QComboBox);
+    CFormulargruppe = new QComboBox;
     CFormulargruppe->setEditable(true);
     CFormulargruppe->lineEdit()->setMaxLength(30);
-    f->addRow(QStringLiteral("Formular:"), EFormular = textfeld());
+    f->addRow(QStringLiteral("Formulargruppe:"), mitKnoepfen(CFormulargruppe, {EFormulargruppe = popupKnopf("EFormulargruppe")}));
+    EFormular = textfeld();
     EFormular->setReadOnly(true);
+    f->addRow(QStringLiteral("Formular:"), mitKnoepfen(EFormular, {BtnFormular = popupKnopf("BtnFormular"),
+                                                                     EBtnFormular = popupKnopf("EBtnFormular", QStringLiteral("Designer"))}));
+    connect(EFormulargruppe, &QToolButton::clicked, this,
+            [this] { werteAufklappen(QStringLiteral("Formulargruppe"), CFormulargruppe, nullptr); });
+    connect(BtnFormular, &QToolButton::clicked, this,
+            [this] { WettkoptionenDienste->FormularAuswahl(CFormulargruppe->currentText(), EFormular); });
+    connect(EBtnFormular, &QToolButton::clicked, this, [this] {
+        if (!EFormular->text().isEmpty())
+            WettkoptionenDienste->FormularGestalten(CFormulargruppe->currentText(), EFormular->text());
+    });
     auto *fax = new QHBoxLayout;
     fax->addWidget(EFax = textfeld());
     fax->addWidget(BtnFax = new QToolButton);
@@ -178,11 +286,15 @@ QWidget *TWettkoptionen::seiteEmail()
     auto *p = new QWidget;
     p->setObjectName(QStringLiteral("PanelEmail"));
     auto *f = new QFormLayout(p);
-    f->addRow(QStringLiteral("Mailingliste:"), EEmailListe = textfeld());
+    f->addRow(QStringLiteral("Mailingliste:"), mitKnoepfen(EEmailListe = textfeld(), {BtnEmailListe = popupKnopf("BtnEmailListe")}));
     f->addRow(QStringLiteral("Name:"), EEmailVon = textfeld());
     f->addRow(QStringLiteral("Absender:"), EEmailAbsender = textfeld());
-    f->addRow(QStringLiteral("Adresse:"), EEmailAn = textfeld());
-    f->addRow(QStringLiteral("Betreff:"), EEmailBetreff = textfeld());
+    f->addRow(QStringLiteral("Adresse:"), mitKnoepfen(EEmailAn = textfeld(), {BtnEmailAn = popupKnopf("BtnEmailAn")}));
+    f->addRow(QStringLiteral("Betreff:"), mitKnoepfen(EEmailBetreff = textfeld(), {BtnEmailBetreff = popupKnopf("BtnEmailBetreff")}));
+    connect(BtnEmailListe, &QToolButton::clicked, this, [this] { WettkoptionenDienste->ListenAuswahl(EEmailListe); });
+    connect(BtnEmailAn, &QToolButton::clicked, this, [this] { WettkoptionenDienste->AdressbuchAuswahl(EEmailAn); });
+    connect(BtnEmailBetreff, &QToolButton::clicked, this,
+            [this] { werteAufklappen(QStringLiteral("Betreff"), nullptr, EEmailBetreff); });
     return p;
 }
 
@@ -401,11 +513,14 @@ void TWettkoptionen::BtnOkClick()
     DrStatus = o.Druckerstatus;
     DrEinschalten = o.DruckerEinschalten;
     for (int b = w->ErsteBahn; b >= 1 && b <= w->LetzteBahn && b <= BahnenMax; ++b) {
-        if (Bahnen[b].Wettk != AktWettkNr)
-            continue;
         if (w->DrWurfblatt) {
+            if (Bahnen[b].Wettk != AktWettkNr)
+                continue;
             BahndruckerEinschalten(b);
             WurfblattSpalteSetzen(b);
+        } else if (b <= 16 && BahnDrucker[b] >= 1 && BahnDrucker[b] <= 4) {
+            // the PC no longer drives the sheets: what the lane's printer still holds is dropped
+            PufferZuruecksetzen(DruckerDaten[BahnDrucker[b]]);
         }
     }
     if (einzel(w))

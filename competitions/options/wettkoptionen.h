@@ -30,12 +30,26 @@ public:
     virtual QString FormularBezeichnung(const QString &gruppe, const QString &druckart) = 0;
     // the fax list as the drop-down of the field
     virtual void FaxAuswahl(QLineEdit *ziel) = 0;
+    // the group's output forms as the drop-down of the field, which takes the chosen description
+    virtual void FormularAuswahl(const QString &gruppe, QLineEdit *ziel) = 0;
+    // the report designer on the group's form of that description
+    virtual void FormularGestalten(const QString &gruppe, const QString &bezeichnung) = 0;
+    // the mail address book (an entry's name) and the mailing lists (a list's name) as drop-downs
+    virtual void AdressbuchAuswahl(QLineEdit *ziel) = 0;
+    virtual void ListenAuswahl(QLineEdit *ziel) = 0;
+    // the web upload's FTP connection is open
+    virtual bool FtpVerbunden() = 0;
 };
 class TWettkoptionenDiensteFehlt : public IWettkoptionenDienste {
 public:
     QString MailadresseLesen(const QString &) override { return {}; }
     QString FormularBezeichnung(const QString &, const QString &) override { return {}; }
     void FaxAuswahl(QLineEdit *) override;
+    void FormularAuswahl(const QString &, QLineEdit *) override;
+    void FormularGestalten(const QString &, const QString &) override;
+    void AdressbuchAuswahl(QLineEdit *) override;
+    void ListenAuswahl(QLineEdit *) override;
+    bool FtpVerbunden() override { return false; }
 };
 inline TPort<IWettkoptionenDienste, TWettkoptionenDiensteFehlt> WettkoptionenDienste{"WettkoptionenDienste"};
 
@@ -48,6 +62,8 @@ public:
     void FormActivate();
     // Writes the controls into the current slot (the OK button, before the dialog closes).
     void BtnOkClick();
+    // Cancel and Escape; refused while the web upload's FTP connection is open.
+    void reject() override;
     void SeiteZeigen(int seite);
     int Seite() const { return m_seite; }
 
@@ -98,7 +114,12 @@ public:
 
     // The form group changed: the form of the slot's kind in it.
     void CFormulargruppeChange(const QString &gruppe);
-    QToolButton *BtnFax;
+    QToolButton *BtnFax, *EFormulargruppe, *BtnFormular, *EBtnFormular, *BtnEmailListe, *BtnEmailAn, *BtnEmailBetreff;
+
+protected:
+    // Refused while the web upload's FTP connection is open.
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QWidget *seiteAllgemein();

@@ -9,10 +9,13 @@
 #include "foundation/spieltexte.h"
 #include "foundation/state.h"
 #include "foundation/ui/befehle.h"
+#include "foundation/ui/farbe.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/wurfcodierung.h"
 #include "lanes/bus/bahnspiel.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -83,10 +86,29 @@ TErgebnisse::TErgebnisse(QWidget *parent) : TKindFensterBasis(faErgebnisse, pare
     if (UiUmgebung().Zoom > 100)
         for (QScrollArea *s : {ScrollSpielergebnis, ScrollErgebnistafel})
             FensterSkalieren(s, UiUmgebung().Zoom);
+    auto *farbe = new QAction(QStringLiteral("Hintergrundfarbe..."), this);
+    connect(farbe, &QAction::triggered, this, &TErgebnisse::HintergrundfarbeClick);
+    for (QScrollArea *s : {ScrollSpielergebnis, ScrollErgebnistafel}) {
+        s->setContextMenuPolicy(Qt::ActionsContextMenu);
+        s->addAction(farbe);
+    }
     FensterUebersetzen(this, QStringLiteral("Fenster"));
+    if (UiUmgebung().International)
+        farbe->setText(TextUebersetzen(QStringLiteral("Menue"), farbe->text()));
     KindFensterAnmelden(faErgebnisse, this);
     m_ansicht = std::make_unique<TErgebnisseBahnAnsicht>(*this);
     BahnAnsichtAnmelden(m_ansicht.get());
+}
+
+void TErgebnisse::HintergrundfarbeClick()
+{
+    qint32 f = ColorErgebnisse;
+    if (!EinzelfarbeWaehlen(f))
+        return;
+    ColorErgebnisse = f;
+    FarbeSpeichern(QStringLiteral("ColorErgebnisse"), f);
+    if (IKindRahmen *r = KindRahmen())
+        r->KindbereichFarbe(QStringLiteral("ColorErgebnisse"));
 }
 
 TErgebnisse::~TErgebnisse()

@@ -47,6 +47,8 @@ public:
     void SatztafelAnzeigen();
     void SpielerErgebnisAnzeigen(int n);
     void BtnSatzTotalClick();
+    // "Hintergrundfarbe...": the child area's colour, stored as ColorErgebnisse.
+    void HintergrundfarbeClick();
     // A lane message of lane `bahn` was handled.
     void BahnGeaendert(int bahn);
 

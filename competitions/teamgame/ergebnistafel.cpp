@@ -13,6 +13,7 @@
 #include "foundation/ui/datenexport.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/spaltenlayout.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/wurfcodierung.h"
 #include "lanes/bus/bahnspiel.h"
@@ -181,6 +182,10 @@ TErgebnistafel::TErgebnistafel(QWidget *parent) : QWidget(parent)
     GridErgebnis->setObjectName(QStringLiteral("GridErgebnis"));
     SpaltenLaden(GridStarter, SpaltenLayouts(kStarterLayout));
     SpaltenLaden(GridErgebnis, SpaltenLayouts(kErgebnisLayout));
+    for (QTableView *g : {GridStarter, GridErgebnis}) {
+        SpaltenZoomen(g, UiUmgebung().Zoom);
+        RasterStilSetzen(g);
+    }
     GridStarter->hide();
     auto sortSpalte = std::make_shared<std::pair<int, int>>(-1, 0);
     connect(GridErgebnis->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -1,6 +1,8 @@
 #include "competitions/teamgame/mannschaftsbericht.h"
 
+#include "competitions/common/ausgabemenues.h"
 #include "competitions/common/listenexport.h"
+#include "competitions/individual/mannschaftendialog.h"
 #include "competitions/teamgame/berichtmenue.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "engine/ports.h"
@@ -8,6 +10,7 @@
 #include "data/anmeldung.h"
 #include "data/settings/einstellungen.h"
 #include "engine/scoring/rang.h"
+#include "engine/slots/mannschaften.h"
 #include "engine/windows/wettkampfdateidialoge.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/colors.h"
@@ -19,6 +22,7 @@
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
 #include "foundation/wurfcodierung.h"
 #include "lanes/bus/bahnspiel.h"
 
@@ -92,6 +96,9 @@ TMannschaftsbericht::TMannschaftsbericht(TDatenbank *db, QWidget *parent)
     ScrollBericht->setWidget(berichtBauen());
     ScrollListe->setWidget(listeBauen());
     menueBauen();
+    StrgReturnWeiter = true;
+    if (Werte)
+        Werte->ComboBoxFuellen(QStringLiteral("Nation"), CNation);
     if (UiUmgebung().Zoom > 100)
         for (QScrollArea *s : {ScrollBericht, ScrollListe})
             FensterSkalieren(s, UiUmgebung().Zoom);
@@ -125,9 +132,24 @@ QWidget *TMannschaftsbericht::berichtBauen()
     auto *g = new QGridLayout(seite);
     LTitel = new QLabel;
     g->addWidget(LTitel, 0, 0, 1, 5);
-    g->addWidget(CMannschaft = new QComboBox, 1, 0);
-    g->addWidget(CNation = new QComboBox, 1, 1);
-    g->addWidget(CGruppe = new QComboBox, 1, 2);
+    const auto mitPopup = [this, g](QComboBox *&combo, QToolButton *&knopf, int spalte) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(0);
+        h->addWidget(combo = new QComboBox, 1);
+        h->addWidget(knopf = new QToolButton);
+        knopf->setText(QStringLiteral("..."));
+        knopf->setFocusPolicy(Qt::NoFocus);
+        g->addLayout(h, 1, spalte);
+    };
+    mitPopup(CMannschaft, EMannschaft, 0);
+    mitPopup(CNation, ENation, 1);
+    mitPopup(CGruppe, EGruppe, 2);
+    EMannschaft->setObjectName(QStringLiteral("EMannschaft"));
+    ENation->setObjectName(QStringLiteral("ENation"));
+    EGruppe->setObjectName(QStringLiteral("EGruppe"));
+    connect(EMannschaft, &QToolButton::clicked, this, &TMannschaftsbericht::MannschaftPopup);
+    connect(ENation, &QToolButton::clicked, this, [this] { WertePopup(QStringLiteral("Nation"), CNation); });
+    connect(EGruppe, &QToolButton::clicked, this, [this] { WertePopup(QStringLiteral("Gruppe"), CGruppe); });
     CMannschaft->setObjectName(QStringLiteral("CMannschaft"));
     for (QComboBox *c : {CNation, CGruppe})
         c->setEditable(true);
@@ -248,20 +270,28 @@ QWidget *TMannschaftsbericht::listeBauen()
     GridErgebnis = new QTableView;
     GridErgebnis->setObjectName(QStringLiteral("GridErgebnis"));
     Modell = new QStandardItemModel(0, mlAnzahl, GridErgebnis);
-    GridErgebnis->setModel(Modell);
+    Sortiert = new QSortFilterProxyModel(GridErgebnis);
+    Sortiert->setSourceModel(Modell);
+    GridErgebnis->setModel(Sortiert);
     GridErgebnis->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridErgebnis->setSelectionBehavior(QAbstractItemView::SelectRows);
     const int breiten[] = {210, 136, 134, 60, 60, 60, 60, 60};
     for (int c = 0; c < mlAnzahl; ++c)
         GridErgebnis->setColumnWidth(c, breiten[c]);
     SpaltenLaden(GridErgebnis, SpaltenLayouts(kListenLayout));
+    SpaltenZoomen(GridErgebnis, UiUmgebung().Zoom);
+    RasterStilSetzen(GridErgebnis);
     l->addWidget(GridErgebnis);
+    BtnAnzeigetafel = new QPushButton(QStringLiteral("Großanzeige aktualisieren"));
+    BtnAnzeigetafel->setObjectName(QStringLiteral("BtnAnzeigetafel"));
+    connect(BtnAnzeigetafel, &QPushButton::clicked, this, &TMannschaftsbericht::ListeAktualisierenClick);
+    l->addWidget(BtnAnzeigetafel, 0, Qt::AlignLeft);
     connect(GridErgebnis->horizontalHeader(), &QHeaderView::sectionClicked, this, &TMannschaftsbericht::SpalteSortieren);
     connect(GridErgebnis, &QTableView::doubleClicked, this, [this](const QModelIndex &i) {
         TWettkDef *w = slot();
         if (!w || !i.isValid())
             return;
-        const QString name = Modell->item(i.row(), mlName)->text();
+        const QString name = Modell->item(Sortiert->mapToSource(i).row(), mlName)->text();
         for (int k = 1; k <= w->MannschaftAnzahl; ++k)
             if (WettkMannschaft(*w, k).Name == name) {
                 AnsichtZeigen(1);
@@ -286,12 +316,9 @@ void TMannschaftsbericht::menueBauen()
     MAktualisieren = PopupListe->addAction(QStringLiteral("Aktualisieren"));
     MSpaltenFestlegen = PopupListe->addAction(QStringLiteral("Spalten festlegen"));
     connect(MExportieren, &QAction::triggered, this, &TMannschaftsbericht::ExportierenClick);
-    connect(MAktualisieren, &QAction::triggered, this, [this] {
-        MannschaftslisteFuellen();
-        if (TWettkDef *w = slot(); w && w->GrossanzAktiv)
-            EnginePorts().anzeige->GrossanzeigeAktualisieren(AktWettkNr);
-    });
+    connect(MAktualisieren, &QAction::triggered, this, &TMannschaftsbericht::ListeAktualisierenClick);
     connect(MSpaltenFestlegen, &QAction::triggered, this, &TMannschaftsbericht::SpaltenFestlegenClick);
+    AusgabemenuesBauen(this, TAusgabemenueArt::Mannschaftsbericht, [this] { return slot() != nullptr; });
     GridErgebnis->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GridErgebnis, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupListe->popup(GridErgebnis->viewport()->mapToGlobal(p)); });
@@ -458,7 +485,7 @@ void TMannschaftsbericht::MannschaftslisteFuellen()
     if (Modell->rowCount() > 0 && w->MarkierteMannschaft >= 1 && w->MarkierteMannschaft <= w->MannschaftAnzahl) {
         const int z = WettkMannschaft(*w, w->MarkierteMannschaft).Listenzeile - 1;
         if (z >= 0 && z < Modell->rowCount())
-            GridErgebnis->setCurrentIndex(Modell->index(z, 0));
+            GridErgebnis->setCurrentIndex(Sortiert->mapFromSource(Modell->index(z, 0)));
     }
 }
 
@@ -482,13 +509,59 @@ void TMannschaftsbericht::SpalteSortieren(int spalte)
     QHeaderView *h = GridErgebnis->horizontalHeader();
     if (m_sortStufe == 0) {
         h->setSortIndicatorShown(false);
-        MannschaftslisteFuellen();
+        Sortiert->sort(-1);   // back to team order
         return;
     }
     const Qt::SortOrder o = m_sortStufe == 1 ? Qt::AscendingOrder : Qt::DescendingOrder;
     h->setSortIndicatorShown(true);
     h->setSortIndicator(spalte, o);
-    Modell->sort(spalte, o);
+    Sortiert->sort(spalte, o);
+}
+
+void TMannschaftsbericht::MannschaftPopup()
+{
+    if (!slot())
+        return;
+    TMannschaften d(this);
+    d.ZielAuswahl = CMannschaft;
+    d.ZielStarter = 0;
+    d.AuswahlmodusSetzen(true);
+    d.FormActivate();
+    BildschirmMitte(&d);
+    ModalZeigen(&d);
+    // the dialog may have renamed, added or removed teams: the box holds the slot's teams again
+    TWettkDef *w = slot();
+    const QString name = CMannschaft->currentText();
+    m_fuellen = true;
+    CMannschaft->clear();
+    for (int k = 1; k <= w->MannschaftAnzahl; ++k)
+        CMannschaft->addItem(WettkMannschaft(*w, k).Name);
+    m_fuellen = false;
+    if (!name.isEmpty())
+        MannschaftAnzeigen(std::max(MannschaftSuchen(*w, name), 1));
+}
+
+void TMannschaftsbericht::WertePopup(const QString &art, QComboBox *ziel)
+{
+    TWettkDef *w = slot();
+    if (!w || !team() || !Werte)
+        return;
+    Werte->Art = art;
+    Werte->Liste = art == QLatin1String("Gruppe") ? &w->ListeGruppe : nullptr;
+    Werte->ZielCombo = ziel;
+    Werte->BtnUebernehmen->setVisible(true);
+    Werte->FormActivate();
+    ModalZeigen(Werte);
+    Werte->ZielCombo = nullptr;
+    Werte->Liste = nullptr;
+    ziel->setFocus();
+}
+
+void TMannschaftsbericht::ListeAktualisierenClick()
+{
+    MannschaftslisteFuellen();
+    if (TWettkDef *w = slot(); w && w->GrossanzAktiv)
+        EnginePorts().anzeige->GrossanzeigeAktualisieren(AktWettkNr);
 }
 
 void TMannschaftsbericht::StatusAktualisieren()

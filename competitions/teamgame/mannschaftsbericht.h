@@ -10,7 +10,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QToolButton>
 #include <QTableView>
 #include <array>
 #include <functional>
@@ -42,12 +45,18 @@ public:
     // A click on a member's name: he becomes the selected starter and his player data show.
     void NameGeklickt(int zeile);
     void SpaltenFestlegenClick();
+    // Popups of the team, nation and group boxes.
+    void MannschaftPopup();
+    void WertePopup(const QString &art, QComboBox *ziel);
+    // "Aktualisieren" and "Großanzeige aktualisieren": refill the list, then the large display.
+    void ListeAktualisierenClick();
     // The team shown on page 1 (index into the slot's teams), 0 none.
     int GezeigteMannschaft() const { return m_team; }
 
     QScrollArea *ScrollBericht, *ScrollListe;
     // page 1
     QComboBox *CMannschaft, *CNation, *CGruppe;
+    QToolButton *EMannschaft, *ENation, *EGruppe;
     std::array<QLineEdit *, 11> EName{}, EVolle{}, EAbr{}, EFehler{}, ETotal{};   // rows 1..10
     QLineEdit *ESumVolle, *ESumAbr, *ESumFehler, *ESumTotal, *EPlatz;
     QLabel *LTitel, *LVolle, *LAbr;
@@ -56,7 +65,9 @@ public:
     // page 2
     QLabel *LListenTitel;
     QTableView *GridErgebnis;
-    QStandardItemModel *Modell;
+    QStandardItemModel *Modell;            // rows in team order; a team's row is its Listenzeile - 1
+    QSortFilterProxyModel *Sortiert;       // what the grid shows
+    QPushButton *BtnAnzeigetafel;
     TBerichtmenue Menue;
     QMenu *PopupListe;
     QAction *MExportieren, *MAktualisieren, *MSpaltenFestlegen;

@@ -87,6 +87,7 @@ TSpielbericht::TSpielbericht(TDatenbank *db, QWidget *parent) : TKindFensterBasi
     if (UiUmgebung().Zoom > 100)
         FensterSkalieren(ScrollSpielbericht, UiUmgebung().Zoom);
     FensterUebersetzen(this, QStringLiteral("Fenster"));
+    StrgReturnWeiter = true;
     KindFensterAnmelden(faSpielbericht, this);
     m_ansicht = std::make_unique<TBerichtBahnAnsicht>(*this);
     BahnAnsichtAnmelden(m_ansicht.get());

@@ -193,7 +193,7 @@ bool TKindFensterBasis::rahmenEreignis(QObject *o, QEvent *e)
             auto *k = static_cast<QKeyEvent *>(e);
             const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                if (m != Qt::ControlModifier)
+                if (m != Qt::ControlModifier || StrgReturnWeiter)
                     if (IKindRahmen *r = KindRahmen())
                         r->FeldWechseln(m != Qt::ShiftModifier);
                 return true;

@@ -122,6 +122,8 @@ protected:
     // `festeBreite` fields get the scaled width of `breitenVorlage` unscaled) and translates
     // captions ("Fenster"), hints ("Hinweis") and menu entries ("Menue") while translation is on.
     void FensterAnpassen(QWidget *breitenVorlage = nullptr, const std::vector<QWidget *> &festeBreite = {});
+    // Ctrl+Return moves to the next field too (otherwise it does nothing).
+    bool StrgReturnWeiter = false;
     // Fields that take rows dragged from the data list.
     void ZeilenzielSetzen(const std::vector<QWidget *> &ziele);
     // A row of the data list dropped on `ziel`; the base loads it (code 4).

@@ -1,4 +1,5 @@
 #include "foundation/ui/spaltenlayout.h"
+#include "foundation/colors.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
@@ -156,4 +157,34 @@ bool SpaltenwertSchreiben(const QString &prefix, int spalte0, qint32 wert)
     IniFile ini(Einstellungsdatei);
     ini.writeInt(QStringLiteral("Anpassen"), prefix + QString::number(spalte0), wert);
     return ini.save();
+}
+
+void SpaltenZoomen(QTableView *view, int prozent)
+{
+    if (!view || !view->model() || prozent <= 100)
+        return;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        view->setColumnWidth(c, view->columnWidth(c) * prozent / 100);
+}
+
+void RasterStilSetzen(QTableView *view)
+{
+    if (!view)
+        return;
+    const QString kopf = colors::toQColor(9534319).name(), gewaehlt = colors::toQColor(7759708).name();
+    view->horizontalHeader()->setHighlightSections(true);
+    view->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: white; }"
+                       " QHeaderView::section:checked { background-color: %2; color: white; font-weight: bold; }")
+            .arg(kopf, gewaehlt));
+    view->setAlternatingRowColors(true);
+    QPalette p = view->palette();
+    p.setColor(QPalette::AlternateBase, QColor(0xFF, 0xFF, 0xE1));   // the info colour
+    view->setPalette(p);
+    if (!FormFont.Name.isEmpty() && FormFont.Groesse > 0) {
+        QFont f = view->font();
+        f.setFamily(FormFont.Name);
+        f.setPointSize(FormFont.Groesse);
+        view->setFont(f);
+    }
 }

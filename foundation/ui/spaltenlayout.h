@@ -70,5 +70,11 @@ void SpaltenLaden(QTableView *view, const TGridDef &layout);
 // Width * 100 + tag when shown, else the tag; the tag is the column's position in the view.
 void SpaltenSpeichern(QTableView *view, TGridDef &layout, const QString &prefix);
 
+// Above 100 percent every column's width times percent / 100.
+void SpaltenZoomen(QTableView *view, int prozent);
+// The child windows' grid look: headers on 9534319 in white (the selected one bold), every
+// second row on the info colour, cells in the form font.
+void RasterStilSetzen(QTableView *view);
+
 // Writes one layout value to the settings file (section Anpassen).
 bool SpaltenwertSchreiben(const QString &prefix, int spalte0, qint32 wert);

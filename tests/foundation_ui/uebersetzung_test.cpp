@@ -1,60 +1,14 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "fbtestdb.h"
+#include "support/ui/uebersetzungsquelle.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace {
-
-// Rows in memory; counts the reads.
-struct FakeQuelle : TUebersetzungQuelle {
-    QList<std::pair<QString, TUebersetzungZeile>> zeilen;
-    bool tabelle = true;
-    bool fehler = false;
-    int gelesen = 0;
-    int gefragt = 0;
-    bool TabelleVorhanden() override
-    {
-        ++gefragt;
-        return tabelle;
-    }
-    QStringList Sprachen() override { return {}; }
-    QList<TUebersetzungZeile> Zeilen(const QString &s) override
-    {
-        if (fehler)
-            throw std::runtime_error("db");
-        ++gelesen;
-        QList<TUebersetzungZeile> r;
-        for (auto &z : zeilen)
-            if (z.first == s)
-                r << z.second;
-        return r;
-    }
-    void Schreiben(const QString &s, const TUebersetzungZeile &z) override
-    {
-        for (auto &e : zeilen)
-            if (e.first == s && e.second.Gruppe == z.Gruppe && e.second.Bezeichnung == z.Bezeichnung) {
-                e.second = z;
-                return;
-            }
-        zeilen.append({s, z});
-    }
-    void Aendern(const QString &, const TUebersetzungZeile &, const TUebersetzungZeile &) override {}
-    void Loeschen(const QString &, const QString &, const QString &) override {}
-    void AlleLoeschen(const QString &) override {}
-    void AktivAlleSetzen(const QString &, bool) override {}
-    void InaktiveLoeschen(const QString &) override {}
-    void SubstAlleGruppen(const QString &s, const QString &t, const QString &n) override
-    {
-        for (auto &e : zeilen)
-            if (e.first == s && e.second.Bezeichnung == t)
-                e.second.Subst = n;
-    }
-};
 
 class UebersetzungTest : public ::testing::Test {
 protected:

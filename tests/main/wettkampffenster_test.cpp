@@ -1,13 +1,18 @@
 // The results window, the game report and the competition options through the main window:
 // their menu entries and navigation items open them.
 #include "app/main/hauptfensterbefehle.h"
+#include "app/main/anzeigebefehle.h"
 #include "app/main/programmablauf.h"
+#include "app/ports.h"
 #include "app/main/startverbindungen.h"
 #include "competitions/options/wettkoptionen.h"
 #include "competitions/teamgame/ergebnisse.h"
 #include "competitions/teamgame/mannschaftsbericht.h"
 #include "competitions/teamgame/spielbericht.h"
+#include "data/settings/einstellungen.h"
 #include "foundation/bahnzustand.h"
+#include "foundation/colors.h"
+#include "foundation/ui/farbe.h"
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/uiumgebung.h"
@@ -15,6 +20,7 @@
 #include "main_fixture.h"
 
 #include <QDialog>
+#include <QToolButton>
 
 namespace {
 
@@ -127,6 +133,63 @@ TEST_F(ErgebnisfensterTest, WettkampfoptionenOeffnenDenDialog)
     Wettkoptionen()->SeiteZeigen(6);
     EXPECT_FALSE(Wettkoptionen()->PanelSpiel->isHidden());
     EXPECT_TRUE(Wettkoptionen()->PanelSteuerung->isHidden());
+}
+
+// The team report hands its own output menus to the main window's buttons; each entry runs the
+// slot's output routine.
+TEST_F(ErgebnisfensterTest, MannschaftsberichtAusgabemenues)
+{
+    struct TAusgabe : IWettkampfausgabe {
+        QStringList laeufe;
+        void Ausgabe(const QString &routine, TWettkDef &) override { laeufe << routine; }
+        void MailElternSetzen(QWidget *) override {}
+        void Formular(TWettkDef &, const QString &kanal) override { laeufe << QStringLiteral("Formular ") + kanal; }
+        void ImportfelderZeigen(const QString &) override {}
+    } ausgabe;
+    TPortErsatz ersatz(Wettkampfausgabe, static_cast<IWettkampfausgabe *>(&ausgabe));
+    AnzeigeBefehleRegistrieren();
+    TWettkDef &w = SlotBelegen(2, TWettkArt::Einzelwettbewerb);
+    w.MannschaftAnzahl = 1;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaften[1].Name = QStringLiteral("Blau");
+    AktWettkNr = 2;
+    NavigationAusfuehren(QStringLiteral("Einzelkegeln"), QStringLiteral("Mannschaften"));
+    auto *bericht = dynamic_cast<TMannschaftsbericht *>(KindFenster(faMannschaftsbericht));
+    ASSERT_TRUE(bericht);
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("BtnDrucker"))->menu(), bericht->PopupDruck);
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("BtnFormular"))->menu(), bericht->PopupFormular);
+    const auto texte = [](QMenu *m) {
+        QStringList l;
+        for (QAction *a : m->actions())
+            l << a->text();
+        return l;
+    };
+    EXPECT_EQ(texte(bericht->PopupDruck), (QStringList{"Drucker...", "Fax...", "eMail...", "eMail mit Pdf...",
+                                                        "Webbericht...", "Deckblatt...", "Mailtext..."}));
+    EXPECT_EQ(texte(bericht->PopupVorschau).size(), 5);
+    EXPECT_EQ(texte(bericht->PopupFormular),
+              (QStringList{"Drucker...", "Fax...", "eMail...", "eMail mit Pdf...", "Webbericht..."}));
+    bericht->PopupDruck->actions().at(0)->trigger();
+    bericht->PopupDruck->actions().at(2)->trigger();
+    bericht->PopupFormular->actions().at(1)->trigger();
+    EXPECT_EQ(ausgabe.laeufe, (QStringList{"WettkampfDrucken", "WettkampfEmailJpg", "Formular Fax"}));
+}
+
+TEST_F(ErgebnisfensterTest, HintergrundfarbeDerErgebnistafel)
+{
+    ASSERT_TRUE(EintragAusfuehren(QString::fromLatin1(Befehl::MAnzeigeErgebnistafel)));
+    auto *f = dynamic_cast<TErgebnisse *>(KindFenster(faErgebnisse));
+    ASSERT_TRUE(f);
+    const qint32 vorher = ColorErgebnisse;
+    FarbdialogAusfuehrenSetzen([](TFarbe *d) {
+        d->NeueFarbe = 0x336699;
+        return int(QDialog::Accepted);
+    });
+    f->HintergrundfarbeClick();
+    FarbdialogAusfuehrenSetzen({});
+    EXPECT_EQ(ColorErgebnisse, 0x336699);
+    EXPECT_EQ(Main->Kindbereich()->palette().color(QPalette::Window), colors::toQColor(0x336699));
+    ColorErgebnisse = vorher;
 }
 
 } // namespace

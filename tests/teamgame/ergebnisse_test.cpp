@@ -6,10 +6,12 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/bahnspiel.h"
 #include "support/arbeitsmappe.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -225,6 +227,20 @@ TEST_F(ErgebnisseTest, SpaltenFestlegenNurFuerDenAdministrator)
     t.MSpaltenFestlegenClick();
     EXPECT_EQ(SpaltenLayouts(15).Wert[2], 333 * 100 + 1);
     SpaltenLayouts(15) = vorher;
+}
+
+// Above 100 percent the result columns widen with the zoom; the grids carry the window's look.
+TEST_F(ErgebnisseTest, SpaltenWachsenMitDemZoom)
+{
+    w->Art = TWettkArt::Einzelwettbewerb;
+    TErgebnistafel normal;
+    UiUmgebung().Zoom = 150;
+    TErgebnistafel gross;
+    UiUmgebung().Zoom = 100;
+    for (int c : {1, 2, 3})
+        EXPECT_EQ(gross.GridErgebnis->columnWidth(c), normal.GridErgebnis->columnWidth(c) * 150 / 100) << c;
+    EXPECT_TRUE(gross.GridErgebnis->alternatingRowColors());
+    EXPECT_TRUE(gross.GridStarter->horizontalHeader()->styleSheet().contains(QStringLiteral("font-weight: bold")));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/windows/wettkampfdateidialoge.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
@@ -123,12 +125,56 @@ TEST_F(MannschaftsberichtTest, ListeNachRangSortiert)
     ASSERT_EQ(f.Modell->rowCount(), 3);
     EXPECT_TRUE(f.Modell->item(2, mlTotal)->text().isEmpty());
     EXPECT_TRUE(f.Modell->item(2, mlRang)->text().isEmpty());
+    const auto gezeigt = [&f](int z, int c) { return f.GridErgebnis->model()->index(z, c).data().toString(); };
     f.SpalteSortieren(mlRang);
-    EXPECT_EQ(f.Modell->item(0, mlRang)->text(), QStringLiteral("002"));
-    EXPECT_EQ(f.Modell->item(1, mlRang)->text(), QStringLiteral("010"));
+    EXPECT_EQ(gezeigt(0, mlRang), QStringLiteral("002"));
+    EXPECT_EQ(gezeigt(1, mlRang), QStringLiteral("010"));
+    // a result of the sorted list lands in its own team's row
+    TMannschaftDef &b = WettkMannschaft(*w, 2);
+    b.Total = 960;
+    f.ListenzeileAktualisieren(b);
+    EXPECT_EQ(gezeigt(0, mlName), QStringLiteral("B"));
+    EXPECT_EQ(gezeigt(0, mlTotal), QStringLiteral("960"));
+    EXPECT_EQ(gezeigt(1, mlTotal), QStringLiteral("900"));
     f.SpalteSortieren(mlRang);   // descending
-    EXPECT_EQ(f.Modell->item(1, mlRang)->text(), QStringLiteral("010"));
-    EXPECT_EQ(f.Modell->item(2, mlRang)->text(), QStringLiteral("002"));
+    EXPECT_EQ(gezeigt(1, mlRang), QStringLiteral("010"));
+    EXPECT_EQ(gezeigt(2, mlRang), QStringLiteral("002"));
+    f.SpalteSortieren(mlRang);   // none: team order again
+    EXPECT_EQ(gezeigt(0, mlName), QStringLiteral("A"));
+    EXPECT_EQ(gezeigt(2, mlName), QStringLiteral("C"));
+}
+
+TEST_F(MannschaftsberichtTest, GruppenPopupGibtDieGruppeAnDieMitglieder)
+{
+    TMannschaftDef &m = mannschaft(1, "A", 0, 0);
+    mitglied(m, 1, 1, 0);
+    mitglied(m, 2, 2, 0);
+    w->ListeGruppe = {QStringLiteral("Herren"), QStringLiteral("Damen")};
+    TWerte werte;
+    TWerte *vorher = Werte;
+    Werte = &werte;
+    TMannschaftsbericht f(nullptr);
+    f.AnsichtZeigen(1);
+    QString art;
+    bool uebernehmen = false;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *p = qobject_cast<TWerte *>(d);
+        if (!p || !p->ZielCombo)
+            return 0;
+        art = p->Art;
+        uebernehmen = p->BtnUebernehmen->isVisibleTo(p);
+        EXPECT_EQ(p->Werteliste(), w->ListeGruppe);
+        p->ZielCombo->setCurrentText(QStringLiteral("Damen"));   // as "Übernehmen" does
+        return 1;
+    });
+    f.EGruppe->click();
+    ModalAusfuehrenSetzen(nullptr);
+    Werte = vorher;
+    EXPECT_EQ(art, QStringLiteral("Gruppe"));
+    EXPECT_TRUE(uebernehmen);
+    EXPECT_EQ(m.Gruppe, QStringLiteral("Damen"));
+    EXPECT_EQ(w->Spieler[1].Gruppe, QStringLiteral("Damen"));
+    EXPECT_EQ(w->Spieler[2].Gruppe, QStringLiteral("Damen"));
 }
 
 TEST_F(MannschaftsberichtTest, SpaltenFestlegenNurFuerDenAdministrator)

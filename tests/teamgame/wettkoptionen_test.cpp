@@ -5,6 +5,10 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
+#include "support/ui/uebersetzungsquelle.h"
+#include "lanes/printers/druckersteuerung.h"
+#include "lanes/printers/wurfblattdrucker.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -124,6 +128,90 @@ TEST_F(WettkoptionenTest, FormularDerGruppeNachWettkampfart)
     EXPECT_EQ(w->Formulargruppe, QStringLiteral("Pokal"));
 }
 
+// The drop-downs of the form and mail pages hand their fields to the services; the dialog does
+// not close while the web upload's FTP connection is open.
+TEST_F(WettkoptionenTest, AuswahlenUndFtpSperre)
+{
+    struct TDienste : TWettkoptionenDiensteFehlt {
+        QStringList aufrufe;
+        bool ftp = false;
+        void FormularAuswahl(const QString &g, QLineEdit *ziel) override
+        {
+            aufrufe << "Formular " + g;
+            ziel->setText(QStringLiteral("Liste A"));
+        }
+        void FormularGestalten(const QString &g, const QString &b) override { aufrufe << "Designer " + g + "/" + b; }
+        void AdressbuchAuswahl(QLineEdit *ziel) override { ziel->setText(QStringLiteral("Kasse")); }
+        void ListenAuswahl(QLineEdit *ziel) override { aufrufe << "Liste " + ziel->text(); ziel->setText("Vorstand"); }
+        bool FtpVerbunden() override { return ftp; }
+    } dienste;
+    TPortErsatz ersatz(WettkoptionenDienste, &dienste);
+    TWerte werte;
+    TWerte *vorher = Werte;
+    Werte = &werte;
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *p = qobject_cast<TWerte *>(d);
+        if (!p || !p->ZielEdit || p->Art != QLatin1String("Betreff"))
+            return 0;
+        p->ZielEdit->TextSetzen(QStringLiteral("Ergebnis"));
+        return 1;
+    });
+    w->Formulargruppe = QStringLiteral("Liga");
+    w->EmailListe = QStringLiteral("Alt");
+    TWettkoptionen d;
+    d.FormActivate();
+    d.EFormular->clear();
+    d.EBtnFormular->click();   // no form: no designer
+    d.BtnFormular->click();
+    d.EBtnFormular->click();
+    d.BtnEmailAn->click();
+    d.BtnEmailListe->click();
+    d.BtnEmailBetreff->click();
+    Werte = vorher;
+    EXPECT_EQ(dienste.aufrufe, (QStringList{"Formular Liga", "Designer Liga/Liste A", "Liste Alt"}));
+    EXPECT_EQ(d.EEmailBetreff->text(), QStringLiteral("Ergebnis"));
+    d.BtnOk->click();
+    EXPECT_EQ(w->EmailAn, QStringLiteral("Kasse"));
+    EXPECT_EQ(w->EmailListe, QStringLiteral("Vorstand"));
+    EXPECT_EQ(w->EmailBetreff, QStringLiteral("Ergebnis"));
+
+    d.show();
+    dienste.ftp = true;
+    d.reject();
+    EXPECT_TRUE(d.isVisible());
+    dienste.ftp = false;
+    d.reject();
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(WettkoptionenTest, UebersetzteSeitenUndAuswahllisten)
+{
+    FakeQuelle quelle;
+    for (const auto &[von, nach] : {std::pair{"Vorname", "First name"}, {"Name", "Surname"}, {"nach Rang", "by rank"},
+                                    {"Formulare", "Forms"}})
+        quelle.zeilen.append({QStringLiteral("English"), {QStringLiteral("Optionen"), von, nach, true}});
+    Uebersetzung().QuelleSetzen(&quelle);
+    Uebersetzung().CacheLeeren();
+    UiUmgebung().International = true;
+    UiUmgebung().Sprache = QStringLiteral("English");
+    {
+        TWettkoptionen d;
+        EXPECT_EQ(d.CSpielernamen->itemText(0), QStringLiteral("First name Surname"));
+        EXPECT_EQ(d.CSpielernamen->itemText(2), QStringLiteral("Surname, First name"));
+        EXPECT_EQ(d.CMannschSort->itemText(1), QStringLiteral("by rank"));
+        EXPECT_EQ(d.Baum->findItems(QStringLiteral("Forms"), Qt::MatchRecursive).size(), 1);
+        // the stored choice is the position, not the text
+        w->VornameName = 2;
+        d.FormActivate();
+        d.BtnOk->click();
+        EXPECT_EQ(w->VornameName, 2);
+    }
+    UiUmgebung().International = false;
+    UiUmgebung().Sprache = QStringLiteral("Standard");
+    Uebersetzung().QuelleSetzen(nullptr);
+    Uebersetzung().CacheLeeren();
+}
+
 TEST_F(WettkoptionenTest, SpielstatusSetztDenLaufzustand)
 {
     struct Fall {
@@ -220,7 +308,14 @@ TEST_F(WettkoptionenTest, OhneWurfblattdruckerSindDieSchalterAus)
     EXPECT_FALSE(d.CBDrWurfblatt->isEnabled());
     EXPECT_FALSE(d.CBDrWurfblatt->isChecked());
     EXPECT_FALSE(d.CBDrZentral->isEnabled());
+    // what lane 2's printer still holds is dropped with OK
+    w->ErsteBahn = 1;
+    w->LetzteBahn = 2;
+    BahnDrucker[2] = 3;
+    ASSERT_TRUE(PufferAnhaengen(DruckerDaten[3], QByteArray("Wurfblatt")));
     d.BtnOk->click();
+    BahnDrucker[2] = 0;
+    EXPECT_TRUE(PufferLeer(DruckerDaten[3]));
     EXPECT_FALSE(w->DrWurfblatt);
     EXPECT_FALSE(w->DrZentral);
     EXPECT_FALSE(w->DrKopf);
