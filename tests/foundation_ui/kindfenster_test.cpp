@@ -29,6 +29,7 @@ public:
     void ChildBefehl(int code, int) override { Befehle << code; }
     using TKindFensterBasis::FensterAnpassen;
     using TKindFensterBasis::ZeilenzielSetzen;
+    using TKindFensterBasis::StrgReturnWeiter;
     QScrollArea *Seite1;
     QList<int> Befehle;
 };
@@ -123,6 +124,12 @@ TEST_F(Kindfenster, ReturnMovesBetweenFieldsAndOtherKeysGoToTheFrame)
         EXPECT_EQ(tasten.Wechsel, c.wechsel) << int(c.mod);
     }
     EXPECT_TRUE(tasten.Tasten.isEmpty());   // Return is no function key here
+    // the report windows move on with Ctrl+Return too
+    k.StrgReturnWeiter = true;
+    tasten.Wechsel.clear();
+    QKeyEvent strg(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::sendEvent(feld, &strg);
+    EXPECT_EQ(tasten.Wechsel, QList<bool>{true});
 
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QApplication::sendEvent(feld, &f5);
