@@ -49,7 +49,11 @@ public:
     void Senden(const QString &adresse) override
     {
         EmailAuftragLeeren();
-        EmailAuftragDaten().An = adresse;
+        TEmailAuftrag &a = EmailAuftragDaten();
+        // from the logged-in club
+        a.Absendername = AktClub.Kurzname;
+        a.Absenderadresse = AktClub.Email;
+        a.An = adresse;
         if (EmailStandard > 1)
             EmailProgrammSenden();
         else

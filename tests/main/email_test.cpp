@@ -184,8 +184,15 @@ TEST_F(EmailTest, ListenknopfUndProtokollmail)
         gezeigt = f ? f->EEmailAdresse->currentText() : QString();
         return 0;
     });
+    const TClubDef club = AktClub;
+    AktClub.Kurzname = QStringLiteral("KSV");
+    AktClub.Email = QStringLiteral("club@example.org");
     EmailAuftrag->Senden(QStringLiteral("schiri@example.org"));
     EXPECT_EQ(gezeigt, QStringLiteral("schiri@example.org"));
+    // the job's sender is the logged-in club
+    EXPECT_EQ(EmailAuftragDaten().Absendername, QStringLiteral("KSV"));
+    EXPECT_EQ(EmailAuftragDaten().Absenderadresse, QStringLiteral("club@example.org"));
+    AktClub = club;
 
     // the log's direct mail goes to the default mail program
     QTemporaryDir bin;
