@@ -17,6 +17,7 @@
 #include "foundation/state.h"
 #include "lanes/log/protokoll.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -54,10 +55,13 @@ public:
         a.Absendername = AktClub.Kurzname;
         a.Absenderadresse = AktClub.Email;
         a.An = adresse;
-        if (EmailStandard > 1)
+        if (EmailStandard > 1) {
+            // the list dialog that asked owns the mail program's dialogs
+            a.Elternfenster = QApplication::activeModalWidget();
             EmailProgrammSenden();
-        else
+        } else {
             EmailFormularZeigen(adresse);
+        }
     }
 };
 
