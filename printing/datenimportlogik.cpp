@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QDate>
 #include <QXmlStreamReader>
 #include <dlfcn.h>
 #include <freexl.h>
@@ -171,8 +173,9 @@ QStringList gemeinsameTexte(QIODevice *xml)
     return texte;
 }
 
-// The path of the first sheet named in the workbook.
-QString ersteTabelle(QuaZip &zip)
+// The path of the first sheet named in the workbook, or of the first sheet called `name`
+// (empty when it has none).
+QString ersteTabelle(QuaZip &zip, const QString &name = QString())
 {
     QByteArray mappe, bezuege;
     if (!zipLesen(zip, QStringLiteral("xl/workbook.xml"), mappe))
@@ -180,10 +183,13 @@ QString ersteTabelle(QuaZip &zip)
     QString id;
     QXmlStreamReader r(mappe);
     while (!r.atEnd() && !r.hasError() && id.isEmpty())
-        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet"))
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet")
+            && (name.isEmpty() || r.attributes().value(QStringLiteral("name")) == name))
             for (const QXmlStreamAttribute &a : r.attributes())
                 if (a.name() == QLatin1String("id"))
                     id = a.value().toString();
+    if (id.isEmpty() && !name.isEmpty())
+        return QString();
     if (id.isEmpty() || !zipLesen(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), bezuege))
         return QStringLiteral("xl/worksheets/sheet1.xml");
     QXmlStreamReader b(bezuege);
@@ -211,9 +217,64 @@ QString zahlText(const QString &roh)
     return t.replace(u'.', u',');
 }
 
+// Per cell style (index of cellXfs in styles.xml) whether it shows a date: the built-in
+// date formats 14-17 and 22, or a format of its own with day or year in it.
+QList<bool> datumsformate(QuaZip &zip)
+{
+    QByteArray xml;
+    QList<bool> datum;
+    if (!zipLesen(zip, QStringLiteral("xl/styles.xml"), xml))
+        return datum;
+    QSet<int> eigene;
+    QXmlStreamReader r(xml);
+    bool inXfs = false;
+    while (!r.atEnd() && !r.hasError()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("numFmt")) {
+            // quoted texts and [..] parts are no date codes
+            QString code = r.attributes().value(QStringLiteral("formatCode")).toString();
+            code.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"|\\[[^\\]]*\\]")));
+            if (code.contains(u'd', Qt::CaseInsensitive) || code.contains(u'y', Qt::CaseInsensitive))
+                eigene.insert(r.attributes().value(QStringLiteral("numFmtId")).toInt());
+        } else if (r.isStartElement() && r.name() == QLatin1String("cellXfs")) {
+            inXfs = true;
+        } else if (r.isEndElement() && r.name() == QLatin1String("cellXfs")) {
+            inXfs = false;
+        } else if (inXfs && r.isStartElement() && r.name() == QLatin1String("xf")) {
+            const int id = r.attributes().value(QStringLiteral("numFmtId")).toInt();
+            datum << ((id >= 14 && id <= 17) || id == 22 || eigene.contains(id));
+        }
+    }
+    return datum;
+}
+
+// A date cell's serial number as the sheet shows it in German: day.month.year.
+QString datumText(const QString &roh)
+{
+    bool ok = false;
+    const double d = roh.toDouble(&ok);
+    if (!ok || d < 1 || d > 2958465)
+        return zahlText(roh);
+    return QDate(1899, 12, 30).addDays(static_cast<qint64>(d)).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 } // namespace
 
+bool ZellbezugLesen(const QString &bezug, int &zeile, int &spalte)
+{
+    QString ref = bezug.trimmed();
+    ref.remove(u'$');
+    spalte = referenzSpalte(ref);
+    zeile = referenzZeile(ref);
+    return spalte >= 0 && zeile >= 0 && ref.size() > 1 && ref.back().isDigit();
+}
+
 bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
+{
+    return XlsxBlattLesen(datei, QString(), tabelle, fehler);
+}
+
+bool XlsxBlattLesen(const QString &datei, const QString &name, TImportTabelle &tabelle, QString &fehler)
 {
     QuaZip zip(datei);
     if (!zip.open(QuaZip::mdUnzip)) {
@@ -227,8 +288,10 @@ bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
         if (f.open(QIODevice::ReadOnly))
             texte = gemeinsameTexte(&f);
     }
+    const QList<bool> datum = datumsformate(zip);
     QuaZipFile blatt(&zip);
-    if (!zip.setCurrentFile(ersteTabelle(zip), QuaZip::csInsensitive) || !blatt.open(QIODevice::ReadOnly)) {
+    const QString pfad = ersteTabelle(zip, name);
+    if (pfad.isEmpty() || !zip.setCurrentFile(pfad, QuaZip::csInsensitive) || !blatt.open(QIODevice::ReadOnly)) {
         fehler = QStringLiteral("Die Arbeitsmappe enthält keine Tabelle.");
         return false;
     }
@@ -236,6 +299,7 @@ bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
     QXmlStreamReader r(&blatt);
     qint64 zeile = -1, spalte = -1;
     QString typ, wert;
+    int stil = 0;   // the cell's style
     bool inZelle = false;
     QString ungueltig;   // a cell reference outside the sheet
     // Only the cells that exist are kept, each row up to its last cell.
@@ -283,6 +347,7 @@ bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
                     zeile = z;
             }
             typ = r.attributes().value(QStringLiteral("t")).toString();
+            stil = r.attributes().value(QStringLiteral("s")).toInt();
             wert.clear();
             inZelle = true;
         } else if (inZelle && r.isStartElement() && (r.name() == QLatin1String("v") || r.name() == QLatin1String("t"))) {
@@ -295,7 +360,7 @@ bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler)
             else if (typ == QLatin1String("b"))
                 text = wert == QLatin1String("1") ? QStringLiteral("WAHR") : QStringLiteral("FALSCH");
             else if (typ.isEmpty() || typ == QLatin1String("n"))
-                text = zahlText(wert);
+                text = datum.value(stil) ? datumText(wert) : zahlText(wert);
             ablegen(zeile, spalte, text);
         }
     }

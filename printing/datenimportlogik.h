@@ -40,6 +40,11 @@ bool TextdateiLesen(const QString &datei, QChar trennzeichen, TImportTabelle &ta
 // The cells of the first worksheet of an .xlsx workbook; a cell reference outside A1 to
 // XFD1048576 refuses the workbook.
 bool XlsxLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler);
+// The same for the first worksheet called `name` (the first worksheet when empty); false when
+// the workbook has no such sheet.
+bool XlsxBlattLesen(const QString &datei, const QString &name, TImportTabelle &tabelle, QString &fehler);
+// Row and column (from 0) of a cell reference such as "B3" or "$B$3"; false for anything else.
+bool ZellbezugLesen(const QString &bezug, int &zeile, int &spalte);
 // The first worksheet of an old .xls workbook (through the system's spreadsheet reader).
 bool XlsLesen(const QString &datei, TImportTabelle &tabelle, QString &fehler);
 // By the file's extension: ".xls" / ".xlsx" (any case) are workbooks, anything else text.

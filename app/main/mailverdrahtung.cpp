@@ -17,6 +17,7 @@
 #include "foundation/state.h"
 #include "lanes/log/protokoll.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -49,11 +50,18 @@ public:
     void Senden(const QString &adresse) override
     {
         EmailAuftragLeeren();
-        EmailAuftragDaten().An = adresse;
-        if (EmailStandard > 1)
+        TEmailAuftrag &a = EmailAuftragDaten();
+        // from the logged-in club
+        a.Absendername = AktClub.Kurzname;
+        a.Absenderadresse = AktClub.Email;
+        a.An = adresse;
+        if (EmailStandard > 1) {
+            // the list dialog that asked owns the mail program's dialogs
+            a.Elternfenster = QApplication::activeModalWidget();
             EmailProgrammSenden();
-        else
+        } else {
             EmailFormularZeigen(adresse);
+        }
     }
 };
 

@@ -72,6 +72,7 @@
 #include "printing/druckformularfenster.h"
 #include "printing/druckvorschau.h"
 #include "printing/lldrucken.h"
+#include "printing/spielmappe.h"
 #include "printing/wettkampfdruck.h"
 #include "training/trainingspeicher.h"
 #include "app/ports.h"
@@ -535,6 +536,8 @@ void PortsInstallieren()
     Spielausgabe.Setzen(&spielausgabe);
     static TLigawebImportDienst ligawebImport;
     LigawebImport.Setzen(&ligawebImport);
+    static TSpielmappeDienst spielmappe;
+    Spielmappe.Setzen(&spielmappe);
     WettkampfoptionenInstallieren();
 
     // club

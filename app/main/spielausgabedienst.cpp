@@ -6,6 +6,7 @@
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/records.h"
+#include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
 #include "printing/richtext.h"
 #include "printing/wordtext.h"
@@ -40,6 +41,13 @@ void TSpielausgabeDienst::Ausgabe(TWettkDef &slot, const QString &routine, QWidg
     Wettkampfausgabe->Ausgabe(routine, slot);
 }
 
+void TSpielausgabeDienst::SpielberichtSenden(TWettkDef &slot, QWidget *mailEltern)
+{
+    if (mailEltern)
+        Wettkampfausgabe->MailElternSetzen(mailEltern);
+    Wettkampfausgabe->EmailXlsAlsSpielversender(slot);
+}
+
 void TSpielausgabeDienst::Vorschau(TWettkDef &slot, const QString &kanal)
 {
     Formulare->Vorschau(slot.Formulargruppe, TextZurueckUebersetzen(QStringLiteral("Laufzeit"), slot.Formularauswahl), kanal);
@@ -47,7 +55,18 @@ void TSpielausgabeDienst::Vorschau(TWettkDef &slot, const QString &kanal)
 
 void TSpielausgabeDienst::Formular(TWettkDef &slot, const QString &kanal) { Wettkampfausgabe->Formular(slot, kanal); }
 
-void TSpielausgabeDienst::Webbericht(TWettkDef &slot) { Liveweb->WebberichtSenden(slot); }
+void TSpielausgabeDienst::Webbericht(TWettkDef &slot)
+{
+    // the game's account becomes the upload account of the web options
+    FtpHost = slot.FtpHost;
+    FtpPort = slot.FtpPort;
+    FtpBenutzer = slot.FtpBenutzer;
+    FtpPasswort = slot.FtpPasswort;
+    WebberichtPfad = slot.WebberichtPfad;
+    WebberichtDatei = slot.WebberichtDatei;
+    WebberichtArt = slot.WebberichtArt;
+    Liveweb->WebberichtSenden(slot);
+}
 
 void TSpielausgabeDienst::DeckblattBearbeiten(TWettkDef &slot)
 {

@@ -5,6 +5,7 @@
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "foundation/ui/datenexport.h"
+#include "foundation/ui/datenimport.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
@@ -14,7 +15,6 @@
 #include "foundation/datenbankfehler.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -241,9 +241,14 @@ bool TListenDialog::Importieren(const QString &datei, bool hinzufuegen)
     if (!hinzufuegen && FrageJaNein(hinweis(QStringLiteral("Die vorhandenen Einträge werden ersetzt !")),
                                     hinweis(QStringLiteral("Importieren ?"))) != mrJa)
         return false;
+    return zeilenImportieren(zeilen.first(), zeilen.mid(1), hinzufuegen);
+}
+
+bool TListenDialog::zeilenImportieren(const QStringList &titel, const QList<QStringList> &zeilen, bool hinzufuegen)
+{
     bool ok = true;
     try {
-        m_tabelle.Importieren(*m_db, zeilen.first(), zeilen.mid(1), !hinzufuegen);
+        m_tabelle.Importieren(*m_db, titel, zeilen, !hinzufuegen);
     } catch (const TDatenbankFehler &f) {
         HinweisZeigen(hinweis(QStringLiteral("Der Import ist fehlgeschlagen, die Liste ist unverändert.")), f.Text());
         ok = false;
@@ -254,13 +259,19 @@ bool TListenDialog::Importieren(const QString &datei, bool hinzufuegen)
 
 void TListenDialog::ImportierenClick()
 {
-    const QString datei = QFileDialog::getOpenFileName(this, QStringLiteral("Importieren"), QString(),
-                                                       QStringLiteral("Textdateien (*.csv *.txt)"));
-    if (datei.isEmpty())
+    if (!m_db)
         return;
-    const int a = MeldungZeigen(hinweis(QStringLiteral("Einträge an die Liste anhängen ?")));
-    if (a == mrJa || a == mrNein)
-        Importieren(datei, a == mrJa);
+    QStringList auswahl{QStringLiteral("undefiniert")};
+    for (const TListenSpalte &s : m_tabelle.Spalten())
+        auswahl << s.Titel;
+    TImportErgebnis e;
+    if (!DatenImportAusfuehren(auswahl, e))
+        return;
+    // rows "Von" to "Bis" (1-based, inclusive) of those the window read
+    QList<QStringList> zeilen;
+    for (int r = std::max(e.Von, 1); r <= e.Bis && r <= e.Zeilen.size(); ++r)
+        zeilen << e.Zeilen[r - 1];
+    zeilenImportieren(e.Spalten, zeilen, e.Hinzufuegen);
 }
 
 void TListenDialog::SpaltenBearbeitenClick(bool an)

@@ -68,6 +68,9 @@ public:
     // Escape closes it. Targets of a subclass are set before. Returns the dialog's result.
     int AlsDropDownZeigen(QLineEdit *feld);
 
+    // The import window with "undefiniert" and the column captions to choose from: its rows
+    // "Von" to "Bis" by the captions given to the import columns; without "hinzufügen" the
+    // list is replaced. All in one transaction.
     void ImportierenClick() override;
     // Imports the rows of a file (first row: captions). Without `hinzufuegen` the list is
     // replaced, after a question, in one transaction.
@@ -118,6 +121,8 @@ protected:
 
 private:
     QString feldText(const char *spalte) const;
+    // Rows by the captions of their columns into the table; the list is reloaded.
+    bool zeilenImportieren(const QStringList &titel, const QList<QStringList> &zeilen, bool hinzufuegen);
 
     TListenTabelle m_tabelle;
     TDatenbank *m_db = nullptr;

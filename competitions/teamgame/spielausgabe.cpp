@@ -11,6 +11,7 @@ void TSpielausgabeFehlt::Formular(TWettkDef &, const QString &) { NichtVerfuegba
 void TSpielausgabeFehlt::Webbericht(TWettkDef &) { NichtVerfuegbar(QStringLiteral("Der Webbericht")); }
 void TSpielausgabeFehlt::DeckblattBearbeiten(TWettkDef &) { NichtVerfuegbar(QStringLiteral("Das Deckblatt")); }
 void TSpielausgabeFehlt::MailtextBearbeiten(TWettkDef &, bool) { NichtVerfuegbar(QStringLiteral("Der Mailtext")); }
+void TSpielausgabeFehlt::SpielberichtSenden(TWettkDef &, QWidget *) { NichtVerfuegbar(QStringLiteral("Das Senden des Spielberichts")); }
 
 namespace {
 

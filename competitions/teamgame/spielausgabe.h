@@ -29,6 +29,9 @@ public:
     // `wordRegel`: the word-processor setting counts as for the cover sheet; otherwise the
     // built-in editor always.
     virtual void MailtextBearbeiten(TWettkDef &slot, bool wordRegel) = 0;
+    // The spreadsheet mail of the slot as the game's sender: sender name and address from the
+    // slot, no recipients yet; `mailEltern` owns the mail dialogs.
+    virtual void SpielberichtSenden(TWettkDef &slot, QWidget *mailEltern) = 0;
 };
 class TSpielausgabeFehlt : public ISpielausgabe {
 public:
@@ -38,6 +41,7 @@ public:
     void Webbericht(TWettkDef &) override;
     void DeckblattBearbeiten(TWettkDef &) override;
     void MailtextBearbeiten(TWettkDef &, bool) override;
+    void SpielberichtSenden(TWettkDef &, QWidget *) override;
 };
 inline TPort<ISpielausgabe, TSpielausgabeFehlt> Spielausgabe{"Spielausgabe"};
 

@@ -1,5 +1,6 @@
 // The team game window: mouse, keys and drops, the list take-over and the child commands.
 #include "competitions/teamgame/spieldatenintern.h"
+#include "competitions/teamgame/spielausgabe.h"
 
 bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
 {
@@ -29,6 +30,12 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
     case QEvent::MouseButtonDblClick:
         if (o == EKurzname) {
             KurznameVorschlagen();
+            return true;
+        }
+        if (o == LSpielleiter) {
+            // the game report by mail, sent as the game's sender
+            if (TWettkDef *w = slot())
+                Spielausgabe->SpielberichtSenden(*w, this);
             return true;
         }
         break;

@@ -161,6 +161,7 @@ void TSpieldaten::spieldatenSeiteBauen()
     BtnImport = new QToolButton;
     BtnImport->setText(QStringLiteral("Import"));
     BtnImport->setPopupMode(QToolButton::InstantPopup);
+    BtnImport->setToolTip(QStringLiteral("Spieldaten importieren"));
     for (QWidget *b : std::initializer_list<QWidget *>{BtnInfoblock, BtnSpielleiter, BtnOptionen, BtnMannschaft, BtnImport})
         knoepfe->addWidget(b);
     knoepfe->addStretch(1);
@@ -184,26 +185,38 @@ void TSpieldaten::mannschaftsSeiteBauen()
     // which finds its rows by name.
     Mannschaftsseite = new TMannschaftsSeite(nullptr, false);
     Mannschaftsseite->DatenbankSetzen(m_db);
-    auto team = [this](const char *titel, QLineEdit *name, QLineEdit *mf, QWidget *zeilen) {
+    auto team = [this](const char *titel, QLineEdit *name, QLineEdit *mf, QWidget *zeilen, QComboBox *web) {
         auto *g = new QGroupBox(QString::fromUtf8(titel));
         auto *v = new QVBoxLayout(g);
-        const auto feld = [v](const char *text, QLineEdit *e) {
+        const auto feld = [v](const char *text, QLineEdit *e, QWidget *dazu) {
             auto *h = new QHBoxLayout;
             auto *l = new QLabel(QString::fromUtf8(text));
             l->setMinimumWidth(120);
             h->addWidget(l);
             h->addWidget(e, 1);
+            if (dazu)
+                h->addWidget(dazu);
             v->addLayout(h);
         };
-        feld("Mannschaft:", name);
-        feld("Mannschaftsführer:", mf);
+        feld("Mannschaft:", name, web);
+        feld("Mannschaftsführer:", mf, nullptr);
         delete Mannschaftsseite->layout()->replaceWidget(zeilen, g);
         v->addWidget(zeilen);
         v->addStretch(1);
         return g;
     };
-    GBHeim = team("Heim", EHeimMannschBez, EHeimMannschaftsf, Mannschaftsseite->HeimZeilen);
-    GBGast = team("Gast", EGastMannschBez, EGastMannschaftsf, Mannschaftsseite->GastZeilen);
+    for (QComboBox **web : {&CHeimWebListe, &CGastWebListe}) {
+        *web = new QComboBox;
+        (*web)->setToolTip(QStringLiteral("Mannschaftsaufstellung im Internet"));
+        (*web)->addItems({QStringLiteral("Aufstellung holen"), QStringLiteral("Aufstellung speichern")});
+        (*web)->setCurrentIndex(-1);
+    }
+    CHeimWebListe->setObjectName(QStringLiteral("CHeimWebListe"));
+    CGastWebListe->setObjectName(QStringLiteral("CGastWebListe"));
+    connect(CHeimWebListe, &QComboBox::activated, this, [this](int i) { WebListeCloseUp(1, i); });
+    connect(CGastWebListe, &QComboBox::activated, this, [this](int i) { WebListeCloseUp(2, i); });
+    GBHeim = team("Heim", EHeimMannschBez, EHeimMannschaftsf, Mannschaftsseite->HeimZeilen, CHeimWebListe);
+    GBGast = team("Gast", EGastMannschBez, EGastMannschaftsf, Mannschaftsseite->GastZeilen, CGastWebListe);
     GBHeim->setObjectName(QStringLiteral("GBHeim"));
     GBGast->setObjectName(QStringLiteral("GBGast"));
     l2->addWidget(Mannschaftsseite);

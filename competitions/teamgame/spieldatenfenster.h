@@ -60,7 +60,7 @@ public:
     // Imports (the league link's entry only while the link is in use).
     QToolButton *BtnImport;
     QMenu *PopupImport;
-    QAction *MImportLigaweb;
+    QAction *MImportExcel, *MImportLigaweb;
     QPushButton *BtnInfoblock, *BtnSpielleiter, *BtnOptionen, *BtnMannschaft;
     QScrollArea *ScrollSpiel, *ScrollMannschaft;
     // Page 2: the team boxes hold the team fields and the player rows of the team page.
@@ -70,6 +70,10 @@ public:
     QMenu *PopupMannschaft;
     QLineEdit *EHeimMannschBez, *EGastMannschBez;
     QLabel *LWettkStatus2, *LMannschaftBez;
+    // The team line-up store of each team: "Aufstellung holen", "Aufstellung speichern".
+    QComboBox *CHeimWebListe, *CGastWebListe;
+    // The chosen action of the store on team 1 or 2; the chooser returns to no item.
+    void WebListeCloseUp(int team, int eintrag);
 
     // Menu "Aktuell"
     QAction *MDatenbank, *MSpeichern, *MWettkExport, *MWettkStart, *MWettkAbbrechen, *MWettkSchliessen;
@@ -133,6 +137,8 @@ public:
     // "alle Wurflisten drucken": the throw lists of the slot's players.
     void AlleWurflistenClick();
     void LigawebImportClick();
+    // "Excel": the slot's game and rows from the cells of the game's spreadsheet template.
+    void MImportExcelClick();
     void WettkAbbrechenClick();
     void WettkSchliessenClick();
     // "Wettkampf speichern...": the competition file of the slot.

@@ -61,6 +61,7 @@ void TSpieldaten::feldaenderungenVerbinden()
 void TSpieldaten::kopffelderVerbinden()
 {
     EKurzname->installEventFilter(this);
+    LSpielleiter->installEventFilter(this);
     EKurzname->setToolTip(QStringLiteral("eindeutiger Speichername"));
     QAction *positionieren = EKurzname->addAction(style()->standardIcon(QStyle::SP_ArrowRight), QLineEdit::TrailingPosition);
     positionieren->setToolTip(QStringLiteral("Spiel in der Liste zeigen"));
@@ -219,6 +220,9 @@ void TSpieldaten::knoepfeVerbinden()
         g->installEventFilter(this);
 
     PopupImport = new QMenu(this);
+    MImportExcel = PopupImport->addAction(QStringLiteral("Excel"));
+    MImportExcel->setToolTip(QStringLiteral("aus Exceltabelle holen"));
+    connect(MImportExcel, &QAction::triggered, this, [this] { MImportExcelClick(); });
     MImportLigaweb = PopupImport->addAction(QStringLiteral("Import Ligaverwaltung..."));
     connect(MImportLigaweb, &QAction::triggered, this, [this] { LigawebImportClick(); });
     BtnImport->setMenu(PopupImport);
@@ -274,7 +278,6 @@ void TSpieldaten::erstellenSchritte()
 
     // The league link's import only while the link is in use.
     MImportLigaweb->setVisible(LigawebVerwenden);
-    BtnImport->setVisible(LigawebVerwenden);
 
     FensterAnpassen(EFilter, {EFilter, CGruppe, CKlasse, CSpielart, CProbe, CBahnen});
 

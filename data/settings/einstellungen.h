@@ -213,6 +213,10 @@ inline Array1<QString, 21> MonitorWoerter{};
 // [Internet]
 inline bool InternetVorhanden = false;
 inline QString Updateserver;   // scheme and host of the version check
+// Host of the web service's team line-up store (always reached over HTTPS) and the customer
+// number the installation is known by there (up to 6 characters).
+inline QString Aufstellungsserver;
+inline QString Kundennummer;
 
 // [email]
 inline i32 EmailStandard = 0;

@@ -362,6 +362,8 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.sektion("Internet");
     a.flag("InternetVorhanden", InternetVorhanden, true);
     a.text("Updateserver", Updateserver);
+    a.text("Aufstellungsserver", Aufstellungsserver);
+    a.text("Kundennr", Kundennummer);
     a.zahl("FtpTimeout", FtpEinstellungen.Timeout, 0);
     a.flag("FtpPassiv", FtpEinstellungen.Passiv, false);
     a.flag("FtpProxy", FtpEinstellungen.Proxy, false);

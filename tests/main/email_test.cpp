@@ -1,5 +1,6 @@
 // "eMail..." from the main menu: the mail window over SMTP to Debian's aiosmtpd, the archive row,
 // the refusals, list and serial runs.
+#include "competitions/teamgame/schiedsrichter.h"
 #include "email_fixture.h"
 
 TEST_F(EmailTest, AusDemHauptmenueMitKopienAnhangUndArchiv)
@@ -184,8 +185,15 @@ TEST_F(EmailTest, ListenknopfUndProtokollmail)
         gezeigt = f ? f->EEmailAdresse->currentText() : QString();
         return 0;
     });
+    const TClubDef club = AktClub;
+    AktClub.Kurzname = QStringLiteral("KSV");
+    AktClub.Email = QStringLiteral("club@example.org");
     EmailAuftrag->Senden(QStringLiteral("schiri@example.org"));
     EXPECT_EQ(gezeigt, QStringLiteral("schiri@example.org"));
+    // the job's sender is the logged-in club
+    EXPECT_EQ(EmailAuftragDaten().Absendername, QStringLiteral("KSV"));
+    EXPECT_EQ(EmailAuftragDaten().Absenderadresse, QStringLiteral("club@example.org"));
+    AktClub = club;
 
     // the log's direct mail goes to the default mail program
     QTemporaryDir bin;
@@ -294,4 +302,43 @@ TEST_F(EmailTest, SerienmailSchliessenMittenImLauf)
     EXPECT_TRUE(dialoge.anfragen().empty());
     EXPECT_EQ(smtp.Protokoll()["mails"].toArray().size(), 1);
     EXPECT_EQ(liste.Gewaehlt, 0);
+}
+
+// "Schiedsrichter..." of the main menu, an entry's "eMail" button: the mail window opens with
+// the field's address, and the mail reaches the SMTP server from the club's sender address.
+TEST_F(EmailTest, SchiedsrichterlisteMailtAnDasFeld)
+{
+    TSmtpServer smtp;
+    ASSERT_TRUE(smtp.Laeuft());
+    server(smtp);
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO SCHIEDSR (NUMMER, NAME, VORNAME, EMAIL)"
+                                            " VALUES ('7', 'Roth', 'Eva', 'schiri@example.org')"));
+    ScriptedDialogs dialoge;
+    QString empfaenger;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *liste = qobject_cast<TSchiedsrichter *>(d)) {
+            liste->show();   // the list is loaded as it shows
+            liste->Liste->setCurrentIndex(liste->Liste->model()->index(0, 0));
+            liste->AendernClick();
+            liste->EmailClick();
+            return 0;
+        }
+        auto *f = qobject_cast<TEmailSenden *>(d);
+        EXPECT_TRUE(f);
+        if (!f)
+            return 0;
+        f->show();
+        empfaenger = f->EEmailAdresse->currentText();
+        f->EEmailBetreff->setText(QStringLiteral("Ansetzung"));
+        f->BtnSendenClick();
+        EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, 30000));
+        return f->result();
+    });
+    Main->Ausfuehren(QStringLiteral("MSchiedsrichter"));
+    EXPECT_EQ(empfaenger, QStringLiteral("schiri@example.org"));
+    const QJsonArray mails = smtp.Protokoll()["mails"].toArray();
+    ASSERT_EQ(mails.size(), 1);
+    const QString daten = mails[0].toObject()["daten"].toString();
+    EXPECT_TRUE(daten.contains(QStringLiteral("To: <schiri@example.org>")));
+    EXPECT_TRUE(daten.contains(QStringLiteral("verein@example.org")));
 }

@@ -12,6 +12,7 @@
 #include "data/db/datenbank.h"
 #include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
+#include "spieldienste_fixture.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/druckanbindung.h"
 #include "printing/druckvorschau.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -40,6 +42,7 @@ public:
     }
     void Formular(TWettkDef &, const QString &kanal) override { m_log << QStringLiteral("Formular ") + kanal; }
     void ImportfelderZeigen(const QString &) override {}
+    void EmailXlsAlsSpielversender(TWettkDef &) override { m_log << QStringLiteral("EmailXls als Spielversender"); }
     QWidget *Eltern = nullptr;
 
 private:
@@ -84,70 +87,6 @@ public:
 
 private:
     static QString praefix(bool heim) { return heim ? QString() : QStringLiteral("G"); }
-};
-
-class Spielausgabemenue : public DatenbankTest {
-protected:
-    void SetUp() override
-    {
-        DatenbankTest::SetUp();
-        FehlendeBefehle().clear();
-        ProgrammzustandZuruecksetzen();
-        m_main = std::make_unique<TMain>();
-        Main = m_main.get();
-        Main->ProgrammCreate();
-        m_datenbank = Datenbank;
-        Datenbank = &db();
-        m_formulare = FormularDir;
-        m_word = Wordapp;
-        SpieldatenRegistrieren(nullptr);
-        SpielberichtRegistrieren(nullptr);
-        AngemeldeterBenutzer.Angemeldet = true;
-        TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
-        AktWettkNr = 1;
-        w.Formulargruppe = QStringLiteral("Liga");
-        w.Formularauswahl = QStringLiteral("Spielbericht");
-        w.Mannschaftsliste[1] = 1;
-        w.Mannschaftsliste[2] = 2;
-        w.Mannschaften[1].Name = QStringLiteral("Heimkegler");
-        w.Mannschaften[2].Name = QStringLiteral("Gastkegler");
-    }
-    void TearDown() override
-    {
-        Richtext().Schliessen = TRichtext::TSchliessen::Keine;
-        Richtext().close();
-        Wordapp = m_word;
-        LigawebVerwenden = false;
-        FormularDir = m_formulare;
-        Datenbank = m_datenbank;
-        BerichtAusgabeSetzen(nullptr);
-        ModalAusfuehrenSetzen(nullptr);
-        m_main.reset();
-        Main = nullptr;
-        ProgrammzustandZuruecksetzen();
-        EXPECT_TRUE(FehlendeBefehle().isEmpty()) << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();
-        DatenbankTest::TearDown();
-    }
-    // The window of the kind shown through the dispatch, active in the main window.
-    TKindFensterBasis *fenster(TFensterArt art)
-    {
-        if (art == faSpieldaten)
-            SpieldatenFensterZeigen(1);
-        else
-            SpielberichtFensterZeigen(1);
-        return dynamic_cast<TKindFensterBasis *>(KindFenster(art));
-    }
-    // The item of the menu that a main-window button carries.
-    QAction *eintrag(const char *knopf, const char *name)
-    {
-        QMenu *m = Main->Knoepfe.at(QString::fromLatin1(knopf))->menu();
-        return m ? m->findChild<QAction *>(QString::fromLatin1(name)) : nullptr;
-    }
-    std::unique_ptr<TMain> m_main;
-    TDatenbank *m_datenbank = nullptr;
-    QString m_formulare;
-    bool m_word = false;
-    QTemporaryDir m_dir;
 };
 
 } // namespace
@@ -346,4 +285,64 @@ TEST_F(Spielausgabemenue, LigawebImportFuelltSpielUndZeilen)
     EXPECT_EQ(w.ListenSpieler(13)->Vorname, QStringLiteral("Adressvorname"));
     EXPECT_TRUE(w.ListenSpieler(7) == nullptr || w.ListenSpieler(7)->Name.isEmpty());
     EXPECT_TRUE(w.ListenSpieler(17) == nullptr || w.ListenSpieler(17)->Name.isEmpty());
+}
+
+// "Webbericht...": the game's upload account is the web options' account when the report is sent.
+TEST_F(Spielausgabemenue, WebberichtUebernimmtDasKontoDesSpiels)
+{
+    struct TKonto : TLivewebFehlt {
+        QStringList Gesehen;
+        void WebberichtSenden(TWettkDef &) override
+        {
+            Gesehen = {FtpHost, QString::number(FtpPort), FtpBenutzer, FtpPasswort, WebberichtPfad, WebberichtDatei,
+                       QString::number(WebberichtArt)};
+        }
+    } web;
+    TSpielausgabeDienst dienst;
+    TPortErsatz e1(Liveweb, &web);
+    TPortErsatz e2(Spielausgabe, &dienst);
+    const QStringList vorher{FtpHost, QString::number(FtpPort), FtpBenutzer, FtpPasswort, WebberichtPfad, WebberichtDatei,
+                             QString::number(WebberichtArt)};
+    TWettkDef &w = WettkDaten(1);
+    w.FtpHost = QStringLiteral("ftp.example.org");
+    w.FtpPort = 2121;
+    w.FtpBenutzer = QStringLiteral("verein");
+    w.FtpPasswort = QStringLiteral("geheim");
+    w.WebberichtPfad = QStringLiteral("/berichte");
+    w.WebberichtDatei = QStringLiteral("spiel");
+    w.WebberichtArt = 2;
+    ASSERT_TRUE(fenster(faSpieldaten));
+    eintrag("BtnDrucker", "MWebbericht")->trigger();
+    EXPECT_EQ(web.Gesehen, (QStringList{"ftp.example.org", "2121", "verein", "geheim", "/berichte", "spiel", "2"}));
+    FtpHost = vorher[0];
+    FtpPort = vorher[1].toInt();
+    FtpBenutzer = vorher[2];
+    FtpPasswort = vorher[3];
+    WebberichtPfad = vorher[4];
+    WebberichtDatei = vorher[5];
+    WebberichtArt = vorher[6].toInt();
+}
+
+// A double click on the game director's label mails the game report as the game's sender, with
+// the team game window owning the mail dialogs; without the output a notice says so.
+TEST_F(Spielausgabemenue, DoppelklickAufSpielleiterSendetDenSpielbericht)
+{
+    auto *f = dynamic_cast<TSpieldaten *>(fenster(faSpieldaten));
+    ASSERT_TRUE(f);
+    TSpielausgabeDienst dienst;
+    TPortErsatz e1(Spielausgabe, &dienst);
+    {
+        ScriptedDialogs dialoge;
+        QTest::mouseDClick(f->LSpielleiter, Qt::LeftButton);
+        ASSERT_EQ(dialoge.anfragen().size(), 1u);
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("eMail mit xls"));
+    }
+    QStringList log;
+    TAusgabeAufzeichnung ausgabe(log);
+    TPortErsatz e2(Wettkampfausgabe, &ausgabe);
+    ScriptedDialogs dialoge;
+    QTest::mouseDClick(f->LSpielleiter, Qt::LeftButton);
+    EXPECT_EQ(log, (QStringList{"Eltern", "EmailXls als Spielversender"}));
+    EXPECT_EQ(ausgabe.Eltern, f);
+    EXPECT_TRUE(dialoge.anfragen().empty());
 }

@@ -1,4 +1,6 @@
 #include "competitions/teamgame/schiedsrichter.h"
+#include "foundation/ui/datenimport.h"
+#include "foundation/ui/ports.h"
 #include "foundation/state.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
@@ -116,3 +118,70 @@ TEST_F(ListenDialogTest, ImportErsetztNachFrageInEinerTransaktion)
 }
 
 } // namespace
+
+namespace {
+
+// The import window's result as the user leaves it.
+class TImportfenster : public IDatenImport {
+public:
+    bool Ok = true;
+    TImportErgebnis Ergebnis;
+    QStringList Auswahl;
+    bool Importieren(const QStringList &auswahl, TImportErgebnis &e) override
+    {
+        Auswahl = auswahl;
+        if (Ok)
+            e = Ergebnis;
+        return Ok;
+    }
+};
+
+} // namespace
+
+// "Importieren" offers "undefiniert" and the column captions; rows "Von" to "Bis" go in by the
+// captions given to the import columns (a repeated number updates), without "hinzufügen" in
+// place of the old entries. "Von" above "Bis" imports nothing; a cancelled window changes nothing.
+TEST_F(ListenDialogTest, ImportfensterMitVonBisUndHinzufuegen)
+{
+    TImportfenster fenster;
+    TPortErsatz<decltype(DatenImport), IDatenImport> ersatz(DatenImport, &fenster);
+    fenster.Ergebnis.Spalten = QStringList{"Nummer", "undefiniert", "Name", "Vorname"};
+    fenster.Ergebnis.Zeilen = {{"1", "x", "Roth", "Eva"}, {"2", "y", "Grün", "Max"}, {"3", "z", "Blau", "Udo"},
+                               {"2", "w", "Grüner", "Max"}, {"5", "v", "Fünf", "Ina"}};
+    struct TFall {
+        bool Ok;
+        int Von, Bis;
+        bool Hinzufuegen;
+        QStringList Nummern;
+    };
+    const TFall faelle[] = {
+        {true, 1, 3, false, {"1", "2", "3"}},
+        {false, 1, 5, false, {"1", "2", "3"}},
+        {true, 4, 9, true, {"1", "2", "3", "5"}},
+        {true, 3, 2, true, {"1", "2", "3", "5"}},
+        {true, 3, 2, false, {}},
+    };
+    TSchiedsrichter d;
+    d.DatenbankSetzen(&db());
+    neu(d, "9", "Alt");
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.Von << "-" << f.Bis << (f.Hinzufuegen ? " hinzu" : "") << (f.Ok ? "" : " abgebrochen"));
+        fenster.Ok = f.Ok;
+        fenster.Ergebnis.Von = f.Von;
+        fenster.Ergebnis.Bis = f.Bis;
+        fenster.Ergebnis.Hinzufuegen = f.Hinzufuegen;
+        ScriptedDialogs dialoge;
+        d.ImportierenClick();
+        EXPECT_TRUE(dialoge.anfragen().empty());
+        QStringList nummern;
+        QSqlQuery q(db().DBClubdaten.Db());
+        ASSERT_TRUE(q.exec("SELECT NUMMER FROM SCHIEDSR ORDER BY NUMMER"));
+        while (q.next())
+            nummern << q.value(0).toString().trimmed();
+        EXPECT_EQ(nummern, f.Nummern);
+        EXPECT_EQ(d.Liste->model()->rowCount(), f.Nummern.size());
+    }
+    EXPECT_EQ(fenster.Auswahl.mid(0, 3), (QStringList{"undefiniert", "Nummer", "Anrede"}));
+    EXPECT_EQ(fenster.Auswahl.size(), 14);
+    EXPECT_TRUE(fenster.Auswahl.contains("Schiedsrnr."));
+}

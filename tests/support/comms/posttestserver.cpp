@@ -38,16 +38,18 @@ TPostTestServer::~TPostTestServer()
     m_prozess.waitForFinished(3000);
 }
 
-QList<QJsonObject> TPostTestServer::Posts() const
+QList<QJsonObject> JsonZeilenLesen(const QString &datei)
 {
     QList<QJsonObject> l;
-    QFile f(protokoll());
+    QFile f(datei);
     if (f.open(QIODevice::ReadOnly))
         for (const QByteArray &z : f.readAll().split('\n'))
             if (!z.isEmpty())
                 l << QJsonDocument::fromJson(z).object();
     return l;
 }
+
+QList<QJsonObject> TPostTestServer::Posts() const { return JsonZeilenLesen(protokoll()); }
 
 QStringList TPostTestServer::Namen(const QJsonObject &post)
 {

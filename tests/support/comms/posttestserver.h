@@ -8,6 +8,8 @@
 
 // Starts python3 with `argumente` and waits up to 10 s until 127.0.0.1:`port` accepts.
 bool PythonServerStarten(QProcess &prozess, const QStringList &argumente, int port);
+// The JSON lines of a server's record file; none when it is missing.
+QList<QJsonObject> JsonZeilenLesen(const QString &datei);
 
 class TPostTestServer {
 public:

@@ -1,24 +1,19 @@
 #!/usr/bin/python3
 """HTTP server of the site post tests: records every POST as one JSON line (path and form
 fields in order) and answers "spielname.php" with the given text, every other script with "ok"."""
-import email.parser
 import http.server
 import json
 import sys
+
+sys.dont_write_bytecode = True   # nothing written beside the sources
+import formfelder  # noqa: E402
 
 port, protokoll, antwort = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
     def do_POST(self):
-        laenge = int(self.headers.get("Content-Length", 0))
-        inhalt = self.rfile.read(laenge)
-        kopf = ("Content-Type: %s\r\n\r\n" % self.headers["Content-Type"]).encode()
-        nachricht = email.parser.BytesParser().parsebytes(kopf + inhalt)
-        felder = []
-        for teil in nachricht.get_payload():
-            name = teil.get_param("name", header="content-disposition")
-            felder.append([name, teil.get_payload(decode=True).decode("utf-8"), teil.get_content_type()])
+        felder = formfelder.felder_lesen(self)
         with open(protokoll, "a", encoding="utf-8") as f:
             f.write(json.dumps({"pfad": self.path, "felder": felder,
                                 "zeichensatz": self.headers.get("Accept-Charset", "")}) + "\n")

@@ -1,0 +1,83 @@
+#pragma once
+// The main window with a team game in slot 1 (form group "Liga", teams "Heimkegler" and
+// "Gastkegler") and both team game windows registered; the windows open through the dispatch.
+#include "competitions/teamgame/spielallgemein.h"
+#include "competitions/teamgame/spielbericht.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "data/db/datenbank.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+#include "main_fixture.h"
+#include "platform/report/berichtdruck.h"
+#include "printing/richtext.h"
+#include "support/db/tempdatenbank.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+class Spielausgabemenue : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        FehlendeBefehle().clear();
+        ProgrammzustandZuruecksetzen();
+        m_main = std::make_unique<TMain>();
+        Main = m_main.get();
+        Main->ProgrammCreate();
+        m_datenbank = Datenbank;
+        Datenbank = &db();
+        m_formulare = FormularDir;
+        m_word = Wordapp;
+        SpieldatenRegistrieren(nullptr);
+        SpielberichtRegistrieren(nullptr);
+        AngemeldeterBenutzer.Angemeldet = true;
+        TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+        AktWettkNr = 1;
+        w.Formulargruppe = QStringLiteral("Liga");
+        w.Formularauswahl = QStringLiteral("Spielbericht");
+        w.Mannschaftsliste[1] = 1;
+        w.Mannschaftsliste[2] = 2;
+        w.Mannschaften[1].Name = QStringLiteral("Heimkegler");
+        w.Mannschaften[2].Name = QStringLiteral("Gastkegler");
+    }
+    void TearDown() override
+    {
+        Richtext().Schliessen = TRichtext::TSchliessen::Keine;
+        Richtext().close();
+        Wordapp = m_word;
+        LigawebVerwenden = false;
+        FormularDir = m_formulare;
+        Datenbank = m_datenbank;
+        BerichtAusgabeSetzen(nullptr);
+        ModalAusfuehrenSetzen(nullptr);
+        m_main.reset();
+        Main = nullptr;
+        ProgrammzustandZuruecksetzen();
+        EXPECT_TRUE(FehlendeBefehle().isEmpty()) << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();
+        DatenbankTest::TearDown();
+    }
+    // The window of the kind shown through the dispatch, active in the main window.
+    TKindFensterBasis *fenster(TFensterArt art)
+    {
+        if (art == faSpieldaten)
+            SpieldatenFensterZeigen(1);
+        else
+            SpielberichtFensterZeigen(1);
+        return dynamic_cast<TKindFensterBasis *>(KindFenster(art));
+    }
+    // The item of the menu that a main-window button carries.
+    QAction *eintrag(const char *knopf, const char *name)
+    {
+        QMenu *m = Main->Knoepfe.at(QString::fromLatin1(knopf))->menu();
+        return m ? m->findChild<QAction *>(QString::fromLatin1(name)) : nullptr;
+    }
+    std::unique_ptr<TMain> m_main;
+    TDatenbank *m_datenbank = nullptr;
+    QString m_formulare;
+    bool m_word = false;
+    QTemporaryDir m_dir;
+};

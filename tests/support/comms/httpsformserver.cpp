@@ -1,0 +1,54 @@
+#include "support/comms/httpsformserver.h"
+#include "support/comms/ftptestserver.h"
+#include "support/comms/posttestserver.h"
+#include "support/zertifikat.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSslCertificate>
+
+bool THttpsFormServer::Starten()
+{
+    const QString zert = m_dir.filePath(QStringLiteral("zert.pem")), schluessel = m_dir.filePath(QStringLiteral("schluessel.pem"));
+    if (!ZertifikatErzeugen(zert, schluessel))
+        return false;
+    m_vorher = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration c = m_vorher;
+    c.addCaCertificates(QSslCertificate::fromPath(zert));
+    QSslConfiguration::setDefaultConfiguration(c);
+    m_vertraut = true;
+    Antworten({});
+    m_port = TFtpTestServer::FreierPort();
+    return PythonServerStarten(m_prozess,
+                               {QStringLiteral(VARNIX_HTTPSFORMSERVER), QString::number(m_port), zert, schluessel,
+                                m_dir.filePath(QStringLiteral("posts.jsonl")), m_dir.filePath(QStringLiteral("antworten.json"))},
+                               m_port);
+}
+
+THttpsFormServer::~THttpsFormServer()
+{
+    m_prozess.kill();
+    m_prozess.waitForFinished(3000);
+    if (m_vertraut)
+        QSslConfiguration::setDefaultConfiguration(m_vorher);
+}
+
+QString THttpsFormServer::Host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+void THttpsFormServer::Antworten(const QMap<QString, QString> &texte)
+{
+    QJsonObject o;
+    for (auto it = texte.begin(); it != texte.end(); ++it)
+        o.insert(it.key(), it.value());
+    QFile f(m_dir.filePath(QStringLiteral("antworten.json")));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QJsonDocument(o).toJson());
+}
+
+QList<QJsonObject> THttpsFormServer::Posts() const { return JsonZeilenLesen(m_dir.filePath(QStringLiteral("posts.jsonl"))); }
+
+QString THttpsFormServer::Skript(const QJsonObject &post)
+{
+    const QStringList teile = post.value(QStringLiteral("zeile")).toString().split(u' ');
+    return teile.value(1).section(u'/', -1);
+}
