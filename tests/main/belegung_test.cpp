@@ -2,22 +2,28 @@
 // storage in the global database; the automatic lane switching from the bookings.
 #include "main_fixture.h"
 
+#include "app/main/bahnschaltungdienst.h"
 #include "app/main/hauptfensterbefehle.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/zeitgeber.h"
+#include "club/bahnschalten.h"
 #include "club/belegung.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/kindfenster.h"
 #include "support/db/tempdatenbank.h"
 #include "support/fixed_clock.h"
 #include "support/ptypaar.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -75,7 +81,29 @@ protected:
         f->CBAutomatisch->setChecked(true);
     }
 
+    // Lane 1 on relay 1 of relay port 1, the port on `geraet`, 9600 baud, no handshake.
+    void relaisportEinrichten(const QString &geraet)
+    {
+        m_comGeraet = ComGeraet[1];
+        ComGeraet[1] = geraet;
+        SchalterRelais[1] = 1;
+        SchalterComPort[1] = 1;
+        SchalterComBaud[1] = 9600;
+        SchalterComDatenbit[1] = 8;
+        SchalterComStopbit[1] = 1;
+        SchalterComMode[1] = 0;
+        Bahnschaltung->SchnittstelleEinstellen(1);
+    }
+    void relaisportZuruecksetzen()
+    {
+        ComGeraet[1] = m_comGeraet;
+        SchalterRelais[1] = 0;
+        SchalterComPort[1] = 0;
+        Bahnschaltung->SchnittstelleEinstellen(1);
+    }
+
     FixedClock uhr{QDateTime(montag, QTime(9, 30))};
+    QString m_comGeraet;
     std::unique_ptr<TTempDatenbanken> m_dbs;
     TDatenbank *m_alt = nullptr;
     QStringList m_befehle;
@@ -150,10 +178,6 @@ TEST_F(BelegungFensterTest, ListeSpeichertUndPlanZeigtDieZweiwoechentlicheBelegu
     EXPECT_EQ(f->CZeitspanne->currentIndex(), 1);
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
 
-    // the switching window is not in this version: its notice, not a silent button
-    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
-    f->BtnBahnenSchalten->click();
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
 }
 
 TEST_F(BelegungFensterTest, WochentagUndEinmaligeBelegung)
@@ -219,15 +243,7 @@ TEST_F(BelegungFensterTest, AutomatischesSchaltenSendetDemBoardDasMuster)
     ScriptedDialogs dialoge;
     TPtyPaar pty;
     ASSERT_TRUE(pty.Bereit());
-    const QString vorher = ComGeraet[1];
-    ComGeraet[1] = pty.Geraet();
-    SchalterRelais[1] = 1;
-    SchalterComPort[1] = 1;
-    SchalterComBaud[1] = 9600;
-    SchalterComDatenbit[1] = 8;
-    SchalterComStopbit[1] = 1;
-    SchalterComMode[1] = 0;
-    Bahnschaltung->SchnittstelleEinstellen(1);
+    relaisportEinrichten(pty.Geraet());
 
     TBelegungZeile b;
     b.Nummer = QStringLiteral("001");
@@ -270,8 +286,76 @@ TEST_F(BelegungFensterTest, AutomatischesSchaltenSendetDemBoardDasMuster)
     EXPECT_TRUE(Schaltplan().Bahnen[0].Ein);
 
     Schaltplan() = {};
-    ComGeraet[1] = vorher;
-    SchalterRelais[1] = 0;
-    SchalterComPort[1] = 0;
+    relaisportZuruecksetzen();
+}
+
+// "Bahnen schalten..." of the main window and the plan's button open the switching window; a
+// lane switched by hand reaches the board at once, its run-down time switches it off.
+TEST_F(BelegungFensterTest, BahnenSchaltenVomHauptfensterSchaltetDasBoard)
+{
+    ScriptedDialogs dialoge;
+    TPtyPaar pty;
+    ASSERT_TRUE(pty.Bereit());
+    Schaltplan() = {};
+    relaisportEinrichten(pty.Geraet());
+
+    int gezeigt = 0;
+    std::function<void(TBahnSchalten &)> bedienen;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        ++gezeigt;
+        auto *f = qobject_cast<TBahnSchalten *>(d);
+        EXPECT_TRUE(f);
+        if (!f)
+            return 0;
+        f->show();
+        if (bedienen)
+            bedienen(*f);
+        f->BtnSchliessen->click();
+        return f->result();
+    });
+    bedienen = [&pty](TBahnSchalten &f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Steuerung"));
+        EXPECT_TRUE(f.EBahn[7]->isVisible());
+        EXPECT_FALSE(f.EBahn[8]->isVisible());
+        f.BtnAus[0]->click();
+        EXPECT_EQ(pty.Lesen(14, 2000), QByteArray("10000000000000"));
+        QLineEdit *e = f.EBahn[0];
+        QApplication::setActiveWindow(&f);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("00:02"));
+        e->clearFocus();
+        f.TimerSchaltenGo();
+        EXPECT_EQ(pty.Lesen(14, 300), QByteArray());
+        EXPECT_EQ(e->text(), QStringLiteral("00:01"));
+        f.TimerSchaltenGo();
+        EXPECT_EQ(pty.Lesen(14, 2000), QByteArray("00000000000000"));
+        EXPECT_TRUE(f.EBahn[0]->text().isEmpty());
+    };
+    Main->HauptfensterAktualisieren();
+    QAction *eintrag = Main->Aktionen.at(QStringLiteral("MBahnenSchalten"));
+    ASSERT_TRUE(eintrag->isEnabled());
+    eintrag->trigger();
+    ASSERT_EQ(gezeigt, 1);
+    EXPECT_FALSE(Schaltplan().Bahnen[0].Ein);
+    EXPECT_EQ(BahnSchaltenFenster()->result(), 3);
+
+    // the plan's button shows the same window; a device that does not exist gives its reason
+    ComGeraet[1] = QStringLiteral("/dev/varnix-gibt-es-nicht");
     Bahnschaltung->SchnittstelleEinstellen(1);
+    TBahnSchalten *erstes = BahnSchaltenFenster();
+    bedienen = [](TBahnSchalten &f) { f.BtnAus[0]->click(); };
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
+    ASSERT_TRUE(Belegungsfenster());
+    Belegungsfenster()->BtnBahnenSchalten->click();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(BahnSchaltenFenster(), erstes);
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_TRUE(dialoge.letzte().zeile1.startsWith(
+        QStringLiteral("Die Schnittstelle /dev/varnix-gibt-es-nicht lässt sich nicht öffnen: ")));
+    EXPECT_TRUE(Schaltplan().Bahnen[0].Ein);
+
+    ModalAusfuehrenSetzen(nullptr);
+    Schaltplan() = {};
+    relaisportZuruecksetzen();
 }
