@@ -51,6 +51,7 @@ TDatenlistenInhalt belegungsListe()
 
 void TBelegungsdruckFehlt::Fax(TAdressAusgabe, const QString &) { NichtVerfuegbar(QStringLiteral("Der Faxdruck")); }
 void TBelegungsdruckFehlt::PlanFormular() { NichtVerfuegbar(QStringLiteral("Das Formular Spielplan")); }
+void TBelegungsdruckFehlt::MailtextBearbeiten() { NichtVerfuegbar(QStringLiteral("Das Bearbeiten des Mailtexts")); }
 
 QDate TagDerWoche(const QDate &tag, int wochentag)
 {
@@ -98,8 +99,7 @@ void TBelegung::menuesBauen()
     PopupDruck->addAction(QStringLiteral("eMail..."), this, &TBelegung::EmailSenden);
     PopupDruck->addAction(QStringLiteral("Deckblatt..."), this,
                           [] { NichtVerfuegbar(QStringLiteral("Das Bearbeiten des Deckblatts")); });
-    PopupDruck->addAction(QStringLiteral("Mailtext..."), this,
-                          [] { NichtVerfuegbar(QStringLiteral("Das Bearbeiten des Mailtexts")); });
+    PopupDruck->addAction(QStringLiteral("Mailtext..."), this, [] { Belegungsdruck->MailtextBearbeiten(); });
     PopupVorschau = new QMenu(this);
     PopupVorschau->setObjectName(QStringLiteral("PopupVorschau"));
     PopupVorschau->addAction(QStringLiteral("Drucker..."));

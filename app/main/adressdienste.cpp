@@ -11,6 +11,8 @@
 #include "foundation/state.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/lldrucken.h"
+#include "printing/richtext.h"
+#include "printing/wordtext.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "comms/mail/emailauftrag.h"
 #include "comms/mail/emailsenden.h"
@@ -158,6 +160,20 @@ public:
         const QString projekt = QStringLiteral("Spielplan.lst");
         eigene.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt),
                          QStringLiteral("Formular Spielplan"), Main);
+    }
+    void MailtextBearbeiten() override
+    {
+        const QString titel = QStringLiteral("Mailtext");
+        QString datei = MailtextdateiPfad(EmailAuftragDaten().Mailtextdatei);
+        if (!QFileInfo(datei).isFile())
+            datei.clear();
+        if (Wordapp) {
+            Wordtext().WordOeffnen(datei, titel);
+            return;
+        }
+        TRichtext &r = Richtext();
+        r.TextOeffnen(datei, titel);
+        r.Schliessen = TRichtext::TSchliessen::Mailtext;
     }
 };
 

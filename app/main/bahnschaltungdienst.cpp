@@ -30,6 +30,8 @@ public:
     void SchnittstelleEinstellen(int port) override { m_ports.Einstellen(port); }
     void Zeigen() override
     {
+        // the relay wiring as the options left it
+        SchaltungEinstellungenUebernehmen(Schaltplan());
         TBahnSchalten &f = Fenster();
         BildschirmMitte(&f);
         ModalZeigen(&f);

@@ -18,6 +18,7 @@
 #include "support/ptypaar.h"
 #include "support/scripted_dialogs.h"
 #include "printing/lldrucken.h"
+#include "printing/richtext.h"
 #include "comms/mail/emailauftrag.h"
 #include "foundation/inifile.h"
 #include "foundation/ui/spaltenlayout.h"
@@ -347,6 +348,15 @@ TEST_F(BelegungFensterTest, BahnenSchaltenVomHauptfensterSchaltetDasBoard)
     });
     bedienen = [&pty](TBahnSchalten &f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Steuerung"));
+        // the minute timer's switching shows in the open window
+        Schaltplan().Tag = Uhr::heute();
+        Schaltplan().Ein[0][0] = 9 / 24.0;
+        Main->TimerAutoSchaltenGo();
+        EXPECT_EQ(pty.Lesen(14, 2000), QByteArray("10000000000000"));
+        EXPECT_EQ(f.EBahn[0]->text(), QStringLiteral("00:00"));
+        EXPECT_TRUE(f.BtnEin[0]->isVisible());
+        f.BtnEin[0]->click();
+        EXPECT_EQ(pty.Lesen(14, 2000), QByteArray("00000000000000"));
         EXPECT_TRUE(f.EBahn[7]->isVisible());
         EXPECT_FALSE(f.EBahn[8]->isVisible());
         f.BtnAus[0]->click();
@@ -523,6 +533,20 @@ TEST_F(BelegungFensterTest, SpaltenFestlegenUndEmailMitMailtext)
     EXPECT_TRUE(a.An.isEmpty());
     EXPECT_EQ(a.Nachricht, (QStringList{QStringLiteral("Hallo,"), QStringLiteral("bis Montag")}));
     EXPECT_TRUE(a.Anhaenge.isEmpty());
+
+    // "Mailtext..." opens the built-in editor with the mail text's close step
+    const bool word = Wordapp;
+    Wordapp = false;
+    EmailAuftragDaten().Mailtextdatei = QStringLiteral("Einladung.txt");
+    QAction *mailtext = f->PopupDruck->actions().value(4);
+    ASSERT_TRUE(mailtext);
+    EXPECT_EQ(mailtext->text(), QStringLiteral("Mailtext..."));
+    mailtext->trigger();
+    EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Mailtext"));
+    EXPECT_EQ(Richtext().Schliessen, TRichtext::TSchliessen::Mailtext);
+    Richtext().Schliessen = TRichtext::TSchliessen::Keine;
+    Richtext().hide();
+    Wordapp = word;
 
     EmailStandard = standard;
     AktClub = {};
