@@ -38,7 +38,9 @@ int stellen() { return StellenAdressnr > 0 ? StellenAdressnr : 3; }
 
 QColor farbe(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-TDatenlistenInhalt adressenListe()
+} // namespace
+
+TDatenlistenInhalt AdressenListe()
 {
     TDatenlistenInhalt i;
     i.Tabelle = QStringLiteral("ADRESSEN");
@@ -50,8 +52,6 @@ TDatenlistenInhalt adressenListe()
     }
     return i;
 }
-
-} // namespace
 
 void TAdressMailFehlt::Senden(const TAdressMail &) { NichtVerfuegbar(QStringLiteral("Der Mailversand")); }
 void TAdressdruckFehlt::Ausgeben(const QString &, const QString &, TAdressAusgabe, const QString &)
@@ -97,7 +97,7 @@ void TAdressen::AnsichtZeigen(int seite)
 
 void TAdressen::listeOeffnen(const QString &nummer)
 {
-    DatenlisteZeigen(adressenListe(), QStringLiteral("NUMMER"), nummer);
+    DatenlisteZeigen(AdressenListe(), QStringLiteral("NUMMER"), nummer);
 }
 
 void TAdressen::ChildBefehl(int code, int parameter)

@@ -46,6 +46,7 @@ struct TAdressMail {
     QString Absendername, Absenderadresse;
     QString An, Bcc;
     bool Serienmail = false;   // one mail to each ticked row of the data list
+    bool Mailtext = false;     // the current mail text file, when it exists, is the body
 };
 class IAdressMail {
 public:
@@ -173,6 +174,10 @@ private:
     QMap<QString, QLineEdit *> m_zeilen;
     QMap<QString, QComboBox *> m_auswahl;
 };
+
+// The address table as the data list shows it (layout "Adressen").
+struct TDatenlistenInhalt;
+TDatenlistenInhalt AdressenListe();
 
 // The factory of the address kind of the main window's child area.
 void AdressenRegistrieren(TDatenbank *db);

@@ -15,6 +15,9 @@
 #include "foundation/state.h"
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
+#include "foundation/ui/spaltenlayout.h"
+#include "foundation/ui/uiumgebung.h"
+#include "data/anmeldung.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,6 +31,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int LayoutBelegungsplan = 11;
 
 TDatenlistenInhalt belegungsListe()
 {
@@ -44,6 +49,10 @@ TDatenlistenInhalt belegungsListe()
 
 } // namespace
 
+void TBelegungsdruckFehlt::Fax(TAdressAusgabe, const QString &) { NichtVerfuegbar(QStringLiteral("Der Faxdruck")); }
+void TBelegungsdruckFehlt::PlanFormular() { NichtVerfuegbar(QStringLiteral("Das Formular Spielplan")); }
+void TBelegungsdruckFehlt::MailtextBearbeiten() { NichtVerfuegbar(QStringLiteral("Das Bearbeiten des Mailtexts")); }
+
 QDate TagDerWoche(const QDate &tag, int wochentag)
 {
     return tag.isValid() ? tag.addDays(wochentag - tag.dayOfWeek()) : tag;
@@ -57,20 +66,50 @@ TBelegung::TBelegung(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faBele
     editorSeiteBauen();
     m_zeitTimer.setInterval(300);
     connect(&m_zeitTimer, &QTimer::timeout, this, [this] { ZeitSchritt(m_zeitTaste); });
-    PopupAktuell = new QMenu(this);
-    PopupAktuell->addAction(QStringLiteral("neue Belegung"), this, [this] { BelegungNeu(); });
-    PopupAktuell->addAction(QStringLiteral("Belegungsplan"), this, [] { BelegungFensterZeigen(1); });
-    PopupAktuell->addAction(QStringLiteral("Belegungsliste"), this, [] { BelegungFensterZeigen(2); });
-    // lanes beyond the installation's are hidden
+    menuesBauen();
+    SpaltenLaden(GridBahnbelegung, SpaltenLayouts(LayoutBelegungsplan));
+    // lanes beyond the installation's are hidden whatever the stored layout says
     for (int k = 1; k <= BelegungBahnen; ++k) {
-        GridBahnbelegung->setColumnHidden(k, k > BahnenAnzahl);
+        if (k > BahnenAnzahl)
+            GridBahnbelegung->setColumnHidden(k, true);
         Bahnen[static_cast<size_t>(k - 1)]->setVisible(k <= BahnenAnzahl);
     }
-    FensterAnpassen();
+    FensterAnpassen(EVonBtnUp, {EVonBtnUp, EVonBtnDown, EBisBtnUp, EBisBtnDown});
+    // the plan's columns widen with the zoom
+    if (const int zoom = UiUmgebung().Zoom; zoom > 100)
+        for (int s = 0; s < GridBahnbelegung->columnCount(); ++s)
+            GridBahnbelegung->setColumnWidth(s, GridBahnbelegung->columnWidth(s) * zoom / 100);
     Geaendert = false;
 }
 
 TBelegung::~TBelegung() { FensterAbmelden(); }
+
+void TBelegung::menuesBauen()
+{
+    PopupAktuell = new QMenu(this);
+    PopupAktuell->addAction(QStringLiteral("neue Belegung"), this, [this] { BelegungNeu(); });
+    PopupAktuell->addAction(QStringLiteral("Belegungsplan"), this, [] { BelegungFensterZeigen(1); });
+    PopupAktuell->addAction(QStringLiteral("Belegungsliste"), this, [] { BelegungFensterZeigen(2); });
+    // "Drucker..." of print and preview has nothing to print
+    using A = TAdressAusgabe;
+    PopupDruck = new QMenu(this);
+    PopupDruck->setObjectName(QStringLiteral("PopupDruck"));
+    PopupDruck->addAction(QStringLiteral("Drucker..."));
+    PopupDruck->addAction(QStringLiteral("Fax..."), this, [] { Belegungsdruck->Fax(A::Drucken, QStringLiteral("Fax an Adresse")); });
+    PopupDruck->addAction(QStringLiteral("eMail..."), this, &TBelegung::EmailSenden);
+    PopupDruck->addAction(QStringLiteral("Deckblatt..."), this,
+                          [] { NichtVerfuegbar(QStringLiteral("Das Bearbeiten des Deckblatts")); });
+    PopupDruck->addAction(QStringLiteral("Mailtext..."), this, [] { Belegungsdruck->MailtextBearbeiten(); });
+    PopupVorschau = new QMenu(this);
+    PopupVorschau->setObjectName(QStringLiteral("PopupVorschau"));
+    PopupVorschau->addAction(QStringLiteral("Drucker..."));
+    PopupVorschau->addAction(QStringLiteral("Fax..."), this,
+                             [] { Belegungsdruck->Fax(A::Vorschau, QStringLiteral("Faxvorschau für Adresse...")); });
+    PopupFormular = new QMenu(this);
+    PopupFormular->setObjectName(QStringLiteral("PopupFormular"));
+    PopupFormular->addAction(QStringLiteral("Drucker..."), this, [] { Belegungsdruck->PlanFormular(); });
+    PopupFormular->addAction(QStringLiteral("Fax..."), this, [] { Belegungsdruck->Fax(A::Formular, QStringLiteral("Fax an Adresse")); });
+}
 
 void TBelegung::planSeiteBauen()
 {
@@ -118,6 +157,7 @@ void TBelegung::planSeiteBauen()
     auto *popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopupBahnbelegung"));
     popup->addAction(QStringLiteral("Update"), this, [this] { PlanZeigen(Uhr::heute()); });
+    popup->addAction(QStringLiteral("Spalten festlegen"), this, &TBelegung::SpaltenFestlegen);
     connect(GridBahnbelegung, &QWidget::customContextMenuRequested, this,
             [this, popup](const QPoint &p) { popup->popup(GridBahnbelegung->viewport()->mapToGlobal(p)); });
     connect(GridBahnbelegung, &QTableWidget::cellDoubleClicked, this, &TBelegung::PlanDoppelklick);
@@ -244,6 +284,13 @@ void TBelegung::PlanDoppelklick(int zeile, int spalte)
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Belegung konnte nicht gelesen werden.")),
                       e.Text());
     }
+}
+
+void TBelegung::SpaltenFestlegen()
+{
+    if (AngemeldeterBenutzer.Name.toUpper() != QLatin1String("ADMINISTRATOR") || Seite() != 1)
+        return;
+    SpaltenSpeichern(GridBahnbelegung, SpaltenLayouts(LayoutBelegungsplan), QStringLiteral("BelegungsplanSp"));
 }
 
 TBelegung *Belegungsfenster() { return dynamic_cast<TBelegung *>(KindFenster(faBelegung)); }

@@ -16,11 +16,13 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSqlRecord>
+#include <QStyle>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -72,6 +74,10 @@ void TBelegung::editorSeiteBauen()
     ziffern(EAdressnr, StellenAdressnr > 0 ? StellenAdressnr : 3);
     EAdressgruppe = Zeile("EAdressgruppe", 30);
     EAdressgruppe->setReadOnly(true);
+    BtnAdressgruppe = feldbau::Knopf("BtnAdressgruppe", "");
+    BtnAdressgruppe->setArrowType(Qt::DownArrow);
+    LAdressgruppeBez = new QLabel;
+    LAdressgruppeBez->setObjectName(QStringLiteral("LAdressgruppeBez"));
     CAnrede = feldbau::Auswahl("CAnrede", 20);
     ETitel = Zeile("ETitel", 20);
     EVorname = Zeile("EVorname", 30);
@@ -89,11 +95,22 @@ void TBelegung::editorSeiteBauen()
     BtnBelegung = feldbau::Knopf("BtnBelegung", "Bahnbelegung festlegen");
     BtnBelegung->setText(QStringLiteral("Belegung"));
     BtnBelegungsplan = feldbau::Knopf("BtnBelegungsplan", "Belegungsplan");
-    feldbau::Reihe(g, "Belegungsnr.:", {EBelegungsnr});
-    feldbau::Reihe(g, "Kurzname:", {EKurzname});
-    feldbau::Reihe(g, "Adressnr.:", {EAdressnr});
-    feldbau::Reihe(g, "Adressgruppe:", {EAdressgruppe});
-    feldbau::Reihe(g, "Anrede:", {CAnrede});
+    EBelegungFilter = feldbau::Knopf("EBelegungFilter", "Filter anwenden");
+    EBelegungFilter->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    BtnBelegungsnrSuchen = feldbau::Knopf("BtnBelegungsnrSuchen", "Adresse suchen");
+    BtnKurznameSuchen = feldbau::Knopf("BtnKurznameSuchen", "Adresse suchen");
+    BtnAdressnrSuchen = feldbau::Knopf("BtnAdressnrSuchen", "Adresse suchen");
+    for (QToolButton *b : {BtnBelegungsnrSuchen, BtnKurznameSuchen, BtnAdressnrSuchen})
+        b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    EKurznameErzeugen = feldbau::Knopf("EKurznameErzeugen", "Kurzname erzeugen");
+    EKurznameErzeugen->setText(QStringLiteral("..."));
+    EAnrede = feldbau::Knopf("EAnrede", "Anreden verwalten");
+    EAnrede->setArrowType(Qt::DownArrow);
+    feldbau::Reihe(g, "Belegungsnr.:", {EBelegungsnr, BtnBelegungsnrSuchen});
+    feldbau::Reihe(g, "Kurzname:", {EKurzname, BtnKurznameSuchen, EKurznameErzeugen});
+    feldbau::Reihe(g, "Adressnr.:", {EAdressnr, BtnAdressnrSuchen});
+    feldbau::Reihe(g, "Adressgruppe:", {EAdressgruppe, BtnAdressgruppe, LAdressgruppeBez});
+    feldbau::Reihe(g, "Anrede:", {CAnrede, EAnrede});
     feldbau::Reihe(g, "Titel:", {ETitel});
     feldbau::Reihe(g, "Vorname:", {EVorname});
     feldbau::Reihe(g, "Name:", {EName});
@@ -103,7 +120,7 @@ void TBelegung::editorSeiteBauen()
     feldbau::Reihe(g, "Mobil:", {EMobil});
     feldbau::Reihe(g, "Fax:", {EFax});
     feldbau::Reihe(g, "eMail:", {EEmail});
-    feldbau::Reihe(g, "Bemerkung:", {MemoBemerkung});
+    feldbau::Reihe(g, "Bemerkung:", {MemoBemerkung, EBelegungFilter});
     feldbau::Reihe(g, "", {CBEinmalig, BtnBelegung, BtnBelegungsplan});
 
     PanelBelegung = new QFrame;
@@ -191,6 +208,28 @@ void TBelegung::editorSeiteBauen()
     });
     connect(BtnBelegung, &QToolButton::clicked, this, [this] { PanelBelegung->setVisible(!PanelBelegung->isVisible()); });
     connect(BtnBelegungsplan, &QToolButton::clicked, this, [] { BelegungFensterZeigen(1); });
+    connect(EBelegungFilter, &QToolButton::clicked, this, &TBelegung::FilterKlick);
+    connect(BtnAdressgruppe, &QToolButton::clicked, this, &TBelegung::AdressgruppeWaehlen);
+    connect(BtnBelegungsnrSuchen, &QToolButton::clicked, this, [this] { Suchen(EBelegungsnr); });
+    connect(BtnKurznameSuchen, &QToolButton::clicked, this, [this] { Suchen(EKurzname); });
+    connect(BtnAdressnrSuchen, &QToolButton::clicked, this, [this] { Suchen(EAdressnr); });
+    connect(EKurznameErzeugen, &QToolButton::clicked, this, &TBelegung::KurznameErzeugen);
+    connect(EAnrede, &QToolButton::clicked, this, &TBelegung::AnredenZeigen);
+    // a non-empty number is padded with leading zeros to its digits
+    connect(EBelegungsnr, &QLineEdit::editingFinished, this, [this] {
+        if (!EBelegungsnr->text().isEmpty()) {
+            EBelegungsnr->setText(EBelegungsnr->text().rightJustified(stellen(), QLatin1Char('0')));
+            geaendert();
+        }
+    });
+    connect(EAdressnr, &QLineEdit::editingFinished, this, [this] {
+        if (!EAdressnr->text().isEmpty())
+            EAdressnr->setText(EAdressnr->text().rightJustified(StellenAdressnr > 0 ? StellenAdressnr : 3, QLatin1Char('0')));
+    });
+    ZeilenzielSetzen({EBelegungsnr, EAdressnr});
+    connect(EAdressgruppe, &QLineEdit::textChanged, this, &TBelegung::gruppeBezeichnungZeigen);
+    for (QWidget *w : {static_cast<QWidget *>(EAdressnr), static_cast<QWidget *>(EAdressgruppe)})
+        w->installEventFilter(this);
     BelegungLeeren();
 }
 

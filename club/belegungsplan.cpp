@@ -1,6 +1,7 @@
 #include "club/belegungsplan.h"
 
 #include "data/db/datenbank.h"
+#include "foundation/helpers.h"
 
 namespace {
 
@@ -86,4 +87,19 @@ void SchaltzeitenTag(TDatenbank &db, const QDate &tag, TSchaltzeitTabelle &ein, 
             aus[static_cast<size_t>(k)][static_cast<size_t>(n)] = ab;
         }
     }
+}
+
+QString BelegungsfilterAusFeldern(const TBelegungZeile &b)
+{
+    QString filter;
+    for (const char *spalte : {"NUMMER", "KURZNAME", "ANREDE", "VORNAME", "NAME", "STRASSE", "PLZ", "ORT", "BEMERKUNG",
+                               "ADRESSNR", "ADRESSGRUPPE", "TEL", "MOBIL", "FAX", "EMAIL"}) {
+        const QString feld = QString::fromLatin1(spalte);
+        const QString wert = feld == QLatin1String("NUMMER")     ? b.Nummer
+                             : feld == QLatin1String("KURZNAME") ? b.Kurzname
+                                                                 : b.Text(feld);
+        if (!wert.isEmpty())
+            filter = FilterBedingungAnhaengen(filter, feld, 6, QStringLiteral("UND"), wert);
+    }
+    return filter;
 }

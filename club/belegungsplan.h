@@ -41,6 +41,11 @@ void BelegungEintragen(TBelegungsplan &plan, const TBelegungZeile &b);
 // Nothing when the table is missing; database errors raise.
 void BelegungsplanTag(TDatenbank &db, TBelegungsplan &plan, const QDate &tag);
 
+// The data list's filter from the editor's fields: a LIKE condition per non-empty field, joined
+// with "and", in the order NUMMER, KURZNAME, ANREDE, VORNAME, NAME, STRASSE, PLZ, ORT, BEMERKUNG,
+// ADRESSNR, ADRESSGRUPPE, TEL, MOBIL, FAX, EMAIL.
+QString BelegungsfilterAusFeldern(const TBelegungZeile &b);
+
 // The switching times of the date's bookings marked for automatic switching: candidate n of
 // the day (counted whether it applies or not) writes entry n of each of its lanes; entries no
 // booking writes keep their values, candidates past the 48th are left out. Nothing when the

@@ -4,12 +4,15 @@
 #include "app/main/hauptfenster.h"
 #include "app/ports.h"
 #include "club/adressbuch.h"
+#include "club/belegung.h"
 #include "club/spielerdaten.h"
 #include "club/spielerspeichern.h"
 #include "engine/live/bahnfenstermotor.h"
 #include "foundation/state.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/lldrucken.h"
+#include "printing/richtext.h"
+#include "printing/wordtext.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "comms/mail/emailauftrag.h"
 #include "comms/mail/emailsenden.h"
@@ -18,8 +21,18 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
+
+// A relative mail text name lies in the data folder.
+QString MailtextdateiPfad(const QString &datei)
+{
+    if (datei.isEmpty())
+        return {};
+    return QFileInfo(datei).isRelative() ? QDir(DatenDir).filePath(datei) : datei;
+}
 
 class TAdressbuchFenster : public IAdressbuch {
 public:
@@ -60,6 +73,7 @@ class TAdressMailDienst : public IAdressMail {
 public:
     void Senden(const TAdressMail &m) override
     {
+        const QString mailtext = m.Mailtext ? MailtextdateiPfad(EmailAuftragDaten().Mailtextdatei) : QString();
         EmailAuftragLeeren();
         TEmailAuftrag &a = EmailAuftragDaten();
         a.Absendername = m.Absendername;
@@ -71,6 +85,12 @@ public:
         a.Anhaenge.clear();
         a.Nachricht.clear();
         a.Serienmail = m.Serienmail;
+        if (QFile f(mailtext); !mailtext.isEmpty() && f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            a.Mailtextdatei = mailtext;
+            a.Nachricht = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            if (!a.Nachricht.isEmpty() && a.Nachricht.last().isEmpty())
+                a.Nachricht.removeLast();
+        }
         if (EmailStandard == 2 && !m.Serienmail) {
             a.Elternfenster = Main;
             EmailProgrammSenden();
@@ -89,27 +109,71 @@ public:
     }
 };
 
+// A record print of kind `art` whose values come from `felder`: print, preview or designer.
+void adressformAusgeben(const QString &art, const QString &projekt, TAdressAusgabe wie, const QString &titel,
+                        TAdressfelder felder)
+{
+    TLLDrucken &ll = LLDrucken();
+    ll.Formularart = art;
+    ll.Titel = titel;
+    ll.Bezeichnung.clear();
+    ll.Adressfenster = std::move(felder);
+    if (wie == TAdressAusgabe::Formular) {
+        if (!FormularDir.isEmpty())
+            QDir().mkpath(FormularDir);
+        ll.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt), titel, Main);
+    } else {
+        ll.Einzeldruck(projekt, wie == TAdressAusgabe::Vorschau ? TDruckziel::Vorschau : TDruckziel::Drucker, 1,
+                       QString(), Main, art == QLatin1String("AlleAdressen"));
+    }
+}
+
 // The address prints: the report binding reads the shown address from the window.
 class TAdressdruckBericht : public IAdressdruck {
 public:
     void Ausgeben(const QString &art, const QString &projekt, TAdressAusgabe wie, const QString &titel) override
     {
-        TLLDrucken &ll = LLDrucken();
-        ll.Formularart = art;
-        ll.Titel = titel;
-        ll.Bezeichnung.clear();
-        ll.Adressfenster = [](const QString &spalte) {
+        adressformAusgeben(art, projekt, wie, titel, [](const QString &spalte) {
             const TAdressen *f = Adressfenster();
             return f ? f->Felder().Text(spalte) : QString();
-        };
-        if (wie == TAdressAusgabe::Formular) {
-            if (!FormularDir.isEmpty())
-                QDir().mkpath(FormularDir);
-            ll.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt), titel, Main);
-        } else {
-            ll.Einzeldruck(projekt, wie == TAdressAusgabe::Vorschau ? TDruckziel::Vorschau : TDruckziel::Drucker, 1,
-                           QString(), Main, art == QLatin1String("AlleAdressen"));
+        });
+    }
+};
+
+// The booking window's prints: the fax card on the booking's contact data, the plan's list
+// project in the designer with a report that declares nothing.
+class TBelegungsdruckBericht : public IBelegungsdruck {
+public:
+    void Fax(TAdressAusgabe wie, const QString &titel) override
+    {
+        adressformAusgeben(QStringLiteral("Adresse"), QStringLiteral("AdresseFax.crd"), wie, titel,
+                           [](const QString &spalte) {
+                               const TBelegung *f = Belegungsfenster();
+                               return f ? f->Adressfeld(spalte) : QString();
+                           });
+    }
+    void PlanFormular() override
+    {
+        if (!FormularDir.isEmpty())
+            QDir().mkpath(FormularDir);
+        TLLDrucken eigene;
+        const QString projekt = QStringLiteral("Spielplan.lst");
+        eigene.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt),
+                         QStringLiteral("Formular Spielplan"), Main);
+    }
+    void MailtextBearbeiten() override
+    {
+        const QString titel = QStringLiteral("Mailtext");
+        QString datei = MailtextdateiPfad(EmailAuftragDaten().Mailtextdatei);
+        if (!QFileInfo(datei).isFile())
+            datei.clear();
+        if (Wordapp) {
+            Wordtext().WordOeffnen(datei, titel);
+            return;
         }
+        TRichtext &r = Richtext();
+        r.TextOeffnen(datei, titel);
+        r.Schliessen = TRichtext::TSchliessen::Mailtext;
     }
 };
 
@@ -144,6 +208,8 @@ void AdressdiensteInstallieren()
     SpielerSpeichern.Setzen(&spielerSpeichern);
     static TAdressdruckBericht druck;
     Adressdruck.Setzen(&druck);
+    static TBelegungsdruckBericht belegungsdruck;
+    Belegungsdruck.Setzen(&belegungsdruck);
     static TSpielerdatenPopup popup;
     SpielerdatenFenster.Setzen(&popup);
     SpielerdatenFormular.Setzen(&popup);

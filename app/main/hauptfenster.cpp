@@ -964,10 +964,7 @@ void TMain::TimerAutoSchaltenGo()
 {
     TSchaltplan &plan = Schaltplan();
     const QDate heute = Uhr::heute();
-    for (int n = 0; n < 16; ++n) {
-        plan.Bahnen[static_cast<size_t>(n)].Relais = SchalterRelais[n + 1];
-        plan.Bahnen[static_cast<size_t>(n)].Port = SchalterComPort[n + 1];
-    }
+    SchaltungEinstellungenUebernehmen(plan);
     std::vector<TRelaisAuftrag> auftraege;
     // a new day brings its own schedule; what the old one left for its end (a booking up to
     // 00:00) is switched first

@@ -1,6 +1,7 @@
 #include "app/main/startverbindungen.h"
 #include "app/main/ergebnisfenster.h"
 
+#include "app/main/bahnschaltungdienst.h"
 #include "app/main/extrasbefehle.h"
 #include "app/main/mailverdrahtung.h"
 #include "app/main/webverdrahtung.h"
@@ -146,6 +147,7 @@ void auswahllistenVerbinden()
     StartobjektRegistrieren(QStringLiteral("TErinnerung"), [] { ErinnerungAnlegen(Main); });
     StartobjektRegistrieren(QStringLiteral("TVereine"), [] { VereineAnlegen(Main); });
     StartobjektRegistrieren(QStringLiteral("TAdressgruppe"), [] { AdressgruppeAnlegen(Main); });
+    StartobjektRegistrieren(QStringLiteral("TBahnSchalten"), [] { BahnSchaltenAnlegen(); });
     FaxAdresseAnmelden();
 }
 } // namespace

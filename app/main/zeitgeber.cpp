@@ -22,20 +22,12 @@ void SchaltplanTagBerechnen(const QDate &tag)
     p.Tag = tag;
 }
 
-QString Relaismuster(const TSchaltplan &plan, int port, bool *benutzt)
+void SchaltungEinstellungenUebernehmen(TSchaltplan &plan)
 {
-    QString muster(14, QLatin1Char('0'));
-    bool da = false;
-    for (const TBahnSchaltungDef &b : plan.Bahnen) {
-        if (b.Port != port)
-            continue;
-        da = true;
-        if (b.Relais >= 1 && b.Relais <= 14)
-            muster[b.Relais - 1] = b.Ein ? QLatin1Char('1') : QLatin1Char('0');
+    for (int n = 0; n < 16; ++n) {
+        plan.Bahnen[static_cast<size_t>(n)].Relais = SchalterRelais[n + 1];
+        plan.Bahnen[static_cast<size_t>(n)].Port = SchalterComPort[n + 1];
     }
-    if (benutzt)
-        *benutzt = da;
-    return muster;
 }
 
 std::vector<TRelaisAuftrag> AutoSchaltenTick(TSchaltplan &plan, double jetzt)

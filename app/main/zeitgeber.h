@@ -1,23 +1,19 @@
 #pragma once
 // Window-free parts of the main window's timers: the lane switching by the day's schedule and
 // the CAN start step of the login timer.
+#include "club/bahnschaltenlogik.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
 #include <vector>
-
-struct TBahnSchaltungDef {
-    bool Ein = false;          // the lane's power is on
-    int Relais = 0;            // relay number on its board, 1..14
-    int Port = 0;              // relay port 0 none, 1..4
-};
 
 // The day's switching schedule: per lane 48 switch-on and 48 switch-off times (day fractions,
 // 0 = empty), the lane records, and the date the schedule was computed for.
 struct TSchaltplan {
     std::array<std::array<double, 48>, 16> Ein{};
     std::array<std::array<double, 48>, 16> Aus{};
-    std::array<TBahnSchaltungDef, 16> Bahnen{};
+    TBahnSchaltungen Bahnen{};
     QDate Tag;
 };
 TSchaltplan &Schaltplan();
@@ -38,7 +34,13 @@ std::vector<TRelaisAuftrag> AutoSchaltenTick(TSchaltplan &plan, double jetzt);
 void SchaltplanTagBerechnen(const QDate &tag);
 
 // The relay pattern of a port from the lanes' on flags.
-QString Relaismuster(const TSchaltplan &plan, int port, bool *benutzt = nullptr);
+inline QString Relaismuster(const TSchaltplan &plan, int port, bool *benutzt = nullptr)
+{
+    return Relaismuster(plan.Bahnen, port, benutzt);
+}
+
+// The lanes' relay numbers and ports from the settings of section Schalter.
+void SchaltungEinstellungenUebernehmen(TSchaltplan &plan);
 
 // Login timer, CAN step 1-2: both configured timing bytes 0 take the rate table's pair, then
 // the pair and the adapter kind become the ones in use.

@@ -93,13 +93,15 @@ std::optional<TBelegungZeile> BelegungLaden(TDatenbank &db, const QString &numme
     if (nummer.isEmpty() || !db.TabelleVorhanden(tabelle))
         return std::nullopt;
     TWarteCursor cursor;
-    TDatenmenge &d = db.DataSetBahnbelegung();
-    TSchliessen schliessen{d};
-    d.Schliessen();
-    d.Oeffnen();
-    if (!d.Suchen(QStringLiteral("NUMMER"), nummer))
+    // a query of its own: the data list may show the table's data set
+    TAbfrage q(&db, TDbArt::Global, tabelle);
+    TSchliessen schliessen{q};
+    q.SqlSetzen(QStringLiteral("SELECT * FROM BAHNBELEGUNG WHERE NUMMER = :Nummer"));
+    q.ParameterSetzen(QStringLiteral("Nummer"), nummer);
+    q.Oeffnen();
+    if (q.Eof())
         return std::nullopt;
-    return BelegungAusZeile(d);
+    return BelegungAusZeile(q);
 }
 
 void BelegungSpeichern(TDatenbank &db, const TBelegungZeile &z)

@@ -213,3 +213,17 @@ TEST_F(Belegungen, OhneTabelleBleibtAllesLeer)
     EXPECT_EQ(ein, TSchaltzeitTabelle{});
     EXPECT_TRUE(BelegungenLaden(db()).isEmpty());
 }
+
+TEST(Belegungsplan, FilterAusDenFeldernInFesterFolge)
+{
+    TBelegungZeile b;
+    EXPECT_TRUE(BelegungsfilterAusFeldern(b).isEmpty());
+    b.Kurzname = QStringLiteral("Kegel*");
+    b.Nummer = QStringLiteral("007");
+    b.Texte.insert(QStringLiteral("EMAIL"), QStringLiteral("o'neil@x.de"));
+    b.Texte.insert(QStringLiteral("ADRESSNR"), QStringLiteral("101"));
+    b.Texte.insert(QStringLiteral("VORNAME"), QString());
+    EXPECT_EQ(BelegungsfilterAusFeldern(b),
+              QStringLiteral("(NUMMER LIKE '007') and (KURZNAME LIKE 'Kegel%') and (ADRESSNR LIKE '101') and "
+                             "(EMAIL LIKE 'o''neil@x.de')"));
+}

@@ -2,22 +2,42 @@
 // storage in the global database; the automatic lane switching from the bookings.
 #include "main_fixture.h"
 
+#include "app/main/bahnschaltungdienst.h"
+#include "app/main/datenlistekommandos.h"
 #include "app/main/hauptfensterbefehle.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/zeitgeber.h"
+#include "club/adressgruppe.h"
+#include "club/bahnschalten.h"
 #include "club/belegung.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/kindfenster.h"
 #include "support/db/tempdatenbank.h"
 #include "support/fixed_clock.h"
 #include "support/ptypaar.h"
 #include "support/scripted_dialogs.h"
+#include "printing/lldrucken.h"
+#include "printing/richtext.h"
+#include "comms/mail/emailauftrag.h"
+#include "foundation/inifile.h"
+#include "foundation/ui/spaltenlayout.h"
+#include "foundation/ui/werte.h"
+#include "competitions/common/datenlistebindung.h"
 
+#include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -37,6 +57,10 @@ protected:
         Datenbank = &m_dbs->Db();
         m_bahnen = BahnenAnzahl;
         BahnenAnzahl = 8;
+        // the plan's columns as designed, as the settings' default has them
+        m_planspalten = SpaltenLayouts(11);
+        for (int s = 1; s <= 17; ++s)
+            SpaltenLayouts(11).Wert[s] = -1;
         m_befehle = InstallierteBefehle();
         m_gebaut = GebauteKindarten();
         BefehleRegistrieren();
@@ -45,11 +69,14 @@ protected:
     void TearDown() override
     {
         delete Belegungsfenster();
+        // the list must not outlive the test's database
+        DatenlisteLoesen();
         for (const QString &b : InstallierteBefehle())
             if (!m_befehle.contains(b))
                 BefehlRegistrieren(b, {});
         GebauteKindarten() = m_gebaut;
         BahnenAnzahl = m_bahnen;
+        SpaltenLayouts(11) = m_planspalten;
         HauptfensterTest::TearDown();
         Datenbank = m_alt;
         m_dbs.reset();
@@ -75,7 +102,41 @@ protected:
         f->CBAutomatisch->setChecked(true);
     }
 
+    // "001" Kegelfreunde and "002" Stammtisch, both of Huber.
+    void zweiBelegungen()
+    {
+        for (const auto &[nummer, kurzname] : {std::pair{"001", "Kegelfreunde"}, std::pair{"002", "Stammtisch"}}) {
+            TBelegungZeile b;
+            b.Nummer = QString::fromLatin1(nummer);
+            b.Kurzname = QString::fromLatin1(kurzname);
+            b.Texte.insert(QStringLiteral("NAME"), QStringLiteral("Huber"));
+            BelegungSpeichern(*Datenbank, b);
+        }
+    }
+    // Lane 1 on relay 1 of relay port 1, the port on `geraet`, 9600 baud, no handshake.
+    void relaisportEinrichten(const QString &geraet)
+    {
+        m_comGeraet = ComGeraet[1];
+        ComGeraet[1] = geraet;
+        SchalterRelais[1] = 1;
+        SchalterComPort[1] = 1;
+        SchalterComBaud[1] = 9600;
+        SchalterComDatenbit[1] = 8;
+        SchalterComStopbit[1] = 1;
+        SchalterComMode[1] = 0;
+        Bahnschaltung->SchnittstelleEinstellen(1);
+    }
+    void relaisportZuruecksetzen()
+    {
+        ComGeraet[1] = m_comGeraet;
+        SchalterRelais[1] = 0;
+        SchalterComPort[1] = 0;
+        Bahnschaltung->SchnittstelleEinstellen(1);
+    }
+
     FixedClock uhr{QDateTime(montag, QTime(9, 30))};
+    QString m_comGeraet;
+    TGridDef m_planspalten;
     std::unique_ptr<TTempDatenbanken> m_dbs;
     TDatenbank *m_alt = nullptr;
     QStringList m_befehle;
@@ -150,10 +211,6 @@ TEST_F(BelegungFensterTest, ListeSpeichertUndPlanZeigtDieZweiwoechentlicheBelegu
     EXPECT_EQ(f->CZeitspanne->currentIndex(), 1);
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
 
-    // the switching window is not in this version: its notice, not a silent button
-    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
-    f->BtnBahnenSchalten->click();
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
 }
 
 TEST_F(BelegungFensterTest, WochentagUndEinmaligeBelegung)
@@ -219,15 +276,7 @@ TEST_F(BelegungFensterTest, AutomatischesSchaltenSendetDemBoardDasMuster)
     ScriptedDialogs dialoge;
     TPtyPaar pty;
     ASSERT_TRUE(pty.Bereit());
-    const QString vorher = ComGeraet[1];
-    ComGeraet[1] = pty.Geraet();
-    SchalterRelais[1] = 1;
-    SchalterComPort[1] = 1;
-    SchalterComBaud[1] = 9600;
-    SchalterComDatenbit[1] = 8;
-    SchalterComStopbit[1] = 1;
-    SchalterComMode[1] = 0;
-    Bahnschaltung->SchnittstelleEinstellen(1);
+    relaisportEinrichten(pty.Geraet());
 
     TBelegungZeile b;
     b.Nummer = QStringLiteral("001");
@@ -270,8 +319,285 @@ TEST_F(BelegungFensterTest, AutomatischesSchaltenSendetDemBoardDasMuster)
     EXPECT_TRUE(Schaltplan().Bahnen[0].Ein);
 
     Schaltplan() = {};
-    ComGeraet[1] = vorher;
-    SchalterRelais[1] = 0;
-    SchalterComPort[1] = 0;
+    relaisportZuruecksetzen();
+}
+
+// "Bahnen schalten..." of the main window and the plan's button open the switching window; a
+// lane switched by hand reaches the board at once, its run-down time switches it off.
+TEST_F(BelegungFensterTest, BahnenSchaltenVomHauptfensterSchaltetDasBoard)
+{
+    ScriptedDialogs dialoge;
+    TPtyPaar pty;
+    ASSERT_TRUE(pty.Bereit());
+    Schaltplan() = {};
+    relaisportEinrichten(pty.Geraet());
+
+    int gezeigt = 0;
+    std::function<void(TBahnSchalten &)> bedienen;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        ++gezeigt;
+        auto *f = qobject_cast<TBahnSchalten *>(d);
+        EXPECT_TRUE(f);
+        if (!f)
+            return 0;
+        f->show();
+        if (bedienen)
+            bedienen(*f);
+        f->BtnSchliessen->click();
+        return f->result();
+    });
+    bedienen = [&pty](TBahnSchalten &f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Steuerung"));
+        // the minute timer's switching shows in the open window
+        Schaltplan().Tag = Uhr::heute();
+        Schaltplan().Ein[0][0] = 9 / 24.0;
+        Main->TimerAutoSchaltenGo();
+        EXPECT_EQ(pty.Lesen(14, 2000), QByteArray("10000000000000"));
+        EXPECT_EQ(f.EBahn[0]->text(), QStringLiteral("00:00"));
+        EXPECT_TRUE(f.BtnEin[0]->isVisible());
+        f.BtnEin[0]->click();
+        EXPECT_EQ(pty.Lesen(14, 2000), QByteArray("00000000000000"));
+        EXPECT_TRUE(f.EBahn[7]->isVisible());
+        EXPECT_FALSE(f.EBahn[8]->isVisible());
+        f.BtnAus[0]->click();
+        EXPECT_EQ(pty.Lesen(14, 2000), QByteArray("10000000000000"));
+        QLineEdit *e = f.EBahn[0];
+        QApplication::setActiveWindow(&f);
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("00:02"));
+        e->clearFocus();
+        f.TimerSchaltenGo();
+        EXPECT_EQ(pty.Lesen(14, 300), QByteArray());
+        EXPECT_EQ(e->text(), QStringLiteral("00:01"));
+        f.TimerSchaltenGo();
+        EXPECT_EQ(pty.Lesen(14, 2000), QByteArray("00000000000000"));
+        EXPECT_TRUE(f.EBahn[0]->text().isEmpty());
+    };
+    Main->HauptfensterAktualisieren();
+    QAction *eintrag = Main->Aktionen.at(QStringLiteral("MBahnenSchalten"));
+    ASSERT_TRUE(eintrag->isEnabled());
+    eintrag->trigger();
+    ASSERT_EQ(gezeigt, 1);
+    EXPECT_FALSE(Schaltplan().Bahnen[0].Ein);
+    EXPECT_EQ(BahnSchaltenFenster()->result(), 3);
+
+    // the plan's button shows the same window; a device that does not exist gives its reason
+    ComGeraet[1] = QStringLiteral("/dev/varnix-gibt-es-nicht");
     Bahnschaltung->SchnittstelleEinstellen(1);
+    TBahnSchalten *erstes = BahnSchaltenFenster();
+    bedienen = [](TBahnSchalten &f) { f.BtnAus[0]->click(); };
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
+    ASSERT_TRUE(Belegungsfenster());
+    Belegungsfenster()->BtnBahnenSchalten->click();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(BahnSchaltenFenster(), erstes);
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_TRUE(dialoge.letzte().zeile1.startsWith(
+        QStringLiteral("Die Schnittstelle /dev/varnix-gibt-es-nicht lässt sich nicht öffnen: ")));
+    EXPECT_TRUE(Schaltplan().Bahnen[0].Ein);
+
+    ModalAusfuehrenSetzen(nullptr);
+    Schaltplan() = {};
+    relaisportZuruecksetzen();
+}
+
+// The filter button filters the booking list by the editor's fields and lifts it again;
+// entering the group field shows the addresses of that group, whose popup fills the field and
+// the group's name; the prints reach the report binding with the booking's contact data.
+TEST_F(BelegungFensterTest, FilterGruppeUndAusgaben)
+{
+    ScriptedDialogs dialoge;
+    zweiBelegungen();
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSGRUPPE (NUMMER, BEZEICHNUNG, ADRESSART) VALUES ('002', 'Aktive', 'Spieler')"));
+    for (const char *zeile : {"('101', 'A', 'Maier', '002')", "('102', 'B', 'Bauer', '003')", "('103', 'C', 'Sepp', '002')"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSGRUPPE) VALUES ") +
+                                     QString::fromLatin1(zeile));
+
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    TBelegung *f = Belegungsfenster();
+    ASSERT_TRUE(f);
+    const auto zeilen = [] { return Datenliste->Sicht() ? Datenliste->Sicht()->rowCount() : -1; };
+    ASSERT_EQ(Datenliste->Tabelle(), QStringLiteral("BAHNBELEGUNG"));
+    EXPECT_EQ(zeilen(), 2);
+
+    KindBefehlSenden(cbNeuerDatensatz);
+    f->EBelegungsnr->clear();
+    f->EKurzname->setText(QStringLiteral("Kegel*"));
+    f->EName->setText(QStringLiteral("Huber"));
+    f->Geaendert = true;
+    f->EBelegungFilter->click();
+    EXPECT_TRUE(f->FilterAn());
+    EXPECT_EQ(f->EBelegungFilter->toolTip(), QStringLiteral("Filter aufheben"));
+    EXPECT_EQ(zeilen(), 1);
+    EXPECT_FALSE(f->Geaendert);
+    f->EBelegungFilter->click();
+    EXPECT_EQ(f->EBelegungFilter->toolTip(), QStringLiteral("Filter anwenden"));
+    EXPECT_EQ(zeilen(), 2);
+
+    // the group popup takes the chosen group; entering the field shows that group's addresses
+    int gezeigt = 0;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        ++gezeigt;
+        auto *g = qobject_cast<TAdressgruppe *>(d);
+        EXPECT_TRUE(g);
+        if (g) {
+            EXPECT_EQ(g->Zielfeld, f->EAdressgruppe);
+            g->Liste->setCurrentIndex(g->Liste->model()->index(0, 0));
+            g->UebernehmenClick();
+        }
+        return 1;
+    });
+    f->Geaendert = false;
+    f->BtnAdressgruppe->click();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(f->EAdressgruppe->text(), QStringLiteral("002"));
+    EXPECT_EQ(f->LAdressgruppeBez->text(), QStringLiteral("Aktive"));
+    EXPECT_TRUE(f->Geaendert);
+    f->DatenlisteAdressgruppeOeffnen();
+    ASSERT_EQ(Datenliste->Tabelle(), QStringLiteral("ADRESSEN"));
+    EXPECT_EQ(zeilen(), 2);
+
+    // the fax card reads the booking's contact data; "Drucker..." of the print menu does nothing
+    QTemporaryDir formulare;
+    const QString vorher = FormularDir;
+    FormularDir = formulare.path();
+    f->EAdressnr->setText(QStringLiteral("101"));
+    const QList<QAction *> druck = f->PopupDruck->actions();
+    ASSERT_EQ(druck.size(), 5);
+    EXPECT_EQ(druck[1]->text(), QStringLiteral("Fax..."));
+    dialoge.leeren();
+    druck[0]->trigger();
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    druck[1]->trigger();
+    FormularDir = vorher;
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("AdresseFax.crd"));
+    TLLDrucken &ll = LLDrucken();
+    EXPECT_EQ(ll.Formularart, QStringLiteral("Adresse"));
+    EXPECT_EQ(ll.Titel, QStringLiteral("Fax an Adresse"));
+    ASSERT_TRUE(ll.Adressfenster);
+    EXPECT_EQ(ll.Adressfenster(QStringLiteral("NAME")), QStringLiteral("Huber"));
+    EXPECT_EQ(ll.Adressfenster(QStringLiteral("NUMMER")), QStringLiteral("101"));
+    ll.Adressfenster = {};
+}
+
+// "Spalten festlegen" stores the plan's columns for the administrator only; "eMail..." goes
+// from the club to nobody yet with the current mail text as its body.
+TEST_F(BelegungFensterTest, SpaltenFestlegenUndEmailMitMailtext)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir ordner;
+    const QString einstellungen = Einstellungsdatei, daten = DatenDir;
+    Einstellungsdatei = ordner.filePath(QStringLiteral("Varnix.inf"));
+    DatenDir = ordner.path();
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
+    TBelegung *f = Belegungsfenster();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->GridBahnbelegung->isColumnHidden(0));
+    f->GridBahnbelegung->setColumnWidth(1, 77);
+    AngemeldeterBenutzer.Name = QStringLiteral("Kassier");
+    f->SpaltenFestlegen();
+    EXPECT_FALSE(QFileInfo::exists(Einstellungsdatei));
+    AngemeldeterBenutzer.Name = QStringLiteral("Administrator");
+    f->SpaltenFestlegen();
+    EXPECT_EQ(SpaltenLayouts(11).Wert[2], 77 * 100 + 1);
+    IniFile ini(Einstellungsdatei);
+    EXPECT_EQ(ini.readInt(QStringLiteral("Anpassen"), QStringLiteral("BelegungsplanSp1"), 0), 77 * 100 + 1);
+    EXPECT_EQ(ini.readInt(QStringLiteral("Anpassen"), QStringLiteral("BelegungsplanSp9"), 0), 9);   // hidden lane 9
+
+    QFile text(ordner.filePath(QStringLiteral("Einladung.txt")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Hallo,\nbis Montag\n");
+    text.close();
+    EmailAuftragDaten().Mailtextdatei = QStringLiteral("Einladung.txt");
+    AktClub.Kurzname = QStringLiteral("KC Ulm");
+    AktClub.Email = QStringLiteral("kc@ulm.de");
+    const int standard = EmailStandard;
+    EmailStandard = 0;
+    int gezeigt = 0;
+    ModalAusfuehrenSetzen([&](QDialog *) {
+        ++gezeigt;
+        return 0;
+    });
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    QAction *mail = f->PopupDruck->actions().value(2);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->text(), QStringLiteral("eMail..."));
+    mail->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(gezeigt, 1);
+    const TEmailAuftrag &a = EmailAuftragDaten();
+    EXPECT_EQ(a.Absendername, QStringLiteral("KC Ulm"));
+    EXPECT_EQ(a.Absenderadresse, QStringLiteral("kc@ulm.de"));
+    EXPECT_TRUE(a.An.isEmpty());
+    EXPECT_EQ(a.Nachricht, (QStringList{QStringLiteral("Hallo,"), QStringLiteral("bis Montag")}));
+    EXPECT_TRUE(a.Anhaenge.isEmpty());
+
+    // "Mailtext..." opens the built-in editor with the mail text's close step
+    const bool word = Wordapp;
+    Wordapp = false;
+    EmailAuftragDaten().Mailtextdatei = QStringLiteral("Einladung.txt");
+    QAction *mailtext = f->PopupDruck->actions().value(4);
+    ASSERT_TRUE(mailtext);
+    EXPECT_EQ(mailtext->text(), QStringLiteral("Mailtext..."));
+    mailtext->trigger();
+    EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Mailtext"));
+    EXPECT_EQ(Richtext().Schliessen, TRichtext::TSchliessen::Mailtext);
+    Richtext().Schliessen = TRichtext::TSchliessen::Keine;
+    Richtext().hide();
+    Wordapp = word;
+
+    EmailStandard = standard;
+    AktClub = {};
+    EmailAuftragLeeren();
+    AngemeldeterBenutzer = {};
+    Einstellungsdatei = einstellungen;
+    DatenDir = daten;
+}
+
+// The search buttons move the data list to the booking of the number or short name and load
+// it; the short name is formed from the names; the salutation list opens on the box.
+TEST_F(BelegungFensterTest, SuchenKurznameUndAnrede)
+{
+    ScriptedDialogs dialoge;
+    zweiBelegungen();
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    TBelegung *f = Belegungsfenster();
+    ASSERT_TRUE(f);
+    KindBefehlSenden(cbNeuerDatensatz);
+    f->EBelegungsnr->setText(QStringLiteral("2"));
+    emit f->EBelegungsnr->editingFinished();
+    EXPECT_EQ(f->EBelegungsnr->text(), QStringLiteral("002"));
+    EXPECT_TRUE(f->Geaendert);
+    dialoge.antworten(mrNein);
+    f->BtnBelegungsnrSuchen->click();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("geänderte Daten speichern ?"));
+    EXPECT_EQ(f->EKurzname->text(), QStringLiteral("Stammtisch"));
+    f->EKurzname->setText(QStringLiteral("Kegelfreunde"));
+    f->BtnKurznameSuchen->click();
+    EXPECT_EQ(f->EBelegungsnr->text(), QStringLiteral("001"));
+    // a value the list does not have loads nothing
+    f->EKurzname->setText(QStringLiteral("Niemand"));
+    f->BtnKurznameSuchen->click();
+    EXPECT_EQ(f->EBelegungsnr->text(), QStringLiteral("001"));
+
+    f->EVorname->setText(QStringLiteral("Eva"));
+    f->EName->setText(QStringLiteral("Huber"));
+    f->EKurznameErzeugen->click();
+    EXPECT_EQ(f->EKurzname->text(), QStringLiteral("Huber Eva"));
+
+    TWerte werte;
+    TWerte *alt = Werte;
+    Werte = &werte;
+    QString gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (d == &werte)
+            gezeigt = werte.Art + QLatin1Char('|') + (werte.ZielCombo ? werte.ZielCombo->objectName() : QString());
+        return 0;
+    });
+    f->EAnrede->click();
+    ModalAusfuehrenSetzen(nullptr);
+    Werte = alt;
+    EXPECT_EQ(gezeigt, QStringLiteral("Anrede|CAnrede"));
 }
