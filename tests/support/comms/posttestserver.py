@@ -1,28 +1,45 @@
 #!/usr/bin/python3
-"""HTTP server of the site post tests: records every POST as one JSON line (path and form
+"""HTTP server of the site post tests: records every request as one JSON line (path and form
 fields in order) and answers "spielname.php" with the given text, every other script with "ok"."""
 import email.parser
 import http.server
 import json
 import sys
+import urllib.parse
 
 port, protokoll, antwort = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
+    def protokollieren(self, eintrag):
+        with open(protokoll, "a", encoding="utf-8") as f:
+            f.write(json.dumps(eintrag) + "\n")
+
+    def do_GET(self):
+        self.protokollieren({"pfad": self.path, "methode": "GET", "felder": []})
+        self.antworten(b"ok")
+
     def do_POST(self):
         laenge = int(self.headers.get("Content-Length", 0))
         inhalt = self.rfile.read(laenge)
-        kopf = ("Content-Type: %s\r\n\r\n" % self.headers["Content-Type"]).encode()
-        nachricht = email.parser.BytesParser().parsebytes(kopf + inhalt)
+        art = self.headers.get("Content-Type", "")
         felder = []
-        for teil in nachricht.get_payload():
-            name = teil.get_param("name", header="content-disposition")
-            felder.append([name, teil.get_payload(decode=True).decode("utf-8"), teil.get_content_type()])
-        with open(protokoll, "a", encoding="utf-8") as f:
-            f.write(json.dumps({"pfad": self.path, "felder": felder,
-                                "zeichensatz": self.headers.get("Accept-Charset", "")}) + "\n")
+        if art.startswith("application/x-www-form-urlencoded"):
+            for name, wert in urllib.parse.parse_qsl(inhalt.decode("ascii"), keep_blank_values=True):
+                felder.append([name, wert, "urlencoded"])
+        else:
+            kopf = ("Content-Type: %s\r\n\r\n" % art).encode()
+            nachricht = email.parser.BytesParser().parsebytes(kopf + inhalt)
+            for teil in nachricht.get_payload():
+                name = teil.get_param("name", header="content-disposition")
+                felder.append([name, teil.get_payload(decode=True).decode("utf-8"), teil.get_content_type()])
+        self.protokollieren({"pfad": self.path, "methode": "POST", "felder": felder,
+                             "zeichensatz": self.headers.get("Accept-Charset", ""),
+                             "roh": inhalt.decode("latin-1")})
         text = (antwort if self.path.endswith("spielname.php") else "ok").encode()
+        self.antworten(text)
+
+    def antworten(self, text):
         self.send_response(200)
         self.send_header("Content-Length", str(len(text)))
         self.end_headers()
