@@ -7,6 +7,8 @@
 #include "engine/live/liveupload.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/webinfo.h"
 #include "support/comms/posttestserver.h"
 #include "support/scripted_dialogs.h"
 
@@ -220,4 +222,33 @@ TEST_F(TickerPost, UpdateSendenKeepsTheSlotsValues)
     s.BtnLivetickerSenden->click();
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Art::Hinweis), 1);
     EXPECT_EQ(WettkDaten(1).Verband, QStringLiteral("DKB"));
+}
+
+// "Club im Liveticker aufnehmen" opens the web page window in its admission mode, "Webseite
+// betrachten" and "Wettkampf löschen" in its ticker mode, each on the ticker service with the
+// page's values.
+TEST_F(TickerPost, TickerPageButtonsOpenTheServicePages)
+{
+    TWebinfo *vorher = Webinfo;
+    TWebinfo fenster;
+    Webinfo = &fenster;
+    QList<int> seiten;
+    ModalAusfuehrenSetzen([&seiten](QDialog *d) {
+        if (auto *i = dynamic_cast<TWebinfo *>(d))
+            seiten << i->Seite;
+        return 2;
+    });
+    TWeboptionen f;
+    f.FormActivate();
+    f.Liveticker->ELivetickerPasswort->setText(QStringLiteral("geheim"));
+    f.Liveticker->BtnLivetickerAufnehmen->click();
+    f.Liveticker->BtnLivetickerBetrachten->click();
+    f.Liveticker->BtnLivetickerLoeschen->click();
+    ModalAusfuehrenSetzen(nullptr);
+    Webinfo = vorher;
+    EXPECT_EQ(seiten, (QList<int>{8, 4, 4}));
+    EXPECT_EQ(fenster.Daten.TickerServer, LivetickerAdresse);
+    EXPECT_EQ(fenster.Daten.Passwort, QStringLiteral("geheim"));
+    EXPECT_EQ(WebinfoAnfrage(8, fenster.Daten).Adresse.toString(),
+              LivetickerAdresse.chopped(1) + QStringLiteral("/Service/service.php"));
 }
