@@ -4,8 +4,11 @@
 #include "app/main/programmstart.h"
 #include "app/ports.h"
 #include "comms/web/ftpserver.h"
+#include "data/settings/einstellungen.h"
+#include "comms/web/webergebnis.h"
 #include "comms/web/weboptionen.h"
 #include "comms/web/webupload.h"
+#include "engine/live/liveupload.h"
 #include "foundation/dialoghook.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
@@ -65,6 +68,49 @@ public:
     }
 };
 
+// The control centre's live ticker and web report and the report menus' "Webbericht...".
+class TLivewebKomm : public ILiveweb {
+public:
+    void Liveticker() override
+    {
+        TWettkDef *w = AktWettk();
+        if (!w || w->Verband.isEmpty() || w->ClubKopie.isEmpty() || w->LivetickerPasswort.isEmpty())
+            return;
+        QTimer &timer = LiveUploads().TimerLiveticker;
+        if (timer.isActive() || w->LivetickerUpdate > 0)
+            timer.start();
+        WebUpload().LivetickerSenden(AktWettkNr, true);
+    }
+    void SpielberichtImWeb() override
+    {
+        if (TWettkDef *w = AktWettk(); w && !w->FtpHost.isEmpty())
+            WebberichtVomSlot(*w);
+    }
+    void Ergebnisdienst() override
+    {
+        const TWettkDef *w = AktWettk();
+        if (!w)
+            return;
+        TWebergebnisWerte &e = WebergebnisWerte();
+        e.Adresse = w->WebergebnisAdresse;
+        e.Gruppe = w->WebergebnisListe;
+        e.Seite = w->WebergebnisSeite;
+        if (::WebergebnisArt == 3) {
+            ErgebnisseiteOeffnen();
+            return;
+        }
+        if (::WebergebnisArt != 2)
+            return;
+        TSendefelderDb karte;
+        try {
+            WebergebnisSenden(WebUpload().Post, karte, false);
+        } catch (const TWebFehler &f) {
+            HinweisZeigen(f.Text);
+        }
+    }
+    void WebberichtSenden(TWettkDef &slot) override { WebberichtVomSlot(slot); }
+};
+
 } // namespace
 
 IWeboptionen &WeboptionenKomm()
@@ -73,7 +119,17 @@ IWeboptionen &WeboptionenKomm()
     return weboptionen;
 }
 
-void WebPortsInstallieren() { Weboptionen.Setzen(&WeboptionenKomm()); }
+ILiveweb &LivewebKomm()
+{
+    static TLivewebKomm liveweb;
+    return liveweb;
+}
+
+void WebPortsInstallieren()
+{
+    Weboptionen.Setzen(&WeboptionenKomm());
+    Liveweb.Setzen(&LivewebKomm());
+}
 
 void WebStartobjekteRegistrieren()
 {

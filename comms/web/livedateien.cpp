@@ -13,9 +13,11 @@ namespace {
 class TSkript {
 public:
     void zeile(const QString &text) { m_text += text + QStringLiteral("\r\n"); }
+    // A blank file: every value empty.
+    bool Leer = false;
     void wert(const QString &element, const QString &w)
     {
-        zeile(QStringLiteral("this.%1.innerText = \"%2\";").arg(element, JsText(w)));
+        zeile(QStringLiteral("this.%1.innerText = \"%2\";").arg(element, Leer ? QString() : JsText(w)));
     }
     // The frame of a file with one function.
     void anfang(const char *funktion)
@@ -46,6 +48,11 @@ void kopf(TSkript &s, const TWettkDef &w)
     s.wert(QStringLiteral("Spielende"), QStringLiteral("Spielende ") + zeit(w.Spielende));
     const TMannschaftDef *heim = const_cast<TWettkDef &>(w).Heim();
     const TMannschaftDef *gast = const_cast<TWettkDef &>(w).Gast();
+    if (s.Leer) {
+        s.zeile(QStringLiteral("this.Heim.innerText = \"Heimmannschaft\";"));
+        s.zeile(QStringLiteral("this.Gast.innerText = \"Gastmannschaft\";"));
+        return;
+    }
     s.wert(QStringLiteral("Heim"), heim ? heim->Name : QString());
     s.wert(QStringLiteral("Gast"), gast ? gast->Name : QString());
 }
@@ -81,7 +88,8 @@ void ergebnisspiel(TSkript &s, const TWettkDef &w)
             s.wert(name + QStringLiteral("Total"), e.TotalText.text());
         });
         const TMannschaftDef &m = Mannschaft(w, seite + 1);
-        s.wert(stamm + QStringLiteral("Wurf"), m.WurfText.text() + QStringLiteral(" Wurf"));
+        if (!s.Leer)
+            s.wert(stamm + QStringLiteral("Wurf"), m.WurfText.text() + QStringLiteral(" Wurf"));
         s.wert(stamm + QStringLiteral("Volle"), m.VolleText.text());
         s.wert(stamm + QStringLiteral("Abr"), m.AbrText.text());
         s.wert(stamm + QStringLiteral("Fehler"), m.FehlerText.text());
@@ -96,7 +104,7 @@ void punktespiel(TSkript &s, const TWettkDef &w)
         jeSpieler(w, stamm, seite, [&](const QString &name, int n, const TSpielerDef &p, const TErgebnisDef &e) {
             s.wert(name + QStringLiteral("Name"), p.Spielername.text());
             s.wert(name + QStringLiteral("Total"), e.TotalText.text());
-            if (n <= 6) {
+            if (n <= 6 || s.Leer) {
                 s.wert(name + QStringLiteral("SaP"), PunkteText(e.SaP));
                 s.wert(name + QStringLiteral("MaP"), PunkteText(e.MaP));
             }
@@ -104,7 +112,8 @@ void punktespiel(TSkript &s, const TWettkDef &w)
                 s.wert(name + QStringLiteral("Satz%1").arg(k), satz(p, k));
         });
         const TMannschaftDef &m = Mannschaft(w, seite + 1);
-        s.wert(stamm + QStringLiteral("Wurf"), m.WurfText.text() + QStringLiteral(" Wurf"));
+        if (!s.Leer)
+            s.wert(stamm + QStringLiteral("Wurf"), m.WurfText.text() + QStringLiteral(" Wurf"));
         s.wert(stamm + QStringLiteral("Total"), m.TotalText.text());
         s.wert(stamm + QStringLiteral("SaP"), PunkteText(m.SaP));
         s.wert(stamm + QStringLiteral("PunkteMaP"), PunkteText(m.MaP));
@@ -177,9 +186,12 @@ QString JsText(const QString &wert)
     return t;
 }
 
-QByteArray UpdateSpiel(const TWettkDef &w)
+namespace {
+
+QByteArray updateSpiel(const TWettkDef &w, bool leer)
 {
     TSkript s;
+    s.Leer = leer;
     s.anfang("UpdateSpiel");
     kopf(s, w);
     ergebnisspiel(s, w);
@@ -187,26 +199,25 @@ QByteArray UpdateSpiel(const TWettkDef &w)
     s.zeile(QStringLiteral("function UpdatePunktespiel() {"));
     kopf(s, w);
     punktespiel(s, w);
-    s.zeile(QStringLiteral("this.InputUpdate = \"%1\";").arg(JsText(PunkteText(Mannschaft(w, 2).TotalMaP))));
+    if (!leer)
+        s.zeile(QStringLiteral("this.InputUpdate = \"%1\";").arg(JsText(PunkteText(Mannschaft(w, 2).TotalMaP))));
     return s.schluss();
 }
 
-} // namespace Livedateien
-
-namespace Livedateien {
-
-QByteArray UpdateStarter(const TWettkDef &w)
+QByteArray updateStarter(const TWettkDef &w, bool leer)
 {
     TSkript s;
+    s.Leer = leer;
     s.anfang("UpdateStarter");
     for (int n = 1; n <= bahnen(w); ++n)
         spielerWerte(s, w, StarterZellen, n, QString::number(Spieler(w, n).Bahn));
     return s.schluss();
 }
 
-QByteArray UpdateTabelle(const TWettkDef &w)
+QByteArray updateTabelle(const TWettkDef &w, bool leer)
 {
     TSkript s;
+    s.Leer = leer;
     s.anfang("UpdateTabelle");
     s.wert(QStringLiteral("Wettkname"), w.Bezeichnung);
     s.wert(QStringLiteral("Datum"), QLocale::system().toString(delphitime::toDate(w.Datum), QLocale::ShortFormat));
@@ -217,6 +228,19 @@ QByteArray UpdateTabelle(const TWettkDef &w)
         spielerWerte(s, w, TabellenZellen, n, QString::number(Spieler(w, n).Platz));
     return s.schluss();
 }
+
+} // namespace
+
+QByteArray UpdateSpiel(const TWettkDef &w) { return updateSpiel(w, false); }
+QByteArray UpdateSpielLeer() { return updateSpiel(TWettkDef{}, true); }
+QByteArray UpdateStarter(const TWettkDef &w) { return updateStarter(w, false); }
+QByteArray UpdateStarterLeer(const TWettkDef &w) { return updateStarter(w, true); }
+QByteArray UpdateTabelle(const TWettkDef &w) { return updateTabelle(w, false); }
+QByteArray UpdateTabelleLeer(const TWettkDef &w) { return updateTabelle(w, true); }
+
+} // namespace Livedateien
+
+namespace Livedateien {
 
 QByteArray WriteDocument(const TWettkDef &w)
 {

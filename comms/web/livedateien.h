@@ -20,4 +20,10 @@ QByteArray UpdateStarter(const TWettkDef &w);
 QByteArray UpdateTabelle(const TWettkDef &w);
 QByteArray WriteDocument(const TWettkDef &w);
 
+// The blank files "Site erstellen" stores: every value empty, the team names "Heimmannschaft" and
+// "Gastmannschaft"; the starters for the slot's lanes, the table rows for its finished players.
+QByteArray UpdateSpielLeer();
+QByteArray UpdateStarterLeer(const TWettkDef &w);
+QByteArray UpdateTabelleLeer(const TWettkDef &w);
+
 } // namespace Livedateien

@@ -1,5 +1,6 @@
 #include "comms/web/sitepost.h"
 
+#include "comms/web/sitebau.h"
 #include "comms/web/slotzugriff.h"
 #include "comms/web/webauftrag.h"
 #include "foundation/delphitime.h"
@@ -21,13 +22,12 @@ namespace Sitepost {
 
 namespace {
 
-QString zeit(double t) { return QLocale::system().toString(delphitime::toTime(t), QLocale::LongFormat); }
-
 using Slotzugriff::Mannschaft;
 using Slotzugriff::Spieler;
 
-// The nine result fields of a team: HeimWurf … HeimTotalMaP.
-void teamErgebnis(TFormfelder &f, const QString &stamm, const TMannschaftDef &m)
+} // namespace
+
+void TeamErgebnis(TFormfelder &f, const QString &stamm, const TMannschaftDef &m)
 {
     f << qMakePair(stamm + QStringLiteral("Wurf"), m.WurfText.text())
       << qMakePair(stamm + QStringLiteral("Volle"), m.VolleText.text())
@@ -39,6 +39,10 @@ void teamErgebnis(TFormfelder &f, const QString &stamm, const TMannschaftDef &m)
       << qMakePair(stamm + QStringLiteral("ErgMaP"), PunkteText(m.ErgebnisMaP))
       << qMakePair(stamm + QStringLiteral("TotalMaP"), PunkteText(m.TotalMaP));
 }
+
+QString Zeit(double t) { return QLocale::system().toString(delphitime::toTime(t), QLocale::LongFormat); }
+
+namespace {
 
 // Place, lane, results, points and sets of player entry n.
 void spielerStand(TFormfelder &f, int n, const TSpielerDef &p)
@@ -159,13 +163,13 @@ TFormfelder SpielVoll(const TWettkDef &w)
       << qMakePair(QStringLiteral("Spielart"),
                    w.Spielart.text() + (w.Satzpunkte ? QStringLiteral(" Punktespiel") : QStringLiteral(" Ergebnisspiel")))
       << qMakePair(QStringLiteral("Spielnr"), w.Spielnummer)
-      << qMakePair(QStringLiteral("Spielbeginn"), zeit(w.Spielbeginn))
-      << qMakePair(QStringLiteral("Spielende"), zeit(w.Spielende))
+      << qMakePair(QStringLiteral("Spielbeginn"), Zeit(w.Spielbeginn))
+      << qMakePair(QStringLiteral("Spielende"), Zeit(w.Spielende))
       << qMakePair(QStringLiteral("Spieler"), QString::number(w.SpielerJeMannschaft));
     f << qMakePair(QStringLiteral("Heim"), Mannschaft(w, 1).Name);
-    teamErgebnis(f, QStringLiteral("Heim"), Mannschaft(w, 1));
+    TeamErgebnis(f, QStringLiteral("Heim"), Mannschaft(w, 1));
     f << qMakePair(QStringLiteral("Gast"), Mannschaft(w, 2).Name);
-    teamErgebnis(f, QStringLiteral("Gast"), Mannschaft(w, 2));
+    TeamErgebnis(f, QStringLiteral("Gast"), Mannschaft(w, 2));
     for (int n = 1; n <= 20; ++n) {
         const TSpielerDef &p = Spieler(w, n);
         const QString s = QStringLiteral("Spieler%1").arg(n);
@@ -182,8 +186,8 @@ TFormfelder SpielUpdate(const TWettkDef &w)
 {
     TFormfelder f;
     f << qMakePair(QStringLiteral("Kurzname"), w.Kurzname);
-    teamErgebnis(f, QStringLiteral("Heim"), Mannschaft(w, 1));
-    teamErgebnis(f, QStringLiteral("Gast"), Mannschaft(w, 2));
+    TeamErgebnis(f, QStringLiteral("Heim"), Mannschaft(w, 1));
+    TeamErgebnis(f, QStringLiteral("Gast"), Mannschaft(w, 2));
     for (int n = 1; n <= 20; ++n)
         spielerStand(f, n, Spieler(w, n));
     return f;
@@ -196,8 +200,8 @@ TFormfelder WettkVoll(const TWettkDef &w)
     f << qMakePair(QStringLiteral("Club"), w.Club) << qMakePair(QStringLiteral("Wettkname"), w.Bezeichnung)
       << qMakePair(QStringLiteral("Gruppe"), w.Gruppe)
       << qMakePair(QStringLiteral("Datum"), DatumSortierbar(delphitime::toDate(w.Datum)))
-      << qMakePair(QStringLiteral("Spielbeginn"), zeit(w.Spielbeginn))
-      << qMakePair(QStringLiteral("Spielende"), zeit(w.Spielende))
+      << qMakePair(QStringLiteral("Spielbeginn"), Zeit(w.Spielbeginn))
+      << qMakePair(QStringLiteral("Spielende"), Zeit(w.Spielende))
       << qMakePair(QStringLiteral("Wettkart"), w.Spielart.text()) << qMakePair(QStringLiteral("Wettknr"), w.Spielnummer)
       << qMakePair(QStringLiteral("Spieler"), QString::number(starterzahl(w)))
       << qMakePair(QStringLiteral("Mannschaften"), QString::number(mannschaftszahl(w)));
@@ -277,13 +281,27 @@ QByteArray TSitePost::posten(const QString &adresse, const TFormfelder &felder, 
         teil.setBody(datei.readAll());
         form.append(teil);
     }
+    return senden(adresse, [&form](QNetworkAccessManager &netz, const QNetworkRequest &a) { return netz.post(a, &form); });
+}
+
+QByteArray TSitePost::FormularPosten(const QString &adresse, const QByteArray &inhalt)
+{
+    return senden(adresse, [&inhalt](QNetworkAccessManager &netz, QNetworkRequest a) {
+        a.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        return netz.post(a, inhalt);
+    });
+}
+
+QByteArray TSitePost::senden(const QString &adresse,
+                             const std::function<QNetworkReply *(QNetworkAccessManager &, const QNetworkRequest &)> &anfragen)
+{
     QNetworkRequest anfrage{QUrl(adresse)};
     anfrage.setTransferTimeout(TimeoutMs);
     anfrage.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     anfrage.setRawHeader("Accept-Charset", "UTF-8");
     if (!m_netz)
         m_netz = new QNetworkAccessManager(QCoreApplication::instance());
-    QNetworkReply *antwort = m_netz->post(anfrage, &form);
+    QNetworkReply *antwort = anfragen(*m_netz, anfrage);
     QEventLoop schleife;
     QObject::connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
     if (!antwort->isFinished())
@@ -306,13 +324,17 @@ bool TSitePost::SpielnameSenden(const TWettkDef &w, const QString &adresse)
         throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei.fileName())};
     datei.close();
     const QByteArray antwort =
-        posten(adresse, {qMakePair(QStringLiteral("MAX_FILE_SIZE"), QStringLiteral("10000"))}, QStringLiteral("Datei"),
-               datei.fileName());
+        posten(adresse,
+               {qMakePair(QStringLiteral("MAX_FILE_SIZE"), QStringLiteral("10000")),
+                qMakePair(QStringLiteral("Token"), Sitebau::Token())},
+               QStringLiteral("Datei"), datei.fileName());
     return antwort.contains("Upload Ok");
 }
 
-bool TSitePost::senden(const TWettkDef &w, bool voll, const QString &skript, const TFormfelder &felder)
+bool TSitePost::senden(const TWettkDef &w, bool voll, const QString &skript, TFormfelder felder)
 {
+    // the site's scripts take only posts with its key
+    felder << qMakePair(QStringLiteral("Token"), Sitebau::Token());
     melden(QString());
     if (w.Kurzname.isEmpty() || w.WebUpdateAdresse.isEmpty())
         return false;

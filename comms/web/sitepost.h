@@ -8,7 +8,10 @@
 #include <functional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
 struct TWettkDef;
+struct TMannschaftDef;
 
 using TFormfelder = QList<QPair<QString, QString>>;
 
@@ -18,6 +21,10 @@ namespace Sitepost {
 QString BasisAdresse(const QString &adresse);
 // The contents of a double-quoted string of the site's script language.
 QString PhpText(const QString &wert);
+// The nine result fields of a team under `stamm` ("Heim", "Gast"): Wurf … TotalMaP.
+void TeamErgebnis(TFormfelder &f, const QString &stamm, const TMannschaftDef &m);
+// A time of day in the long format of the system's locale.
+QString Zeit(double t);
 // "spielname.inc": UTF-8, CR LF between lines.
 QByteArray Spielname(const TWettkDef &w);
 // The fields of a team game's full post ("spielupdatealles.php") and update ("spielupdate.php").
@@ -46,12 +53,19 @@ public:
     // The same for an individual competition.
     bool WettkMySQLSenden(const TWettkDef &w, bool voll);
 
+    // A multipart post of plain fields and, with `dateifeld`, one file; the reply body. Throws TWebFehler.
+    QByteArray posten(const QString &adresse, const TFormfelder &felder, const QString &dateifeld = QString(),
+                      const QString &dateipfad = QString());
+
+    // An URL-encoded form post; the reply body. Throws TWebFehler.
+    QByteArray FormularPosten(const QString &adresse, const QByteArray &inhalt);
+
 private:
     // Made at the first post, owned by the application.
     QPointer<QNetworkAccessManager> m_netz;
-    QByteArray posten(const QString &adresse, const TFormfelder &felder, const QString &dateifeld = QString(),
-                      const QString &dateipfad = QString());
+    QByteArray senden(const QString &adresse,
+                      const std::function<QNetworkReply *(QNetworkAccessManager &, const QNetworkRequest &)> &anfragen);
     void melden(const QString &text) const;
     // `skript`: "spiel" or "wettk", followed by "update.php" or "updatealles.php".
-    bool senden(const TWettkDef &w, bool voll, const QString &skript, const TFormfelder &felder);
+    bool senden(const TWettkDef &w, bool voll, const QString &skript, TFormfelder felder);
 };

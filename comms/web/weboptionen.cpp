@@ -136,6 +136,16 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
     connect(Spielbericht->EBtnWebberichtPfad, &QPushButton::clicked, this,
             [this] { PfadKnopfClick(Spielbericht->EWebberichtPfad, Spielbericht->EWebberichtPfad); });
     connect(WebsiteLive->BtnUpdateSenden, &QPushButton::clicked, this, [this] { BtnUpdateSendenClick(); });
+    connect(WebsiteLive->BtnSiteErstellen, &QPushButton::clicked, this, [this] { BtnSiteErstellenClick(); });
+    connect(Ergebnisdienst->BtnWebergebnisSenden, &QPushButton::clicked, this, [this] { BtnWebergebnisSendenClick(); });
+    connect(Ergebnisdienst->BtnDumpSpeichern, &QPushButton::clicked, this, [this] { BtnDumpSpeichernClick(); });
+    connect(Ergebnisdienst->EBtnWebergebnisSeite, &QPushButton::clicked, this, [this] { EWebseiteButtonClick(); });
+    connect(SpielHolen->BtnWebspielHolen, &QPushButton::clicked, this, [this] { BtnWebspielHolenClick(); });
+    connect(Spielbericht->BtnBerichtSenden, &QPushButton::clicked, this, [this] { BtnBerichtSendenClick(); });
+    connect(Liveticker->BtnLivetickerSenden, &QPushButton::clicked, this, [this] { BtnLivetickerSendenClick(); });
+    connect(Liveticker->BtnLivetickerAufnehmen, &QPushButton::clicked, this, [this] { LivetickerSeiteZeigen(8); });
+    connect(Liveticker->BtnLivetickerBetrachten, &QPushButton::clicked, this, [this] { LivetickerSeiteZeigen(4); });
+    connect(Liveticker->BtnLivetickerLoeschen, &QPushButton::clicked, this, [this] { LivetickerSeiteZeigen(4); });
     connect(WebsiteLive->EBtnWebUpdateAdresse, &QPushButton::clicked, this, [this] { EBtnWebUpdateAdresseClick(); });
     connect(WebsiteLive->BtnWebseiteBetrachten, &QPushButton::clicked, this, [this] { BtnWebseiteBetrachtenClick(); });
     connect(Ergebnisdienst->BtnWebergebnisListe, &QPushButton::clicked, this,
@@ -211,6 +221,7 @@ void TWeboptionen::fuellen()
     s2.EWebUpdatePfad->setText(w.WebUpdatePfad);
     s2.EWebUpdateLayout->setText(layoutText(slot, Bereich, QStringLiteral("Website")));
     s2.BtnUpdateSenden->setEnabled(slot != nullptr);
+    s2.BtnSiteErstellen->setEnabled(Bereich != TWebBereich::Programm);
 
     TSeiteLiveticker &s3 = *Liveticker;
     const qint32 t = w.LivetickerUpdate;
@@ -225,6 +236,7 @@ void TWeboptionen::fuellen()
     if (s3.ELivetickerWettk->isEnabled())
         s3.ELivetickerWettk->setText(w.TickerWettkampf.isEmpty() && slot ? slot->Bezeichnung : w.TickerWettkampf);
     s3.ELivetickerPasswort->setText(w.LivetickerPasswort);
+    s3.BtnLivetickerSenden->setEnabled(slot != nullptr);
 
     TSeiteErgebnisdienst &s4 = *Ergebnisdienst;
     s4.EWebergebnisAdresse->setText(w.WebergebnisAdresse);
@@ -234,6 +246,7 @@ void TWeboptionen::fuellen()
     s4.EWebergebnisSeite->setText(::WebergebnisSeite);
     s4.CBWebergebnisSeite->setChecked(::WebergebnisArt == 3);
     s4.Abhaengige();
+    s4.BtnWebergebnisSenden->setEnabled(slot && slot->Endstart2);
 
     TSeiteSpielbericht &s5 = *Spielbericht;
     s5.EWebberichtPfad->setText(w.WebberichtPfad);
@@ -241,6 +254,7 @@ void TWeboptionen::fuellen()
     s5.CBJpeg->setChecked(w.WebberichtArt == 1);
     s5.CBPdf->setChecked(w.WebberichtArt == 2);
     s5.EWebberichtLayout->setText(layoutText(slot, Bereich, QStringLiteral("Webbericht")));
+    s5.BtnBerichtSenden->setEnabled(slot != nullptr);
 
     TSeiteSpielHolen &s6 = *SpielHolen;
     s6.EWebspielAdresse->setText(w.WebspielAdresse);
@@ -504,7 +518,9 @@ void WebTexteAnmelden()
             TFtpServer f;
             s.FormTexteSammeln(&f, QStringLiteral("Allgemein"));
             for (const char *t : {"Das Passwort ist nicht korrekt !", "Spiel korrekt übertragen !",
-                                  "Wettkampf korrekt übertragen !", "Die ausgewählten Einträge löschen ?"})
+                                  "Wettkampf korrekt übertragen !", "Die ausgewählten Einträge löschen ?",
+                                  "Webbericht korrekt übertragen !", "Keine Adresse vorhanden !",
+                                  "Daten korrekt übertragen !"})
                 s.Text(QStringLiteral("Hinweis"), QString::fromUtf8(t));
             for (const char *t : {"Übertragung beendet", "Übertragung gescheitert"})
                 s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));

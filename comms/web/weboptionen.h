@@ -4,6 +4,7 @@
 #include "comms/web/webwerte.h"
 
 #include <QDialog>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -17,6 +18,7 @@ class TSeiteLiveticker;
 class TSeiteErgebnisdienst;
 class TSeiteSpielbericht;
 class TSeiteSpielHolen;
+struct TWettkDef;
 
 class TWeboptionen : public QDialog {
 public:
@@ -49,6 +51,28 @@ public:
     // A path button: the FTP browser on the field's folder, writing the chosen one into `ziel`.
     void PfadKnopfClick(QLineEdit *pfad, QLineEdit *ziel);
     void BtnUpdateSendenClick();
+    // "Site erstellen": the job from the window, then the variant of the slot's kind and the
+    // checked mode (the HTML mode uploads the current page).
+    void BtnSiteErstellenClick();
+    bool SpielSiteJavaScriptErstellen();
+    bool SpielSiteMySQLErstellen();
+    bool WettkSiteJavaScriptErstellen(TWettkDef *slot);
+    bool WettkSiteMySQLErstellen(TWettkDef *slot);
+    // The ticker page's "Update senden": the slot's full post with the page's values; the slot
+    // keeps its own association, club, password and code.
+    void BtnLivetickerSendenClick();
+    // "Bericht senden": the job from the page, then the web report of the current slot.
+    void BtnBerichtSendenClick();
+    // The result service's buttons: "Ergebnis übertragen", "Übertragungsbericht", "Spiel holen"
+    // and the result page's button.
+    void BtnWebergebnisSendenClick();
+    void BtnDumpSpeichernClick();
+    void BtnWebspielHolenClick();
+    void EWebseiteButtonClick();
+    // The save dialog of "Übertragungsbericht" (tests replace it): the chosen file, empty when cancelled.
+    std::function<QString(const QString &vorschlag)> DumpDateiWaehlen;
+    // The web page window on the ticker service: admission (8) or the ticker (4).
+    void LivetickerSeiteZeigen(int seite);
     void EBtnWebUpdateAdresseClick();
     void BtnWebseiteBetrachtenClick();
     // The form catalogue of the channel (and the slot's group and kind) to pick from; the field
@@ -75,6 +99,8 @@ private:
     void fuellen();
     TWebwerte lesen() const;
     void auftragFuellen(const QString &pfad) const;
+    // The result page's address and group, then the post (or the file) when the post box is checked.
+    void ergebnisseiteSenden(const QString &datei);
 };
 
 // The window of this run, made at its first use.

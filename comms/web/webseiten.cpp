@@ -201,9 +201,11 @@ TSeiteWebsiteLive::TSeiteWebsiteLive() : TWebSeite(QStringLiteral("PanelWebsiteL
     EWebUpdatePfad = feld(f, "Pfad:", "EWebUpdatePfad");
     EBtnWebUpdatePfad = feldknopf(f, EWebUpdatePfad, "EBtnWebUpdatePfad");
     auto *knoepfe = new QHBoxLayout;
+    BtnSiteErstellen = knopf("Site erstellen", "BtnSiteErstellen");
     BtnUpdateSenden = knopf("Update senden", "BtnUpdateSenden");
     BtnWebseiteBetrachten = knopf("Webseite betrachten", "BtnWebseiteBetrachten");
     BtnHilfe = knopf("?", "BtnHilfe", "Hilfe");
+    knoepfe->addWidget(BtnSiteErstellen);
     knoepfe->addWidget(BtnUpdateSenden);
     knoepfe->addWidget(BtnWebseiteBetrachten);
     knoepfe->addWidget(BtnHilfe);
@@ -257,6 +259,14 @@ TSeiteLiveticker::TSeiteLiveticker() : TWebSeite(QStringLiteral("PanelLiveticker
     ELivetickerWettk = feld(f, "Wettkampf:", "ELivetickerWettk");
     ELivetickerPasswort = kennwortFeld(f, "Passwort:", "ELivetickerPasswort");
     intervallBauen(Intervall, f, "aktualisieren", "CBLiveticker");
+    auto *knoepfe = new QHBoxLayout;
+    BtnLivetickerSenden = knopf("Update senden", "BtnLivetickerSenden");
+    BtnLivetickerAufnehmen = knopf("Club im Liveticker aufnehmen", "BtnLivetickerAufnehmen");
+    BtnLivetickerBetrachten = knopf("Webseite betrachten", "BtnLivetickerBetrachten");
+    BtnLivetickerLoeschen = knopf("Wettkampf löschen", "BtnLivetickerLoeschen");
+    for (QPushButton *b : {BtnLivetickerSenden, BtnLivetickerAufnehmen, BtnLivetickerBetrachten, BtnLivetickerLoeschen})
+        knoepfe->addWidget(b);
+    f->addRow(knoepfe);
     m_spalte->addStretch();
     Intervall.Abhaengige();
     QObject::connect(ELivetickerClub, &QLineEdit::textChanged, this, [this] { ClubChange(); });
@@ -289,6 +299,13 @@ TSeiteErgebnisdienst::TSeiteErgebnisdienst()
     CBWebergebnisSeite = box("Webseite aufrufen", "CBWebergebnisSeite");
     f->addRow(CBWebergebnisSeite);
     EWebergebnisSeite = feld(f, "Webseite:", "EWebergebnisSeite");
+    EBtnWebergebnisSeite = feldknopf(f, EWebergebnisSeite, "EBtnWebergebnisSeite");
+    auto *knoepfe = new QHBoxLayout;
+    BtnWebergebnisSenden = knopf("Ergebnis übertragen", "BtnWebergebnisSenden");
+    BtnDumpSpeichern = knopf("Übertragungsbericht", "BtnDumpSpeichern");
+    knoepfe->addWidget(BtnWebergebnisSenden);
+    knoepfe->addWidget(BtnDumpSpeichern);
+    f->addRow(knoepfe);
     m_spalte->addStretch();
     QObject::connect(CBWebergebnisPost, &QCheckBox::clicked, this, [this](bool an) {
         if (an)
@@ -325,6 +342,8 @@ TSeiteSpielbericht::TSeiteSpielbericht()
     EWebberichtPfad = feld(f, "Pfad:", "EWebberichtPfad");
     EBtnWebberichtPfad = feldknopf(f, EWebberichtPfad, "EBtnWebberichtPfad");
     EWebberichtDatei = feld(f, "Dateiname:", "EWebberichtDatei");
+    BtnBerichtSenden = knopf("Bericht senden", "BtnBerichtSenden");
+    f->addRow(QString(), BtnBerichtSenden);
     m_spalte->addStretch();
     EinerAusGruppe({CBJpeg, CBPdf});
     QObject::connect(EWebberichtDatei, &QLineEdit::editingFinished, this, [this] { DateiExit(); });
@@ -349,6 +368,8 @@ TSeiteSpielHolen::TSeiteSpielHolen() : TWebSeite(QStringLiteral("PanelSpielHolen
     EWebspielListe = feld(f, "Feldnamen:", "EWebspielListe");
     BtnWebspielListe = feldknopf(f, EWebspielListe, "BtnWebspielListe");
     EWebspielAdresse = feld(f, "Adresse:", "EWebspielAdresse");
+    BtnWebspielHolen = knopf("Spiel holen", "BtnWebspielHolen");
+    f->addRow(QString(), BtnWebspielHolen);
     m_spalte->addStretch();
     QObject::connect(CBWebspielPost, &QCheckBox::toggled, EWebspielListe, &QWidget::setEnabled);
     QObject::connect(CBWebspielPost, &QCheckBox::toggled, BtnWebspielListe, &QWidget::setEnabled);

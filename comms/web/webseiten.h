@@ -47,7 +47,7 @@ public:
     TIntervallWahl Intervall;
     QCheckBox *CBWebUpdateJava, *CBWebUpdateMySQL, *CBWebUpdateHtml;
     QLineEdit *EWebUpdateLayout, *EWebUpdateAdresse, *EWebUpdatePfad;
-    QPushButton *BtnWebUpdateLayout, *EBtnWebUpdateLayout, *EBtnWebUpdateAdresse, *EBtnWebUpdatePfad, *BtnUpdateSenden, *BtnWebseiteBetrachten, *BtnHilfe;
+    QPushButton *BtnWebUpdateLayout, *EBtnWebUpdateLayout, *EBtnWebUpdateAdresse, *EBtnWebUpdatePfad, *BtnSiteErstellen, *BtnUpdateSenden, *BtnWebseiteBetrachten, *BtnHilfe;
 
     // Mode 1-3 checked when the code is not 0.
     void ModusZeigen(qint32 c, qint32 modus);
@@ -63,6 +63,7 @@ public:
     QLineEdit *ELivetickerVerband, *ELivetickerLand, *ELivetickerBezirk, *ELivetickerClub, *ELivetickerWettk,
         *ELivetickerPasswort;
     TIntervallWahl Intervall;
+    QPushButton *BtnLivetickerSenden, *BtnLivetickerAufnehmen, *BtnLivetickerBetrachten, *BtnLivetickerLoeschen;
     // Enabled only while the club reads "TOP"; emptied when disabled.
     void ClubChange();
     // The unit label: "Sekunden" from 20 on, else "Minuten".
@@ -75,6 +76,7 @@ public:
     QCheckBox *CBWebergebnisPost, *CBWebergebnisSeite;
     QLineEdit *EWebergebnisListe, *EWebergebnisAdresse, *EWebergebnisSeite;
     QPushButton *BtnWebergebnisListe;   // the pick list "Ergebnisgruppe"
+    QPushButton *EBtnWebergebnisSeite, *BtnWebergebnisSenden, *BtnDumpSpeichern;
     // The post box enables the field list, "Webseite aufrufen" the page field.
     void Abhaengige();
 };
@@ -84,7 +86,7 @@ public:
     TSeiteSpielbericht();
     QLineEdit *EWebberichtLayout, *EWebberichtPfad, *EWebberichtDatei;
     QCheckBox *CBJpeg, *CBPdf;
-    QPushButton *BtnWebberichtLayout, *EBtnWebberichtLayout, *EBtnWebberichtPfad;
+    QPushButton *BtnWebberichtLayout, *EBtnWebberichtLayout, *EBtnWebberichtPfad, *BtnBerichtSenden;
     // ".jpg" or ".pdf" by the checked box when the file name has no extension.
     void DateiExit();
 };
@@ -95,6 +97,7 @@ public:
     QCheckBox *CBWebspielPost;
     QLineEdit *EWebspielListe, *EWebspielAdresse;
     QPushButton *BtnWebspielListe;      // the pick list "Webdatengruppe"
+    QPushButton *BtnWebspielHolen;
 };
 
 // Check boxes that act as a choice of one: a click leaves only the clicked box checked.

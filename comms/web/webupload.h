@@ -8,6 +8,7 @@
 #include "foundation/port.h"
 
 struct TWettkDef;
+class QWidget;
 
 // Where the uploads' status texts go (the main window's status bar); dropped by default.
 class IWebstatus {
@@ -33,6 +34,17 @@ public:
     TSitePost Post;
     // True only when the upload went out; an error is shown and gives false.
     bool WebSenden(int slot, bool voll) override;
+    // The game or competition to the live ticker; an error is shown and gives false.
+    bool LivetickerSenden(int slot, bool voll) override;
+    // The ticker posts of a team game and of an individual competition: a full post shows the
+    // service's reply in the status bars. Throws TWebFehler.
+    void LivetickerSpielSenden(const TWettkDef &w, bool voll);
+    void LivetickerWettkSenden(const TWettkDef &w, bool voll);
+    // The web report of the slot: a form of the channel "Webbericht" chosen, exported as a
+    // JPEG picture (job kind 1) or PDF into the temp folder and stored by FTP under the job's
+    // file name in its folder; the local file never stays. False when cancelled or skipped
+    // (busy, no account, no connection); throws TWebFehler.
+    bool WebberichtSenden(TWettkDef &w, QWidget *eltern = nullptr);
     // The mail address book's entry (comms/mail/uploadadressbuch.cpp).
     bool AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff) override;
 
@@ -53,6 +65,7 @@ public:
 private:
     bool dateienSenden(const TWettkDef &w, bool slotKonto, const QList<QPair<QString, QByteArray>> &dateien);
     bool htmlSenden(const TWettkDef &w, bool slotKonto, bool wettk);
+    void tickerSenden(bool voll, const QString &skript, const TFormfelder &felder);
     void melden(const QString &text) const;
 };
 
@@ -62,3 +75,7 @@ QString Tempordner();
 void KontoVomSlot(TWebAuftrag &a, const TWettkDef &w);
 
 TWebUpload &WebUpload();
+
+// The web report of a slot with the slot's account, folder, file name and kind; an error is
+// shown. False when nothing was stored.
+bool WebberichtVomSlot(TWettkDef &w, QWidget *eltern = nullptr);

@@ -4,7 +4,6 @@
 #include "engine/ports.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "foundation/wertebereiche.h"
 
 #include <QCoreApplication>
 
@@ -30,15 +29,26 @@ bool andererMitTimer(int slot, Wert wert)
     return false;
 }
 
-// One tick of a minute timer: every running slot with a timed value sends its update.
+// One minute tick: a running slot with a timed value n sends its update every n + 1 ticks; its
+// counter is reset only by its upload. False when an upload failed: the timer then stays off.
 template <typename Wert, typename Senden>
-void minutenTakt(QTimer &t, Wert wert, Senden senden)
+bool minutenTakt(QTimer &t, int (&zaehler)[7], Wert wert, Senden senden)
 {
     t.stop();
-    for (int s = 1; s <= AnzahlSlots; ++s)
-        if (TWettkDef *w = laufend(s); w && wert(*w) >= 1)
-            senden(s);
+    for (int s = 1; s <= AnzahlSlots; ++s) {
+        TWettkDef *w = laufend(s);
+        if (!w || wert(*w) < 1)
+            continue;
+        if (zaehler[s] < wert(*w)) {
+            ++zaehler[s];
+            continue;
+        }
+        zaehler[s] = 0;
+        if (!senden(s))
+            return false;
+    }
     t.start();
+    return true;
 }
 
 bool gefragt(const char *frage)
@@ -46,11 +56,10 @@ bool gefragt(const char *frage)
     return FrageJaNein(Uebersetzt(QStringLiteral("Hinweis"), QString::fromUtf8(frage))) == mrJa;
 }
 
-// The question of one upload at the begin of play: yes starts its timer for a timed value
-// (with the value's interval when `intervall`) and sends the whole game; a no or a failed
-// upload switches it off for the slot.
+// The question of one upload at the begin of play: yes starts its minute timer for a timed
+// value and sends the whole game; a no or a failed upload switches it off for the slot.
 template <typename Senden>
-void einschalten(const char *frage, qint32 &wert, QTimer &timer, bool intervall, Senden senden)
+void einschalten(const char *frage, qint32 &wert, QTimer &timer, Senden senden)
 {
     if (wert == 0)
         return;
@@ -58,11 +67,8 @@ void einschalten(const char *frage, qint32 &wert, QTimer &timer, bool intervall,
         wert = 0;
         return;
     }
-    if (wert > 0) {
-        if (intervall)
-            timer.setInterval(Wertebereich::MinutenMs(wert));   // in 64 bits
+    if (wert > 0)
         timer.start();
-    }
     if (!senden())
         wert = 0;
 }
@@ -98,27 +104,15 @@ TLiveUploads::TLiveUploads()
 
 void TLiveUploads::TimerWebUpdateGo()
 {
-    // The tick stays a minute: a slot with value n is served every n + 1 ticks.
-    TimerWebUpdate.stop();
-    for (int s = 1; s <= AnzahlSlots; ++s) {
-        TWettkDef *w = laufend(s);
-        if (!w || w->WebUpdate < 1)
-            continue;
-        int &zaehler = WebUpdateZaehler[s];
-        if (zaehler >= w->WebUpdate) {
-            zaehler = 0;
-            EnginePorts().upload->WebSenden(s, false);
-        } else {
-            ++zaehler;
-        }
-    }
-    TimerWebUpdate.start();
+    // a failed website upload has shown its error and waits for the next turn
+    minutenTakt(TimerWebUpdate, WebUpdateZaehler, [](const TWettkDef &w) { return w.WebUpdate; },
+                [](int s) { EnginePorts().upload->WebSenden(s, false); return true; });
 }
 
 void TLiveUploads::TimerLivetickerGo()
 {
-    minutenTakt(TimerLiveticker, [](const TWettkDef &w) { return w.LivetickerUpdate; },
-                [](int s) { EnginePorts().upload->LivetickerSenden(s, false); });
+    minutenTakt(TimerLiveticker, LivetickerZaehler, [](const TWettkDef &w) { return w.LivetickerUpdate; },
+                [](int s) { return EnginePorts().upload->LivetickerSenden(s, false); });
 }
 
 void TLiveUploads::TimerLigawebGo()
@@ -150,6 +144,8 @@ void TLiveUploads::Zuruecksetzen()
     TimerLigaweb.setInterval(LigawebTaktMs);
     for (int &z : WebUpdateZaehler)
         z = 0;
+    for (int &z : LivetickerZaehler)
+        z = 0;
 }
 
 TLiveUploads &LiveUploads()
@@ -168,10 +164,8 @@ void UploadsBeginn(TWettkDef &w, int slot)
     TLiveUploads &u = LiveUploads();
     TUploadPort *port = EnginePorts().upload;
     const bool einzel = w.Art == TWettkArt::Einzelwettbewerb;
-    einschalten("Website Live aktivieren ?", w.WebUpdate, u.TimerWebUpdate, false,
-                [&] { return port->WebSenden(slot, true); });
-    // Only a competition gives the ticker its interval.
-    einschalten("Liveticker aktivieren ?", w.LivetickerUpdate, u.TimerLiveticker, einzel,
+    einschalten("Website Live aktivieren ?", w.WebUpdate, u.TimerWebUpdate, [&] { return port->WebSenden(slot, true); });
+    einschalten("Liveticker aktivieren ?", w.LivetickerUpdate, u.TimerLiveticker,
                 [&] { return port->LivetickerSenden(slot, true); });
     if (einzel || w.LigawebUpdateMode == 0)
         return;

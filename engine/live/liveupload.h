@@ -1,6 +1,6 @@
 #pragma once
 // The uploads of a slot on the lanes: the live website, the live ticker and the league-results
-// system. A slot's value above 0 uploads by timer (the website: every n + 1 minute ticks), -1 after every set, any
+// system. A slot's value above 0 uploads by timer (every n + 1 minute ticks), -1 after every set, any
 // other negative value after every set whose player has finished, 0 never. The timers live
 // here; the uploads themselves go through the engine's upload port.
 #include <QObject>
@@ -16,8 +16,9 @@ public:
     QTimer TimerWebUpdate, TimerLiveticker;
     // League link: ticks every second; a slot uploads when its own count reaches its interval.
     QTimer TimerLigaweb;
-    // Minute ticks each slot's website update has waited; reset only by its upload.
+    // Minute ticks each slot's website update and ticker update have waited.
     int WebUpdateZaehler[7] = {};
+    int LivetickerZaehler[7] = {};
 
     void TimerWebUpdateGo();
     void TimerLivetickerGo();

@@ -84,12 +84,25 @@ TEST_F(Uploads, SpielbeginnAufDenBahnen)
     EXPECT_EQ(u.TimerLigaweb.interval(), 1000);
     EXPECT_EQ(w.LigawebZaehler, 0);
 
+    // the ticker's code 2 sends on every third tick, the website's 3 on every fourth
     port.Aufrufe.clear();
-    u.TimerWebUpdateGo();
-    u.TimerLivetickerGo();
-    EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Ticker 1 0")});
+    for (int i = 0; i < 4; ++i) {
+        u.TimerWebUpdateGo();
+        u.TimerLivetickerGo();
+    }
+    EXPECT_EQ(port.Aufrufe, (QStringList{QStringLiteral("Ticker 1 0"), QStringLiteral("Web 1 0")}));
     EXPECT_TRUE(u.TimerWebUpdate.isActive());
     EXPECT_EQ(u.TimerWebUpdate.interval(), 60000);
+    EXPECT_EQ(u.TimerLiveticker.interval(), 60000);
+
+    // a failing ticker update leaves its timer off
+    port.Erfolg = false;
+    port.Aufrufe.clear();
+    for (int i = 0; i < 2; ++i)
+        u.TimerLivetickerGo();
+    EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Ticker 1 0")});
+    EXPECT_FALSE(u.TimerLiveticker.isActive());
+    port.Erfolg = true;
 
     // 30 is taken as seconds: the 31st tick uploads and the count starts again.
     port.Aufrufe.clear();
@@ -127,7 +140,7 @@ TEST_F(Uploads, NeinOderFehlerSchaltetAb)
     }
 }
 
-// A competition sets the ticker's interval too and has no league step; the league link feeds
+// A competition's ticker keeps the minute tick and has no league step; the league link feeds
 // one game at a time.
 TEST_F(Uploads, WettkampfUndLigaNurEinSpiel)
 {
@@ -136,7 +149,7 @@ TEST_F(Uploads, WettkampfUndLigaNurEinSpiel)
     w.LigawebUpdateMode = 30;
     s.Umgebung.Dialoge.Antworten = {mrJa};
     Live::UploadsBeginn(w, 1);
-    EXPECT_EQ(u.TimerLiveticker.interval(), 240000);
+    EXPECT_EQ(u.TimerLiveticker.interval(), 60000);
     EXPECT_TRUE(u.TimerLiveticker.isActive());
     EXPECT_FALSE(u.TimerLigaweb.isActive());
     EXPECT_EQ(w.LigawebUpdateMode, 30);

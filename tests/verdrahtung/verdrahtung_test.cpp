@@ -24,7 +24,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"BahndruckerLaufzeit", "(kein Auftrag)"},
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
-        {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
         {"Programmende", "[N4]"},
         {"Service", "[N4]"},

@@ -67,17 +67,17 @@ TEST_F(SitePost, FullPostSendsGameNameFileThenAllFieldsInOrder)
     const QList<QJsonObject> p = posts();
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(p[0][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielname.php"));
-    EXPECT_EQ(namen(p[0]), (QStringList{"MAX_FILE_SIZE", "Datei"}));
+    EXPECT_EQ(namen(p[0]), (QStringList{"MAX_FILE_SIZE", "Token", "Datei"}));
     EXPECT_EQ(wert(p[0], QStringLiteral("MAX_FILE_SIZE")), QStringLiteral("10000"));
     EXPECT_EQ(wert(p[0], QStringLiteral("Datei")),
               QStringLiteral("<?php\r\n$Kurzname=\"Sp\\\"iel\\$1\";\r\n$spielart=\"Liga\";\r\n?>"));
-    EXPECT_EQ(p[0][QStringLiteral("felder")].toArray().at(1).toArray().at(2).toString(), QStringLiteral("text/plain"));
+    EXPECT_EQ(p[0][QStringLiteral("felder")].toArray().at(2).toArray().at(2).toString(), QStringLiteral("text/plain"));
     EXPECT_EQ(p[0][QStringLiteral("zeichensatz")].toString(), QStringLiteral("UTF-8"));
     EXPECT_TRUE(QFile::exists(post.InternetOrdner + QStringLiteral("/spielname.inc")));
 
     EXPECT_EQ(p[1][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielupdatealles.php"));
     const QStringList n = namen(p[1]);
-    ASSERT_EQ(n.size(), 33 + 20 * 23);
+    ASSERT_EQ(n.size(), 33 + 20 * 23 + 1);
     EXPECT_EQ(n.mid(0, 15), (QStringList{"Kurzname", "Timeout", "Ort", "Bahnanlage", "Club", "Klasse", "Gruppe", "Datum",
                                          "Spielart", "Spielnr", "Spielbeginn", "Spielende", "Spieler", "Heim", "HeimWurf"}));
     EXPECT_EQ(n.mid(22, 3), (QStringList{"HeimTotalMaP", "Gast", "GastWurf"}));
@@ -87,7 +87,7 @@ TEST_F(SitePost, FullPostSendsGameNameFileThenAllFieldsInOrder)
                                           "Spieler1Volle", "Spieler1Abr", "Spieler1Fehler", "Spieler1Gesamt", "Spieler1SaP",
                                           "Spieler1MaP", "Spieler1Satz", "Spieler1Satz1", "Spieler1Satz2", "Spieler1Satz3",
                                           "Spieler1Satz4"}));
-    EXPECT_EQ(n.last(), QStringLiteral("Spieler20Satz4"));
+    EXPECT_EQ(n.mid(n.size() - 2), (QStringList{"Spieler20Satz4", "Token"}));
     EXPECT_EQ(wert(p[1], QStringLiteral("Timeout")), QStringLiteral("3"));
     EXPECT_EQ(wert(p[1], QStringLiteral("Spielart")), QStringLiteral("Liga Ergebnisspiel"));
     EXPECT_EQ(wert(p[1], QStringLiteral("Spieler1Name")), QStringLiteral("Müller"));
@@ -115,7 +115,7 @@ TEST_F(SitePost, UpdatePostCarriesTheChangingFieldsOnly)
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(p[0][QStringLiteral("pfad")].toString(), QStringLiteral("/spielupdate.php"));
     const QStringList n = namen(p[0]);
-    ASSERT_EQ(n.size(), 19 + 20 * 14);
+    ASSERT_EQ(n.size(), 19 + 20 * 14 + 1);
     EXPECT_EQ(n.mid(0, 3), (QStringList{"Kurzname", "HeimWurf", "HeimVolle"}));
     EXPECT_EQ(n.mid(19, 2), (QStringList{"Spieler1Platz", "Spieler1Spielbahn"}));
 }
@@ -170,7 +170,7 @@ TEST_F(SitePost, CompetitionFullPostListsStartersAndTeamsInOrder)
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(p[1][QStringLiteral("pfad")].toString(), QStringLiteral("/site/wettkupdatealles.php"));
     const QStringList n = namen(p[1]);
-    ASSERT_EQ(n.size(), 14 + 3 * 23 + 10);
+    ASSERT_EQ(n.size(), 14 + 3 * 23 + 10 + 1);
     EXPECT_EQ(n.mid(0, 14), (QStringList{"Kurzname", "Timeout", "Ort", "Bahnanlage", "Club", "Wettkname", "Gruppe", "Datum",
                                          "Spielbeginn", "Spielende", "Wettkart", "Wettknr", "Spieler", "Mannschaften"}));
     EXPECT_EQ(n.mid(14, 23),
@@ -179,7 +179,7 @@ TEST_F(SitePost, CompetitionFullPostListsStartersAndTeamsInOrder)
                            "Spieler1Platz", "Spieler1Wurf", "Spieler1Volle", "Spieler1Abr", "Spieler1Fehler",
                            "Spieler1Gesamt", "Spieler1Total", "Spieler1SaP", "Spieler1Satz", "Spieler1Satz1",
                            "Spieler1Satz2", "Spieler1Satz3", "Spieler1Satz4"}));
-    EXPECT_EQ(n.mid(14 + 3 * 23),
+    EXPECT_EQ(n.mid(14 + 3 * 23, 10),
               (QStringList{"Mannschaft1Name", "Mannschaft1Gruppe", "Mannschaft1Nation", "Mannschaft1Spieler",
                            "Mannschaft1Wurf", "Mannschaft1Volle", "Mannschaft1Abr", "Mannschaft1Fehler",
                            "Mannschaft1Gesamt", "Mannschaft1Platz"}));
@@ -206,10 +206,10 @@ TEST_F(SitePost, CompetitionUpdateDetailsOnlyStartersOnALaneOrFinished)
     ASSERT_EQ(p.size(), 1);
     EXPECT_EQ(p[0][QStringLiteral("pfad")].toString(), QStringLiteral("/wettkupdate.php"));
     const QStringList n = namen(p[0]);
-    ASSERT_EQ(n.size(), 3 + 2 * 24 + 1 + 7);
+    ASSERT_EQ(n.size(), 3 + 2 * 24 + 1 + 7 + 1);
     EXPECT_EQ(n.mid(3 + 9, 4), (QStringList{"Spieler1Spielbahn", "Spieler1Platz", "Spieler1Nummer", "Spieler1Wurf"}));
     EXPECT_EQ(n.mid(3 + 2 * 24, 2), (QStringList{"Spieler3Nummer", "Mannschaft1Name"}));
     EXPECT_EQ(wert(p[0], QStringLiteral("Spieler2Nummer")), QStringLiteral("2"));
     EXPECT_EQ(wert(p[0], QStringLiteral("Spieler3Nummer")), QStringLiteral("0"));
-    EXPECT_EQ(n.last(), QStringLiteral("Mannschaft1Platz"));
+    EXPECT_EQ(n.mid(n.size() - 2), (QStringList{"Mannschaft1Platz", "Token"}));
 }

@@ -40,6 +40,20 @@ TFtpTestServer::TFtpTestServer()
     }
 }
 
+QStringList TFtpTestServer::Gespeichert()
+{
+    m_prozess.waitForReadyRead(100);
+    m_protokoll += m_prozess.readAll();
+    QStringList namen;
+    for (const QByteArray &z : m_protokoll.split('\n')) {
+        const int stor = z.indexOf(" STOR ");
+        const int ende = z.indexOf(" completed=1");
+        if (stor >= 0 && ende > stor)
+            namen << QString::fromUtf8(z.mid(stor + 6, ende - stor - 6)).section(QLatin1Char('/'), -1);
+    }
+    return namen;
+}
+
 TFtpTestServer::~TFtpTestServer()
 {
     m_prozess.kill();

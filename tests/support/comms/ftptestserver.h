@@ -14,9 +14,12 @@ public:
     static QString Kennwort() { return QStringLiteral("geheim-1"); }
     // A port nobody listens on.
     static int FreierPort();
+    // The names of the files stored so far, in the order the server logged them.
+    QStringList Gespeichert();
 
 private:
     QTemporaryDir m_dir;
     QProcess m_prozess;
     int m_port = 0;
+    QByteArray m_protokoll;
 };

@@ -10,7 +10,12 @@
 
 bool PythonServerStarten(QProcess &prozess, const QStringList &argumente, int port)
 {
-    prozess.start(QStringLiteral("/usr/bin/python3"), argumente);
+    return ServerStarten(prozess, QStringLiteral("/usr/bin/python3"), argumente, port);
+}
+
+bool ServerStarten(QProcess &prozess, const QString &programm, const QStringList &argumente, int port)
+{
+    prozess.start(programm, argumente);
     if (!prozess.waitForStarted(5000))
         return false;
     QElapsedTimer uhr;
@@ -30,6 +35,20 @@ bool TPostTestServer::Starten(const QString &antwort)
     m_port = TFtpTestServer::FreierPort();
     return PythonServerStarten(m_prozess, {QStringLiteral(VARNIX_POSTSERVER), QString::number(m_port), protokoll(), antwort},
                                m_port);
+}
+
+bool TPhpTestServer::Starten(const QString &wurzel)
+{
+    m_port = TFtpTestServer::FreierPort();
+    return ServerStarten(m_prozess, QStringLiteral("php"),
+                         {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("-t"), wurzel},
+                         m_port);
+}
+
+TPhpTestServer::~TPhpTestServer()
+{
+    m_prozess.kill();
+    m_prozess.waitForFinished(3000);
 }
 
 TPostTestServer::~TPostTestServer()

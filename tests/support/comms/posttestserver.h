@@ -8,8 +8,23 @@
 
 // Starts python3 with `argumente` and waits up to 10 s until 127.0.0.1:`port` accepts.
 bool PythonServerStarten(QProcess &prozess, const QStringList &argumente, int port);
+// The same for any program.
+bool ServerStarten(QProcess &prozess, const QString &programm, const QStringList &argumente, int port);
 // The JSON lines of a server's record file; none when it is missing.
 QList<QJsonObject> JsonZeilenLesen(const QString &datei);
+
+// php-cli's built-in web server on 127.0.0.1 serving the scripts of a folder.
+class TPhpTestServer {
+public:
+    // False when php does not answer within the wait.
+    bool Starten(const QString &wurzel);
+    ~TPhpTestServer();
+    QString Adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_port); }
+
+private:
+    QProcess m_prozess;
+    int m_port = 0;
+};
 
 class TPostTestServer {
 public:

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""HTTP server of the site post tests: records every POST as one JSON line (path and form
+"""HTTP server of the site post tests: records every request as one JSON line (path and form
 fields in order) and answers "spielname.php" with the given text, every other script with "ok"."""
 import http.server
 import json
@@ -12,12 +12,23 @@ port, protokoll, antwort = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
-    def do_POST(self):
-        felder = formfelder.felder_lesen(self)
+    def protokollieren(self, eintrag):
         with open(protokoll, "a", encoding="utf-8") as f:
-            f.write(json.dumps({"pfad": self.path, "felder": felder,
-                                "zeichensatz": self.headers.get("Accept-Charset", "")}) + "\n")
+            f.write(json.dumps(eintrag) + "\n")
+
+    def do_GET(self):
+        self.protokollieren({"pfad": self.path, "methode": "GET", "felder": []})
+        self.antworten(b"ok")
+
+    def do_POST(self):
+        felder, inhalt = formfelder.felder_und_inhalt(self)
+        self.protokollieren({"pfad": self.path, "methode": "POST", "felder": felder,
+                             "zeichensatz": self.headers.get("Accept-Charset", ""),
+                             "roh": inhalt.decode("latin-1")})
         text = (antwort if self.path.endswith("spielname.php") else "ok").encode()
+        self.antworten(text)
+
+    def antworten(self, text):
         self.send_response(200)
         self.send_header("Content-Length", str(len(text)))
         self.end_headers()

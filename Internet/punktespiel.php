@@ -1,0 +1,3 @@
+<?php
+require __DIR__ . '/gemeinsam.inc';
+vx_spielseite(true);
