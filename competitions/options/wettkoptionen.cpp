@@ -215,6 +215,9 @@ TWettkoptionen::TWettkoptionen(QWidget *parent) : QDialog(parent)
             [this] { HintergrundfarbeWaehlen(this, ColorOptionen, QStringLiteral("ColorOptionen")); });
     if (UiUmgebung().DialogSize > 100)
         FensterSkalieren(this, UiUmgebung().DialogSize);
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        if (qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b))
+            connect(b, &QAbstractButton::pressed, this, [] { KlickSpielen(); });
     FensterUebersetzen(this, QStringLiteral("Optionen"));
     if (UiUmgebung().International) {
         const auto tr = [](const QString &s) { return TextUebersetzen(QStringLiteral("Optionen"), s); };

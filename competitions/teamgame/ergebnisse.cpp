@@ -15,6 +15,7 @@
 #include "foundation/wurfcodierung.h"
 #include "lanes/bus/bahnspiel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -92,6 +93,8 @@ TErgebnisse::TErgebnisse(QWidget *parent) : TKindFensterBasis(faErgebnisse, pare
         s->setContextMenuPolicy(Qt::ActionsContextMenu);
         s->addAction(farbe);
     }
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        connect(b, &QAbstractButton::pressed, this, [] { KlickSpielen(); });
     FensterUebersetzen(this, QStringLiteral("Fenster"));
     if (UiUmgebung().International)
         farbe->setText(TextUebersetzen(QStringLiteral("Menue"), farbe->text()));

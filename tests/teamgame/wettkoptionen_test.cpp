@@ -6,10 +6,13 @@
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
+#include "support/db/portersatz.h"
 #include "support/ui/uebersetzungsquelle.h"
 #include "lanes/printers/druckersteuerung.h"
 #include "lanes/printers/wurfblattdrucker.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -174,6 +177,26 @@ TEST_F(WettkoptionenTest, AuswahlenUndFtpSperre)
     EXPECT_EQ(w->EmailAn, QStringLiteral("Kasse"));
     EXPECT_EQ(w->EmailListe, QStringLiteral("Vorstand"));
     EXPECT_EQ(w->EmailBetreff, QStringLiteral("Ergebnis"));
+
+    // function keys go to the main window, buttons click
+    struct THauptfenster : IFunktionstasten {
+        QList<int> tasten;
+        bool Taste(QKeyEvent *e) override
+        {
+            tasten << e->key();
+            return true;
+        }
+    } hauptfenster;
+    TPortErsatz<decltype(Funktionstasten), IFunktionstasten> tastenErsatz(Funktionstasten, &hauptfenster);
+    QKeyEvent f7(QEvent::KeyPress, Qt::Key_F7, Qt::NoModifier);
+    QApplication::sendEvent(&d, &f7);
+    EXPECT_EQ(hauptfenster.tasten, QList<int>{Qt::Key_F7});
+    TKlangZaehler klang;
+    UiUmgebung().ClickSoundAktiv = true;
+    Q_EMIT d.BtnNameAktualisieren->pressed();
+    Q_EMIT d.BtnFax->pressed();
+    UiUmgebung().ClickSoundAktiv = false;
+    EXPECT_EQ(klang.Klicks, 2);
 
     d.show();
     dienste.ftp = true;
