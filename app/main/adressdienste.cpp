@@ -1,5 +1,6 @@
 #include "app/main/adressdienste.h"
 
+#include "app/main/aufgabendienste.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/hauptfenster.h"
 #include "app/ports.h"
@@ -60,6 +61,7 @@ class TAdressMailDienst : public IAdressMail {
 public:
     void Senden(const TAdressMail &m) override
     {
+        const QString mailtext = EmailAuftragDaten().Mailtextdatei;
         EmailAuftragLeeren();
         TEmailAuftrag &a = EmailAuftragDaten();
         a.Absendername = m.Absendername;
@@ -70,6 +72,10 @@ public:
         a.Betreff.clear();
         a.Anhaenge.clear();
         a.Nachricht.clear();
+        if (m.Mailtext) {
+            a.Mailtextdatei = mailtext;
+            a.Nachricht = MailtextZeilen(mailtext);
+        }
         a.Serienmail = m.Serienmail;
         if (EmailStandard == 2 && !m.Serienmail) {
             a.Elternfenster = Main;
@@ -96,20 +102,36 @@ public:
     {
         TLLDrucken &ll = LLDrucken();
         ll.Formularart = art;
-        ll.Titel = titel;
-        ll.Bezeichnung.clear();
         ll.Adressfenster = [](const QString &spalte) {
             const TAdressen *f = Adressfenster();
             return f ? f->Felder().Text(spalte) : QString();
         };
-        if (wie == TAdressAusgabe::Formular) {
-            if (!FormularDir.isEmpty())
-                QDir().mkpath(FormularDir);
-            ll.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt), titel, Main);
-        } else {
-            ll.Einzeldruck(projekt, wie == TAdressAusgabe::Vorschau ? TDruckziel::Vorschau : TDruckziel::Drucker, 1,
-                           QString(), Main, art == QLatin1String("AlleAdressen"));
-        }
+        KarteAusgeben(projekt, wie, titel, art == QLatin1String("AlleAdressen"));
+    }
+};
+
+// The start receipt of the popup's player.
+class TStartbelegBericht : public IStartbeleg {
+public:
+    void Drucken(int slot, int spieler, QWidget *eltern) override
+    {
+        if (slot < 1 || slot > AnzahlSlots || !WettkBelegt[slot])
+            return;
+        TWettkDef &w = WettkDaten(slot);
+        TLLDrucken &ll = LLDrucken();
+        ll.Formularart = QStringLiteral("Startbeleg");
+        ll.Wettk = &w;
+        ll.Spieler = &w.Spieler[spieler];
+        KarteAusgeben(QStringLiteral("Startbeleg.crd"), TAdressAusgabe::Drucken, QStringLiteral("drucke Startbeleg"), false,
+                      eltern);
+        ll.Spieler = nullptr;
+        ll.Wettk = nullptr;
+    }
+    void Formular(QWidget *eltern) override
+    {
+        LLDrucken().Formularart = QStringLiteral("Startbeleg");
+        KarteAusgeben(QStringLiteral("Startbeleg.crd"), TAdressAusgabe::Formular, QStringLiteral("Startbeleg"), false,
+                      eltern);
     }
 };
 
@@ -144,6 +166,8 @@ void AdressdiensteInstallieren()
     SpielerSpeichern.Setzen(&spielerSpeichern);
     static TAdressdruckBericht druck;
     Adressdruck.Setzen(&druck);
+    static TStartbelegBericht startbeleg;
+    Startbeleg.Setzen(&startbeleg);
     static TSpielerdatenPopup popup;
     SpielerdatenFenster.Setzen(&popup);
     SpielerdatenFormular.Setzen(&popup);

@@ -122,6 +122,10 @@ protected:
     // `festeBreite` fields get the scaled width of `breitenVorlage` unscaled) and translates
     // captions ("Fenster"), hints ("Hinweis") and menu entries ("Menue") while translation is on.
     void FensterAnpassen(QWidget *breitenVorlage = nullptr, const std::vector<QWidget *> &festeBreite = {});
+    // The standard edit menu ("Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
+    // "Alles markieren") on the field that has the focus: line and text edits, editable combo
+    // boxes and date or time fields.
+    QMenu *BearbeitenMenueBauen();
     // Fields that take rows dragged from the data list.
     void ZeilenzielSetzen(const std::vector<QWidget *> &ziele);
     // A row of the data list dropped on `ziel`; the base loads it (code 4).
