@@ -21,7 +21,10 @@
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 #include "lanes/cards/spielerkarte.h"
+#include "engine/windows/trainingsprogramme.h"
+#include "platform/report/berichtdruck.h"
 #include "printing/lldrucken.h"
+#include "report/pdfhilfe.h"
 #include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
@@ -33,6 +36,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QImage>
 #include <QMenu>
 #include <QSqlQuery>
@@ -404,6 +409,50 @@ TEST_F(AdressbuchTest, PrintMenuMailTakesTheMailTextAndTheSerialLetterEntriesFol
     VorwEmailVon.clear();
     AktClub = club;
     DatenDir = daten;
+}
+
+// The programme button opens the programme editor on the presets box; the member card button
+// does nothing. The player data popup's start receipt prints the shipped project for its player.
+TEST_F(AdressbuchTest, ProgrammeEditorAndStartReceiptReachTheirDialogAndPrint)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << (dynamic_cast<TTrainingAuswahl *>(d) ? QStringLiteral("Trainingsprogramme")
+                                                         : QString::fromLatin1(d->metaObject()->className()));
+        return int(QDialog::Rejected);
+    });
+    f->BtnTrainingvorw->click();
+    f->BtnMitgliederkarte->click();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Trainingsprogramme")});
+
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Einzelwettbewerb);
+    AktWettkNr = 1;
+    w.StarterAnzahl = 1;
+    w.Spieler[1].Vorname = QStringLiteral("Eva");
+    w.Spieler[1].Name = QStringLiteral("Maierhofer");
+    TSpielerdaten *d = SpielerdatenDialog(Datenbank);
+    ASSERT_TRUE(d->FormActivate(1, 1));
+    QTemporaryDir ordner;
+    const QString formulare = FormularDir;
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    const QString pdf = ordner.filePath(QStringLiteral("startbeleg.pdf"));
+    BerichtAusgabeSetzen([pdf](QPrinter &p, bool) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    ScriptedDialogs dialoge;
+    d->MFormulardruck->trigger();
+    BerichtAusgabeSetzen(nullptr);
+    FormularDir = formulare;
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+    EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Startbeleg"));
+    EXPECT_EQ(LLDrucken().Spieler, nullptr);   // not kept after the print
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (PdfWerkzeugeDa())
+        EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Maierhofer"))) << PdfText(pdf).toStdString();
 }
 
 } // namespace
