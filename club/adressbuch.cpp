@@ -5,6 +5,7 @@
 #include "club/spielerkartenfelder.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/common/listendialog.h"
+#include "competitions/teamgame/kopffelder.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/constants.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -83,8 +85,28 @@ TAdressen::TAdressen(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faAdre
     for (const auto &[spalte, c] : auswahlen)
         m_auswahl.insert(QString::fromLatin1(spalte), c);
     menuesBauen();
+    EAdressnr->installEventFilter(this);
+    FensterAnpassen(BtnFilter, {BtnFilter, BtnKurzname, BtnAnrede, BtnGruppe, BtnKlasse, BtnMannschaft, BtnVerein,
+                                BtnTrainingvorw});
     AdressfelderLeeren();
     KindFensterAnmelden(faAdressen, this);
+}
+
+bool TAdressen::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == EAdressnr) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            const auto *m = static_cast<QMouseEvent *>(e);
+            m_nummerZiehen = m->button() == Qt::LeftButton;
+            m_nummerDruck = m->position().toPoint();
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            m_nummerZiehen = false;
+        } else if (e->type() == QEvent::MouseMove) {
+            if (KurznameZiehen(EAdressnr, m_nummerDruck, static_cast<QMouseEvent *>(e), m_nummerZiehen))
+                return true;
+        }
+    }
+    return TKindFensterBasis::eventFilter(o, e);
 }
 
 TAdressen::~TAdressen() { FensterAbmelden(); }
@@ -297,16 +319,8 @@ void TAdressen::FilterKlick()
 
 void TAdressen::WerteZeigen(const QString &art, QComboBox *ziel)
 {
-    if (!Werte)
-        return;
-    Werte->Art = art;
-    Werte->Liste = nullptr;
-    Werte->ZielEdit = nullptr;
-    Werte->ZielCombo = ziel;
-    Werte->BtnUebernehmen->show();
-    Werte->FormActivate();
-    ModalZeigen(Werte);
-    ziel->setFocus();
+    if (WerteAuswahlZeigen(art, ziel))
+        ziel->setFocus();
 }
 
 void TAdressen::KurznameErzeugen()
@@ -418,6 +432,14 @@ void TAdressen::EmailSenden()
 {
     TAdressMail m = absender(true);
     m.An = EEmail->text();
+    AdressMail->Senden(m);
+}
+
+void TAdressen::EmailMitMailtext()
+{
+    TAdressMail m = absender(false);
+    m.An = EEmail->text();
+    m.Mailtext = true;
     AdressMail->Senden(m);
 }
 

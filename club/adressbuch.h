@@ -3,6 +3,7 @@
 // (the bank fields are held and written but never shown), the whole table in the main window's
 // data list below, filtered by kind or by the window's fields; new, load, save with its checks,
 // the training presets and photo of a player, and mail to the shown or the ticked addresses.
+#include "club/kindausgabe.h"
 #include "data/db/adressen.h"
 #include "foundation/array1.h"
 #include "foundation/port.h"
@@ -10,6 +11,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QPoint>
 #include <functional>
 
 class QAction;
@@ -46,7 +48,7 @@ struct TAdressMail {
     QString Absendername, Absenderadresse;
     QString An, Bcc;
     bool Serienmail = false;   // one mail to each ticked row of the data list
-    bool Mailtext = false;     // the current mail text file, when it exists, is the body
+    bool Mailtext = false;     // the current mail text file becomes the body
 };
 class IAdressMail {
 public:
@@ -60,7 +62,6 @@ public:
 inline TPort<IAdressMail, TAdressMailFehlt> AdressMail{"AdressMail"};
 
 // Card, label and serial prints of the address window through the report layer.
-enum class TAdressAusgabe { Drucken, Vorschau, Formular };
 class IAdressdruck {
 public:
     virtual ~IAdressdruck() = default;
@@ -110,6 +111,8 @@ public:
     void BriefAdresseSetzen();
     void BriefSchreiben(const QString &titel);
     void EmailSenden();
+    // "eMail..." of the print menu: the club as sender without presets, the mail text as body.
+    void EmailMitMailtext();
     void EmailMitBcc();
     void Serienmail();
 
@@ -136,7 +139,8 @@ public:
     QComboBox *CGruppe, *CKlasse, *CMannschaft, *CVerein, *CTrainingvorw;
     QToolButton *BtnPassnrSuchen, *BtnVerein, *BtnGruppe, *BtnKlasse, *BtnMannschaft;
     QToolButton *BtnAnrede;
-    QPushButton *BtnSpielerkarte;
+    QPushButton *BtnSpielerkarte, *BtnMitgliederkarte;
+    QToolButton *BtnTrainingvorw;   // the programme editor on CTrainingvorw
     void SpielerkarteZeigen();
     // The pick-list editor for a box of the window ("Anrede", "Gruppe", ...), "Übernehmen" shown.
     void WerteZeigen(const QString &art, QComboBox *ziel);
@@ -147,13 +151,15 @@ public:
     QLineEdit *EBank, *EBlz, *EKonto, *EIban, *EBic;
 
     QAction *MAdresseNeu, *MAdresseSpeichern, *MAnschrift, *MSpielerdaten, *MFoto, *MFotoLoeschen;
-    QAction *MEmail, *MSerienmail, *MEmailBcc;
+    QAction *MEmail, *MSerienmail, *MEmailBcc, *MDeckblatt, *MMailtext, *MSerienbrief, *MSerienbriefVorlage;
 
     int AktSatz = 1;
     TTrainingsvorwahl Trainingsvorwahl;
 
 protected:
     bool Speichern() override { return DatensatzSpeichern(); }
+    // The number field is dragged into the data list (the list stores the address).
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void anschriftBauen();
@@ -171,6 +177,8 @@ private:
     QByteArray m_foto;
     bool m_fuellen = false;   // fields being filled by the program: no changed flag
     bool m_filterAn = false;
+    QPoint m_nummerDruck;          // where the left button went down on the number field
+    bool m_nummerZiehen = false;   // it is still held
     QMap<QString, QLineEdit *> m_zeilen;
     QMap<QString, QComboBox *> m_auswahl;
 };

@@ -6,6 +6,7 @@
 #include "club/vereine.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
+#include "engine/windows/trainingsprogramme.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 
@@ -159,12 +160,16 @@ void TAdressen::spielerseiteBauen()
     EKey = feldbau::Zeile("EKey", 20);
     BtnSpielerkarte = new QPushButton(QStringLiteral("Spielerkarte"));
     BtnSpielerkarte->setObjectName(QStringLiteral("BtnSpielerkarte"));
+    // kept for the layout of the player page; it has no action
+    BtnMitgliederkarte = new QPushButton(QStringLiteral("Mitgliederkarte"));
+    BtnMitgliederkarte->setObjectName(QStringLiteral("BtnMitgliederkarte"));
     ImageSpieler = label("ImageSpieler");
     ImageSpieler->setFixedSize(96, 120);
     ImageSpieler->setFrameShape(QFrame::Box);
     MemoSpieler = memo("MemoSpieler");
     begrenzen(MemoSpieler, 500);
     CTrainingvorw = feldbau::Auswahl("CTrainingvorw", 30);
+    BtnTrainingvorw = feldbau::Knopf("BtnTrainingvorw", "Trainingsprogramme");
     BtnAdressdaten = new QPushButton(QStringLiteral("Adressdaten"));
     BtnAdressdaten->setObjectName(QStringLiteral("BtnAdressdaten"));
     auto *saetze = new QWidget;
@@ -188,11 +193,11 @@ void TAdressen::spielerseiteBauen()
     feldbau::Reihe(g, "Verband:", {EVerband});
     feldbau::Reihe(g, "Passnr.:", {EPassnr, BtnPassnrSuchen});
     feldbau::Reihe(g, "Gebdatum.:", {EGebdatum});
-    feldbau::Reihe(g, "Key:", {EKey, BtnSpielerkarte});
+    feldbau::Reihe(g, "Key:", {EKey, BtnMitgliederkarte, BtnSpielerkarte});
     feldbau::Reihe(g, "Spielerfoto:", {ImageSpieler});
     feldbau::Reihe(g, "Spielerinfo:", {MemoSpieler});
     feldbau::Reihe(g, "Satz:", {saetze});
-    feldbau::Reihe(g, "Trainingsvorwahl:", {CTrainingvorw});
+    feldbau::Reihe(g, "Trainingsvorwahl:", {CTrainingvorw, BtnTrainingvorw});
     feldbau::Reihe(g, "", {BtnAdressdaten});
     g->setRowStretch(g->rowCount(), 1);
     ScrollSpieler->setWidget(seite);
@@ -283,8 +288,21 @@ void TAdressen::menuesBauen()
         connect(a, &QAction::triggered, this, [art, projekt, wie = d.Wie, titel] { Adressdruck->Ausgeben(art, projekt, wie, titel); });
     }
     MEmail = PopupDruck->addAction(QStringLiteral("eMail..."));
+    MDeckblatt = PopupDruck->addAction(QStringLiteral("Deckblatt..."), this, [] { Kindtexte->DeckblattBearbeiten(); });
+    MMailtext = PopupDruck->addAction(QStringLiteral("Mailtext..."), this, [] { Kindtexte->MailtextBearbeiten(); });
+    // the serial menu after the cover sheet and mail text
+    PopupDruck->removeAction(serien[PopupDruck]->menuAction());
+    PopupDruck->addAction(serien[PopupDruck]->menuAction());
     MSerienmail = serien[PopupDruck]->addAction(QStringLiteral("eMail..."));
     MEmailBcc = serien[PopupDruck]->addAction(QStringLiteral("eMail mit BCC"));
+    // "Label..." before "Brief..."
+    QAction *label = serien[PopupDruck]->actions().value(2);
+    serien[PopupDruck]->removeAction(label);
+    serien[PopupDruck]->addAction(label);
+    MSerienbrief = serien[PopupDruck]->addAction(QStringLiteral("Brief..."), this, [] { Kindtexte->SerienbriefDialog(); });
+    MSerienbriefVorlage = serien[PopupFormular]->addAction(QStringLiteral("Brief..."), this,
+                                                           [] { Kindtexte->SerienbriefVorlage(); });
+    PopupBearbeiten = BearbeitenMenueBauen();
     BtnLabel->setMenu(popupLabel);
 
     connect(MAdresseNeu, &QAction::triggered, this, [this] { AdresseNeu(); });
@@ -293,7 +311,7 @@ void TAdressen::menuesBauen()
     connect(MSpielerdaten, &QAction::triggered, this, [] { AdressenFensterZeigen(2); });
     connect(MFotoLoeschen, &QAction::triggered, this, [this] { FotoLoeschen(); });
     connect(MFoto, &QAction::triggered, this, [this] { FotoWaehlen(); });
-    connect(MEmail, &QAction::triggered, this, [this] { EmailSenden(); });
+    connect(MEmail, &QAction::triggered, this, [this] { EmailMitMailtext(); });
     connect(MSerienmail, &QAction::triggered, this, [this] { Serienmail(); });
     connect(MEmailBcc, &QAction::triggered, this, [this] { EmailMitBcc(); });
 
@@ -344,6 +362,14 @@ void TAdressen::menuesBauen()
             EAdressnr->setText(n);
             Geaendert = true;
         }
+    });
+    connect(BtnTrainingvorw, &QToolButton::clicked, this, [this] {
+        if (!m_db)
+            return;
+        TTrainingAuswahl d(*m_db, window());
+        d.Binden(CTrainingvorw, nullptr);
+        d.Aktivieren();
+        ModalZeigen(&d);
     });
     connect(CTrainingvorw, &QComboBox::currentTextChanged, this, [this](const QString &t) {
         if (!m_fuellen)

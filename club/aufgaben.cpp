@@ -4,6 +4,7 @@
 #include "club/aufgabenlogik.h"
 #include "data/anmeldung.h"
 #include "data/db/datenbank.h"
+#include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/clock.h"
 #include "foundation/datenbankfehler.h"
@@ -63,10 +64,19 @@ TAufgaben::TAufgaben(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faAufg
     spielplanSeiteBauen();
     m_zeitTimer.setInterval(200);
     connect(&m_zeitTimer, &QTimer::timeout, this, &TAufgaben::zeitSchritt);
-    PopupBearbeiten = PopupTermin;
+    // the standard edit menu until a view hangs its list's menu
+    PopupBearbeiten = BearbeitenMenueBauen();
     PopupAktuell = PopupFilter;
+    druckmenuesBauen();
     MSpalten = PopupTermin->addAction(QStringLiteral("Spalten festlegen"), this, &TAufgaben::SpaltenFestlegen);
     MSpSpalten = PopupSpielplan->addAction(QStringLiteral("Spalten festlegen"), this, &TAufgaben::SpaltenFestlegen);
+    // the lists (rows and headers) in the program's list font
+    if (!TabelleFont.Name.isEmpty())
+        for (QTableWidget *g : {GridTermin, GridSpielplan}) {
+            g->setFont(SchriftNachQFont(TabelleFont));
+            g->horizontalHeader()->setFont(g->font());
+            g->verticalHeader()->setFont(g->font());
+        }
     SpaltenLaden(GridTermin, SpaltenLayouts(LayoutTermine));
     SpaltenLaden(GridSpielplan, SpaltenLayouts(LayoutSpielplan));
     FensterAnpassen(CGruppe, {EGruppe, EMannschaft, BtnTerminZeitHoch, BtnTerminZeitRunter, BtnSpielZeitHoch,
@@ -98,7 +108,6 @@ void TAufgaben::AnsichtZeigen(int seite)
     PanelKalenderSpielplan->hide();
     PanelAufgabentext->hide();
     const int neu = seite > 0 ? seite : Seite();
-    PopupBearbeiten = neu == 2 ? PopupSpielplan : PopupTermin;
     if (neu == 1) {
         datumZeitZeigen(LDatumZeit, Uhr::heute());
         AnsichtDatumTermine = Uhr::heute();
@@ -119,7 +128,52 @@ void TAufgaben::AnsichtZeigen(int seite)
     TKindFensterBasis::AnsichtZeigen(seite);
     // the list's context menu serves as the main window's edit menu of the view
     if (IKindRahmen *r = KindRahmen(); r && AktivesFenster == faAufgaben)
-        r->MenuesEinhaengen(PopupDruck, PopupVorschau, PopupFormular, PopupBearbeiten, PopupAktuell);
+        r->MenuesEinhaengen(PopupDruck, PopupVorschau, PopupFormular, neu == 2 ? PopupSpielplan : PopupTermin,
+                            PopupAktuell);
+}
+
+void TAufgabendruckFehlt::Adresskarte(const QString &, TAdressAusgabe, const QString &)
+{
+    NichtVerfuegbar(QStringLiteral("Der Druck"));
+}
+
+void TAufgabendruckFehlt::Spielplan(const QList<TSpielZeile> &, const QString &, TAdressAusgabe, const QString &)
+{
+    NichtVerfuegbar(QStringLiteral("Der Druck"));
+}
+
+void TAufgaben::druckmenuesBauen()
+{
+    using A = TAdressAusgabe;
+    PopupDruck = new QMenu(this);
+    PopupVorschau = new QMenu(this);
+    PopupFormular = new QMenu(this);
+    const auto karte = [this](QMenu *m, const char *text, const char *projekt, A wie, const char *titel) {
+        return m->addAction(QString::fromUtf8(text), this, [projekt, wie, titel] {
+            Aufgabendruck->Adresskarte(QString::fromLatin1(projekt), wie, QString::fromUtf8(titel));
+        });
+    };
+    MDruckDrucker = PopupDruck->addAction(QStringLiteral("Drucker..."), this, [this] { druckerAusgabe(A::Drucken); });
+    MDruckFax = karte(PopupDruck, "Fax...", "AdresseFax.crd", A::Drucken, "Fax an Adresse");
+    MDruckEmail = PopupDruck->addAction(QStringLiteral("eMail..."), this, [] { Kindtexte->ClubMail(); });
+    MDruckDeckblatt = PopupDruck->addAction(QStringLiteral("Deckblatt..."), this, [] { Kindtexte->DeckblattBearbeiten(); });
+    MDruckMailtext = PopupDruck->addAction(QStringLiteral("Mailtext..."), this, [] { Kindtexte->MailtextBearbeiten(); });
+    MVorschauDrucker =
+        PopupVorschau->addAction(QStringLiteral("Drucker..."), this, [this] { druckerAusgabe(A::Vorschau); });
+    MVorschauFax = karte(PopupVorschau, "Fax...", "AdresseFax.crd", A::Vorschau, "Faxvorschau für Adresse...");
+    MFormularDrucker = karte(PopupFormular, "Drucker...", "Adresse.crd", A::Formular, "Formular Adresse");
+    MFormularFax = karte(PopupFormular, "Fax...", "AdresseFax.crd", A::Formular, "Fax an Adresse");
+}
+
+void TAufgaben::druckerAusgabe(TAdressAusgabe wie)
+{
+    const bool vorschau = wie == TAdressAusgabe::Vorschau;
+    if (Seite() == 2)
+        Aufgabendruck->Spielplan(m_spiele, CMannschaft->currentText(), wie,
+                                 vorschau ? QStringLiteral("Vorschau Spielplan") : QStringLiteral("Drucke Spielplan"));
+    else
+        Aufgabendruck->Adresskarte(QStringLiteral("Adresse.crd"), wie,
+                                   vorschau ? QStringLiteral("Vorschau für Adresse...") : QStringLiteral("drucke Adresse"));
 }
 
 void TAufgaben::ChildBefehl(int, int)
@@ -148,18 +202,8 @@ void TAufgaben::datumZeitZeigen(QLabel *label, const QDate &tag)
 
 void TAufgaben::auswahllisteZeigen(const QString &art, QComboBox *ziel)
 {
-    if (!Werte) {
-        NichtVerfuegbar(QStringLiteral("Auswahllisten"));
+    if (!WerteAuswahlZeigen(art, ziel))
         return;
-    }
-    Werte->Art = art;
-    Werte->Liste = nullptr;
-    Werte->ZielCombo = ziel;
-    Werte->ZielEdit = nullptr;
-    Werte->BtnUebernehmen->setVisible(true);
-    Werte->FormActivate();
-    ModalZeigen(Werte);
-    Werte->ZielCombo = nullptr;
     if (ziel->count() == 0 || ziel->itemText(0) != TerminGruppeAlle)
         ziel->insertItem(0, TerminGruppeAlle);
 }

@@ -3,6 +3,7 @@
 // schedule of its teams (view 2 "ToDo - Spielplan"), each a list with an entry panel, time
 // buttons and the month calendar.
 #include "club/kalender.h"
+#include "club/kindausgabe.h"
 #include "data/db/termine.h"
 #include "foundation/ui/kindfenster.h"
 
@@ -22,6 +23,23 @@ class QTableWidget;
 class QTimeEdit;
 class QToolButton;
 class TDatenbank;
+
+// The prints of the ToDo window through the report layer.
+class IAufgabendruck {
+public:
+    virtual ~IAufgabendruck() = default;
+    // A card of kind "Adresse" (project of the forms folder) on the letter addressee.
+    virtual void Adresskarte(const QString &projekt, TAdressAusgabe wie, const QString &titel) = 0;
+    // "Spielplan.lst" over the matches in the list's own order, with the team shown.
+    virtual void Spielplan(const QList<TSpielZeile> &zeilen, const QString &mannschaft, TAdressAusgabe wie,
+                           const QString &titel) = 0;
+};
+class TAufgabendruckFehlt : public IAufgabendruck {
+public:
+    void Adresskarte(const QString &, TAdressAusgabe, const QString &) override;
+    void Spielplan(const QList<TSpielZeile> &, const QString &, TAdressAusgabe, const QString &) override;
+};
+inline TPort<IAufgabendruck, TAufgabendruckFehlt> Aufgabendruck{"Aufgabendruck"};
 
 class TAufgaben : public TKindFensterBasis {
     Q_OBJECT
@@ -123,6 +141,10 @@ public:
     QAction *MSpNeu, *MSpAendern, *MSpAusschneiden, *MSpKopieren, *MSpEinfuegen, *MSpLoeschen, *MSpAllesLoeschen,
         *MSpExportieren, *MSpImportieren, *MSpSpalten;
 
+    // The print, preview and form menus of both views.
+    QAction *MDruckDrucker, *MDruckFax, *MDruckEmail, *MDruckDeckblatt, *MDruckMailtext, *MVorschauDrucker,
+        *MVorschauFax, *MFormularDrucker, *MFormularFax;
+
     TKalender *Kalender;
     QLabel *LAufgabentextKopf;
 
@@ -131,6 +153,9 @@ protected:
 
 private:
     void termineSeiteBauen();
+    void druckmenuesBauen();
+    // "Drucker..." of print and preview: the card in view 1, the schedule in view 2.
+    void druckerAusgabe(TAdressAusgabe wie);
     void spielplanSeiteBauen();
     void termineAnzeigen();     // the table from m_termine, then the filter
     void spieleAnzeigen();

@@ -4,6 +4,7 @@
 #include "club/spielerkartenfelder.h"
 
 #include "competitions/common/listendialog.h"
+#include "competitions/teamgame/spielbericht.h"
 #include "data/db/adressen.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,6 +61,14 @@ QString wurfartText(int art)
     static const char *texte[] = {"Volle", "Volle l.G.", "Volle r.G.", "Abr.", "Abr l.G.", "Abr r.G.", "Abr Kr.",
                                   "Abr r.Kr.", "Abr l.Kr."};
     return art >= 0 && art <= 8 ? QString::fromUtf8(texte[art]) : QString::fromUtf8(texte[0]);
+}
+
+QHBoxLayout *neben(QWidget *a, QWidget *b)
+{
+    auto *h = new QHBoxLayout;
+    h->addWidget(a);
+    h->addWidget(b);
+    return h;
 }
 
 TWettkDef *slotVon(int slot) { return slot >= 1 && slot <= AnzahlSlots && WettkBelegt[slot] ? &WettkDaten(slot) : nullptr; }
@@ -114,6 +124,7 @@ TSpielerdaten::TSpielerdaten(TDatenbank *db, QWidget *parent) : QDialog(parent),
         if (Seiten->tabText(i) == QLatin1String("Info"))
             InfoFuellen();
     });
+    zusatzBauen();
 }
 
 void TSpielerdaten::adresseBauen(QWidget *seite)
@@ -136,15 +147,10 @@ void TSpielerdaten::adresseBauen(QWidget *seite)
     BtnBrief = new QPushButton(QStringLiteral("Brief schreiben"));
     BtnFax = new QPushButton(QStringLiteral("Fax versenden"));
     BtnEmail = new QPushButton(QStringLiteral("eMail senden"));
-    auto neben = [](QWidget *a, QWidget *b) {
-        auto *h = new QHBoxLayout;
-        h->addWidget(a);
-        h->addWidget(b);
-        return h;
-    };
     BtnSpielerkarte = new QPushButton(QStringLiteral("Spielerkarte"));
     f->addRow(QStringLiteral("Kurzname:"), neben(EKurzname, BtnSpielerkarte));
-    f->addRow(QStringLiteral("Anrede:"), CAnrede);
+    EAnrede = feldbau::Knopf("EAnrede", "Anreden verwalten");
+    f->addRow(QStringLiteral("Anrede:"), neben(CAnrede, EAnrede));
     f->addRow(QStringLiteral("Titel:"), ETitel);
     f->addRow(QStringLiteral("Vorname:"), EVorname);
     f->addRow(QStringLiteral("Name:"), neben(EName, BtnBrief));
@@ -207,10 +213,14 @@ void TSpielerdaten::spielerBauen(QWidget *seite)
     pass->addWidget(EPassnr);
     pass->addWidget(BtnPassnr);
     f->addRow(QStringLiteral("Nation:"), ENation);
-    f->addRow(QStringLiteral("Gruppe:"), CGruppe);
-    f->addRow(QStringLiteral("Mannschaft:"), EMannschaft);
-    f->addRow(QStringLiteral("Verein:"), CVerein);
-    f->addRow(QStringLiteral("Verband:"), CVerband);
+    EGruppe = feldbau::Knopf("EGruppe", "Gruppen verwalten");
+    BtnMannschaft = feldbau::Knopf("BtnMannschaft", "Mannschaften verwalten");
+    EVerein = feldbau::Knopf("EVerein", "Vereine verwalten");
+    EVerband = feldbau::Knopf("EVerband", "Verbände verwalten");
+    f->addRow(QStringLiteral("Gruppe:"), neben(CGruppe, EGruppe));
+    f->addRow(QStringLiteral("Mannschaft:"), neben(EMannschaft, BtnMannschaft));
+    f->addRow(QStringLiteral("Verein:"), neben(CVerein, EVerein));
+    f->addRow(QStringLiteral("Verband:"), neben(CVerband, EVerband));
     f->addRow(QStringLiteral("Vereinsnr.:"), EVereinsnr);
     f->addRow(QStringLiteral("Passnr.:"), pass);
     f->addRow(QStringLiteral("Gebdatum:"), EGebdatum);
@@ -245,12 +255,17 @@ void TSpielerdaten::startBauen(QWidget *seite)
     g->addRow(QStringLiteral("Fehler:"), EVorstartFehler);
     g->addRow(QStringLiteral("Total:"), EVorstartTotal);
     f->addRow(CBStartbereit);
-    f->addRow(CBQuali);
+    LQualiNeu = new QLabel(QStringLiteral("<a href=\"quali\">Qualifikation neu berechnen</a>"));
+    LQualiNeu->setObjectName(QStringLiteral("LQualiNeu"));
+    f->addRow(neben(CBQuali, LQualiNeu));
     f->addRow(CBStartgebuehr);
     f->addRow(QStringLiteral("Startnummer:"), EStartnr);
     f->addRow(QStringLiteral("Startzeit:"), EStartzeit);
     f->addRow(QStringLiteral("Stammspieler:"), EStammspieler);
     f->addRow(GBVorstart);
+    BtnDruckbeleg = new QPushButton(QStringLiteral("Druckbeleg"));
+    BtnDruckbeleg->setObjectName(QStringLiteral("BtnDruckbeleg"));
+    f->addRow(BtnDruckbeleg);
 }
 
 void TSpielerdaten::ergebnisseBauen(QWidget *seite)
@@ -695,6 +710,9 @@ void TSpielerdaten::BtnOkClick()
         MannschaftspunkteBerechnen(*w);
         TabellenpunkteBerechnen(*w);
     }
+    if (AktivesFenster == faSpielbericht)
+        if (auto *bericht = dynamic_cast<TSpielbericht *>(KindFenster(faSpielbericht)))
+            bericht->BerichtFuellen();
     if (TAnzeigePort *a = EnginePorts().anzeige)
         for (int bahn : {int(w->ErsteBahn), int(w->ErsteBahn) + 1})
             if (bahn >= 1 && bahn <= BahnenMax)

@@ -4,6 +4,7 @@
 // photo. OK writes the dialog into the player; "Abbrechen" discards the edits.
 #include "club/spielerergebnis.h"
 #include "foundation/array1.h"
+#include "foundation/port.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -16,9 +17,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class TDatenbank;
 class TSpielerdatenBahnAnsicht;
 
@@ -29,6 +32,20 @@ struct TSatzboxFelder {
               *EPunkte = nullptr;
     QLabel *LPunkte = nullptr;
 };
+
+// The start receipt of a player ("Startbeleg.crd", kind "Startbeleg") through the report layer.
+class IStartbeleg {
+public:
+    virtual ~IStartbeleg() = default;
+    virtual void Drucken(int slot, int spieler, QWidget *eltern) = 0;
+    virtual void Formular(QWidget *eltern) = 0;
+};
+class TStartbelegFehlt : public IStartbeleg {
+public:
+    void Drucken(int, int, QWidget *) override;
+    void Formular(QWidget *) override;
+};
+inline TPort<IStartbeleg, TStartbelegFehlt> Startbeleg{"Startbeleg"};
 
 class TSpielerdaten : public QDialog {
     Q_OBJECT
@@ -56,6 +73,15 @@ public:
     // ("Fax") template on it.
     void BriefSchreiben(const QString &titel);
     void EmailSenden();
+    // The pick-list buttons: "Anrede", "Gruppe" (over the slot's list), "Verein", "Verband";
+    // the team button the competition's teams.
+    void AuswahlZeigen(const QString &art, QComboBox *ziel);
+    void MannschaftWaehlen();
+    // "Qualifikation neu berechnen": the box as the rules give it; the player is changed on OK only.
+    void QualifikationNeuBerechnen();
+    // "Hilfe" of the start receipt: "Hilfe_Startbeleg.rtf" of the help folder.
+    void StartbelegHilfe();
+    void HintergrundfarbeClick();
 
     int Slot() const { return m_slot; }
     int Spieler() const { return m_spieler; }
@@ -64,6 +90,7 @@ public:
     // Adresse
     QLineEdit *EKurzname, *ETitel, *EVorname, *EName, *EStrasse, *EPlz, *EOrt, *ELand, *ETel, *EMobil, *EFax, *EEmail;
     QComboBox *CAnrede;
+    QToolButton *EAnrede, *EGruppe, *EVerein, *EVerband, *BtnMannschaft;
     QPushButton *BtnBrief, *BtnFax, *BtnEmail, *BtnSpielerkarte;
     // Spieler
     QLineEdit *ENation, *EMannschaft, *EVereinsnr, *EPassnr, *EGebdatum, *ELetztesSpiel, *ELetztPlatzierung,
@@ -75,6 +102,10 @@ public:
     QCheckBox *CBStartbereit, *CBQuali, *CBStartgebuehr;
     QLineEdit *EStartnr, *EStartzeit, *EStammspieler, *EVorstartVolle, *EVorstartAbr, *EVorstartFehler, *EVorstartTotal;
     QGroupBox *GBVorstart;
+    QLabel *LQualiNeu;
+    QPushButton *BtnDruckbeleg;
+    QMenu *PopupDrucken, *PopupColor;
+    QAction *MFormulardruck, *MFormular, *MHilfe, *MHintergrundfarbe;
     // Ergebnisse
     QLineEdit *EVolle, *EAbr, *EFehler, *ETotal, *EWurf, *EBonus, *ESaP, *EMaP;
     QLabel *LVolle, *LAbr;
@@ -89,6 +120,8 @@ public:
     QPushButton *BtnOk, *BtnAbbrechen;
 
 private:
+    // The pick-list buttons, the start receipt menu and the background menu; zoom and translation.
+    void zusatzBauen();
     void adresseBauen(QWidget *seite);
     void spielerBauen(QWidget *seite);
     void startBauen(QWidget *seite);

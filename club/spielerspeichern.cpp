@@ -168,6 +168,15 @@ TSpielerSpeichern::TSpielerSpeichern(TDatenbank *db, QWidget *parent) : QDialog(
         Adressgruppe->FormActivate();
         ModalZeigen(Adressgruppe);
     });
+    // above 100 percent the small buttons keep their designed width
+    if (const int zoom = UiUmgebung().DialogSize; zoom > 100) {
+        const int breite = BtnAdressnr->sizeHint().width();
+        FensterSkalieren(this, zoom);
+        for (QToolButton *b : {BtnAdressnr, BtnKurzname, BtnAdressgruppe})
+            b->setFixedWidth(breite);
+    }
+    if (UiUmgebung().International)
+        FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
 
 void TSpielerSpeichern::FormActivate()

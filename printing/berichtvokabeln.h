@@ -69,3 +69,5 @@ QString ClublogoDatei();
 
 // The vocabulary routines by name ("ClubBeispiel", "SpielberichtWerte", …) for the binding.
 void VokabelRoutinenEintragen(QHash<QString, std::function<void(TLLDrucken &)>> &routinen);
+// "SpielplanBeispiel" and "SpielplanWerte": the team of the match schedule.
+void SpielplanRoutinenEintragen(QHash<QString, std::function<void(TLLDrucken &)>> &routinen);

@@ -30,6 +30,7 @@ const QHash<QString, TBerichtRoutine> &eigeneRoutinen()
     static const QHash<QString, TBerichtRoutine> r = [] {
         QHash<QString, TBerichtRoutine> s;
         VokabelRoutinenEintragen(s);
+        SpielplanRoutinenEintragen(s);
         return s;
     }();
     return r;
@@ -76,6 +77,7 @@ const QList<TVariablenZeile> &variablenTabelle()
         {{"Startbeleg"}, {"ClubBeispiel", "StartbelegBeispiel"}, {"ClubWerte", "StartbelegWerte"}},
         {{"Bahnbelegung"}, {"ClubBeispiel", "StarterlisteBeispiel"}, {"ClubWerte", "StarterlisteWerte"}},
         {{"Mannschaft"}, {"ClubBeispiel", "MannschaftBeispiel"}, {"ClubWerte", "MannschaftWerte"}},
+        {{"Spielplan"}, {"ClubBeispiel", "SpielplanBeispiel"}, {"ClubWerte", "SpielplanWerte"}},
     };
     return t;
 }
@@ -89,6 +91,7 @@ const QList<QPair<QStringList, QString>> &feldTabelle()
         {{"Wurfliste"}, "WurfFelder"},
         {{"Bahnbelegung"}, "BelegungFelder"},
         {{"Mannschaftsliste"}, "MannschaftFelder"},
+        {{"Spielplan"}, "SpielplanFelder"},
     };
     return t;
 }
@@ -189,6 +192,8 @@ void TLLDrucken::FelderDefinieren(bool design, int &prozent, bool &letzte)
             BelegungFelderBeispiel();
         else if (routine == QLatin1String("MannschaftFelder"))
             MannschaftFelderBeispiel();
+        else if (routine == QLatin1String("SpielplanFelder"))
+            SpielplanFelderBeispiel();
         return;
     }
     if (DruckZeilen == 0) {
@@ -204,6 +209,8 @@ void TLLDrucken::FelderDefinieren(bool design, int &prozent, bool &letzte)
         BelegungFelder();
     else if (routine == QLatin1String("MannschaftFelder"))
         MannschaftFelder();
+    else if (routine == QLatin1String("SpielplanFelder"))
+        SpielplanFelder();
     // a range past its end stops at once as the last row
     if (DruckZeile >= DruckZeilen) {
         letzte = true;

@@ -13,6 +13,7 @@
 #include <functional>
 
 struct TSpielerDef;
+struct TSpielZeile;
 struct TWettkDef;
 class QAbstractItemModel;
 class QWidget;
@@ -64,6 +65,9 @@ public:
     const TClubfensterDaten *Clubfenster = nullptr;
     TAdressfelder Adressfenster;
     const TMannschaftsfensterDaten *Mannschaftsfenster = nullptr;
+    // The match schedule of the ToDo window in its list order, and the team it shows.
+    const QList<TSpielZeile> *Spielplan = nullptr;
+    QString SpielplanMannschaft;
     // Next row of the data list the label walk looks at.
     int LabelZeile = 0;
     // Replaces the start time of a heat that the lane booking rows read from the active
@@ -82,6 +86,8 @@ public:
     void MannschaftFelder();
     void BelegungFelderBeispiel();
     void BelegungFelder();
+    void SpielplanFelderBeispiel();
+    void SpielplanFelder();
 
     // The throw list's variables (the routines "WurflisteBeispiel" and "WurflisteWerte").
     void WurflisteBeispiel();

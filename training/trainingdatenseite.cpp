@@ -295,21 +295,8 @@ void TTraining::wurfvorwahlGewaehlt(TWettkDef &w, const QString &name)
 
 void TTraining::auswahllisteZeigen(const QString &art, QComboBox *ziel)
 {
-    if (!slot())
-        return;
-    if (!Werte) {
-        NichtVerfuegbar(QStringLiteral("Auswahllisten"));
-        return;
-    }
-    Werte->Art = art;
-    Werte->Liste = nullptr;
-    Werte->ZielCombo = ziel;
-    Werte->ZielEdit = nullptr;
-    Werte->BtnUebernehmen->setVisible(true);
-    Werte->FormActivate();
-    ModalZeigen(Werte);
-    Werte->ZielCombo = nullptr;
-    ziel->setFocus();
+    if (slot() && WerteAuswahlZeigen(art, ziel))
+        ziel->setFocus();
 }
 
 void TTraining::bahnvorwahlZeigen()

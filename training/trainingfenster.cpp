@@ -88,17 +88,7 @@ TTraining::TTraining(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faTrai
     connect(&TimerMoveStarter, &QTimer::timeout, this, [this] { TimerMoveStarterTimer(); });
     if (TWettkDef *w = slot())
         w->Geaendert = 0;
-    const int zoom = UiUmgebung().Zoom;
-    if (zoom > 100)
-        for (QScrollArea *s : {ScrollTraining, ScrollStarterliste, ScrollBahnbelegung})
-            FensterSkalieren(s, zoom);
-    if (UiUmgebung().International) {
-        FensterUebersetzen(this, QStringLiteral("Fenster"));
-        for (QMenu *m : {PopupAktuell, PopupBearbeiten, PopupSpieler, PopupStarterliste, PopupStartfolge, PopupBahnbelegung})
-            for (QAction *a : m->actions())
-                if (!a->isSeparator())
-                    a->setText(TextUebersetzen(QStringLiteral("Menue"), a->text()));
-    }
+    FensterAnpassen();
     // The engine fills the header and the rows through the control names below PScroll.
     m_kopfAnsicht = std::make_unique<TWidgetKopfAnsicht>(PScroll());
     KopfAnsichten().training = m_kopfAnsicht.get();
@@ -178,18 +168,7 @@ void TTraining::menuesBauen()
     connect(MBahnbelegung, &QAction::triggered, this, [] { TrainingFensterZeigen(3); });
 
     // The edit commands of the focused field.
-    PopupBearbeiten = new QMenu(this);
-    const std::pair<const char *, std::function<void(QLineEdit *)>> bearbeiten[] = {
-        {"Rückgängig", [](QLineEdit *e) { e->undo(); }}, {"Ausschneiden", [](QLineEdit *e) { e->cut(); }},
-        {"Kopieren", [](QLineEdit *e) { e->copy(); }},    {"Einfügen", [](QLineEdit *e) { e->paste(); }},
-        {"Löschen", [](QLineEdit *e) { e->del(); }},      {"Alles markieren", [](QLineEdit *e) { e->selectAll(); }}};
-    for (const auto &[text, aktion] : bearbeiten) {
-        QAction *a = PopupBearbeiten->addAction(QString::fromUtf8(text));
-        connect(a, &QAction::triggered, this, [aktion = aktion] {
-            if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-                aktion(e);
-        });
-    }
+    PopupBearbeiten = BearbeitenMenueBauen();
 }
 
 void TTraining::StatusAktualisieren()

@@ -1,5 +1,6 @@
 #include "app/main/adressdienste.h"
 
+#include "app/main/aufgabendienste.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/hauptfenster.h"
 #include "app/ports.h"
@@ -73,7 +74,7 @@ class TAdressMailDienst : public IAdressMail {
 public:
     void Senden(const TAdressMail &m) override
     {
-        const QString mailtext = m.Mailtext ? MailtextdateiPfad(EmailAuftragDaten().Mailtextdatei) : QString();
+        const QString mailtext = EmailAuftragDaten().Mailtextdatei;
         EmailAuftragLeeren();
         TEmailAuftrag &a = EmailAuftragDaten();
         a.Absendername = m.Absendername;
@@ -84,13 +85,11 @@ public:
         a.Betreff.clear();
         a.Anhaenge.clear();
         a.Nachricht.clear();
-        a.Serienmail = m.Serienmail;
-        if (QFile f(mailtext); !mailtext.isEmpty() && f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (m.Mailtext) {
             a.Mailtextdatei = mailtext;
-            a.Nachricht = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-            if (!a.Nachricht.isEmpty() && a.Nachricht.last().isEmpty())
-                a.Nachricht.removeLast();
+            a.Nachricht = MailtextZeilen(mailtext);
         }
+        a.Serienmail = m.Serienmail;
         if (EmailStandard == 2 && !m.Serienmail) {
             a.Elternfenster = Main;
             EmailProgrammSenden();
@@ -115,17 +114,8 @@ void adressformAusgeben(const QString &art, const QString &projekt, TAdressAusga
 {
     TLLDrucken &ll = LLDrucken();
     ll.Formularart = art;
-    ll.Titel = titel;
-    ll.Bezeichnung.clear();
     ll.Adressfenster = std::move(felder);
-    if (wie == TAdressAusgabe::Formular) {
-        if (!FormularDir.isEmpty())
-            QDir().mkpath(FormularDir);
-        ll.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt), titel, Main);
-    } else {
-        ll.Einzeldruck(projekt, wie == TAdressAusgabe::Vorschau ? TDruckziel::Vorschau : TDruckziel::Drucker, 1,
-                       QString(), Main, art == QLatin1String("AlleAdressen"));
-    }
+    KarteAusgeben(projekt, wie, titel, art == QLatin1String("AlleAdressen"));
 }
 
 // The address prints: the report binding reads the shown address from the window.
@@ -177,6 +167,31 @@ public:
     }
 };
 
+// The start receipt of the popup's player.
+class TStartbelegBericht : public IStartbeleg {
+public:
+    void Drucken(int slot, int spieler, QWidget *eltern) override
+    {
+        if (slot < 1 || slot > AnzahlSlots || !WettkBelegt[slot])
+            return;
+        TWettkDef &w = WettkDaten(slot);
+        TLLDrucken &ll = LLDrucken();
+        ll.Formularart = QStringLiteral("Startbeleg");
+        ll.Wettk = &w;
+        ll.Spieler = &w.Spieler[spieler];
+        KarteAusgeben(QStringLiteral("Startbeleg.crd"), TAdressAusgabe::Drucken, QStringLiteral("drucke Startbeleg"), false,
+                      eltern);
+        ll.Spieler = nullptr;
+        ll.Wettk = nullptr;
+    }
+    void Formular(QWidget *eltern) override
+    {
+        LLDrucken().Formularart = QStringLiteral("Startbeleg");
+        KarteAusgeben(QStringLiteral("Startbeleg.crd"), TAdressAusgabe::Formular, QStringLiteral("Startbeleg"), false,
+                      eltern);
+    }
+};
+
 // The player data popup of a slot's player (list position), and of a row of the current slot's
 // window: a competition's row goes through its starter list.
 class TSpielerdatenPopup : public ISpielerdatenFenster, public ISpielerdatenFormular {
@@ -210,6 +225,8 @@ void AdressdiensteInstallieren()
     Adressdruck.Setzen(&druck);
     static TBelegungsdruckBericht belegungsdruck;
     Belegungsdruck.Setzen(&belegungsdruck);
+    static TStartbelegBericht startbeleg;
+    Startbeleg.Setzen(&startbeleg);
     static TSpielerdatenPopup popup;
     SpielerdatenFenster.Setzen(&popup);
     SpielerdatenFormular.Setzen(&popup);

@@ -1,5 +1,6 @@
 #include "app/main/portverdrahtung.h"
 #include "app/main/adressdienste.h"
+#include "app/main/aufgabendienste.h"
 #include "app/main/bahnschaltungdienst.h"
 
 #include "app/main/anzeigebefehle.h"
@@ -545,6 +546,7 @@ void PortsInstallieren()
     DokumentBearbeitung.Setzen(&dokument);
     ClubdiensteInstallieren();
     AdressdiensteInstallieren();
+    AufgabendiensteInstallieren();
     MannschaftSpielleiter.Setzen(&MannschaftSpielleiterDienst());
 
     // printing: the catalogue and the preview, all throw lists of a team game, the data list

@@ -629,21 +629,7 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
                 Bildlauf(w->StarterErsterSichtbar + (delta < 0 ? 1 : -1));
             return true;
         }
-        // Elsewhere on a page the page itself scrolls.
-        QScrollArea *seite = Seite() == 1 ? ScrollWettkampf : Seite() == 2 ? ScrollStarterliste : ScrollBahnbelegung;
-        if (o == seite->viewport()
-            && SeiteRadScrollen(seite, PScroll()->parentWidget(), qRound(rad->globalPosition().y()), rad->angleDelta().y()))
-            return true;
-        break;
-    }
-    case QEvent::KeyPress: {
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (k->modifiers() == Qt::ControlModifier)
-                return true;
-            focusNextPrevChild(k->modifiers() != Qt::ShiftModifier);
-            return true;
-        }
+        // elsewhere on a page the frame scrolls the page
         break;
     }
     default:

@@ -97,14 +97,8 @@ TWettkampfdaten::TWettkampfdaten(TDatenbank *db, QWidget *parent) : TKindFenster
         bahnenFuellen(*w);
         LSpielartWert->setText(TextUebersetzen(Laufzeit, w->Spielart.text()));
     }
-    // Above 100 % the pages grow with the zoom; the filter and pick fields keep their width.
-    if (const int zoom = UiUmgebung().Zoom; zoom > 100) {
-        for (QScrollArea *seite : {ScrollWettkampf, ScrollStarterliste, ScrollBahnbelegung})
-            FensterSkalieren(seite, zoom);
-        const int breite = EFilter->sizeHint().width() * 100 / zoom;
-        for (QWidget *e : std::initializer_list<QWidget *>{EFilter, CGruppe, CProbe, CBahnen})
-            e->setFixedWidth(breite);
-    }
+    // the filter and pick fields keep their width under the zoom
+    FensterAnpassen(EFilter, {EFilter, CGruppe, CProbe, CBahnen});
     m_ansicht = std::make_unique<TWettkampfAnsicht>(this);
     KopfAnsichten().wettkampf = m_ansicht.get();
     KindFensterAnmelden(faWettkampfdaten, this);

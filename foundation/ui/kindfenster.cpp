@@ -4,7 +4,13 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -15,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 IKindRahmen *g_rahmen = nullptr;
@@ -136,6 +143,60 @@ void TKindFensterBasis::FensterAnpassen(QWidget *breitenVorlage, const std::vect
             erledigt.push_back(a);
             a->setText(TextUebersetzen(QStringLiteral("Menue"), a->text()));
         }
+}
+
+namespace {
+// The line edit behind the focused field, if it has one.
+QLineEdit *zeilenfeld(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e;
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->lineEdit();
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+        return s->findChild<QLineEdit *>();
+    return nullptr;
+}
+
+// One edit action on a field; a read-only field only copies and selects.
+template <typename T> void bearbeiten(T *t, int aktion)
+{
+    if (!t || (t->isReadOnly() && aktion != 2 && aktion != 5))
+        return;
+    switch (aktion) {
+    case 0: t->undo(); break;
+    case 1: t->cut(); break;
+    case 2: t->copy(); break;
+    case 3: t->paste(); break;
+    case 4:
+        if constexpr (std::is_same_v<T, QLineEdit>)
+            t->del();
+        else
+            t->textCursor().removeSelectedText();
+        break;
+    default: t->selectAll(); break;
+    }
+}
+} // namespace
+
+QMenu *TKindFensterBasis::BearbeitenMenueBauen()
+{
+    auto *m = new QMenu(this);
+    const char *texte[] = {"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles markieren"};
+    for (int n = 0; n < 6; ++n) {
+        if (n == 1 || n == 5)
+            m->addSeparator();
+        connect(m->addAction(QString::fromUtf8(texte[n])), &QAction::triggered, m, [n] {
+            QWidget *f = QApplication::focusWidget();
+            if (QLineEdit *e = zeilenfeld(f))
+                bearbeiten(e, n);
+            else if (auto *p = qobject_cast<QPlainTextEdit *>(f))
+                bearbeiten(p, n);
+            else
+                bearbeiten(qobject_cast<QTextEdit *>(f), n);
+        });
+    }
+    return m;
 }
 
 void TKindFensterBasis::ZeilenzielSetzen(const std::vector<QWidget *> &ziele)

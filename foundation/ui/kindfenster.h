@@ -124,6 +124,10 @@ protected:
     void FensterAnpassen(QWidget *breitenVorlage = nullptr, const std::vector<QWidget *> &festeBreite = {});
     // Ctrl+Return moves to the next field too (otherwise it does nothing).
     bool StrgReturnWeiter = false;
+    // The standard edit menu ("Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
+    // "Alles markieren") on the field that has the focus: line and text edits, editable combo
+    // boxes and date or time fields.
+    QMenu *BearbeitenMenueBauen();
     // Fields that take rows dragged from the data list.
     void ZeilenzielSetzen(const std::vector<QWidget *> &ziele);
     // A row of the data list dropped on `ziel`; the base loads it (code 4).

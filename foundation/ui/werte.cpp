@@ -1,5 +1,6 @@
 #include "foundation/ui/werte.h"
 #include "foundation/dialoghook.h"
+#include "foundation/port.h"
 #include "foundation/ui/datenexport.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/farbe.h"
@@ -528,4 +529,22 @@ void TWerte::BtnSchliessenClick()
 void TWerte::MColorGroundClick()
 {
     HintergrundfarbeWaehlen(this, UiUmgebung().ColorFestwerte, QStringLiteral("ColorFestwerte"));
+}
+
+bool WerteAuswahlZeigen(const QString &art, QComboBox *ziel, QStringList *liste)
+{
+    if (!Werte) {
+        NichtVerfuegbar(QStringLiteral("Auswahllisten"));
+        return false;
+    }
+    Werte->Art = art;
+    Werte->Liste = liste;
+    Werte->ZielCombo = ziel;
+    Werte->ZielEdit = nullptr;
+    Werte->BtnUebernehmen->setVisible(true);
+    Werte->FormActivate();
+    ModalZeigen(Werte);
+    Werte->ZielCombo = nullptr;
+    Werte->Liste = nullptr;
+    return true;
 }

@@ -115,3 +115,8 @@ private:
 };
 
 extern TWerte *Werte;
+
+// The pick-list editor of `art` (over `liste` when given, else the stored pick list) as the
+// drop-down of the box, "Übernehmen" shown; the taken entry lands in the box. False (after
+// the notice) when the pick lists are not there.
+bool WerteAuswahlZeigen(const QString &art, QComboBox *ziel, QStringList *liste = nullptr);

@@ -18,7 +18,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSqlQuery>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -403,6 +405,90 @@ TEST_F(AufgabenTest, OnlyTheAdministratorStoresTheColumnLayout)
     EXPECT_EQ(layout.Wert[4], 3);   // the hidden text column keeps only its place
     AngemeldeterBenutzer = {};
     layout = vorher;
+}
+
+// What the print menus hand to the print layer and the texts of the club.
+class TAusgabeProtokoll : public IAufgabendruck, public IKindtexte {
+public:
+    QStringList Aufrufe;
+    QList<TSpielZeile> Zeilen;
+    void Adresskarte(const QString &projekt, TAdressAusgabe wie, const QString &titel) override
+    {
+        Aufrufe << QStringLiteral("Karte %1 %2 %3").arg(projekt).arg(int(wie)).arg(titel);
+    }
+    void Spielplan(const QList<TSpielZeile> &zeilen, const QString &mannschaft, TAdressAusgabe wie,
+                   const QString &titel) override
+    {
+        Zeilen = zeilen;
+        Aufrufe << QStringLiteral("Spielplan %1 %2 %3").arg(mannschaft).arg(int(wie)).arg(titel);
+    }
+    void DeckblattBearbeiten() override { Aufrufe << QStringLiteral("Deckblatt"); }
+    void MailtextBearbeiten() override { Aufrufe << QStringLiteral("Mailtext"); }
+    void ClubMail() override { Aufrufe << QStringLiteral("Mail"); }
+    void SerienbriefDialog() override {}
+    void SerienbriefVorlage() override {}
+};
+
+TEST_F(AufgabenTest, PrintMenusPrintTheCardInViewOneAndTheScheduleInViewTwo)
+{
+    TAusgabeProtokoll p;
+    TPortErsatz druck(Aufgabendruck, static_cast<IAufgabendruck *>(&p));
+    TPortErsatz texte(Kindtexte, static_cast<IKindtexte *>(&p));
+    const auto menue = [](QMenu *m) {
+        QStringList t;
+        for (QAction *a : m->actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(menue(f->PopupDruck), (QStringList{"Drucker...", "Fax...", "eMail...", "Deckblatt...", "Mailtext..."}));
+    EXPECT_EQ(menue(f->PopupVorschau), (QStringList{"Drucker...", "Fax..."}));
+    EXPECT_EQ(menue(f->PopupFormular), (QStringList{"Drucker...", "Fax..."}));
+
+    // (kind of output 0 print, 1 preview, 2 designer)
+    const struct {
+        int ansicht;
+        QAction *aktion;
+        const char *aufruf;
+    } faelle[] = {
+        {1, f->MDruckDrucker, "Karte Adresse.crd 0 drucke Adresse"},
+        {1, f->MVorschauDrucker, "Karte Adresse.crd 1 Vorschau für Adresse..."},
+        {2, f->MDruckDrucker, "Spielplan alle 0 Drucke Spielplan"},
+        {2, f->MVorschauDrucker, "Spielplan alle 1 Vorschau Spielplan"},
+        {2, f->MDruckFax, "Karte AdresseFax.crd 0 Fax an Adresse"},
+        {2, f->MVorschauFax, "Karte AdresseFax.crd 1 Faxvorschau für Adresse..."},
+        {2, f->MFormularDrucker, "Karte Adresse.crd 2 Formular Adresse"},
+        {1, f->MFormularFax, "Karte AdresseFax.crd 2 Fax an Adresse"},
+        {2, f->MDruckEmail, "Mail"},
+        {1, f->MDruckDeckblatt, "Deckblatt"},
+        {2, f->MDruckMailtext, "Mailtext"},
+    };
+    spielEingeben(QStringLiteral("Herren 1"), QDate(2026, 3, 21));
+    spielEingeben(QStringLiteral("Herren 1"), QDate(2026, 3, 7));
+    for (const auto &c : faelle) {
+        f->AnsichtZeigen(c.ansicht);
+        p.Aufrufe.clear();
+        c.aktion->trigger();
+        EXPECT_EQ(p.Aufrufe, QStringList{QString::fromUtf8(c.aufruf)}) << c.aufruf;
+    }
+    // the schedule goes out as the list holds it
+    f->AnsichtZeigen(2);
+    f->MDruckDrucker->trigger();
+    ASSERT_EQ(p.Zeilen.size(), f->Spielzeilen().size());
+    for (int n = 0; n < p.Zeilen.size(); ++n)
+        EXPECT_EQ(p.Zeilen[n].Datum, f->Spielzeilen()[n].Datum);
+}
+
+TEST_F(AufgabenTest, TheListsTakeTheProgramListFont)
+{
+    const TFontDef vorher = TabelleFont;
+    TabelleFont = {QStringLiteral("Tahoma"), 0, 13, 0};
+    f = std::make_unique<TAufgaben>(&db());
+    TabelleFont = vorher;
+    for (QTableWidget *g : {f->GridTermin, f->GridSpielplan}) {
+        EXPECT_EQ(g->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_EQ(g->font().pointSize(), 13);
+        EXPECT_EQ(g->horizontalHeader()->font().pointSize(), 13);
+    }
 }
 
 } // namespace

@@ -1,19 +1,26 @@
 // The player data popup: typed totals, the correction buttons by play state, the start page of
 // a competition only, OK against "Abbrechen" after a pass-number search.
 #include "club/spielerdaten.h"
+#include "club/spielerspeichern.h"
 #include "competitions/common/listendialog.h"
 #include "data/db/adressen.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/delphitime.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
 #include "lanes/bus/bahnspiel.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "support/db/werteprobe.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QMenu>
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -162,6 +169,69 @@ TEST_F(SpielerdatenTest, ALaneMessageOfThePlayersLaneRefreshesItsSetBoxes)
     EXPECT_EQ(dialog->Boxen[1].EVolle->text(), QStringLiteral("50"));
     dialog->hide();
     Bahnen[3] = {};
+}
+
+// The pick-list buttons open the pick-list editor on their box (the group over the
+// competition's own list), the qualification link sets the box by the rules without touching
+// the player, and the start receipt menu goes to the report layer.
+TEST_F(SpielerdatenTest, PickListButtonsQualificationLinkAndStartReceipt)
+{
+    w->Art = TWettkArt::Einzelwettbewerb;
+    w->StarterAnzahl = 1;
+    w->QualiErgebnis = 300;
+    w->ListeGruppe = QStringList{QStringLiteral("Herren")};
+    TSpielerDef &s = w->Spieler[1];
+    s.Ergebnis1.Total = 320;
+    s.Qualifiziert = 0;
+    ASSERT_TRUE(dialog->FormActivate(1, 1));
+
+    {
+        TWerteProbe werte;
+        for (QToolButton *b : {dialog->EAnrede, dialog->EGruppe, dialog->EVerein, dialog->EVerband})
+            b->click();
+        EXPECT_EQ(werte.Gezeigt, (QStringList{"Anrede|CAnrede", "Gruppe|CGruppe|Liste", "Verein|CVerein", "Verband|CVerband"}));
+        EXPECT_EQ(werte.Editor().Liste, nullptr);   // not kept for the next opening
+    }
+
+    // more pins than the qualifying value: qualified, the player unchanged until OK
+    dialog->CBQuali->setChecked(false);
+    dialog->QualifikationNeuBerechnen();
+    EXPECT_TRUE(dialog->CBQuali->isChecked());
+    EXPECT_EQ(s.Qualifiziert, 0);
+    s.Ergebnis1.Total = 280;
+    dialog->QualifikationNeuBerechnen();
+    EXPECT_FALSE(dialog->CBQuali->isChecked());
+
+    // without the report layer the receipt's entries say so
+    ASSERT_EQ(dialog->BtnDruckbeleg->menu(), dialog->PopupDrucken);
+    dialog->MFormulardruck->trigger();
+    ASSERT_FALSE(dialoge.anfragen().empty());
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Der Druck des Startbelegs"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
+}
+
+// Above 100 percent dialog zoom the dialogs grow, their small buttons keep the designed width.
+TEST_F(SpielerdatenTest, DialogZoomScalesTheDialogsButNotTheirSmallButtons)
+{
+    const auto knopf = [this](bool speichern) -> std::unique_ptr<QDialog> {
+        if (speichern)
+            return std::make_unique<TSpielerSpeichern>(&db());
+        return std::make_unique<TSpielerdaten>(&db());
+    };
+    const auto klein = [](QDialog *d, bool speichern) {
+        return speichern ? static_cast<TSpielerSpeichern *>(d)->BtnKurzname : static_cast<TSpielerdaten *>(d)->EVerband;
+    };
+    for (bool speichern : {false, true}) {
+        UiUmgebung().DialogSize = 100;
+        auto normal = knopf(speichern);
+        const int breite = klein(normal.get(), speichern)->sizeHint().width();
+        const qreal schrift = normal->font().pointSizeF();
+        UiUmgebung().DialogSize = 150;
+        auto gross = knopf(speichern);
+        UiUmgebung().DialogSize = 100;
+        EXPECT_DOUBLE_EQ(gross->font().pointSizeF(), schrift * 1.5) << speichern;
+        EXPECT_EQ(klein(gross.get(), speichern)->maximumWidth(), breite) << speichern;
+    }
 }
 
 } // namespace

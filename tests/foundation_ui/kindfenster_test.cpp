@@ -10,7 +10,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QClipboard>
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,6 +33,7 @@ public:
     using TKindFensterBasis::FensterAnpassen;
     using TKindFensterBasis::ZeilenzielSetzen;
     using TKindFensterBasis::StrgReturnWeiter;
+    using TKindFensterBasis::BearbeitenMenueBauen;
     QScrollArea *Seite1;
     QList<int> Befehle;
 };
@@ -184,6 +188,56 @@ TEST_F(Kindfenster, ZoomScalesThePagesButTheSmallButtonsKeepTheirWidth)
     EXPECT_DOUBLE_EQ(k.Seite1->font().pointSizeF(), schrift * 1.5);
     EXPECT_EQ(knopf->width(), vorlage->sizeHint().width() * 100 / 150);
     EXPECT_GT(vorlage->sizeHint().width(), breite);   // the scaled font widens the template
+}
+
+// The standard edit menu works on the field that has the focus; a read-only field only copies.
+TEST_F(Kindfenster, EditMenuActsOnTheFocusedField)
+{
+    TKind k;
+    auto *inhalt = new QWidget;
+    k.Seite1->setWidget(inhalt);
+    auto *zeile = new QLineEdit(inhalt);
+    auto *text = new QPlainTextEdit(inhalt);
+    auto *fest = new QLineEdit(inhalt);
+    fest->setReadOnly(true);
+    k.Seite1->show();
+    k.show();
+    k.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
+    QMenu *m = k.BearbeitenMenueBauen();
+    QMap<QString, QAction *> aktion;
+    for (QAction *a : m->actions())
+        if (!a->isSeparator())
+            aktion.insert(a->text(), a);
+    ASSERT_EQ(aktion.size(), 6);
+    const auto inhaltVon = [&](QWidget *w) {
+        return w == text ? text->toPlainText() : static_cast<QLineEdit *>(w)->text();
+    };
+    const struct {
+        QWidget *feld;
+        QStringList schritte;
+        const char *ergebnis, *ablage;
+    } faelle[] = {
+        {zeile, {"Alles markieren", "Ausschneiden"}, "", "Hallo Welt"},
+        {zeile, {"Alles markieren", "Ausschneiden", "Einfügen", "Einfügen"}, "Hallo WeltHallo Welt", "Hallo Welt"},
+        {zeile, {"Alles markieren", "Löschen", "Rückgängig"}, "Hallo Welt", "-"},
+        {text, {"Alles markieren", "Kopieren", "Löschen"}, "", "Hallo Welt"},
+        {text, {"Alles markieren", "Ausschneiden", "Rückgängig"}, "Hallo Welt", "Hallo Welt"},
+        {fest, {"Alles markieren", "Ausschneiden", "Löschen"}, "Hallo Welt", "-"},
+        {fest, {"Alles markieren", "Kopieren"}, "Hallo Welt", "Hallo Welt"},
+    };
+    for (const auto &c : faelle) {
+        zeile->setText(QStringLiteral("Hallo Welt"));
+        fest->setText(QStringLiteral("Hallo Welt"));
+        text->setPlainText(QStringLiteral("Hallo Welt"));
+        QApplication::clipboard()->setText(QStringLiteral("-"));
+        c.feld->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.feld);
+        for (const QString &s : c.schritte)
+            aktion.value(s)->trigger();
+        EXPECT_EQ(inhaltVon(c.feld), QString::fromUtf8(c.ergebnis)) << c.schritte.join(' ').toStdString();
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.ablage)) << c.schritte.join(' ').toStdString();
+    }
 }
 
 } // namespace

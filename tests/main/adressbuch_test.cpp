@@ -13,21 +13,31 @@
 #include "club/spielerspeichern.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "comms/mail/emailauftrag.h"
+#include "comms/mail/emailsenden.h"
 #include "competitions/common/datenlistebindung.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/state.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 #include "lanes/cards/spielerkarte.h"
+#include "engine/windows/trainingsprogramme.h"
+#include "platform/report/berichtdruck.h"
 #include "printing/lldrucken.h"
+#include "report/pdfhilfe.h"
 #include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "support/db/werteprobe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QImage>
 #include <QMenu>
 #include <QSqlQuery>
@@ -270,19 +280,12 @@ TEST_F(AdressbuchTest, PickListAndPlayerCardButtonsOpenTheirDialogs)
 {
     TAdressen *f = spieler();
     ASSERT_TRUE(f);
-    TWerte werte;
-    TWerte *alt = Werte;
-    Werte = &werte;
-    QStringList gezeigt;
-    ModalAusfuehrenSetzen([&](QDialog *d) {
-        if (d == &werte)
-            gezeigt << werte.Art + QLatin1Char('|') + (werte.ZielCombo ? werte.ZielCombo->objectName() : QString());
-        return int(QDialog::Rejected);
-    });
-    f->BtnAnrede->click();
-    f->BtnKlasse->click();
-    Werte = alt;
-    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Anrede|CAnrede"), QStringLiteral("Klasse|CKlasse")}));
+    {
+        TWerteProbe werte;
+        f->BtnAnrede->click();
+        f->BtnKlasse->click();
+        EXPECT_EQ(werte.Gezeigt, (QStringList{QStringLiteral("Anrede|CAnrede"), QStringLiteral("Klasse|CKlasse")}));
+    }
 
     // "Spielerkarte": the card form with the shown player
     f->EName->setText(QStringLiteral("Maier"));
@@ -351,6 +354,105 @@ TEST_F(AdressbuchTest, TeamGamePlayerDataAndStoringReachTheirDialogs)
     AutoKurzname = true;
     SpielerSpeichern->Speichern(1);
     EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE KURZNAME = 'Maier Eva' AND ORT = 'Ulm'")), 1);
+}
+
+// The print menu: cover sheet and mail text beside the mail; its mail has the club as sender
+// without the presets and the current mail text as body; the serial menu ends with the letter
+// dialog, the form menu's with the serial letter template.
+TEST_F(AdressbuchTest, PrintMenuMailTakesTheMailTextAndTheSerialLetterEntriesFollow)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    const auto texte = [](QMenu *m) {
+        QStringList t;
+        for (QAction *a : m->actions())
+            t << (a->menu() ? QStringLiteral("[") + a->text() + QStringLiteral("]") : a->text());
+        return t;
+    };
+    EXPECT_EQ(texte(f->PopupDruck),
+              (QStringList{"Drucker...", "Fax...", "eMail...", "Deckblatt...", "Mailtext...", "[Seriendruck]"}));
+    QMenu *serie = f->PopupDruck->actions().last()->menu();
+    ASSERT_TRUE(serie);
+    EXPECT_EQ(texte(serie), (QStringList{"Drucker...", "Fax...", "eMail...", "eMail mit BCC", "Label...", "Brief..."}));
+    QMenu *formularSerie = f->PopupFormular->actions().last()->menu();
+    ASSERT_TRUE(formularSerie);
+    EXPECT_EQ(texte(formularSerie), (QStringList{"Drucker...", "Fax...", "Label...", "Brief..."}));
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("MBtnBearbeiten"))->menu(), f->PopupBearbeiten);
+
+    QTemporaryDir ordner;
+    const QString daten = DatenDir;
+    DatenDir = ordner.path();
+    {
+        QFile m(ordner.filePath(QStringLiteral("gruss.txt")));
+        ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+        m.write("Hallo\nbis Sonntag");
+    }
+    const TClubDef club = AktClub;
+    AktClub.Kurzname.clear();
+    AktClub.Email = QStringLiteral("info@ksv.example");
+    VorwEmailVon = QStringLiteral("Vorgabe");
+    EmailStandard = 0;
+    EmailAuftragDaten().Mailtextdatei = QStringLiteral("gruss.txt");
+    f->EEmail->setText(QStringLiteral("eva@example.org"));
+    ModalAusfuehrenSetzen([](QDialog *) { return int(QDialog::Rejected); });
+    f->MEmail->trigger();
+    const TEmailAuftrag &a = EmailAuftragDaten();
+    EXPECT_TRUE(a.Absendername.isEmpty());   // no preset from the print menu
+    EXPECT_EQ(a.An, QStringLiteral("eva@example.org"));
+    EXPECT_EQ(a.Nachricht, (QStringList{QStringLiteral("Hallo"), QStringLiteral("bis Sonntag")}));
+    // the mail button keeps the presets and an empty body
+    f->BtnEmail->click();
+    EXPECT_EQ(EmailAuftragDaten().Absendername, QStringLiteral("Vorgabe"));
+    EXPECT_TRUE(EmailAuftragDaten().Nachricht.isEmpty());
+    delete &EmailSenden();
+    EmailAuftragLeeren();
+    VorwEmailVon.clear();
+    AktClub = club;
+    DatenDir = daten;
+}
+
+// The programme button opens the programme editor on the presets box; the member card button
+// does nothing. The player data popup's start receipt prints the shipped project for its player.
+TEST_F(AdressbuchTest, ProgrammeEditorAndStartReceiptReachTheirDialogAndPrint)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << (dynamic_cast<TTrainingAuswahl *>(d) ? QStringLiteral("Trainingsprogramme")
+                                                         : QString::fromLatin1(d->metaObject()->className()));
+        return int(QDialog::Rejected);
+    });
+    f->BtnTrainingvorw->click();
+    f->BtnMitgliederkarte->click();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Trainingsprogramme")});
+
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Einzelwettbewerb);
+    AktWettkNr = 1;
+    w.StarterAnzahl = 1;
+    w.Spieler[1].Vorname = QStringLiteral("Eva");
+    w.Spieler[1].Name = QStringLiteral("Maierhofer");
+    TSpielerdaten *d = SpielerdatenDialog(Datenbank);
+    ASSERT_TRUE(d->FormActivate(1, 1));
+    QTemporaryDir ordner;
+    const QString formulare = FormularDir;
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    const QString pdf = ordner.filePath(QStringLiteral("startbeleg.pdf"));
+    BerichtAusgabeSetzen([pdf](QPrinter &p, bool) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    ScriptedDialogs dialoge;
+    d->MFormulardruck->trigger();
+    BerichtAusgabeSetzen(nullptr);
+    FormularDir = formulare;
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+    EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Startbeleg"));
+    EXPECT_EQ(LLDrucken().Spieler, nullptr);   // not kept after the print
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (PdfWerkzeugeDa())
+        EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Maierhofer"))) << PdfText(pdf).toStdString();
 }
 
 } // namespace
