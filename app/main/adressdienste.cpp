@@ -102,14 +102,7 @@ public:
             const TAdressen *f = Adressfenster();
             return f ? f->Felder().Text(spalte) : QString();
         };
-        if (wie == TAdressAusgabe::Formular) {
-            if (!FormularDir.isEmpty())
-                QDir().mkpath(FormularDir);
-            ll.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt), titel, Main);
-        } else {
-            ll.Einzeldruck(projekt, wie == TAdressAusgabe::Vorschau ? TDruckziel::Vorschau : TDruckziel::Drucker, 1,
-                           QString(), Main, art == QLatin1String("AlleAdressen"));
-        }
+        DatensatzdruckAusgeben(ll, projekt, wie, titel, art == QLatin1String("AlleAdressen"));
     }
 };
 
@@ -131,6 +124,18 @@ public:
 };
 
 } // namespace
+
+void DatensatzdruckAusgeben(TLLDrucken &ll, const QString &projekt, TAdressAusgabe wie, const QString &titel, bool serie)
+{
+    if (wie == TAdressAusgabe::Formular) {
+        if (!FormularDir.isEmpty())
+            QDir().mkpath(FormularDir);
+        ll.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt), titel, Main);
+    } else {
+        ll.Einzeldruck(projekt, wie == TAdressAusgabe::Vorschau ? TDruckziel::Vorschau : TDruckziel::Drucker, 1,
+                       QString(), Main, serie);
+    }
+}
 
 void AdressdiensteInstallieren()
 {

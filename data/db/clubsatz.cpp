@@ -102,7 +102,17 @@ void ClubSpeichern(TDatenbank &db, const TClubSatz &s)
         return;
     TWarteCursor cursor;
     TDatenmenge &d = db.DataSetClub();
-    TSchliessen schliessen{d};
+    // the data list may show this data set: it is read again then, else closed
+    struct TNachher {
+        TDatenmenge &d;
+        bool offen;
+        ~TNachher()
+        {
+            d.Schliessen();
+            if (offen)
+                d.Oeffnen();
+        }
+    } nachher{d, d.Offen()};
     d.Schliessen();
     d.Oeffnen();
     if (d.Suchen(kNummer, s.Club.Nummer))
