@@ -11,6 +11,7 @@
 #include "foundation/helpers.h"
 #include "foundation/state.h"
 #include "foundation/ui/befehle.h"
+#include "foundation/ui/feldbearbeiten.h"
 #include "foundation/ui/fensterdispatch.h"
 
 #include <QCheckBox>
@@ -52,6 +53,7 @@ TClubdaten::TClubdaten(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faCl
     ScrollAnschrift->setObjectName(QStringLiteral("ScrollAnschrift"));
     seiteBauen();
     menuesBauen();
+    PopupBearbeiten = FeldBearbeitenMenue(this);
     ZeilenzielSetzen({EAdressnr, EKurzname});
     EAdressnr->installEventFilter(this);
     EKurzname->installEventFilter(this);

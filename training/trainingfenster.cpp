@@ -17,6 +17,7 @@
 #include "foundation/helpers.h"
 #include "foundation/state.h"
 #include "foundation/ui/befehle.h"
+#include "foundation/ui/feldbearbeiten.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
@@ -178,18 +179,7 @@ void TTraining::menuesBauen()
     connect(MBahnbelegung, &QAction::triggered, this, [] { TrainingFensterZeigen(3); });
 
     // The edit commands of the focused field.
-    PopupBearbeiten = new QMenu(this);
-    const std::pair<const char *, std::function<void(QLineEdit *)>> bearbeiten[] = {
-        {"Rückgängig", [](QLineEdit *e) { e->undo(); }}, {"Ausschneiden", [](QLineEdit *e) { e->cut(); }},
-        {"Kopieren", [](QLineEdit *e) { e->copy(); }},    {"Einfügen", [](QLineEdit *e) { e->paste(); }},
-        {"Löschen", [](QLineEdit *e) { e->del(); }},      {"Alles markieren", [](QLineEdit *e) { e->selectAll(); }}};
-    for (const auto &[text, aktion] : bearbeiten) {
-        QAction *a = PopupBearbeiten->addAction(QString::fromUtf8(text));
-        connect(a, &QAction::triggered, this, [aktion = aktion] {
-            if (auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-                aktion(e);
-        });
-    }
+    PopupBearbeiten = FeldBearbeitenMenue(this);
 }
 
 void TTraining::StatusAktualisieren()

@@ -13,6 +13,7 @@
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -21,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolButton>
@@ -302,6 +304,36 @@ TEST_F(ClubfensterTest, LogoWirdAlsJpegGespeichertUndGeloescht)
     ASSERT_TRUE(f->DatensatzSpeichern());
     EXPECT_EQ(wert(QStringLiteral("SELECT TRIM(IIF(LOGO IS NULL, 'null', 'logo')) FROM CLUB WHERE NUMMER = '001'")),
               QStringLiteral("null"));
+}
+
+TEST_F(ClubfensterTest, BearbeitenWirktAufDasFeldMitDemFokus)
+{
+    QStringList eintraege;
+    for (QAction *a : f->PopupBearbeiten->actions())
+        eintraege << a->text();
+    EXPECT_EQ(eintraege, (QStringList{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles markieren"}));
+    f->AnsichtZeigen(1);
+    QWidget *seite = f->ScrollAnschrift;
+    seite->window()->show();
+    seite->window()->activateWindow();
+    QApplication::setActiveWindow(seite->window());
+    QCoreApplication::processEvents();
+    if (!seite->window()->isActiveWindow())
+        GTEST_SKIP() << "no active window on this platform";
+    const auto befehl = [this](const char *text) {
+        for (QAction *a : f->PopupBearbeiten->actions())
+            if (a->text() == QString::fromUtf8(text))
+                a->trigger();
+    };
+    f->EName2->setText(QStringLiteral("Abteilung"));
+    f->EName2->setFocus();
+    befehl("Alles markieren");
+    befehl("Ausschneiden");
+    EXPECT_TRUE(f->EName2->text().isEmpty());
+    f->EOrt->setFocus();
+    befehl("Einfügen");
+    EXPECT_EQ(f->EOrt->text(), QStringLiteral("Abteilung"));
+    EXPECT_TRUE(f->EName2->text().isEmpty());
 }
 
 class TUrlFaenger : public QObject {
