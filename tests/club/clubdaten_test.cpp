@@ -199,6 +199,27 @@ TEST_F(ClubfensterTest, SpeichernFragtJeNachNummer)
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM CLUB WHERE NUMMER = '006'")), QStringLiteral("0"));
 }
 
+TEST_F(ClubfensterTest, SpeichernUndWeiterGehtZurNaechstenMarkiertenZeile)
+{
+    struct TRahmen : IAdressbuchRahmen {
+        bool weiter = true;
+        int naechste = 0;
+        bool SpeichernWeiter() override { return weiter; }
+        void SpeichernWeiterSetzen(bool an) override { weiter = an; }
+        bool NaechsteMarkierung() override { return ++naechste == 1; }
+    } rahmen;
+    TPortErsatz r(AdressbuchRahmen, static_cast<IAdressbuchRahmen *>(&rahmen));
+    f->AnsichtZeigen(1);
+    for (int n = 1; n <= 2; ++n) {
+        dialoge.antworten(mrJa);
+        EXPECT_TRUE(f->DatensatzSpeichern());
+        EXPECT_EQ(rahmen.naechste, n);
+    }
+    // the last ticked row was saved: the entry unticks, the list was never read again
+    EXPECT_FALSE(rahmen.weiter);
+    EXPECT_EQ(liste->aktualisiert, 0);
+}
+
 TEST_F(ClubfensterTest, LoeschenFragtNachDerDatenbankUndSchuetztDieDesAngemeldetenClubs)
 {
     club("007", "Sieben", "Club Sieben");
