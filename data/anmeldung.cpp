@@ -2,6 +2,7 @@
 
 #include "foundation/helpers.h"
 #include "foundation/state.h"
+#include "data/db/clubsatz.h"
 #include "data/db/datenbank.h"
 #include "data/db/kennworthash.h"
 #include "data/db/wartecursor.h"
@@ -69,33 +70,9 @@ bool TAnmeldeQuelleDb::ClubLesen(const QString &kurzname, TClubDef &c, QByteArra
     if (q.Leer())
         return false;
     q.Erster();
-    auto f = [&](const char *n) { return q.FeldText(QString::fromLatin1(n)); };
-    c.Nummer = f("NUMMER");
-    c.Kurzname = f("KURZNAME");
-    c.Name1 = f("NAME1");
-    c.Name2 = f("NAME2");
-    c.Strasse = f("STRASSE");
-    c.Plz = f("PLZ");
-    c.Ort = f("ORT");
-    c.Postfach = f("POSTFACH");
-    c.Land = f("LAND");
-    c.Bundesland = f("BUNDESLAND");
-    c.Verband = f("VERBAND");
-    c.Tel = f("TEL");
-    c.Fax = f("FAX");
-    c.Email = f("EMAIL");
-    c.Web = f("WEB");
-    c.VorstAnrede = f("VORSTANREDE");
-    c.VorstVorname = f("VORSTVORNAME");
-    c.VorstName = f("VORSTNAME");
-    c.VorstStrasse = f("VORSTSTRASSE");
-    c.VorstPlz = f("VORSTPLZ");
-    c.VorstOrt = f("VORSTORT");
-    c.VorstTel = f("VORSTTEL");
-    c.VorstMobil = f("VORSTMOBIL");
-    c.VorstFax = f("VORSTFAX");
-    c.VorstEmail = f("VORSTEMAIL");
-    logo = q.Feld(QStringLiteral("LOGO")).toByteArray();
+    const TClubSatz satz = ClubAusZeile(q);
+    c = satz.Club;
+    logo = satz.Logo;
     return true;
 }
 

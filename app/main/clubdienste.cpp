@@ -1,15 +1,20 @@
 #include "app/main/clubdienste.h"
 
+#include "app/main/adressdienste.h"
+#include "app/main/aufgabendienste.h"
 #include "app/main/hauptfenster.h"
 #include "club/adressgruppe.h"
 #include "club/aufgaben.h"
+#include "club/clubdaten.h"
 #include "club/erinnerung.h"
 #include "club/vereine.h"
 #include "data/db/datenbank.h"
 #include "data/db/termine.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/clock.h"
+#include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
+#include "printing/lldrucken.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,6 +35,24 @@ void erinnerungZeigen(const QList<TErinnerungZeile> &zeilen)
     if (Main && (TerminVor > 0 || TerminNach > 0))
         Main->TimerErinnerung.start();
 }
+
+// The club prints: the binding reads the club window's fields and logo as they stand.
+class TClubdruckBericht : public IClubdruck {
+public:
+    void Ausgeben(const QString &projekt, TAdressAusgabe wie, const QString &titel) override
+    {
+        TClubfensterDaten daten;
+        if (const TClubdaten *f = Clubfenster()) {
+            daten.Club = f->ClubSchreiben().Club;
+            daten.Logo = f->Logo();
+        }
+        TLLDrucken &ll = LLDrucken();
+        ll.Formularart = QStringLiteral("Club");
+        ll.Clubfenster = Clubfenster() ? &daten : nullptr;
+        KarteAusgeben(projekt, wie, titel);
+        ll.Clubfenster = nullptr;
+    }
+};
 
 } // namespace
 
@@ -99,4 +122,7 @@ void ClubdiensteInstallieren()
     Termine.Setzen(&termine);
     static TStammlistenDienst stammlisten;
     Stammlisten.Setzen(&stammlisten);
+    static TClubdruckBericht clubdruck;
+    Clubdruck.Setzen(&clubdruck);
+    ClubdatenRegistrieren(Datenbank);
 }

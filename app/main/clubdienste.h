@@ -19,5 +19,5 @@ public:
     void VereineZeigen() override;
 };
 
-// Installs both ports.
+// Installs both ports, the club prints and the club window's kind.
 void ClubdiensteInstallieren();

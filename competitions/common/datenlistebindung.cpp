@@ -35,6 +35,8 @@ TDatenlistenInhalt inhalt(const char *tabelle, const char *stamm, const char *la
 
 } // namespace
 
+TDatenlistenInhalt ClubListe() { return inhalt("CLUB", "Club", "Clubdaten", SpaltenClub, FelderClub); }
+
 TDatenlistenInhalt SpielListe() { return inhalt("SPIEL", "Spiel", "Spieldaten", SpaltenSpiel, FelderSpiel); }
 
 TDatenlistenInhalt WettkampfListe()

@@ -21,6 +21,7 @@ struct TDatenlistenInhalt {
 };
 
 TDatenlistenInhalt SpielListe();        // SPIEL, "Spieldaten", 9 columns
+TDatenlistenInhalt ClubListe();         // CLUB, "Clubdaten", 14 columns
 TDatenlistenInhalt MannschaftListe();   // MANNSCHAFT, "Mannschaften", 7 columns
 TDatenlistenInhalt SpielerListe();      // ADRESSEN, "Spielerdaten", 29 columns, players only
 TDatenlistenInhalt WettkampfListe();    // WETTKAMPF, "Wettkampfdaten", 7 columns

@@ -85,12 +85,7 @@ protected:
     {
         const QString datei = m_dbs->Db().DBClubdaten.Name();
         m_dbs->Db().DBClubdaten.Trennen();
-        QProcess p;
-        p.start(TFirebirdServer::IsqlProgramm(), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), datei});
-        p.write((s + QStringLiteral(";\n")).toUtf8());
-        p.closeWriteChannel();
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).simplified();
+        return TFirebirdServer::IsqlDatei(datei, s);
     }
     TAdressen *spieler()
     {

@@ -109,6 +109,16 @@ QString TFirebirdServer::IsqlProgramm()
                                                       QStringLiteral("/opt/firebird/bin")});
 }
 
+QString TFirebirdServer::IsqlDatei(const QString &datei, const QString &sql)
+{
+    QProcess p;
+    p.start(IsqlProgramm(), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), datei});
+    p.write((sql + QStringLiteral(";\n")).toUtf8());
+    p.closeWriteChannel();
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).simplified();
+}
+
 QProcessEnvironment TFirebirdServer::Umgebung() const
 {
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();

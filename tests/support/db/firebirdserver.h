@@ -38,6 +38,9 @@ public:
     // The system's programs; empty when not installed.
     static QString ServerProgramm();
     static QString IsqlProgramm();
+    // One statement through isql-fb on a database file opened by the embedded engine (no
+    // connection may hold it), its output and errors simplified.
+    static QString IsqlDatei(const QString &datei, const QString &sql);
 
 private:
     QString sicherheitsdatenbankAnlegen();
