@@ -77,15 +77,17 @@ TAufgaben::TAufgaben(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faAufg
             g->horizontalHeader()->setFont(g->font());
             g->verticalHeader()->setFont(g->font());
         }
+    // the match list's running numbers in the header's look, those of selected rows highlighted
+    GridSpielplan->verticalHeader()->setHighlightSections(true);
+    GridSpielplan->verticalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { padding: 1px 2px; } QHeaderView::section:checked { font-weight: bold; }"));
     SpaltenLaden(GridTermin, SpaltenLayouts(LayoutTermine));
     SpaltenLaden(GridSpielplan, SpaltenLayouts(LayoutSpielplan));
     FensterAnpassen(CGruppe, {EGruppe, EMannschaft, BtnTerminZeitHoch, BtnTerminZeitRunter, BtnSpielZeitHoch,
                               BtnSpielZeitRunter});
     // the list columns widen with the zoom
-    if (const int zoom = UiUmgebung().Zoom; zoom > 100)
-        for (QTableWidget *g : {GridTermin, GridSpielplan})
-            for (int s = 0; s < g->columnCount(); ++s)
-                g->setColumnWidth(s, g->columnWidth(s) * zoom / 100);
+    for (QTableWidget *g : {GridTermin, GridSpielplan})
+        SpaltenZoomen(g, UiUmgebung().Zoom);
     if (UiUmgebung().International)
         for (QTableWidget *g : {GridTermin, GridSpielplan})
             for (int s = 0; s < g->columnCount(); ++s)

@@ -168,7 +168,10 @@ QStringList MailtextZeilen(const QString &datei)
         dokument.setHtml(QString::fromUtf8(inhalt));
     else
         dokument.setPlainText(QString::fromUtf8(inhalt));
-    return dokument.toPlainText().split(QLatin1Char('\n'));
+    QStringList zeilen = dokument.toPlainText().split(QLatin1Char('\n'));
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();   // the line break that ends the file
+    return zeilen;
 }
 
 void AufgabendiensteInstallieren()

@@ -489,6 +489,10 @@ TEST_F(AufgabenTest, TheListsTakeTheProgramListFont)
         EXPECT_EQ(g->font().pointSize(), 13);
         EXPECT_EQ(g->horizontalHeader()->font().pointSize(), 13);
     }
+    // the match list's running numbers start at 1 and follow the selection
+    f->GridSpielplan->setRowCount(2);
+    EXPECT_EQ(f->GridSpielplan->model()->headerData(0, Qt::Vertical).toInt(), 1);
+    EXPECT_TRUE(f->GridSpielplan->verticalHeader()->highlightSections());
 }
 
 } // namespace
