@@ -14,6 +14,7 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
+#include "foundation/ui/werteauswahl.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -148,18 +149,10 @@ void TAufgaben::datumZeitZeigen(QLabel *label, const QDate &tag)
 
 void TAufgaben::auswahllisteZeigen(const QString &art, QComboBox *ziel)
 {
-    if (!Werte) {
+    if (!WerteAuswahlZeigen(art, ziel)) {
         NichtVerfuegbar(QStringLiteral("Auswahllisten"));
         return;
     }
-    Werte->Art = art;
-    Werte->Liste = nullptr;
-    Werte->ZielCombo = ziel;
-    Werte->ZielEdit = nullptr;
-    Werte->BtnUebernehmen->setVisible(true);
-    Werte->FormActivate();
-    ModalZeigen(Werte);
-    Werte->ZielCombo = nullptr;
     if (ziel->count() == 0 || ziel->itemText(0) != TerminGruppeAlle)
         ziel->insertItem(0, TerminGruppeAlle);
 }

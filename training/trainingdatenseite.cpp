@@ -19,6 +19,7 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
+#include "foundation/ui/werteauswahl.h"
 #include "training/trainingspeicher.h"
 
 #include <QCheckBox>
@@ -297,18 +298,10 @@ void TTraining::auswahllisteZeigen(const QString &art, QComboBox *ziel)
 {
     if (!slot())
         return;
-    if (!Werte) {
+    if (!WerteAuswahlZeigen(art, ziel)) {
         NichtVerfuegbar(QStringLiteral("Auswahllisten"));
         return;
     }
-    Werte->Art = art;
-    Werte->Liste = nullptr;
-    Werte->ZielCombo = ziel;
-    Werte->ZielEdit = nullptr;
-    Werte->BtnUebernehmen->setVisible(true);
-    Werte->FormActivate();
-    ModalZeigen(Werte);
-    Werte->ZielCombo = nullptr;
     ziel->setFocus();
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/ui/werte.h"
+#include "foundation/ui/werteauswahl.h"
 #include "foundation/dialoghook.h"
 #include "foundation/ui/datenexport.h"
 #include "foundation/ui/datenimport.h"
@@ -528,4 +529,19 @@ void TWerte::BtnSchliessenClick()
 void TWerte::MColorGroundClick()
 {
     HintergrundfarbeWaehlen(this, UiUmgebung().ColorFestwerte, QStringLiteral("ColorFestwerte"));
+}
+
+bool WerteAuswahlZeigen(const QString &art, QComboBox *ziel)
+{
+    if (!Werte)
+        return false;
+    Werte->Art = art;
+    Werte->Liste = nullptr;
+    Werte->ZielCombo = ziel;
+    Werte->ZielEdit = nullptr;
+    Werte->BtnUebernehmen->setVisible(true);
+    Werte->FormActivate();
+    ModalZeigen(Werte);
+    Werte->ZielCombo = nullptr;
+    return true;
 }
