@@ -1,19 +1,27 @@
 // "Verwalten" ▸ "Mannschaften" in the main window opens the team window on the club database.
+#include "app/main/anzeigebefehle.h"
 #include "app/main/hauptfensterbefehle.h"
+#include "app/main/webverdrahtung.h"
+#include "app/ports.h"
 #include "club/mannschaftsfenster.h"
+#include "comms/web/weboptionen.h"
+#include "comms/web/webseiten.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "foundation/port.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/kindfenster.h"
 #include "main_fixture.h"
+#include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -160,6 +168,21 @@ TEST_F(HauptfensterTest, MannschaftAusDemHauptfensterSpeichernUndUmstellen)
     QTest::keyClick(f->EKurzname, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_NE(QApplication::focusWidget(), f->EKurzname);
 
+    // the stored team as isql-fb reads the club database file
+    if (!TFirebirdServer::IsqlProgramm().isEmpty()) {
+        const QString datei = dbs.Db().DBClubdaten.Name();
+        dbs.Db().DBClubdaten.Trennen();
+        QProcess p;
+        p.start(TFirebirdServer::IsqlProgramm(), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), datei});
+        p.write("SELECT 'Zeilen', (SELECT COUNT(*) FROM MANNSCHAFT), (SELECT COUNT(*) FROM MANNSCHSPIELER WHERE "
+                "MANNSCHAFT = 'ERSTE'), (SELECT COUNT(*) FROM MANNSCHAFT WHERE ALLGEMEIN CONTAINING 'geheim') "
+                "FROM RDB$DATABASE;\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString aus = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).simplified();
+        EXPECT_TRUE(aus.contains(QStringLiteral("Zeilen 1 10 0"))) << aus.toStdString();
+    }
+
     delete f;
     KindFabrikRegistrieren(faMannschaft, {});
     GebauteKindarten() = gebaut;
@@ -191,5 +214,47 @@ TEST_F(HauptfensterTest, MannschaftenImSpielfensterOeffnetDasMannschaftsfenster)
     delete spiel;
     KindFabrikRegistrieren(faMannschaft, {});
     KindFabrikRegistrieren(faSpieldaten, {});
+    GebauteKindarten() = gebaut;
+}
+
+// "Website" of the team window opens the web options on the team's own web lines; OK there
+// marks the team changed.
+TEST_F(HauptfensterTest, WebsiteDesMannschaftsfenstersBearbeitetDieMannschaft)
+{
+    TTempDatenbanken dbs;
+    const quint16 gebaut = GebauteKindarten();
+    MannschaftRegistrieren(&dbs.Db());
+    TPortErsatz webErsatz(Weboptionen, &WeboptionenKomm());
+    AnzeigeBefehleRegistrieren();   // registers the web options' entries with the port installed
+    ScriptedDialogs dialoge;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    ASSERT_TRUE(verwaltenMannschaften());
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+    f->Einstellungen().FtpHost = QStringLiteral("ftp.team.de");
+    f->Geaendert = false;
+    TWebBereich bereich = TWebBereich::Programm;
+    QString host;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *w = dynamic_cast<TWeboptionen *>(d);
+        if (!w)
+            return 0;
+        w->FormActivate();
+        bereich = w->Bereich;
+        host = w->Webserver->EFtpHost->text();
+        w->Webserver->EFtpHost->setText(QStringLiteral("ftp.neu.de"));
+        w->BtnOkClick();
+        return w->result();
+    });
+    f->BtnWebsite->click();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(bereich, TWebBereich::Mannschaft);
+    EXPECT_EQ(host, QStringLiteral("ftp.team.de"));
+    EXPECT_EQ(f->Einstellungen().FtpHost, QStringLiteral("ftp.neu.de"));
+    EXPECT_TRUE(f->Geaendert);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    delete f;
+    KindFabrikRegistrieren(faMannschaft, {});
     GebauteKindarten() = gebaut;
 }
