@@ -65,6 +65,9 @@ TMannschaft::TMannschaft(TDatenbank *db, QWidget *parent)
             DatensatzSpeichern();
     });
     PopupAktuell->addAction(QStringLiteral("Exportieren..."));
+    MSpielerdaten = PopupAktuell->addAction(QStringLiteral("Spielerdaten..."), this, &TMannschaft::SpielerdatenZeigen);
+    MSpielerdaten->setStatusTip(QStringLiteral("zusätzliche Spielerdaten"));
+    MSpielerdaten->setEnabled(false);
     MSpielerInDatenbank = PopupAktuell->addAction(QStringLiteral("Spieler in Datenbank"), this, &TMannschaft::SpielerInDatenbank);
     MSpielerInDatenbank->setStatusTip(QStringLiteral("alle Spieler speichern"));
     PopupAktuell->addAction(QStringLiteral("Spielleiter..."));
@@ -150,6 +153,13 @@ void TMannschaft::seiteBauen()
         };
         EName[p] = feld(0, 30);
         EName[p]->setToolTip(QStringLiteral("Spielerdaten"));
+        // the name field's drop-down: the player data popup on this position
+        Spielerdaten[p] = EName[p]->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        Spielerdaten[p]->setToolTip(QStringLiteral("Spielerdaten"));
+        connect(Spielerdaten[p], &QAction::triggered, this, [this, p] {
+            PositionWaehlen(p);
+            SpielerdatenZeigen();
+        });
         EVorname[p] = feld(1, 30);
         EPassnr[p] = feld(2, 10);
         PassnrSuche[p] = EPassnr[p]->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
@@ -441,8 +451,9 @@ void TMannschaft::feldGeaendert(int p, int spalte, const QString &text)
 
 void TMannschaft::statusAktualisieren()
 {
-    if (MSpielerInDatenbank)
-        MSpielerInDatenbank->setEnabled(m_spielerFokus);
+    for (QAction *a : {MSpielerInDatenbank, MSpielerdaten})
+        if (a)
+            a->setEnabled(m_spielerFokus);
     if (IKindRahmen *r = KindRahmen())
         r->HauptfensterAktualisieren();
 }

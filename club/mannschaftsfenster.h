@@ -94,6 +94,8 @@ public:
     void SpielerInAdressenSpeichern();
     // "Spieler in Datenbank": positions 1-8 whose pass number is not stored yet, one by one.
     void SpielerInDatenbank();
+    // "Spielerdaten...": the player data popup on the current position's address.
+    void SpielerdatenZeigen();
     // The settings list as the fields and the held lines make it.
     QStringList AllgemeinListe() const;
     // The settings the web and display dialogs edit while this window is active.
@@ -109,7 +111,7 @@ public:
     QComboBox *CKlasse, *CGruppe;
     QToolButton *EKlasse, *EGruppe, *BtnVerein;
     std::array<QLineEdit *, 11> EName{}, EVorname{}, EPassnr{}, EGebdatum{};   // 1-10
-    std::array<QAction *, 11> PassnrSuche{};                                   // 1-10
+    std::array<QAction *, 11> PassnrSuche{}, Spielerdaten{};                   // 1-10
     // "Vorwahl"
     QComboBox *CWurf, *CSpieler, *CBahnen, *CProbe, *CBahnwahl;
     QToolButton *EWurf, *EProbe, *BtnSpielleiter;
@@ -124,7 +126,7 @@ public:
     QToolButton *EFormulargruppe, *BtnFax, *BtnEmail, *BtnEmailListe;
     QLineEdit *EFax, *EEmail, *EEmailListe;
     QMenu *PopupSpieler;
-    QAction *MNeu, *MInDatenbank, *MSpielerInDatenbank = nullptr, *MSpAusschneiden, *MSpKopieren, *MSpEinfuegen, *MSpLoeschen,
+    QAction *MNeu, *MInDatenbank, *MSpielerInDatenbank = nullptr, *MSpielerdaten = nullptr, *MSpAusschneiden, *MSpKopieren, *MSpEinfuegen, *MSpLoeschen,
         *MInhaltEinfuegen, *MInhaltLoeschen;
 
 protected:

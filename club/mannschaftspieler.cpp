@@ -2,6 +2,7 @@
 // lookup, storing players as addresses, and the print menus.
 #include "club/mannschaftsfenster.h"
 
+#include "club/spielerdaten.h"
 #include "club/spielerspeichern.h"
 #include "competitions/common/datenlistebindung.h"
 #include "data/db/datenbank.h"
@@ -151,6 +152,21 @@ void TMannschaft::SpielerInDatenbank()
         if (!spielerSpeichernZeigen(m_db, s, EMannschaft->text()))
             return;
     }
+}
+
+void TMannschaft::SpielerdatenZeigen()
+{
+    if (!TMannschaftPositionen::Gueltig(AktSpielerPos))
+        return;
+    const int p = AktSpielerPos;
+    TSpielerdaten *d = SpielerdatenDialog(m_db);
+    d->MannschaftsspielerActivate(Spieler.Spieler(p));
+    BildschirmMitte(d);
+    if (ModalZeigen(d) != mrOk)
+        return;
+    SpielerZeigen(p);
+    // the edited address is the team's until it is saved
+    Geaendert = true;
 }
 
 // --- printing

@@ -2,6 +2,7 @@
 // from the data list, deleting the shown team, the player clipboard and the change flag, the
 // game presets and their defaults, the address lookups, the mail fields and the print menus.
 #include "club/mannschaftsfenster.h"
+#include "club/spielerdaten.h"
 #include "club/spielerspeichern.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/common/zeilenliste.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -317,6 +319,61 @@ TEST_F(MannschaftsfensterTest, MailfelderUndDruckmenues)
     }
     EXPECT_EQ(druck.auftraege, (std::vector<TMannschaftAusgabe>{TMannschaftAusgabe::Drucken, TMannschaftAusgabe::Vorschau,
                                                                TMannschaftAusgabe::Formular}));
+}
+
+// "Spielerdaten..." on a position: only the address page, OK writes the address into the
+// record and shows it; the team's own fields stay; cancel changes nothing.
+TEST_F(MannschaftsfensterTest, SpielerdatenBearbeitenNurDieAnschrift)
+{
+    struct TZuruecksetzen {
+        ~TZuruecksetzen() { ModalAusfuehrenSetzen(nullptr); }
+    } zuruecksetzen;
+    f->EKurzname->setText("ERSTE");
+    f->EFax->setText("Verband");
+    f->EName[2]->setText("Roth");
+    f->Spieler.Spieler(2).Passnr = "4711";
+    f->PositionWaehlen(2);
+    QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f->EName[2], &hinein);
+    ASSERT_TRUE(f->MSpielerdaten->isEnabled());
+    f->Geaendert = false;
+    bool ok = true;
+    std::vector<bool> seiten;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *p = dynamic_cast<TSpielerdaten *>(d);
+        EXPECT_NE(p, nullptr);
+        if (!p)
+            return 0;
+        for (int i = 0; i < p->Seiten->count(); ++i)
+            seiten.push_back(p->Seiten->isTabEnabled(i));
+        EXPECT_EQ(p->EName->text(), ok ? "Roth" : "Roth-Berg");
+        p->EName->setText(ok ? "Roth-Berg" : "verworfen");
+        p->EOrt->setText("Ulm");
+        p->EFax->setText("0731 1");
+        if (!ok)
+            return int(mrAbbrechen);
+        p->BtnOkClick();
+        return p->result();
+    });
+    f->MSpielerdaten->trigger();
+    EXPECT_EQ(seiten, (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_EQ(f->EName[2]->text(), "Roth-Berg");
+    EXPECT_EQ(f->Spieler.Spieler(2).Ort, "Ulm");
+    EXPECT_EQ(f->Spieler.Spieler(2).Fax, "0731 1");
+    EXPECT_EQ(f->Spieler.Spieler(2).Passnr, "4711");
+    EXPECT_EQ(f->EKurzname->text(), "ERSTE");
+    EXPECT_EQ(f->EFax->text(), "Verband");
+    EXPECT_TRUE(f->Geaendert);
+
+    // the name field's drop-down on another position, cancelled
+    ok = false;
+    f->Geaendert = false;
+    f->PositionWaehlen(5);
+    f->Spielerdaten[2]->trigger();
+    EXPECT_EQ(f->AktSpielerPos, 2);
+    EXPECT_EQ(f->Spieler.Spieler(2).Ort, "Ulm");
+    EXPECT_EQ(f->EName[2]->text(), "Roth-Berg");
+    EXPECT_FALSE(f->Geaendert);
 }
 
 // Two throw presets: "120 Wurf" over three lane ranges, its own choice the four-lane one.
