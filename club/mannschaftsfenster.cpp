@@ -2,14 +2,17 @@
 #include "club/mannschaftsfenster.h"
 
 #include "club/feldbau.h"
+#include "club/vereine.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/common/zeilenliste.h"
+#include "competitions/teamgame/kopffelder.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spielallgemein.h"
 #include "data/db/datenbank.h"
 #include "foundation/datenbankfehler.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/werte.h"
@@ -20,6 +23,10 @@
 #include <QDragEnterEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +64,15 @@ TMannschaft::TMannschaft(TDatenbank *db, QWidget *parent)
         if (Datenliste->Tabelle() == QLatin1String("MANNSCHAFT"))
             DatensatzSpeichern();
     });
+    PopupAktuell->addAction(QStringLiteral("Exportieren..."));
+    MSpielerdaten = PopupAktuell->addAction(QStringLiteral("Spielerdaten..."), this, &TMannschaft::SpielerdatenZeigen);
+    MSpielerdaten->setStatusTip(QStringLiteral("zusätzliche Spielerdaten"));
+    MSpielerdaten->setEnabled(false);
+    MSpielerInDatenbank = PopupAktuell->addAction(QStringLiteral("Spieler in Datenbank"), this, &TMannschaft::SpielerInDatenbank);
+    MSpielerInDatenbank->setStatusTip(QStringLiteral("alle Spieler speichern"));
+    PopupAktuell->addAction(QStringLiteral("Spielleiter..."));
+    MSpielerInDatenbank->setEnabled(false);
+    druckmenuesBauen();
     PopupSpieler = new QMenu(this);
     const auto eintrag = [this](const char *text, const char *tipp, void (TMannschaft::*f)()) {
         QAction *a = PopupSpieler->addAction(QString::fromUtf8(text), this, f);
@@ -71,7 +87,7 @@ TMannschaft::TMannschaft(TDatenbank *db, QWidget *parent)
     MInhaltLoeschen = eintrag("Spielerdaten löschen", "Datensatzinhalt löschen", &TMannschaft::InhaltLoeschen);
     PopupBearbeiten = PopupSpieler;
 
-    std::vector<QWidget *> ziele{EKurzname, EMannschaft, EVerband};
+    std::vector<QWidget *> ziele{EKurzname, EMannschaft, EVerband, EMannschaftsf};
     for (int p = 1; p <= TMannschaftPositionen::Anzahl; ++p)
         for (QLineEdit *e : {EName[p], EVorname[p], EPassnr[p], EGebdatum[p]})
             ziele.push_back(e);
@@ -116,13 +132,14 @@ void TMannschaft::seiteBauen()
     EMannschaftsf = feldbau::Zeile("EMannschaftsf", 50);
     EMannschaftsf->setToolTip(QStringLiteral("Spielführer eintragen"));
     EVerband = feldbau::Zeile("EVerband", 20);
+    EKlasse = feldbau::Knopf("EKlasse", "Klassen bearbeiten");
+    EGruppe = feldbau::Knopf("EGruppe", "Gruppen bearbeiten");
+    BtnVerein = feldbau::Knopf("BtnVerein", "Vereinsname");
     feldbau::Reihe(g, "Kurzname:", {EKurzname});
     feldbau::Reihe(g, "Mannschaft:", {EMannschaft});
-    feldbau::Reihe(g, "Klasse:", {CKlasse});
-    feldbau::Reihe(g, "Gruppe:", {CGruppe});
-    feldbau::Reihe(g, "Verein:", {EVerein, EVereinsnr});
-    feldbau::Reihe(g, "Mannschaftsf.:", {EMannschaftsf});
-    feldbau::Reihe(g, "Verband:", {EVerband});
+    feldbau::Reihe(g, "Klasse:", {CKlasse, EKlasse});
+    feldbau::Reihe(g, "Gruppe:", {CGruppe, EGruppe});
+    feldbau::Reihe(g, "Verein:", {EVerein, BtnVerein, EVereinsnr});
     feldbau::Reihe(g, "", {new QLabel(QStringLiteral("Name:")), new QLabel(QStringLiteral("Vorname:")),
                            new QLabel(QStringLiteral("Passnr.:")), new QLabel(QStringLiteral("Gebdatum:"))});
     for (int p = 1; p <= TMannschaftPositionen::Anzahl; ++p) {
@@ -136,8 +153,19 @@ void TMannschaft::seiteBauen()
         };
         EName[p] = feld(0, 30);
         EName[p]->setToolTip(QStringLiteral("Spielerdaten"));
+        // the name field's drop-down: the player data popup on this position
+        Spielerdaten[p] = EName[p]->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        Spielerdaten[p]->setToolTip(QStringLiteral("Spielerdaten"));
+        connect(Spielerdaten[p], &QAction::triggered, this, [this, p] {
+            PositionWaehlen(p);
+            SpielerdatenZeigen();
+        });
         EVorname[p] = feld(1, 30);
         EPassnr[p] = feld(2, 10);
+        PassnrSuche[p] = EPassnr[p]->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                               QLineEdit::TrailingPosition);
+        PassnrSuche[p]->setToolTip(QStringLiteral("Spieler in Datenbank suchen"));
+        connect(PassnrSuche[p], &QAction::triggered, this, [this, p] { PassnrSuchen(p); });
         EGebdatum[p] = feld(3, 10);
         // day 1-31, month 1-12, a year of two or four digits
         EGebdatum[p]->setValidator(new QRegularExpressionValidator(
@@ -152,12 +180,14 @@ void TMannschaft::seiteBauen()
             e->setContextMenuPolicy(Qt::CustomContextMenu);
             connect(e, &QWidget::customContextMenuRequested, this, [this, p, e](const QPoint &pos) {
                 PositionWaehlen(p);
+                statusAktualisieren();
                 PopupSpieler->popup(e->mapToGlobal(pos));
             });
             connect(e, &QLineEdit::textChanged, this, [this, p, s](const QString &t) { feldGeaendert(p, s, t); });
         }
     }
     spalte->addWidget(gruppe);
+    vorwahlBauen(spalte);
     spalte->addStretch();
     ScrollMannschaft->setWidget(inhalt);
     ScrollMannschaft->setWidgetResizable(true);
@@ -186,6 +216,19 @@ void TMannschaft::seiteBauen()
         Werte->ComboBoxFuellen(QStringLiteral("Klasse"), CKlasse);
         Werte->ComboBoxFuellen(QStringLiteral("Gruppe"), CGruppe);
     }
+    connect(EKlasse, &QToolButton::clicked, this, [this] { auswahllisteZeigen(QStringLiteral("Klasse"), CKlasse); });
+    connect(EGruppe, &QToolButton::clicked, this, [this] { auswahllisteZeigen(QStringLiteral("Gruppe"), CGruppe); });
+    connect(BtnVerein, &QToolButton::clicked, this, [this] {
+        VereineAnlegen(window());
+        Vereine->DatenbankSetzen(m_db);
+        Vereine->Zielfeld = EVerein;
+        Vereine->NummerEdit = EVereinsnr;
+        Vereine->Zielliste = nullptr;
+        Vereine->UebernehmenZeigen(true);
+        Vereine->FormActivate();
+        ModalZeigen(Vereine);
+    });
+    vorwahlVerbinden();
 }
 
 void TMannschaft::AnsichtZeigen(int seite)
@@ -213,6 +256,8 @@ void TMannschaft::ChildBefehl(int code, int parameter)
     case cbDatensatzSpeichern:
         if (Datenliste->Tabelle() == QLatin1String("MANNSCHAFT"))
             DatensatzSpeichern();
+        else if (Datenliste->Tabelle() == QLatin1String("ADRESSEN"))
+            SpielerInAdressenSpeichern();
         break;
     case cbNeuerDatensatz:
         MannschaftNeu();
@@ -230,6 +275,7 @@ void TMannschaft::MannschaftsfelderLeeren()
         c->setCurrentIndex(-1);
         c->setEditText(QString());
     }
+    vorwahlLeeren();
 }
 
 bool TMannschaft::MannschaftPruefen()
@@ -246,8 +292,7 @@ void TMannschaft::MannschaftVorgabenSetzen()
     EVerband->setText(AktClub.Verband);
     feldbau::Setzen(CKlasse, VorwKlasse);
     feldbau::Setzen(CGruppe, VorwGruppe);
-    // the settings list of a new team; its director is cleared with it
-    m_einstellungen = std::make_unique<TWettkDef>();
+    vorwahlVorgaben();
     Geaendert = true;
 }
 
@@ -282,8 +327,15 @@ TMannschaftZeile TMannschaft::zeileAusFeldern() const
     m.Klasse = CKlasse->currentText();
     m.Verein = EVerein->text();
     m.Vereinsnr = EVereinsnr->text();
-    m.Allgemein = zeilenliste::Verbinden(MannschaftAllgemeinSchreiben(*m_einstellungen));
+    m.Allgemein = zeilenliste::Verbinden(AllgemeinListe());
     return m;
+}
+
+QStringList TMannschaft::AllgemeinListe() const
+{
+    auto w = std::make_unique<TWettkDef>(*m_einstellungen);
+    vorwahlSchreiben(*w);
+    return MannschaftAllgemeinSchreiben(*w);
 }
 
 void TMannschaft::felderSetzen(const TMannschaftZeile &m)
@@ -336,14 +388,22 @@ void TMannschaft::DatensatzLaden()
             DatensatzSpeichern();
         const TMannschaftZeile m = clubmannschaft::ZeileLesen(r);
         auto einstellungen = std::make_unique<TWettkDef>();
+        QStringList zeilen = zeilenliste::Teilen(m.Allgemein);
+        if (zeilen.size() > 3) {
+            bool zahl = false;
+            const int spieler = zeilen[3].trimmed().toInt(&zahl);
+            if (!zahl || spieler < 4 || spieler > 6)
+                zeilen[3] = QStringLiteral("6");   // no player count of 4-6: six players
+        }
         try {
-            MannschaftAllgemeinLesen(*einstellungen, zeilenliste::Teilen(m.Allgemein));
+            MannschaftAllgemeinLesen(*einstellungen, zeilen);
         } catch (const std::exception &) {
             HinweisZeigen(hinweis(QStringLiteral("Die Einstellungen der Mannschaft sind fehlerhaft.")));
             return;
         }
         felderSetzen(m);
         m_einstellungen = std::move(einstellungen);
+        vorwahlZeigen(*m_einstellungen);
         GeladenerKurzname = m.Kurzname;
         try {
             clubmannschaft::MannschSpielerLaden(*m_db, m.Kurzname, Spieler);
@@ -353,14 +413,7 @@ void TMannschaft::DatensatzLaden()
         alleSpielerZeigen();
         Geaendert = false;
     } else if (tabelle == QLatin1String("ADRESSEN") && TMannschaftPositionen::Gueltig(AktSpielerPos)) {
-        TSpielerDef &s = Spieler.Spieler(AktSpielerPos);
-        const std::pair<const char *, QString *> spalten[] = {
-            {"ANREDE", &s.Anrede}, {"VORNAME", &s.Vorname}, {"NAME", &s.Name},   {"STRASSE", &s.Strasse},
-            {"PLZ", &s.Plz},       {"ORT", &s.Ort},         {"LAND", &s.Land},   {"TEL", &s.Tel},
-            {"MOBIL", &s.Mobil},   {"FAX", &s.Fax},         {"EMAIL", &s.Email}, {"PASSNR", &s.Passnr},
-            {"GEBDATUM", &s.Gebdatum}};
-        for (const auto &[spalte, feld] : spalten)
-            *feld = r.value(QLatin1String(spalte)).toString();
+        clubmannschaft::SpielerAusAdresseLesen(r, Spieler.Spieler(AktSpielerPos));
         SpielerZeigen(AktSpielerPos);
         Geaendert = true;
     }
@@ -396,69 +449,18 @@ void TMannschaft::feldGeaendert(int p, int spalte, const QString &text)
     Geaendert = true;
 }
 
+void TMannschaft::statusAktualisieren()
+{
+    for (QAction *a : {MSpielerInDatenbank, MSpielerdaten})
+        if (a)
+            a->setEnabled(m_spielerFokus);
+    if (IKindRahmen *r = KindRahmen())
+        r->HauptfensterAktualisieren();
+}
+
 void TMannschaft::PositionWaehlen(int p)
 {
     AktSpielerPos = TMannschaftPositionen::Gueltig(p) ? p : 0;
-}
-
-// --- the player clipboard
-
-void TMannschaft::positionsbefehl(const std::function<void(int)> &befehl, bool allePositionen)
-{
-    if (!TMannschaftPositionen::Gueltig(AktSpielerPos))
-        return;
-    befehl(AktSpielerPos);
-    if (allePositionen)
-        alleSpielerZeigen();
-    else
-        SpielerZeigen(AktSpielerPos);
-    Geaendert = true;
-}
-
-void TMannschaft::SpielerAusschneiden()
-{
-    positionsbefehl([this](int p) { Spieler.Ausschneiden(p, SpielerAblage[1]); }, true);
-}
-
-void TMannschaft::SpielerKopieren()
-{
-    Spieler.Kopieren(AktSpielerPos, SpielerAblage[1]);
-}
-
-void TMannschaft::SpielerEinfuegen()
-{
-    positionsbefehl([this](int p) { Spieler.Einfuegen(p, SpielerAblage[1]); }, true);
-}
-
-void TMannschaft::SpielerLoeschen()
-{
-    positionsbefehl([this](int p) { Spieler.Loeschen(p); }, true);
-}
-
-void TMannschaft::InhaltEinfuegen()
-{
-    positionsbefehl([this](int p) { Spieler.InhaltEinfuegen(p, SpielerAblage[1]); }, false);
-}
-
-void TMannschaft::InhaltLoeschen()
-{
-    positionsbefehl([this](int p) { Spieler.InhaltLoeschen(p); }, false);
-}
-
-void TMannschaft::SpielerFallengelassen(int von, int nach)
-{
-    if (!TMannschaftPositionen::Gueltig(von) || !TMannschaftPositionen::Gueltig(nach))
-        return;
-    Spieler.Verschieben(von, nach, SpielerAblage[1]);
-    AktSpielerPos = nach;
-    alleSpielerZeigen();
-    Geaendert = true;
-}
-
-void TMannschaft::SpielleiterSetzen(const QString &nummer)
-{
-    m_einstellungen->Spielleiter.Kurzname = nummer;
-    Geaendert = true;
 }
 
 // --- events
@@ -471,6 +473,15 @@ int TMannschaft::position(QObject *o) const
 
 void TMannschaft::ZeileFallengelassen(QWidget *ziel)
 {
+    if (ziel == EMannschaftsf) {
+        // the captain from a player address; rows of other tables have no names to take
+        if (Datenliste->Tabelle() == QLatin1String("ADRESSEN")) {
+            const QSqlRecord r = Datenliste->Gewaehlt();
+            EMannschaftsf->setText(r.value(QStringLiteral("VORNAME")).toString() + QLatin1Char(' ')
+                                   + r.value(QStringLiteral("NAME")).toString());
+        }
+        return;
+    }
     if (const int p = position(ziel); p > 0)
         PositionWaehlen(p);
     DatensatzLaden();
@@ -491,13 +502,39 @@ bool TMannschaft::eventFilter(QObject *o, QEvent *e)
 {
     const int p = position(o);
     switch (e->type()) {
+    case QEvent::KeyPress:
+        // the team and player fields: a key marks a change; Return moves on, with Shift back
+        if (p > 0 || o == EKurzname || o == EMannschaft || o == EVerband || o == EMannschaftsf || o == ESpielleiter) {
+            auto *k = static_cast<QKeyEvent *>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                const bool vorwaerts = (k->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier;
+                if (IKindRahmen *r = KindRahmen())
+                    r->FeldWechseln(vorwaerts);
+                else
+                    focusNextPrevChild(vorwaerts);
+                return true;
+            }
+            if (!k->text().isEmpty())
+                Geaendert = true;
+        }
+        break;
     case QEvent::MouseButtonPress:
         if (p > 0) {
             PositionWaehlen(p);
             m_druckPunkt = static_cast<QMouseEvent *>(e)->position().toPoint();
+        } else if (o == EKurzname || o == EMannschaft || o == EVerband) {
+            // leaving the field with the left button down drags the team onto the data list
+            m_druckPunkt = static_cast<QMouseEvent *>(e)->position().toPoint();
+            m_feldZiehen = static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton;
         }
         break;
+    case QEvent::MouseButtonRelease:
+        m_feldZiehen = false;
+        break;
     case QEvent::MouseMove:
+        if ((o == EKurzname || o == EMannschaft || o == EVerband)
+            && KurznameZiehen(static_cast<QLineEdit *>(o), m_druckPunkt, static_cast<QMouseEvent *>(e), m_feldZiehen))
+            return true;
         if (p > 0 && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton)
             && !static_cast<QWidget *>(o)->rect().contains(static_cast<QMouseEvent *>(e)->position().toPoint())
             && (static_cast<QMouseEvent *>(e)->position().toPoint() - m_druckPunkt).manhattanLength() >= 10) {
@@ -524,8 +561,19 @@ bool TMannschaft::eventFilter(QObject *o, QEvent *e)
         // player fields and the captain work on the player addresses, the others on the teams
         if (p > 0 || o == EMannschaftsf)
             DatenlisteZeigen(SpielerListe());
-        else
+        else if (o != ESpielleiter)
             DatenlisteZeigen(MannschaftListe(), QStringLiteral("KURZNAME"), EKurzname->text());
+        if (p > 0 || o == EMannschaftsf) {
+            m_spielerFokus = p > 0;
+            statusAktualisieren();
+        }
+        break;
+    case QEvent::FocusOut:
+        // a menu opened over the field keeps the mark
+        if ((p > 0 || o == EMannschaftsf) && static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason) {
+            m_spielerFokus = false;
+            statusAktualisieren();
+        }
         break;
     default: break;
     }
@@ -544,6 +592,11 @@ public:
 };
 
 } // namespace
+
+TMannschaft *Mannschaftsfenster()
+{
+    return dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+}
 
 IMannschaftSpielleiter &MannschaftSpielleiterDienst()
 {

@@ -1,19 +1,57 @@
 #pragma once
-// "Mannschaften - Mannschaftsdaten": one club team with its row fields and its ten player
-// positions; the team's settings list is carried through unchanged by the window.
+// "Mannschaften - Mannschaftsdaten": one club team with its row fields, its ten player
+// positions and the game presets, display and form settings of its settings list; the web,
+// display and director lines of the list are held beside the fields.
 #include "club/mannschaftspeicher.h"
+#include "foundation/port.h"
 #include "foundation/ui/kindfenster.h"
 
 #include <array>
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class TDatenbank;
 struct TWettkDef;
+
+// Print kind "Mannschaft" of the open team window through the report layer.
+enum class TMannschaftAusgabe { Drucken, Vorschau, Formular };
+class IMannschaftsdruck {
+public:
+    virtual ~IMannschaftsdruck() = default;
+    // The card project "Mannschaft.crd" of the forms folder with the window's fields as they stand.
+    virtual void Ausgeben(TMannschaftAusgabe wie) = 0;
+};
+class TMannschaftsdruckFehlt : public IMannschaftsdruck {
+public:
+    void Ausgeben(TMannschaftAusgabe wie) override;
+};
+inline TPort<IMannschaftsdruck, TMannschaftsdruckFehlt> Mannschaftsdruck{"Mannschaftsdruck"};
+
+// The mail address book and the mailing lists as drop-downs of the team window's mail fields.
+class IMannschaftMail {
+public:
+    virtual ~IMannschaftMail() = default;
+    // The address book: the chosen entry's name into `ziel`; true when one was taken.
+    virtual bool AdresseWaehlen(QLineEdit *ziel) = 0;
+    // The mailing lists with the list of `ziel` preselected: the chosen list's name into
+    // `ziel`; that name, empty when none was taken.
+    virtual QString ListeWaehlen(QLineEdit *ziel) = 0;
+};
+class TMannschaftMailFehlt : public IMannschaftMail {
+public:
+    bool AdresseWaehlen(QLineEdit *ziel) override;
+    QString ListeWaehlen(QLineEdit *ziel) override;
+};
+inline TPort<IMannschaftMail, TMannschaftMailFehlt> MannschaftMail{"MannschaftMail"};
 
 class TMannschaft : public TKindFensterBasis {
     Q_OBJECT
@@ -25,6 +63,8 @@ public:
     void ChildBefehl(int code, int parameter) override;
 
     void MannschaftsfelderLeeren();
+    // The lane choice for five players on four lanes, offered only then.
+    void BahnwahlAktualisieren();
     // The notice of the first missing one of name, class and group; false then.
     bool MannschaftPruefen();
     void MannschaftVorgabenSetzen();
@@ -48,6 +88,18 @@ public:
     void SpielerFallengelassen(int von, int nach);
     // The game director taken over from the director list: its number goes into the settings list.
     void SpielleiterSetzen(const QString &nummer);
+    // The pass-number button of position p: the player's address by pass number or name.
+    void PassnrSuchen(int p);
+    // Code 7 with the player addresses: the current position into the address book.
+    void SpielerInAdressenSpeichern();
+    // "Spieler in Datenbank": positions 1-8 whose pass number is not stored yet, one by one.
+    void SpielerInDatenbank();
+    // "Spielerdaten...": the player data popup on the current position's address.
+    void SpielerdatenZeigen();
+    // The settings list as the fields and the held lines make it.
+    QStringList AllgemeinListe() const;
+    // The settings the web and display dialogs edit while this window is active.
+    TWettkDef &Einstellungen() { return *m_einstellungen; }
 
     TMannschaftPositionen Spieler;
     QString GeladenerKurzname;
@@ -57,10 +109,25 @@ public:
     QLabel *LMannschaftBez;
     QLineEdit *EKurzname, *EMannschaft, *EVerein, *EVereinsnr, *EMannschaftsf, *EVerband;
     QComboBox *CKlasse, *CGruppe;
+    QToolButton *EKlasse, *EGruppe, *BtnVerein;
     std::array<QLineEdit *, 11> EName{}, EVorname{}, EPassnr{}, EGebdatum{};   // 1-10
+    std::array<QAction *, 11> PassnrSuche{}, Spielerdaten{};                   // 1-10
+    // "Vorwahl"
+    QComboBox *CWurf, *CSpieler, *CBahnen, *CProbe, *CBahnwahl;
+    QToolButton *EWurf, *EProbe, *BtnSpielleiter;
+    QCheckBox *CBWurfzeit, *CBUebertritt, *CBDurchl, *CBWurffehler, *CBAutomBahnw, *CBPunktespiel;
+    QLineEdit *EAutomBahnw, *ESpielleiter;
+    QPlainTextEdit *MemoText;
+    // "Anzeige"
+    QCheckBox *CBSatzanzeige, *CBPunkteanzeige;
+    QPushButton *BtnWebsite, *BtnAnzeigen, *BtnLigaweb;
+    // "Ergebnisformulare"
+    QComboBox *CFormulargruppe;
+    QToolButton *EFormulargruppe, *BtnFax, *BtnEmail, *BtnEmailListe;
+    QLineEdit *EFax, *EEmail, *EEmailListe;
     QMenu *PopupSpieler;
-    QAction *MNeu, *MInDatenbank, *MSpAusschneiden, *MSpKopieren, *MSpEinfuegen, *MSpLoeschen, *MInhaltEinfuegen,
-        *MInhaltLoeschen;
+    QAction *MNeu, *MInDatenbank, *MSpielerInDatenbank = nullptr, *MSpielerdaten = nullptr, *MSpAusschneiden, *MSpKopieren, *MSpEinfuegen, *MSpLoeschen,
+        *MInhaltEinfuegen, *MInhaltLoeschen;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -69,6 +136,21 @@ protected:
 
 private:
     void seiteBauen();
+    void druckmenuesBauen();
+    // The groups "Vorwahl", "Anzeige" and "Ergebnisformulare" (mannschaftvorwahl.cpp).
+    void vorwahlBauen(QVBoxLayout *spalte);
+    void vorwahlVerbinden();
+    void vorwahlLeeren();
+    void vorwahlVorgaben();
+    // Lines 0-20 and the director of the settings into the fields, and back.
+    void vorwahlZeigen(const TWettkDef &w);
+    void vorwahlSchreiben(TWettkDef &w) const;
+    void wurfGewaehlt();
+    void memoGeaendert();
+    void auswahllisteZeigen(const QString &art, QComboBox *ziel);
+    void geaendert();
+    // The entries that need a player field with the focus, then the main window's state.
+    void statusAktualisieren();
     TMannschaftZeile zeileAusFeldern() const;
     void felderSetzen(const TMannschaftZeile &m);
     void alleSpielerZeigen();
@@ -79,11 +161,16 @@ private:
     void zieheStarten(int p);
 
     TDatenbank *m_db;
-    std::unique_ptr<TWettkDef> m_einstellungen;   // the settings list's values
+    std::unique_ptr<TWettkDef> m_einstellungen;   // the settings list's values beside the fields
     bool m_fuellen = false;                       // fields being filled: no change marks
     int m_ziehQuelle = 0;
+    bool m_spielerFokus = false;                  // a player field has the focus
+    bool m_feldZiehen = false;                    // a team field pressed: leaving it drags
     QPoint m_druckPunkt;
 };
+
+// The open team window, or nullptr.
+TMannschaft *Mannschaftsfenster();
 
 // Registers the window's kind with the dispatch.
 void MannschaftRegistrieren(TDatenbank *db);

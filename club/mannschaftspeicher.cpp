@@ -5,6 +5,7 @@
 #include "data/db/wartecursor.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <array>
 #include <type_traits>
@@ -144,6 +145,57 @@ void MannschSpielerLoeschen(TDatenbank &db, const QString &kurzname)
         q.bindValue(QStringLiteral(":k"), kurzname);
         SqlAusfuehren(q, QStringLiteral("Die Spieler der Mannschaft konnten nicht gelöscht werden"));
     });
+}
+
+void SpielerAusAdresseLesen(const QSqlRecord &r, TSpielerDef &s)
+{
+    const std::pair<const char *, QString *> spalten[] = {
+        {"ANREDE", &s.Anrede}, {"VORNAME", &s.Vorname}, {"NAME", &s.Name},   {"STRASSE", &s.Strasse},
+        {"PLZ", &s.Plz},       {"ORT", &s.Ort},         {"LAND", &s.Land},   {"TEL", &s.Tel},
+        {"MOBIL", &s.Mobil},   {"FAX", &s.Fax},         {"EMAIL", &s.Email}, {"PASSNR", &s.Passnr},
+        {"GEBDATUM", &s.Gebdatum}};
+    for (const auto &[spalte, feld] : spalten)
+        *feld = r.value(QLatin1String(spalte)).toString();
+}
+
+bool AdressePassnrVorhanden(TDatenbank &db, const QString &passnr)
+{
+    if (passnr.isEmpty() || !db.TabelleVorhanden(QStringLiteral("ADRESSEN")))
+        return false;
+    TWarteCursor cursor;
+    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE PASSNR = :p"));
+    q.bindValue(QStringLiteral(":p"), passnr);
+    SqlAusfuehren(q, QStringLiteral("Die Adressen konnten nicht gelesen werden"));
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+bool MannschSpielerSuchen(TDatenbank &db, const QString &passnr, const QString &name, const QString &vorname,
+                          TSpielerDef &s)
+{
+    if (!db.TabelleVorhanden(QStringLiteral("ADRESSEN")))
+        return false;
+    QString bedingung;
+    if (!passnr.isEmpty())
+        bedingung = QStringLiteral("PASSNR = :p");
+    else if (!name.isEmpty() && !vorname.isEmpty())
+        bedingung = QStringLiteral("NAME = :n AND VORNAME = :v");
+    else if (!name.isEmpty())
+        bedingung = QStringLiteral("NAME = :n");
+    else
+        return false;
+    TWarteCursor cursor;
+    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT * FROM ADRESSEN WHERE %1 ORDER BY NUMMER").arg(bedingung));
+    if (bedingung.contains(QLatin1String(":p")))
+        q.bindValue(QStringLiteral(":p"), passnr);
+    if (bedingung.contains(QLatin1String(":n")))
+        q.bindValue(QStringLiteral(":n"), name);
+    if (bedingung.contains(QLatin1String(":v")))
+        q.bindValue(QStringLiteral(":v"), vorname);
+    SqlAusfuehren(q, QStringLiteral("Die Adressen konnten nicht gelesen werden"));
+    if (!q.next())
+        return false;
+    SpielerAusAdresseLesen(q.record(), s);
+    return true;
 }
 
 } // namespace clubmannschaft

@@ -28,4 +28,15 @@ void MannschaftSpeichern(TDatenbank &db, const TMannschaftZeile &m, const TManns
 void MannschSpielerLaden(TDatenbank &db, const QString &kurzname, TMannschaftPositionen &spieler);
 void MannschSpielerLoeschen(TDatenbank &db, const QString &kurzname);
 
+// Salutation, names, address, phones, mail, pass number and birth date of an ADRESSEN row into
+// the record; its short name and position stay.
+void SpielerAusAdresseLesen(const QSqlRecord &adresse, TSpielerDef &s);
+// True when ADRESSEN holds the pass number; false for an empty number or without the table.
+bool AdressePassnrVorhanden(TDatenbank &db, const QString &passnr);
+// The player's address by pass number when one is given (no fall-back to the name), else by
+// name and first name, or by name alone without a first name; the first match by NUMMER is
+// copied into `s`. False, `s` unchanged, without a match or without the table.
+bool MannschSpielerSuchen(TDatenbank &db, const QString &passnr, const QString &name, const QString &vorname,
+                          TSpielerDef &s);
+
 } // namespace clubmannschaft

@@ -374,21 +374,28 @@ bool TSpielerdaten::einzel() const
     return w && w->Art == TWettkArt::Einzelwettbewerb;
 }
 
-bool TSpielerdaten::FormActivate(int slot, int spieler)
+void TSpielerdaten::kopfZeigen(const TSpielerDef &s)
 {
-    TWettkDef *w = slotVon(slot);
-    if (!w || spieler < 1 || spieler > MaxStarter)
-        return false;
-    m_slot = slot;
-    m_spieler = spieler;
-    m_fuellen = true;
-    const TSpielerDef &s = w->Spieler[spieler];
     resize(width(), 400 * qMax(100, UiUmgebung().Zoom) / 100);
     setWindowTitle(TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Spieler")) + QLatin1Char(' ') + s.Vorname
                    + QLatin1Char(' ') + s.Name);
     if (Werte)
         Werte->ComboBoxFuellen(QStringLiteral("Anrede"), CAnrede);
     Seiten->setCurrentIndex(0);
+}
+
+bool TSpielerdaten::FormActivate(int slot, int spieler)
+{
+    TWettkDef *w = slotVon(slot);
+    if (!w || spieler < 1 || spieler > MaxStarter)
+        return false;
+    m_satz = nullptr;
+    seitenFreigeben(true);
+    m_slot = slot;
+    m_spieler = spieler;
+    m_fuellen = true;
+    const TSpielerDef &s = w->Spieler[spieler];
+    kopfZeigen(s);
     const std::pair<QLineEdit *, QString> felder[] = {
         {EKurzname, s.Kurzname}, {ETitel, s.Titel},   {EVorname, s.Vorname},  {EName, s.Name},
         {EStrasse, s.Strasse},   {EPlz, s.Plz},       {EOrt, s.Ort},          {ELand, s.Land},
@@ -625,6 +632,10 @@ void TSpielerdaten::InfoFuellen()
 
 void TSpielerdaten::BtnOkClick()
 {
+    if (m_satz) {
+        mannschaftsspielerSpeichern();
+        return;
+    }
     TWettkDef *w = slotVon(m_slot);
     if (!w) {
         done(mrAbbrechen);

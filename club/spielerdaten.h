@@ -23,6 +23,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class TDatenbank;
+struct TSpielerDef;
 class TSpielerdatenBahnAnsicht;
 
 // The controls of one set box.
@@ -56,6 +57,9 @@ public:
 
     // Fills the dialog from player `spieler` (list position) of slot `slot`; false when there is none.
     bool FormActivate(int slot, int spieler);
+    // A team window's player record: only the address page, OK stores its fields back into it.
+    void MannschaftsspielerActivate(TSpielerDef &s);
+    TSpielerDef *Mannschaftsspieler() const { return m_satz; }
     // Stores the dialog into the player and closes with OK.
     void BtnOkClick();
     // The correction of the results; `anBahn` also sends the lane its total.
@@ -133,8 +137,15 @@ private:
     TSatzboxen boxwerte() const;
     bool einzel() const;
 
+    // Size, caption, salutations and the first page for the player shown.
+    void kopfZeigen(const TSpielerDef &s);
+    // The team window's mode (spielerdatenmannschaft.cpp): pages 2-4 off, or all on again.
+    void seitenFreigeben(bool alle);
+    void mannschaftsspielerSpeichern();
+
     TDatenbank *m_db;
     int m_slot = 0, m_spieler = 0;
+    TSpielerDef *m_satz = nullptr;   // the team window's record while it is shown
     bool m_fuellen = false;
     QByteArray m_foto;
     std::array<TSatzanzeige, 4> m_anzeige{};

@@ -12,6 +12,7 @@
 #include "app/main/grossanzeigeports.h"
 #include "app/main/hauptfenster.h"
 #include "app/main/mailverdrahtung.h"
+#include "app/main/mannschaftdienste.h"
 #include "app/main/webverdrahtung.h"
 #include "app/main/programmablauf.h"
 #include "app/main/spielausgabedienst.h"
@@ -548,6 +549,7 @@ void PortsInstallieren()
     AdressdiensteInstallieren();
     AufgabendiensteInstallieren();
     MannschaftSpielleiter.Setzen(&MannschaftSpielleiterDienst());
+    MannschaftdiensteInstallieren();
 
     // printing: the catalogue and the preview, all throw lists of a team game, the data list
     // the label walk and the serial cards run over

@@ -1,5 +1,6 @@
 #include "comms/web/weboptionen.h"
 
+#include "club/mannschaftsfenster.h"
 #include "comms/web/ftpserver.h"
 #include "comms/web/sitepost.h"
 #include "comms/web/webseiten.h"
@@ -53,6 +54,9 @@ QString formularart(const TWettkDef *slot, TWebBereich bereich)
 
 QString formulargruppe(const TWettkDef *slot, TWebBereich bereich)
 {
+    if (bereich == TWebBereich::Mannschaft)
+        if (const TMannschaft *f = Mannschaftsfenster())
+            return f->CFormulargruppe->currentText();
     return bereich == TWebBereich::Slot && slot ? slot->Formulargruppe : FormulargruppeMannsch;
 }
 
@@ -190,9 +194,13 @@ void TWeboptionen::FormActivate()
         return;
     m_initialisiert = true;
     SeiteZeigen(1);
-    SlotNr = AktWettk() ? AktWettkNr : 0;
-    Bereich = SlotNr ? TWebBereich::Slot : TWebBereich::Programm;
-    m_werte = Webwerte::Lesen(Bereich, AktWettk());
+    TMannschaft *team = AktivesFenster & faMannschaft ? Mannschaftsfenster() : nullptr;
+    Mannschaftswerte = team ? &team->Einstellungen() : nullptr;
+    SlotNr = !team && AktWettk() ? AktWettkNr : 0;
+    Bereich = team ? TWebBereich::Mannschaft : SlotNr ? TWebBereich::Slot : TWebBereich::Programm;
+    m_werte = Webwerte::Lesen(Bereich, team ? Mannschaftswerte : AktWettk());
+    if (team)
+        m_werte.TickerVerband = team->EVerband->text();
     fuellen();
 }
 
@@ -233,7 +241,10 @@ void TWeboptionen::fuellen()
     s3.ELivetickerBezirk->setText(w.TickerBezirk);
     s3.ELivetickerClub->setText(w.TickerClub);
     s3.ClubChange();
-    if (s3.ELivetickerWettk->isEnabled())
+    if (Bereich == TWebBereich::Mannschaft) {
+        s3.ELivetickerWettk->clear();
+        s3.ELivetickerWettk->setEnabled(false);
+    } else if (s3.ELivetickerWettk->isEnabled())
         s3.ELivetickerWettk->setText(w.TickerWettkampf.isEmpty() && slot ? slot->Bezeichnung : w.TickerWettkampf);
     s3.ELivetickerPasswort->setText(w.LivetickerPasswort);
     s3.BtnLivetickerSenden->setEnabled(slot != nullptr);
@@ -242,9 +253,10 @@ void TWeboptionen::fuellen()
     s4.EWebergebnisAdresse->setText(w.WebergebnisAdresse);
     s4.EWebergebnisListe->setText(w.WebergebnisListe);
     s4.CBWebergebnisPost->setChecked(w.WebergebnisArt == 2);
-    // the result page is always the program-wide one
-    s4.EWebergebnisSeite->setText(::WebergebnisSeite);
-    s4.CBWebergebnisSeite->setChecked(::WebergebnisArt == 3);
+    // the result page is the program-wide one, a team's own in the team scope
+    const bool team = Bereich == TWebBereich::Mannschaft;
+    s4.EWebergebnisSeite->setText(team ? w.WebergebnisSeite : ::WebergebnisSeite);
+    s4.CBWebergebnisSeite->setChecked((team ? w.WebergebnisArt : ::WebergebnisArt) == 3);
     s4.Abhaengige();
     s4.BtnWebergebnisSenden->setEnabled(slot && slot->Endstart2);
 
@@ -268,7 +280,8 @@ void TWeboptionen::fuellen()
 TWebwerte TWeboptionen::lesen() const
 {
     TWebwerte w = m_werte;
-    const bool programm = Bereich == TWebBereich::Programm;
+    // minutes that are no number: 5 for a slot, else 10; only a slot keeps the program-wide page
+    const bool programm = Bereich != TWebBereich::Slot;
     const qint32 ersatz = programm ? 10 : 5;
     w.FtpHost = Webserver->EFtpHost->text();
     w.FtpPort = zahlOder(Webserver->EFtpPort->text(), 21);
@@ -311,6 +324,15 @@ TWebwerte TWeboptionen::lesen() const
 void TWeboptionen::BtnOkClick()
 {
     const TWebwerte w = lesen();
+    if (Bereich == TWebBereich::Mannschaft) {
+        // the team window saves them with the team
+        Webwerte::Schreiben(Bereich, Mannschaftswerte, w, nullptr);
+        if (TMannschaft *f = Mannschaftsfenster())
+            f->Geaendert = true;
+        m_werte = w;
+        done(mrOk);
+        return;
+    }
     TWettkDef *slot = Bereich == TWebBereich::Slot && SlotNr ? &WettkDaten(SlotNr) : nullptr;
     try {
         Webwerte::Schreiben(Bereich, slot, w, Bereich == TWebBereich::Programm ? Datenbank : nullptr);

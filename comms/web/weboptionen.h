@@ -35,9 +35,11 @@ public:
     QPushButton *BtnOk, *BtnAbbrechen;
     QStatusBar *StatusBar;
 
-    // The scope of this opening and its slot (nullptr in the program-wide scope).
+    // The scope of this opening and its slot (nullptr in the program-wide scope); in the team
+    // scope the settings of the active team window.
     TWebBereich Bereich = TWebBereich::Programm;
     int SlotNr = 0;
+    TWettkDef *Mannschaftswerte = nullptr;
 
     // Page 1-6.
     void SeiteZeigen(int n);

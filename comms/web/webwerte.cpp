@@ -108,16 +108,29 @@ TWebwerte Lesen(TWebBereich bereich, const TWettkDef *slot)
     w.TickerWettkampf = LivetickerWettkampf;
     w.TickerVerband = VorgabeVerband;
     w.TickerClub = VorgabeClub;
-    const TWettkDef *quelle = bereich == TWebBereich::Slot ? slot : nullptr;
+    const TWettkDef *quelle = bereich != TWebBereich::Programm ? slot : nullptr;
     for (const TTextFeld &f : TextFelder)
         lesen(w, f, quelle);
     for (const TZahlFeld &f : ZahlFelder)
         lesen(w, f, quelle);
+    if (bereich == TWebBereich::Mannschaft)
+        w.TickerClub = VorgabeClub;
     return w;
 }
 
 void Schreiben(TWebBereich bereich, TWettkDef *slot, const TWebwerte &w, TDatenbank *db)
 {
+    if (bereich == TWebBereich::Mannschaft) {
+        if (!slot)
+            return;
+        for (const TTextFeld &f : TextFelder)
+            if (f.Programm)
+                schreiben(w, f, slot);
+        for (const TZahlFeld &f : ZahlFelder)
+            schreiben(w, f, slot);
+        ::FtpPfad = w.FtpPfad;
+        return;
+    }
     LivetickerWettkampf = w.TickerWettkampf;
     if (bereich == TWebBereich::Slot && !slot)
         return;

@@ -6,7 +6,8 @@
 struct TWettkDef;
 class TDatenbank;
 
-enum class TWebBereich { Slot, Programm };
+// Mannschaft: the copies a club team's settings list holds (the team window's).
+enum class TWebBereich { Slot, Programm, Mannschaft };
 
 struct TWebwerte {
     QString FtpHost;
@@ -36,11 +37,13 @@ extern QString LivetickerWettkampf;
 
 namespace Webwerte {
 
-// The slot's copies (with `slot`) or the program-wide values and defaults.
+// The slot's or team's copies (with `slot`) or the program-wide values and defaults; a team
+// shows the club's default ticker club.
 TWebwerte Lesen(TWebBereich bereich, const TWettkDef *slot);
 
-// Stores into the slot's copies, or into the program-wide values, the settings file's FTP
-// connection options and the club's KONFIG rows (when `db` is given). Throws what the
+// Stores into the slot's copies, into the team's copies (not the ticker association and club;
+// the FTP path is the program-wide one), or into the program-wide values, the settings file's
+// FTP connection options and the club's KONFIG rows (when `db` is given). Throws what the
 // database or settings file throw.
 void Schreiben(TWebBereich bereich, TWettkDef *slot, const TWebwerte &w, TDatenbank *db);
 

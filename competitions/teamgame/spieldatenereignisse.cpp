@@ -244,7 +244,7 @@ void TSpieldaten::mannschaftUebernehmen(const QSqlRecord &zeile)
     }
     try {
         MannschaftLesen(*m_db, zeile, *w, m_aktMannschaft, einstellungen);
-        MannschSpielerLesen(*m_db, SpielMannschaft(*w, m_aktMannschaft).Name, *w, m_aktMannschaft);
+        MannschSpielerLesen(*m_db, zeile.value(QStringLiteral("KURZNAME")).toString(), *w, m_aktMannschaft);
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht geladen werden."), e.Text());
     } catch (const std::exception &e) {

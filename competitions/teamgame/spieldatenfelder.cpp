@@ -272,8 +272,7 @@ void TSpieldaten::MannschaftInDatenbank(const QString &kurzname)
     if (!w || !m_db)
         return;
     try {
-        MannschaftSpeichern(*m_db, *w, m_aktMannschaft, kurzname);
-        Datenliste->Aktualisieren();
+        ::MannschaftInDatenbank(*m_db, *w, m_aktMannschaft, kurzname);
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(QStringLiteral("Die Mannschaft konnte nicht gespeichert werden."), e.Text());
     } catch (const std::exception &e) {

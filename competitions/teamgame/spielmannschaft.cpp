@@ -34,6 +34,13 @@ std::array<QString *, 15> mitgliedTexte(TSpielerDef &s)
             &s.Land, &s.Tel, &s.Mobil, &s.Fax, &s.Email, &s.Passnr, &s.Gebdatum};
 }
 
+void mitgliederLoeschen(TDatenbank &db, const QString &kurzname)
+{
+    QSqlQuery q = vorbereiten(db, QStringLiteral("DELETE FROM MANNSCHSPIELER WHERE MANNSCHAFT = :m"));
+    q.bindValue(":m", kurzname);
+    ausfuehren(q);
+}
+
 } // namespace
 
 TSpielerDef &MannschaftMitglied(TWettkDef &w, int team, int n)
@@ -86,16 +93,20 @@ void MannschaftSpeichern(TDatenbank &db, TWettkDef &w, int team, const QString &
         if (vorhanden)
             q.bindValue(":alt", alt);
         ausfuehren(q);
+        // the members of a team whose short name changes go with it
+        if (vorhanden && alt != kurzname)
+            mitgliederLoeschen(db, alt);
+        MannschSpielerSpeichern(db, w, team, kurzname);
     });
 }
 
-void MannschSpielerLesen(TDatenbank &db, const QString &teamname, TWettkDef &w, int team)
+void MannschSpielerLesen(TDatenbank &db, const QString &kurzname, TWettkDef &w, int team)
 {
     if (!db.TabelleVorhanden(QStringLiteral("MANNSCHSPIELER")))
         return;
     TWarteCursor cursor;
     QSqlQuery q = vorbereiten(db, QStringLiteral("SELECT * FROM MANNSCHSPIELER WHERE MANNSCHAFT = :m ORDER BY NUMMER"));
-    q.bindValue(":m", teamname);
+    q.bindValue(":m", kurzname);
     ausfuehren(q);
     while (q.next()) {
         const int n = q.value(QStringLiteral("NUMMER")).toInt();
@@ -110,13 +121,10 @@ void MannschSpielerLesen(TDatenbank &db, const QString &teamname, TWettkDef &w, 
     }
 }
 
-void MannschSpielerSpeichern(TDatenbank &db, TWettkDef &w, int team)
+void MannschSpielerSpeichern(TDatenbank &db, TWettkDef &w, int team, const QString &kurzname)
 {
-    const QString name = SpielMannschaft(w, team).Name;
     InTransaktion(db, [&] {
-        QSqlQuery loeschen = vorbereiten(db, QStringLiteral("DELETE FROM MANNSCHSPIELER WHERE MANNSCHAFT = :m"));
-        loeschen.bindValue(":m", name);
-        ausfuehren(loeschen);
+        mitgliederLoeschen(db, kurzname);
         QStringList spalten{"MANNSCHAFT", "NUMMER"}, marken{":MANNSCHAFT", ":NUMMER"};
         for (const char *s : kMitgliedSpalten) {
             spalten << QLatin1String(s);
@@ -125,7 +133,7 @@ void MannschSpielerSpeichern(TDatenbank &db, TWettkDef &w, int team)
         QSqlQuery q = vorbereiten(db, QStringLiteral("INSERT INTO MANNSCHSPIELER (%1) VALUES (%2)")
                                           .arg(spalten.join(','), marken.join(',')));
         for (int n = 1; n <= 10; ++n) {
-            q.bindValue(":MANNSCHAFT", name);
+            q.bindValue(":MANNSCHAFT", kurzname);
             q.bindValue(":NUMMER", n);
             const auto texte = mitgliedTexte(MannschaftMitglied(w, team, n));
             for (std::size_t i = 0; i < texte.size(); ++i)
@@ -158,6 +166,5 @@ bool MannschaftInDatenbank(TDatenbank &db, TWettkDef &w, int team, const QString
         Werte->WertHinzufuegen(QStringLiteral("Mannschaft"), name);
     MannschaftSpeichern(db, w, team, kurzname);
     Datenliste->Aktualisieren();
-    MannschSpielerSpeichern(db, w, team);
     return true;
 }

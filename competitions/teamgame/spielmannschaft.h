@@ -14,13 +14,14 @@ TSpielerDef &MannschaftMitglied(TWettkDef &w, int team, int n);
 // Takes a MANNSCHAFT row into the team; with settings also association, group, class and the
 // team's settings list (the director is looked up by the number the list names).
 void MannschaftLesen(TDatenbank &db, const QSqlRecord &zeile, TWettkDef &w, int team, bool mitEinstellungen);
-// Stores the team with the game's settings under the short name; an existing team is found by
-// its name. One transaction.
+// Stores the team with the game's settings and its ten members under the short name, in one
+// transaction; an existing team is found by its name (its members move to the new short name).
 void MannschaftSpeichern(TDatenbank &db, TWettkDef &w, int team, const QString &kurzname);
-// Members 1-10 from MANNSCHSPIELER; members without a row keep their data.
-void MannschSpielerLesen(TDatenbank &db, const QString &teamname, TWettkDef &w, int team);
-// Rewrites the ten member rows of the team in one transaction.
-void MannschSpielerSpeichern(TDatenbank &db, TWettkDef &w, int team);
+// Members 1-10 from the MANNSCHSPIELER rows of the team's short name; members without a row
+// keep their data.
+void MannschSpielerLesen(TDatenbank &db, const QString &kurzname, TWettkDef &w, int team);
+// Rewrites the ten member rows under the short name in one transaction (joins a running one).
+void MannschSpielerSpeichern(TDatenbank &db, TWettkDef &w, int team, const QString &kurzname);
 // False also when the table does not exist.
 bool MannschaftVorhanden(TDatenbank &db, const QString &name);
 // Stores the team as a club team under the short name: a name MANNSCHAFT holds already is

@@ -1,9 +1,12 @@
 // Schema upgrade of the club database and with it the global database to level 302.
 #include "data/db/datenbank.h"
+#include "data/db/transaktion.h"
 #include "data/db/wartecursor.h"
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinstellungen &einst)
 {
@@ -198,6 +201,47 @@ TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinste
                              .arg(spalten));
         DoSQL.Ausfuehren(QStringLiteral("DROP TABLE TERMIN_ALT"));
         KatalogVergessen(TDbArt::Club);
+    });
+
+    // Team positions name their team by its short name; older rows hold the team's name. A
+    // value that is the name of exactly one team, no team's short name, and whose team has no
+    // rows under its short name yet is rewritten; anything ambiguous stays as it is.
+    schritt(true, erreicht, [&] {
+        verbunden(TDbArt::Club);
+        if (!TabelleVorhanden(QStringLiteral("MANNSCHAFT")) || !TabelleVorhanden(QStringLiteral("MANNSCHSPIELER")))
+            return;
+        QSqlQuery q(DBClubdaten.Db());
+        const auto ausfuehren = [&q](const QString &sql) {
+            if (!q.exec(sql))
+                throw TDatenbankFehler(QStringLiteral("Die Mannschaftsspieler konnten nicht umgestellt werden."));
+        };
+        ausfuehren(QStringLiteral(
+            "SELECT P.MANNSCHAFT, MIN(M.KURZNAME) FROM (SELECT DISTINCT MANNSCHAFT FROM MANNSCHSPIELER) P "
+            "JOIN MANNSCHAFT M ON M.NAME = P.MANNSCHAFT "
+            "WHERE NOT EXISTS (SELECT 1 FROM MANNSCHAFT K WHERE K.KURZNAME = P.MANNSCHAFT) "
+            "GROUP BY P.MANNSCHAFT HAVING COUNT(*) = 1"));
+        std::vector<std::pair<QString, QString>> umstellen;
+        while (q.next())
+            umstellen.emplace_back(q.value(0).toString(), q.value(1).toString());
+        q.finish();
+        if (umstellen.empty())
+            return;
+        InTransaktion(DBClubdaten, [&] {
+            for (const auto &[name, kurzname] : umstellen) {
+                q.prepare(QStringLiteral("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE MANNSCHAFT = ?"));
+                q.addBindValue(kurzname);
+                if (!q.exec() || !q.next())
+                    throw TDatenbankFehler(QStringLiteral("Die Mannschaftsspieler konnten nicht umgestellt werden."));
+                if (q.value(0).toInt() > 0)
+                    continue;
+                q.prepare(QStringLiteral("UPDATE MANNSCHSPIELER SET MANNSCHAFT = ? WHERE MANNSCHAFT = ?"));
+                q.addBindValue(kurzname);
+                q.addBindValue(name);
+                if (!q.exec())
+                    throw TDatenbankFehler(QStringLiteral("Die Mannschaftsspieler konnten nicht umgestellt werden."));
+            }
+            q.finish();
+        });
     });
 
     // Login passwords are stored as hashes: an older, narrower column is widened.

@@ -302,6 +302,32 @@ void anzeigeUebernehmen(TAnzeigeDef &z, const TAnzeigeDef &q, bool gross)
 }
 } // namespace
 
+void WebVorgabenSetzen(TWettkDef &w)
+{
+    w.FtpHost = ::FtpHost;
+    w.FtpPort = ::FtpPort;
+    w.FtpBenutzer = ::FtpBenutzer;
+    w.FtpPasswort = ::FtpPasswort;
+    w.MySQLHost = ::MySQLHost;
+    w.MySQLDatenbank = ::MySQLDatenbank;
+    w.MySQLBenutzer = ::MySQLBenutzer;
+    w.MySQLPasswort = ::MySQLPasswort;
+    w.WebUpdatePfad = ::WebUpdatePfad;
+    w.WebUpdate = ::WebUpdate;
+    w.WebUpdateAdresse = ::WebUpdateAdresse;
+    w.WebUpdateArt = ::WebUpdateArt;
+    w.WebberichtPfad = ::WebberichtPfad;
+    w.WebberichtArt = ::WebberichtArt;
+    w.WebberichtDatei = ::WebberichtDatei;
+    w.WebergebnisArt = ::WebergebnisArt;
+    w.WebergebnisAdresse = ::WebergebnisAdresse;
+    w.WebergebnisListe = ::WebergebnisListe;
+    w.WebergebnisSeite = ::WebergebnisSeite;
+    w.LivetickerPasswort = ::LivetickerPasswort;
+    w.LivetickerUpdate = ::LivetickerUpdate;
+    w.LigawebUpdateMode = ::LigawebUpdateMode;
+}
+
 void WettkampfVorgaben()
 {
     TWettkDef *p = AktWettk();
@@ -353,30 +379,9 @@ void WettkampfVorgaben()
     w.EmailBetreff.clear();
     if (!VorwEmailAn.isEmpty())
         EnginePorts().upload->AdressbuchEintrag(VorwEmailAn, w.EmailAdresse, w.EmailBetreff);
-    w.FtpHost = ::FtpHost;
-    w.FtpPort = ::FtpPort;
-    w.FtpBenutzer = ::FtpBenutzer;
-    w.FtpPasswort = ::FtpPasswort;
-    w.MySQLHost = ::MySQLHost;
-    w.MySQLDatenbank = ::MySQLDatenbank;
-    w.MySQLBenutzer = ::MySQLBenutzer;
-    w.MySQLPasswort = ::MySQLPasswort;
-    w.WebUpdatePfad = ::WebUpdatePfad;
-    w.WebUpdate = ::WebUpdate;
-    w.WebUpdateAdresse = ::WebUpdateAdresse;
-    w.WebUpdateArt = ::WebUpdateArt;
-    w.WebberichtPfad = ::WebberichtPfad;
-    w.WebberichtArt = ::WebberichtArt;
-    w.WebberichtDatei = ::WebberichtDatei;
-    w.WebergebnisArt = ::WebergebnisArt;
-    w.WebergebnisAdresse = ::WebergebnisAdresse;
-    w.WebergebnisListe = ::WebergebnisListe;
-    w.WebergebnisSeite = ::WebergebnisSeite;
+    WebVorgabenSetzen(w);
     w.WebspielAdresse = ::WebspielAdresse;
     w.WebspielListe = ::WebspielListe;
-    w.LivetickerPasswort = ::LivetickerPasswort;
-    w.LivetickerUpdate = ::LivetickerUpdate;
-    w.LigawebUpdateMode = ::LigawebUpdateMode;
 
     w.MannschanzAktualisieren = 0;
     w.MannschZusch = MannschZusch ? 1 : 0;

@@ -9,6 +9,8 @@ bool EinzelwettbewerbNeu();
 bool TrainingNeu();
 // Run fields and option copies of the current slot; shows it in the control centre.
 void WettkampfVorgaben();
+// The per-club web, FTP, database and ticker settings into the slot, all but the game-page lines.
+void WebVorgabenSetzen(TWettkDef &w);
 // Closes the current slot in run state Neu or Fertig; true when it was closed.
 bool WettkampfSchliessen();
 

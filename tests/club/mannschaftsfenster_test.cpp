@@ -1,21 +1,36 @@
 // The team window on a club database: saving with the check and the overwrite question, loading
-// from the data list, deleting the shown team, the player clipboard and the change flag.
+// from the data list, deleting the shown team, the player clipboard and the change flag, the
+// game presets and their defaults, the address lookups, the mail fields and the print menus.
 #include "club/mannschaftsfenster.h"
+#include "club/spielerdaten.h"
+#include "club/spielerspeichern.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/common/zeilenliste.h"
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spielallgemein.h"
+#include "data/settings/einstellungen.h"
+#include "engine/ports.h"
+#include "engine/presets/wurfvorwahlrepository.h"
 #include "foundation/helpers.h"
 #include "foundation/port.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/uiumgebung.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QToolButton>
 
 namespace {
 
@@ -144,6 +159,7 @@ TEST_F(MannschaftsfensterTest, LadenTraegtDieEinstellungenUnveraendertDurch)
     w->MySQLPasswort = "sqlgeheim";
     w->LivetickerPasswort = "tickergeheim";
     w->FaxAn = "Fax 1";
+    w->SpielerJeMannschaft = 5;
     const QString liste1 = zeilenliste::Verbinden(MannschaftAllgemeinSchreiben(*w));
     QSqlQuery q(db().DBClubdaten.Db());
     ASSERT_TRUE(q.prepare("INSERT INTO MANNSCHAFT (KURZNAME, NAME, GRUPPE, KLASSE, ALLGEMEIN) VALUES ('ZWEI', 'KSV', 'Damen', 'Bezirk', :a)"));
@@ -260,4 +276,369 @@ TEST_F(MannschaftsfensterTest, SpielerablageUeberDieFelder)
     EXPECT_EQ(f->Spieler.Spieler(5).Vorname, "V3");
 }
 
+// The mail drop-downs and the print menus reach their installed services.
+TEST_F(MannschaftsfensterTest, MailfelderUndDruckmenues)
+{
+    class TMail : public IMannschaftMail {
+    public:
+        bool AdresseWaehlen(QLineEdit *ziel) override
+        {
+            ziel->setText("Staffelleiter");
+            return true;
+        }
+        QString ListeWaehlen(QLineEdit *ziel) override
+        {
+            vorgewaehlt = ziel->text();
+            ziel->setText("Liste A");
+            return "Liste A";
+        }
+        QString vorgewaehlt;
+    } mail;
+    class TDruck : public IMannschaftsdruck {
+    public:
+        void Ausgeben(TMannschaftAusgabe wie) override { auftraege.push_back(wie); }
+        std::vector<TMannschaftAusgabe> auftraege;
+    } druck;
+    TPortErsatz mailErsatz(MannschaftMail, &mail);
+    TPortErsatz druckErsatz(Mannschaftsdruck, &druck);
+
+    f->EEmailListe->setText("alt");
+    f->BtnEmail->click();
+    EXPECT_EQ(f->EEmail->text(), "Staffelleiter");
+    EXPECT_TRUE(f->EEmailListe->text().isEmpty());
+    f->EEmailListe->setText("Liste B");
+    f->BtnEmailListe->click();
+    EXPECT_EQ(mail.vorgewaehlt, "Liste B");
+    EXPECT_EQ(f->EEmailListe->text(), "Liste A");
+    EXPECT_EQ(f->EEmail->text(), "Liste A");
+
+    for (QMenu *m : {f->PopupDruck, f->PopupVorschau, f->PopupFormular}) {
+        ASSERT_EQ(m->actions().size(), 2);
+        EXPECT_EQ(m->actions()[1]->text(), "Label...");
+        m->actions()[0]->trigger();
+    }
+    EXPECT_EQ(druck.auftraege, (std::vector<TMannschaftAusgabe>{TMannschaftAusgabe::Drucken, TMannschaftAusgabe::Vorschau,
+                                                               TMannschaftAusgabe::Formular}));
+}
+
+// "Spielerdaten..." on a position: only the address page, OK writes the address into the
+// record and shows it; the team's own fields stay; cancel changes nothing.
+TEST_F(MannschaftsfensterTest, SpielerdatenBearbeitenNurDieAnschrift)
+{
+    struct TZuruecksetzen {
+        ~TZuruecksetzen() { ModalAusfuehrenSetzen(nullptr); }
+    } zuruecksetzen;
+    f->EKurzname->setText("ERSTE");
+    f->EFax->setText("Verband");
+    f->EName[2]->setText("Roth");
+    f->Spieler.Spieler(2).Passnr = "4711";
+    f->PositionWaehlen(2);
+    QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f->EName[2], &hinein);
+    ASSERT_TRUE(f->MSpielerdaten->isEnabled());
+    f->Geaendert = false;
+    bool ok = true;
+    std::vector<bool> seiten;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *p = dynamic_cast<TSpielerdaten *>(d);
+        EXPECT_NE(p, nullptr);
+        if (!p)
+            return 0;
+        for (int i = 0; i < p->Seiten->count(); ++i)
+            seiten.push_back(p->Seiten->isTabEnabled(i));
+        EXPECT_EQ(p->EName->text(), ok ? "Roth" : "Roth-Berg");
+        p->EName->setText(ok ? "Roth-Berg" : "verworfen");
+        p->EOrt->setText("Ulm");
+        p->EFax->setText("0731 1");
+        if (!ok)
+            return int(mrAbbrechen);
+        p->BtnOkClick();
+        return p->result();
+    });
+    f->MSpielerdaten->trigger();
+    EXPECT_EQ(seiten, (std::vector<bool>{true, false, false, false, true}));
+    EXPECT_EQ(f->EName[2]->text(), "Roth-Berg");
+    EXPECT_EQ(f->Spieler.Spieler(2).Ort, "Ulm");
+    EXPECT_EQ(f->Spieler.Spieler(2).Fax, "0731 1");
+    EXPECT_EQ(f->Spieler.Spieler(2).Passnr, "4711");
+    EXPECT_EQ(f->EKurzname->text(), "ERSTE");
+    EXPECT_EQ(f->EFax->text(), "Verband");
+    EXPECT_TRUE(f->Geaendert);
+
+    // the name field's drop-down on another position, cancelled
+    ok = false;
+    f->Geaendert = false;
+    f->PositionWaehlen(5);
+    f->Spielerdaten[2]->trigger();
+    EXPECT_EQ(f->AktSpielerPos, 2);
+    EXPECT_EQ(f->Spieler.Spieler(2).Ort, "Ulm");
+    EXPECT_EQ(f->EName[2]->text(), "Roth-Berg");
+    EXPECT_FALSE(f->Geaendert);
+}
+
+// Two throw presets: "120 Wurf" over three lane ranges, its own choice the four-lane one.
+class TVorwahlen : public TWurfvorwahlRepository {
+public:
+    bool WurfvorwahlTabelleVorhanden() override { return true; }
+    bool BahnvorwahlTabelleVorhanden() override { return true; }
+    std::optional<TWurfvorwahlZeile> Suchen(const QString &name) override
+    {
+        if (!Namen().contains(name))
+            return std::nullopt;
+        TWurfvorwahlZeile z;
+        z.Bezeichnung = name;
+        z.Bahnwahl = name == "120 Wurf" ? "Bahn 1 bis 4" : "";
+        return z;
+    }
+    QStringList Namen() override { return {"100 Wurf", "120 Wurf"}; }
+    QStringList Bahnliste(const QString &name) override
+    {
+        return name == "120 Wurf" ? QStringList{"Bahn 1 und 2", "Bahn 1 bis 4", "Bahn 1 bis 6"} : QStringList{};
+    }
+    bool BahnlisteErsetzen(const QString &, const QStringList &, QString *) override { return true; }
+};
+
+// The team window over the two presets, with the option values a test sets and restores.
+class MannschaftVorwahlTest : public MannschaftsfensterTest {
+protected:
+    void SetUp() override
+    {
+        ports = EnginePorts();
+        ports.wurfvorwahl = &vorwahlen;
+        vorher = EnginePortsSetzen(ports);
+        MannschaftsfensterTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MannschaftsfensterTest::TearDown();
+        EnginePortsSetzen(vorher);
+        VorwWurf = VorwProbe = Drucktext1 = Drucktext2 = ::FaxAn = VorwEmailAn = ::FtpPasswort = QString();
+        Punktespiel = AutomBahnw = false;
+        TimeoutBahnw = FtpPort = 0;
+        Grossanzeigevorgabe.Werbetext.clear();
+    }
+    QStringList gespeichert(const QString &kurz)
+    {
+        return zeilenliste::Teilen(wert(QStringLiteral("SELECT ALLGEMEIN FROM MANNSCHAFT WHERE KURZNAME = '%1'").arg(kurz)));
+    }
+    TVorwahlen vorwahlen;
+    TEnginePorts ports, vorher;
+};
+
+TEST_F(MannschaftVorwahlTest, NeueMannschaftBekommtDieVorgabenDerOptionen)
+{
+    ScriptedDialogs dialoge;
+    VorwWurf = "120 Wurf";
+    VorwProbe = "5 min.";
+    Drucktext1 = "Zeile eins";
+    Drucktext2 = "Zeile zwei";
+    Punktespiel = true;
+    AutomBahnw = true;
+    TimeoutBahnw = 12;
+    ::FaxAn = "Verband";
+    VorwEmailAn = "Staffelleiter";
+    ::FtpPasswort = "ftpgeheim";
+    FtpPort = 21;
+    Grossanzeigevorgabe.Werbetext = "Werbung A";
+    f->Einstellungen().WebspielAdresse = "von vorher";
+    f->Einstellungen().FtpHost = "alter Host";
+    f->MNeu->trigger();
+
+    EXPECT_EQ(f->CWurf->currentText(), "120 Wurf");
+    EXPECT_EQ(f->CBahnen->currentText(), "Bahn 1 bis 4");   // the preset's own lane choice
+    EXPECT_EQ(f->CSpieler->currentIndex(), 2);
+    EXPECT_EQ(f->CProbe->currentText(), "5 min.");
+    EXPECT_EQ(f->MemoText->toPlainText(), "Zeile eins\nZeile zwei");
+    EXPECT_TRUE(f->CBWurfzeit->isChecked() && f->CBUebertritt->isChecked() && f->CBDurchl->isChecked());
+    EXPECT_TRUE(f->CBPunktespiel->isChecked());
+    EXPECT_TRUE(f->EAutomBahnw->isEnabled());
+    EXPECT_EQ(f->EAutomBahnw->text(), "12");
+    EXPECT_EQ(f->EFax->text(), "Verband");
+    EXPECT_EQ(f->EEmail->text(), "Staffelleiter");
+    EXPECT_FALSE(f->CBahnwahl->isEnabled());   // six players
+
+    eingeben("ERSTE", "KSV", "Kreisliga", "Herren");
+    ASSERT_TRUE(f->DatensatzSpeichern());
+    const QStringList z = gespeichert("ERSTE");
+    ASSERT_EQ(z.size(), MannschaftAllgemeinZeilen);
+    // line: value
+    const std::pair<int, const char *> zeilen[] = {
+        {0, "Zeile eins"}, {1, "Zeile zwei"}, {2, "120 Wurf"}, {3, "6"},   {4, "5 min."},       {5, "Bahn 1 bis 4"},
+        {6, "0"},          {7, "True"},       {10, "True"},    {12, "True"}, {13, "12"},        {17, ""},
+        {18, "Verband"},   {19, "Staffelleiter"}, {20, ""},    {21, ""},   {22, "21"},          {41, "von vorher"},
+        {46, "Werbung A"}, {54, ""}};
+    for (const auto &[n, text] : zeilen)
+        EXPECT_EQ(z[n], QString::fromUtf8(text)) << n;
+    EXPECT_NE(z[24], "ftpgeheim");
+    EXPECT_EQ(KennwortEntschleiern(z[24]), "ftpgeheim");
+}
+
+TEST_F(MannschaftVorwahlTest, BahnwahlNurFuerFuenfSpielerAufVierBahnen)
+{
+    f->CWurf->setCurrentText("120 Wurf");
+    const struct {
+        int spieler;
+        const char *bahnen;
+        int eintraege;
+    } faelle[] = {{1, "Bahn 1 bis 4", 4}, {2, "Bahn 1 bis 4", 0}, {0, "Bahn 1 bis 4", 0},
+                  {1, "Bahn 1 und 2", 0}, {1, "Bahn 1 bis 6", 0}};
+    for (const auto &c : faelle) {
+        f->CSpieler->setCurrentIndex(c.spieler);
+        f->CBahnen->setCurrentText(QString::fromUtf8(c.bahnen));
+        EXPECT_EQ(f->CBahnwahl->count(), c.eintraege) << c.spieler << c.bahnen;
+        EXPECT_EQ(f->CBahnwahl->isEnabled(), c.eintraege > 0) << c.spieler << c.bahnen;
+    }
+    f->CBahnen->setCurrentText("Bahn 1 bis 4");
+    EXPECT_EQ(f->CBahnwahl->itemText(3), "2 Bahnen rechts bei Spielende");
+}
+
+TEST_F(MannschaftVorwahlTest, GespeichertUndGeladenZeigtDieselbenWerte)
+{
+    ScriptedDialogs dialoge;
+    eingeben("FUENF", "KSV", "Kreisliga", "Herren");
+    f->CWurf->setCurrentText("120 Wurf");
+    f->CSpieler->setCurrentIndex(1);
+    f->CBahnen->setCurrentText("Bahn 1 bis 4");
+    f->CBahnwahl->setCurrentIndex(2);
+    f->CBWurfzeit->setChecked(false);
+    f->CBSatzanzeige->setChecked(true);
+    f->CBAutomBahnw->setChecked(true);
+    f->EAutomBahnw->setText("7");
+    f->MemoText->setPlainText("oben\nunten");
+    f->EEmailListe->setText("Liste 1");
+    ASSERT_TRUE(f->DatensatzSpeichern());
+    const QStringList vorher = gespeichert("FUENF");
+
+    f->ChildBefehl(cbNeuerDatensatz, 0);
+    liste->waehlen("MANNSCHAFT", "KURZNAME", "FUENF");
+    f->ChildBefehl(cbDatensatzLaden, 0);
+    EXPECT_EQ(f->CSpieler->currentIndex(), 1);
+    EXPECT_EQ(f->CBahnen->currentText(), "Bahn 1 bis 4");
+    EXPECT_EQ(f->CBahnwahl->currentIndex(), 2);
+    EXPECT_FALSE(f->CBWurfzeit->isChecked());
+    EXPECT_TRUE(f->CBSatzanzeige->isChecked());
+    EXPECT_EQ(f->EAutomBahnw->text(), "7");
+    EXPECT_EQ(f->MemoText->toPlainText(), "oben\nunten");
+    EXPECT_EQ(f->EEmailListe->text(), "Liste 1");
+    EXPECT_FALSE(f->Geaendert);
+    EXPECT_EQ(f->AllgemeinListe(), vorher);
+
+    // a stored list whose player count is no number 4-6 loads as six players
+    for (const char *spieler : {"", "x", "9"}) {
+        QStringList z = vorher;
+        z[3] = QString::fromLatin1(spieler);
+        QSqlQuery q(db().DBClubdaten.Db());
+        ASSERT_TRUE(q.prepare("UPDATE MANNSCHAFT SET ALLGEMEIN = :a WHERE KURZNAME = 'FUENF'"));
+        q.bindValue(":a", zeilenliste::Verbinden(z));
+        ASSERT_TRUE(q.exec());
+        f->CSpieler->setCurrentIndex(0);
+        f->Geaendert = false;
+        f->ChildBefehl(cbDatensatzLaden, 0);
+        EXPECT_EQ(f->CSpieler->currentIndex(), 2) << spieler;
+    }
+}
+
+TEST_F(MannschaftVorwahlTest, EineDritteDruckzeileWirdSofortEntfernt)
+{
+    f->MemoText->setPlainText("eins\nzwei");
+    f->Geaendert = false;
+    QTextCursor c(f->MemoText->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText("\ndrei");
+    EXPECT_EQ(f->MemoText->toPlainText(), "eins\nzwei");
+    EXPECT_TRUE(f->Geaendert);
+}
+
+// Three players in the address book.
+class MannschaftAdressenTest : public MannschaftsfensterTest {
+protected:
+    void SetUp() override
+    {
+        MannschaftsfensterTest::SetUp();
+        for (const char *z : {"'001', 'Roth', 'Eva', '4711', 'Köln'", "'002', 'Roth', 'Udo', '4712', 'Bonn'",
+                              "'003', 'Roth', 'Eva', '', 'Aachen'"})
+            dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSEN (NUMMER, NAME, VORNAME, PASSNR, ORT, ADRESSART) "
+                                                   "VALUES (%1, 'Spieler')").arg(QString::fromUtf8(z)));
+    }
+};
+
+TEST_F(MannschaftAdressenTest, PassnummerSuchtErstNachNummerDannNachNamen)
+{
+    const struct {
+        const char *passnr, *name, *vorname, *ort;
+    } faelle[] = {
+        {"4712", "", "", "Bonn"},          // the number decides
+        {"9999", "Roth", "Eva", ""},       // an unknown number does not fall back to the name
+        {"", "Roth", "Udo", "Bonn"},       // name and first name
+        {"", "Roth", "", "Köln"},          // the name alone: the first by NUMMER
+        {"", "", "", ""},
+    };
+    for (const auto &c : faelle) {
+        f->Geaendert = false;
+        f->ChildBefehl(cbNeuerDatensatz, 0);
+        f->EName[4]->setText(QString::fromUtf8(c.name));
+        f->EVorname[4]->setText(QString::fromUtf8(c.vorname));
+        f->EPassnr[4]->setText(QString::fromUtf8(c.passnr));
+        f->PassnrSuche[4]->trigger();
+        EXPECT_EQ(f->Spieler.Spieler(4).Ort, QString::fromUtf8(c.ort)) << c.passnr << c.name << c.vorname;
+        EXPECT_EQ(f->AktSpielerPos, 4);
+    }
+    f->EPassnr[2]->setText("4711");
+    f->PassnrSuche[2]->trigger();
+    EXPECT_EQ(f->EName[2]->text(), "Roth");
+    EXPECT_EQ(f->EVorname[2]->text(), "Eva");
+}
+
+TEST_F(MannschaftAdressenTest, GespeicherterSpielerOeffnetKeinenDialog)
+{
+    ScriptedDialogs dialoge;
+    std::vector<TSpielerDef *> gezeigt;
+    struct TZuruecksetzen {
+        ~TZuruecksetzen() { ModalAusfuehrenSetzen(nullptr); }
+    } zuruecksetzen;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *s = dynamic_cast<TSpielerSpeichern *>(d);
+        EXPECT_NE(s, nullptr);
+        if (s) {
+            gezeigt.push_back(s->Spieler);
+            EXPECT_EQ(s->Mannschaftstext, "KSV Herren");
+            EXPECT_TRUE(s->Mannschaftsfenster);
+        }
+        return gezeigt.size() == 2 ? mrAbbrechen : mrOk;
+    });
+    f->EMannschaft->setText("KSV Herren");
+    const std::pair<const char *, const char *> positionen[] = {
+        {"Roth", "4711"}, {"Neu", "1"}, {"", ""}, {"Zwei", "2"}, {"Drei", "3"}};
+    for (int p = 1; p <= 5; ++p) {
+        f->EName[p]->setText(QString::fromUtf8(positionen[p - 1].first));
+        f->EVorname[p]->setText("Eva");
+        f->EPassnr[p]->setText(QString::fromUtf8(positionen[p - 1].second));
+    }
+    liste->tabelle = "ADRESSEN";
+    f->PositionWaehlen(1);
+    f->ChildBefehl(cbDatensatzSpeichern, 0);
+    EXPECT_EQ(dialoge.letzte().zeile1, "Eva Roth ist schon vorhanden !");
+    EXPECT_TRUE(gezeigt.empty());
+    f->PositionWaehlen(2);
+    f->ChildBefehl(cbDatensatzSpeichern, 0);
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0], &f->Spieler.Spieler(2));
+
+    // all of 1-8, offered while a player field has the focus: the stored and the nameless are
+    // skipped, a cancel ends the walk
+    gezeigt.clear();
+    EXPECT_FALSE(f->MSpielerInDatenbank->isEnabled());
+    QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(f->EName[6], &hinein);
+    ASSERT_TRUE(f->MSpielerInDatenbank->isEnabled());
+    f->MSpielerInDatenbank->trigger();
+    ASSERT_EQ(gezeigt.size(), 2u);
+    EXPECT_EQ(gezeigt[0], &f->Spieler.Spieler(2));
+    EXPECT_EQ(gezeigt[1], &f->Spieler.Spieler(4));
+    QFocusEvent hinaus(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(f->EName[6], &hinaus);
+    EXPECT_FALSE(f->MSpielerInDatenbank->isEnabled());
+}
+
 } // namespace
+

@@ -1,6 +1,7 @@
 // Schema upgrade to level 302.
 #include "support/db/tempdatenbank.h"
 
+#include <QMap>
 #include <QSqlQuery>
 
 namespace {
@@ -284,6 +285,40 @@ TEST_F(AktualisierungTest, ACopyLeftByABrokenRunIsPutBack)
     EXPECT_FALSE(q.next());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TERMIN_ALT'")) && q.next());
     EXPECT_EQ(q.value(0).toInt(), 0);
+}
+
+TEST_F(AktualisierungTest, TeamPositionsMoveFromTheTeamNameToItsShortName)
+{
+    for (const char *s : {"INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('KSV1', 'KSV Herren')",
+                          "INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('D1', 'Damen')",
+                          "INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('D2', 'Damen')",
+                          "INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('NEU', 'Neue')",
+                          "INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('ALT', 'Jugend')",
+                          "INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('Jugend', 'Senioren')"})
+        dbs().Sql(TDbArt::Club, QString::fromLatin1(s));
+    // value of the rows, number of rows
+    const std::pair<const char *, int> zeilen[] = {{"KSV Herren", 10}, {"Damen", 10}, {"Neue", 10}, {"NEU", 10},
+                                                   {"Jugend", 10}, {"Unbekannt", 3}};
+    for (const auto &[wert, anzahl] : zeilen)
+        for (int n = 1; n <= anzahl; ++n)
+            dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO MANNSCHSPIELER (MANNSCHAFT, NUMMER, NAME) VALUES ('%1', %2, 'S%2')")
+                                        .arg(QString::fromLatin1(wert)).arg(n));
+    const auto zaehlen = [this] {
+        QSqlQuery q(db().DBClubdaten.Db());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT MANNSCHAFT, COUNT(*) FROM MANNSCHSPIELER GROUP BY MANNSCHAFT")));
+        QMap<QString, int> m;
+        while (q.next())
+            m[q.value(0).toString()] = q.value(1).toInt();
+        return m;
+    };
+    // Only the rows of "KSV Herren" are unambiguous: two teams are called "Damen", "Neue" has
+    // rows under its short name already, "Jugend" is the short name of another team.
+    const QMap<QString, int> erwartet{{"KSV1", 10}, {"Damen", 10}, {"Neue", 10}, {"NEU", 10}, {"Jugend", 10},
+                                      {"Unbekannt", 3}};
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_EQ(zaehlen(), erwartet);
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_EQ(zaehlen(), erwartet);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/extrasbefehle.h"
+#include "app/main/mannschaftdienste.h"
 #include "app/main/portverdrahtung.h"
+#include "foundation/ui/befehle.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
@@ -13,15 +15,18 @@
 #include "printing/druckformularfenster.h"
 #include "printing/auswahlformular.h"
 #include "printing/druckanbindung.h"
+#include "club/mannschaftsfenster.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "lanes/results/einzelergebnis.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "printing/druckvorschau.h"
+#include "printing/lldrucken.h"
 #include "report/pdfhilfe.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -239,4 +244,42 @@ TEST_F(Druckausgabe, NeuesSpielWurflisteDesErsatzspielersInsPdf)
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Ersatz"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ersetzt Ute Brandt"))) << text.toStdString();
+}
+
+// "Drucker..." of the team window's print menu prints the shipped "Mannschaft.crd" with the
+// window's fields as they stand, in the running program's print binding.
+TEST_F(Druckausgabe, MannschaftsfensterDrucktDieGezeigteMannschaft)
+{
+    ScriptedDialogs dialoge;
+    const quint16 gebaut = GebauteKindarten();
+    MannschaftdiensteInstallieren();
+    MannschaftRegistrieren(&db());
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    MannschaftFensterZeigen(1);
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+    f->EMannschaft->setText(QStringLiteral("KSV Herrenteam"));
+    f->CKlasse->setEditText(QStringLiteral("Kreisliga"));
+    f->EName[1]->setText(QStringLiteral("Brandtmann"));
+    f->EPassnr[1]->setText(QStringLiteral("4711"));
+    const QString pdf = m_dir.filePath(QStringLiteral("mannschaft.pdf"));
+    pdfDrucker(pdf);
+    QAction *drucker = f->PopupDruck->actions().value(0);
+    ASSERT_TRUE(drucker);
+    drucker->trigger();
+    EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Mannschaft"));
+    EXPECT_EQ(LLDrucken().Titel, QStringLiteral("drucke Mannschaft"));
+    EXPECT_EQ(LLDrucken().Mannschaftsfenster, nullptr);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0) << (dialoge.anfragen().empty() ? std::string() : dialoge.letzte().zeile1.toStdString());
+    delete f;
+    KindFabrikRegistrieren(faMannschaft, {});
+    GebauteKindarten() = gebaut;
+    Mannschaftsdruck.Setzen(nullptr);
+    MannschaftMail.Setzen(nullptr);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext/pdfinfo fehlen";
+    const QString text = PdfText(pdf);
+    for (const char *wert : {"KSV Herrenteam", "Kreisliga", "Brandtmann", "4711"})
+        EXPECT_TRUE(text.contains(QLatin1String(wert))) << wert << "\n" << text.toStdString();
 }

@@ -1,14 +1,46 @@
 // "Verwalten" ▸ "Mannschaften" in the main window opens the team window on the club database.
+#include "app/main/anzeigebefehle.h"
 #include "app/main/hauptfensterbefehle.h"
+#include "app/main/webverdrahtung.h"
+#include "app/ports.h"
 #include "club/mannschaftsfenster.h"
+#include "comms/web/weboptionen.h"
+#include "comms/web/webseiten.h"
+#include "competitions/common/datenlistebindung.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "foundation/port.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/kindfenster.h"
 #include "main_fixture.h"
+#include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QProcess>
+#include <QTest>
 #include <QLineEdit>
 #include <QSqlQuery>
+
+namespace {
+
+// The navigation item "Verwalten" ▸ "Mannschaften" clicked; false when it is missing.
+bool verwaltenMannschaften()
+{
+    Main->NavigationAktivieren(true);
+    Main->KategorieMarkieren(QStringLiteral("Verwalten"), QString());
+    const QList<QListWidgetItem *> eintrag = Main->ListViewButton->findItems(QStringLiteral("Mannschaften"), Qt::MatchExactly);
+    if (eintrag.size() != 1)
+        return false;
+    emit Main->ListViewButton->itemClicked(eintrag.front());
+    return true;
+}
+
+} // namespace
 
 TEST_F(HauptfensterTest, VerwaltenMannschaftenOeffnetDasMannschaftsfenster)
 {
@@ -17,11 +49,7 @@ TEST_F(HauptfensterTest, VerwaltenMannschaftenOeffnetDasMannschaftsfenster)
     MannschaftRegistrieren(&dbs.Db());
     ScriptedDialogs dialoge;
     AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
-    Main->NavigationAktivieren(true);
-    Main->KategorieMarkieren(QStringLiteral("Verwalten"), QString());
-    const QList<QListWidgetItem *> eintrag = Main->ListViewButton->findItems(QStringLiteral("Mannschaften"), Qt::MatchExactly);
-    ASSERT_EQ(eintrag.size(), 1);
-    emit Main->ListViewButton->itemClicked(eintrag.front());
+    ASSERT_TRUE(verwaltenMannschaften());
 
     auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
     ASSERT_TRUE(f);
@@ -36,6 +64,194 @@ TEST_F(HauptfensterTest, VerwaltenMannschaftenOeffnetDasMannschaftsfenster)
     QSqlQuery q(dbs.Db().DBClubdaten.Db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE MANNSCHAFT = 'ERSTE'")) && q.next());
     EXPECT_EQ(q.value(0).toInt(), 10);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    delete f;
+    KindFabrikRegistrieren(faMannschaft, {});
+    GebauteKindarten() = gebaut;
+}
+
+namespace {
+
+QString mannschaftNamen(const TMannschaft &f)
+{
+    QStringList l;
+    for (int p = 1; p <= 10; ++p)
+        l << (f.EName[p]->text().isEmpty() ? QStringLiteral("-") : f.EName[p]->text());
+    return l.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// "Verwalten" ▸ "Mannschaften": the checks, a team of four saved under its short name with its
+// passwords scrambled, a refused position row that leaves the stored team whole, the player
+// commands of the position menu, and Return with Ctrl moving to the next field.
+TEST_F(HauptfensterTest, MannschaftAusDemHauptfensterSpeichernUndUmstellen)
+{
+    TTempDatenbanken dbs;
+    // the data list on the team table, as the window binds it
+    class TTeamliste : public TDatenlisteFehlt {
+    public:
+        QString Tabelle() override { return QStringLiteral("MANNSCHAFT"); }
+    } teamliste;
+    TPortErsatz listenErsatz(Datenliste, &teamliste);
+    const quint16 gebaut = GebauteKindarten();
+    MannschaftRegistrieren(&dbs.Db());
+    ScriptedDialogs dialoge;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    ::FtpPasswort = QStringLiteral("ftpgeheim");
+    ::MySQLPasswort = QStringLiteral("sqlgeheim");
+    ::LivetickerPasswort = QStringLiteral("tickergeheim");
+    ReturnTaste = true;
+    Main->show();
+    ASSERT_TRUE(verwaltenMannschaften());
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+    const auto zaehlen = [&dbs](const QString &sql) {
+        QSqlQuery q(dbs.Db().DBClubdaten.Db());
+        return q.exec(sql) && q.next() ? q.value(0).toString() : QStringLiteral("<keine Zeile>");
+    };
+
+    f->ChildBefehl(cbNeuerDatensatz, 0);   // presets from the options, unchanged
+    f->EKurzname->setText(QStringLiteral("ERSTE"));
+    f->EMannschaft->setText(QStringLiteral("KSV Herren"));
+    f->CKlasse->setEditText(QString());
+    f->CGruppe->setEditText(QStringLiteral("Herren"));
+    f->MInDatenbank->trigger();
+    KindBefehlSenden(cbDatensatzSpeichern);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Klasse fehlt !"));
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM MANNSCHAFT")), QStringLiteral("0"));
+
+    f->CKlasse->setEditText(QStringLiteral("Kreisliga"));
+    for (int p = 1; p <= 4; ++p)
+        f->EName[p]->setText(QStringLiteral("P%1").arg(p));
+    KindBefehlSenden(cbDatensatzSpeichern);
+    EXPECT_FALSE(f->Geaendert);
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM MANNSCHAFT")), QStringLiteral("1"));
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE MANNSCHAFT = 'ERSTE'")), QStringLiteral("10"));
+    const QString allgemein = zaehlen(QStringLiteral("SELECT ALLGEMEIN FROM MANNSCHAFT"));
+    for (const char *geheim : {"ftpgeheim", "sqlgeheim", "tickergeheim"})
+        EXPECT_FALSE(allgemein.contains(QLatin1String(geheim))) << geheim;
+
+    // a position row the database refuses: the stored team stays as it was
+    dbs.Sql(TDbArt::Club, QStringLiteral("CREATE EXCEPTION E_TEST 'Testfehler'"));
+    dbs.Sql(TDbArt::Club, QStringLiteral("CREATE TRIGGER T_TEST FOR MANNSCHSPIELER BEFORE UPDATE AS BEGIN "
+                                         "IF (NEW.NUMMER = 3) THEN EXCEPTION E_TEST; END"));
+    f->EMannschaft->setText(QStringLiteral("KSV Neu"));
+    f->EName[1]->setText(QStringLiteral("Neu1"));
+    dialoge.antworten(mrJa);   // "ERSTE ist schon vorhanden !" / "Überschreiben ?"
+    EXPECT_FALSE(f->DatensatzSpeichern());
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT NAME FROM MANNSCHAFT")), QStringLiteral("KSV Herren"));
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT NAME FROM MANNSCHSPIELER WHERE NUMMER = 1")), QStringLiteral("P1"));
+    dbs.Sql(TDbArt::Club, QStringLiteral("DROP TRIGGER T_TEST"));
+
+    // cut 3, paste at 2, drag 2 onto 5
+    for (int p = 5; p <= 10; ++p)
+        f->EName[p]->setText(QStringLiteral("P%1").arg(p));
+    f->EName[1]->setText(QStringLiteral("P1"));
+    const auto befehl = [f](int p, const char *text) {
+        f->PositionWaehlen(p);
+        for (QAction *a : f->PopupSpieler->actions())
+            if (a->text() == QString::fromUtf8(text))
+                a->trigger();
+    };
+    befehl(3, "Spieler ausschneiden");
+    EXPECT_EQ(mannschaftNamen(*f), QStringLiteral("P1 P2 P4 P5 P6 P7 P8 P9 P10 -"));
+    befehl(2, "Spieler einfügen");
+    EXPECT_EQ(mannschaftNamen(*f), QStringLiteral("P1 P3 P2 P4 P5 P6 P7 P8 P9 P10"));
+    f->SpielerFallengelassen(2, 5);
+    EXPECT_EQ(mannschaftNamen(*f), QStringLiteral("P1 P2 P4 P5 P3 P6 P7 P8 P9 P10"));
+
+    // Return with Ctrl in a team field moves on
+    f->EKurzname->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f->EKurzname, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_NE(QApplication::focusWidget(), f->EKurzname);
+
+    // the stored team as isql-fb reads the club database file
+    if (!TFirebirdServer::IsqlProgramm().isEmpty()) {
+        const QString datei = dbs.Db().DBClubdaten.Name();
+        dbs.Db().DBClubdaten.Trennen();
+        QProcess p;
+        p.start(TFirebirdServer::IsqlProgramm(), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"), datei});
+        p.write("SELECT 'Zeilen', (SELECT COUNT(*) FROM MANNSCHAFT), (SELECT COUNT(*) FROM MANNSCHSPIELER WHERE "
+                "MANNSCHAFT = 'ERSTE'), (SELECT COUNT(*) FROM MANNSCHAFT WHERE ALLGEMEIN CONTAINING 'geheim') "
+                "FROM RDB$DATABASE;\n");
+        p.closeWriteChannel();
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const QString aus = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).simplified();
+        EXPECT_TRUE(aus.contains(QStringLiteral("Zeilen 1 10 0"))) << aus.toStdString();
+    }
+
+    delete f;
+    KindFabrikRegistrieren(faMannschaft, {});
+    GebauteKindarten() = gebaut;
+    ::FtpPasswort.clear();
+    ::MySQLPasswort.clear();
+    ::LivetickerPasswort.clear();
+}
+
+// "Mannschaften" of the team game window's menu opens the team window.
+TEST_F(HauptfensterTest, MannschaftenImSpielfensterOeffnetDasMannschaftsfenster)
+{
+    TTempDatenbanken dbs;
+    const quint16 gebaut = GebauteKindarten();
+    ScriptedDialogs dialoge;
+    SpieldatenRegistrieren(&dbs.Db());
+    MannschaftRegistrieren(&dbs.Db());
+    AngemeldeterBenutzer.Angemeldet = true;
+    SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    SpieldatenFensterZeigen(1);
+    auto *spiel = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+    ASSERT_TRUE(spiel);
+    spiel->MMannschaften->trigger();
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(AktivesFenster, faMannschaft);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+    delete f;
+    delete spiel;
+    KindFabrikRegistrieren(faMannschaft, {});
+    KindFabrikRegistrieren(faSpieldaten, {});
+    GebauteKindarten() = gebaut;
+}
+
+// "Website" of the team window opens the web options on the team's own web lines; OK there
+// marks the team changed.
+TEST_F(HauptfensterTest, WebsiteDesMannschaftsfenstersBearbeitetDieMannschaft)
+{
+    TTempDatenbanken dbs;
+    const quint16 gebaut = GebauteKindarten();
+    MannschaftRegistrieren(&dbs.Db());
+    TPortErsatz webErsatz(Weboptionen, &WeboptionenKomm());
+    AnzeigeBefehleRegistrieren();   // registers the web options' entries with the port installed
+    ScriptedDialogs dialoge;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    ASSERT_TRUE(verwaltenMannschaften());
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+    f->Einstellungen().FtpHost = QStringLiteral("ftp.team.de");
+    f->Geaendert = false;
+    TWebBereich bereich = TWebBereich::Programm;
+    QString host;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *w = dynamic_cast<TWeboptionen *>(d);
+        if (!w)
+            return 0;
+        w->FormActivate();
+        bereich = w->Bereich;
+        host = w->Webserver->EFtpHost->text();
+        w->Webserver->EFtpHost->setText(QStringLiteral("ftp.neu.de"));
+        w->BtnOkClick();
+        return w->result();
+    });
+    f->BtnWebsite->click();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(bereich, TWebBereich::Mannschaft);
+    EXPECT_EQ(host, QStringLiteral("ftp.team.de"));
+    EXPECT_EQ(f->Einstellungen().FtpHost, QStringLiteral("ftp.neu.de"));
+    EXPECT_TRUE(f->Geaendert);
     EXPECT_TRUE(dialoge.anfragen().empty());
 
     delete f;

@@ -1,5 +1,6 @@
 #include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spielmannschaft.h"
+#include "foundation/datenbankfehler.h"
 #include "foundation/state.h"
 #include "support/db/tempdatenbank.h"
 
@@ -45,12 +46,13 @@ TEST_F(SpielMannschaftTest, SpeichernZweimalUndLesen)
         m_w->Spieler[10 + n].Name = QStringLiteral("G%1").arg(n);
     m_w->Spieler[12].Titel = "Dr.";
     MannschaftSpeichern(db(), *m_w, 2, "SVG");
-    MannschSpielerSpeichern(db(), *m_w, 2);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE MANNSCHAFT = 'SVG'"), 10);
+    // Found again by its name under a new short name: its members move along.
     gast.Mannschaftsfuehrer = "Lang";
     MannschaftSpeichern(db(), *m_w, 2, "SVG2");
-    MannschSpielerSpeichern(db(), *m_w, 2);
     EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHAFT"), 1);
     EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHSPIELER"), 10);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE MANNSCHAFT = 'SVG2'"), 10);
     EXPECT_TRUE(MannschaftVorhanden(db(), "SV Gast"));
     EXPECT_FALSE(MannschaftVorhanden(db(), "SV"));
 
@@ -70,10 +72,33 @@ TEST_F(SpielMannschaftTest, SpeichernZweimalUndLesen)
     EXPECT_EQ(r->FaxAn, "Fax 1");
     EXPECT_EQ(r->FtpPasswort, "ftp");
     dbs().Sql(TDbArt::Club, "DELETE FROM MANNSCHSPIELER WHERE NUMMER > 6");
-    MannschSpielerLesen(db(), "SV Gast", *r, 1);
+    MannschSpielerLesen(db(), "SV Gast", *r, 1);   // the name finds nothing
+    EXPECT_EQ(r->Spieler[1].Name, "");
+    MannschSpielerLesen(db(), "SVG2", *r, 1);
     EXPECT_EQ(r->Spieler[1].Name, "G1");
     EXPECT_EQ(r->Spieler[2].Titel, "Dr.");
     EXPECT_EQ(r->Spieler[8].Name, "bleibt");
+}
+
+TEST_F(SpielMannschaftTest, EinAbgelehntesMitgliedLaesstDieVorigeMannschaftGanz)
+{
+    TMannschaftDef &heim = m_w->Mannschaften[1];
+    heim.Name = "KSC";
+    heim.Mannschaftsfuehrer = "Alt";
+    for (int n = 1; n <= 4; ++n)
+        m_w->Spieler[n].Name = QStringLiteral("A%1").arg(n);
+    MannschaftSpeichern(db(), *m_w, 1, "KSC1");
+    dbs().Sql(TDbArt::Club, "CREATE EXCEPTION E_TEST 'Testfehler'");
+    dbs().Sql(TDbArt::Club, "CREATE TRIGGER T_TEST FOR MANNSCHSPIELER BEFORE INSERT AS BEGIN "
+                            "IF (NEW.NUMMER = 7) THEN EXCEPTION E_TEST; END");
+    heim.Mannschaftsfuehrer = "Neu";
+    for (int n = 1; n <= 8; ++n)
+        m_w->Spieler[n].Name = QStringLiteral("N%1").arg(n);
+    EXPECT_THROW(MannschaftSpeichern(db(), *m_w, 1, "KSC2"), TDatenbankFehler);
+    EXPECT_FALSE(db().DBClubdaten.TransaktionAktiv());
+    EXPECT_EQ(zeile("SELECT KURZNAME || '/' || MFUEHRER FROM MANNSCHAFT").value(0).toString(), "KSC1/Alt");
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE MANNSCHAFT = 'KSC1' AND NAME STARTING WITH 'A'"), 4);
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE NAME STARTING WITH 'N'"), 0);
 }
 
 } // namespace

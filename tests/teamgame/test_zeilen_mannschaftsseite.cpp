@@ -295,7 +295,7 @@ TEST_F(MannschaftsseiteTest, MannschaftInDatenbankFragtVorDemUeberschreiben)
     EXPECT_TRUE(MannschaftInDatenbank(db(), w(), 1, QStringLiteral("KSC")));
     EXPECT_EQ(aktualisiert, 2);
     QSqlQuery q(db().DBClubdaten.Db());
-    ASSERT_TRUE(q.exec("SELECT NAME FROM MANNSCHSPIELER WHERE MANNSCHAFT = 'KSC Heim' AND NUMMER = 1"));
+    ASSERT_TRUE(q.exec("SELECT NAME FROM MANNSCHSPIELER WHERE MANNSCHAFT = 'KSC' AND NUMMER = 1"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Neu"));
     ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM MANNSCHAFT"));

@@ -1,4 +1,5 @@
 // The window "Website": scope, filling, the choice boxes, the password check and OK.
+#include "club/mannschaftsfenster.h"
 #include "comms/web/weboptionen.h"
 #include "comms/web/webseiten.h"
 #include "data/db/datenbank.h"
@@ -7,6 +8,7 @@
 #include "engine/live/liveupload.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 #include "foundation/helpers.h"
@@ -333,4 +335,44 @@ TEST_F(Weboptionen, LayoutButtonOpensTheDesignerOnTheWebForm)
     Datenbank = alteDb;
     EXPECT_EQ(gezeigt, (QStringList{"Web.crd", "Liga|Spielbericht|Website"}));
     EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Live-Seite"));
+}
+
+// With the team window active the window edits that team's copies, even with a slot current:
+// the team's own result page, its association as ticker association, no ticker competition;
+// OK stores into the team (not the slot), the FTP path program-wide, and marks the team changed.
+TEST_F(Weboptionen, TeamScopeEditsTheTeamWindowsCopies)
+{
+    slot();
+    const QString pfad = ::FtpPfad;
+    TMannschaft team(nullptr);
+    TWettkDef &t = team.Einstellungen();
+    t.FtpHost = QStringLiteral("ftp.team.de");
+    t.WebergebnisSeite = QStringLiteral("team.html");
+    t.WebergebnisArt = 3;
+    t.LivetickerUpdate = 4;
+    team.EVerband->setText(QStringLiteral("BKV"));
+    team.Geaendert = false;
+    AktivesFenster = faMannschaft;
+    f.FormActivate();
+    EXPECT_EQ(f.Bereich, TWebBereich::Mannschaft);
+    EXPECT_EQ(f.Webserver->EFtpHost->text(), QStringLiteral("ftp.team.de"));
+    EXPECT_EQ(f.Ergebnisdienst->EWebergebnisSeite->text(), QStringLiteral("team.html"));
+    EXPECT_TRUE(f.Ergebnisdienst->CBWebergebnisSeite->isChecked());
+    EXPECT_EQ(f.Liveticker->ELivetickerVerband->text(), QStringLiteral("BKV"));
+    EXPECT_FALSE(f.Liveticker->ELivetickerWettk->isEnabled());
+    EXPECT_FALSE(f.WebsiteLive->BtnUpdateSenden->isEnabled());
+
+    f.Webserver->EFtpHost->setText(QStringLiteral("ftp.neu.de"));
+    f.Webserver->EFtpPfad->setText(QStringLiteral("/team"));
+    f.Liveticker->ELivetickerVerband->setText(QStringLiteral("anders"));
+    f.BtnOkClick();
+    EXPECT_EQ(f.result(), int(mrOk));
+    EXPECT_EQ(t.FtpHost, QStringLiteral("ftp.neu.de"));
+    EXPECT_EQ(t.LivetickerUpdate, 4);
+    EXPECT_EQ(t.Verband, QString());
+    EXPECT_EQ(WettkDaten(2).FtpHost, QStringLiteral("ftp.verein.de"));
+    EXPECT_EQ(::FtpPfad, QStringLiteral("/team"));
+    EXPECT_TRUE(team.Geaendert);
+    AktivesFenster = 0;
+    ::FtpPfad = pfad;
 }
