@@ -23,7 +23,7 @@ constexpr TKanalEintrag Kanaele[] = {
     {"Drucker...", "MDrucker", "MVorschauDrucker", "MFormularDrucker", "WettkampfDrucken", "Drucker", false},
     {"Fax...", "MFax", "MVorschauFax", "MFormularFax", "WettkampfFaxen", "Fax", false},
     {"Pdf...", "MPdf", "MVorschauPdf", "MFormularPdf", "WettkampfPdf", "Pdf", false},
-    {"eMail mit Jpg...", "MEmail", "MVorschauEmail", "MFormularEmail", "WettkampfEmailJpg", "eMail", true},
+    {"eMail mit Jpg...", "MEmail", "MVorschauEmail", "MFormularEmail", "WettkampfEmailJpg", "eMail mit Jpg", true},
     {"eMail mit Pdf...", "MEmailPdf", "MVorschauEmailPdf", "MFormularEmailPdf", "WettkampfEmailPdf", "eMail mit Pdf", true},
     {"eMail mit xls...", "MEmailXls", "MVorschauEmailXls", "MFormularEmailXls", "WettkampfEmailXls", "eMail mit xls", true},
     {"Webbericht...", "MWebbericht", "MVorschauWebbericht", "MFormularWebbericht", nullptr, "Webbericht", false},

@@ -20,7 +20,7 @@ public:
     // A print or mail routine by name ("WettkampfDrucken", "WettkampfPdf", …); the mail routines
     // get the window that owns the mail dialogs, the others nullptr.
     virtual void Ausgabe(TWettkDef &slot, const QString &routine, QWidget *mailEltern) = 0;
-    // Preview and form catalogue on a channel ("Drucker", "Fax", "Pdf", "eMail", …).
+    // Preview and form catalogue on a channel ("Drucker", "Fax", "Pdf", "eMail mit Jpg", …).
     virtual void Vorschau(TWettkDef &slot, const QString &kanal) = 0;
     virtual void Formular(TWettkDef &slot, const QString &kanal) = 0;
     // The web report of the slot through its upload account.

@@ -177,11 +177,11 @@ TEST_F(Spielausgabemenue, JederEintragErreichtSeineRoutineOderSeinenKanal)
         {"BtnDrucker", "MWebbericht", {"Webbericht"}},
         {"BtnVorschau", "MVorschauDrucker", {"Vorschau Liga/Spielbericht/Drucker"}},
         {"BtnVorschau", "MVorschauPdf", {"Vorschau Liga/Spielbericht/Pdf"}},
-        {"BtnVorschau", "MVorschauEmail", {"Vorschau Liga/Spielbericht/eMail"}},
+        {"BtnVorschau", "MVorschauEmail", {"Vorschau Liga/Spielbericht/eMail mit Jpg"}},
         {"BtnVorschau", "MVorschauEmailXls", {"Vorschau Liga/Spielbericht/eMail mit xls"}},
         {"BtnVorschau", "MVorschauWebbericht", {"Vorschau Liga/Spielbericht/Webbericht"}},
         {"BtnFormular", "MFormularFax", {"Formular Fax"}},
-        {"BtnFormular", "MFormularEmail", {"Formular eMail"}},
+        {"BtnFormular", "MFormularEmail", {"Formular eMail mit Jpg"}},
         {"BtnFormular", "MFormularEmailPdf", {"Formular eMail mit Pdf"}},
     };
     ScriptedDialogs dialoge;
