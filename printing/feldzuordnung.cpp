@@ -15,6 +15,107 @@ bool TabelleDa(const QSqlDatabase &db, const QString &tabelle)
     return db.isOpen() && db.tables().contains(tabelle, Qt::CaseInsensitive);
 }
 
+QStringList Spalten(const QString &tabelle)
+{
+    if (tabelle == QLatin1String("IMPORTFELD"))
+        return {QStringLiteral("GRUPPE"), QStringLiteral("BEZEICHNER"), QStringLiteral("TABELLE"), QStringLiteral("ZELLE")};
+    return {QStringLiteral("GRUPPE"), QStringLiteral("BEZEICHNER"), QStringLiteral("SENDENAME"), QStringLiteral("VORGABE")};
+}
+
+namespace {
+
+// The group as a LIKE pattern with "\\" as escape: "*" and "?" become its wildcards, its own
+// wildcards and the escape stand for themselves.
+QString muster(const QString &gruppe)
+{
+    QString m;
+    for (QChar c : gruppe) {
+        if (c == QLatin1Char('*'))
+            m += QLatin1Char('%');
+        else if (c == QLatin1Char('?'))
+            m += QLatin1Char('_');
+        else if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            m += QLatin1Char('\\') + QString(c);
+        else
+            m += c;
+    }
+    return m;
+}
+
+// A parameter whose null (an empty text may be bound as one) is the empty text.
+QString wert(const char *praefix, int i)
+{
+    return QStringLiteral("COALESCE(CAST(:%1%2 AS VARCHAR(50)), '')").arg(QLatin1String(praefix)).arg(i);
+}
+
+// "A = :a0 AND …" over the four columns; a null column matches an empty text.
+QString gleich(const QStringList &spalten)
+{
+    QStringList t;
+    for (int i = 0; i < spalten.size(); ++i)
+        t << QStringLiteral("COALESCE(%1, '') = %2").arg(spalten[i], wert("a", i));
+    return t.join(QStringLiteral(" AND "));
+}
+
+void binden(QSqlQuery &q, const QStringList &zeile, const char *praefix)
+{
+    for (int i = 0; i < 4; ++i)
+        q.bindValue(QStringLiteral(":%1%2").arg(QLatin1String(praefix)).arg(i), zeile.value(i));
+}
+
+void ausfuehren(QSqlQuery &q)
+{
+    if (!q.exec())
+        throw TDatenbankFehler(q.lastError().text());
+}
+
+} // namespace
+
+QList<QStringList> ZeilenLaden(const QSqlDatabase &db, const QString &tabelle, const QString &gruppe)
+{
+    QList<QStringList> zeilen;
+    if (gruppe.isEmpty() || !TabelleDa(db, tabelle))
+        return zeilen;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE GRUPPE LIKE :g ESCAPE '\\'").arg(Spalten(tabelle).join(QStringLiteral(", ")), tabelle));
+    q.bindValue(QStringLiteral(":g"), muster(gruppe));
+    if (!q.exec())
+        return zeilen;
+    while (q.next())
+        zeilen.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    return zeilen;
+}
+
+bool ZeileAendern(const QSqlDatabase &db, const QString &tabelle, const QStringList &alt, const QStringList &neu)
+{
+    const QStringList s = Spalten(tabelle);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE %1 SET %2 = %3, %4 = %5, %6 = %7, %8 = %9 WHERE %10 ROWS 1")
+                  .arg(tabelle, s[0], wert("n", 0), s[1], wert("n", 1), s[2], wert("n", 2), s[3], wert("n", 3))
+                  .arg(gleich(s)));
+    binden(q, neu, "n");
+    binden(q, alt, "a");
+    ausfuehren(q);
+    return q.numRowsAffected() > 0;
+}
+
+void ZeileLoeschen(const QSqlDatabase &db, const QString &tabelle, const QStringList &zeile)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 ROWS 1").arg(tabelle, gleich(Spalten(tabelle))));
+    binden(q, zeile, "a");
+    ausfuehren(q);
+}
+
+void ZeileAnhaengen(const QSqlDatabase &db, const QString &tabelle, const QStringList &zeile)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3, %4, %5, %6)")
+                  .arg(tabelle, Spalten(tabelle).join(QStringLiteral(", ")), wert("n", 0), wert("n", 1), wert("n", 2), wert("n", 3)));
+    binden(q, zeile, "n");
+    ausfuehren(q);
+}
+
 bool NeuAnlegen(const QSqlDatabase &db, const QString &tabelle, const QString &gruppe, bool einmal)
 {
     if (gruppe.isEmpty() || !TabelleDa(db, tabelle))

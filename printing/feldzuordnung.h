@@ -3,7 +3,9 @@
 // ("Heimmannschaft.Name") into the field name of an outside result service's post, IMPORTFELD
 // into a worksheet and a cell of an import workbook. Both are kept per group.
 #include <QSqlDatabase>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace TFormularfeld {
 // SENDENAME "=" value, or SENDENAME "=" VORGABE when the value is empty; empty when the table
@@ -23,9 +25,19 @@ void ZelleSuchen(const QSqlDatabase &db, const QString &gruppe, const QString &b
 void ZelleSuchen(const QString &gruppe, const QString &bezeichner, QString &tabelle, QString &zelle);
 }
 
-// Shared by both maps (`tabelle` "FORMULARFELD" or "IMPORTFELD").
+// Shared by both maps (`tabelle` "FORMULARFELD" or "IMPORTFELD"). A row is its four columns
+// in table order (GRUPPE, BEZEICHNER and the two of the map).
 namespace feldzuordnung {
 bool TabelleDa(const QSqlDatabase &db, const QString &tabelle);
+QStringList Spalten(const QString &tabelle);
+// The rows whose group matches `gruppe` as a pattern ("*" any text, "?" any character; every
+// other character stands for itself), in the table's order. Empty for an empty group.
+QList<QStringList> ZeilenLaden(const QSqlDatabase &db, const QString &tabelle, const QString &gruppe);
+// One row equal to `alt` (rows may repeat) changed to `neu` / deleted; `zeile` appended.
+// Raise TDatenbankFehler when the database refuses.
+bool ZeileAendern(const QSqlDatabase &db, const QString &tabelle, const QStringList &alt, const QStringList &neu);
+void ZeileLoeschen(const QSqlDatabase &db, const QString &tabelle, const QStringList &zeile);
+void ZeileAnhaengen(const QSqlDatabase &db, const QString &tabelle, const QStringList &zeile);
 // "Neu": a row (group, "Neu", empty, empty). With `einmal` nothing when the group already has
 // one. False when nothing was added.
 bool NeuAnlegen(const QSqlDatabase &db, const QString &tabelle, const QString &gruppe, bool einmal);

@@ -542,6 +542,7 @@ void PortsInstallieren()
     AlleWurflisten.Setzen(&alleWurflisten);
     Wettkampfausgabe.Setzen(&Wettkampfausgabedienst());
     WettkampfExport.Setzen(&WettkampfExportdienst());
+    FormularvorlageSetzen([](const QString &, const QString &datei) { VorlageBearbeiten(datei); });
 
     // app: letters, the info text and the placeholder picker
     static TBriefeDienst briefe;

@@ -7,6 +7,7 @@
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "printing/feldzuordnungfenster.h"
 #include "printing/wettkampfausgabe.h"
 #include "printing/wettkampfdruck.h"
 
@@ -39,7 +40,7 @@ public:
     }
     void MailElternSetzen(QWidget *fenster) override { m_eltern = fenster; }
     void Formular(TWettkDef &slot, const QString &kanal) override { WettkampfFormular(slot, kanal, Main); }
-    void ImportfelderZeigen(const QString &formulargruppe) override { m_fehlt.ImportfelderZeigen(formulargruppe); }
+    void ImportfelderZeigen(const QString &formulargruppe) override { ::ImportfelderZeigen(formulargruppe, Main); }
 
 private:
     QPointer<QWidget> m_eltern;

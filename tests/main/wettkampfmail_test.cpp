@@ -1,11 +1,14 @@
-// The mail channels of a slot from the main menu: the form chosen, its file in the temporary
-// folder attached in the mail window and sent to Debian's aiosmtpd.
+// A slot's output from the main window: the mail channels (the form chosen, its file in the
+// temporary folder attached in the mail window and sent to Debian's aiosmtpd), the export
+// button and the import field map of the slot's form group.
 #include "email_fixture.h"
 
 #include "app/main/anzeigebefehle.h"
 #include "app/main/wettkampfausgabedienst.h"
 #include "app/ports.h"
 #include "printing/auswahlformular.h"
+#include "printing/feldzuordnungfenster.h"
+#include "printing/wettkexport.h"
 #include "report/pdfhilfe.h"
 
 namespace {
@@ -117,4 +120,31 @@ TEST_F(WettkampfmailTest, AlteXlsVorlageHinweisUndFensterOhneAnhang)
     EXPECT_TRUE(dialoge.letzte().zeile1.contains(QStringLiteral(".xls"))) << dialoge.letzte().zeile1.toStdString();
     EXPECT_TRUE(EmailAuftragDaten().Anhaenge.isEmpty());
     EXPECT_TRUE(QDir(TempDir).entryList(QDir::Files).filter(QStringLiteral("Spielbericht")).isEmpty());
+}
+
+TEST_F(WettkampfmailTest, ExportknopfUndImportfelderDesSlots)
+{
+    TPortErsatz<decltype(Wettkampfausgabe), IWettkampfausgabe> ersatz(Wettkampfausgabe, &Wettkampfausgabedienst());
+    AnzeigeBefehleRegistrieren();
+    ExtrasBefehleRegistrieren();
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO IMPORTFELD VALUES ('Liga', 'Spielnr', 'Kopf', 'B4')"));
+    QStringList gezeigt;
+    int zeilen = -1;
+    QString gruppe;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        if (auto *f = qobject_cast<TFeldzuordnungFenster *>(d)) {
+            gruppe = f->CGruppe->currentText();
+            zeilen = f->Modell->rowCount();
+        }
+        return static_cast<int>(mrAbbrechen);
+    });
+    ScriptedDialogs dialoge;
+    Main->Ausfuehren(QStringLiteral("MImportfelder"));
+    Main->Ausfuehren(QStringLiteral("BtnExport"));
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(gezeigt, (QStringList{"TFeldzuordnungFenster", "TWettkExport"}));
+    EXPECT_EQ(gruppe, QStringLiteral("Liga"));
+    EXPECT_EQ(zeilen, 1);
+    EXPECT_TRUE(dialoge.anfragen().empty());
 }

@@ -1,5 +1,11 @@
 #include "printing/feldzuordnung.h"
+#include "printing/feldzuordnungfenster.h"
 #include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QTableView>
 
 #include <QSqlQuery>
 #include <gtest/gtest.h>
@@ -9,6 +15,24 @@ namespace {
 class Feldzuordnung : public DatenbankTest {
 protected:
     QSqlDatabase club() { return db().DBClubdaten.Db(); }
+    // A window of the map on the test database, shown for group `gruppe`.
+    std::unique_ptr<TFeldzuordnungFenster> fenster(TFeldzuordnungFenster::TArt art, const QString &gruppe)
+    {
+        auto f = std::make_unique<TFeldzuordnungFenster>(art);
+        f->Db = club();
+        f->Gruppe = gruppe;
+        f->FormActivate();
+        // without the pick list the group is typed into the field
+        if (f->Gruppe != gruppe)
+            f->CGruppe->setEditText(gruppe);
+        return f;
+    }
+    void waehlen(TFeldzuordnungFenster &f, std::initializer_list<int> zeilen)
+    {
+        f.Grid->clearSelection();
+        for (int r : zeilen)
+            f.Grid->selectionModel()->select(f.Modell->index(r, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
     int zeilen(const QString &tabelle, const QString &gruppe)
     {
         QSqlQuery q(club());
@@ -73,4 +97,79 @@ TEST_F(Feldzuordnung, ZelleMitUndOhneTabelle)
     EXPECT_EQ(zelle, QStringLiteral("C2"));
     TImportfeld::ZelleSuchen(club(), QStringLiteral("Pokal"), QStringLiteral("Spielnr"), tabelle, zelle);
     EXPECT_TRUE(tabelle.isEmpty() && zelle.isEmpty());
+}
+
+TEST_F(Feldzuordnung, FensterNeuZweimalEinOderZweiZeilen)
+{
+    auto formular = fenster(TFeldzuordnungFenster::TArt::Formularfeld, QStringLiteral("Liga"));
+    formular->NeuClick();
+    formular->NeuClick();
+    EXPECT_EQ(formular->Modell->rowCount(), 1);
+    auto import = fenster(TFeldzuordnungFenster::TArt::Importfeld, QStringLiteral("Liga"));
+    import->NeuClick();
+    import->NeuClick();
+    EXPECT_EQ(import->Modell->rowCount(), 2);
+    // the identifier is read-only until "Ändern"; the other columns are edited in place
+    const QModelIndex bez = import->Modell->index(1, 1), zelle = import->Modell->index(1, 3);
+    EXPECT_FALSE(import->Modell->flags(bez) & Qt::ItemIsEditable);
+    ScriptedDialogs d;
+    EXPECT_TRUE(import->Modell->setData(zelle, QStringLiteral("B4"))) << (d.anfragen().empty() ? std::string() : d.letzte().zeile2.toStdString());
+    import->AendernClick();
+    EXPECT_TRUE(import->MAendern->isChecked());
+    EXPECT_TRUE(import->Modell->setData(bez, QStringLiteral("Spielnr")));
+    QString tabelle, z;
+    TImportfeld::ZelleSuchen(club(), QStringLiteral("Liga"), QStringLiteral("Spielnr"), tabelle, z);
+    EXPECT_EQ(z, QStringLiteral("B4"));
+    EXPECT_EQ(zeilen(QStringLiteral("IMPORTFELD"), QStringLiteral("Liga")), 2);   // the other "Neu" row stays
+}
+
+TEST_F(Feldzuordnung, LoeschenJaNeinAbbruchUndAllesDerGruppe)
+{
+    for (const char *z : {"('Liga', 'A', 'a', '')", "('Liga', 'B', 'b', '')", "('Liga', 'C', 'c', '')",
+                          "('Pokal', 'A', 'p', '')", "('Lig''a', 'Q', 'q', '')"})
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULARFELD VALUES ") + QLatin1String(z));
+    auto f = fenster(TFeldzuordnungFenster::TArt::Formularfeld, QStringLiteral("Liga"));
+    ASSERT_EQ(f->Modell->rowCount(), 3);
+    {
+        // last first: C no (kept), B yes, then cancel at A
+        ScriptedDialogs d;
+        d.antworten(mrNein).antworten(mrJa).antworten(mrAbbruch);
+        waehlen(*f, {0, 1, 2});
+        f->LoeschenClick();
+        ASSERT_EQ(d.anfragen().size(), 3u);
+        EXPECT_EQ(d.anfragen()[0].zeile1, QStringLiteral("C wirklich löschen ?"));
+    }
+    EXPECT_EQ(f->Modell->rowCount(), 2);
+    {
+        ScriptedDialogs d;
+        d.antworten(mrJa);
+        waehlen(*f, {0});
+        f->AllesLoeschenClick();
+        EXPECT_EQ(d.letzte().zeile1, QStringLiteral("alle vorhandenen Daten wirklich löschen ?"));
+    }
+    EXPECT_EQ(zeilen(QStringLiteral("FORMULARFELD"), QStringLiteral("Liga")), 0);
+    EXPECT_EQ(zeilen(QStringLiteral("FORMULARFELD"), QStringLiteral("Pokal")), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("FORMULARFELD"), QStringLiteral("Lig'a")), 1);
+
+    // a quote in the group and the patterns of the group field
+    for (const auto &[gruppe, anzahl] : {std::pair{"Lig'a", 1}, std::pair{"*", 2}, std::pair{"Poka?", 1}, std::pair{"P%", 0}}) {
+        f->CGruppe->setEditText(QString::fromUtf8(gruppe));
+        f->GruppeGewaehlt();
+        EXPECT_EQ(f->Modell->rowCount(), anzahl) << gruppe;
+    }
+}
+
+TEST_F(Feldzuordnung, BezeichnerAusDerVariablenauswahl)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULARFELD VALUES ('Liga', 'Spielnr', 'nr', '')"));
+    auto f = fenster(TFeldzuordnungFenster::TArt::Formularfeld, QStringLiteral("Liga"));
+    f->NeuClick();
+    ASSERT_EQ(f->Modell->rowCount(), 2);
+    f->Grid->setCurrentIndex(f->Modell->index(1, 1));
+    f->BezeichnerUebernehmen(QStringLiteral("Spielnr"));   // the group has it: nothing changes
+    EXPECT_EQ(f->Modell->Zeilen()[1][1], QStringLiteral("Neu"));
+    f->BezeichnerUebernehmen(QStringLiteral("Heimmannschaft.Name"));
+    EXPECT_EQ(f->Modell->Zeilen()[1][1], QStringLiteral("Heimmannschaft.Name"));
+    EXPECT_EQ(TFormularfeld::SendefeldBilden(club(), QStringLiteral("Liga"), QStringLiteral("Heimmannschaft.Name"), QStringLiteral("x")),
+              QStringLiteral("=x"));
 }
