@@ -192,3 +192,15 @@ TEST_F(Vorlagenfuellen, GanzesVokabularInVierBlaetternUnterEinerSekunde)
     EXPECT_TRUE(z.contains(QStringLiteral("Blatt1:A1=") + QStringLiteral("'%1'").arg(alle[0].Wert))) << z.first().toStdString();
     EXPECT_TRUE(z.filter(QStringLiteral("<Heimmannschaft.")).isEmpty()) << z.filter(QStringLiteral("<Heim")).join('\n').toStdString();
 }
+
+TEST_F(Vorlagenfuellen, MitgelieferteSpielberichtvorlage)
+{
+    w.Spieler[1].Vorname = QStringLiteral("Eva");
+    w.Spieler[1].Name = QStringLiteral("Roth");
+    const QString ziel = dir.filePath(QStringLiteral("bericht.xlsx"));
+    ASSERT_TRUE(VorlageFuellen(w, QStringLiteral(VARNIX_FORMULARE "/Spielbericht120Wurf.xlsx"), ziel));
+    const QString z = zellen(ziel).join(QLatin1Char('\n'));
+    EXPECT_TRUE(z.contains(QStringLiteral("'KSV Nord & Co'"))) << z.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("'Eva Roth'"))) << z.toStdString();
+    EXPECT_FALSE(z.contains(QLatin1Char('<'))) << z.toStdString();   // every placeholder of the template is known
+}

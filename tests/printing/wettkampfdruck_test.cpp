@@ -4,6 +4,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/auswahlformular.h"
+#include "printing/lldrucken.h"
 #include "printing/wettkampfausgabe.h"
 #include "printing/wettkampfdruck.h"
 #include "printing/wettkexport.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QUrl>
 #include <QPrinter>
 #include <QSpinBox>
@@ -372,4 +374,26 @@ TEST_F(Wettkampfdruck, ExportTextvorlageUndTabelleImFormularordner)
     EXPECT_EQ(ArbeitsmappeZellen(oeffner.Dateien.first()), QStringLiteral("A|Stadt/Pokal"));
 }
 
+
+
+TEST_F(Wettkampfdruck, FormularNichtWaehrendEinSpielLaeuft)
+{
+    TWettkDef &anderer = WettkDaten(2);
+    Zuruecksetzen(anderer);
+    anderer.Art = TWettkArt::Mannschaftsspiel;
+    anderer.SpielLaeuft = 1;
+    bool design = false;
+    dialogBeantworten([&design](TAuswahlFormular &a) {
+        design = a.Design && !a.CGruppe->isEnabled() && a.EBtnFormular->isHidden() && a.GBDrucker->isHidden();
+    });
+    WettkampfFormular(WettkDaten(5), QStringLiteral("Drucker"), nullptr);
+    EXPECT_TRUE(gezeigt.isEmpty());   // nothing while another slot's game runs
+    anderer.Endstart2 = 1;            // ended on the lanes
+    WettkampfFormular(WettkDaten(5), QStringLiteral("Drucker"), nullptr);
+    // the chosen list form in the designer
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("TAuswahlFormular"), QStringLiteral("TBerichtDesigner")}));
+    EXPECT_TRUE(design);
+    EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Starterliste"));
+    Zuruecksetzen(anderer);
+}
 #include "wettkampfdruck_test.moc"
