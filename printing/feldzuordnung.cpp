@@ -2,7 +2,15 @@
 
 #include "data/db/datenbank.h"
 #include "foundation/datenbankfehler.h"
+#include "engine/scoring/datensaetze.h"
+#include "foundation/dialoghook.h"
+#include "foundation/records.h"
+#include "foundation/state.h"
 #include "printing/druckformular.h"
+#include "printing/xlsxvorlage.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -207,3 +215,53 @@ void ZelleSuchen(const QString &gruppe, const QString &bezeichner, QString &tabe
 }
 
 } // namespace TImportfeld
+
+bool SpielerlisteImportieren(TWettkDef &w)
+{
+    const QString formular = TDruckformular::DateiSuchen(w.Formulargruppe, QStringLiteral("Spielerliste"), QStringLiteral("Excel Import"));
+    if (formular.isEmpty()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Kein Formular gefunden !")),
+                      w.Formulargruppe + QStringLiteral(" / Spielerliste / Excel Import"));
+        return false;
+    }
+    const QString datei = QFileInfo(formular).isAbsolute() ? formular : QDir(FormularDir).filePath(formular);
+    TXlsxVorlage mappe;
+    QString fehler;
+    if (!QFileInfo::exists(datei) || !mappe.Oeffnen(datei, fehler)) {
+        HinweisZeigen(fehler.isEmpty() ? TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Formular ist nicht vorhanden !"))
+                                       : fehler,
+                      QFileInfo(datei).fileName());
+        return false;
+    }
+    int blatt = 0;
+    // the displayed text of the identifier's cell; nothing when the map has no cell for it
+    auto lesen = [&](const QString &bezeichner, QString &ziel) {
+        QString tabelle, zelle;
+        TImportfeld::ZelleSuchen(w.Formulargruppe, bezeichner, tabelle, zelle);
+        if (!tabelle.isEmpty() && mappe.BlattSuchen(tabelle) >= 0)
+            blatt = mappe.BlattSuchen(tabelle);
+        if (zelle.isEmpty())
+            return;
+        ziel = mappe.Zellentext(blatt, zelle);
+    };
+    for (int nr = 1; nr <= 2; ++nr) {
+        const QString team = nr == 1 ? QStringLiteral("Heimmannschaft") : QStringLiteral("Gastmannschaft");
+        if (TMannschaftDef *m = w.ListenMannschaft(nr))
+            lesen(team + QStringLiteral(".Name"), m->Name);
+    }
+    lesen(QStringLiteral("Spielnr"), w.Spielnummer);
+    lesen(QStringLiteral("Spieltag"), w.Spieltag);
+    for (int nr = 1; nr <= 2; ++nr)
+        for (int n = 1; n <= 10; ++n) {
+            const QString p = (nr == 1 ? QStringLiteral("Heimmannschaft.Spieler") : QStringLiteral("Gastmannschaft.Spieler")) +
+                              QString::number(n) + QLatin1Char('.');
+            TSpielerDef &s = w.Spieler[(nr - 1) * 10 + n];
+            lesen(p + QStringLiteral("Name"), s.Name);
+            lesen(p + QStringLiteral("Vorname"), s.Vorname);
+            lesen(p + QStringLiteral("Passnr"), s.Passnr);
+            lesen(p + QStringLiteral("Gebdatum"), s.Gebdatum);
+            SpielernameBilden(w, s);
+        }
+    w.Geaendert = 1;
+    return true;
+}

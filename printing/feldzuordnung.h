@@ -42,3 +42,11 @@ void ZeileAnhaengen(const QSqlDatabase &db, const QString &tabelle, const QStrin
 // one. False when nothing was added.
 bool NeuAnlegen(const QSqlDatabase &db, const QString &tabelle, const QString &gruppe, bool einmal);
 }
+
+struct TWettkDef;
+// "Excel" of the team game window: the workbook of the slot's form group, kind "Spielerliste"
+// and channel "Excel Import" read into the slot by the IMPORTFELD map of that group (team
+// names, game number, match day, names, pass numbers and birth dates of players 1-10 of both
+// teams); an empty sheet name reads from the sheet bound before (the first one at the start).
+// False with a German notice when there is no such workbook or it cannot be read.
+bool SpielerlisteImportieren(TWettkDef &w);

@@ -7,6 +7,7 @@
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "printing/feldzuordnung.h"
 #include "printing/feldzuordnungfenster.h"
 #include "printing/wettkampfausgabe.h"
 #include "printing/wettkampfdruck.h"
@@ -53,6 +54,11 @@ public:
     {
         if (TWettkDef *w = AktWettk())
             WettkampfExportieren(*w, Main);
+    }
+    bool ExcelImportieren() override
+    {
+        TWettkDef *w = AktWettk();
+        return w && SpielerlisteImportieren(*w);
     }
 };
 

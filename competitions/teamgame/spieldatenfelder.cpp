@@ -295,6 +295,11 @@ void TSpieldaten::SpielerInDatenbank()
 }
 
 void TWettkampfExportFehlt::Exportieren() { DienstFehltHinweis(QStringLiteral("Wettkampf exportieren")); }
+bool TWettkampfExportFehlt::ExcelImportieren()
+{
+    DienstFehltHinweis(QStringLiteral("Der Excel-Import"));
+    return false;
+}
 
 bool TSpielerdatenFormularFehlt::Zeigen(int)
 {

@@ -60,7 +60,7 @@ public:
     // Imports (the league link's entry only while the link is in use).
     QToolButton *BtnImport;
     QMenu *PopupImport;
-    QAction *MImportLigaweb;
+    QAction *MImportLigaweb, *MImportExcel;
     QPushButton *BtnInfoblock, *BtnSpielleiter, *BtnOptionen, *BtnMannschaft;
     QScrollArea *ScrollSpiel, *ScrollMannschaft;
     // Page 2: the team boxes hold the team fields and the player rows of the team page.
@@ -193,10 +193,13 @@ class IWettkampfExport {
 public:
     virtual ~IWettkampfExport() = default;
     virtual void Exportieren() = 0;   // "Wettkampf exportieren ..."
+    // "Excel": the players' workbook read into the current slot; true when it was read.
+    virtual bool ExcelImportieren() = 0;
 };
 class TWettkampfExportFehlt : public IWettkampfExport {
 public:
     void Exportieren() override;
+    bool ExcelImportieren() override;
 };
 inline TPort<IWettkampfExport, TWettkampfExportFehlt> WettkampfExport{"WettkampfExport"};
 

@@ -221,6 +221,11 @@ void TSpieldaten::knoepfeVerbinden()
     PopupImport = new QMenu(this);
     MImportLigaweb = PopupImport->addAction(QStringLiteral("Import Ligaverwaltung..."));
     connect(MImportLigaweb, &QAction::triggered, this, [this] { LigawebImportClick(); });
+    MImportExcel = PopupImport->addAction(QStringLiteral("Excel"));
+    connect(MImportExcel, &QAction::triggered, this, [this] {
+        if (slot() && WettkampfExport->ExcelImportieren())
+            SpieldatenAnzeigen();
+    });
     BtnImport->setMenu(PopupImport);
 
     connect(BtnSpieldaten, &QPushButton::clicked, this, [this] { AnsichtZeigen(1); });

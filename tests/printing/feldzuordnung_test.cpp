@@ -1,5 +1,8 @@
 #include "printing/feldzuordnung.h"
 #include "printing/feldzuordnungfenster.h"
+#include "foundation/records.h"
+#include "foundation/state.h"
+#include "support/arbeitsmappe.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -8,6 +11,7 @@
 #include <QTableView>
 
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,4 +176,54 @@ TEST_F(Feldzuordnung, BezeichnerAusDerVariablenauswahl)
     EXPECT_EQ(f->Modell->Zeilen()[1][1], QStringLiteral("Heimmannschaft.Name"));
     EXPECT_EQ(TFormularfeld::SendefeldBilden(club(), QStringLiteral("Liga"), QStringLiteral("Heimmannschaft.Name"), QStringLiteral("x")),
               QStringLiteral("=x"));
+}
+
+TEST_F(Feldzuordnung, SpielerlisteAusDerArbeitsmappeNachDenImportfeldern)
+{
+    QTemporaryDir formulare;
+    const QString mappe = formulare.filePath(QStringLiteral("Spieler.xlsx"));
+    PythonAusfuehren(QStringLiteral("import openpyxl, sys\n"
+                                    "wb = openpyxl.Workbook()\n"
+                                    "k = wb.active\n"
+                                    "k.title = 'Kopf'\n"
+                                    "k['B2'] = 'KSV Nord'; k['B3'] = 'SG Süd'; k['D2'] = 17\n"
+                                    "s = wb.create_sheet('Spieler')\n"
+                                    "s['A1'] = 'Roth'; s['B1'] = 'Eva'; s['C1'] = 'P-9'\n"
+                                    "wb.save(sys.argv[1])\n"),
+                     {mappe});
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
+                                           " VALUES ('Import', 'Liga', 'Spielerliste', 'Excel Import', 'Spieler.xlsx')"));
+    for (const char *z : {"('Liga', 'Heimmannschaft.Name', '', 'B2')", "('Liga', 'Gastmannschaft.Name', '', 'b3')",
+                          "('Liga', 'Spielnr', 'Kopf', 'D2')", "('Liga', 'Heimmannschaft.Spieler1.Name', 'Spieler', 'A1')",
+                          "('Liga', 'Heimmannschaft.Spieler1.Vorname', '', 'B1')",   // the sheet bound before
+                          "('Liga', 'Gastmannschaft.Spieler2.Passnr', 'Fehlt', 'C1')", "('Pokal', 'Spieltag', '', 'B2')"})
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO IMPORTFELD VALUES ") + QLatin1String(z));
+    TDatenbank *altDb = Datenbank;
+    Datenbank = &db();
+    const QString altFormulare = FormularDir;
+    FormularDir = formulare.path();
+    TWettkDef &w = WettkDaten(6);
+    Zuruecksetzen(w);
+    w.Art = TWettkArt::Mannschaftsspiel;
+    w.Formulargruppe = QStringLiteral("Liga");
+    w.MannschaftAnzahl = 2;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaftsliste[2] = 2;
+    w.Spieltag = QStringLiteral("3");
+    ScriptedDialogs d;
+    EXPECT_TRUE(SpielerlisteImportieren(w));
+    EXPECT_TRUE(d.anfragen().empty());
+    EXPECT_EQ(w.Mannschaften[1].Name, QStringLiteral("KSV Nord"));
+    EXPECT_EQ(w.Mannschaften[2].Name, QStringLiteral("SG Süd"));
+    EXPECT_EQ(w.Spielnummer, QStringLiteral("17"));
+    EXPECT_EQ(w.Spieltag, QStringLiteral("3"));   // mapped only in another group
+    EXPECT_EQ(w.Spieler[1].Name, QStringLiteral("Roth"));
+    EXPECT_EQ(w.Spieler[1].Vorname, QStringLiteral("Eva"));
+    EXPECT_EQ(w.Spieler[12].Passnr, QStringLiteral("P-9"));   // an unknown sheet keeps the bound one
+    w.Formulargruppe = QStringLiteral("Pokal");
+    EXPECT_FALSE(SpielerlisteImportieren(w));
+    EXPECT_EQ(d.letzte().zeile1, QStringLiteral("Kein Formular gefunden !"));
+    Zuruecksetzen(w);
+    FormularDir = altFormulare;
+    Datenbank = altDb;
 }

@@ -191,6 +191,7 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
         {f.MWettkExport, "Wettkampf exportieren"}, {f.MSpielerdaten, "Spielerdaten"},
         {f.MSpielerDatenbank, "Spieler in Datenbank"}, {f.MWettkoptionen, "Wettkampfoptionen"},
         {f.MFiltern, "Filterdialog"}, {f.MMannschaften, "Mannschaften"}, {f.MImportLigaweb, "Import Ligaverwaltung"},
+        {f.MImportExcel, "Der Excel-Import"},
     };
     for (const auto &[eintrag, name] : faelle) {
         ScriptedDialogs dialoge;
@@ -202,6 +203,11 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
     struct TDienste : IWettkampfExport, ISpielerdatenFormular, ISpielerSpeichern, ILigawebImport {
         QStringList gerufen;
         void Exportieren() override { gerufen << "export"; }
+        bool ExcelImportieren() override
+        {
+            gerufen << "excel";
+            return true;
+        }
         bool Zeigen(int zeile) override
         {
             gerufen << QStringLiteral("spielerdaten %1").arg(zeile);
@@ -220,9 +226,9 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
     TPortErsatz<decltype(LigawebImport), ILigawebImport> liga(LigawebImport, &d);
     const QStringList &gerufen = d.gerufen;
     ScriptedDialogs dialoge;
-    for (QAction *a : {f.MWettkExport, f.MSpielerdaten, f.MSpielerDatenbank, f.MImportLigaweb})
+    for (QAction *a : {f.MWettkExport, f.MSpielerdaten, f.MSpielerDatenbank, f.MImportLigaweb, f.MImportExcel})
         a->trigger();
-    EXPECT_EQ(gerufen, (QStringList{"export", "spielerdaten 3", "datenbank 1", "liga"}));
+    EXPECT_EQ(gerufen, (QStringList{"export", "spielerdaten 3", "datenbank 1", "liga", "excel"}));
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
 
