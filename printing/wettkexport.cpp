@@ -106,6 +106,8 @@ TWettkExport::TWettkExport(QWidget *parent) : QDialog(parent)
     connect(EBtnFormular, &QPushButton::clicked, this, [this] { EBtnFormularClick(); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     connect(BtnAbbrechen, &QPushButton::clicked, this, [this] { done(mrAbbrechen); });
+    for (QPushButton *b : findChildren<QPushButton *>())
+        connect(b, &QPushButton::pressed, this, [] { KlickSpielen(); });
     FensterSkalieren(this, DialogSize > 0 ? DialogSize : 100);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }

@@ -75,6 +75,7 @@
 #include "printing/datenimport.h"
 #include "printing/druckanbindung.h"
 #include "printing/druckformularfenster.h"
+#include "printing/feldzuordnung.h"
 #include "printing/druckvorschau.h"
 #include "printing/lldrucken.h"
 #include "printing/wettkampfdruck.h"
@@ -543,6 +544,11 @@ void PortsInstallieren()
     Wettkampfausgabe.Setzen(&Wettkampfausgabedienst());
     WettkampfExport.Setzen(&WettkampfExportdienst());
     FormularvorlageSetzen([](const QString &, const QString &datei) { VorlageBearbeiten(datei); });
+    // a result group leaves the pick list: its field map goes with it
+    WertGeloeschtSetzen([](const QString &art, const QString &wert) {
+        if (art == QLatin1String("Ergebnisgruppe"))
+            TFormularfeld::GruppeLoeschen(wert);
+    });
 
     // app: letters, the info text and the placeholder picker
     static TBriefeDienst briefe;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <functional>
 
 class QComboBox;
 class QMenu;
@@ -115,3 +116,8 @@ private:
 };
 
 extern TWerte *Werte;
+
+// Told of every value deleted or cut from a pick list (the kind and the value); the start-up
+// installs what hangs on a kind's values, such as the field map of a result group.
+using TWertGeloescht = std::function<void(const QString &art, const QString &wert)>;
+void WertGeloeschtSetzen(TWertGeloescht f);

@@ -396,4 +396,29 @@ TEST_F(Wettkampfdruck, FormularNichtWaehrendEinSpielLaeuft)
     EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Starterliste"));
     Zuruecksetzen(anderer);
 }
+TEST_F(Wettkampfdruck, TabellenvorschauGefuelltImExportordnerUndGeoeffnet)
+{
+    QTemporaryDir formulare, export_;
+    FormularDir = formulare.path();
+    TExportTabelle t;
+    t.Spalten.append({QStringLiteral("A"), 10, true});
+    t.Zeilen.append({QStringLiteral("<Wettkampf> <Formularart>")});
+    QString fehler;
+    ASSERT_TRUE(XlsxExport(t, {0}, formulare.filePath(QStringLiteral("vorschau.xlsx")), fehler));
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
+                                           " VALUES ('E Tab', 'Einzel', 'Starterliste', 'eMail mit xls', 'vorschau.xlsx')"));
+    TWettkDef &w = WettkDaten(5);
+    w.Bezeichnung = QStringLiteral("Pokal");
+    const QString altExport = ExportDir, altMuster = ExportDatei;
+    ExportDir = export_.path();
+    ExportDatei = QStringLiteral("Vorschau_<Wettkampf>");
+    TOeffnerErsatz oeffner;
+    WettkampfVorschau(w, QStringLiteral("eMail mit xls"), nullptr);
+    ExportDir = altExport;
+    ExportDatei = altMuster;
+    EXPECT_TRUE(gezeigt.isEmpty());   // group and kind are set: no question
+    ASSERT_EQ(oeffner.Dateien, QStringList{export_.filePath(QStringLiteral("Vorschau_Pokal.xlsx"))});
+    EXPECT_EQ(ArbeitsmappeZellen(oeffner.Dateien.first()), QStringLiteral("A|Pokal Starterliste"));
+}
+
 #include "wettkampfdruck_test.moc"
