@@ -117,6 +117,12 @@ protected:
             return a->result();
         });
     }
+    // A catalogue row: "'description', 'group', 'kind', 'channel', 'file'".
+    void formularZeile(const char *werte)
+    {
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
+                                               " DATEI) VALUES (%1)").arg(QString::fromUtf8(werte)));
+    }
     QStringList rangnamen(int n)
     {
         QStringList r;
@@ -233,8 +239,7 @@ TEST_F(Wettkampfdruck, PdfImDatenordnerDannAufDemDesktop)
 {
     if (!PdfWerkzeugeDa())
         GTEST_SKIP() << "pdftotext/pdfinfo fehlen";
-    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
-                                           " VALUES ('E Pdf', 'Einzel', 'Starterliste', 'Pdf', 'Starterliste.lst')"));
+    formularZeile("'E Pdf', 'Einzel', 'Starterliste', 'Pdf', 'Starterliste.lst'");
     const QString altDaten = DatenDir;
     DatenDir = dir.path();
     QString vorschlag, filter;
@@ -269,8 +274,7 @@ TEST_F(Wettkampfdruck, PdfImDatenordnerDannAufDemDesktop)
 
 TEST_F(Wettkampfdruck, JpgMailEinBildJeSeite)
 {
-    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
-                                           " VALUES ('E Jpg', 'Einzel', 'Starterliste', 'eMail mit Jpg', 'Starterliste.lst')"));
+    formularZeile("'E Jpg', 'Einzel', 'Starterliste', 'eMail mit Jpg', 'Starterliste.lst'");
     TWettkDef &w = WettkDaten(5);
     // enough starters for three pages
     w.StarterAnzahl = 120;
@@ -305,8 +309,7 @@ TEST_F(Wettkampfdruck, ExportTextvorlageUndTabelleImFormularordner)
         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
         t.write("Wettkampf;<Wettkampf>;<Formularart>\n");
     }
-    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
-                                           " VALUES ('E Text', 'Einzel', 'Starterliste', 'Textexport', 'liste.csv')"));
+    formularZeile("'E Text', 'Einzel', 'Starterliste', 'Textexport', 'liste.csv'");
     TWettkDef &w = WettkDaten(5);
     w.Bezeichnung = QStringLiteral("Stadt/Pokal");
     const QString altExport = ExportDir, altMuster = ExportDatei;
@@ -347,8 +350,7 @@ TEST_F(Wettkampfdruck, ExportTextvorlageUndTabelleImFormularordner)
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     const QByteArray vorher = v.readAll();
     v.close();
-    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
-                                           " VALUES ('E Xls', 'Einzel', 'Starterliste', 'Excel Export', 'liste.xlsx')"));
+    formularZeile("'E Xls', 'Einzel', 'Starterliste', 'Excel Export', 'liste.xlsx'");
     WettkampfSpeicherwahlSetzen([&](const QString &, const QString &, const QString &) { return vorlage; });
     ModalAusfuehrenSetzen([](QDialog *d) {
         auto *x = qobject_cast<TWettkExport *>(d);
@@ -405,8 +407,7 @@ TEST_F(Wettkampfdruck, TabellenvorschauGefuelltImExportordnerUndGeoeffnet)
     t.Zeilen.append({QStringLiteral("<Wettkampf> <Formularart>")});
     QString fehler;
     ASSERT_TRUE(XlsxExport(t, {0}, formulare.filePath(QStringLiteral("vorschau.xlsx")), fehler));
-    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
-                                           " VALUES ('E Tab', 'Einzel', 'Starterliste', 'eMail mit xls', 'vorschau.xlsx')"));
+    formularZeile("'E Tab', 'Einzel', 'Starterliste', 'eMail mit xls', 'vorschau.xlsx'");
     TWettkDef &w = WettkDaten(5);
     w.Bezeichnung = QStringLiteral("Pokal");
     const QString altExport = ExportDir, altMuster = ExportDatei;
