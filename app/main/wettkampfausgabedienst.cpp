@@ -7,6 +7,7 @@
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 #include "printing/feldzuordnung.h"
 #include "printing/feldzuordnungfenster.h"
 #include "printing/wettkampfausgabe.h"
@@ -34,6 +35,8 @@ public:
             WettkampfMailZeigen(slot, QStringLiteral("eMail mit Pdf"), eltern);
         else if (routine == QLatin1String("WettkampfEmailXls"))
             WettkampfMailZeigen(slot, QStringLiteral("eMail mit xls"), eltern);
+        else if (routine == QLatin1String("WettkampfEmailXlsSpielleiter"))
+            WettkampfMailZeigen(slot, QStringLiteral("eMail mit xls"), eltern, true);
         else if (routine == QLatin1String("WettkampfExportieren"))
             WettkampfExportieren(slot, Main);
         else
@@ -76,7 +79,7 @@ IWettkampfExport &WettkampfExportdienst()
     return dienst;
 }
 
-void WettkampfMailZeigen(TWettkDef &w, const QString &kanal, QWidget *eltern)
+void WettkampfMailZeigen(TWettkDef &w, const QString &kanal, QWidget *eltern, bool anSpielleiter)
 {
     const TMailausgabe m = WettkampfMailDateien(w, kanal, eltern);
     if (!m.Gewaehlt)
@@ -85,5 +88,18 @@ void WettkampfMailZeigen(TWettkDef &w, const QString &kanal, QWidget *eltern)
     a.Anhaenge = m.Anhaenge;
     a.Serienmail = false;
     a.Elternfenster = eltern;
-    EmailFormularZeigen();
+    if (!anSpielleiter || AktWettk() != &w) {
+        EmailFormularZeigen();
+        return;
+    }
+    // prepared as for the game's own recipient, with the game director in its place and no
+    // mailing list: his address, subject and mail text from the address book
+    const QString an = w.EmailAn, liste = w.EmailListe;
+    w.EmailAn = w.Spielleiter.Name;
+    w.EmailListe.clear();
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    w.EmailAn = an;
+    w.EmailListe = liste;
+    ModalZeigen(&f);
 }

@@ -14,4 +14,6 @@ IWettkampfExport &WettkampfExportdienst();
 
 // A mail channel ("eMail mit Jpg", "eMail mit Pdf", "eMail mit xls"): the files put into the
 // mail request as its attachments, then the mail window; nothing when the form was not chosen.
-void WettkampfMailZeigen(TWettkDef &w, const QString &kanal, QWidget *eltern);
+// `anSpielleiter`: the mail goes to the current slot's game director (his address, subject and
+// mail text from the address book), whatever recipient or mailing list the game names.
+void WettkampfMailZeigen(TWettkDef &w, const QString &kanal, QWidget *eltern, bool anSpielleiter = false);

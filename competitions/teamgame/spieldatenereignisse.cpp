@@ -1,5 +1,6 @@
 // The team game window: mouse, keys and drops, the list take-over and the child commands.
 #include "competitions/teamgame/spieldatenintern.h"
+#include "competitions/teamgame/spielausgabe.h"
 
 bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
 {
@@ -29,6 +30,12 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
     case QEvent::MouseButtonDblClick:
         if (o == EKurzname) {
             KurznameVorschlagen();
+            return true;
+        }
+        // the game report as a spreadsheet to the game director
+        if (o == LSpielleiter) {
+            if (TWettkDef *w = slot())
+                Spielausgabe->Ausgabe(*w, QStringLiteral("WettkampfEmailXlsSpielleiter"), this);
             return true;
         }
         break;

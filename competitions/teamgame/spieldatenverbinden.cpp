@@ -61,6 +61,7 @@ void TSpieldaten::feldaenderungenVerbinden()
 void TSpieldaten::kopffelderVerbinden()
 {
     EKurzname->installEventFilter(this);
+    LSpielleiter->installEventFilter(this);
     EKurzname->setToolTip(QStringLiteral("eindeutiger Speichername"));
     QAction *positionieren = EKurzname->addAction(style()->standardIcon(QStyle::SP_ArrowRight), QLineEdit::TrailingPosition);
     positionieren->setToolTip(QStringLiteral("Spiel in der Liste zeigen"));

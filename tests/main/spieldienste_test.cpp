@@ -207,6 +207,21 @@ TEST_F(Spielausgabemenue, JederEintragErreichtSeineRoutineOderSeinenKanal)
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
 
+TEST_F(Spielausgabemenue, DoppelklickAufDenSpielleiterSendetDenBerichtAnIhn)
+{
+    QStringList log;
+    TAusgabeAufzeichnung ausgabe(log);
+    TSpielausgabeDienst dienst;
+    TPortErsatz e1(Wettkampfausgabe, &ausgabe);
+    TPortErsatz e2(Spielausgabe, &dienst);
+    auto *f = dynamic_cast<TSpieldaten *>(fenster(faSpieldaten));
+    ASSERT_TRUE(f);
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->LSpielleiter, &doppel);
+    EXPECT_EQ(log, (QStringList{"Eltern", "Ausgabe WettkampfEmailXlsSpielleiter"}));
+    EXPECT_EQ(ausgabe.Eltern, f);
+}
+
 // "Vorschau" ▸ "Drucker..." with the shipped game report form, printed from the preview into a
 // PDF printer.
 TEST_F(Spielausgabemenue, VorschauDruckeDasSpielMitBeidenMannschaftenInsPdf)

@@ -10,6 +10,7 @@
 #include "printing/feldzuordnungfenster.h"
 #include "printing/wettkexport.h"
 #include "report/pdfhilfe.h"
+#include "support/arbeitsmappe.h"
 
 namespace {
 
@@ -147,4 +148,36 @@ TEST_F(WettkampfmailTest, ExportknopfUndImportfelderDesSlots)
     EXPECT_EQ(gruppe, QStringLiteral("Liga"));
     EXPECT_EQ(zeilen, 1);
     EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+TEST_F(WettkampfmailTest, SpielberichtAlsTabelleAnDenSpielleiter)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("UPDATE MAILADRESSE SET BETREFF = 'Bericht <Spielnr>' WHERE NAME = 'Vorstand'"));
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
+                                            " VALUES ('S xlsx', 'Liga', 'Spielbericht', 'eMail mit xls', 'Spielbericht120Wurf.xlsx')"));
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("DELETE FROM FORMULAR WHERE BEZEICHNUNG = 'S xls'"));
+    TWettkDef &w = *AktWettk();
+    w.Spielnummer = QStringLiteral("42");
+    w.Spielleiter.Name = QStringLiteral("Vorstand");
+    w.EmailAn = QStringLiteral("Presse");
+    w.EmailListe = QStringLiteral("Presse");
+    w.EmailVon = QStringLiteral("KC Süd");
+    QString adresse, betreff, anhang;
+    bool liste = true;
+    antworten([&](TEmailSenden &f) {
+        adresse = f.EEmailAdresse->currentText();
+        betreff = f.EEmailBetreff->text();
+        anhang = f.EEmailAnhang->text();
+        liste = f.Listenmodus();
+        return 0;
+    });
+    WettkampfMailZeigen(w, QStringLiteral("eMail mit xls"), Main, true);
+    EXPECT_EQ(adresse, QStringLiteral("vorstand@example.org"));
+    EXPECT_EQ(betreff, QStringLiteral("Bericht 42"));
+    EXPECT_EQ(anhang, QStringLiteral("Spielbericht.xlsx"));
+    EXPECT_FALSE(liste);
+    EXPECT_EQ(w.EmailAn, QStringLiteral("Presse"));   // the game's own recipient stays
+    EXPECT_EQ(w.EmailListe, QStringLiteral("Presse"));
+    ASSERT_EQ(EmailAuftragDaten().Anhaenge.size(), 1);
+    EXPECT_TRUE(ArbeitsmappeZellen(EmailAuftragDaten().Anhaenge.first()).contains(QStringLiteral("KSV Nordstern")));
 }
