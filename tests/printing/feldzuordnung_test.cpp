@@ -3,6 +3,7 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "support/arbeitsmappe.h"
+#include "support/db/portersatz.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -226,4 +227,29 @@ TEST_F(Feldzuordnung, SpielerlisteAusDerArbeitsmappeNachDenImportfeldern)
     Zuruecksetzen(w);
     FormularDir = altFormulare;
     Datenbank = altDb;
+}
+
+TEST_F(Feldzuordnung, ImportErsetztDieGruppeUndNimmtSpaltenNachTitel)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO IMPORTFELD VALUES ('Liga', 'Alt', '', 'A1')"));
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO IMPORTFELD VALUES ('Pokal', 'Alt', '', 'A1')"));
+    QStringList angeboten;
+    TDatenImportErsatz import([&angeboten](const QStringList &auswahl, TImportErgebnis &e) {
+        angeboten = auswahl;
+        e.Hinzufuegen = false;
+        e.Von = 2;   // the first row is the heading
+        e.Bis = 3;
+        e.Spalten = {QStringLiteral("Zelle"), QStringLiteral("undefiniert"), QStringLiteral("Bezeichner")};
+        e.Zeilen = {{QStringLiteral("Zelle"), QStringLiteral("x"), QStringLiteral("Bezeichner")},
+                    {QStringLiteral("B4"), QStringLiteral("x"), QStringLiteral("Spielnr")},
+                    {QStringLiteral("C2"), QStringLiteral("x"), QStringLiteral("Spieltag")}};
+        return true;
+    });
+    auto f = fenster(TFeldzuordnungFenster::TArt::Importfeld, QStringLiteral("Liga"));
+    f->ImportierenClick();
+    EXPECT_EQ(angeboten, (QStringList{"undefiniert", "Gruppe", "Bezeichner", "Tabelle", "Zelle"}));
+    ASSERT_EQ(f->Modell->rowCount(), 2);
+    EXPECT_EQ(f->Modell->Zeilen()[0], (QStringList{"Liga", "Spielnr", "", "B4"}));
+    EXPECT_EQ(f->Modell->Zeilen()[1], (QStringList{"Liga", "Spieltag", "", "C2"}));
+    EXPECT_EQ(zeilen(QStringLiteral("IMPORTFELD"), QStringLiteral("Pokal")), 1);
 }
