@@ -422,4 +422,46 @@ TEST_F(Wettkampfdruck, TabellenvorschauGefuelltImExportordnerUndGeoeffnet)
     EXPECT_EQ(ArbeitsmappeZellen(oeffner.Dateien.first()), QStringLiteral("A|Pokal Starterliste"));
 }
 
+TEST_F(Wettkampfdruck, ExportEinesBerichtsInDenFormaten)
+{
+    formularZeile("'E Export', 'Einzel', 'Starterliste', 'Export', 'Starterliste.lst'");
+    TWettkDef &w = WettkDaten(5);
+    const QString altExport = ExportDir;
+    ExportDir = dir.path();
+    struct TFall {
+        int Format;
+        const char *Datei, *Kennung;
+    };
+    for (const TFall &fall : {TFall{2, "liste.html", "<"}, TFall{3, "liste.xml", "<?xml"}, TFall{4, "liste.pdf", "%PDF"},
+                              TFall{5, "liste.jpg", "\xff\xd8"}}) {
+        SCOPED_TRACE(fall.Datei);
+        const QString ziel = dir.filePath(QString::fromLatin1(fall.Datei));
+        QString vorschlag;
+        WettkampfSpeicherwahlSetzen([&](const QString &, const QString &v, const QString &) {
+            vorschlag = v;
+            return ziel;
+        });
+        ModalAusfuehrenSetzen([&fall](QDialog *d) {
+            auto *x = qobject_cast<TWettkExport *>(d);
+            if (!x)
+                return static_cast<int>(mrAbbrechen);
+            x->CExportart->setCurrentIndex(fall.Format);
+            EXPECT_EQ(x->EFormular->currentText(), QStringLiteral("Starterliste.lst"));
+            x->CSortierung->setCurrentText(QStringLiteral("Name"));
+            x->BtnOkClick();
+            return x->result();
+        });
+        EXPECT_TRUE(WettkampfExportieren(w, nullptr));
+        EXPECT_EQ(QFileInfo(vorschlag).suffix(), QFileInfo(ziel).suffix());
+        // a picture per page: the page number before the extension
+        const QString geschrieben =
+            fall.Format == 5 ? dir.filePath(QStringLiteral("liste01.jpg")) : ziel;
+        QFile f(geschrieben);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << geschrieben.toStdString();
+        EXPECT_TRUE(f.readAll().startsWith(QByteArray(fall.Kennung)));
+    }
+    WettkampfSpeicherwahlSetzen(nullptr);
+    ExportDir = altExport;
+}
+
 #include "wettkampfdruck_test.moc"
