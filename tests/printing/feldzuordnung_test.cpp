@@ -248,8 +248,9 @@ TEST_F(Feldzuordnung, ImportErsetztDieGruppeUndNimmtSpaltenNachTitel)
     auto f = fenster(TFeldzuordnungFenster::TArt::Importfeld, QStringLiteral("Liga"));
     f->ImportierenClick();
     EXPECT_EQ(angeboten, (QStringList{"undefiniert", "Gruppe", "Bezeichner", "Tabelle", "Zelle"}));
-    ASSERT_EQ(f->Modell->rowCount(), 2);
-    EXPECT_EQ(f->Modell->Zeilen()[0], (QStringList{"Liga", "Spielnr", "", "B4"}));
-    EXPECT_EQ(f->Modell->Zeilen()[1], (QStringList{"Liga", "Spieltag", "", "C2"}));
+    // the rows stand in the table's order, which the database chooses
+    QList<QStringList> geladen = f->Modell->Zeilen();
+    std::sort(geladen.begin(), geladen.end());
+    EXPECT_EQ(geladen, (QList<QStringList>{{"Liga", "Spielnr", "", "B4"}, {"Liga", "Spieltag", "", "C2"}}));
     EXPECT_EQ(zeilen(QStringLiteral("IMPORTFELD"), QStringLiteral("Pokal")), 1);
 }
