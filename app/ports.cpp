@@ -33,7 +33,6 @@ void TFormulareFehlt::Vorschau(const QString &, const QString &, const QString &
 void TWettkampfausgabeFehlt::Ausgabe(const QString &, TWettkDef &) { NichtVerfuegbar(QStringLiteral("Die Wettkampfausgabe")); }
 void TWettkampfausgabeFehlt::Formular(TWettkDef &, const QString &) { NichtVerfuegbar(QStringLiteral("Die Formularausgabe")); }
 void TWettkampfausgabeFehlt::ImportfelderZeigen(const QString &) { NichtVerfuegbar(QStringLiteral("Die Importfelder")); }
-void IWettkampfausgabe::EmailXlsAlsSpielversender(TWettkDef &) { NichtVerfuegbar(QStringLiteral("eMail mit xls")); }
 
 void TBriefeFehlt::VorlageOeffnen(const QString &, const QString &) { NichtVerfuegbar(QStringLiteral("Briefe schreiben")); }
 bool TBriefeFehlt::InfotextBearbeiten(const QString &, QByteArray &)

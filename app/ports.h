@@ -190,9 +190,6 @@ public:
     virtual void MailElternSetzen(QWidget *fenster) = 0;
     virtual void Formular(TWettkDef &slot, const QString &kanal) = 0;
     virtual void ImportfelderZeigen(const QString &formulargruppe) = 0;
-    // "WettkampfEmailXls" with the game-sender flag: sender name and address from the slot,
-    // no recipients yet, the prepared files attached.
-    virtual void EmailXlsAlsSpielversender(TWettkDef &slot);
 };
 class TWettkampfausgabeFehlt : public IWettkampfausgabe {
 public:

@@ -11,6 +11,7 @@
 #include "platform/report/berichtprojekt.h"
 #include "printing/druckformular.h"
 #include "printing/druckformularfenster.h"
+#include "printing/formularwahl.h"
 #include "printing/lldrucken.h"
 
 #include <QComboBox>
@@ -33,15 +34,6 @@ namespace {
 QString T(const char *s) { return TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(s)); }
 QString zurueck(const QString &s) { return TextZurueckUebersetzen(QStringLiteral("Laufzeit"), s); }
 
-QWidget *reihe(QWidget *feld, QPushButton *knopf)
-{
-    auto *w = new QWidget;
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(feld, 1);
-    l->addWidget(knopf);
-    return w;
-}
 } // namespace
 
 TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)
@@ -50,27 +42,11 @@ TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)
     auto *l = new QVBoxLayout(this);
     GBFormular = new QGroupBox(QStringLiteral("Druckformular"));
     auto *f = new QFormLayout(GBFormular);
-    CFormulargruppe = new QComboBox;
-    CFormulargruppe->setToolTip(QStringLiteral("Formulargruppe im Wettkampf"));
-    EFormulargruppe = new QPushButton(QStringLiteral("..."));
-    EFormulargruppe->setToolTip(QStringLiteral("Formulargruppen verwalten"));
-    f->addRow(QStringLiteral("Formulargruppe:"), reihe(CFormulargruppe, EFormulargruppe));
     CFormularart = new QComboBox;
-    f->addRow(QStringLiteral("Formularart:"), CFormularart);
     EAusgabeart = new QLineEdit;
     EAusgabeart->setReadOnly(true);
-    f->addRow(QStringLiteral("Ausgabeart:"), EAusgabeart);
-    EFormular = new QComboBox;
-    EFormular->setEditable(true);
-    // chosen from the list or the catalogue, not typed
-    EFormular->lineEdit()->setReadOnly(true);
-    EFormular->setToolTip(QStringLiteral("Formular bearbeiten"));
-    EFormularKatalog = new QPushButton(QStringLiteral("..."));
-    EFormularKatalog->setToolTip(QStringLiteral("Ausgabeformulare"));
-    f->addRow(QStringLiteral("Formular:"), reihe(EFormular, EFormularKatalog));
-    EBtnFormular = new QPushButton(QStringLiteral("Formular gestalten..."));
-    EBtnFormular->setToolTip(QStringLiteral("Formular gestalten"));
-    f->addRow(QString(), EBtnFormular);
+    FormularzeilenBauen(f, {{QStringLiteral("Formularart:"), CFormularart}, {QStringLiteral("Ausgabeart:"), EAusgabeart}},
+                        {CFormulargruppe, EFormular, EFormulargruppe, EFormularKatalog, EBtnFormular});
     CGruppe = new QComboBox;
     f->addRow(QStringLiteral("Gruppe:"), CGruppe);
     CSortierung = new QComboBox;
@@ -84,7 +60,7 @@ TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)
     CDrucker = new QComboBox;
     CDrucker->addItems(QPrinterInfo::availablePrinterNames());
     EDrucker = new QPushButton(QStringLiteral("Einrichten..."));
-    d->addRow(QStringLiteral("Drucker:"), reihe(CDrucker, EDrucker));
+    d->addRow(QStringLiteral("Drucker:"), FeldMitKnopf(CDrucker, EDrucker));
     EKopien = new QSpinBox;
     // below 1 the field goes back to 1
     EKopien->setRange(1, 999);
@@ -137,12 +113,7 @@ void TAuswahlFormular::FormActivate()
         return;
     m_fuellen = true;
     EAusgabeart->setText(TextNachGruppe(QStringLiteral("Laufzeit"), Ausgabeart));
-    CFormulargruppe->clear();
-    if (Werte)
-        Werte->ComboBoxFuellen(QStringLiteral("Formulargruppe"), CFormulargruppe);
-    if (!Gruppe.isEmpty() && CFormulargruppe->findText(Gruppe) < 0)
-        CFormulargruppe->addItem(Gruppe);
-    CFormulargruppe->setCurrentIndex(CFormulargruppe->findText(Gruppe));
+    FormulargruppenFuellen(CFormulargruppe, Gruppe);
     const TWettkDef *w = AktWettk();
     const bool einzel = w && w->Art == TWettkArt::Einzelwettbewerb;
     CGruppe->setEnabled(einzel && !Design);
@@ -172,11 +143,7 @@ void TAuswahlFormular::AuswahlGeaendert()
     m_fuellen = true;
     const QString kind = art();
     const QString kanal = zurueck(EAusgabeart->text());
-    EFormular->clear();
-    for (const TFormularZeile &z : TDruckformular::FormulareLaden(db(), CFormulargruppe->currentText(), kanal))
-        if (z.Formularart == kind && !z.Datei.isEmpty() && EFormular->findText(z.Datei) < 0)
-            EFormular->addItem(z.Datei);
-    EFormular->setCurrentText(TDruckformular::DateiSuchen(db(), CFormulargruppe->currentText(), kind, kanal));
+    FormulardateienFuellen(EFormular, db(), CFormulargruppe->currentText(), kind, kanal);
     const bool mannschaften = kind == QLatin1String("Mannschaftsliste");
     CSortierung->clear();
     if (mannschaften)

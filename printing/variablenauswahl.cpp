@@ -6,7 +6,9 @@
 #include "foundation/ui/uiumgebung.h"
 #include "printing/richtext.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -101,6 +103,7 @@ void TVariablenauswahl::ZieleLoeschen()
     ZielTabelle = nullptr;
     ZielEdit = nullptr;
     ZielRichText = nullptr;
+    ZielZwischenablage = false;
 }
 
 QString TVariablenauswahl::PlatzhalterBilden() const
@@ -131,7 +134,9 @@ void TVariablenauswahl::BtnUebernehmenClick()
     else if (vorlage) {
         vorlage->Editor->textCursor().insertText(t);
         vorlage->activateWindow();
-    } else if (ZielEdit)
+    } else if (ZielZwischenablage)
+        QGuiApplication::clipboard()->setText(t);
+    else if (ZielEdit)
         ZielEdit->insert(t);
     else if (ZielRichText)
         ZielRichText->textCursor().insertText(t);

@@ -30,6 +30,8 @@ public:
     std::function<void(const QString &bezeichner)> ZielTabelle;
     QLineEdit *ZielEdit = nullptr;
     QTextEdit *ZielRichText = nullptr;
+    // A spreadsheet template open on the desktop: the placeholder goes to the clipboard.
+    bool ZielZwischenablage = false;
     void ZieleLoeschen();
 
     QString PlatzhalterBilden() const;

@@ -67,19 +67,18 @@ int AusgabeZeilen(TWettkDef &w, const QString &art, const QString &sortierung)
     return StarterlisteSortieren(w, ordnung, leer ? AlleSpieler : w.Anzeigeauswahl, 1, w.StarterAnzahl);
 }
 
-bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern)
+bool WettkampfFormularWaehlen(TWettkDef &w, const QString &kanal, TAuswahlFormular &d)
 {
-    const bool fax = kanal == QLatin1String("Fax");
-    TAuswahlFormular d(eltern);
+    const bool drucker = kanal == QLatin1String("Drucker") || kanal == QLatin1String("Fax");
     d.Gruppe = w.Formulargruppe;
     d.Art = (AktivesFenster & faMannschaftsbericht) ? laufzeit(QStringLiteral("Mannschaftsbericht")) : w.Formularauswahl;
-    d.Ausgabeart = fax ? QStringLiteral("Fax") : QStringLiteral("Drucker");
+    d.Ausgabeart = kanal;
     d.Design = false;
     d.GBFormular->setEnabled(true);
     d.EBtnFormular->show();
-    d.GBDrucker->show();
+    d.GBDrucker->setVisible(drucker);
     d.FormActivate();
-    d.EKopien->setEnabled(!fax);
+    d.EKopien->setEnabled(kanal == QLatin1String("Drucker"));
     if (ModalZeigen(&d) != mrOk)
         return false;
     if (d.Formular.isEmpty()) {
@@ -87,18 +86,38 @@ bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern)
                       d.Gruppe + QStringLiteral(" / ") + d.Art);
         return false;
     }
+    return true;
+}
+
+QString FormularPfad(const QString &formular)
+{
     if (!FormularDir.isEmpty())
         QDir::setCurrent(FormularDir);
-    const QString datei = QFileInfo(d.Formular).isAbsolute() ? d.Formular : QDir(FormularDir).filePath(d.Formular);
-    sqlhilfe::WarteCursor warten;
+    return QFileInfo(formular).isAbsolute() ? formular : QDir(FormularDir).filePath(formular);
+}
+
+void WettkampfBindungSetzen(TWettkDef &w, const QString &art, const QString &bezeichnung, const QString &titel)
+{
     TLLDrucken &ll = LLDrucken();
-    const QString art = zurueck(d.Art);
     ll.Formularart = art;
-    ll.Bezeichnung = d.Bezeichnung;
-    ll.Titel = d.Art;
+    ll.Bezeichnung = bezeichnung;
+    ll.Titel = titel;
     ll.Wettk = &w;
     ll.Spieler = wurflistenSpieler(w);
     ll.Mannschaft = nullptr;
+}
+
+bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern)
+{
+    const bool fax = kanal == QLatin1String("Fax");
+    TAuswahlFormular d(eltern);
+    if (!WettkampfFormularWaehlen(w, fax ? QStringLiteral("Fax") : QStringLiteral("Drucker"), d))
+        return false;
+    const QString datei = FormularPfad(d.Formular);
+    sqlhilfe::WarteCursor warten;
+    const QString art = zurueck(d.Art);
+    WettkampfBindungSetzen(w, art, d.Bezeichnung, d.Art);
+    TLLDrucken &ll = LLDrucken();
     ll.Papierschacht = fax ? 0 : d.Papierschacht;
     AusgabeRangBerechnen(w);
     const bool liste = ProjektartAusDatei(datei) != ProjektKarte;

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QWidget;
+class TAuswahlFormular;
 struct TWettkDef;
 
 // The ranking before an output: an individual competition by its print group; a finished team
@@ -19,3 +20,12 @@ int AusgabeZeilen(TWettkDef &w, const QString &art, const QString &sortierung);
 // "Drucker": the chosen copies on the chosen printer; "Fax": once on the chosen (fax) printer.
 // False when nothing was printed (cancelled, or the form is missing: the reason was shown).
 bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern);
+
+// The form dialog preset for a channel (group, kind or "Mannschaftsbericht" when the team
+// report is active; the printer box only for "Drucker" and "Fax") and shown; false when
+// cancelled or no form was chosen (then the reason was shown).
+bool WettkampfFormularWaehlen(TWettkDef &w, const QString &kanal, TAuswahlFormular &d);
+// A form file of the catalogue in the forms folder, which becomes the current folder.
+QString FormularPfad(const QString &formular);
+// The report binding on the slot for the (untranslated) kind.
+void WettkampfBindungSetzen(TWettkDef &w, const QString &art, const QString &bezeichnung, const QString &titel);

@@ -309,12 +309,13 @@ void AnzeigeBefehleRegistrieren()
         const bool mail = a.Mail;
         eintrag(a.Name, ausgabeDa, [routine, mail] { ausgabe(routine, mail); });
     }
+    eintrag(Befehl::BtnExport, ausgabeDa, [] { ausgabe(QStringLiteral("WettkampfExportieren"), false); });
     eintrag(Befehl::MWebbericht, Liveweb.Installiert(), [] { mitSlot([](TWettkDef &w) { Liveweb->WebberichtSenden(w); }); });
     struct TFormular {
         const char *Name, *Kanal;
     };
     for (const TFormular &f : {TFormular{Befehl::MFormularDrucken, "Drucker"}, TFormular{Befehl::MFormularFax, "Fax"},
-                               TFormular{Befehl::MFormularEmail, "eMail"}, TFormular{Befehl::MFormularEmailPdf, "eMail mit Pdf"},
+                               TFormular{Befehl::MFormularEmail, "eMail mit Jpg"}, TFormular{Befehl::MFormularEmailPdf, "eMail mit Pdf"},
                                TFormular{Befehl::MFormularWebbericht, "Webbericht"}}) {
         const QString kanal = QString::fromLatin1(f.Kanal);
         eintrag(f.Name, ausgabeDa,

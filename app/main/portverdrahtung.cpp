@@ -16,6 +16,11 @@
 #include "app/main/webverdrahtung.h"
 #include "app/main/programmablauf.h"
 #include "app/main/spielausgabedienst.h"
+#include "app/main/wettkampfausgabedienst.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "printing/druckformular.h"
+#include "printing/vorlagenfuellen.h"
+#include "printing/wettkampfausgabe.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/updateverdrahtung.h"
 #include "app/main/clubdienste.h"
@@ -72,6 +77,7 @@
 #include "printing/datenimport.h"
 #include "printing/druckanbindung.h"
 #include "printing/druckformularfenster.h"
+#include "printing/feldzuordnung.h"
 #include "printing/druckvorschau.h"
 #include "printing/lldrucken.h"
 #include "printing/spielmappe.h"
@@ -368,22 +374,13 @@ public:
     void FormulareZeigen(const QString &formulargruppe) override { ::FormulareZeigen(formulargruppe, Main); }
     void Vorschau(const QString &gruppe, const QString &druckart, const QString &kanal) override
     {
-        WettkampfVorschauZeigen(gruppe, druckart, kanal, Main);
-    }
-};
-
-// The printer channels of a slot's output; the mail and file channels, the form channels and the
-// field maps keep their notice.
-class TWettkampfausgabeDruck : public TWettkampfausgabeFehlt {
-public:
-    void Ausgabe(const QString &routine, TWettkDef &slot) override
-    {
-        if (routine == QLatin1String("WettkampfDrucken"))
-            WettkampfDrucken(slot, QStringLiteral("Drucker"), Main);
-        else if (routine == QLatin1String("WettkampfFaxen"))
-            WettkampfDrucken(slot, QStringLiteral("Fax"), Main);
+        // a spreadsheet form of the current slot is filled and shown on the desktop
+        TWettkDef *w = AktWettk();
+        const QString datei = TDruckformular::DateiSuchen(gruppe, druckart, TextNachGruppe(QStringLiteral("Laufzeit"), kanal));
+        if (w && VorlagenartVon(datei) != TVorlagenart::Keine)
+            WettkampfVorschau(*w, kanal, Main);
         else
-            TWettkampfausgabeFehlt::Ausgabe(routine, slot);
+            WettkampfVorschauZeigen(gruppe, druckart, kanal, Main);
     }
 };
 
@@ -395,11 +392,6 @@ IFormulare &Formulardienst()
     return formulare;
 }
 
-IWettkampfausgabe &Wettkampfausgabedienst()
-{
-    static TWettkampfausgabeDruck ausgabe;
-    return ausgabe;
-}
 
 namespace {
 
@@ -557,6 +549,13 @@ void PortsInstallieren()
     static TAlleWurflistenDruck alleWurflisten;
     AlleWurflisten.Setzen(&alleWurflisten);
     Wettkampfausgabe.Setzen(&Wettkampfausgabedienst());
+    WettkampfExport.Setzen(&WettkampfExportdienst());
+    FormularvorlageSetzen([](const QString &, const QString &datei) { VorlageBearbeiten(datei); });
+    // a result group leaves the pick list: its field map goes with it
+    WertGeloeschtSetzen([](const QString &art, const QString &wert) {
+        if (art == QLatin1String("Ergebnisgruppe"))
+            TFormularfeld::GruppeLoeschen(wert);
+    });
 
     // app: letters, the info text and the placeholder picker
     static TBriefeDienst briefe;

@@ -41,13 +41,6 @@ void TSpielausgabeDienst::Ausgabe(TWettkDef &slot, const QString &routine, QWidg
     Wettkampfausgabe->Ausgabe(routine, slot);
 }
 
-void TSpielausgabeDienst::SpielberichtSenden(TWettkDef &slot, QWidget *mailEltern)
-{
-    if (mailEltern)
-        Wettkampfausgabe->MailElternSetzen(mailEltern);
-    Wettkampfausgabe->EmailXlsAlsSpielversender(slot);
-}
-
 void TSpielausgabeDienst::Vorschau(TWettkDef &slot, const QString &kanal)
 {
     Formulare->Vorschau(slot.Formulargruppe, TextZurueckUebersetzen(QStringLiteral("Laufzeit"), slot.Formularauswahl), kanal);

@@ -12,7 +12,6 @@ public:
     void Webbericht(TWettkDef &slot) override;
     void DeckblattBearbeiten(TWettkDef &slot) override;
     void MailtextBearbeiten(TWettkDef &slot, bool wordRegel) override;
-    void SpielberichtSenden(TWettkDef &slot, QWidget *mailEltern) override;
 };
 
 // The file a text opens with in the built-in editor: `datei` when it exists and ends in

@@ -110,8 +110,8 @@ const char *const bahnvorwahlen[][2] = {
 const char *const formulare[][3] = {
     {"Punktespiel Drucker", "Drucker", "DKBC_Punkteformular.crd"},
     {"Punktespiel eMail Pdf", "eMail mit Pdf", "DKBC_Punkteformular.crd"},
-    {"Punktespiel eMail Xls", "eMail mit xls", "dkb120Wurf.xls"},
-    {"Punktespiel Export", "Excel Export", "dkb120Wurf.xls"},
+    {"Punktespiel eMail Xls", "eMail mit xls", "Spielbericht120Wurf.xlsx"},
+    {"Punktespiel Export", "Excel Export", "Spielbericht120Wurf.xlsx"},
 };
 
 } // namespace

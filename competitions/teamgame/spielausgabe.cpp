@@ -11,7 +11,6 @@ void TSpielausgabeFehlt::Formular(TWettkDef &, const QString &) { NichtVerfuegba
 void TSpielausgabeFehlt::Webbericht(TWettkDef &) { NichtVerfuegbar(QStringLiteral("Der Webbericht")); }
 void TSpielausgabeFehlt::DeckblattBearbeiten(TWettkDef &) { NichtVerfuegbar(QStringLiteral("Das Deckblatt")); }
 void TSpielausgabeFehlt::MailtextBearbeiten(TWettkDef &, bool) { NichtVerfuegbar(QStringLiteral("Der Mailtext")); }
-void TSpielausgabeFehlt::SpielberichtSenden(TWettkDef &, QWidget *) { NichtVerfuegbar(QStringLiteral("Das Senden des Spielberichts")); }
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr TKanalEintrag Kanaele[] = {
     {"Drucker...", "MDrucker", "MVorschauDrucker", "MFormularDrucker", "WettkampfDrucken", "Drucker", false},
     {"Fax...", "MFax", "MVorschauFax", "MFormularFax", "WettkampfFaxen", "Fax", false},
     {"Pdf...", "MPdf", "MVorschauPdf", "MFormularPdf", "WettkampfPdf", "Pdf", false},
-    {"eMail mit Jpg...", "MEmail", "MVorschauEmail", "MFormularEmail", "WettkampfEmailJpg", "eMail", true},
+    {"eMail mit Jpg...", "MEmail", "MVorschauEmail", "MFormularEmail", "WettkampfEmailJpg", "eMail mit Jpg", true},
     {"eMail mit Pdf...", "MEmailPdf", "MVorschauEmailPdf", "MFormularEmailPdf", "WettkampfEmailPdf", "eMail mit Pdf", true},
     {"eMail mit xls...", "MEmailXls", "MVorschauEmailXls", "MFormularEmailXls", "WettkampfEmailXls", "eMail mit xls", true},
     {"Webbericht...", "MWebbericht", "MVorschauWebbericht", "MFormularWebbericht", nullptr, "Webbericht", false},

@@ -20,7 +20,7 @@ public:
     // A print or mail routine by name ("WettkampfDrucken", "WettkampfPdf", …); the mail routines
     // get the window that owns the mail dialogs, the others nullptr.
     virtual void Ausgabe(TWettkDef &slot, const QString &routine, QWidget *mailEltern) = 0;
-    // Preview and form catalogue on a channel ("Drucker", "Fax", "Pdf", "eMail", …).
+    // Preview and form catalogue on a channel ("Drucker", "Fax", "Pdf", "eMail mit Jpg", …).
     virtual void Vorschau(TWettkDef &slot, const QString &kanal) = 0;
     virtual void Formular(TWettkDef &slot, const QString &kanal) = 0;
     // The web report of the slot through its upload account.
@@ -29,9 +29,6 @@ public:
     // `wordRegel`: the word-processor setting counts as for the cover sheet; otherwise the
     // built-in editor always.
     virtual void MailtextBearbeiten(TWettkDef &slot, bool wordRegel) = 0;
-    // The spreadsheet mail of the slot as the game's sender: sender name and address from the
-    // slot, no recipients yet; `mailEltern` owns the mail dialogs.
-    virtual void SpielberichtSenden(TWettkDef &slot, QWidget *mailEltern) = 0;
 };
 class TSpielausgabeFehlt : public ISpielausgabe {
 public:
@@ -41,7 +38,6 @@ public:
     void Webbericht(TWettkDef &) override;
     void DeckblattBearbeiten(TWettkDef &) override;
     void MailtextBearbeiten(TWettkDef &, bool) override;
-    void SpielberichtSenden(TWettkDef &, QWidget *) override;
 };
 inline TPort<ISpielausgabe, TSpielausgabeFehlt> Spielausgabe{"Spielausgabe"};
 

@@ -32,10 +32,10 @@ bool TSpieldaten::eventFilter(QObject *o, QEvent *e)
             KurznameVorschlagen();
             return true;
         }
+        // the game report as a spreadsheet to the game director
         if (o == LSpielleiter) {
-            // the game report by mail, sent as the game's sender
             if (TWettkDef *w = slot())
-                Spielausgabe->SpielberichtSenden(*w, this);
+                Spielausgabe->Ausgabe(*w, QStringLiteral("WettkampfEmailXlsSpielleiter"), this);
             return true;
         }
         break;

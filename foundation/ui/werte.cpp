@@ -403,6 +403,16 @@ void TWerte::BtnAendernClick()
         TreeAuswahl->editItem(cur);
 }
 
+namespace {
+TWertGeloescht &wertGeloescht()
+{
+    static TWertGeloescht f;
+    return f;
+}
+} // namespace
+
+void WertGeloeschtSetzen(TWertGeloescht f) { wertGeloescht() = std::move(f); }
+
 void TWerte::BtnLoeschenClick()
 {
     QTreeWidgetItem *cur = TreeAuswahl->currentItem();
@@ -412,9 +422,12 @@ void TWerte::BtnLoeschenClick()
                           + u' ' + TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("wirklich löschen ?"));
     if (FrageJaNein(frage) != mrJa)
         return;
+    const QString wert = cur->text(0);
     delete cur;
     Geaendert = true;
     neuFreigeben();
+    if (wertGeloescht())
+        wertGeloescht()(Art, wert);
 }
 
 void TWerte::MAusschneidenClick()
@@ -426,6 +439,8 @@ void TWerte::MAusschneidenClick()
     delete cur;
     Geaendert = true;
     neuFreigeben();
+    if (wertGeloescht())
+        wertGeloescht()(Art, WerteZwischenablage);
 }
 
 void TWerte::MKopierenClick()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <functional>
 
 class QComboBox;
 class QMenu;
@@ -120,3 +121,8 @@ extern TWerte *Werte;
 // drop-down of the box, "Übernehmen" shown; the taken entry lands in the box. False (after
 // the notice) when the pick lists are not there.
 bool WerteAuswahlZeigen(const QString &art, QComboBox *ziel, QStringList *liste = nullptr);
+
+// Told of every value deleted or cut from a pick list (the kind and the value); the start-up
+// installs what hangs on a kind's values, such as the field map of a result group.
+using TWertGeloescht = std::function<void(const QString &art, const QString &wert)>;
+void WertGeloeschtSetzen(TWertGeloescht f);

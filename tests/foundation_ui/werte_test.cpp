@@ -174,3 +174,21 @@ TEST_F(WerteTest, FehlgeschlagenesSpeichernLaesstDieArtWieSieWar)
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
     EXPECT_EQ(quelle.Werte(QStringLiteral("Anrede")), (QStringList{QStringLiteral("Herr"), QStringLiteral("Frau")}));
 }
+
+TEST_F(WerteTest, GeloeschteUndAusgeschnitteneWerteWerdenGemeldet)
+{
+    fuellen(QStringLiteral("Ergebnisgruppe"), 3);
+    w.Art = QStringLiteral("Ergebnisgruppe");
+    w.FormActivate();
+    QStringList gemeldet;
+    WertGeloeschtSetzen([&gemeldet](const QString &art, const QString &wert) { gemeldet << art + QLatin1Char('/') + wert; });
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrNein).antworten(mrJa);
+    w.TreeAuswahl->setCurrentItem(w.Wurzel->child(0));
+    w.BtnLoeschenClick();   // "no": kept, nothing told
+    w.BtnLoeschenClick();
+    w.TreeAuswahl->setCurrentItem(w.Wurzel->child(0));
+    w.MAusschneidenClick();
+    WertGeloeschtSetzen(nullptr);
+    EXPECT_EQ(gemeldet, (QStringList{"Ergebnisgruppe/W1", "Ergebnisgruppe/W2"}));
+}

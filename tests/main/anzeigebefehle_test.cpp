@@ -463,7 +463,7 @@ TEST_F(AnzeigeBefehleTest, ErgebnisBefehle)
                              Ausgabe{"MEmailPdf", {"Eltern Main", "WettkampfEmailPdf"}},
                              Ausgabe{"MEmailXls", {"Eltern Main", "WettkampfEmailXls"}},
                              Ausgabe{"MFormularDrucken", {"Formular Drucker"}}, Ausgabe{"MFormularFax", {"Formular Fax"}},
-                             Ausgabe{"MFormularEmail", {"Formular eMail"}},
+                             Ausgabe{"MFormularEmail", {"Formular eMail mit Jpg"}},
                              Ausgabe{"MFormularEmailPdf", {"Formular eMail mit Pdf"}},
                              Ausgabe{"MFormularWebbericht", {"Formular Webbericht"}}}) {
         SCOPED_TRACE(a.Eintrag);

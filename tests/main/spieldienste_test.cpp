@@ -42,7 +42,6 @@ public:
     }
     void Formular(TWettkDef &, const QString &kanal) override { m_log << QStringLiteral("Formular ") + kanal; }
     void ImportfelderZeigen(const QString &) override {}
-    void EmailXlsAlsSpielversender(TWettkDef &) override { m_log << QStringLiteral("EmailXls als Spielversender"); }
     QWidget *Eltern = nullptr;
 
 private:
@@ -116,11 +115,11 @@ TEST_F(Spielausgabemenue, JederEintragErreichtSeineRoutineOderSeinenKanal)
         {"BtnDrucker", "MWebbericht", {"Webbericht"}},
         {"BtnVorschau", "MVorschauDrucker", {"Vorschau Liga/Spielbericht/Drucker"}},
         {"BtnVorschau", "MVorschauPdf", {"Vorschau Liga/Spielbericht/Pdf"}},
-        {"BtnVorschau", "MVorschauEmail", {"Vorschau Liga/Spielbericht/eMail"}},
+        {"BtnVorschau", "MVorschauEmail", {"Vorschau Liga/Spielbericht/eMail mit Jpg"}},
         {"BtnVorschau", "MVorschauEmailXls", {"Vorschau Liga/Spielbericht/eMail mit xls"}},
         {"BtnVorschau", "MVorschauWebbericht", {"Vorschau Liga/Spielbericht/Webbericht"}},
         {"BtnFormular", "MFormularFax", {"Formular Fax"}},
-        {"BtnFormular", "MFormularEmail", {"Formular eMail"}},
+        {"BtnFormular", "MFormularEmail", {"Formular eMail mit Jpg"}},
         {"BtnFormular", "MFormularEmailPdf", {"Formular eMail mit Pdf"}},
     };
     ScriptedDialogs dialoge;
@@ -144,6 +143,21 @@ TEST_F(Spielausgabemenue, JederEintragErreichtSeineRoutineOderSeinenKanal)
         EXPECT_EQ(eintrag("BtnFormular", "Mailtext1") != nullptr, art == faSpieldaten);
     }
     EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+TEST_F(Spielausgabemenue, DoppelklickAufDenSpielleiterSendetDenBerichtAnIhn)
+{
+    QStringList log;
+    TAusgabeAufzeichnung ausgabe(log);
+    TSpielausgabeDienst dienst;
+    TPortErsatz e1(Wettkampfausgabe, &ausgabe);
+    TPortErsatz e2(Spielausgabe, &dienst);
+    auto *f = dynamic_cast<TSpieldaten *>(fenster(faSpieldaten));
+    ASSERT_TRUE(f);
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->LSpielleiter, &doppel);
+    EXPECT_EQ(log, (QStringList{"Eltern", "Ausgabe WettkampfEmailXlsSpielleiter"}));
+    EXPECT_EQ(ausgabe.Eltern, f);
 }
 
 // "Vorschau" ▸ "Drucker..." with the shipped game report form, printed from the preview into a
@@ -321,28 +335,4 @@ TEST_F(Spielausgabemenue, WebberichtUebernimmtDasKontoDesSpiels)
     WebberichtPfad = vorher[4];
     WebberichtDatei = vorher[5];
     WebberichtArt = vorher[6].toInt();
-}
-
-// A double click on the game director's label mails the game report as the game's sender, with
-// the team game window owning the mail dialogs; without the output a notice says so.
-TEST_F(Spielausgabemenue, DoppelklickAufSpielleiterSendetDenSpielbericht)
-{
-    auto *f = dynamic_cast<TSpieldaten *>(fenster(faSpieldaten));
-    ASSERT_TRUE(f);
-    TSpielausgabeDienst dienst;
-    TPortErsatz e1(Spielausgabe, &dienst);
-    {
-        ScriptedDialogs dialoge;
-        QTest::mouseDClick(f->LSpielleiter, Qt::LeftButton);
-        ASSERT_EQ(dialoge.anfragen().size(), 1u);
-        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("eMail mit xls"));
-    }
-    QStringList log;
-    TAusgabeAufzeichnung ausgabe(log);
-    TPortErsatz e2(Wettkampfausgabe, &ausgabe);
-    ScriptedDialogs dialoge;
-    QTest::mouseDClick(f->LSpielleiter, Qt::LeftButton);
-    EXPECT_EQ(log, (QStringList{"Eltern", "EmailXls als Spielversender"}));
-    EXPECT_EQ(ausgabe.Eltern, f);
-    EXPECT_TRUE(dialoge.anfragen().empty());
 }

@@ -472,11 +472,17 @@ TEST_F(WettkampfdatenTest, DruckerImAusgabemenueDrucktDieStarterliste)
     EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TAuswahlFormular")});
     ASSERT_TRUE(QFileInfo::exists(pdf));
     {
-        // the mail channels keep their notice
+        // a mail channel asks for its form; cancelled, it ends without a message
         ScriptedDialogs d;
+        gezeigt.clear();
+        ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+            gezeigt << QString::fromLatin1(d->metaObject()->className());
+            return static_cast<int>(mrAbbrechen);
+        });
         f->PopupDruck->actions().at(2)->trigger();   // "eMail mit Jpg..."
-        ASSERT_EQ(d.anfragen().size(), 1u);
-        EXPECT_TRUE(d.letzte().zeile2.contains(QStringLiteral("nicht verfügbar"))) << d.letzte().zeile1.toStdString();
+        ModalAusfuehrenSetzen(nullptr);
+        EXPECT_TRUE(d.anfragen().empty()) << d.letzte().zeile1.toStdString();
+        EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TAuswahlFormular")});
     }
     f->Geaendert = false;
     if (!PdfWerkzeugeDa())

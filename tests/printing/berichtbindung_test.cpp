@@ -374,7 +374,8 @@ TEST(Berichtbindung, MitgelieferteFormulareLaden)
     for (const char *n : {"Adresse.crd", "AdresseFax.crd", "Adresslabel.lbl", "Serienbrief.crd", "Serienfax.crd", "Club.crd",
                           "Clublabel.lbl", "Mannschaft.crd", "Startbeleg.crd", "Spieler.lst", "DKBC_Punkteformular.crd"})
         EXPECT_TRUE(dateien.contains(QString::fromUtf8(n))) << n;
-    for (const QString &n : dateien) {
+    // every report project; the spreadsheet templates are no projects
+    for (const QString &n : d.entryList({QStringLiteral("*.lst"), QStringLiteral("*.crd"), QStringLiteral("*.lbl")}, QDir::Files)) {
         TBerichtProjekt p;
         QString fehler;
         EXPECT_TRUE(BerichtLaden(d.filePath(n), p, fehler)) << n.toStdString() << fehler.toStdString();

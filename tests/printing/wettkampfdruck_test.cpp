@@ -4,12 +4,21 @@
 #include "foundation/ui/uiumgebung.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/auswahlformular.h"
+#include "printing/lldrucken.h"
+#include "printing/wettkampfausgabe.h"
 #include "printing/wettkampfdruck.h"
+#include "printing/wettkexport.h"
 #include "report/pdfhilfe.h"
 #include "support/db/tempdatenbank.h"
+#include "support/arbeitsmappe.h"
 #include "support/scripted_dialogs.h"
+#include "foundation/ui/datenexport.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QUrl>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -17,6 +26,17 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Takes the files the desktop would open.
+class TOeffnerErsatz : public QObject {
+    Q_OBJECT
+public:
+    QStringList Dateien;
+    TOeffnerErsatz() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "oeffnen"); }
+    ~TOeffnerErsatz() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+public slots:
+    void oeffnen(const QUrl &u) { Dateien << u.toLocalFile(); }
+};
 
 // An individual competition in slot 5 with four starters of two groups and two teams, and the
 // shipped list forms in the catalogue of group "Einzel".
@@ -96,6 +116,12 @@ protected:
             a->BtnOkClick();
             return a->result();
         });
+    }
+    // A catalogue row: "'description', 'group', 'kind', 'channel', 'file'".
+    void formularZeile(const char *werte)
+    {
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
+                                               " DATEI) VALUES (%1)").arg(QString::fromUtf8(werte)));
     }
     QStringList rangnamen(int n)
     {
@@ -208,3 +234,234 @@ TEST_F(Wettkampfdruck, AbbruchUndFehlendesFormularDruckenNichts)
     }
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
+
+TEST_F(Wettkampfdruck, PdfImDatenordnerDannAufDemDesktop)
+{
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext/pdfinfo fehlen";
+    formularZeile("'E Pdf', 'Einzel', 'Starterliste', 'Pdf', 'Starterliste.lst'");
+    const QString altDaten = DatenDir;
+    DatenDir = dir.path();
+    QString vorschlag, filter;
+    const QString ziel = dir.filePath(QStringLiteral("gewaehlt.pdf"));
+    WettkampfSpeicherwahlSetzen([&](const QString &, const QString &v, const QString &f) {
+        vorschlag = v;
+        filter = f;
+        return ziel;
+    });
+    TOeffnerErsatz oeffner;
+    dialogBeantworten([](TAuswahlFormular &a) {
+        EXPECT_TRUE(a.GBDrucker->isHidden());
+        a.CSortierung->setCurrentText(QStringLiteral("Name"));
+    });
+    EXPECT_TRUE(WettkampfPdf(WettkDaten(5), nullptr));
+    WettkampfSpeicherwahlSetzen(nullptr);
+    DatenDir = altDaten;
+    EXPECT_EQ(vorschlag, dir.filePath(QStringLiteral("Starterliste.pdf")));
+    EXPECT_EQ(filter, QStringLiteral("Pdf Datei (*.pdf)"));
+    EXPECT_EQ(oeffner.Dateien, QStringList{ziel});
+    EXPECT_TRUE(PdfText(ziel).contains(QStringLiteral("Zeller")));
+    EXPECT_FALSE(QFileInfo::exists(pdf));   // nothing went to the printer
+
+    // cancelled in the save dialog: nothing written, nothing opened
+    oeffner.Dateien.clear();
+    WettkampfSpeicherwahlSetzen([](const QString &, const QString &, const QString &) { return QString(); });
+    dialogBeantworten([](TAuswahlFormular &) {});
+    EXPECT_FALSE(WettkampfPdf(WettkDaten(5), nullptr));
+    WettkampfSpeicherwahlSetzen(nullptr);
+    EXPECT_TRUE(oeffner.Dateien.isEmpty());
+}
+
+TEST_F(Wettkampfdruck, JpgMailEinBildJeSeite)
+{
+    formularZeile("'E Jpg', 'Einzel', 'Starterliste', 'eMail mit Jpg', 'Starterliste.lst'");
+    TWettkDef &w = WettkDaten(5);
+    // enough starters for three pages
+    w.StarterAnzahl = 120;
+    for (int i = 5; i <= 120; ++i) {
+        w.Spieler[i].Name = QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'));
+        w.Spieler[i].Gruppe = QStringLiteral("Herren");
+        w.Spielerliste[i] = i;
+    }
+    const QString altTemp = TempDir;
+    TempDir = dir.path();
+    dialogBeantworten([](TAuswahlFormular &a) { a.CSortierung->setCurrentText(QStringLiteral("Name")); });
+    const TMailausgabe m = WettkampfMailDateien(w, QStringLiteral("eMail mit Jpg"), nullptr);
+    TempDir = altTemp;
+    EXPECT_TRUE(m.Gewaehlt);
+    QStringList namen;
+    for (const QString &a : m.Anhaenge) {
+        EXPECT_TRUE(QFileInfo::exists(a)) << a.toStdString();
+        namen << QFileInfo(a).fileName();
+    }
+    EXPECT_EQ(namen, (QStringList{"Starterliste01.jpg", "Starterliste02.jpg", "Starterliste03.jpg"}));
+
+    dialogBeantworten(nullptr);
+    EXPECT_FALSE(WettkampfMailDateien(w, QStringLiteral("eMail mit Pdf"), nullptr).Gewaehlt);
+}
+
+TEST_F(Wettkampfdruck, ExportTextvorlageUndTabelleImFormularordner)
+{
+    QTemporaryDir formulare;
+    FormularDir = formulare.path();
+    {
+        QFile t(formulare.filePath(QStringLiteral("liste.csv")));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("Wettkampf;<Wettkampf>;<Formularart>\n");
+    }
+    formularZeile("'E Text', 'Einzel', 'Starterliste', 'Textexport', 'liste.csv'");
+    TWettkDef &w = WettkDaten(5);
+    w.Bezeichnung = QStringLiteral("Stadt/Pokal");
+    const QString altExport = ExportDir, altMuster = ExportDatei;
+    ExportDir = dir.path();
+    ExportDatei = QStringLiteral("<Wettkampf>");
+    QString vorschlag, filter;
+    WettkampfSpeicherwahlSetzen([&](const QString &, const QString &v, const QString &f) {
+        vorschlag = v;
+        filter = f;
+        return dir.filePath(QStringLiteral("aus.csv"));
+    });
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *x = qobject_cast<TWettkExport *>(d);
+        EXPECT_NE(x, nullptr);
+        if (!x)
+            return static_cast<int>(mrAbbrechen);
+        EXPECT_EQ(x->CExportart->count(), 7);
+        EXPECT_EQ(x->EFormular->currentText(), QStringLiteral("liste.csv"));   // format 0, channel "Textexport"
+        EXPECT_TRUE(x->CSortierung->isEnabled());
+        x->BtnOkClick();
+        return x->result();
+    });
+    EXPECT_TRUE(WettkampfExportieren(w, nullptr));
+    EXPECT_EQ(vorschlag, dir.filePath(QStringLiteral("Stadt_Pokal.csv")));   // a value cannot name a folder
+    EXPECT_EQ(filter, QStringLiteral("Textdatei (*.csv);;Text (*.txt)"));
+    QFile aus(dir.filePath(QStringLiteral("aus.csv")));
+    ASSERT_TRUE(aus.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aus.readAll(), QByteArray("Wettkampf;Stadt/Pokal;Starterliste\n"));
+
+    // a workbook chosen into the forms folder: the template stays, the filled copy is shown
+    const QString vorlage = formulare.filePath(QStringLiteral("liste.xlsx"));
+    TExportTabelle t;
+    t.Spalten.append({QStringLiteral("A"), 10, true});
+    t.Zeilen.append({QStringLiteral("<Wettkampf>")});
+    QString fehler;
+    ASSERT_TRUE(XlsxExport(t, {0}, vorlage, fehler)) << fehler.toStdString();
+    QFile v(vorlage);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    const QByteArray vorher = v.readAll();
+    v.close();
+    formularZeile("'E Xls', 'Einzel', 'Starterliste', 'Excel Export', 'liste.xlsx'");
+    WettkampfSpeicherwahlSetzen([&](const QString &, const QString &, const QString &) { return vorlage; });
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *x = qobject_cast<TWettkExport *>(d);
+        if (!x)
+            return static_cast<int>(mrAbbrechen);
+        x->CExportart->setCurrentIndex(1);
+        EXPECT_EQ(x->EFormular->currentText(), QStringLiteral("liste.xlsx"));
+        x->BtnOkClick();
+        return x->result();
+    });
+    const QString altTemp = TempDir;
+    QTemporaryDir temp;
+    TempDir = temp.path();
+    TOeffnerErsatz oeffner;
+    EXPECT_TRUE(WettkampfExportieren(w, nullptr));
+    TempDir = altTemp;
+    WettkampfSpeicherwahlSetzen(nullptr);
+    ExportDir = altExport;
+    ExportDatei = altMuster;
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), vorher);
+    ASSERT_EQ(oeffner.Dateien, QStringList{temp.filePath(QStringLiteral("liste.xlsx"))});
+    EXPECT_EQ(ArbeitsmappeZellen(oeffner.Dateien.first()), QStringLiteral("A|Stadt/Pokal"));
+}
+
+
+
+TEST_F(Wettkampfdruck, FormularNichtWaehrendEinSpielLaeuft)
+{
+    TWettkDef &anderer = WettkDaten(2);
+    Zuruecksetzen(anderer);
+    anderer.Art = TWettkArt::Mannschaftsspiel;
+    anderer.SpielLaeuft = 1;
+    bool design = false;
+    dialogBeantworten([&design](TAuswahlFormular &a) {
+        design = a.Design && !a.CGruppe->isEnabled() && a.EBtnFormular->isHidden() && a.GBDrucker->isHidden();
+    });
+    WettkampfFormular(WettkDaten(5), QStringLiteral("Drucker"), nullptr);
+    EXPECT_TRUE(gezeigt.isEmpty());   // nothing while another slot's game runs
+    anderer.Endstart2 = 1;            // ended on the lanes
+    WettkampfFormular(WettkDaten(5), QStringLiteral("Drucker"), nullptr);
+    // the chosen list form in the designer
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("TAuswahlFormular"), QStringLiteral("TBerichtDesigner")}));
+    EXPECT_TRUE(design);
+    EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Starterliste"));
+    Zuruecksetzen(anderer);
+}
+TEST_F(Wettkampfdruck, TabellenvorschauGefuelltImExportordnerUndGeoeffnet)
+{
+    QTemporaryDir formulare, export_;
+    FormularDir = formulare.path();
+    TExportTabelle t;
+    t.Spalten.append({QStringLiteral("A"), 10, true});
+    t.Zeilen.append({QStringLiteral("<Wettkampf> <Formularart>")});
+    QString fehler;
+    ASSERT_TRUE(XlsxExport(t, {0}, formulare.filePath(QStringLiteral("vorschau.xlsx")), fehler));
+    formularZeile("'E Tab', 'Einzel', 'Starterliste', 'eMail mit xls', 'vorschau.xlsx'");
+    TWettkDef &w = WettkDaten(5);
+    w.Bezeichnung = QStringLiteral("Pokal");
+    const QString altExport = ExportDir, altMuster = ExportDatei;
+    ExportDir = export_.path();
+    ExportDatei = QStringLiteral("Vorschau_<Wettkampf>");
+    TOeffnerErsatz oeffner;
+    WettkampfVorschau(w, QStringLiteral("eMail mit xls"), nullptr);
+    ExportDir = altExport;
+    ExportDatei = altMuster;
+    EXPECT_TRUE(gezeigt.isEmpty());   // group and kind are set: no question
+    ASSERT_EQ(oeffner.Dateien, QStringList{export_.filePath(QStringLiteral("Vorschau_Pokal.xlsx"))});
+    EXPECT_EQ(ArbeitsmappeZellen(oeffner.Dateien.first()), QStringLiteral("A|Pokal Starterliste"));
+}
+
+TEST_F(Wettkampfdruck, ExportEinesBerichtsInDenFormaten)
+{
+    formularZeile("'E Export', 'Einzel', 'Starterliste', 'Export', 'Starterliste.lst'");
+    TWettkDef &w = WettkDaten(5);
+    const QString altExport = ExportDir;
+    ExportDir = dir.path();
+    struct TFall {
+        int Format;
+        const char *Datei, *Kennung;
+    };
+    for (const TFall &fall : {TFall{2, "liste.html", "<"}, TFall{3, "liste.xml", "<?xml"}, TFall{4, "liste.pdf", "%PDF"},
+                              TFall{5, "liste.jpg", "\xff\xd8"}}) {
+        SCOPED_TRACE(fall.Datei);
+        const QString ziel = dir.filePath(QString::fromLatin1(fall.Datei));
+        QString vorschlag;
+        WettkampfSpeicherwahlSetzen([&](const QString &, const QString &v, const QString &) {
+            vorschlag = v;
+            return ziel;
+        });
+        ModalAusfuehrenSetzen([&fall](QDialog *d) {
+            auto *x = qobject_cast<TWettkExport *>(d);
+            if (!x)
+                return static_cast<int>(mrAbbrechen);
+            x->CExportart->setCurrentIndex(fall.Format);
+            EXPECT_EQ(x->EFormular->currentText(), QStringLiteral("Starterliste.lst"));
+            x->CSortierung->setCurrentText(QStringLiteral("Name"));
+            x->BtnOkClick();
+            return x->result();
+        });
+        EXPECT_TRUE(WettkampfExportieren(w, nullptr));
+        EXPECT_EQ(QFileInfo(vorschlag).suffix(), QFileInfo(ziel).suffix());
+        // a picture per page: the page number before the extension
+        const QString geschrieben =
+            fall.Format == 5 ? dir.filePath(QStringLiteral("liste01.jpg")) : ziel;
+        QFile f(geschrieben);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << geschrieben.toStdString();
+        EXPECT_TRUE(f.readAll().startsWith(QByteArray(fall.Kennung)));
+    }
+    WettkampfSpeicherwahlSetzen(nullptr);
+    ExportDir = altExport;
+}
+
+#include "wettkampfdruck_test.moc"

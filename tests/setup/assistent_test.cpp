@@ -71,6 +71,12 @@ TEST_F(AssistentTest, FrischerOrdnerErgibtDatenbankenVorgabenUndEinstellungsdate
     EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT COUNT(*) FROM FORMULAR")), QStringList{QStringLiteral("29")});
     EXPECT_EQ(spalte(TDbArt::Club, QStringLiteral("SELECT DATEI FROM FORMULAR WHERE FORMULARART = 'Wurfliste' AND AUSGABEART = 'Pdf'")),
               QStringList{QStringLiteral("Wurfliste.lst")});
+    // the spreadsheet rows name a shipped workbook
+    const QStringList tabellenformulare = spalte(TDbArt::Club, QStringLiteral("SELECT DATEI FROM FORMULAR WHERE AUSGABEART IN"
+                                                                      " ('eMail mit xls', 'Excel Export')"));
+    EXPECT_EQ(tabellenformulare, (QStringList{QStringLiteral("Spielbericht120Wurf.xlsx"), QStringLiteral("Spielbericht120Wurf.xlsx")}));
+    for (const QString &d : tabellenformulare)
+        EXPECT_TRUE(QFileInfo::exists(QDir(QStringLiteral(VARNIX_FORMULARE)).filePath(d))) << d.toStdString();
     EXPECT_EQ(db().KonfigLesen(QStringLiteral("Vorwahl"), QStringLiteral("VorwWurf"), QString()), QStringLiteral("120 Wurf"));
     EXPECT_EQ(db().KonfigLesen(QStringLiteral("Allgemein"), QStringLiteral("VorgabeClub"), QString()), QStringLiteral("Sporthalle Nord"));
 

@@ -191,6 +191,7 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
         {f.MWettkExport, "Wettkampf exportieren"}, {f.MSpielerdaten, "Spielerdaten"},
         {f.MSpielerDatenbank, "Spieler in Datenbank"}, {f.MWettkoptionen, "Wettkampfoptionen"},
         {f.MFiltern, "Filterdialog"}, {f.MMannschaften, "Mannschaften"}, {f.MImportLigaweb, "Import Ligaverwaltung"},
+        {f.MImportExcel, "Der Import aus Excel"},
     };
     for (const auto &[eintrag, name] : faelle) {
         ScriptedDialogs dialoge;

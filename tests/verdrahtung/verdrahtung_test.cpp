@@ -18,7 +18,6 @@ namespace {
 const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
-        {"WettkampfExport", "[P4]"},
         {"LigawebBibliothek", "[N4]"},
         {"InfoStatus", "[N4]"},
         {"BahndruckerLaufzeit", "(kein Auftrag)"},

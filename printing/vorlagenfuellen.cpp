@@ -1,0 +1,105 @@
+#include "printing/vorlagenfuellen.h"
+
+#include "foundation/cp1252.h"
+#include "foundation/dialoghook.h"
+#include "foundation/helpers.h"
+#include "printing/exportvokabeln.h"
+#include "printing/variablenauswahl.h"
+#include "printing/xlsxvorlage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+TVorlagenart VorlagenartVon(const QString &datei)
+{
+    const QString ext = QFileInfo(datei).suffix().toUpper();
+    if (ext == QLatin1String("CSV") || ext == QLatin1String("TXT"))
+        return TVorlagenart::Text;
+    if (ext == QLatin1String("XLSX") || ext == QLatin1String("XLTX"))
+        return TVorlagenart::Tabelle;
+    if (ext == QLatin1String("XLS") || ext == QLatin1String("XLT"))
+        return TVorlagenart::AltesTabellenformat;
+    return TVorlagenart::Keine;
+}
+
+QString TextvorlageFuellen(TWettkDef &w, const QString &text)
+{
+    QString t = text;
+    for (const TPlatzhalterWert &p : ExportVokabeln(w))
+        if (t.contains(p.Platzhalter))
+            t = PlatzhalterAlleErsetzen(t, p.Platzhalter, p.Wert);
+    return t;
+}
+
+namespace {
+
+bool textFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel)
+{
+    QFile f(vorlage);
+    if (!f.open(QIODevice::ReadOnly)) {
+        HinweisZeigen(QStringLiteral("Die Vorlage kann nicht gelesen werden !"), QFileInfo(vorlage).fileName());
+        return false;
+    }
+    const QByteArray roh = f.readAll();
+    f.close();
+    // written back in the template's own encoding
+    cp1252::Kodierung kodierung{};
+    const QString gefuellt = TextvorlageFuellen(w, cp1252::decodeUtf8OrCp1252(roh, kodierung));
+    QSaveFile z(ziel);
+    // a template of plain ASCII gets its values in UTF-8
+    const QByteArray aus =
+        cp1252::encode(gefuellt, kodierung == cp1252::Kodierung::Ascii ? cp1252::Kodierung::Utf8 : kodierung);
+    if (!z.open(QIODevice::WriteOnly) || z.write(aus) != aus.size() || !z.commit()) {
+        HinweisZeigen(QStringLiteral("Die Datei kann nicht geschrieben werden !"), QFileInfo(ziel).fileName());
+        return false;
+    }
+    return true;
+}
+
+bool tabelleFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel)
+{
+    TXlsxVorlage mappe;
+    QString fehler;
+    if (!mappe.Oeffnen(vorlage, fehler)) {
+        HinweisZeigen(fehler, QFileInfo(vorlage).fileName());
+        return false;
+    }
+    for (const TPlatzhalterWert &p : ExportVokabeln(w))
+        mappe.PlatzhalterErsetzen(p.Platzhalter, p.Wert);
+    if (!mappe.Speichern(ziel, fehler)) {
+        HinweisZeigen(fehler);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool VorlageFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel)
+{
+    switch (VorlagenartVon(vorlage)) {
+    case TVorlagenart::Text:
+        return textFuellen(w, vorlage, ziel);
+    case TVorlagenart::Tabelle:
+        return tabelleFuellen(w, vorlage, ziel);
+    case TVorlagenart::AltesTabellenformat:
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"),
+                                     QStringLiteral("Vorlagen im alten Excel-Format (.xls) können nicht gefüllt werden !")),
+                      QStringLiteral("Bitte die Vorlage als Excel-Arbeitsmappe (.xlsx) speichern."));
+        return false;
+    case TVorlagenart::Keine:
+        break;
+    }
+    return false;
+}
+
+void VorlageBearbeiten(const QString &datei)
+{
+    if (datei.isEmpty())
+        return;
+    ProgrammStarten(datei, QFileInfo(datei).absolutePath(), QString(), 1);
+    TVariablenauswahl &v = Variablenauswahl();
+    v.VorlageZeigen(nullptr);
+    v.ZielZwischenablage = true;
+}

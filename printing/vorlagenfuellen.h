@@ -1,0 +1,22 @@
+#pragma once
+// Export templates filled with a slot's vocabulary: text templates (.csv, .txt) in every
+// occurrence, spreadsheet templates (.xlsx, .xltx) on their first four sheets. Templates of the
+// old binary spreadsheet format (.xls, .xlt) cannot be filled.
+#include <QString>
+
+struct TWettkDef;
+
+enum class TVorlagenart { Keine, Text, Tabelle, AltesTabellenformat };
+TVorlagenart VorlagenartVon(const QString &datei);
+
+// The slot's vocabulary into the template, written under `ziel` (an existing file is replaced;
+// the template itself stays as it is unless it is the target). False when nothing was written;
+// the reason was shown ("… kann nicht gefüllt werden" for the old format).
+bool VorlageFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel);
+
+// The same on the text of a text template (every occurrence, in the vocabulary's order).
+QString TextvorlageFuellen(TWettkDef &w, const QString &text);
+
+// Template editing: the file opened on the desktop and the placeholder picker shown, whose
+// placeholders then go to the clipboard. Nothing for an empty name.
+void VorlageBearbeiten(const QString &datei);
