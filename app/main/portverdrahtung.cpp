@@ -6,6 +6,7 @@
 #include "app/main/briefdienste.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/ergebnisfenster.h"
+#include "app/main/endeverdrahtung.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/grossanzeigeports.h"
@@ -561,6 +562,7 @@ void PortsInstallieren()
     // comms: mail and the clock update
     MailPortsInstallieren();
     WebPortsInstallieren();
+    EndePortsInstallieren();
     UpdatePortsInstallieren();
 }
 

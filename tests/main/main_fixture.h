@@ -109,4 +109,8 @@ protected:
         FehlendeBefehle().clear();
     }
     std::unique_ptr<TMain> m_main;
+
+private:
+    // made before a derived test's members, put back after them
+    TPortStand m_ports;
 };

@@ -26,7 +26,6 @@ const QMap<QString, QString> &NochNichtGebaut()
         {"Telefon", "Linux (README)"},
         {"Liveweb", "[N3]"},
         {"Ligaweb", "[N4]"},
-        {"Programmende", "[N4]"},
         {"Service", "[N4]"},
     };
     return m;
