@@ -7,6 +7,7 @@
 #include "app/main/datenlistebefehle.h"
 #include "app/main/ergebnisfenster.h"
 #include "app/main/endeverdrahtung.h"
+#include "app/main/serviceverdrahtung.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/grossanzeigeports.h"
@@ -563,6 +564,7 @@ void PortsInstallieren()
     MailPortsInstallieren();
     WebPortsInstallieren();
     EndePortsInstallieren();
+    ServicePortsInstallieren();
     UpdatePortsInstallieren();
 }
 
