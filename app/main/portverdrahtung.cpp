@@ -8,6 +8,7 @@
 #include "app/main/ergebnisfenster.h"
 #include "app/main/endeverdrahtung.h"
 #include "app/main/serviceverdrahtung.h"
+#include "app/main/ligawebverdrahtung.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/grossanzeigeports.h"
@@ -560,11 +561,12 @@ void PortsInstallieren()
     // displays
     AnzeigenPortsInstallieren();
 
-    // comms: mail and the clock update
+    // comms: mail and the clock update, web, program end, service page, league link, update check
     MailPortsInstallieren();
     WebPortsInstallieren();
     EndePortsInstallieren();
     ServicePortsInstallieren();
+    LigawebPortsInstallieren();
     UpdatePortsInstallieren();
 }
 

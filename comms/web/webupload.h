@@ -33,6 +33,8 @@ public:
     TSitePost Post;
     // True only when the upload went out; an error is shown and gives false.
     bool WebSenden(int slot, bool voll) override;
+    // The slot's results to the league-results system (comms/ligaweb/ligawebupload.cpp).
+    bool LigawebSenden(int slot) override;
     // The mail address book's entry (comms/mail/uploadadressbuch.cpp).
     bool AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff) override;
 

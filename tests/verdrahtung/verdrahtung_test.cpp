@@ -19,12 +19,10 @@ const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
         {"WettkampfExport", "[P4]"},
-        {"LigawebBibliothek", "[N4]"},
         {"BahndruckerLaufzeit", "(kein Auftrag)"},
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
         {"Liveweb", "[N3]"},
-        {"Ligaweb", "[N4]"},
     };
     return m;
 }
