@@ -258,3 +258,28 @@ TEST_F(LigawebTest, ImportDatenUndDialogAufDemSlot)
     LigawebVerwenden = verwenden;
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
+
+TEST_F(LigawebTest, UpdateSendenOhneSpielerMeldetImTestfenster)
+{
+    ScriptedDialogs dialoge;
+    WettkBelegt[3] = 1;
+    WettkDaten(3).SpielerJeMannschaft = 0;
+    {
+        TLigaw d;
+        d.BereichSetzen(3);
+        d.show();
+        d.BtnTestClick();
+        ASSERT_TRUE(d.MemoTest->isVisible());
+        bib.leeren();
+        d.BtnUpdateSendenClick();
+        QStringList a = bib.aufrufe();
+        a.removeIf([](const QString &z) { return !z.startsWith(QStringLiteral("Set")) || z.startsWith(QStringLiteral("SetClient")); });
+        EXPECT_TRUE(a.isEmpty());
+        EXPECT_TRUE(d.MemoTest->toPlainText().endsWith(QStringLiteral("Spielergebnisse wurden übertragen")));
+        d.MemoTest->hide();
+        d.BtnUpdateSendenClick();   // the line only while the memo shows
+        EXPECT_EQ(d.MemoTest->toPlainText().count(QStringLiteral("Spielergebnisse")), 1);
+    }
+    WettkBelegt[3] = 0;
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
