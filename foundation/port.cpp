@@ -36,6 +36,19 @@ const TPortBasis *PortNachName(const QString &name)
     return nullptr;
 }
 
+TPortStand::TPortStand()
+{
+    for (const TPortBasis *p : ports())
+        m_stand.emplace_back(const_cast<TPortBasis *>(p), p->InstallationRoh());
+}
+
+TPortStand::~TPortStand()
+{
+    for (const auto &[port, impl] : m_stand)
+        if (std::find(ports().begin(), ports().end(), port) != ports().end())
+            port->InstallationRohSetzen(impl);
+}
+
 void NichtVerfuegbar(const QString &funktion)
 {
     HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), funktion),

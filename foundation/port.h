@@ -18,6 +18,9 @@ public:
     TPortBasis &operator=(const TPortBasis &) = delete;
     const char *Name() const { return m_name; }
     virtual bool Installiert() const = 0;
+    // The installation without its type, to be saved and put back (TPortStand).
+    virtual void *InstallationRoh() const = 0;
+    virtual void InstallationRohSetzen(void *impl) = 0;
 
 protected:
     ~TPortBasis();
@@ -46,6 +49,8 @@ public:
     }
     I *Installation() const { return m_impl; }
     bool Installiert() const override { return m_impl != nullptr; }
+    void *InstallationRoh() const override { return m_impl; }
+    void InstallationRohSetzen(void *impl) override { m_impl = static_cast<I *>(impl); }
 
 private:
     static I &standard()
@@ -72,6 +77,19 @@ private:
 };
 template <class P, class D>
 TPortErsatz(P &, D *) -> TPortErsatz<P>;
+
+// Keeps what every port has installed and puts it back when it ends: a test that wires the
+// subsystems leaves no installation behind for the next one.
+class TPortStand {
+public:
+    TPortStand();
+    ~TPortStand();
+    TPortStand(const TPortStand &) = delete;
+    TPortStand &operator=(const TPortStand &) = delete;
+
+private:
+    std::vector<std::pair<TPortBasis *, void *>> m_stand;
+};
 
 // The notice of a function that this version does not have:
 // "<funktion> ist in dieser Version nicht verfügbar !" (group "Hinweis").

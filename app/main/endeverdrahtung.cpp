@@ -15,6 +15,9 @@ class TProgrammendeKomm : public IProgrammende {
 public:
     bool Zeigen(int modus) override
     {
+        // the end routine ran: the window's close on the way out asks nothing
+        if (EndeAblaufGelaufen)
+            return true;
         TProgende &ende = ProgrammendeAblauf();
         if (ende.Laeuft() || !TProgende::Fragen())
             return true;
@@ -25,22 +28,30 @@ public:
     }
 };
 
+class TProgrammendeHakenMain : public IProgrammendeHaken {
+public:
+    // A refused logout (a close prompt cancelled) keeps the open work; without a login window
+    // nothing closes the open slots.
+    void Abmelden() override { m_abgelehnt = Login && AngemeldeterBenutzer.Angemeldet && !Login->Abmelden(); }
+    bool NochOffen() override { return m_abgelehnt || (!Login && OffeneSlots() > 0); }
+    // Leaves the event loop at once: a quit() would close the main window first, whose close
+    // asks the end question again. The window's clean-up runs after the loop.
+    void Beenden() override
+    {
+        EndeAblaufGelaufen = true;
+        QCoreApplication::exit(0);
+    }
+
+private:
+    bool m_abgelehnt = false;
+};
+
 } // namespace
 
 TProgende &ProgrammendeAblauf()
 {
-    // A refused logout (a close prompt cancelled) keeps the open work; without a login window
-    // nothing closes the open slots.
-    static bool abgelehnt = false;
     // kept to the end of the process: its timer may still run while the application closes
-    static TProgende *ende = new TProgende({
-        [] { abgelehnt = Login && AngemeldeterBenutzer.Angemeldet && !Login->Abmelden(); },
-        [] { return abgelehnt || (!Login && OffeneSlots() > 0); },
-        [] {
-            EndeAblaufGelaufen = true;
-            QCoreApplication::quit();
-        },
-    });
+    static TProgende *ende = new TProgende;
     return *ende;
 }
 
@@ -50,4 +61,14 @@ IProgrammende &ProgrammendeKomm()
     return komm;
 }
 
-void EndePortsInstallieren() { Programmende.Setzen(&ProgrammendeKomm()); }
+IProgrammendeHaken &ProgrammendeHakenMain()
+{
+    static TProgrammendeHakenMain haken;
+    return haken;
+}
+
+void EndePortsInstallieren()
+{
+    Programmende.Setzen(&ProgrammendeKomm());
+    ProgrammendeHaken.Setzen(&ProgrammendeHakenMain());
+}

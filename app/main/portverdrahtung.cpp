@@ -7,6 +7,9 @@
 #include "app/main/briefdienste.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/ergebnisfenster.h"
+#include "app/main/endeverdrahtung.h"
+#include "app/main/serviceverdrahtung.h"
+#include "app/main/ligawebverdrahtung.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/funktionstasten.h"
 #include "app/main/grossanzeigeports.h"
@@ -564,9 +567,12 @@ void PortsInstallieren()
     // displays
     AnzeigenPortsInstallieren();
 
-    // comms: mail and the clock update
+    // comms: mail and the clock update, web, program end, service page, league link, update check
     MailPortsInstallieren();
     WebPortsInstallieren();
+    EndePortsInstallieren();
+    ServicePortsInstallieren();
+    LigawebPortsInstallieren();
     UpdatePortsInstallieren();
 }
 

@@ -5,6 +5,7 @@
 #include "app/main/extrasbefehle.h"
 #include "app/main/mailverdrahtung.h"
 #include "app/main/webverdrahtung.h"
+#include "app/main/serviceverdrahtung.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "club/adressgruppe.h"
 #include "club/aufgaben.h"
@@ -162,6 +163,7 @@ void UntersystemeVerbinden()
     auswahllistenVerbinden();
     MailStartobjekteRegistrieren();
     WebStartobjekteRegistrieren();
+    ServiceStartobjekteRegistrieren();
     SetupRegistrieren();
 
     static THauptfensterBahnAnsicht ansicht;

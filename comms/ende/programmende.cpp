@@ -7,7 +7,11 @@
 #include "lanes/bus/timermodul.h"
 #include "lanes/printers/wurfblattdrucker.h"
 
-TProgende::TProgende(TProgrammendeHaken haken, QObject *parent) : QObject(parent), m_haken(std::move(haken))
+#include <QCoreApplication>
+
+void TProgrammendeHakenFehlt::Beenden() { QCoreApplication::exit(0); }
+
+TProgende::TProgende(QObject *parent) : QObject(parent)
 {
     TimerEnde.setInterval(200);
     connect(&TimerEnde, &QTimer::timeout, this, &TProgende::TimerEndeGo);
@@ -21,11 +25,10 @@ bool TProgende::Fragen()
 bool TProgende::ProgrammBeenden()
 {
     try {
-        if (m_haken.Abmelden)
-            m_haken.Abmelden();
+        ProgrammendeHaken->Abmelden();
     } catch (...) {
     }
-    if (m_haken.NochOffen && m_haken.NochOffen())
+    if (ProgrammendeHaken->NochOffen())
         return false;
     AnzeigenBeiProgrammende();
     const auto pc = static_cast<std::uint8_t>(BahnEinst.pcEinheit());
@@ -66,6 +69,5 @@ void TProgende::TimerEndeGo()
     if (AusgabeAnstehend())
         return;
     TimerEnde.stop();
-    if (m_haken.Beenden)
-        m_haken.Beenden();
+    ProgrammendeHaken->Beenden();
 }

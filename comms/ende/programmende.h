@@ -3,20 +3,31 @@
 // out, the monitors and info displays are switched off through the relay, every lane gets the
 // end message [37, PC unit], the team and name displays [237, PC unit], the throw and receive
 // timers stop, and a 200 ms wait lets the lane bus send what is still queued.
+#include "foundation/port.h"
+
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
 // What the end needs from the main program.
-struct TProgrammendeHaken {
-    std::function<void()> Abmelden;      // log the user out
-    std::function<bool()> NochOffen;     // a team game, competition or training is still open
-    std::function<void()> Beenden;       // terminate the application
+class IProgrammendeHaken {
+public:
+    virtual ~IProgrammendeHaken() = default;
+    virtual void Abmelden() = 0;       // log the user out
+    virtual bool NochOffen() = 0;      // a team game, competition or training is still open
+    virtual void Beenden() = 0;        // terminate the application
 };
+// Without the main program: nothing to log out or keep open; the event loop ends.
+class TProgrammendeHakenFehlt : public IProgrammendeHaken {
+public:
+    void Abmelden() override {}
+    bool NochOffen() override { return false; }
+    void Beenden() override;
+};
+inline TPort<IProgrammendeHaken, TProgrammendeHakenFehlt> ProgrammendeHaken{"ProgrammendeHaken"};
 
 class TProgende : public QObject {
 public:
-    explicit TProgende(TProgrammendeHaken haken, QObject *parent = nullptr);
+    explicit TProgende(QObject *parent = nullptr);
 
     // "Programm wirklich beenden ?"; true for "Ja".
     static bool Fragen();
@@ -29,10 +40,6 @@ public:
 
     // The end routine ran and waits for the lane bus: another "Ja" does nothing.
     bool Laeuft() const { return TimerEnde.isActive(); }
-    TProgrammendeHaken &Haken() { return m_haken; }
 
     QTimer TimerEnde;   // 200 ms, off until the end routine ran
-
-private:
-    TProgrammendeHaken m_haken;
 };

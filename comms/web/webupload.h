@@ -45,6 +45,8 @@ public:
     // file name in its folder; the local file never stays. False when cancelled or skipped
     // (busy, no account, no connection); throws TWebFehler.
     bool WebberichtSenden(TWettkDef &w, QWidget *eltern = nullptr);
+    // The slot's results to the league-results system (comms/ligaweb/ligawebupload.cpp).
+    bool LigawebSenden(int slot) override;
     // The mail address book's entry (comms/mail/uploadadressbuch.cpp).
     bool AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff) override;
 

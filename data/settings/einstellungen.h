@@ -247,6 +247,7 @@ inline bool BtVerwenden = false;
 inline bool LigawebVerwenden = false;
 inline bool LigawebAktivieren = false;
 inline i32 LigawebUpdateMode = 0;
+inline QString LigawebClient;   // the client key given to the league library, stored scrambled
 
 // [Anpassen]
 // (the list heights SplitterClub … SplitterSpielplan live in Hoehe of their list layouts)

@@ -587,6 +587,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.flag("Aktivieren", LigawebAktivieren, false);
     a.text("Verzeichnis", LigawebVerzeichnis);
     a.zahl("UpdateMode", LigawebUpdateMode, 0);
+    a.geheim("Client", LigawebClient);
 
     a.sektion("Anpassen");
     // List heights, kept in the layouts of their lists.

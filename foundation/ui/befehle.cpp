@@ -1,4 +1,5 @@
 #include "foundation/ui/befehle.h"
+#include "foundation/ui/fensterstand.h"
 
 #include <map>
 
@@ -9,6 +10,19 @@ std::map<QString, std::function<void()>> &befehle()
     return b;
 }
 } // namespace
+
+struct TBefehlsStand::TStand {
+    std::map<QString, std::function<void()>> befehle;
+    quint16 arten = 0;
+};
+
+TBefehlsStand::TBefehlsStand() : m_stand(std::make_unique<TStand>(TStand{befehle(), GebauteKindarten()})) {}
+
+TBefehlsStand::~TBefehlsStand()
+{
+    befehle() = m_stand->befehle;
+    GebauteKindarten() = m_stand->arten;
+}
 
 void BefehlRegistrieren(const QString &eintrag, std::function<void()> befehl)
 {

@@ -1,4 +1,5 @@
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/fensterstand.h"
 #include "foundation/dialoghook.h"
 #include "foundation/port.h"
 #include "foundation/state.h"
@@ -68,6 +69,24 @@ QString fenstername(TFensterArt art)
 }
 
 } // namespace
+
+struct TFensterFabrikStand::TStand {
+    std::map<quint16, TKindFabrik> fabriken;
+    std::map<quint16, std::function<void()>> kopf;
+    std::map<TDialogArt, Register::Dialog> dialoge;
+};
+
+TFensterFabrikStand::TFensterFabrikStand()
+    : m_stand(std::make_unique<TStand>(TStand{reg().fabriken, reg().kopf, reg().dialoge}))
+{
+}
+
+TFensterFabrikStand::~TFensterFabrikStand()
+{
+    reg().fabriken = m_stand->fabriken;
+    reg().kopf = m_stand->kopf;
+    reg().dialoge = m_stand->dialoge;
+}
 
 void KindFabrikRegistrieren(TFensterArt art, TKindFabrik fabrik)
 {

@@ -4,6 +4,7 @@
 #include "foundation/cp1252.h"
 #include "foundation/state.h"
 #include "lanes/adapters/canstart.h"
+#include "lanes/bus/anlagentest.h"
 #include "lanes/bus/bahnbotschaften.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"
@@ -153,6 +154,8 @@ void BahnNachrichtVerarbeiten(int bahn, int laenge, const TBahnDaten &daten)
     TBahnDaten d = daten;
     for (int i = std::min(laenge, 8); i < 8; ++i)
         d[static_cast<std::size_t>(i)] = 0;
+    if (AnlagentestAktiv)
+        AnlagentestAnzeige->Antwort(bahn, std::min(laenge, 8), d);
     TBahnSpielDaten spiel;
     // A binding whose slot is gone counts as a free lane.
     if (Bahnen[bahn].Wettk != 0 && BahnSpielDaten(bahn, spiel))
@@ -243,6 +246,13 @@ void statusAuswerten(int bahn, const TBahnDaten &d)
         b.Gestoppt = gestoppt;
     }
     b.Aktualisieren = true;
+}
+
+void kundennummerAuswerten(int laenge, const TBahnDaten &d)
+{
+    if (laenge < 6)
+        return;
+    BahnKundennummer = QByteArray(reinterpret_cast<const char *>(d.data() + 1), 5);
 }
 
 void versionAuswerten(int bahn, const TBahnDaten &d)
@@ -547,6 +557,9 @@ void BahnNachrichtAuswerten(int bahn, int laenge, const TBahnDaten &d)
         if (d[1] == 218)
             BahnSpielvorgabeSenden(bahn);
         break;
+    case 11:
+        kundennummerAuswerten(laenge, d);
+        break;
     case 14:
         versionAuswerten(bahn, d);
         break;
@@ -613,6 +626,9 @@ void BahnNachrichtAuswertenFrei(int bahn, int laenge, const TBahnDaten &d)
     case 10:
         b.Einheitkennung = d[1];
         b.Zustand = d[1] != 0 ? 3 : 1;
+        break;
+    case 11:
+        kundennummerAuswerten(laenge, d);
         break;
     case 14:
         versionAuswerten(bahn, d);

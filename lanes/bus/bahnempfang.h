@@ -15,6 +15,8 @@ struct TBahnVersion {
     QByteArray Kommunikation;
 };
 inline Array1<TBahnVersion, 16> BahnVersionen;
+// The customer number the lane controls report ([11, five characters]); empty until then.
+inline QByteArray BahnKundennummer;
 
 // Reads and dispatches at most one frame; true when a frame was taken from the adapter.
 bool CanEmpfangen();

@@ -56,6 +56,41 @@ void TProtokollAufzeichnung::DateiSchliessen()
     m_datei.reset();
 }
 
+bool TProtokollAufzeichnung::DateiLeeren(QString &fehler)
+{
+    if (!m_datei)
+        return true;
+    if (!m_datei->resize(0)) {
+        fehler = QStringLiteral("Die Aufzeichnungsdatei kann nicht geleert werden: ") + m_datei->fileName();
+        return false;
+    }
+    return true;
+}
+
+bool TProtokollAufzeichnung::ZeileSchreiben(const QString &text, QString &fehler)
+{
+    if (!m_datei)
+        return true;
+    const QByteArray zeile = ProtokollEreigniszeile(text);
+    if (m_datei->write(zeile) != zeile.size() || !m_datei->flush()) {
+        fehler = QStringLiteral("In die Aufzeichnungsdatei kann nicht geschrieben werden: ") + m_datei->fileName();
+        return false;
+    }
+    return true;
+}
+
+bool TProtokollAufzeichnung::DateiWiederOeffnen(const QString &pfad, QString &fehler)
+{
+    DateiSchliessen();
+    auto f = std::make_unique<QFile>(pfad);
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        fehler = QStringLiteral("Die Aufzeichnungsdatei kann nicht geöffnet werden: ") + pfad;
+        return false;
+    }
+    m_datei = std::move(f);
+    return true;
+}
+
 void TProtokollAufzeichnung::schreiben(const QByteArray &zeile)
 {
     if (!m_datei)

@@ -53,7 +53,14 @@ public:
     // false (with a German reason) when it cannot be created.
     bool DateiOeffnen(const QString &ordner, QString &fehler);
     void DateiSchliessen();
+    bool DateiOffen() const { return m_datei != nullptr; }
     QString Dateipfad() const { return m_datei ? m_datei->fileName() : QString(); }
+    // The open file emptied, still open for appending; false with a German reason.
+    bool DateiLeeren(QString &fehler);
+    // One text line (a marker) into the open file; false with a German reason.
+    bool ZeileSchreiben(const QString &text, QString &fehler);
+    // An existing file opened again for appending (after it was mailed).
+    bool DateiWiederOeffnen(const QString &pfad, QString &fehler);
 
     void NachrichtSchreiben(const QString &text, const TBahnNachricht &rahmen);   // file
     void NachrichtEintragen(const QString &text, const TBahnNachricht &rahmen);   // window

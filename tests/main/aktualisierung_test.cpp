@@ -35,13 +35,11 @@ protected:
         server.Ablegen(QStringLiteral("Update/Info_Varnix_05.html"), "Neue Formulare");
         m_oeffnen = InstallerOeffnen;
         InstallerOeffnen = [this](const QString &pfad) { geoeffnet << QFileInfo(pfad).fileName(); };
-        m_beenden = ProgrammendeAblauf().Haken().Beenden;
     }
     void TearDown() override
     {
         ModalAusfuehrenSetzen(nullptr);
         ProgrammendeAblauf().TimerEnde.stop();
-        ProgrammendeAblauf().Haken().Beenden = m_beenden;
         InstallerOeffnen = m_oeffnen;
         Updateserver = m_server;
         Programmversion = m_version;
@@ -57,7 +55,6 @@ private:
     QString m_server, m_version;
     bool m_internet = false;
     std::function<void(const QString &)> m_oeffnen;
-    std::function<void()> m_beenden;
 };
 
 } // namespace

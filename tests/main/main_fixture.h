@@ -5,6 +5,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/fensterstand.h"
 #include "data/anmeldung.h"
 #include "app/ports.h"
 #include "foundation/ui/befehle.h"
@@ -13,6 +14,7 @@
 #include "lanes/bus/bahnbus.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -109,4 +111,15 @@ protected:
         FehlendeBefehle().clear();
     }
     std::unique_ptr<TMain> m_main;
+
+private:
+    // made before a derived test's members, put back after them
+    TPortStand m_ports;
+    TFensterFabrikStand m_fabriken;
+    TBefehlsStand m_befehle;
+    // the program changes into the form folder, which may be a test's temporary folder
+    struct TArbeitsordner {
+        QString Pfad = QDir::currentPath();
+        ~TArbeitsordner() { QDir::setCurrent(Pfad); }
+    } m_arbeitsordner;
 };

@@ -15,6 +15,15 @@
 
 namespace {
 
+// The main program's logout and open-work answers; leaving the event loop is counted.
+class TEndeZaehler : public IProgrammendeHaken {
+public:
+    void Abmelden() override { ProgrammendeHakenMain().Abmelden(); }
+    bool NochOffen() override { return ProgrammendeHakenMain().NochOffen(); }
+    void Beenden() override { ++beendet; }
+    int beendet = 0;
+};
+
 struct TGesendet {
     quint32 Ziel;
     QString Text;
@@ -34,14 +43,11 @@ protected:
         for (int n = 1; n <= 16; ++n)
             MonitorBereitJeBahn[n] = n <= 2;
         VarlinkUmleiten([this](quint32 z, const QString &t) { gesendet.push_back({z, t}); }, [] { return true; });
-        m_beenden = ProgrammendeAblauf().Haken().Beenden;
-        ProgrammendeAblauf().Haken().Beenden = [this] { ++beendet; };
         AusschaltenNachEnde = false;
     }
     void TearDown() override
     {
         ProgrammendeAblauf().TimerEnde.stop();
-        ProgrammendeAblauf().Haken().Beenden = m_beenden;
         VarlinkUmleiten({}, {});
         for (int n = 1; n <= 16; ++n)
             MonitorBereitJeBahn[n] = false;
@@ -53,13 +59,14 @@ protected:
     static void menue(const char *eintrag) { Main->Ausfuehren(QString::fromLatin1(eintrag)); }
 
     std::vector<TGesendet> gesendet;
-    int beendet = 0;
+    TEndeZaehler m_ende;
+    int &beendet = m_ende.beendet;
     TPortErsatz<decltype(Programmende), IProgrammende> m_port{Programmende, &ProgrammendeKomm()};
+    TPortErsatz<decltype(ProgrammendeHaken), IProgrammendeHaken> m_haken{ProgrammendeHaken, &m_ende};
 
 private:
     int m_bahnen = 0;
     bool m_mannsch = false;
-    std::function<void()> m_beenden;
 };
 
 std::vector<TGesendet> an(std::initializer_list<quint32> ziele, const QString &text)
@@ -153,4 +160,15 @@ TEST_F(ProgrammendeTest, NeinOderOffenerSlotLassenDasProgrammLaufen)
     EXPECT_TRUE(TBahnbusOffen::Nachrichten(1).empty());
     EXPECT_FALSE(AusschaltenNachEnde);
     EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(ProgrammendeTest, NachDemEndeSchliesstDasHauptfensterOhneFrage)
+{
+    // leaving the event loop closes the main window: that close must not ask again
+    ScriptedDialogs dialoge;
+    EndeAblaufGelaufen = true;
+    Main->close();
+    EndeAblaufGelaufen = false;
+    EXPECT_EQ(dialoge.anfragen().size(), 0u);
+    EXPECT_FALSE(ProgrammendeAblauf().Laeuft());
 }

@@ -1,7 +1,8 @@
 // The real program in a process of its own, on a temporary data root whose club database holds
 // the set-up wizard's presets: it ends cleanly on SIGTERM, and in an X session (xvfb-run with a
 // window manager, mouse and keys through xdotool) it logs in, starts a team game on lane units
-// of the lane simulator, opens the lanes window from its menu and ends through "Programm beenden".
+// of the lane simulator, opens the lanes window from its menu and ends through "Programm beenden"
+// with "Ja" to the end question.
 // The program writes where its widgets lie (VARNIX_WIDGETSTAND); the test clicks them.
 #include "app/setup/assistentlogik.h"
 #include "foundation/inifile.h"
@@ -307,11 +308,13 @@ void sitzungAusfuehren()
     ASSERT_EQ(knopfUndAntwort("BtnWettkStop", "stoppen ?", "Ja"), QString());
     ASSERT_EQ(knopfUndAntwort("BtnWettkAbbrechen", "beenden ?", "Ja"), QString());
 
-    // until the slot has ended the program still refuses; questions on the way (saving the
-    // aborted game, changes at logout) are answered "Nein"
+    // until the slot has ended the program still refuses; the end question is answered "Ja",
+    // questions on the way (saving the aborted game, changes at logout) "Nein"
     ASSERT_TRUE(warten([&] {
         if (const auto ok = s.dialogknopf(QStringLiteral("solange ein Wettkampf läuft"), QStringLiteral("Ok"), 200)) {
             TSitzung::klicken(*ok);
+        } else if (const auto ja = s.dialogknopf(QStringLiteral("Programm wirklich beenden ?"), QStringLiteral("Ja"), 200)) {
+            TSitzung::klicken(*ja);
         } else if (const auto nein = s.dialogknopf(QString(), QStringLiteral("Nein"), 200)) {
             std::cout << "Frage beantwortet mit Nein:\n" << standText(s.stand()).toStdString();
             TSitzung::klicken(*nein);

@@ -18,14 +18,9 @@ namespace {
 const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
-        {"LigawebBibliothek", "[N4]"},
-        {"InfoStatus", "[N4]"},
         {"BahndruckerLaufzeit", "(kein Auftrag)"},
         {"Telefonwahl", "Linux (README)"},
         {"Telefon", "Linux (README)"},
-        {"Ligaweb", "[N4]"},
-        {"Programmende", "[N4]"},
-        {"Service", "[N4]"},
     };
     return m;
 }
