@@ -191,13 +191,19 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
         {f.MWettkExport, "Wettkampf exportieren"}, {f.MSpielerdaten, "Spielerdaten"},
         {f.MSpielerDatenbank, "Spieler in Datenbank"}, {f.MWettkoptionen, "Wettkampfoptionen"},
         {f.MFiltern, "Filterdialog"}, {f.MMannschaften, "Mannschaften"}, {f.MImportLigaweb, "Import Ligaverwaltung"},
-        {f.MImportExcel, "Der Import aus Excel"},
     };
     for (const auto &[eintrag, name] : faelle) {
         ScriptedDialogs dialoge;
         eintrag->trigger();
         ASSERT_EQ(dialoge.anfragen().size(), 1u) << name;
         EXPECT_EQ(dialoge.letzte().zeile1, QString::fromUtf8(name) + ": in dieser Version nicht verfügbar");
+    }
+    {
+        // the spreadsheet import without its workbook port
+        ScriptedDialogs dialoge;
+        f.MImportExcel->trigger();
+        ASSERT_EQ(dialoge.anfragen().size(), 1u);
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Der Import aus Excel"));
     }
 
     struct TDienste : IWettkampfExport, ISpielerdatenFormular, ISpielerSpeichern, ILigawebImport {
