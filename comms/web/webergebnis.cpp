@@ -13,6 +13,7 @@
 #include "foundation/state.h"
 #include "engine/ports.h"
 #include "printing/druckformular.h"
+#include "printing/feldzuordnung.h"
 
 #include <QDate>
 #include <QFile>
@@ -22,21 +23,7 @@
 
 QString TSendefelderDb::SendefeldBilden(const QString &gruppe, const QString &bezeichner, const QString &wert)
 {
-    if (!m_geladen || gruppe != m_gruppe) {
-        m_zeilen.clear();
-        m_gruppe = gruppe;
-        m_geladen = true;
-        QSqlQuery q(TDruckformular::ClubDb());
-        q.prepare(QStringLiteral("SELECT BEZEICHNER, SENDENAME, VORGABE FROM FORMULARFELD WHERE GRUPPE = ?"));
-        q.addBindValue(gruppe);
-        if (q.exec())
-            while (q.next())
-                m_zeilen << qMakePair(q.value(0).toString(), qMakePair(q.value(1).toString(), q.value(2).toString()));
-    }
-    for (const auto &[b, zeile] : m_zeilen)
-        if (b == bezeichner)
-            return zeile.first + QLatin1Char('=') + (wert.isEmpty() ? zeile.second : wert);
-    return QString();
+    return TFormularfeld::SendefeldBilden(gruppe, bezeichner, wert);
 }
 
 namespace Webergebnis {

@@ -16,15 +16,10 @@ public:
     virtual QString SendefeldBilden(const QString &gruppe, const QString &bezeichner, const QString &wert) = 0;
 };
 
-// The field map of the club database (FORMULARFELD), read once per group.
+// The field map of the club database (FORMULARFELD).
 class TSendefelderDb : public ISendefelder {
 public:
     QString SendefeldBilden(const QString &gruppe, const QString &bezeichner, const QString &wert) override;
-
-private:
-    QString m_gruppe;
-    QList<QPair<QString, QPair<QString, QString>>> m_zeilen;   // identifier, name, default
-    bool m_geladen = false;
 };
 
 namespace Webergebnis {

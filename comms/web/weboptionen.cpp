@@ -21,6 +21,7 @@
 #include "printing/druckanbindung.h"
 #include "printing/druckformular.h"
 #include "printing/druckformularfenster.h"
+#include "printing/feldzuordnungfenster.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -156,6 +157,11 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
             [this] { WertelisteZeigen(QStringLiteral("Ergebnisgruppe"), Ergebnisdienst->EWebergebnisListe); });
     connect(SpielHolen->BtnWebspielListe, &QPushButton::clicked, this,
             [this] { WertelisteZeigen(QStringLiteral("Webdatengruppe"), SpielHolen->EWebspielListe); });
+    // the field map window on the chosen group
+    connect(Ergebnisdienst->EBtnWebergebnisListe, &QPushButton::clicked, this,
+            [this] { FormularfelderZeigen(Ergebnisdienst->EWebergebnisListe->text(), this); });
+    connect(SpielHolen->EBtnWebspielListe, &QPushButton::clicked, this,
+            [this] { FormularfelderZeigen(SpielHolen->EWebspielListe->text(), this); });
     connect(WebsiteLive->BtnWebUpdateLayout, &QPushButton::clicked, this,
             [this] { KatalogZeigen(QStringLiteral("Website"), WebsiteLive->EWebUpdateLayout); });
     connect(Spielbericht->BtnWebberichtLayout, &QPushButton::clicked, this,

@@ -295,6 +295,8 @@ TSeiteErgebnisdienst::TSeiteErgebnisdienst()
     f->addRow(CBWebergebnisPost);
     EWebergebnisListe = feld(f, "Feldnamen:", "EWebergebnisListe");
     BtnWebergebnisListe = feldknopf(f, EWebergebnisListe, "BtnWebergebnisListe");
+    EBtnWebergebnisListe = knopf("Bearbeiten", "EBtnWebergebnisListe");
+    f->addRow(QString(), EBtnWebergebnisListe);
     EWebergebnisAdresse = feld(f, "Adresse:", "EWebergebnisAdresse");
     CBWebergebnisSeite = box("Webseite aufrufen", "CBWebergebnisSeite");
     f->addRow(CBWebergebnisSeite);
@@ -367,6 +369,8 @@ TSeiteSpielHolen::TSeiteSpielHolen() : TWebSeite(QStringLiteral("PanelSpielHolen
     f->addRow(CBWebspielPost);
     EWebspielListe = feld(f, "Feldnamen:", "EWebspielListe");
     BtnWebspielListe = feldknopf(f, EWebspielListe, "BtnWebspielListe");
+    EBtnWebspielListe = knopf("Bearbeiten", "EBtnWebspielListe");
+    f->addRow(QString(), EBtnWebspielListe);
     EWebspielAdresse = feld(f, "Adresse:", "EWebspielAdresse");
     BtnWebspielHolen = knopf("Spiel holen", "BtnWebspielHolen");
     f->addRow(QString(), BtnWebspielHolen);

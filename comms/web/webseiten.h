@@ -76,6 +76,7 @@ public:
     QCheckBox *CBWebergebnisPost, *CBWebergebnisSeite;
     QLineEdit *EWebergebnisListe, *EWebergebnisAdresse, *EWebergebnisSeite;
     QPushButton *BtnWebergebnisListe;   // the pick list "Ergebnisgruppe"
+    QPushButton *EBtnWebergebnisListe;  // the field map of that group
     QPushButton *EBtnWebergebnisSeite, *BtnWebergebnisSenden, *BtnDumpSpeichern;
     // The post box enables the field list, "Webseite aufrufen" the page field.
     void Abhaengige();
@@ -97,6 +98,7 @@ public:
     QCheckBox *CBWebspielPost;
     QLineEdit *EWebspielListe, *EWebspielAdresse;
     QPushButton *BtnWebspielListe;      // the pick list "Webdatengruppe"
+    QPushButton *EBtnWebspielListe;     // the field map of that group
     QPushButton *BtnWebspielHolen;
 };
 

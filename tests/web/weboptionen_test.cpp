@@ -15,6 +15,7 @@
 #include "platform/report/berichtdesigner.h"
 #include "printing/druckformular.h"
 #include "printing/druckformularfenster.h"
+#include "printing/feldzuordnungfenster.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -291,11 +292,23 @@ TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
     f.Ergebnisdienst->BtnWebergebnisListe->click();
     f.SpielHolen->CBWebspielPost->click();
     f.SpielHolen->BtnWebspielListe->click();
+    // the edit buttons open the field map on the group chosen
+    QStringList karten;
+    ModalAusfuehrenSetzen([&karten](QDialog *d) {
+        if (auto *k = dynamic_cast<TFeldzuordnungFenster *>(d))
+            karten << k->Gruppe;
+        return 0;
+    });
+    f.Ergebnisdienst->EBtnWebergebnisListe->click();
+    f.SpielHolen->EBtnWebspielListe->click();
     ModalAusfuehrenSetzen(nullptr);
     Werte = vorher;
-    EXPECT_EQ(quelle.gefragt, (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
+    EXPECT_EQ(quelle.gefragt.mid(0, 2), (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
     EXPECT_EQ(f.Ergebnisdienst->EWebergebnisListe->text(), QStringLiteral("Ergebnisgruppe 2"));
     EXPECT_EQ(f.SpielHolen->EWebspielListe->text(), QStringLiteral("Webdatengruppe 2"));
+    // (the map's group box lists the result groups; a fetch group outside that list shows none)
+    ASSERT_EQ(karten.size(), 2);
+    EXPECT_EQ(karten[0], QStringLiteral("Ergebnisgruppe 2"));
 }
 
 // The layout field names the slot's web form, picked from the catalogue of the channel; its edit
