@@ -35,6 +35,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -123,8 +124,21 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
             [this] { HintergrundfarbeWaehlen(this, ColorWeboptionen, QStringLiteral("ColorWeboptionen")); });
 
     HintergrundSetzen(this, ColorWeboptionen);
+    // the four edit buttons keep the unscaled width of the report layout's one
+    const int knopfbreite = Spielbericht->EBtnWebberichtLayout->sizeHint().width();
     FensterSkalieren(this, UiUmgebung().Zoom);
+    if (UiUmgebung().Zoom > 100)
+        for (QPushButton *b : {Spielbericht->EBtnWebberichtLayout, Ergebnisdienst->EBtnWebergebnisListe,
+                               SpielHolen->EBtnWebspielListe, WebsiteLive->EBtnWebUpdateLayout})
+            b->setFixedWidth(knopfbreite);
     FensterUebersetzen(this, QStringLiteral("Internet"));
+    if (UiUmgebung().International) {
+        for (QTreeWidgetItemIterator it(TreeSeiten); *it; ++it)
+            (*it)->setText(0, TextUebersetzen(QStringLiteral("Internet"), (*it)->text(0)));
+        for (QLineEdit *e : findChildren<QLineEdit *>())
+            if (!e->toolTip().isEmpty())
+                e->setToolTip(TextUebersetzen(QStringLiteral("Internet"), e->toolTip()));
+    }
 
     connect(TreeSeiten, &QTreeWidget::itemPressed, this,
             [this](QTreeWidgetItem *k) { SeiteZeigen(k->data(0, Qt::UserRole).toInt()); });

@@ -9,6 +9,7 @@
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 #include "foundation/helpers.h"
@@ -17,6 +18,7 @@
 #include "printing/druckformularfenster.h"
 #include "printing/feldzuordnungfenster.h"
 #include "support/db/tempdatenbank.h"
+#include "support/ui/uebersetzungsquelle.h"
 #include "support/scripted_dialogs.h"
 
 #include <QFile>
@@ -309,6 +311,33 @@ TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
     // (the map's group box lists the result groups; a fetch group outside that list shows none)
     ASSERT_EQ(karten.size(), 2);
     EXPECT_EQ(karten[0], QStringLiteral("Ergebnisgruppe 2"));
+}
+
+// Above 100 percent the four edit buttons keep their unscaled width; with translation on the
+// page tree is translated too.
+TEST_F(Weboptionen, ZoomUndUebersetzungDerSeiten)
+{
+    FakeQuelle quelle;
+    quelle.zeilen.append({QStringLiteral("English"), {QStringLiteral("Internet"), QStringLiteral("Ergebnisdienst"),
+                                                      QStringLiteral("Result service"), true}});
+    Uebersetzung().QuelleSetzen(&quelle);
+    Uebersetzung().CacheLeeren();
+    UiUmgebung().International = true;
+    UiUmgebung().Sprache = QStringLiteral("English");
+    UiUmgebung().Zoom = 150;
+    {
+        TWeboptionen normal;   // zoom and translation are taken at creation
+        const int breite = QPushButton(QStringLiteral("Bearbeiten")).sizeHint().width();
+        for (QPushButton *b : {normal.Spielbericht->EBtnWebberichtLayout, normal.Ergebnisdienst->EBtnWebergebnisListe,
+                               normal.SpielHolen->EBtnWebspielListe, normal.WebsiteLive->EBtnWebUpdateLayout})
+            EXPECT_EQ(b->maximumWidth(), breite) << b->objectName().toStdString();
+        EXPECT_EQ(normal.TreeSeiten->findItems(QStringLiteral("Result service"), Qt::MatchRecursive).size(), 1);
+    }
+    UiUmgebung().Zoom = 100;
+    UiUmgebung().International = false;
+    UiUmgebung().Sprache = QStringLiteral("Standard");
+    Uebersetzung().QuelleSetzen(nullptr);
+    Uebersetzung().CacheLeeren();
 }
 
 // The layout field names the slot's web form, picked from the catalogue of the channel; its edit
