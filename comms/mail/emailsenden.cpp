@@ -272,8 +272,9 @@ void TEmailSenden::Vorbereiten()
         LHinweis2->show();
         ProgressBar->show();
     } else {
-        EEmailVon->setText(VorwEmailVon);
-        EEmailAbsender->setText(VorwEmailAbsender);
+        // a caller that names the sender (the club's lists and windows) keeps it
+        EEmailVon->setText(a.Absendername.isEmpty() ? VorwEmailVon : a.Absendername);
+        EEmailAbsender->setText(a.Absenderadresse.isEmpty() ? VorwEmailAbsender : a.Absenderadresse);
         EEmailAdresse->setEditText(QString());
         Mailname.clear();
         EEmailCC->setEditText(a.CC);

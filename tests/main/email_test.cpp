@@ -334,11 +334,16 @@ TEST_F(EmailTest, SchiedsrichterlisteMailtAnDasFeld)
         EXPECT_TRUE(QTest::qWaitFor([f] { return !f->isVisible(); }, 30000));
         return f->result();
     });
+    const TClubDef club = AktClub;
+    AktClub.Kurzname = QStringLiteral("KSV");
+    AktClub.Email = QStringLiteral("club@example.org");
     Main->Ausfuehren(QStringLiteral("MSchiedsrichter"));
+    AktClub = club;
     EXPECT_EQ(empfaenger, QStringLiteral("schiri@example.org"));
     const QJsonArray mails = smtp.Protokoll()["mails"].toArray();
     ASSERT_EQ(mails.size(), 1);
     const QString daten = mails[0].toObject()["daten"].toString();
     EXPECT_TRUE(daten.contains(QStringLiteral("To: <schiri@example.org>")));
-    EXPECT_TRUE(daten.contains(QStringLiteral("verein@example.org")));
+    EXPECT_TRUE(daten.contains(QStringLiteral("club@example.org")));   // the club's, not the preset
+    EXPECT_FALSE(daten.contains(QStringLiteral("verein@example.org")));
 }

@@ -16,12 +16,15 @@
 #include "platform/report/berichtdruck.h"
 #include "printing/druckanbindung.h"
 #include "printing/druckvorschau.h"
+#include "printing/auswahlformular.h"
+#include "printing/wettkampfausgabe.h"
 #include "printing/richtext.h"
 #include "report/pdfhilfe.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
@@ -198,6 +201,54 @@ TEST_F(Spielausgabemenue, VorschauDruckeDasSpielMitBeidenMannschaftenInsPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Heimkegler - Gastkegler"))) << text.toStdString();
 }
 
+// Takes the files the desktop would open.
+class TDesktopOeffner : public QObject {
+    Q_OBJECT
+public:
+    QStringList Dateien;
+    TDesktopOeffner() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "oeffnen"); }
+    ~TDesktopOeffner() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+public slots:
+    void oeffnen(const QUrl &u) { Dateien << u.toLocalFile(); }
+};
+
+// "Drucken" > "Pdf..." of the team game window: the game report saved as a PDF where the save
+// dialog says, then opened on the desktop; it names both teams.
+TEST_F(Spielausgabemenue, PdfDesSpielberichtsMitBeidenMannschaften)
+{
+    TSpielausgabeDienst dienst;
+    TPortErsatz e1(Spielausgabe, &dienst);
+    TPortErsatz<decltype(Wettkampfausgabe), IWettkampfausgabe> e2(Wettkampfausgabe, &Wettkampfausgabedienst());
+    TPortErsatz<decltype(Formulare), IFormulare> e3(Formulare, &Formulardienst());
+    DruckdiensteAnmelden();
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
+                                           " DATEI) VALUES ('Liga Pdf', 'Liga', 'Spielbericht', 'Pdf',"
+                                           " 'Spielbericht.crd')"));
+    FormularDir = QStringLiteral(VARNIX_FORMULARE);
+    const QString pdf = m_dir.filePath(QStringLiteral("spiel.pdf"));
+    WettkampfSpeicherwahlSetzen([pdf](const QString &, const QString &, const QString &) { return pdf; });
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *a = qobject_cast<TAuswahlFormular *>(d);
+        if (!a)
+            return 0;
+        a->BtnOkClick();
+        return a->result();
+    });
+    TDesktopOeffner oeffner;
+    ScriptedDialogs dialoge;
+    ASSERT_TRUE(fenster(faSpieldaten));
+    QAction *a = eintrag("BtnDrucker", "MPdf");
+    ASSERT_TRUE(a);
+    a->trigger();
+    WettkampfSpeicherwahlSetzen(nullptr);
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << (dialoge.anfragen().empty() ? std::string() : dialoge.letzte().zeile1.toStdString());
+    EXPECT_EQ(oeffner.Dateien, QStringList{pdf});
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext/pdfinfo fehlen";
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Heimkegler")) && text.contains(QStringLiteral("Gastkegler"))) << text.toStdString();
+}
+
 TEST(Editordatei, NurEineVorhandeneRvfDateiWirdGeladen)
 {
     QTemporaryDir dir;
@@ -336,3 +387,5 @@ TEST_F(Spielausgabemenue, WebberichtUebernimmtDasKontoDesSpiels)
     WebberichtDatei = vorher[5];
     WebberichtArt = vorher[6].toInt();
 }
+
+#include "spieldienste_test.moc"

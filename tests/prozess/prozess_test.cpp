@@ -268,6 +268,14 @@ void sitzungAusfuehren()
         if (!a || !TSitzung::klicken(*a))
             return QStringLiteral("keine Meldung \"%1\" nach %2\n").arg(QString::fromUtf8(textteil), QLatin1String(knopf))
                    + standText(s.stand());
+        // on a loaded machine a click can reach the box before it takes input: click again
+        // until the box is gone
+        for (int i = 0; i < 10; ++i) {
+            const auto noch = s.dialogknopf(QString::fromUtf8(textteil), QString::fromUtf8(antwort), 500);
+            if (!noch)
+                break;
+            TSitzung::klicken(*noch);
+        }
         return QString();
     };
 
