@@ -269,9 +269,11 @@ void sitzungAusfuehren()
             return QStringLiteral("keine Meldung \"%1\" nach %2\n").arg(QString::fromUtf8(textteil), QLatin1String(knopf))
                    + standText(s.stand());
         // on a loaded machine a click can reach the box before it takes input: click again
-        // until the box is gone
-        for (int i = 0; i < 10; ++i) {
-            const auto noch = s.dialogknopf(QString::fromUtf8(textteil), QString::fromUtf8(antwort), 500);
+        // while the box is still there (the stand is written every 200 ms, so look only after
+        // it was written anew; an old one would send the click through to the window behind)
+        for (int i = 0; i < 5; ++i) {
+            QThread::msleep(700);
+            const auto noch = s.dialogknopf(QString::fromUtf8(textteil), QString::fromUtf8(antwort), 0);
             if (!noch)
                 break;
             TSitzung::klicken(*noch);
