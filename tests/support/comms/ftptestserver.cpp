@@ -15,28 +15,35 @@ int TFtpTestServer::FreierPort()
 
 TFtpTestServer::TFtpTestServer()
 {
-    const int port = FreierPort();
     m_prozess.setProcessChannelMode(QProcess::MergedChannels);
     // Debian's interpreter, which has the package's module, before any other on the path
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                               : QStringLiteral("python3");
-    m_prozess.start(python,
-                    {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                     QStringLiteral("-p"), QString::number(port), QStringLiteral("-w"), QStringLiteral("-d"), m_dir.path(),
-                     QStringLiteral("-u"), Benutzer(), QStringLiteral("-P"), Kennwort()});
-    if (!m_prozess.waitForStarted(5000))
-        return;
-    // the interpreter can take long to come up on a loaded machine
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 30000 && m_prozess.state() == QProcess::Running) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-        if (probe.waitForConnected(200)) {
-            m_port = port;
+    // a port found free can be taken by a parallel test before the server binds it: then the
+    // server ends (or never answers) and the next try takes another port
+    for (int versuch = 0; versuch < 3 && m_port == 0; ++versuch) {
+        const int port = FreierPort();
+        m_prozess.start(python,
+                        {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                         QStringLiteral("-p"), QString::number(port), QStringLiteral("-w"), QStringLiteral("-d"), m_dir.path(),
+                         QStringLiteral("-u"), Benutzer(), QStringLiteral("-P"), Kennwort()});
+        if (!m_prozess.waitForStarted(5000))
             return;
+        // the interpreter can take long to come up on a loaded machine
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 20000 && m_prozess.state() == QProcess::Running) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+            if (probe.waitForConnected(200)) {
+                m_port = port;
+                return;
+            }
+            QThread::msleep(50);
         }
-        QThread::msleep(50);
+        m_prozess.kill();
+        m_prozess.waitForFinished(3000);
+        m_prozess.readAll();
     }
 }
 
