@@ -80,30 +80,8 @@ public:
         }
         HinweisZeigen(QStringLiteral("Das Formular \"%1\" ist nicht vorhanden !").arg(bezeichnung));
     }
-    void AdressbuchAuswahl(QLineEdit *ziel) override
-    {
-        TEmailAdressen &b = EmailAdressen();
-        b.Zielfeld = ziel;
-        b.Betreffziel = nullptr;
-        b.Modus = TEmailAdressen::TModus::Name;
-        b.Uebernommen = false;
-        b.UebernehmenZeigen(true);
-        b.FormActivate();
-        ModalZeigen(&b);
-        b.Zielfeld = nullptr;
-    }
-    void ListenAuswahl(QLineEdit *ziel) override
-    {
-        TEmailListe &l = EmailListe();
-        l.Listenziel = ziel;
-        l.Kopieziel = l.Blindziel = nullptr;
-        l.Uebernommen = false;
-        l.ListennamenLaden(ziel ? ziel->text() : QString());
-        l.UebernehmenZeigen(true);
-        l.FormActivate();
-        ModalZeigen(&l);
-        l.Listenziel = nullptr;
-    }
+    void AdressbuchAuswahl(QLineEdit *ziel) override { AdressbuchNameWaehlen(ziel); }
+    void ListenAuswahl(QLineEdit *ziel) override { MaillisteWaehlen(ziel); }
     bool FtpVerbunden() override { return WebUpload().Ftp.Verbunden(); }
 };
 

@@ -72,32 +72,8 @@ public:
 // The mail field takes the entry's name; the list field the list's name.
 class TMannschaftMailKomm : public IMannschaftMail {
 public:
-    bool AdresseWaehlen(QLineEdit *ziel) override
-    {
-        TEmailAdressen &b = EmailAdressen();
-        b.Zielfeld = ziel;
-        b.Betreffziel = nullptr;
-        b.Modus = TEmailAdressen::TModus::Name;
-        b.Uebernommen = false;
-        b.UebernehmenZeigen(true);
-        b.FormActivate();
-        ModalZeigen(&b);
-        b.Zielfeld = nullptr;
-        return b.Uebernommen;
-    }
-    QString ListeWaehlen(QLineEdit *ziel) override
-    {
-        TEmailListe &l = EmailListe();
-        l.Listenziel = ziel;
-        l.Kopieziel = l.Blindziel = nullptr;
-        l.Uebernommen = false;
-        l.ListennamenLaden(ziel->text());
-        l.UebernehmenZeigen(true);
-        l.FormActivate();
-        ModalZeigen(&l);
-        l.Listenziel = nullptr;
-        return l.Uebernommen ? l.GemerkteListe : QString();
-    }
+    bool AdresseWaehlen(QLineEdit *ziel) override { return AdressbuchNameWaehlen(ziel); }
+    QString ListeWaehlen(QLineEdit *ziel) override { return MaillisteWaehlen(ziel); }
 };
 
 } // namespace

@@ -213,3 +213,17 @@ void EmailAdressenZeigen()
     f.FormActivate();
     ModalZeigen(&f);
 }
+
+bool AdressbuchNameWaehlen(QLineEdit *ziel)
+{
+    TEmailAdressen &b = EmailAdressen();
+    b.Zielfeld = ziel;
+    b.Betreffziel = nullptr;
+    b.Modus = TEmailAdressen::TModus::Name;
+    b.Uebernommen = false;
+    b.UebernehmenZeigen(true);
+    b.FormActivate();
+    ModalZeigen(&b);
+    b.Zielfeld = nullptr;
+    return b.Uebernommen;
+}

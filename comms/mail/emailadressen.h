@@ -56,6 +56,8 @@ QToolButton *MailKnopf(QWidget *fenster, QHBoxLayout *reihe, const QString &text
 TListenTabelle MailadressenTabelle();
 // The program's address book, created on first use.
 TEmailAdressen &EmailAdressen();
+// The address book as the drop-down of a field that takes an entry's name; true when one was taken.
+bool AdressbuchNameWaehlen(QLineEdit *ziel);
 // The address book on its own from the main window: no target, shown modally.
 void EmailAdressenZeigen();
 // The translation texts of the mail windows (address book, mailing lists, mail window).

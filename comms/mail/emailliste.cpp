@@ -341,3 +341,17 @@ void EmailListeZeigen()
     f.FormActivate();
     ModalZeigen(&f);
 }
+
+QString MaillisteWaehlen(QLineEdit *ziel)
+{
+    TEmailListe &l = EmailListe();
+    l.Listenziel = ziel;
+    l.Kopieziel = l.Blindziel = nullptr;
+    l.Uebernommen = false;
+    l.ListennamenLaden(ziel ? ziel->text() : QString());
+    l.UebernehmenZeigen(true);
+    l.FormActivate();
+    ModalZeigen(&l);
+    l.Listenziel = nullptr;
+    return l.Uebernommen ? l.GemerkteListe : QString();
+}

@@ -60,5 +60,8 @@ private:
 };
 
 TEmailListe &EmailListe();
+// The mailing lists as the drop-down of a field that takes a list's name, opened at the list the
+// field names; the taken list's name, empty when none was taken.
+QString MaillisteWaehlen(QLineEdit *ziel);
 // The mailing lists on their own from the main window: no target, no list preselected.
 void EmailListeZeigen();
