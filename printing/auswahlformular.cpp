@@ -1,4 +1,5 @@
 #include "printing/auswahlformular.h"
+#include "printing/vorlagenfuellen.h"
 
 #include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
@@ -193,7 +194,7 @@ void TAuswahlFormular::EBtnFormularClick()
     const QString ext = QFileInfo(datei).suffix().toUpper();
     const QString pfad = QFileInfo(datei).isAbsolute() ? datei : QDir(FormularDir).filePath(datei);
     if (ext == QLatin1String("XLS") || ext == QLatin1String("XLSX")) {
-        FormularvorlageBearbeiten(zurueck(EAusgabeart->text()), pfad);
+        VorlageBearbeiten(pfad);
         return;
     }
     if (ext != QLatin1String("CRD") && ext != QLatin1String("LST") && ext != QLatin1String("LBL"))

@@ -1,4 +1,5 @@
 #include "printing/druckformularfenster.h"
+#include "printing/vorlagenfuellen.h"
 
 #include "data/anmeldung.h"
 #include "foundation/dialoghook.h"
@@ -62,23 +63,8 @@ QComboBox *liste(QLineEdit *&feld)
 
 QString laufzeit(const QString &s) { return TextUebersetzen(QStringLiteral("Laufzeit"), s); }
 
-FormularvorlageFunktion &vorlage()
-{
-    static FormularvorlageFunktion f;
-    return f;
-}
-
 } // namespace
 
-void FormularvorlageSetzen(FormularvorlageFunktion f) { vorlage() = std::move(f); }
-
-void FormularvorlageBearbeiten(const QString &ausgabeart, const QString &datei)
-{
-    if (vorlage())
-        vorlage()(ausgabeart, datei);
-    else
-        NichtVerfuegbar(QStringLiteral("Das Bearbeiten von Exportvorlagen"));
-}
 
 TDruckformularFenster::TDruckformularFenster(QWidget *parent) : TListenEditor(art(), parent)
 {
@@ -277,7 +263,7 @@ void TDruckformularFenster::FormularBearbeitenClick()
     const QString pfad = QFileInfo(datei).isAbsolute() ? datei : QDir(FormularDir).filePath(datei);
     if (kanal == QLatin1String("Textexport") || kanal == QLatin1String("Excel Export") ||
         kanal == QLatin1String("eMail mit xls") || kanal == QLatin1String("Excel Import")) {
-        FormularvorlageBearbeiten(kanal, pfad);
+        VorlageBearbeiten(pfad);   // the template channels
         return;
     }
     // the row is saved first, as by "Ok"

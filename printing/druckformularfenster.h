@@ -57,12 +57,6 @@ private:
     void listeVorwaehlen(QComboBox *box, const QString &wert);
 };
 
-// The template channels' editing ("Textexport", "Excel Export", "eMail mit xls", "Excel Import"):
-// installed by the competition export; without it the notice says it is not available.
-using FormularvorlageFunktion = std::function<void(const QString &ausgabeart, const QString &datei)>;
-void FormularvorlageSetzen(FormularvorlageFunktion f);
-void FormularvorlageBearbeiten(const QString &ausgabeart, const QString &datei);
-
 // The pick list "Formulargruppe" with "Übernehmen" into the box, modal.
 void FormulargruppenZeigen(QComboBox *ziel);
 

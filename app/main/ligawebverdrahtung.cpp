@@ -4,7 +4,6 @@
 #include "comms/ligaweb/ligaw.h"
 #include "comms/ligaweb/ligaweblink.h"
 #include "competitions/teamgame/ligawebimport.h"
-#include "engine/live/liveupload.h"
 #include "foundation/state.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uiumgebung.h"
@@ -18,13 +17,6 @@ public:
     void Zeigen() override
     {
         TLigaw d;
-        d.TimerSchalten = [](bool an) {
-            QTimer &t = LiveUploads().TimerLigaweb;
-            if (an)
-                t.start();
-            else
-                t.stop();
-        };
         d.BereichSetzen(AktWettk() ? AktWettkNr : 0);
         BildschirmMitte(&d);
         ModalZeigen(&d);

@@ -98,6 +98,20 @@
 
 namespace {
 
+// A result group left the pick list "Ergebnisgruppe": its field map goes with it.
+class TErgebnisgruppeGeloescht : public IWertGeloescht {
+public:
+    void Geloescht(const QString &art, const QString &wert) override
+    {
+        if (art == QLatin1String("Ergebnisgruppe"))
+            TFormularfeld::GruppeLoeschen(wert);
+    }
+};
+
+} // namespace
+
+namespace {
+
 // --- foundation
 
 class TKlangHauptfenster : public IKlang {
@@ -553,12 +567,9 @@ void PortsInstallieren()
     AlleWurflisten.Setzen(&alleWurflisten);
     Wettkampfausgabe.Setzen(&Wettkampfausgabedienst());
     WettkampfExport.Setzen(&WettkampfExportdienst());
-    FormularvorlageSetzen([](const QString &, const QString &datei) { VorlageBearbeiten(datei); });
     // a result group leaves the pick list: its field map goes with it
-    WertGeloeschtSetzen([](const QString &art, const QString &wert) {
-        if (art == QLatin1String("Ergebnisgruppe"))
-            TFormularfeld::GruppeLoeschen(wert);
-    });
+    static TErgebnisgruppeGeloescht ergebnisgruppe;
+    WertGeloescht.Setzen(&ergebnisgruppe);
 
     // app: letters, the info text and the placeholder picker
     static TBriefeDienst briefe;

@@ -3,6 +3,7 @@
 #include "comms/ligaweb/ligaweblink.h"
 #include "comms/service/testmemo.h"
 #include "data/settings/einstellungen.h"
+#include "engine/live/liveupload.h"
 #include "data/settings/register.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
@@ -132,8 +133,13 @@ void TLigaw::BtnOkClick()
     const int wert = CBUpdate->isChecked() ? 30 : 0;
     if (TWettkDef *w = slot()) {
         w->LigawebUpdateMode = wert;
-        if (w->SpielLaeuft && TimerSchalten)
-            TimerSchalten(wert > 0);
+        if (w->SpielLaeuft) {
+            QTimer &t = LiveUploads().TimerLigaweb;   // the engine's league upload timer
+            if (wert > 0)
+                t.start();
+            else
+                t.stop();
+        }
     } else {
         LigawebVerwenden = CBVerwenden->isChecked();
         LigawebVerzeichnis = EVerzeichnis->text().left(100);

@@ -24,8 +24,6 @@ public:
     void BtnTestClick();
     void EVerzeichnisKnopfClick();
 
-    // Switches the league upload timer (the engine's) on or off.
-    std::function<void(bool)> TimerSchalten;
     // The folder dialog "Pfad suchen" from a start folder; tests replace it.
     std::function<QString(const QString &)> OrdnerWaehlen;
 

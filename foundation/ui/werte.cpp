@@ -403,15 +403,6 @@ void TWerte::BtnAendernClick()
         TreeAuswahl->editItem(cur);
 }
 
-namespace {
-TWertGeloescht &wertGeloescht()
-{
-    static TWertGeloescht f;
-    return f;
-}
-} // namespace
-
-void WertGeloeschtSetzen(TWertGeloescht f) { wertGeloescht() = std::move(f); }
 
 void TWerte::BtnLoeschenClick()
 {
@@ -426,8 +417,7 @@ void TWerte::BtnLoeschenClick()
     delete cur;
     Geaendert = true;
     neuFreigeben();
-    if (wertGeloescht())
-        wertGeloescht()(Art, wert);
+    WertGeloescht->Geloescht(Art, wert);
 }
 
 void TWerte::MAusschneidenClick()
@@ -439,8 +429,7 @@ void TWerte::MAusschneidenClick()
     delete cur;
     Geaendert = true;
     neuFreigeben();
-    if (wertGeloescht())
-        wertGeloescht()(Art, WerteZwischenablage);
+    WertGeloescht->Geloescht(Art, WerteZwischenablage);
 }
 
 void TWerte::MKopierenClick()

@@ -2,6 +2,7 @@
 // Pick lists: the values of one kind (ART) of table WERTE, or a competition slot's own string
 // list, edited as a two-level tree; the window serves as a popup drop-down, as a modal dialog
 // that fills a combo box and as a plain editor.
+#include "foundation/port.h"
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -122,7 +123,15 @@ extern TWerte *Werte;
 // the notice) when the pick lists are not there.
 bool WerteAuswahlZeigen(const QString &art, QComboBox *ziel, QStringList *liste = nullptr);
 
-// Told of every value deleted or cut from a pick list (the kind and the value); the start-up
-// installs what hangs on a kind's values, such as the field map of a result group.
-using TWertGeloescht = std::function<void(const QString &art, const QString &wert)>;
-void WertGeloeschtSetzen(TWertGeloescht f);
+// Told of every value deleted or cut from a pick list (the kind and the value): what hangs on a
+// kind's values, such as the field map of a result group, goes with it. Nothing by default.
+class IWertGeloescht {
+public:
+    virtual ~IWertGeloescht() = default;
+    virtual void Geloescht(const QString &art, const QString &wert) = 0;
+};
+class TWertGeloeschtFehlt : public IWertGeloescht {
+public:
+    void Geloescht(const QString &, const QString &) override {}
+};
+inline TPort<IWertGeloescht, TWertGeloeschtFehlt> WertGeloescht{"WertGeloescht"};

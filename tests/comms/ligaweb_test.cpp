@@ -1,6 +1,7 @@
 // The league link against a stand-in library built beside the tests: loading, the results
 // upload with its substitutes, the test page and the unloading at the end.
 #include "comms/ligaweb/ligaw.h"
+#include "engine/live/liveupload.h"
 #include "comms/ligaweb/ligaweblink.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/records_wettk.h"
@@ -241,14 +242,15 @@ TEST_F(LigawebTest, ImportDatenUndDialogAufDemSlot)
     WettkDaten(1).LigawebUpdateMode = 30;
     {
         TLigaw d;
-        QList<bool> timer;
-        d.TimerSchalten = [&](bool an) { timer << an; };
+        QTimer &uhr = LiveUploads().TimerLigaweb;
+        uhr.stop();
         d.BereichSetzen(1);
         EXPECT_TRUE(d.CBUpdate->isEnabled());
         EXPECT_TRUE(d.CBUpdate->isChecked());
         EXPECT_TRUE(d.BtnUpdateSenden->isVisibleTo(&d));
         d.BtnOkClick();
-        EXPECT_EQ(timer, QList<bool>{true});
+        EXPECT_TRUE(uhr.isActive());
+        uhr.stop();
         EXPECT_EQ(WettkDaten(1).LigawebUpdateMode, 30);
     }
     for (int s : {1, 2}) {

@@ -180,8 +180,12 @@ TEST_F(WerteTest, GeloeschteUndAusgeschnitteneWerteWerdenGemeldet)
     fuellen(QStringLiteral("Ergebnisgruppe"), 3);
     w.Art = QStringLiteral("Ergebnisgruppe");
     w.FormActivate();
-    QStringList gemeldet;
-    WertGeloeschtSetzen([&gemeldet](const QString &art, const QString &wert) { gemeldet << art + QLatin1Char('/') + wert; });
+    struct TMeldung : IWertGeloescht {
+        QStringList gemeldet;
+        void Geloescht(const QString &art, const QString &wert) override { gemeldet << art + QLatin1Char('/') + wert; }
+    } meldung;
+    QStringList &gemeldet = meldung.gemeldet;
+    TPortErsatz ersatz(WertGeloescht, static_cast<IWertGeloescht *>(&meldung));
     ScriptedDialogs dialoge;
     dialoge.antworten(mrNein).antworten(mrJa);
     w.TreeAuswahl->setCurrentItem(w.Wurzel->child(0));
@@ -189,6 +193,5 @@ TEST_F(WerteTest, GeloeschteUndAusgeschnitteneWerteWerdenGemeldet)
     w.BtnLoeschenClick();
     w.TreeAuswahl->setCurrentItem(w.Wurzel->child(0));
     w.MAusschneidenClick();
-    WertGeloeschtSetzen(nullptr);
     EXPECT_EQ(gemeldet, (QStringList{"Ergebnisgruppe/W1", "Ergebnisgruppe/W2"}));
 }

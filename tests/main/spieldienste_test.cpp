@@ -21,10 +21,10 @@
 #include "printing/richtext.h"
 #include "report/pdfhilfe.h"
 #include "support/db/tempdatenbank.h"
+#include "support/desktopoeffner.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFile>
 #include <QMenu>
 #include <QPrinter>
@@ -201,16 +201,6 @@ TEST_F(Spielausgabemenue, VorschauDruckeDasSpielMitBeidenMannschaftenInsPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Heimkegler - Gastkegler"))) << text.toStdString();
 }
 
-// Takes the files the desktop would open.
-class TDesktopOeffner : public QObject {
-    Q_OBJECT
-public:
-    QStringList Dateien;
-    TDesktopOeffner() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "oeffnen"); }
-    ~TDesktopOeffner() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-public slots:
-    void oeffnen(const QUrl &u) { Dateien << u.toLocalFile(); }
-};
 
 // "Drucken" > "Pdf..." of the team game window: the game report saved as a PDF where the save
 // dialog says, then opened on the desktop; it names both teams.
@@ -388,4 +378,3 @@ TEST_F(Spielausgabemenue, WebberichtUebernimmtDasKontoDesSpiels)
     WebberichtArt = vorher[6].toInt();
 }
 
-#include "spieldienste_test.moc"

@@ -7,6 +7,7 @@
 #include "printing/lldrucken.h"
 #include "foundation/ui/uiumgebung.h"
 #include "support/db/tempdatenbank.h"
+#include "support/desktopoeffner.h"
 #include "support/scripted_dialogs.h"
 
 #include <QComboBox>
@@ -277,10 +278,15 @@ TEST_F(Druckformular, GestaltenKnopfOeffnetDenDesignerOderDieVorlage)
     EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TBerichtDesigner Wurfliste")});
     EXPECT_EQ(LLDrucken().Formularart, QStringLiteral("Wurfliste"));
     EXPECT_EQ(LLDrucken().Bezeichnung, QStringLiteral("Wurf"));
+    // a spreadsheet template opens on the desktop (no office program here)
+    QFile vorlage(dir.filePath(QStringLiteral("vorlage.xlsx")));
+    ASSERT_TRUE(vorlage.open(QIODevice::WriteOnly));
+    vorlage.close();
+    TDesktopOeffner oeffner;
     d.EFormular->setCurrentText(QStringLiteral("vorlage.xlsx"));
     d.EBtnFormularClick();
     EXPECT_EQ(gezeigt.size(), 1);
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist in dieser Version nicht verfügbar !"));
+    EXPECT_EQ(oeffner.Dateien, QStringList{vorlage.fileName()});
     d.EFormular->setCurrentText(QStringLiteral("text.doc"));
     d.EBtnFormularClick();   // other files: nothing
     EXPECT_EQ(gezeigt.size(), 1);

@@ -11,6 +11,7 @@
 #include "report/pdfhilfe.h"
 #include "support/db/tempdatenbank.h"
 #include "support/arbeitsmappe.h"
+#include "support/desktopoeffner.h"
 #include "support/scripted_dialogs.h"
 #include "foundation/ui/datenexport.h"
 
@@ -27,16 +28,6 @@
 
 namespace {
 
-// Takes the files the desktop would open.
-class TOeffnerErsatz : public QObject {
-    Q_OBJECT
-public:
-    QStringList Dateien;
-    TOeffnerErsatz() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "oeffnen"); }
-    ~TOeffnerErsatz() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-public slots:
-    void oeffnen(const QUrl &u) { Dateien << u.toLocalFile(); }
-};
 
 // An individual competition in slot 5 with four starters of two groups and two teams, and the
 // shipped list forms in the catalogue of group "Einzel".
@@ -249,7 +240,7 @@ TEST_F(Wettkampfdruck, PdfImDatenordnerDannAufDemDesktop)
         filter = f;
         return ziel;
     });
-    TOeffnerErsatz oeffner;
+    TDesktopOeffner oeffner;
     dialogBeantworten([](TAuswahlFormular &a) {
         EXPECT_TRUE(a.GBDrucker->isHidden());
         a.CSortierung->setCurrentText(QStringLiteral("Name"));
@@ -364,7 +355,7 @@ TEST_F(Wettkampfdruck, ExportTextvorlageUndTabelleImFormularordner)
     const QString altTemp = TempDir;
     QTemporaryDir temp;
     TempDir = temp.path();
-    TOeffnerErsatz oeffner;
+    TDesktopOeffner oeffner;
     EXPECT_TRUE(WettkampfExportieren(w, nullptr));
     TempDir = altTemp;
     WettkampfSpeicherwahlSetzen(nullptr);
@@ -413,7 +404,7 @@ TEST_F(Wettkampfdruck, TabellenvorschauGefuelltImExportordnerUndGeoeffnet)
     const QString altExport = ExportDir, altMuster = ExportDatei;
     ExportDir = export_.path();
     ExportDatei = QStringLiteral("Vorschau_<Wettkampf>");
-    TOeffnerErsatz oeffner;
+    TDesktopOeffner oeffner;
     WettkampfVorschau(w, QStringLiteral("eMail mit xls"), nullptr);
     ExportDir = altExport;
     ExportDatei = altMuster;
@@ -464,4 +455,3 @@ TEST_F(Wettkampfdruck, ExportEinesBerichtsInDenFormaten)
     ExportDir = altExport;
 }
 
-#include "wettkampfdruck_test.moc"
