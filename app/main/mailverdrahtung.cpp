@@ -84,13 +84,19 @@ public:
     }
 };
 
+class TUhrabgleichHaupt : public IUhrabgleich {
+public:
+    void Abgleichen() override { ZeitAbgleichen(TimeHost, TimePort, false); }
+    void DatumAnzeigen() override
+    {
+        if (Main && Main->LDatum)
+            Main->LDatum->setText(DatumsanzeigeText(Uhr::jetzt()));
+    }
+};
+
 class TZeitabgleichKomm : public IZeitabgleich {
 public:
-    TTcpModul Modul{[] { ZeitAbgleichen(TimeHost, TimePort, false); },
-                    [] {
-                        if (Main && Main->LDatum)
-                            Main->LDatum->setText(DatumsanzeigeText(Uhr::jetzt()));
-                    }};
+    TTcpModul Modul;
     void TimerSetzen(bool an, quint32 ms) override { Modul.TimerSetzen(an, ms); }
 };
 
@@ -111,6 +117,8 @@ void MailPortsInstallieren()
     static TProtokollMailKomm protokoll;
     ProtokollMailer.Setzen(&protokoll);
     Zeitabgleich.Setzen(&zeitabgleich());
+    static TUhrabgleichHaupt uhrabgleich;
+    Uhrabgleich.Setzen(&uhrabgleich);
     MailTexteAnmelden();
 }
 

@@ -35,8 +35,7 @@ qint64 ZeitUpdateErsterTakt(const QDateTime &jetzt, double letzter, int stunden,
     return std::max<qint64>(1000, std::llround(restStunden * msStunde));
 }
 
-TTcpModul::TTcpModul(std::function<void()> abgleichen, std::function<void()> datumsanzeige, QObject *parent)
-    : QObject(parent), m_abgleichen(std::move(abgleichen)), m_datumsanzeige(std::move(datumsanzeige))
+TTcpModul::TTcpModul(QObject *parent) : QObject(parent)
 {
     TimerUpdate.setSingleShot(true);
     connect(&TimerUpdate, &QTimer::timeout, this, &TTcpModul::abgelaufen);
@@ -76,10 +75,8 @@ void TTcpModul::TimerUpdateGo()
 
 void TTcpModul::ZeitAbgleichen()
 {
-    if (m_abgleichen)
-        m_abgleichen();
-    if (m_datumsanzeige)
-        m_datumsanzeige();
+    Uhrabgleich->Abgleichen();
+    Uhrabgleich->DatumAnzeigen();
 }
 
 void TTcpModul::starten(qint64 ms)

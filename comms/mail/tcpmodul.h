@@ -1,11 +1,27 @@
 #pragma once
 // The periodic clock update: TimerUpdate runs every "ZeitUpdateInterv" hours (at most 1,193,
 // more than one QTimer interval holds, so a long period runs in steps) and synchronises the
-// PC clock through the function the program hands in; the date label is refreshed after it.
+// PC clock through the port below; the date label is refreshed after it.
+#include "foundation/port.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
-#include <functional>
+
+// The clock synchronisation with the time server and the main window's date label, which the
+// update drives; nothing by default.
+class IUhrabgleich {
+public:
+    virtual ~IUhrabgleich() = default;
+    virtual void Abgleichen() = 0;
+    virtual void DatumAnzeigen() = 0;
+};
+class TUhrabgleichFehlt : public IUhrabgleich {
+public:
+    void Abgleichen() override {}
+    void DatumAnzeigen() override {}
+};
+inline TPort<IUhrabgleich, TUhrabgleichFehlt> Uhrabgleich{"Uhrabgleich"};
 
 // The main window's date label: "dd.MM.yy   hh:mm".
 QString DatumsanzeigeText(const QDateTime &jetzt);
@@ -17,8 +33,7 @@ qint64 ZeitUpdateErsterTakt(const QDateTime &jetzt, double letzter, int stunden,
 class TTcpModul : public QObject {
     Q_OBJECT
 public:
-    explicit TTcpModul(std::function<void()> abgleichen, std::function<void()> datumsanzeige = {},
-                       QObject *parent = nullptr);
+    explicit TTcpModul(QObject *parent = nullptr);
 
     // At program start: the start rule of "ZeitUpdate" and "ZeitUpdateStart".
     void FormCreate();
@@ -38,6 +53,5 @@ private:
     void starten(qint64 ms);
     void abgelaufen();
 
-    std::function<void()> m_abgleichen, m_datumsanzeige;
     qint64 m_periode = 0, m_rest = 0, m_naechster = 0;
 };

@@ -7,6 +7,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Counts the synchronisations and date refreshes the update asks for, while it lives.
+struct TZaehler : IUhrabgleich {
+    int abgleiche = 0, anzeigen = 0;
+    void Abgleichen() override { ++abgleiche; }
+    void DatumAnzeigen() override { ++anzeigen; }
+    TPortErsatz<decltype(Uhrabgleich), IUhrabgleich> ersatz{Uhrabgleich, this};
+};
 constexpr qint64 h = 3600000;
 
 struct Einstellungen {
@@ -43,8 +51,9 @@ TEST(TcpModul, StartregelUndPeriode)
     };
     for (const Fall &f : faelle) {
         Einstellungen e(true, f.start, 24, jetzt.addMSecs(-static_cast<qint64>(f.stundenHer * h)));
-        int abgleiche = 0, anzeigen = 0;
-        TTcpModul m([&] { ++abgleiche; }, [&] { ++anzeigen; });
+        TZaehler z;
+        int &abgleiche = z.abgleiche, &anzeigen = z.anzeigen;
+        TTcpModul m;
         m.FormCreate();
         EXPECT_EQ(abgleiche, f.abgleicheBeimStart) << f.stundenHer;
         EXPECT_EQ(anzeigen, abgleiche);
@@ -59,8 +68,9 @@ TEST(TcpModul, StartregelUndPeriode)
 TEST(TcpModul, AusUndLangePerioden)
 {
     Einstellungen e(false, false, 24, QDateTime());
-    int abgleiche = 0;
-    TTcpModul m([&] { ++abgleiche; });
+    TZaehler z;
+    int &abgleiche = z.abgleiche;
+    TTcpModul m;
     m.FormCreate();
     EXPECT_FALSE(m.TimerAktiv());
     EXPECT_EQ(abgleiche, 0);
