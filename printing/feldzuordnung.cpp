@@ -146,20 +146,34 @@ bool NeuAnlegen(const QSqlDatabase &db, const QString &tabelle, const QString &g
 
 namespace TFormularfeld {
 
-QString SendefeldBilden(const QSqlDatabase &db, const QString &gruppe, const QString &bezeichner, const QString &wert)
+QHash<QString, TSendefeld> SendefelderLaden(const QSqlDatabase &db, const QString &gruppe)
 {
+    QHash<QString, TSendefeld> felder;
     if (gruppe.isEmpty() || !feldzuordnung::TabelleDa(db, QStringLiteral("FORMULARFELD")))
-        return QString();
+        return felder;
     QSqlQuery q(db);
     // exact and case-sensitive: the comparison is made here, not by the database's collation
     q.prepare(QStringLiteral("SELECT BEZEICHNER, SENDENAME, VORGABE FROM FORMULARFELD WHERE GRUPPE = :g"));
     q.bindValue(QStringLiteral(":g"), gruppe);
     if (!q.exec())
-        return QString();
+        return felder;
     while (q.next())
-        if (q.value(0).toString() == bezeichner)
-            return q.value(1).toString() + QLatin1Char('=') + (wert.isEmpty() ? q.value(2).toString() : wert);
-    return QString();
+        if (const QString b = q.value(0).toString(); !felder.contains(b))
+            felder.insert(b, {q.value(1).toString(), q.value(2).toString()});
+    return felder;
+}
+
+QString SendefeldBilden(const QHash<QString, TSendefeld> &felder, const QString &bezeichner, const QString &wert)
+{
+    const auto f = felder.constFind(bezeichner);
+    if (f == felder.constEnd())
+        return QString();
+    return f->Name + QLatin1Char('=') + (wert.isEmpty() ? f->Vorgabe : wert);
+}
+
+QString SendefeldBilden(const QSqlDatabase &db, const QString &gruppe, const QString &bezeichner, const QString &wert)
+{
+    return SendefeldBilden(SendefelderLaden(db, gruppe), bezeichner, wert);
 }
 
 void GruppeLoeschen(const QSqlDatabase &db, const QString &gruppe)

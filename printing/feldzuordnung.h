@@ -3,13 +3,22 @@
 // ("Heimmannschaft.Name") into the field name of an outside result service's post, IMPORTFELD
 // into a worksheet and a cell of an import workbook. Both are kept per group.
 #include <QSqlDatabase>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace TFormularfeld {
-// SENDENAME "=" value, or SENDENAME "=" VORGABE when the value is empty; empty when the table
-// is missing, the group is empty or no row of the group has exactly that identifier.
+struct TSendefeld {
+    QString Name, Vorgabe;   // SENDENAME, VORGABE
+};
+// The group's rows by their exact identifier (the first row of an identifier counts); none when
+// the table is missing or the group is empty. One read for many lines.
+QHash<QString, TSendefeld> SendefelderLaden(const QSqlDatabase &db, const QString &gruppe);
+// SENDENAME "=" value, or SENDENAME "=" VORGABE when the value is empty; empty when no row has
+// exactly that identifier.
+QString SendefeldBilden(const QHash<QString, TSendefeld> &felder, const QString &bezeichner, const QString &wert);
+// The same for one line, reading the group.
 QString SendefeldBilden(const QSqlDatabase &db, const QString &gruppe, const QString &bezeichner, const QString &wert);
 // Deletes every row of the group; nothing when the table is missing or the group is empty.
 void GruppeLoeschen(const QSqlDatabase &db, const QString &gruppe);

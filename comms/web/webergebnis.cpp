@@ -23,7 +23,12 @@
 
 QString TSendefelderDb::SendefeldBilden(const QString &gruppe, const QString &bezeichner, const QString &wert)
 {
-    return TFormularfeld::SendefeldBilden(gruppe, bezeichner, wert);
+    if (!m_geladen || gruppe != m_gruppe) {
+        m_felder = TFormularfeld::SendefelderLaden(TDruckformular::ClubDb(), gruppe);
+        m_gruppe = gruppe;
+        m_geladen = true;
+    }
+    return TFormularfeld::SendefeldBilden(m_felder, bezeichner, wert);
 }
 
 namespace Webergebnis {

@@ -1,6 +1,9 @@
 #pragma once
 // The result service: a team game's report as name=value lines, the names taken from the field
 // map of a group, posted as an URL-encoded form or saved to a file.
+#include "printing/feldzuordnung.h"
+
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -16,10 +19,15 @@ public:
     virtual QString SendefeldBilden(const QString &gruppe, const QString &bezeichner, const QString &wert) = 0;
 };
 
-// The field map of the club database (FORMULARFELD).
+// The field map of the club database (FORMULARFELD), read once per group.
 class TSendefelderDb : public ISendefelder {
 public:
     QString SendefeldBilden(const QString &gruppe, const QString &bezeichner, const QString &wert) override;
+
+private:
+    QString m_gruppe;
+    QHash<QString, TFormularfeld::TSendefeld> m_felder;
+    bool m_geladen = false;
 };
 
 namespace Webergebnis {
