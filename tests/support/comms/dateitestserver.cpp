@@ -8,12 +8,13 @@
 
 bool TDateiTestServer::Starten()
 {
-    m_port = TFtpTestServer::FreierPort();
-    return PythonServerStarten(m_prozess,
-                               {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(m_port),
-                                QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"),
-                                m_dir.path()},
-                               m_port);
+    return PythonServerStarten(
+        m_prozess,
+        [&](int port) {
+            return QStringList{QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
+                               QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), m_dir.path()};
+        },
+        m_port);
 }
 
 TDateiTestServer::~TDateiTestServer()

@@ -18,11 +18,13 @@ bool THttpsFormServer::Starten()
     QSslConfiguration::setDefaultConfiguration(c);
     m_vertraut = true;
     Antworten({});
-    m_port = TFtpTestServer::FreierPort();
-    return PythonServerStarten(m_prozess,
-                               {QStringLiteral(VARNIX_HTTPSFORMSERVER), QString::number(m_port), zert, schluessel,
-                                m_dir.filePath(QStringLiteral("posts.jsonl")), m_dir.filePath(QStringLiteral("antworten.json"))},
-                               m_port);
+    return PythonServerStarten(
+        m_prozess,
+        [&](int port) {
+            return QStringList{QStringLiteral(VARNIX_HTTPSFORMSERVER), QString::number(port), zert, schluessel,
+                               m_dir.filePath(QStringLiteral("posts.jsonl")), m_dir.filePath(QStringLiteral("antworten.json"))};
+        },
+        m_port);
 }
 
 THttpsFormServer::~THttpsFormServer()

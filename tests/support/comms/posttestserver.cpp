@@ -8,41 +8,53 @@
 #include <QTcpSocket>
 #include <QThread>
 
-bool PythonServerStarten(QProcess &prozess, const QStringList &argumente, int port)
+bool PythonServerStarten(QProcess &prozess, const std::function<QStringList(int)> &argumente, int &port)
 {
     return ServerStarten(prozess, QStringLiteral("/usr/bin/python3"), argumente, port);
 }
 
-bool ServerStarten(QProcess &prozess, const QString &programm, const QStringList &argumente, int port)
+bool ServerStarten(QProcess &prozess, const QString &programm, const std::function<QStringList(int)> &argumente, int &port)
 {
-    prozess.start(programm, argumente);
-    if (!prozess.waitForStarted(5000))
-        return false;
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 30000) {
-        QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(port));
-        if (probe.waitForConnected(200))
-            return true;
-        QThread::msleep(50);
+    // a port found free can be taken by a parallel test before the server binds it: then the
+    // server ends and the next try takes another port
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const int kandidat = TFtpTestServer::FreierPort();
+        prozess.start(programm, argumente(kandidat));
+        if (!prozess.waitForStarted(5000))
+            return false;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 20000 && prozess.state() == QProcess::Running) {
+            QTcpSocket probe;
+            probe.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(kandidat));
+            if (probe.waitForConnected(200)) {
+                port = kandidat;
+                return true;
+            }
+            QThread::msleep(50);
+        }
+        prozess.kill();
+        prozess.waitForFinished(3000);
     }
     return false;
 }
 
 bool TPostTestServer::Starten(const QString &antwort)
 {
-    m_port = TFtpTestServer::FreierPort();
-    return PythonServerStarten(m_prozess, {QStringLiteral(VARNIX_POSTSERVER), QString::number(m_port), protokoll(), antwort},
-                               m_port);
+    return PythonServerStarten(
+        m_prozess,
+        [&](int port) { return QStringList{QStringLiteral(VARNIX_POSTSERVER), QString::number(port), protokoll(), antwort}; },
+        m_port);
 }
 
 bool TPhpTestServer::Starten(const QString &wurzel)
 {
-    m_port = TFtpTestServer::FreierPort();
-    return ServerStarten(m_prozess, QStringLiteral("php"),
-                         {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port), QStringLiteral("-t"), wurzel},
-                         m_port);
+    return ServerStarten(
+        m_prozess, QStringLiteral("php"),
+        [&](int port) {
+            return QStringList{QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), wurzel};
+        },
+        m_port);
 }
 
 TPhpTestServer::~TPhpTestServer()

@@ -2,14 +2,16 @@
 // Python's http.server as the site of a test on 127.0.0.1: records every form post (path and
 // fields in order) and answers "spielname.php" with a given text, every other script with "ok".
 #include <QJsonObject>
+#include <functional>
 #include <QList>
 #include <QProcess>
 #include <QTemporaryDir>
 
-// Starts python3 with `argumente` and waits up to 10 s until 127.0.0.1:`port` accepts.
-bool PythonServerStarten(QProcess &prozess, const QStringList &argumente, int port);
+// Starts python3 with the arguments for a free port and waits until 127.0.0.1 accepts on it;
+// tries another port when the server ends first. `port` is the one that answered.
+bool PythonServerStarten(QProcess &prozess, const std::function<QStringList(int)> &argumente, int &port);
 // The same for any program.
-bool ServerStarten(QProcess &prozess, const QString &programm, const QStringList &argumente, int port);
+bool ServerStarten(QProcess &prozess, const QString &programm, const std::function<QStringList(int)> &argumente, int &port);
 // The JSON lines of a server's record file; none when it is missing.
 QList<QJsonObject> JsonZeilenLesen(const QString &datei);
 
@@ -28,7 +30,7 @@ private:
 
 class TPostTestServer {
 public:
-    // False when the server does not answer within 10 s.
+    // False when the server does not answer.
     bool Starten(const QString &antwort);
     ~TPostTestServer();
     int Port() const { return m_port; }
