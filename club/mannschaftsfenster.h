@@ -96,6 +96,10 @@ public:
     void SpielerInDatenbank();
     // "Spielerdaten...": the player data popup on the current position's address.
     void SpielerdatenZeigen();
+    // The configuration window of a display kind on this team's display settings at a page;
+    // "Ok" there marks the team changed. Nothing while that kind is switched off.
+    enum class TAnzeigewahl { Gross, Monitor, Info };
+    void AnzeigeKonfigurieren(TAnzeigewahl art, int seite = 1);
     // The settings list as the fields and the held lines make it.
     QStringList AllgemeinListe() const;
     // The settings the web and display dialogs edit while this window is active.
@@ -121,6 +125,7 @@ public:
     // "Anzeige"
     QCheckBox *CBSatzanzeige, *CBPunkteanzeige;
     QPushButton *BtnWebsite, *BtnAnzeigen, *BtnLigaweb;
+    QAction *MGrossanzeige, *MMonitoranzeige, *MInfoanzeige;   // the menu of "Anzeige"
     // "Ergebnisformulare"
     QComboBox *CFormulargruppe;
     QToolButton *EFormulargruppe, *BtnFax, *BtnEmail, *BtnEmailListe;

@@ -6,6 +6,9 @@
 #include "competitions/teamgame/schiedsrichter.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "data/settings/einstellungen.h"
+#include "displays/grossanzfenster.h"
+#include "displays/infoanzfenster.h"
+#include "displays/monitoranzfenster.h"
 #include "engine/presets/wurfvorwahl.h"
 #include "engine/scoring/datensaetze.h"
 #include "engine/scoring/startfolge.h"
@@ -211,15 +214,25 @@ void TMannschaft::vorwahlVerbinden()
         TSpielleiter d(this);
         d.AlsDropDownZeigen(ESpielleiter);
     });
-    const std::pair<QWidget *, const char *> fehlend[] = {
-        {BtnAnzeigen, "Die Konfiguration der Anzeigen"}, {BtnLigaweb, "Die Ligaweb-Anbindung"}};
-    for (const auto &[knopf, funktion] : fehlend) {
-        const QString text = QString::fromUtf8(funktion);
-        if (auto *t = qobject_cast<QToolButton *>(knopf))
-            connect(t, &QToolButton::clicked, this, [text] { NichtVerfuegbar(text); });
-        else if (auto *p = qobject_cast<QPushButton *>(knopf))
-            connect(p, &QPushButton::clicked, this, [text] { NichtVerfuegbar(text); });
-    }
+    // "Anzeige": the three display kinds, each only while it is switched on
+    auto *anzeigen = new QMenu(BtnAnzeigen);
+    MGrossanzeige = anzeigen->addAction(QStringLiteral("Großanzeige"));
+    MMonitoranzeige = anzeigen->addAction(QStringLiteral("Monitoranzeige"));
+    MInfoanzeige = anzeigen->addAction(QStringLiteral("Infoanzeige"));
+    BtnAnzeigen->setMenu(anzeigen);
+    connect(anzeigen, &QMenu::aboutToShow, this, [this] {
+        MGrossanzeige->setEnabled(GrossAnzeige);
+        MMonitoranzeige->setEnabled(MonitorAnzeige);
+        MInfoanzeige->setEnabled(InfoAnzeige);
+    });
+    connect(MGrossanzeige, &QAction::triggered, this, [this] { AnzeigeKonfigurieren(TAnzeigewahl::Gross); });
+    connect(MMonitoranzeige, &QAction::triggered, this, [this] { AnzeigeKonfigurieren(TAnzeigewahl::Monitor); });
+    connect(MInfoanzeige, &QAction::triggered, this, [this] { AnzeigeKonfigurieren(TAnzeigewahl::Info); });
+    // the league link edits this team's upload line while the window is open
+    connect(BtnLigaweb, &QPushButton::clicked, this, [] {
+        if (!BefehlAusfuehren(QString::fromLatin1(Befehl::MLigaweb)))
+            NichtVerfuegbar(QStringLiteral("Die Ligaweb-Anbindung"));
+    });
     // an address taken over replaces the list; a list taken over is the recipient
     connect(BtnEmail, &QToolButton::clicked, this, [this] {
         if (MannschaftMail->AdresseWaehlen(EEmail))
@@ -241,6 +254,20 @@ void TMannschaft::vorwahlVerbinden()
                                                        CBPunktespiel, CBSatzanzeige, CFormulargruppe, EFormulargruppe,
                                                        EFax, EEmail, EEmailListe, ESpielleiter})
         w->installEventFilter(this);
+}
+
+void TMannschaft::AnzeigeKonfigurieren(TAnzeigewahl art, int seite)
+{
+    TWettkDef &w = *m_einstellungen;
+    bool ok = false;
+    if (art == TAnzeigewahl::Gross)
+        ok = GrossanzeigeMannschaftZeigen(window(), w.Grossanzeige, seite);
+    else if (art == TAnzeigewahl::Monitor)
+        ok = MonitoranzeigeMannschaftZeigen(window(), w.Monitoranzeige, seite);
+    else
+        ok = InfoanzeigeMannschaftZeigen(window(), w.Infoanzeige, seite);
+    if (ok)
+        Geaendert = true;
 }
 
 void TMannschaft::auswahllisteZeigen(const QString &art, QComboBox *ziel)

@@ -1,12 +1,14 @@
 #include "displays/fensterhilfe.h"
 
 #include "foundation/dialoghook.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
@@ -106,6 +108,19 @@ TAnzeigeSeitenDialog::TAnzeigeSeitenDialog(QWidget *parent, const QString &titel
     unten->addWidget(BtnAbbrechen);
     haupt->addLayout(unten);
     connect(BtnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void AnzeigeGruppenUebersetzen(QWidget *fenster)
+{
+    if (!fenster || !UiUmgebung().International)
+        return;
+    for (QTreeWidget *b : fenster->findChildren<QTreeWidget *>())
+        for (QTreeWidgetItemIterator i(b); *i; ++i)
+            (*i)->setText(0, TextUebersetzen(QStringLiteral("Anzeige"), (*i)->text(0)));
+    for (QMenu *m : fenster->findChildren<QMenu *>())
+        for (QAction *a : m->actions())
+            if (!a->isSeparator())
+                a->setText(TextUebersetzen(QStringLiteral("Menue"), a->text()));
 }
 
 int TAnzeigeSeitenDialog::Seite() const { return Seiten->currentIndex() + 1; }

@@ -67,7 +67,13 @@ public:
 // A row of buttons, left-aligned.
 QBoxLayout *Knopfzeile(std::initializer_list<QPushButton *> knoepfe);
 
-// The one window of a kind; created on first use, scaled and translated in group "Anzeige".
+struct TAnzeigeDef;
+
+// Beyond the frame's translation: tree nodes in group "Anzeige", menu entries in "Menue".
+void AnzeigeGruppenUebersetzen(QWidget *fenster);
+
+// The one window of a kind; created on first use, scaled and translated in group "Anzeige"
+// (hints in "Hinweis", grid heads in "Tabelle", menu entries in "Menue").
 template <class F>
 QPointer<F> &AnzeigeFenster()
 {
@@ -82,7 +88,30 @@ F *AnzeigeFensterErstellen(QWidget *parent)
     if (!f) {
         f = new F(parent);
         FensterSkalieren(f, UiUmgebung().Zoom);
+        if constexpr (requires(F *x) { x->ZoomAnpassen(0); })
+            f->ZoomAnpassen(UiUmgebung().Zoom);
         FensterUebersetzen(f, QStringLiteral("Anzeige"));
+        AnzeigeGruppenUebersetzen(f);
     }
     return f;
+}
+
+// The window of a kind created when missing, prepared on the team window's settings `team` and
+// shown modally at a page (`ersatz` when that page is closed); true after "Ok".
+template <class F>
+bool AnzeigeFensterMannschaftZeigen(QWidget *parent, TAnzeigeDef &team, int seite, int ersatz)
+{
+    F *f = AnzeigeFensterErstellen<F>(parent);
+    f->Mannschaft = &team;
+    f->Vorbereiten();
+    bool offen = true;
+    if constexpr (requires(F *x) { x->SeiteOffen(0); })
+        offen = f->SeiteOffen(seite);
+    f->SeiteZeigen(offen ? seite : ersatz);
+    f->setResult(0);
+    ModalZeigen(f);
+    if (!AnzeigeFenster<F>())
+        return false;
+    f->Mannschaft = nullptr;
+    return f->result() == QDialog::Accepted;
 }

@@ -11,6 +11,7 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
 #include <QCheckBox>
@@ -186,7 +187,7 @@ TGrossanz::TGrossanz(QWidget *parent)
         s->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(s, &QWidget::customContextMenuRequested, this, [this, s](const QPoint &p) {
             QMenu m(this);
-            QAction *a = m.addAction(QStringLiteral("als Standard speichern"));
+            QAction *a = m.addAction(TextUebersetzen(QStringLiteral("Menue"), QStringLiteral("als Standard speichern")));
             if (m.exec(s->mapToGlobal(p)) == a)
                 AlsStandardSpeichern();
         });
@@ -272,31 +273,44 @@ void TGrossanz::Vorbereiten()
     Text->CGroesse->setEditText(QStringLiteral("10"));
     for (int i = 0; i < 7; ++i)
         Baum->topLevelItem(i)->setDisabled(false);
-    const TWettkDef *slot = AktWettk();
-    const TAnzeigeDef &d = slot ? slot->Grossanzeige : Grossanzeigevorgabe;
-    const TGrossanzWerte w = GrossanzWerteAusLayout(d);
-    Werbung->Vorbereiten(d.Werbetext, d.Werbung != 0);
-    GrossanzeigeLauf().WechselSetzen(w.Wechsel, InfoIntervall(w.WechselPosition));
-    CBWechsel->setChecked(w.Wechsel);
-    TBWechsel->setValue(w.WechselPosition);
-    CBTafelWechsel->setChecked(w.TafelWechsel);
-    TBTafel->setValue(w.TafelPosition);
-    CBListeWechsel->setChecked(w.ListeWechsel);
-    TBListe->setValue(w.ListePosition);
-    CSortierung->setCurrentIndex(std::clamp(w.Sortierung, 0, 4));
-    CBSpielbahnen->setChecked(w.Spielbahnen);
-    Manuell = w.Manuell;
-    const bool einzel = slot && slot->Art == TWettkArt::Einzelwettbewerb;
-    const bool team = slot && slot->Art == TWettkArt::Mannschaftsspiel;
-    GEinzel->setEnabled(!slot || einzel);
-    GLayoutEinzel->setEnabled(!slot || einzel);
-    GMannschaft->setEnabled(!slot || team);
-    GLayoutMannschaft->setEnabled(!slot || team);
-    if (slot) {
-        Baum->topLevelItem(6)->setDisabled(!einzel);
-        Baum->topLevelItem(5)->setDisabled(einzel);
+    std::array<bool, 5> maske{};
+    if (Mannschaft) {
+        // the team window's list, adverts flag, screens and team fonts; the rest keeps its content
+        const TAnzeigeDef &t = *Mannschaft;
+        Werbung->Vorbereiten(t.Werbetext, t.Werbung != 0);
+        NurMannschaftsgruppen(Baum, {GEinzel, GLayoutEinzel}, {GMannschaft, GLayoutMannschaft});
+        const auto schriften = GrossanzMannschaftSchriften(t);
+        for (size_t i = 0; i < 4; ++i)
+            SchriftwahlSetzen(CSchrift[i], CGroesse[i], schriften[i]);
+        maske = GrossanzWerteAusLayout(t).Bildschirme;
+    } else {
+        const TWettkDef *slot = AktWettk();
+        const TAnzeigeDef &d = slot ? slot->Grossanzeige : Grossanzeigevorgabe;
+        const TGrossanzWerte w = GrossanzWerteAusLayout(d);
+        Werbung->Vorbereiten(d.Werbetext, d.Werbung != 0);
+        GrossanzeigeLauf().WechselSetzen(w.Wechsel, InfoIntervall(w.WechselPosition));
+        CBWechsel->setChecked(w.Wechsel);
+        TBWechsel->setValue(w.WechselPosition);
+        CBTafelWechsel->setChecked(w.TafelWechsel);
+        TBTafel->setValue(w.TafelPosition);
+        CBListeWechsel->setChecked(w.ListeWechsel);
+        TBListe->setValue(w.ListePosition);
+        CSortierung->setCurrentIndex(std::clamp(w.Sortierung, 0, 4));
+        CBSpielbahnen->setChecked(w.Spielbahnen);
+        Manuell = w.Manuell;
+        const bool einzel = slot && slot->Art == TWettkArt::Einzelwettbewerb;
+        const bool team = slot && slot->Art == TWettkArt::Mannschaftsspiel;
+        GEinzel->setEnabled(!slot || einzel);
+        GLayoutEinzel->setEnabled(!slot || einzel);
+        GMannschaft->setEnabled(!slot || team);
+        GLayoutMannschaft->setEnabled(!slot || team);
+        if (slot) {
+            Baum->topLevelItem(6)->setDisabled(!einzel);
+            Baum->topLevelItem(5)->setDisabled(einzel);
+        }
+        LayoutSetzen(w);
+        maske = w.Bildschirme;
     }
-    LayoutSetzen(w);
     for (TLayoutTafel *t : Tafeln)
         t->BreitenModus(false);
     // sliders and arrows follow their check boxes
@@ -312,7 +326,7 @@ void TGrossanz::Vorbereiten()
     for (int i = 0; i < 5; ++i) {
         const bool da = GrossAnzeige && ZusatzbildschirmPruefen(i);
         Bildschirmfeld[static_cast<size_t>(i)]->setEnabled(da);
-        Bildschirmauswahl[static_cast<size_t>(i)] = da && w.Bildschirme[static_cast<size_t>(i)];
+        Bildschirmauswahl[static_cast<size_t>(i)] = da && maske[static_cast<size_t>(i)];
         feldFaerben(i);
     }
 }
@@ -523,6 +537,11 @@ void TGrossanz::BtnOkClick()
     Text->AenderungSpeichernFragen();
     Laufschrift->AenderungSpeichernFragen();
     const TGrossanzWerte w = Werte();
+    if (Mannschaft) {
+        GrossanzMannschaftSpeichern(w, *Mannschaft);
+        accept();
+        return;
+    }
     TWettkDef *slot = AktWettk();
     if (!slot) {
         GrossanzVorgabenSpeichern(w);
@@ -566,4 +585,9 @@ void GrossanzeigeZeigen(QWidget *parent, int seite)
     const bool einzel = AktWettk() && AktWettk()->Art == TWettkArt::Einzelwettbewerb;
     fenster->SeiteZeigen(fenster->SeiteOffen(seite) ? seite : (einzel ? 7 : 6));
     ModalZeigen(fenster);
+}
+
+bool GrossanzeigeMannschaftZeigen(QWidget *parent, TAnzeigeDef &team, int seite)
+{
+    return GrossAnzeige && AnzeigeFensterMannschaftZeigen<TGrossanz>(parent, team, seite, 6);
 }

@@ -49,6 +49,8 @@ public:
 
     bool Manuell = false;
     std::array<bool, 5> Bildschirmauswahl{};
+    // The team window's large display settings while the window edits them, else nullptr.
+    TAnzeigeDef *Mannschaft = nullptr;
     // The manual text or picture show.
     QTimer TimerEinblendung;   // 1 s
     int Zaehler = 0, Anzeigesekunden = 20;
@@ -87,3 +89,6 @@ void GrossanzeigeFreigeben();
 // Created when missing, prepared and shown modally at a page (page 6 or 7 when the page is
 // closed for the current competition).
 void GrossanzeigeZeigen(QWidget *parent, int seite);
+// The same on the team window's settings (list, adverts flag, screens, team fonts); true after
+// "Ok". Nothing while "GrossAnzeige" is off.
+bool GrossanzeigeMannschaftZeigen(QWidget *parent, TAnzeigeDef &team, int seite);

@@ -132,6 +132,29 @@ void GrossanzWerteSpeichern(const TGrossanzWerte &w, TAnzeigeDef &d, TGrossanzZi
         einzelUebernehmen(w, d);
 }
 
+std::array<TInfoSchriftWert, 4> GrossanzMannschaftSchriften(const TAnzeigeDef &team)
+{
+    TAnzeigeDef t = team, v = Grossanzeigevorgabe;
+    const auto eigen = teamSchriften(t);
+    const auto vorgabe = teamSchriften(v);
+    std::array<TInfoSchriftWert, 4> s;
+    for (size_t i = 0; i < 4; ++i)
+        s[i] = MannschaftSchrift(*eigen[i], *vorgabe[i]);
+    return s;
+}
+
+void GrossanzMannschaftSpeichern(const TGrossanzWerte &w, TAnzeigeDef &team)
+{
+    team.Werbetext = w.Werbung;
+    team.Werbung = w.WerbungOn ? 1 : 0;
+    team.Art = GrossanzMaske(w.Bildschirme);
+    const auto f = teamSchriften(team);
+    for (size_t i = 0; i < 4; ++i) {
+        f[i]->Name = w.Schriften[i].Name;
+        f[i]->Groesse = InfoSchriftgroesse(w.Schriften[i].Groesse, GrossanzSchriftStandard[i]);
+    }
+}
+
 bool GrossanzVorgabenSpeichern(const TGrossanzWerte &w)
 {
     GrossanzWerteSpeichern(w, Grossanzeigevorgabe, TGrossanzZiel::Vorgaben, !w.Werbung.isEmpty());

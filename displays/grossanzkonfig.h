@@ -48,3 +48,9 @@ enum class TGrossanzZiel { Vorgaben, Mannschaftsspiel, Einzelwettbewerb };
 void GrossanzWerteSpeichern(const TGrossanzWerte &w, TAnzeigeDef &d, TGrossanzZiel ziel, bool mitListe);
 // The values into the defaults and every "Grossanz" key into the settings file.
 bool GrossanzVorgabenSpeichern(const TGrossanzWerte &w);
+
+// The team window's four board fonts; a font the team holds without a name is the default's.
+std::array<TInfoSchriftWert, 4> GrossanzMannschaftSchriften(const TAnzeigeDef &team);
+// What "Ok" stores for the team window: list name, adverts flag, screen mask (an empty choice
+// is screen 2) and the four fonts; nothing else of the team's record changes.
+void GrossanzMannschaftSpeichern(const TGrossanzWerte &w, TAnzeigeDef &team);

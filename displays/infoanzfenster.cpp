@@ -14,6 +14,7 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
 #include <QCheckBox>
@@ -193,7 +194,7 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
         s->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(s, &QWidget::customContextMenuRequested, this, [this, s](const QPoint &p) {
             QMenu m(this);
-            QAction *a = m.addAction(QStringLiteral("als Standard speichern"));
+            QAction *a = m.addAction(TextUebersetzen(QStringLiteral("Menue"), QStringLiteral("als Standard speichern")));
             if (m.exec(s->mapToGlobal(p)) == a)
                 AlsStandardSpeichern();
         });
@@ -282,21 +283,41 @@ void TInfoanzFenster::Vorbereiten()
     CBDisplaystatus->setChecked(InfoanzStatus);
     for (int i = 0; i < 7; ++i)
         Baum->topLevelItem(i)->setDisabled(false);
-    const TWettkDef *slot = AktWettk();
-    const TAnzeigeDef &d = slot ? slot->Infoanzeige : Infoanzeigevorgabe;
-    const TInfoWerte w = InfoWerteAusLayout(d);
-    Werbung->Vorbereiten(d.Werbetext, d.Werbung != 0);
-    CSortierung->setCurrentIndex(std::clamp(w.Sortierung, 0, 4));
-    Manuell = w.Manuell;
-    const bool einzel = slot && slot->Art == TWettkArt::Einzelwettbewerb;
-    GEinzel->setEnabled(!slot || einzel);
-    GLayoutEinzel->setEnabled(!slot || einzel);
-    GMannschaft->setEnabled(!slot || !einzel);
-    GLayoutMannschaft->setEnabled(!slot || !einzel);
-    if (slot)
-        Baum->topLevelItem(einzel ? 5 : 6)->setDisabled(true);
-    CBSpielbahnen->setChecked(w.Spielbahnen);
-    LayoutSetzen(w);
+    std::array<bool, 4> maske{};
+    if (Mannschaft) {
+        // the team window's list, adverts flag, displays and four team fonts; the rest keeps its content
+        const TAnzeigeDef &t = *Mannschaft;
+        Werbung->Vorbereiten(t.Werbetext, t.Werbung != 0);
+        NurMannschaftsgruppen(Baum, {GEinzel, GLayoutEinzel}, {GMannschaft, GLayoutMannschaft});
+        const TAnzeigeDef &v = Infoanzeigevorgabe;
+        const std::pair<int, std::pair<const TFontDef *, const TFontDef *>> schriften[] = {
+            {InfoHeader, {&t.Kopf, &v.Kopf}}, {InfoSpieler, {&t.Spieler, &v.Spieler}},
+            {InfoErgebnis, {&t.Ergebnis, &v.Ergebnis}}, {InfoTotal, {&t.Total, &v.Total}}};
+        for (const auto &[i, f] : schriften)
+            SchriftwahlSetzen(CSchrift[static_cast<std::size_t>(i)], CGroesse[static_cast<std::size_t>(i)],
+                              MannschaftSchrift(*f.first, *f.second));
+        maske = InfoWerteAusLayout(t).Ausgewaehlt;
+    } else {
+        const TWettkDef *slot = AktWettk();
+        const TAnzeigeDef &d = slot ? slot->Infoanzeige : Infoanzeigevorgabe;
+        const TInfoWerte w = InfoWerteAusLayout(d);
+        Werbung->Vorbereiten(d.Werbetext, d.Werbung != 0);
+        CSortierung->setCurrentIndex(std::clamp(w.Sortierung, 0, 4));
+        Manuell = w.Manuell;
+        const bool einzel = slot && slot->Art == TWettkArt::Einzelwettbewerb;
+        GEinzel->setEnabled(!slot || einzel);
+        GLayoutEinzel->setEnabled(!slot || einzel);
+        GMannschaft->setEnabled(!slot || !einzel);
+        GLayoutMannschaft->setEnabled(!slot || !einzel);
+        if (slot)
+            Baum->topLevelItem(einzel ? 5 : 6)->setDisabled(true);
+        CBSpielbahnen->setChecked(w.Spielbahnen);
+        LayoutSetzen(w);
+        TBWechsel->setValue(w.WechselPosition);
+        TBListe->setValue(w.ListePosition);
+        CBListeWechsel->setChecked(w.ListeWechsel);
+        maske = w.Ausgewaehlt;
+    }
     for (TLayoutTafel *t : Tafeln)
         t->BreitenModus(false);
     TBWechsel->setEnabled(CBWechsel->isChecked());
@@ -306,13 +327,10 @@ void TInfoanzFenster::Vorbereiten()
     Bild->Vorbereiten();
     Laufschrift->Vorbereiten();
     DisplaysAnzeigen();
-    TBWechsel->setValue(w.WechselPosition);
-    TBListe->setValue(w.ListePosition);
-    CBListeWechsel->setChecked(w.ListeWechsel);
-    TBListe->setEnabled(w.ListeWechsel);
+    TBListe->setEnabled(CBListeWechsel->isChecked());
     m_ausgewaehlt = {};
     for (int n = 1; n <= 4; ++n)
-        if (m_vorhanden[static_cast<std::size_t>(n - 1)] && w.Ausgewaehlt[static_cast<std::size_t>(n - 1)])
+        if (m_vorhanden[static_cast<std::size_t>(n - 1)] && maske[static_cast<std::size_t>(n - 1)])
             m_ausgewaehlt[static_cast<std::size_t>(n - 1)] = true;
     for (int n = 1; n <= 4; ++n)
         Displayfeld[static_cast<std::size_t>(n - 1)]->setStyleSheet(
@@ -455,7 +473,7 @@ void TInfoanzFenster::BtnOkClick()
     Werbung->AenderungSpeichernFragen();
     Text->AenderungSpeichernFragen();
     Laufschrift->AenderungSpeichernFragen();
-    InfoOkVerteilen(Werte(), WartenMs);
+    InfoOkVerteilen(Werte(), WartenMs, Mannschaft);
     accept();
 }
 
@@ -471,4 +489,9 @@ void InfoanzeigeZeigen(QWidget *parent, int seite)
     fenster->Vorbereiten();
     fenster->SeiteZeigen(fenster->SeiteOffen(seite) ? seite : 6);
     ModalZeigen(fenster);
+}
+
+bool InfoanzeigeMannschaftZeigen(QWidget *parent, TAnzeigeDef &team, int seite)
+{
+    return InfoAnzeige && AnzeigeFensterMannschaftZeigen<TInfoanzFenster>(parent, team, seite, 6);
 }

@@ -6,6 +6,7 @@
 #include "displays/infokonfiguration.h"
 
 #include "displays/fensterhilfe.h"
+#include "displays/werbeseiten.h"
 
 #include <array>
 
@@ -53,8 +54,12 @@ public:
 
     bool Manuell = false;
     int WartenMs = 1000;
+    // The team window's info display settings while the window edits them, else nullptr.
+    TAnzeigeDef *Mannschaft = nullptr;
 
     void SeiteZeigen(int seite);
+    // After the zoom scaling: wider name choosers.
+    void ZoomAnpassen(int prozent) { NamenwahlVerbreitern(this, prozent); }
     bool SeiteOffen(int seite) const;
     void Vorbereiten();
     // The activation step: display fields and selection marks.
@@ -80,5 +85,7 @@ private:
 
 // Shows the window modally at a page; nothing while the info displays are switched off.
 void InfoanzeigeZeigen(QWidget *parent, int seite);
+// The same on the team window's settings; true after "Ok".
+bool InfoanzeigeMannschaftZeigen(QWidget *parent, TAnzeigeDef &team, int seite);
 void InfoanzeigeFensterErstellen(QWidget *parent);
 void InfoanzeigeFensterFreigeben();

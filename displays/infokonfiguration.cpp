@@ -135,6 +135,12 @@ void steuerungInVorgaben(const TInfoWerte &w)
 
 } // namespace
 
+TInfoSchriftWert MannschaftSchrift(const TFontDef &team, const TFontDef &vorgabe)
+{
+    const TFontDef &f = team.Name.isEmpty() ? vorgabe : team;
+    return {f.Name, QString::number(f.Groesse)};
+}
+
 bool InfoVorgabenSpeichern(const TInfoWerte &w)
 {
     TAnzeigeDef &d = Infoanzeigevorgabe;
@@ -398,14 +404,25 @@ void inWettkampf(const TInfoWerte &w, TWettkDef &slot)
 
 } // namespace
 
-void InfoOkVerteilen(const TInfoWerte &w, int wartenMs)
+void InfoOkVerteilen(const TInfoWerte &w, int wartenMs, TAnzeigeDef *team)
 {
     steuerungInVorgaben(w);
     TWettkDef *slot = AktWettk();
-    if (slot)
+    if (team) {
+        team->Werbetext = w.Werbung;
+        team->Werbung = w.WerbungOn ? 1 : 0;
+        team->Art = InfoMaske(w.Ausgewaehlt);
+        static constexpr std::pair<int, int> schriften[] = {{InfoHeader, 12}, {InfoSpieler, 14}, {InfoErgebnis, 18}, {InfoTotal, 28}};
+        for (const auto &[i, vorgabe] : schriften) {
+            TFontDef &f = *layoutSchrift(*team, i);
+            f.Name = w.Schriften[static_cast<std::size_t>(i)].Name;
+            f.Groesse = InfoSchriftgroesse(w.Schriften[static_cast<std::size_t>(i)].Groesse, vorgabe);
+        }
+    } else if (slot) {
         inWettkampf(w, *slot);
-    else
+    } else {
         InfoVorgabenSpeichern(w);
+    }
 
     TLadeauswahl auswahl;
     auswahl.Konfiguration = true;

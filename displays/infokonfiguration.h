@@ -44,6 +44,9 @@ int InfoIntervall(int position);
 int InfoPosition(int intervall);
 // A font size: the text as a number, else `vorgabe`.
 int InfoSchriftgroesse(const QString &text, int vorgabe);
+// A board font of the team window's settings for a font box, the default's when the team holds
+// no font name.
+TInfoSchriftWert MannschaftSchrift(const TFontDef &team, const TFontDef &vorgabe);
 // The display mask of the selection marks (bits 1, 2, 4, 8).
 quint16 InfoMaske(const std::array<bool, 4> &ausgewaehlt);
 
@@ -91,4 +94,7 @@ QList<int> InfoLaufschriftBeenden();
 // competition's info display layout (`einzel`: an individual competition) or, without one,
 // into the defaults and the settings file; then the choice box "Konfiguration auf Monitore
 // laden ?" and the distribution to the displays.
-void InfoOkVerteilen(const TInfoWerte &w, int wartenMs = 1000);
+// With `team` (the team window's settings) the list name, adverts flag, display mask and the
+// fonts header, player names, results and totals go there instead of the competition or the
+// defaults; the control values still go into the defaults.
+void InfoOkVerteilen(const TInfoWerte &w, int wartenMs = 1000, TAnzeigeDef *team = nullptr);

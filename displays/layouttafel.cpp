@@ -1,9 +1,11 @@
 #include "displays/layouttafel.h"
 
 #include "displays/infokonfiguration.h"
+#include "foundation/ui/uebersetzung.h"
 
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -12,11 +14,14 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QTreeWidget>
 
 TLayoutTafel::TLayoutTafel(const QStringList &spalten, QList<int> minima, QWidget *parent)
     : QTableView(parent), Modell(new QStandardItemModel(1, static_cast<int>(spalten.size()), this)), m_namen(spalten),
       m_minima(std::move(minima))
 {
+    for (QString &n : m_namen)
+        n = TextUebersetzen(QStringLiteral("Tabelle"), n);
     setModel(Modell);
     m_breite = QList<int>(Modell->columnCount(), 60);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -132,6 +137,16 @@ TLayoutTafel *LayoutTafelAnfuegen(QWidget *seite, QVBoxLayout *l, const QString 
     auto *t = new TLayoutTafel(spalten, std::move(minima), seite);
     l->addWidget(t);
     return t;
+}
+
+void NurMannschaftsgruppen(QTreeWidget *baum, std::initializer_list<QGroupBox *> einzel,
+                           std::initializer_list<QGroupBox *> mannschaft)
+{
+    for (QGroupBox *g : einzel)
+        g->setEnabled(false);
+    for (QGroupBox *g : mannschaft)
+        g->setEnabled(true);
+    baum->topLevelItem(6)->setDisabled(true);
 }
 
 void SchriftwahlSetzen(QFontComboBox *f, QComboBox *g, const TInfoSchriftWert &s)

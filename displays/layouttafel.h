@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QTableView>
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
+class QGroupBox;
+class QTreeWidget;
 class QFontComboBox;
 class QSlider;
 class QStandardItemModel;
@@ -51,3 +54,7 @@ QComboBox *Schriftgroessen(QWidget *parent);
 TLayoutTafel *LayoutTafelAnfuegen(QWidget *seite, QVBoxLayout *l, const QString &titel, const QStringList &spalten,
                                   QList<int> minima = {});
 void SchriftwahlSetzen(QFontComboBox *f, QComboBox *g, const TInfoSchriftWert &s);
+// The team window as the settings source: the single table groups and the single table page
+// (node 7) closed, the team groups open.
+void NurMannschaftsgruppen(QTreeWidget *baum, std::initializer_list<QGroupBox *> einzel,
+                           std::initializer_list<QGroupBox *> mannschaft);

@@ -181,6 +181,15 @@ TMonitoranzFenster::TMonitoranzFenster(QWidget *parent)
     Bild->AnzeigenAktion = [this] { BildAnzeigenClick(); };
 }
 
+void TMonitoranzFenster::ZoomAnpassen(int prozent)
+{
+    if (prozent <= 100)
+        return;
+    NamenwahlVerbreitern(this, prozent);
+    for (std::size_t i = 0; i < BtnFarbe.size(); ++i)
+        BtnFarbe[i]->setFixedHeight(CGroesse[i]->sizeHint().height());
+}
+
 void TMonitoranzFenster::SeiteZeigen(int seite)
 {
     if (seite < 1 || seite > 6)
@@ -202,7 +211,9 @@ void TMonitoranzFenster::Vorbereiten()
     const TWettkDef *slot = AktWettk();
     BtnMonitor->setEnabled(slot == nullptr);
     const TMonitorWerte w = MonitorWerteLesen();
-    if (slot)
+    if (Mannschaft)
+        Werbung->Vorbereiten(Mannschaft->Werbetext, Mannschaft->Werbung != 0);
+    else if (slot)
         Werbung->Vorbereiten(slot->Monitoranzeige.Werbetext, slot->Monitoranzeige.Werbung != 0);
     else
         Werbung->Vorbereiten(w.Werbung, w.WerbungOn);
@@ -354,7 +365,7 @@ void TMonitoranzFenster::BildAnzeigenClick()
 void TMonitoranzFenster::BtnOkClick()
 {
     Werbung->AenderungSpeichernFragen();
-    MonitorOkVerteilen(Werte(), WartenMs);
+    MonitorOkVerteilen(Werte(), WartenMs, Mannschaft);
     accept();
 }
 
@@ -368,4 +379,9 @@ void MonitoranzeigeZeigen(QWidget *parent, int seite)
     fenster->Vorbereiten();
     fenster->SeiteZeigen(seite);
     ModalZeigen(fenster);
+}
+
+bool MonitoranzeigeMannschaftZeigen(QWidget *parent, TAnzeigeDef &team, int seite)
+{
+    return MonitorAnzeige && AnzeigeFensterMannschaftZeigen<TMonitoranzFenster>(parent, team, seite, 1);
 }

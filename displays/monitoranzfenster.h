@@ -48,8 +48,12 @@ public:
 
     // Wait of the distribution per monitor (tests shorten it).
     int WartenMs = 1000;
+    // The team window's monitor settings while the window edits them, else nullptr.
+    TAnzeigeDef *Mannschaft = nullptr;
 
     void SeiteZeigen(int seite);
+    // After the zoom scaling: wider name choosers, colour fields as high as the size boxes.
+    void ZoomAnpassen(int prozent);
     // The showing steps: everything from the settings and the current competition.
     void Vorbereiten();
     TMonitorWerte Werte() const;
@@ -73,6 +77,9 @@ protected:
 
 // Shows the window modally at a page (the main menu's entries and the competition options).
 void MonitoranzeigeZeigen(QWidget *parent, int seite);
+// The same on the team window's advert list and switch; true after "Ok". Nothing while the
+// monitors are switched off.
+bool MonitoranzeigeMannschaftZeigen(QWidget *parent, TAnzeigeDef &team, int seite);
 // Creates the window when it is missing (the start-up of the monitors).
 void MonitoranzeigeErstellen(QWidget *parent);
 // Frees the window (the monitors were switched off in the options).

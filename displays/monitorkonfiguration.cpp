@@ -306,12 +306,17 @@ LadeauswahlFrage LadeauswahlFrageSetzen(LadeauswahlFrage f)
     return alt;
 }
 
-void MonitorOkVerteilen(const TMonitorWerte &w, int wartenMs)
+void MonitorOkVerteilen(const TMonitorWerte &w, int wartenMs, TAnzeigeDef *team)
 {
     TWettkDef *slot = AktWettk();
-    MonitorWerteUebernehmen(w, slot == nullptr);
+    MonitorWerteUebernehmen(w, slot == nullptr && !team);
+    if (team) {
+        // the team's list and switch in place of the competition's or the program's
+        team->Werbetext = w.Werbung;
+        team->Werbung = w.WerbungOn ? 1 : 0;
+    }
     if (slot) {
-        if (!w.Werbung.isEmpty()) {
+        if (!team && !w.Werbung.isEmpty()) {
             slot->Monitoranzeige.Werbetext = w.Werbung;
             slot->Monitoranzeige.Werbung = w.WerbungOn ? 1 : 0;
             slot->Monitoranzeige.ErgebnisOn = w.ErgebnisOn ? 1 : 0;

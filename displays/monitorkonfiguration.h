@@ -10,6 +10,7 @@
 #include <functional>
 
 class QTextDocument;
+struct TAnzeigeDef;
 
 // The six board fonts in the order of the layout page.
 enum EMonitorSchrift { SchriftMannschaft, SchriftSpieler, SchriftBahn, SchriftStatus, SchriftBezeichnung, SchriftErgebnis };
@@ -90,4 +91,6 @@ LadeauswahlFrage LadeauswahlFrageSetzen(LadeauswahlFrage f);
 
 // "Ok" of the monitor window after the values were taken: stores the competition's advert
 // list or the settings file, then offers the distribution (see the window).
-void MonitorOkVerteilen(const TMonitorWerte &w, int wartenMs = 1000);
+// With `team` (the team window's settings) the advert list and its switch go there and nowhere
+// else; the rest as without it.
+void MonitorOkVerteilen(const TMonitorWerte &w, int wartenMs = 1000, TAnzeigeDef *team = nullptr);

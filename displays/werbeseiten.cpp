@@ -10,6 +10,7 @@
 #include "foundation/ui/helpers_ui.h"
 #include "foundation/ui/listeneditor.h"
 #include "foundation/ui/spaltenlayout.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "platform/rtf/rtfleser.h"
 #include "platform/rtf/rtfschreiber.h"
@@ -59,6 +60,14 @@ TNamenwahl::TNamenwahl(QWidget *parent) : QComboBox(parent)
     setMinimumWidth(180);
 }
 
+void NamenwahlVerbreitern(QWidget *fenster, int prozent)
+{
+    if (!fenster || prozent <= 100)
+        return;
+    for (TNamenwahl *n : fenster->findChildren<TNamenwahl *>())
+        n->setMinimumWidth(n->minimumWidth() * prozent / 100);
+}
+
 void TNamenwahl::showPopup()
 {
     if (VorDemOeffnen)
@@ -93,6 +102,8 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
         titel << QString::fromUtf8(s);
     if (text)
         titel << QStringLiteral("Laufschrift");
+    for (QString &t : titel)
+        t = TextUebersetzen(QStringLiteral("Tabelle"), t);
     Modell = new TListenModell(titel, this);
     Grid = new QTableView(this);
     Grid->setModel(Modell);

@@ -32,6 +32,8 @@ public:
     void showPopup() override;
     std::function<void()> VorDemOeffnen;
 };
+// With a zoom above 100 the name choosers of a window grow with it.
+void NamenwahlVerbreitern(QWidget *fenster, int prozent);
 
 // Opens a medium of a list in the media preview window of the large displays.
 class IMedienvorschau {

@@ -419,7 +419,14 @@ class TAnzeigekonfigurationFenster : public TAnzeigekonfigurationFehlt {
 public:
     void Zeigen(TAnzeigeArt art, int seite) override
     {
-        if (art == TAnzeigeArt::Monitor)
+        // with the team window active the windows edit that team's display settings
+        TMannschaft *team = AktivesFenster & faMannschaft ? Mannschaftsfenster() : nullptr;
+        if (team && (art == TAnzeigeArt::Monitor || art == TAnzeigeArt::Info || art == TAnzeigeArt::Gross))
+            team->AnzeigeKonfigurieren(art == TAnzeigeArt::Monitor ? TMannschaft::TAnzeigewahl::Monitor
+                                       : art == TAnzeigeArt::Info  ? TMannschaft::TAnzeigewahl::Info
+                                                                   : TMannschaft::TAnzeigewahl::Gross,
+                                       seite);
+        else if (art == TAnzeigeArt::Monitor)
             MonitoranzeigeZeigen(Main, seite);
         else if (art == TAnzeigeArt::Info)
             InfoanzeigeZeigen(Main, seite);

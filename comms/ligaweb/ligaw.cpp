@@ -89,12 +89,20 @@ bool TLigaw::andererLaedtHoch() const
     return false;
 }
 
-void TLigaw::BereichSetzen(int slotNr)
+void TLigaw::BereichSetzen(int slotNr, TWettkDef *team)
 {
-    m_slot = slotNr;
+    m_slot = team ? 0 : slotNr;
+    m_team = team;
     CBVerwenden->setChecked(LigawebVerwenden);
     EVerzeichnis->setText(LigawebVerzeichnis);
-    if (TWettkDef *w = slot()) {
+    if (team) {
+        CBVerwenden->setEnabled(false);
+        EVerzeichnis->setEnabled(false);
+        EVerzeichnisKnopf->setEnabled(false);
+        CBUpdate->setEnabled(LigawebVerwenden);
+        CBUpdate->setChecked(LigawebVerwenden && team->LigawebUpdateMode != 0);
+        BtnUpdateSenden->hide();
+    } else if (TWettkDef *w = slot()) {
         CBVerwenden->setEnabled(false);
         EVerzeichnis->setEnabled(false);
         EVerzeichnisKnopf->setEnabled(false);
@@ -131,7 +139,9 @@ void TLigaw::BtnOkClick()
     if (!CBVerwenden->isChecked())
         LigawebLink().Freigeben(false);
     const int wert = CBUpdate->isChecked() ? 30 : 0;
-    if (TWettkDef *w = slot()) {
+    if (m_team) {
+        m_team->LigawebUpdateMode = wert;
+    } else if (TWettkDef *w = slot()) {
         w->LigawebUpdateMode = wert;
         if (w->SpielLaeuft) {
             QTimer &t = LiveUploads().TimerLigaweb;   // the engine's league upload timer

@@ -16,8 +16,9 @@ class TLigaw : public QDialog {
 public:
     explicit TLigaw(QWidget *parent = nullptr);
 
-    // The scope of this showing: the current slot (`slotNr` 1..6) or, with 0, the program.
-    void BereichSetzen(int slotNr);
+    // The scope of this showing: with `team` the team window's settings (its league upload
+    // line), else the current slot (`slotNr` 1..6) or, with 0, the program.
+    void BereichSetzen(int slotNr, TWettkDef *team = nullptr);
     void CBVerwendenClick();
     void BtnOkClick();
     void BtnUpdateSendenClick();
@@ -44,4 +45,5 @@ private:
     // Another running slot uploads to the league system.
     bool andererLaedtHoch() const;
     int m_slot = 0;
+    TWettkDef *m_team = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "lanes/bus/bahneinstellungen.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "support/ui/uebersetzungsquelle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -342,5 +344,153 @@ TEST_F(FensterTest, InfoAlsStandardSpeichernUndPfeile)
     const int liste = f.TBListe->value();
     f.Pfeile[3]->click();
     EXPECT_EQ(f.TBListe->value(), liste + 5000);
+    InfoAnzeige = false;
+}
+
+// The team window as the settings source: the window shows the team's list, displays and
+// team fonts; "Ok" stores those into the team only, the control values into the defaults.
+TEST_F(FensterTest, InfoMitMannschaftsquelleSpeichertInDieMannschaft)
+{
+    for (int n : {1, 2, 3})
+        pc(AnzeigeartDisplay, n);
+    Werbelisten().Speichern(WerbeartInfo, QStringLiteral("Team"), {TWerbezeile{QStringLiteral("/m/a.jpg"), QStringLiteral("10"), {}, 16}});
+    InfoAnzeige = true;
+    AktWettkNr = 1;
+    WettkDaten(1).Art = TWettkArt::Mannschaftsspiel;
+    WettkDaten(1).Infoanzeige.Art = 1;
+    const TAnzeigeDef slotVorher = WettkDaten(1).Infoanzeige;
+    const TAnzeigeDef vorgabeVorher = Infoanzeigevorgabe;
+    TAnzeigeDef team;
+    team.Werbetext = QStringLiteral("Team");
+    team.Werbung = 1;
+    team.Art = 6;
+    team.Kopf.Name = QStringLiteral("Verdana");
+    team.Kopf.Groesse = 20;
+
+    TInfoanzFenster f;
+    f.WartenMs = 0;
+    f.Mannschaft = &team;
+    f.Vorbereiten();
+    EXPECT_FALSE(f.SeiteOffen(7));
+    EXPECT_FALSE(f.GEinzel->isEnabled());
+    EXPECT_TRUE(f.GLayoutMannschaft->isEnabled());
+    EXPECT_EQ(f.Werbung->Listenname(), QStringLiteral("Team"));
+    EXPECT_TRUE(f.Werbung->CBWerbungAnzeigen->isChecked());
+    EXPECT_EQ(InfoMaske(f.Werte().Ausgewaehlt), 6);
+    EXPECT_EQ(f.CSchrift[InfoHeader]->currentText(), QStringLiteral("Verdana"));
+    EXPECT_EQ(f.CGroesse[InfoHeader]->currentText(), QStringLiteral("20"));
+    // a font the team does not hold yet shows the default's
+    EXPECT_EQ(f.CGroesse[InfoSpieler]->currentText(), QString::number(Infoanzeigevorgabe.Spieler.Groesse));
+
+    f.DisplayKlick(1);
+    f.CGroesse[InfoTotal]->setEditText(QStringLiteral("gross"));
+    f.CSchrift[InfoSpalte]->setEditText(QStringLiteral("Tahoma"));   // no team font
+    f.CBWechsel->setChecked(true);
+    f.TBWechsel->setValue(100000);
+    f.BtnOk->click();
+    EXPECT_EQ(team.Art, 7);
+    EXPECT_EQ(team.Werbetext, QStringLiteral("Team"));
+    EXPECT_EQ(team.Werbung, 1);
+    EXPECT_EQ(team.Kopf.Groesse, 20);
+    EXPECT_EQ(team.Total.Groesse, 28);
+    EXPECT_EQ(team.Spieler.Name, Infoanzeigevorgabe.Spieler.Name);
+    EXPECT_TRUE(team.Spalte.Name.isEmpty());
+    EXPECT_TRUE(WettkDaten(1).Infoanzeige == slotVorher);
+    EXPECT_EQ(Infoanzeigevorgabe.WechselZeit, 10000);
+    EXPECT_EQ(Infoanzeigevorgabe.Spalte, vorgabeVorher.Spalte);
+    EXPECT_EQ(Infoanzeigevorgabe.Art, vorgabeVorher.Art);
+    EXPECT_EQ(Infoanzeigevorgabe.Werbetext, vorgabeVorher.Werbetext);
+    Infoanzeigevorgabe = vorgabeVorher;
+    WettkDaten(1).Infoanzeige = TAnzeigeDef{};
+    InfoAnzeige = false;
+}
+
+TEST_F(FensterTest, MonitorMitMannschaftsquelleNimmtNurDieListe)
+{
+    for (const char *name : {"Team", "Saison"})
+        Werbelisten().Speichern(WerbeartMonitor, QString::fromLatin1(name), {TWerbezeile{QStringLiteral("/m/a.jpg"), QStringLiteral("10"), {}, 16}});
+    ::Werbung = QStringLiteral("Programm");
+    MonitorWerbungOn = false;
+    TAnzeigeDef team;
+    team.Werbetext = QStringLiteral("Team");
+    team.Werbung = 1;
+
+    TMonitoranzFenster f;
+    f.WartenMs = 0;
+    f.Mannschaft = &team;
+    f.Vorbereiten();
+    EXPECT_EQ(f.Werbung->Listenname(), QStringLiteral("Team"));
+    EXPECT_TRUE(f.Werbung->CBWerbungAnzeigen->isChecked());
+    f.Werbung->ListeWaehlen(QStringLiteral("Saison"));
+    f.Werbung->CBWerbungAnzeigen->setChecked(false);
+    f.BtnOk->click();
+    EXPECT_EQ(team.Werbetext, QStringLiteral("Saison"));
+    EXPECT_EQ(team.Werbung, 0);
+    EXPECT_EQ(::Werbung, QStringLiteral("Programm"));
+    EXPECT_FALSE(MonitorWerbungOn);
+    IniFile inf(Einstellungsdatei);
+    EXPECT_NE(inf.readString(QStringLiteral("Monitor"), QStringLiteral("Werbung")), QStringLiteral("Saison"));
+    ::Werbung.clear();
+}
+
+// With translation on, the display windows translate their tree nodes and captions in group
+// "Anzeige", button hints in "Hinweis", grid heads in "Tabelle" and menu entries in "Menue";
+// the width captions switch back to the translated heads.
+TEST_F(FensterTest, UebersetzungNachGruppen)
+{
+    FakeQuelle quelle;
+    const std::pair<const char *, std::pair<const char *, const char *>> texte[] = {
+        {"Anzeige", {"Werbung", "Adverts"}},         {"Anzeige", {"Spielbahnen anzeigen", "Show lanes"}},
+        {"Hinweis", {"diese Werbeliste anzeigen", "show this list"}}, {"Tabelle", {"Werbezeit", "Show time"}},
+        {"Tabelle", {"Spieler", "Player"}},          {"Menue", {"Alles löschen", "Delete all"}},
+        // the same text in another group stays
+        {"Menue", {"Werbezeit", "falsch"}}};
+    for (const auto &[gruppe, t] : texte)
+        quelle.zeilen.append({QStringLiteral("English"), {QString::fromUtf8(gruppe), QString::fromUtf8(t.first), QString::fromUtf8(t.second), true}});
+    Uebersetzung().QuelleSetzen(&quelle);
+    Uebersetzung().CacheLeeren();
+    UiUmgebung().International = true;
+    UiUmgebung().Sprache = QStringLiteral("English");
+    InfoAnzeige = true;
+    TInfoanzFenster *f = AnzeigeFensterErstellen<TInfoanzFenster>(nullptr);
+    EXPECT_EQ(f->Baum->topLevelItem(1)->text(0), QStringLiteral("Adverts"));
+    EXPECT_EQ(f->CBSpielbahnen->text(), QStringLiteral("Show lanes"));
+    EXPECT_EQ(f->Werbung->BtnAnzeigen->toolTip(), QStringLiteral("show this list"));
+    EXPECT_EQ(f->Werbung->Grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Show time"));
+    EXPECT_EQ(f->Werbung->MAllesLoeschen->text(), QStringLiteral("Delete all"));
+    TLayoutTafel *ergebnis = f->Tafeln[0];
+    EXPECT_EQ(ergebnis->Modell->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Player"));
+    ergebnis->BreitenModus(true);
+    ergebnis->BreitenModus(false);
+    EXPECT_EQ(ergebnis->Modell->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Player"));
+    InfoanzeigeFensterFreigeben();
+    InfoAnzeige = false;
+    UiUmgebung().International = false;
+    UiUmgebung().Sprache = QStringLiteral("Standard");
+    Uebersetzung().QuelleSetzen(nullptr);
+    Uebersetzung().CacheLeeren();
+}
+
+// A zoom above 100 widens the name choosers of the monitor and info windows; the monitor's
+// colour fields take the height of the size boxes.
+TEST_F(FensterTest, ZoomVerbreitertDieNamenwahl)
+{
+    const int zoom = UiUmgebung().Zoom;
+    UiUmgebung().Zoom = 150;
+    InfoAnzeige = true;
+    TMonitoranzFenster *m = AnzeigeFensterErstellen<TMonitoranzFenster>(nullptr);
+    TInfoanzFenster *i = AnzeigeFensterErstellen<TInfoanzFenster>(nullptr);
+    for (TNamenwahl *n : {m->Werbung->CWerbeliste, m->Text->CText, m->Bild->CBild, i->Werbung->CWerbeliste, i->Text->CText,
+                          i->Bild->CBild, i->Laufschrift->CLaufschrift})
+        EXPECT_EQ(n->minimumWidth(), 270);
+    EXPECT_EQ(m->BtnFarbe[0]->minimumHeight(), m->CGroesse[0]->sizeHint().height());
+    EXPECT_EQ(m->BtnFarbe[4]->maximumHeight(), m->CGroesse[4]->sizeHint().height());
+    MonitoranzeigeFreigeben();
+    InfoanzeigeFensterFreigeben();
+    UiUmgebung().Zoom = 100;
+    TMonitoranzFenster *ohne = AnzeigeFensterErstellen<TMonitoranzFenster>(nullptr);
+    EXPECT_EQ(ohne->Werbung->CWerbeliste->minimumWidth(), 180);
+    MonitoranzeigeFreigeben();
+    UiUmgebung().Zoom = zoom;
     InfoAnzeige = false;
 }

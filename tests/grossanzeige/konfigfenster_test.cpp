@@ -15,7 +15,9 @@
 #include "foundation/ui/farbe.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/ui/uiumgebung.h"
+#include "grossanz_fixture.h"
 #include "main/main_fixture.h"
+#include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -34,47 +36,6 @@
 #include <QToolButton>
 
 namespace {
-
-class GrossanzFensterTest : public HauptfensterTest {
-protected:
-    void SetUp() override
-    {
-        HauptfensterTest::SetUp();
-        m_gross = GrossAnzeige;
-        GrossAnzeige = true;
-        m_vorgabe = Grossanzeigevorgabe;
-        Einstellungsdatei = m_dir.filePath(QStringLiteral("Varnix.inf"));
-        GrossanzeigeBelegung = {};
-    }
-    void TearDown() override
-    {
-        ModalAusfuehrenSetzen(nullptr);
-        GrossanzeigeFreigeben();
-        GrossanzeigeLauf().AlleSchliessen();
-        GrossanzeigeBelegung = {};
-        Grossanzeigevorgabe = m_vorgabe;
-        Einstellungsdatei.clear();
-        GrossAnzeige = m_gross;
-        Datenbank = nullptr;
-        HauptfensterTest::TearDown();
-    }
-    // A team game bound to the board of screen index 1 and the prepared window.
-    void tafelGebunden(TAnzeige *&t, TGrossanz *&g)
-    {
-        TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
-        w.Grossanzeige.Art = 2;
-        AktWettkNr = 1;
-        GrossanzeigeLauf().Schaltung.Einschalten(1);
-        t = GrossanzeigeLauf().Tafeln.Tafel(1);
-        ASSERT_TRUE(t);
-        GrossanzeigeErstellen(Main);
-        g = AnzeigeFenster<TGrossanz>();
-        g->Vorbereiten();
-    }
-    QTemporaryDir m_dir;
-    TAnzeigeDef m_vorgabe;
-    bool m_gross = false;
-};
 
 TEST_F(GrossanzFensterTest, SteuerungOpensPageOneAndOkWithoutScreenStoresScreenTwo)
 {
@@ -129,22 +90,6 @@ TEST_F(GrossanzFensterTest, KindOfTheCompetitionClosesTheOtherLayout)
     }
 }
 
-class GrossanzDbTest : public GrossanzFensterTest {
-protected:
-    void SetUp() override
-    {
-        GrossanzFensterTest::SetUp();
-        m_dbs = std::make_unique<TTempDatenbanken>();
-        Datenbank = &m_dbs->Db();
-    }
-    void TearDown() override
-    {
-        GrossanzFensterTest::TearDown();
-        m_dbs.reset();
-    }
-    std::unique_ptr<TTempDatenbanken> m_dbs;
-};
-
 TEST_F(GrossanzDbTest, TickerIsStoredAsKind23WithFiveHeaderLines)
 {
     GrossanzeigeErstellen(Main);
@@ -170,6 +115,14 @@ TEST_F(GrossanzDbTest, TickerIsStoredAsKind23WithFiveHeaderLines)
               (QStringList{QStringLiteral("Arial"), QStringLiteral("18"), QStringLiteral("0"), QStringLiteral("Bold"),
                            QStringLiteral("16777215"), QStringLiteral("Willkommen"), QStringLiteral("in der Halle")}));
     EXPECT_FALSE(Werbelisten().SeiteLaden(SeitenartInfoLaufschrift, QStringLiteral("Pause"), s));
+
+    // the row as the database holds it, read by isql-fb with the connection closed
+    const QString datei = m_dbs->Db().DBClubdaten.Name();
+    m_dbs->Db().DBClubdaten.Trennen();
+    const QString zeile = TFirebirdServer::IsqlDatei(
+        datei, QStringLiteral("SELECT ANZEIGEART || '|' || CAST(TEXT AS VARCHAR(500)) AS X FROM WERBETEXT WHERE NAME = 'Pause'"));
+    EXPECT_TRUE(zeile.contains(QStringLiteral("23|Arial 18 0 Bold 16777215 Willkommen in der Halle"))) << zeile.toStdString();
+    EXPECT_EQ(zeile.count(QLatin1Char('|')), 1) << zeile.toStdString();
 }
 
 TEST_F(GrossanzFensterTest, ManualTextShowPausesTheAdvertCycle)

@@ -1,5 +1,8 @@
 // "Verwalten" ▸ "Mannschaften" in the main window opens the team window on the club database.
 #include "app/main/anzeigebefehle.h"
+#include "app/main/extrasbefehle.h"
+#include "app/main/ligawebverdrahtung.h"
+#include "comms/ligaweb/ligaw.h"
 #include "app/main/hauptfensterbefehle.h"
 #include "app/main/webverdrahtung.h"
 #include "app/ports.h"
@@ -19,6 +22,9 @@
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QComboBox>
 #include <QMenu>
 #include <QProcess>
@@ -254,6 +260,74 @@ TEST_F(HauptfensterTest, WebsiteDesMannschaftsfenstersBearbeitetDieMannschaft)
     EXPECT_TRUE(f->Geaendert);
     EXPECT_TRUE(dialoge.anfragen().empty());
 
+    delete f;
+    KindFabrikRegistrieren(faMannschaft, {});
+    GebauteKindarten() = gebaut;
+}
+
+// The team window's "Ligaweb" opens the league dialog on the team's upload line 45: the use
+// box and folder stay the program's, "Ok" writes 30 or 0 into the team only and marks it changed.
+TEST_F(HauptfensterTest, LigawebDesMannschaftsfenstersBearbeitetZeile45)
+{
+    TTempDatenbanken dbs;
+    const quint16 gebaut = GebauteKindarten();
+    MannschaftRegistrieren(&dbs.Db());
+    LigawebPortsInstallieren();
+    ExtrasBefehleRegistrieren();
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    TWettkDef &slot = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    slot.LigawebUpdateMode = 30;
+    const bool verwenden = LigawebVerwenden;
+    const int vorgabe = ::LigawebUpdateMode;
+    ::LigawebUpdateMode = 0;
+    ASSERT_TRUE(verwaltenMannschaften());
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+
+    struct Fall {
+        const char *name;
+        bool verwendet;
+        int vorher;
+        bool ankreuzen;
+        bool updateFrei, updateAn;
+        int nachher;
+    };
+    for (const Fall &fall : {Fall{"angekreuzt", true, 0, true, true, false, 30},
+                             Fall{"abgehakt", true, 30, false, true, true, 0},
+                             Fall{"Ligaweb aus", false, 30, true, false, false, 0}}) {
+        SCOPED_TRACE(fall.name);
+        LigawebVerwenden = fall.verwendet;
+        f->Einstellungen().LigawebUpdateMode = fall.vorher;
+        f->Geaendert = false;
+        int gezeigt = 0;
+        ModalAusfuehrenSetzen([&](QDialog *d) {
+            auto *l = dynamic_cast<TLigaw *>(d);
+            if (!l)
+                return 0;
+            ++gezeigt;
+            EXPECT_FALSE(l->CBVerwenden->isEnabled());
+            EXPECT_FALSE(l->EVerzeichnis->isEnabled());
+            EXPECT_FALSE(l->BtnUpdateSenden->isVisibleTo(l));
+            EXPECT_EQ(l->CBUpdate->isEnabled(), fall.updateFrei);
+            EXPECT_EQ(l->CBUpdate->isChecked(), fall.updateAn);
+            if (l->CBUpdate->isEnabled())
+                l->CBUpdate->setChecked(fall.ankreuzen);
+            l->BtnOkClick();
+            return l->result();
+        });
+        f->BtnLigaweb->click();
+        ModalAusfuehrenSetzen(nullptr);
+        EXPECT_EQ(gezeigt, 1);
+        EXPECT_EQ(f->Einstellungen().LigawebUpdateMode, fall.nachher);
+        EXPECT_EQ(f->AllgemeinListe().value(45), QString::number(fall.nachher));
+        EXPECT_TRUE(f->Geaendert);
+        EXPECT_EQ(slot.LigawebUpdateMode, 30);
+        EXPECT_EQ(::LigawebUpdateMode, 0);
+    }
+
+    LigawebVerwenden = verwenden;
+    ::LigawebUpdateMode = vorgabe;
     delete f;
     KindFabrikRegistrieren(faMannschaft, {});
     GebauteKindarten() = gebaut;
