@@ -2,6 +2,7 @@
 
 #include "club/adressgruppe.h"
 #include "club/feldbau.h"
+#include "club/satzfluss.h"
 #include "club/spielerkartenfelder.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/common/listendialog.h"
@@ -239,19 +240,14 @@ void TAdressen::DatensatzLaden()
 {
     if (!m_db || Datenliste->Tabelle() != QLatin1String("ADRESSEN"))
         return;
-    if (Geaendert && FrageJaNein(hinweis("geänderte Daten speichern ?")) == mrJa)
-        DatensatzSpeichern();
-    const QString nummer = Datenliste->Gewaehlt().value(QStringLiteral("NUMMER")).toString();
     TAdressSatz s;
-    try {
-        if (!AdresseLaden(*m_db, nummer, s))
-            return;
-    } catch (const TDatenbankFehler &e) {
-        HinweisZeigen(hinweis("Die Adresse konnte nicht gelesen werden."), e.Text());
+    const auto laden = [this, &s](const QString &nummer) { return AdresseLaden(*m_db, nummer, s); };
+    const auto nummer = GewaehltenSatzLaden(Geaendert, [this] { DatensatzSpeichern(); }, QStringLiteral("NUMMER"),
+                                            laden, hinweis("Die Adresse konnte nicht gelesen werden."));
+    if (!nummer)
         return;
-    }
     FelderSetzen(s);
-    m_nummer = nummer;
+    m_nummer = *nummer;
     LSpielername->setText(EVorname->text() + QLatin1Char(' ') + EName->text());
     Geaendert = false;
 }
@@ -276,13 +272,7 @@ bool TAdressen::DatensatzSpeichern()
         AdresseSpeichern(*m_db, s);
         m_nummer = s.Text(QStringLiteral("NUMMER"));
         Geaendert = false;
-        if (AdressbuchRahmen->SpeichernWeiter()) {
-            if (!AdressbuchRahmen->NaechsteMarkierung())
-                AdressbuchRahmen->SpeichernWeiterSetzen(false);
-        } else {
-            Datenliste->Aktualisieren();
-            DatenlistePositionieren(QStringLiteral("NUMMER"), m_nummer);
-        }
+        NachDemSpeichern(QStringLiteral("NUMMER"), m_nummer);
     } catch (const TDatenbankFehler &e) {
         HinweisZeigen(hinweis("Die Adresse konnte nicht gespeichert werden."), e.Text());
         return false;

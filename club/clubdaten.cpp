@@ -1,5 +1,6 @@
 #include "club/clubdaten.h"
 
+#include "club/satzfluss.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/common/listendialog.h"
 #include "competitions/teamgame/kopffelder.h"
@@ -230,13 +231,7 @@ bool TClubdaten::DatensatzSpeichern()
     }
     GeladeneNummer = nummer;
     Geaendert = false;
-    if (AdressbuchRahmen->SpeichernWeiter()) {
-        if (!AdressbuchRahmen->NaechsteMarkierung())
-            AdressbuchRahmen->SpeichernWeiterSetzen(false);
-    } else {
-        Datenliste->Aktualisieren();
-        DatenlistePositionieren(kNummer, nummer);
-    }
+    NachDemSpeichern(kNummer, nummer);
     Geaendert = false;
     return true;
 }
@@ -245,17 +240,11 @@ void TClubdaten::DatensatzLaden()
 {
     if (!m_db || Datenliste->Tabelle() != kClub)
         return;
-    if (Geaendert && FrageJaNein(hinweis("geänderte Daten speichern ?")) == mrJa)
-        DatensatzSpeichern();
-    const QString nummer = Datenliste->Gewaehlt().value(kNummer).toString();
     TClubSatz s;
-    try {
-        if (!ClubLaden(*m_db, nummer, s))
-            return;
-    } catch (const TDatenbankFehler &e) {
-        HinweisZeigen(hinweis("Der Club konnte nicht gelesen werden."), e.Text());
+    const auto laden = [this, &s](const QString &nummer) { return ClubLaden(*m_db, nummer, s); };
+    if (!GewaehltenSatzLaden(Geaendert, [this] { DatensatzSpeichern(); }, kNummer, laden,
+                             hinweis("Der Club konnte nicht gelesen werden.")))
         return;
-    }
     ClubLesen(s);
     Geaendert = false;
 }

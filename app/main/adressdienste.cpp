@@ -6,6 +6,7 @@
 #include "app/ports.h"
 #include "club/adressbuch.h"
 #include "club/belegung.h"
+#include "club/kindausgabe.h"
 #include "club/spielerdaten.h"
 #include "club/spielerspeichern.h"
 #include "engine/live/bahnfenstermotor.h"
@@ -26,14 +27,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// A relative mail text name lies in the data folder.
-QString MailtextdateiPfad(const QString &datei)
-{
-    if (datei.isEmpty())
-        return {};
-    return QFileInfo(datei).isRelative() ? QDir(DatenDir).filePath(datei) : datei;
-}
 
 class TAdressbuchFenster : public IAdressbuch {
 public:
@@ -151,20 +144,8 @@ public:
         eigene.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt),
                          QStringLiteral("Formular Spielplan"), Main);
     }
-    void MailtextBearbeiten() override
-    {
-        const QString titel = QStringLiteral("Mailtext");
-        QString datei = MailtextdateiPfad(EmailAuftragDaten().Mailtextdatei);
-        if (!QFileInfo(datei).isFile())
-            datei.clear();
-        if (Wordapp) {
-            Wordtext().WordOeffnen(datei, titel);
-            return;
-        }
-        TRichtext &r = Richtext();
-        r.TextOeffnen(datei, titel);
-        r.Schliessen = TRichtext::TSchliessen::Mailtext;
-    }
+    // as in the address and ToDo windows
+    void MailtextBearbeiten() override { Kindtexte->MailtextBearbeiten(); }
 };
 
 // The start receipt of the popup's player.

@@ -1,16 +1,20 @@
 #pragma once
 // The print, preview and form menus a competition window hands to the main window's output
-// buttons while it is active: each entry runs the main window's output command for the
-// current slot.
+// buttons while it is active. Each window kind has one table of entries: the competition window
+// and the team report run the main window's output commands, the team game windows the team
+// game's output services.
 #include <functional>
 
 class TKindFensterBasis;
+struct TWettkDef;
 
 enum class TAusgabemenueArt {
     Wettkampf,           // the competition window
     Mannschaftsbericht,  // the team report: "eMail...", no xls mail, no cover sheet/mail text forms
+    Spieldaten,          // the team game window: cover sheet and mail text also in the form menu
+    Spielbericht,        // the game report window: its mail text follows the word-processor setting
 };
 
-// Fills the window's PopupDruck, PopupVorschau and PopupFormular. `slotDa` says whether the
-// window's kind of slot is current; without it an entry does nothing.
-void AusgabemenuesBauen(TKindFensterBasis *fenster, TAusgabemenueArt art, std::function<bool()> slotDa);
+// Fills the window's PopupDruck, PopupVorschau and PopupFormular. `slot` gives the window's
+// current slot; without one an entry does nothing.
+void AusgabemenuesBauen(TKindFensterBasis *fenster, TAusgabemenueArt art, std::function<TWettkDef *()> slot);

@@ -369,7 +369,7 @@ void TWettkampfdaten::menuesBauen()
     MPausenzeit = eintrag(PopupBahnbelegung, "Pausenzeit...", [this] { PausenzeitClick(); });
     MBelegungSpielerdaten = eintrag(PopupBahnbelegung, "Spielerdaten...", [this] { MSpielerdaten->trigger(); });
 
-    AusgabemenuesBauen(this, TAusgabemenueArt::Wettkampf, [this] { return slot() != nullptr; });
+    AusgabemenuesBauen(this, TAusgabemenueArt::Wettkampf, [this] { return slot(); });
     if (UiUmgebung().International) {
         FensterUebersetzen(this, QStringLiteral("Fenster"));
         for (QMenu *menue : {PopupAktuell, PopupSpieler, PopupStarterliste, PopupStartfolge, PopupBahnbelegung, PopupDruck,

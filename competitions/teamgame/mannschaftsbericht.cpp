@@ -318,7 +318,7 @@ void TMannschaftsbericht::menueBauen()
     connect(MExportieren, &QAction::triggered, this, &TMannschaftsbericht::ExportierenClick);
     connect(MAktualisieren, &QAction::triggered, this, &TMannschaftsbericht::ListeAktualisierenClick);
     connect(MSpaltenFestlegen, &QAction::triggered, this, &TMannschaftsbericht::SpaltenFestlegenClick);
-    AusgabemenuesBauen(this, TAusgabemenueArt::Mannschaftsbericht, [this] { return slot() != nullptr; });
+    AusgabemenuesBauen(this, TAusgabemenueArt::Mannschaftsbericht, [this] { return slot(); });
     GridErgebnis->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(GridErgebnis, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupListe->popup(GridErgebnis->viewport()->mapToGlobal(p)); });

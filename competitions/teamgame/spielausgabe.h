@@ -1,15 +1,11 @@
 #pragma once
-// The output menus of the two team game windows ("Drucken", "Vorschau", "Druckformular" of the
-// main window while one of them is active) and the output services they call.
+// The output services the print, preview and form menus of the two team game windows call
+// (competitions/common/ausgabemenues.h builds the menus).
 #include "foundation/port.h"
 
 #include <QString>
-#include <functional>
 
-class QAction;
-class QMenu;
 class QWidget;
-class TKindFensterBasis;
 struct TWettkDef;
 
 // Print, preview and form of the current team game; the cover sheet and the mail text of its
@@ -40,8 +36,3 @@ public:
     void MailtextBearbeiten(TWettkDef &, bool) override;
 };
 inline TPort<ISpielausgabe, TSpielausgabeFehlt> Spielausgabe{"Spielausgabe"};
-
-// Builds the window's PopupDruck, PopupVorschau and PopupFormular. `slot` gives the current
-// team game (nullptr: the items do nothing). `spieldaten`: the team game window (the form
-// menu also has cover sheet and mail text; its mail text ignores the word-processor setting).
-void AusgabemenuesBauen(TKindFensterBasis *fenster, bool spieldaten, std::function<TWettkDef *()> slot);

@@ -1,7 +1,7 @@
 #include "competitions/teamgame/spielbericht.h"
 
+#include "competitions/common/ausgabemenues.h"
 #include "competitions/teamgame/berichtmenue.h"
-#include "competitions/teamgame/spielausgabe.h"
 #include "competitions/teamgame/spielberichtlogik.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "data/settings/einstellungen.h"
@@ -274,7 +274,7 @@ void TSpielbericht::menuesBauen()
     ziel.SpielerIndex = [this] { return m_spieler; };
     ziel.Aktualisieren = [this] { BerichtFuellen(); };
     Menue = BerichtmenueBauen(this, PopupAktuell, m_db, ziel);
-    AusgabemenuesBauen(this, false, [this] { return slot(); });
+    AusgabemenuesBauen(this, TAusgabemenueArt::Spielbericht, [this] { return slot(); });
     PopupSpieler = new QMenu(this);
     MSpielerWurfliste = PopupSpieler->addAction(QStringLiteral("Wurfliste drucken"));
     MSpielerStatistik = PopupSpieler->addAction(QStringLiteral("Statistik drucken"));

@@ -1,6 +1,6 @@
 // The team game window: construction of the two pages, showing and saving the slot.
 #include "competitions/teamgame/spieldatenintern.h"
-#include "competitions/teamgame/spielausgabe.h"
+#include "competitions/common/ausgabemenues.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ TSpieldaten::TSpieldaten(TDatenbank *db, QWidget *parent) : TKindFensterBasis(fa
     menueAktuellBauen();
     menueMannschaftBauen();
     menueBearbeitenBauen();
-    AusgabemenuesBauen(this, true, [this] { return slot(); });
+    AusgabemenuesBauen(this, TAusgabemenueArt::Spieldaten, [this] { return slot(); });
     knoepfeVerbinden();
     erstellenSchritte();
     SpieldatenAnzeigen();

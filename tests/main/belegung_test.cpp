@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTimeEdit>
 #include <QToolButton>
 
@@ -534,7 +535,8 @@ TEST_F(BelegungFensterTest, SpaltenFestlegenUndEmailMitMailtext)
     EXPECT_EQ(a.Nachricht, (QStringList{QStringLiteral("Hallo,"), QStringLiteral("bis Montag")}));
     EXPECT_TRUE(a.Anhaenge.isEmpty());
 
-    // "Mailtext..." opens the built-in editor with the mail text's close step
+    // "Mailtext..." opens the mail text in the built-in editor with the mail text's close step,
+    // as the address window does: the file is loaded whatever its extension
     const bool word = Wordapp;
     Wordapp = false;
     EmailAuftragDaten().Mailtextdatei = QStringLiteral("Einladung.txt");
@@ -542,7 +544,16 @@ TEST_F(BelegungFensterTest, SpaltenFestlegenUndEmailMitMailtext)
     ASSERT_TRUE(mailtext);
     EXPECT_EQ(mailtext->text(), QStringLiteral("Mailtext..."));
     mailtext->trigger();
-    EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Mailtext"));
+    EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Einladung.txt"));
+    EXPECT_TRUE(Richtext().Editor->toPlainText().contains(QStringLiteral("bis Montag")));
+    EXPECT_EQ(Richtext().Schliessen, TRichtext::TSchliessen::Mailtext);
+    Richtext().Schliessen = TRichtext::TSchliessen::Keine;
+    Richtext().hide();
+    // in place of the word processor the mail text keeps its close step as well
+    Wordapp = true;
+    mailtext->trigger();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Word ist nicht installiert !"));
+    EXPECT_TRUE(Richtext().WordDokument);
     EXPECT_EQ(Richtext().Schliessen, TRichtext::TSchliessen::Mailtext);
     Richtext().Schliessen = TRichtext::TSchliessen::Keine;
     Richtext().hide();
