@@ -86,13 +86,19 @@ void hintergrund(QWidget *w, const QColor &c)
 
 // The menu buttons on the dark banner: white text on the banner's blue in every state. A style
 // sheet with only a text colour leaves the background to the style, which draws a light panel
-// for a hovered or pressed button (and keeps it after its menu closed).
+// for a hovered or pressed button (and keeps it after its menu closed). Set once on the menu
+// panel for all its buttons, so it is parsed once.
 const char MenueknopfStil[] =
     "QToolButton { color: white; background: transparent; border: none; padding: 2px 6px; }"
     "QToolButton:hover, QToolButton:pressed, QToolButton:checked, QToolButton:open"
     " { color: white; background: #2f5a8f; }"
     "QToolButton:disabled { color: #8894a8; background: transparent; }"
     "QToolButton::menu-indicator { image: none; width: 0px; }";
+
+// The language pictures: the chosen language dark, the others light; set once on their panel.
+const char SprachbildStil[] =
+    "#ImageDeutsch, #ImageEngl, #ImageFrance { color: white; background: #2f5a8f; }"
+    "#ImageDeutschHell, #ImageEnglHell, #ImageFranceHell { color: #1f3a5f; background: #c8d4e4; }";
 
 const QColor kPanelAktuell(0xFF, 0xFF, 0xCC);    // $CCFFFF
 const QColor kKategorie(0xC6, 0xCC, 0xDD);       // 14535878
@@ -183,6 +189,7 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     PanelMenu->layout()->setSpacing(0);
     PanelInternational = new QWidget(PBanner);
     PanelInternational->setObjectName(QStringLiteral("PanelInternational"));
+    PanelInternational->setStyleSheet(QString::fromLatin1(SprachbildStil));
     auto *sprachen = new QHBoxLayout(PanelInternational);
     sprachen->setContentsMargins(0, 0, 0, 0);
     const char *const sprachNamen[3][3] = {{"ImageDeutsch", "deutsch", "DE"},
@@ -198,12 +205,10 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
         b->setToolTip(QString::fromUtf8(sprachNamen[i][1]));
         b->setGeometry(0, 0, 28, 18);
         b->setAlignment(Qt::AlignCenter);
-        b->setStyleSheet(QStringLiteral("color: white; background: #2f5a8f;"));
         auto *h = new QLabel(QString::fromLatin1(sprachNamen[i][2]), platz);
         h->setObjectName(b->objectName() + QStringLiteral("Hell"));
         h->setGeometry(0, 0, 28, 18);
         h->setAlignment(Qt::AlignCenter);
-        h->setStyleSheet(QStringLiteral("color: #1f3a5f; background: #c8d4e4;"));
         for (QLabel *l : {b, h}) {
             l->setProperty("sprache", i);
             l->installEventFilter(this);
@@ -379,6 +384,7 @@ TMain::~TMain()
 
 void TMain::menuesBauen()
 {
+    PanelMenu->setStyleSheet(QString::fromLatin1(MenueknopfStil));
     for (const TMenueDef &m : Menues()) {
         auto *menu = new QMenu(this);
         menu->setObjectName(QString::fromLatin1(m.Name));
@@ -411,7 +417,6 @@ void TMain::menuesBauen()
         k->setObjectName(name);
         k->setText(QString::fromUtf8(b.Text));
         k->setAutoRaise(true);
-        k->setStyleSheet(QString::fromLatin1(MenueknopfStil));
         if (*b.Popup) {
             k->setMenu(Popups[QString::fromLatin1(b.Popup)]);
             k->setPopupMode(QToolButton::InstantPopup);
@@ -1188,10 +1193,9 @@ void TMain::MInfoClick()
 
 void TMain::MInternationalClick()
 {
-    if (!InternationalFenster)
-        return;
-    BildschirmMitte(InternationalFenster);
-    ModalZeigen(InternationalFenster);
+    TInternational *f = InternationalFensterHolen();
+    BildschirmMitte(f);
+    ModalZeigen(f);
 }
 
 void TMain::MClublogoClick()

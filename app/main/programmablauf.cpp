@@ -207,8 +207,7 @@ void StandardStartobjekteRegistrieren()
         ChipkartenAbfrageAnmelden();
     });
     StartobjektRegistrieren(QStringLiteral("TWurfvorwahl"), [] { Wurfvorwahl(Main); });
-    StartobjektRegistrieren(QStringLiteral("TInternational"),
-                            [] { anlegen(InternationalFenster, new TInternational); });
+    // the language window is built at its first use (InternationalFensterHolen)
     StartobjektRegistrieren(QStringLiteral("TInfo"), [] {
         TInfo *i = anlegen(Info, new TInfo);
         i->Version = Programmversion;
@@ -294,6 +293,7 @@ int VarnixAusfuehren(int argc, char **argv)
     for (auto it = startfenster().rbegin(); it != startfenster().rend(); ++it)
         delete *it;
     startfenster().clear();
+    InternationalFensterFreigeben();
     HinweiseFreigeben();
     StarthinweisFreigeben();
     delete Login;

@@ -28,6 +28,19 @@
 
 TInternational *InternationalFenster = nullptr;
 
+TInternational *InternationalFensterHolen()
+{
+    if (!InternationalFenster)
+        InternationalFenster = new TInternational;
+    return InternationalFenster;
+}
+
+void InternationalFensterFreigeben()
+{
+    delete InternationalFenster;
+    InternationalFenster = nullptr;
+}
+
 namespace {
 QString hinweis(const char *text)
 {

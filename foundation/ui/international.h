@@ -68,6 +68,9 @@ private:
 };
 
 extern TInternational *InternationalFenster;
+// The program's language window, built at its first use; freed at the end.
+TInternational *InternationalFensterHolen();
+void InternationalFensterFreigeben();
 
 // The texts of the foundation's own windows for the text list.
 void FoundationTexteRegistrieren();

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,6 +29,9 @@ namespace {
 
 TSteuerungMorvak *g_morvak = nullptr;
 TSteuerungBrandel *g_brandel = nullptr;
+// the keypads are built at their first showing, as children of this window
+QPointer<QWidget> g_eltern;
+bool g_angelegt = false;
 
 
 QPushButton *knopf(QWidget *p, const QString &text, const QString &hinweis = QString())
@@ -572,10 +576,8 @@ void TSteuerungBrandel::laneGewaehlt(int bahn)
 
 void SteuerungenAnlegen(QWidget *parent)
 {
-    if (!g_morvak)
-        g_morvak = new TSteuerungMorvak(parent);
-    if (!g_brandel)
-        g_brandel = new TSteuerungBrandel(parent);
+    g_eltern = parent;
+    g_angelegt = true;
     BahnWerkzeuge.SteuerungMorvak = [](int bahn) { SteuerungZeigen(bahn); };
     BahnWerkzeuge.SteuerungBrandel = [](int bahn) { SteuerungZeigen(bahn); };
 }
@@ -586,6 +588,8 @@ void SteuerungenFreigeben()
     delete g_brandel;
     g_morvak = nullptr;
     g_brandel = nullptr;
+    g_eltern = nullptr;
+    g_angelegt = false;
     BahnWerkzeuge.SteuerungMorvak = nullptr;
     BahnWerkzeuge.SteuerungBrandel = nullptr;
 }
@@ -593,8 +597,18 @@ void SteuerungenFreigeben()
 void SteuerungZeigen(int bahn)
 {
     const int v = BahnEinst.Steuerung;
-    TSteuerungBasis *f = v == 0 ? static_cast<TSteuerungBasis *>(g_brandel)
-                                : (v == 1 || v == 2 ? static_cast<TSteuerungBasis *>(g_morvak) : nullptr);
+    if (!g_angelegt)
+        return;
+    TSteuerungBasis *f = nullptr;
+    if (v == 0) {
+        if (!g_brandel)
+            g_brandel = new TSteuerungBrandel(g_eltern);
+        f = g_brandel;
+    } else if (v == 1 || v == 2) {
+        if (!g_morvak)
+            g_morvak = new TSteuerungMorvak(g_eltern);
+        f = g_morvak;
+    }
     if (!f)
         return;
     f->BahnAnzeigen(bahn < 1 ? 1 : bahn);

@@ -109,7 +109,8 @@ protected:
     bool brandel() const override { return true; }
 };
 
-// The program's keypads, created at start-up; the openers of the lanes window are set.
+// Sets the openers of the lanes window; each keypad is built at its first showing, as a child
+// of `parent`.
 void SteuerungenAnlegen(QWidget *parent);
 void SteuerungenFreigeben();
 // Opens the keypad of the installed control make on a lane (0 = lane 1), modally.

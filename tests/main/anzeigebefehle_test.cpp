@@ -385,6 +385,7 @@ TEST_F(AnzeigeBefehleTest, BahnBefehle)
     BahnwerkzeugeAnlegen(Main, Main->Kindbereich());
     auto *korrektur = Main->findChild<TKorrektur *>();
     ASSERT_TRUE(korrektur);
+    EXPECT_EQ(Main->findChild<TSteuerungBasis *>(), nullptr);   // the keypad comes at its first showing
     QStringList gezeigt;
     ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
         if (qobject_cast<TSteuerungBasis *>(d))
@@ -395,6 +396,7 @@ TEST_F(AnzeigeBefehleTest, BahnBefehle)
     TWettkDef &w = aktuell(TWettkArt::Mannschaftsspiel, TWettkStatus::Gestartet);
     ausfuehren("MBahnsteuerung");
     EXPECT_EQ(gezeigt, (QStringList{"Tastatur 1", "Tastatur 3"}));
+    EXPECT_EQ(Main->findChildren<TSteuerungBasis *>().size(), 1);   // built once, a child of the main window
     for (int ansicht : {4, 6}) {
         BahnenAnsicht = ansicht;
         for (const char *n : {"MBahnenAnzeigen", "BtnBahnen"}) {

@@ -3,6 +3,7 @@
 #include "app/main/programmbefehle.h"
 #include "app/main/signalende.h"
 #include "engine/ports.h"
+#include "foundation/ui/international.h"
 #include "foundation/ui/kindfenster.h"
 #include "support/db/tempdatenbank.h"
 #include "foundation/ui/uebersetzung.h"
@@ -398,4 +399,23 @@ TEST(SignalEnde, SigintUndSigtermKommenInDerEreignisschleifeAn)
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(empfangen, (QList<int>{SIGINT, SIGTERM}));
+}
+
+TEST_F(HauptfensterTest, SprachfensterEntstehtErstBeimOeffnenUndBleibt)
+{
+    ASSERT_EQ(InternationalFenster, nullptr);   // the start builds no language window
+    QList<QDialog *> gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        gezeigt << d;
+        return 0;
+    });
+    Main->Ausfuehren(QStringLiteral("MInternational"));
+    Main->Ausfuehren(QStringLiteral("MInternational"));
+    ModalAusfuehrenSetzen(nullptr);
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_TRUE(qobject_cast<TInternational *>(gezeigt[0]));
+    EXPECT_EQ(gezeigt[0], InternationalFenster);
+    EXPECT_EQ(gezeigt[1], gezeigt[0]);   // opened again, the same window with its state
+    InternationalFensterFreigeben();
+    EXPECT_EQ(InternationalFenster, nullptr);
 }

@@ -37,8 +37,8 @@ TSeiteInternational::TSeiteInternational(TInternationalFelder &u, IOptionenRahme
     vorgabe(ui.EZeichenGast, "G");
     vorgabe(ui.EZeichenProbe, "PROBE");
     connect(ui.BtnUebersetzen, &QPushButton::clicked, this, [] {
-        if (InternationalFenster && InternationalFenster->FormActivate())
-            ModalZeigen(InternationalFenster);
+        if (TInternational *f = InternationalFensterHolen(); f->FormActivate())
+            ModalZeigen(f);
     });
 }
 
