@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -173,6 +174,21 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
         if (i >= 0)
             ListeVorbereiten(EEmailListe->itemText(i), QStringLiteral("eMail zu senden"));
     });
+    for (QPushButton *b : {BtnSenden, BtnAbbrechen, BtnAnhang, BtnMailliste})
+        connect(b, &QPushButton::pressed, this, [] { KlickSpielen(); });
+
+    // above 100 % the window scales; the list field keeps its unscaled width
+    const int listenbreite = EEmailListe->sizeHint().width();
+    FensterSkalieren(this, UiUmgebung().Zoom);
+    if (UiUmgebung().Zoom > 100)
+        EEmailListe->setFixedWidth(listenbreite);
+    FensterUebersetzen(this, QStringLiteral("Allgemein"));
+}
+
+void TEmailSenden::keyPressEvent(QKeyEvent *e)
+{
+    if (!FunktionstasteWeitergeben(e))
+        QDialog::keyPressEvent(e);
 }
 
 TEmailSenden::~TEmailSenden() { bilderLoeschen(); }

@@ -71,6 +71,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // keys the window does not take go to the main window's function keys
+    void keyPressEvent(QKeyEvent *e) override;
     void reject() override;
 
 private:
