@@ -20,6 +20,7 @@ class QTextEdit;
 class QTextDocument;
 class QTimer;
 class TDatenbank;
+class TMailAnhangliste;
 class TMailArchivAnsicht;
 class TMailVersand;
 class TMailWerkzeuge;
@@ -51,6 +52,7 @@ public:
 
     QLineEdit *EEmailVon, *EEmailAbsender, *EEmailBetreff, *EEmailAnhang;
     QComboBox *EEmailAdresse, *EEmailCC, *EEmailBCC, *EEmailListe;
+    TMailAnhangliste *EEmailAnhangListe;
     QCheckBox *CBDirekt, *CBMapi, *CBEmailSave;
     QLabel *LHinweis1, *LHinweis2;
     QProgressBar *ProgressBar;

@@ -4,11 +4,14 @@
 
 #include "app/main/ergebnisfenster.h"
 #include "app/main/wettkampfbefehle.h"
+#include "comms/mail/mailanhangliste.h"
 #include "competitions/options/wettkoptionen.h"
+#include "support/desktopoeffner.h"
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
 
 #include <QKeyEvent>
+#include <QTreeWidget>
 
 namespace {
 
@@ -538,13 +541,14 @@ TEST_F(MailfensterTest, ZoomFunktionstastenUndKlick)
 {
     delete &EmailSenden();
     TEmailSenden normal(nullptr);
-    const int breite = normal.EEmailListe->sizeHint().width();
+    const int breite = normal.EEmailListe->sizeHint().width(), anhangbreite = normal.EEmailAnhangListe->sizeHint().width();
     UiUmgebung().Zoom = 150;
     TEmailSenden &f = EmailSenden();
     UiUmgebung().Zoom = 100;
     EXPECT_DOUBLE_EQ(f.font().pointSizeF(), normal.font().pointSizeF() * 1.5);
     EXPECT_EQ(f.EEmailListe->minimumWidth(), breite);
     EXPECT_EQ(f.EEmailListe->maximumWidth(), breite);
+    EXPECT_EQ(f.EEmailAnhangListe->maximumWidth(), anhangbreite);
     EXPECT_GT(f.EEmailAdresse->sizeHint().width(), normal.EEmailAdresse->sizeHint().width());
 
     struct TTasten : IFunktionstasten {
@@ -578,4 +582,52 @@ TEST_F(MailfensterTest, ZoomFunktionstastenUndKlick)
     UiUmgebung().ClickSoundAktiv = klickVorher;
     EXPECT_EQ(klang.klicks, 2);
     f.hide();
+}
+
+// The attachment drop-down: a tree "Anhang" of the full paths; a double click opens an existing
+// file on the desktop, "Löschen" removes an attachment from the mail after the question.
+TEST_F(MailfensterTest, AnhanglisteOeffnetUndLoeschtAnhaenge)
+{
+    const QString plan = m_temp.filePath(QStringLiteral("Plan.pdf"));
+    {
+        QFile datei(plan);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    const QString fehlt = m_temp.filePath(QStringLiteral("fehlt.txt"));
+    EmailAuftragDaten().Anhaenge = {plan, fehlt};
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    EXPECT_EQ(f.EEmailAnhang->text(), QStringLiteral("Plan.pdf;fehlt.txt"));
+    f.show();
+    f.EEmailAnhangListe->showPopup();
+    QTreeWidget *baum = f.EEmailAnhangListe->Baum;
+    ASSERT_EQ(baum->topLevelItemCount(), 1);
+    QTreeWidgetItem *wurzel = baum->topLevelItem(0);
+    EXPECT_EQ(wurzel->text(0), QStringLiteral("Anhang"));
+    EXPECT_EQ(baum->currentItem(), wurzel);
+    ASSERT_EQ(wurzel->childCount(), 2);
+    EXPECT_EQ(wurzel->child(1)->text(0), fehlt);
+
+    TDesktopOeffner oeffner;
+    f.EEmailAnhangListe->Doppelklick(wurzel->child(1));   // missing: nothing
+    EXPECT_TRUE(f.EEmailAnhangListe->Popup->isVisible());
+    f.EEmailAnhangListe->Doppelklick(wurzel->child(0));
+    EXPECT_EQ(oeffner.Dateien, QStringList{plan});
+    EXPECT_FALSE(f.EEmailAnhangListe->Popup->isVisible());
+
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrNein).antworten(mrJa);
+    f.EEmailAnhangListe->showPopup();
+    wurzel = baum->topLevelItem(0);
+    baum->setCurrentItem(wurzel->child(0));
+    QTest::keyClick(baum, Qt::Key_Delete);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Eintrag ") + plan + QStringLiteral(" löschen ?"));
+    EXPECT_EQ(EmailAuftragDaten().Anhaenge.size(), 2);
+    QTest::keyClick(baum, Qt::Key_Delete);
+    EXPECT_EQ(EmailAuftragDaten().Anhaenge, QStringList{fehlt});
+    EXPECT_EQ(f.EEmailAnhang->text(), QStringLiteral("fehlt.txt"));
+    EXPECT_EQ(wurzel->childCount(), 1);
+    f.EEmailAnhangListe->hidePopup();
+    f.hide();
+    EmailAuftragDaten().Anhaenge.clear();
 }
