@@ -181,10 +181,14 @@ void TDokumentBearbeitungRichtext::Bearbeiten(QLineEdit *feld, bool word, const 
         return;
     }
     const QFileInfo datei(feld->text());
-    const bool rvf = !feld->text().isEmpty() && datei.isFile() && datei.suffix().toUpper() == QLatin1String("RVF");
+    const QString ext = datei.suffix().toUpper();
+    const bool vorhanden = !feld->text().isEmpty() && datei.isFile();
     TRichtext &r = Richtext();
-    r.TextOeffnen(rvf ? datei.filePath() : QString(), titel);
+    r.TextOeffnen(vorhanden && ext == QLatin1String("RVF") ? datei.filePath() : QString(), titel);
     r.Schliessen = TRichtext::TSchliessen::Vorlage;
+    // an RTF text is shown and kept as RTF, never overwritten in the editor's own format
+    if (vorhanden && ext == QLatin1String("RTF") && r.DokumentLaden(datei.filePath()))
+        r.Schliessen = TRichtext::TSchliessen::Mailtext;
     r.Ziel = feld;
 }
 

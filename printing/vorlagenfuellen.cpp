@@ -3,8 +3,11 @@
 #include "foundation/cp1252.h"
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
+#include "data/settings/einstellungen.h"
 #include "printing/exportvokabeln.h"
+#include "printing/richtext.h"
 #include "printing/variablenauswahl.h"
+#include "printing/wordtext.h"
 #include "printing/xlsxvorlage.h"
 
 #include <QFile>
@@ -98,8 +101,24 @@ void VorlageBearbeiten(const QString &datei)
 {
     if (datei.isEmpty())
         return;
-    ProgrammStarten(datei, QFileInfo(datei).absolutePath(), QString(), 1);
     TVariablenauswahl &v = Variablenauswahl();
+    if (VorlagenartVon(datei) == TVorlagenart::Text) {
+        // a text template in the program's own editor, where the picker types its placeholders;
+        // it is kept as text under a ".csv" or ".txt" name
+        if (Wordapp) {
+            if (!Wordtext().WordOeffnen(datei, QStringLiteral("Exportvorlage")))
+                return;
+        } else {
+            TRichtext &r = Richtext();
+            r.TextOeffnen(QString(), QStringLiteral("Exportvorlage"));
+            if (QFileInfo(datei).isFile())
+                r.TextvorlageLaden(datei);
+            r.Schliessen = TRichtext::TSchliessen::Exportvorlage;
+        }
+        v.VorlageZeigen(nullptr);
+        return;
+    }
+    ProgrammStarten(datei, QFileInfo(datei).absolutePath(), QString(), 1);
     v.VorlageZeigen(nullptr);
     v.ZielZwischenablage = true;
 }

@@ -17,6 +17,8 @@ bool VorlageFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel);
 // The same on the text of a text template (every occurrence, in the vocabulary's order).
 QString TextvorlageFuellen(TWettkDef &w, const QString &text);
 
-// Template editing: the file opened on the desktop and the placeholder picker shown, whose
-// placeholders then go to the clipboard. Nothing for an empty name.
+// Template editing with the placeholder picker shown: a text template (.csv, .txt) in the
+// program's editor (after the word-processor notice when that is set), where the picker types
+// its placeholders; a spreadsheet template on the desktop, the placeholders then go to the
+// clipboard. Nothing for an empty name.
 void VorlageBearbeiten(const QString &datei);

@@ -391,10 +391,9 @@ public:
     void FormulareZeigen(const QString &formulargruppe) override { ::FormulareZeigen(formulargruppe, Main); }
     void Vorschau(const QString &gruppe, const QString &druckart, const QString &kanal) override
     {
-        // a spreadsheet form of the current slot is filled and shown on the desktop
-        TWettkDef *w = AktWettk();
-        const QString datei = TDruckformular::DateiSuchen(gruppe, druckart, TextNachGruppe(QStringLiteral("Laufzeit"), kanal));
-        if (w && VorlagenartVon(datei) != TVorlagenart::Keine)
+        // the current slot's preview asks once for a form when its group or kind is empty,
+        // then shows the report or fills a spreadsheet form on the desktop
+        if (TWettkDef *w = AktWettk())
             WettkampfVorschau(*w, kanal, Main);
         else
             WettkampfVorschauZeigen(gruppe, druckart, kanal, Main);

@@ -338,11 +338,6 @@ QStringList ClubdatenListe(TDatenbank &db, const QString &tabelle, const QString
     return werte;
 }
 
-QStringList MailadressenNamen(TDatenbank &db)
-{
-    return ClubdatenListe(db, QStringLiteral("MAILADRESSE"), QStringLiteral("SELECT NAME FROM MAILADRESSE ORDER BY NAME"));
-}
-
 bool TestnachrichtSenden(const TOptionenWerte &w, const QString &caDatei, QString &fehler)
 {
     TSmtpNachricht n;

@@ -94,9 +94,6 @@ QDateTime ZeitprotokollNachDatum(quint32 sekunden);
 QStringList ClubdatenListe(TDatenbank &db, const QString &tabelle, const QString &sql);
 
 // ---- mail
-// The entry names of the mail address book of the club database, in name order; empty when
-// it is not connected or has no address book.
-QStringList MailadressenNamen(TDatenbank &db);
 // The test message of the mail page with the page's values: sender, reply-to and name from the
 // page, the recipient from the mail address book entry named on the page, subject "Test".
 bool TestnachrichtSenden(const TOptionenWerte &w, const QString &caDatei, QString &fehler);

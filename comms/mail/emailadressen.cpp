@@ -194,7 +194,7 @@ void MailTexteAnmelden()
                                   "Bitte tragen Sie Ihre eMail-Adresse ein !", "Bitte tragen Sie eine eMail-Adresse ein !",
                                   "Alles korrekt übertragen !", "Fehler bei der Übertragung !", "eMail zu senden",
                                   "Datensätze zu senden", "Adressnummer", "wird gesendet", "Datei überschreiben ?",
-                                  "ausgewählte Datensätze wirklich löschen ?"})
+                                  "ausgewählte Datensätze wirklich löschen ?", "Eintrag", "löschen ?"})
                 s.Text(QStringLiteral("Hinweis"), QString::fromUtf8(t));
             for (const char *t : {"gespeicherte Mails", "Adressdaten", "Mailtext speichern", "drucke eMail", "drucke Liste"})
                 s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));

@@ -6,7 +6,6 @@
 #include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "foundation/records_wettk.h"
 #include "foundation/ui/datenimport.h"
 #include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uebersetzung.h"
@@ -234,8 +233,7 @@ void TEmailListe::Uebernehmen(const QStringList &)
         Kopieziel->setText(adressen(QStringLiteral("CC")));
     if (Blindziel)
         Blindziel->setText(adressen(QStringLiteral("BCC")));
-    if (const TWettkDef *w = AktWettk(); w && !w->EmailListe.isEmpty())
-        ListeZeigen(w->EmailListe);
+    // the caller gets the list shown, also when the current slot names another one
     GemerkteListe = AngezeigteListe();
     if (Listenziel)
         Listenziel->setText(GemerkteListe);

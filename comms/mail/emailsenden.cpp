@@ -2,6 +2,7 @@
 
 #include "comms/mail/emailadressen.h"
 #include "comms/mail/mailadressbuch.h"
+#include "comms/mail/mailanhangliste.h"
 #include "comms/mail/mailarchiv.h"
 #include "comms/mail/mailarchivansicht.h"
 #include "comms/mail/mailwerkzeuge.h"
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -110,8 +112,11 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     f->addRow(QStringLiteral("Mailingliste:"), EEmailListe);
     f->addRow(QStringLiteral("Betreff:"), EEmailBetreff);
     BtnAnhang = new QPushButton(QStringLiteral("Datei suchen"));
+    EEmailAnhangListe = new TMailAnhangliste;
+    EEmailAnhangListe->Geaendert = [this] { EEmailAnhang->setText(dateinamen(EmailAuftragDaten().Anhaenge)); };
     auto *anhang = new QHBoxLayout;
     anhang->addWidget(EEmailAnhang, 1);
+    anhang->addWidget(EEmailAnhangListe);
     anhang->addWidget(BtnAnhang);
     f->addRow(QStringLiteral("Anhang:"), anhang);
 
@@ -173,6 +178,23 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
         if (i >= 0)
             ListeVorbereiten(EEmailListe->itemText(i), QStringLiteral("eMail zu senden"));
     });
+    for (QPushButton *b : {BtnSenden, BtnAbbrechen, BtnAnhang, BtnMailliste})
+        connect(b, &QPushButton::pressed, this, [] { KlickSpielen(); });
+
+    // above 100 % the window scales; the list and attachment drop-downs keep their unscaled width
+    const int listenbreite = EEmailListe->sizeHint().width(), anhangbreite = EEmailAnhangListe->sizeHint().width();
+    FensterSkalieren(this, UiUmgebung().Zoom);
+    if (UiUmgebung().Zoom > 100) {
+        EEmailListe->setFixedWidth(listenbreite);
+        EEmailAnhangListe->setFixedWidth(anhangbreite);
+    }
+    FensterUebersetzen(this, QStringLiteral("Allgemein"));
+}
+
+void TEmailSenden::keyPressEvent(QKeyEvent *e)
+{
+    if (!FunktionstasteWeitergeben(e))
+        QDialog::keyPressEvent(e);
 }
 
 TEmailSenden::~TEmailSenden() { bilderLoeschen(); }

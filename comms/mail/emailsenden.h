@@ -20,6 +20,7 @@ class QTextEdit;
 class QTextDocument;
 class QTimer;
 class TDatenbank;
+class TMailAnhangliste;
 class TMailArchivAnsicht;
 class TMailVersand;
 class TMailWerkzeuge;
@@ -51,6 +52,7 @@ public:
 
     QLineEdit *EEmailVon, *EEmailAbsender, *EEmailBetreff, *EEmailAnhang;
     QComboBox *EEmailAdresse, *EEmailCC, *EEmailBCC, *EEmailListe;
+    TMailAnhangliste *EEmailAnhangListe;
     QCheckBox *CBDirekt, *CBMapi, *CBEmailSave;
     QLabel *LHinweis1, *LHinweis2;
     QProgressBar *ProgressBar;
@@ -71,6 +73,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
+    // keys the window does not take go to the main window's function keys
+    void keyPressEvent(QKeyEvent *e) override;
     void reject() override;
 
 private:

@@ -2,6 +2,17 @@
 // of the mail fields), the archive view, the editor tools, the mail and list prints.
 #include "email_fixture.h"
 
+#include "app/main/ergebnisfenster.h"
+#include "app/main/wettkampfbefehle.h"
+#include "comms/mail/mailanhangliste.h"
+#include "competitions/options/wettkoptionen.h"
+#include "support/desktopoeffner.h"
+#include "foundation/ui/befehle.h"
+#include "foundation/ui/befehlsnamen.h"
+
+#include <QKeyEvent>
+#include <QTreeWidget>
+
 namespace {
 
 // The same fixture under its own suite name.
@@ -471,4 +482,152 @@ TEST_F(MailfensterTest, AdressbuchUndListenAlsAufklappfelder)
     EXPECT_EQ(f.EEmailAdresse->currentText(), QStringLiteral("a@example.org"));
     EXPECT_EQ(f.EEmailCC->currentText(), QStringLiteral("b@example.org"));
     EXPECT_EQ(f.LHinweis1->text(), QStringLiteral("1 eMail zu senden"));
+}
+
+// The competition options' recipient and mailing-list fields drop down the address book and the
+// mailing lists: the entry's name and the list chosen are taken, also when the slot names
+// another list already.
+TEST_F(MailfensterTest, WettkampfoptionenNehmenAdressbuchnamenUndGewaehlteListe)
+{
+    for (const char *z : {"('Alt', 'A', 'a@example.org', 0)", "('Neu', 'N', 'n@example.org', 0)"})
+        m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILLISTE (LISTE, NAME, ADRESSE, ART) VALUES ") + QLatin1String(z));
+    ScriptedDialogs dialoge;
+    WettkampfBefehleRegistrieren();
+    WettkampfoptionenInstallieren();
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    AktWettkNr = 1;
+    w.EmailListe = QStringLiteral("Alt");
+    w.EmailAn.clear();
+    QString vorgewaehlt, liste, an;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *o = qobject_cast<TWettkoptionen *>(d)) {
+            o->BtnEmailListe->click();
+            o->BtnEmailAn->click();
+            liste = o->EEmailListe->text();
+            an = o->EEmailAn->text();
+            o->BtnOkClick();
+            return o->result();
+        }
+        if (auto *l = qobject_cast<TEmailListe *>(d)) {
+            EXPECT_TRUE(l->BtnUebernehmen->isVisibleTo(l));
+            vorgewaehlt = l->AngezeigteListe();
+            const int i = l->CBListe->findText(QStringLiteral("Neu"));
+            l->CBListe->setCurrentIndex(i);
+            emit l->CBListe->activated(i);
+            l->Liste->setCurrentIndex(l->Modell->index(0, 0));
+            l->UebernehmenClick();
+            return 0;
+        }
+        if (auto *b = qobject_cast<TEmailAdressen *>(d)) {
+            EXPECT_TRUE(b->Popupmodus());
+            b->Liste->setCurrentIndex(b->Modell->index(0, 0));
+            b->UebernehmenClick();
+            return 0;
+        }
+        ADD_FAILURE() << d->metaObject()->className();
+        return 0;
+    });
+    EXPECT_TRUE(BefehlAusfuehren(QString::fromLatin1(Befehl::TWettkoptionen)));
+    EXPECT_EQ(vorgewaehlt, QStringLiteral("Alt"));   // opened at the slot's list
+    EXPECT_EQ(liste, QStringLiteral("Neu"));
+    EXPECT_EQ(an, QStringLiteral("Vorstand"));       // the name, not the address
+    EXPECT_EQ(w.EmailListe, QStringLiteral("Neu"));
+    EXPECT_EQ(w.EmailAn, QStringLiteral("Vorstand"));
+}
+
+// Mail window: above 100 % zoom it scales and the list field keeps its width; keys it does not
+// take reach the main window's function keys; a button pressed plays the click sound.
+TEST_F(MailfensterTest, ZoomFunktionstastenUndKlick)
+{
+    delete &EmailSenden();
+    TEmailSenden normal(nullptr);
+    const int breite = normal.EEmailListe->sizeHint().width(), anhangbreite = normal.EEmailAnhangListe->sizeHint().width();
+    UiUmgebung().Zoom = 150;
+    TEmailSenden &f = EmailSenden();
+    UiUmgebung().Zoom = 100;
+    EXPECT_DOUBLE_EQ(f.font().pointSizeF(), normal.font().pointSizeF() * 1.5);
+    EXPECT_EQ(f.EEmailListe->minimumWidth(), breite);
+    EXPECT_EQ(f.EEmailListe->maximumWidth(), breite);
+    EXPECT_EQ(f.EEmailAnhangListe->maximumWidth(), anhangbreite);
+    EXPECT_GT(f.EEmailAdresse->sizeHint().width(), normal.EEmailAdresse->sizeHint().width());
+
+    struct TTasten : IFunktionstasten {
+        QList<int> tasten;
+        bool Taste(QKeyEvent *e) override
+        {
+            tasten << e->key();
+            return e->key() == Qt::Key_F7;
+        }
+    } tasten;
+    TPortErsatz ersatzTasten(Funktionstasten, static_cast<IFunktionstasten *>(&tasten));
+    struct TKlick : IKlang {
+        int klicks = 0;
+        void Abspielen(const QString &) override {}
+        void Klick() override { ++klicks; }
+    } klang;
+    TPortErsatz ersatzKlang(Klang, static_cast<IKlang *>(&klang));
+    f.Vorbereiten();
+    f.show();
+    // typed text stays in the editor, a function key goes on
+    QTest::keyClicks(f.RichViewEdit, QStringLiteral("ab"));
+    QTest::keyClick(f.RichViewEdit, Qt::Key_F7);
+    EXPECT_EQ(f.RichViewEdit->toPlainText(), QStringLiteral("ab"));
+    EXPECT_EQ(tasten.tasten, QList<int>{Qt::Key_F7});
+    const bool klickVorher = UiUmgebung().ClickSoundAktiv;
+    UiUmgebung().ClickSoundAktiv = true;
+    for (QPushButton *b : {f.BtnAnhang, f.BtnMailliste})
+        emit b->pressed();
+    UiUmgebung().ClickSoundAktiv = false;
+    emit f.BtnSenden->pressed();
+    UiUmgebung().ClickSoundAktiv = klickVorher;
+    EXPECT_EQ(klang.klicks, 2);
+    f.hide();
+}
+
+// The attachment drop-down: a tree "Anhang" of the full paths; a double click opens an existing
+// file on the desktop, "Löschen" removes an attachment from the mail after the question.
+TEST_F(MailfensterTest, AnhanglisteOeffnetUndLoeschtAnhaenge)
+{
+    const QString plan = m_temp.filePath(QStringLiteral("Plan.pdf"));
+    {
+        QFile datei(plan);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    const QString fehlt = m_temp.filePath(QStringLiteral("fehlt.txt"));
+    EmailAuftragDaten().Anhaenge = {plan, fehlt};
+    TEmailSenden &f = EmailSenden();
+    f.Vorbereiten();
+    EXPECT_EQ(f.EEmailAnhang->text(), QStringLiteral("Plan.pdf;fehlt.txt"));
+    f.show();
+    f.EEmailAnhangListe->showPopup();
+    QTreeWidget *baum = f.EEmailAnhangListe->Baum;
+    ASSERT_EQ(baum->topLevelItemCount(), 1);
+    QTreeWidgetItem *wurzel = baum->topLevelItem(0);
+    EXPECT_EQ(wurzel->text(0), QStringLiteral("Anhang"));
+    EXPECT_EQ(baum->currentItem(), wurzel);
+    ASSERT_EQ(wurzel->childCount(), 2);
+    EXPECT_EQ(wurzel->child(1)->text(0), fehlt);
+
+    TDesktopOeffner oeffner;
+    f.EEmailAnhangListe->Doppelklick(wurzel->child(1));   // missing: nothing
+    EXPECT_TRUE(f.EEmailAnhangListe->Popup->isVisible());
+    f.EEmailAnhangListe->Doppelklick(wurzel->child(0));
+    EXPECT_EQ(oeffner.Dateien, QStringList{plan});
+    EXPECT_FALSE(f.EEmailAnhangListe->Popup->isVisible());
+
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrNein).antworten(mrJa);
+    f.EEmailAnhangListe->showPopup();
+    wurzel = baum->topLevelItem(0);
+    baum->setCurrentItem(wurzel->child(0));
+    QTest::keyClick(baum, Qt::Key_Delete);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Eintrag ") + plan + QStringLiteral(" löschen ?"));
+    EXPECT_EQ(EmailAuftragDaten().Anhaenge.size(), 2);
+    QTest::keyClick(baum, Qt::Key_Delete);
+    EXPECT_EQ(EmailAuftragDaten().Anhaenge, QStringList{fehlt});
+    EXPECT_EQ(f.EEmailAnhang->text(), QStringLiteral("fehlt.txt"));
+    EXPECT_EQ(wurzel->childCount(), 1);
+    f.EEmailAnhangListe->hidePopup();
+    f.hide();
+    EmailAuftragDaten().Anhaenge.clear();
 }

@@ -159,6 +159,56 @@ TEST_F(Druckausgabe, FormulareUndVorschauAusDemMenue)
     EXPECT_EQ(zeilen, 1);
 }
 
+// A slot without form group or kind: the preview asks once for the form (form box only), keeps
+// the choice in the slot and shows the report; the next preview asks no more. Cancelled: no preview.
+TEST_F(Druckausgabe, VorschauOhneFormularFragtEinmal)
+{
+    TPortErsatz<decltype(Formulare), IFormulare> ersatz(Formulare, &Formulardienst());
+    AnzeigeBefehleRegistrieren();
+    TWettkDef &w = wurflistenspiel("Wurfliste.lst");
+    w.Spieler[1].Name = QStringLiteral("Kegler");
+    w.Spielerliste[1] = 1;
+    w.Formulargruppe.clear();
+    w.Formularauswahl.clear();
+    Main->HauptfensterAktualisieren();
+    QStringList gezeigt;
+    bool abbrechen = true, nurFormular = false;
+    QString datei;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        if (auto *a = qobject_cast<TAuswahlFormular *>(d)) {
+            if (abbrechen)
+                return static_cast<int>(mrAbbrechen);
+            nurFormular = a->EBtnFormular->isHidden() && a->GBDrucker->isHidden();
+            if (a->CFormulargruppe->findText(QStringLiteral("Liga")) < 0)
+                a->CFormulargruppe->addItem(QStringLiteral("Liga"));
+            a->CFormulargruppe->setCurrentIndex(a->CFormulargruppe->findText(QStringLiteral("Liga")));
+            a->CFormularart->setCurrentIndex(a->CFormularart->findText(QStringLiteral("Wurfliste")));
+            EXPECT_EQ(a->EFormular->currentText(), QStringLiteral("Wurfliste.lst"));
+            a->BtnOkClick();
+            return a->result();
+        }
+        if (auto *v = qobject_cast<TDruckvorschau *>(d))
+            datei = v->Formulardatei;
+        return 0;
+    });
+    ASSERT_TRUE(aktion("MVorschau")->isEnabled());
+    aktion("MVorschau")->trigger();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TAuswahlFormular")});
+    EXPECT_TRUE(w.Formulargruppe.isEmpty());
+    abbrechen = false;
+    gezeigt.clear();
+    aktion("MVorschau")->trigger();
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("TAuswahlFormular"), QStringLiteral("TDruckvorschau")}));
+    EXPECT_TRUE(nurFormular);
+    EXPECT_EQ(w.Formulargruppe, QStringLiteral("Liga"));
+    EXPECT_EQ(w.Formularauswahl, QStringLiteral("Wurfliste"));
+    EXPECT_EQ(datei, QStringLiteral("Wurfliste.lst"));
+    gezeigt.clear();
+    aktion("MVorschau")->trigger();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TDruckvorschau")});
+}
+
 TEST_F(Druckausgabe, VorschauDerWurflisteNenntDenErsetztenSpieler)
 {
     TPortErsatz<decltype(Formulare), IFormulare> ersatz(Formulare, &Formulardienst());

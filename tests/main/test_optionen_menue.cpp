@@ -4,6 +4,8 @@
 
 #include "app/main/startverbindungen.h"
 #include "app/options/optionen.h"
+#include "comms/mail/emailadressen.h"
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
@@ -11,6 +13,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -54,8 +57,9 @@ protected:
     QString ftpHost, zeitHost;
     bool internetGesperrt = true, allgemeinGesperrt = false;
 
-private:
     std::unique_ptr<TTempDatenbanken> m_dbs;
+
+private:
     QString m_host, m_zeitHost;
 };
 
@@ -82,4 +86,44 @@ TEST_F(OptionenMenueTest, DatumOeffnetDieZeitseiteAndereSeitenGesperrt)
     EXPECT_EQ(zeitHost, QStringLiteral("zeit.example"));
     EXPECT_TRUE(allgemeinGesperrt);
     EXPECT_TRUE(internetGesperrt);
+}
+
+// "eMail" page: the preset recipient's drop-down is the mail address book, which gives the
+// name of the entry taken over.
+TEST_F(OptionenMenueTest, EmailseiteNimmtDenNamenAusDemAdressbuch)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MAILADRESSE (NAME, ADRESSE) VALUES ('Vorstand', 'vorstand@example.org')"));
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    Main->HauptfensterAktualisieren();
+    QString name;
+    bool popup = false;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *b = qobject_cast<TEmailAdressen *>(d);
+        EXPECT_NE(b, nullptr);
+        if (!b)
+            return 0;
+        popup = b->Popupmodus();
+        b->Liste->setCurrentIndex(b->Modell->index(0, 0));
+        b->UebernehmenClick();
+        return 0;
+    });
+    DialogAusfuehrenSetzen([&](QDialog *d) {
+        auto *o = dynamic_cast<TOptionen *>(d);
+        if (!o)
+            return 0;
+        o->FormActivate();
+        o->SeiteZeigen(13);
+        o->EEmailAn->clear();
+        EXPECT_EQ(o->EEmailAn->actions().size(), 1);
+        for (QAction *a : o->EEmailAn->actions())
+            a->trigger();
+        name = o->EEmailAn->text();
+        o->BtnAbbrechen->click();
+        return o->result();
+    });
+    Main->Aktionen.at(QString::fromLatin1(Befehl::MOptionen))->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    delete &EmailAdressen();
+    EXPECT_TRUE(popup);
+    EXPECT_EQ(name, QStringLiteral("Vorstand"));
 }

@@ -6,6 +6,8 @@
 #include "app/options/optionen.h"
 #include "app/options/optionenaktionen.h"
 #include "app/main/programmablauf.h"
+#include "comms/mail/emailadressen.h"
+#include "foundation/ui/uiumgebung.h"
 #include "app/setup/assistentlogik.h"
 #include "foundation/ui/werte.h"
 #include "support/db/tempdatenbank.h"
@@ -16,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTableView>
 
 namespace {
 
@@ -179,22 +182,40 @@ TEST_F(TabellenTest, EmailAdressbuchAlsDropdown)
     o.SeiteZeigen(13);
     o.FormActivate();
     o.EEmailAn->setText(QStringLiteral("Vorstand"));
+    // the address book drops down with "Übernehmen" and gives the taken entry's name, not its address
+    int zeilen = -1;
+    bool waehlen = true;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *b = qobject_cast<TEmailAdressen *>(d);
+        EXPECT_NE(b, nullptr);
+        if (!b)
+            return 0;
+        EXPECT_TRUE(b->Popupmodus());
+        zeilen = b->Modell->rowCount();
+        if (waehlen && zeilen > 0) {
+            EXPECT_EQ(b->Zeile(0).value(0), QStringLiteral("Kassierer"));
+            b->Liste->setCurrentIndex(b->Modell->index(0, 0));
+            b->UebernehmenClick();
+        }
+        return 0;
+    });
     o.EEmailAdresseInitPopup();
-    EXPECT_TRUE(o.EmailAdressPopup->isVisible());
-    ASSERT_EQ(o.EmailAdressListe->count(), 2);
-    EXPECT_EQ(o.EmailAdressListe->item(0)->text(), QStringLiteral("Kassierer"));
-    EXPECT_EQ(o.EmailAdressListe->currentItem()->text(), QStringLiteral("Vorstand"));
-    o.EmailAdressListe->setCurrentRow(0);
-    o.BtnEmailUebernehmen->click();
+    EXPECT_EQ(zeilen, 2);
     EXPECT_EQ(o.EEmailAn->text(), QStringLiteral("Kassierer"));
-    EXPECT_FALSE(o.EmailAdressPopup->isVisible());
+    // closed without a choice: the field keeps its name
+    waehlen = false;
+    o.EEmailAdresseInitPopup();
+    EXPECT_EQ(o.EEmailAn->text(), QStringLiteral("Kassierer"));
 
     // Without the address book the drop-down stays empty and takes nothing.
     db().TabelleEntfernen(QStringLiteral("MAILADRESSE"));
+    waehlen = true;
     o.EEmailAdresseInitPopup();
+    ModalAusfuehrenSetzen(nullptr);
     Datenbank = nullptr;
-    EXPECT_EQ(o.EmailAdressListe->count(), 0);
-    EXPECT_FALSE(o.BtnEmailUebernehmen->isEnabled());
+    EXPECT_EQ(zeilen, 0);
+    EXPECT_EQ(o.EEmailAn->text(), QStringLiteral("Kassierer"));
+    delete &EmailAdressen();
 }
 
 // A stored preset the club's pick list no longer holds is shown and kept by OK, not emptied.

@@ -5,15 +5,13 @@
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "app/options/optionenaktionen.h"
+#include "comms/mail/emailadressen.h"
 #include "printing/variablenauswahl.h"
 
 #include <QAction>
 #include <QFormLayout>
-#include <QFrame>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 using namespace seitenbau;
 
@@ -38,17 +36,9 @@ TSeiteEmail::TSeiteEmail(TEmailFelder &u, IOptionenRahmen &rahmen)
     ui.EEmailAbsender = edit(f, "Absender:");
     ui.EEmailAn = edit(f, "Adresse:");
     ui.EEmailAn->setToolTip(QStringLiteral("email Adressliste"));
+    // the address book drops down and gives the chosen entry's name
     QAction *aufklappen = ui.EEmailAn->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    ui.EmailAdressPopup = new QFrame(this, Qt::Popup);
-    ui.EmailAdressPopup->setFrameShape(QFrame::StyledPanel);
-    auto *pl = new QVBoxLayout(ui.EmailAdressPopup);
-    ui.EmailAdressListe = new QListWidget;
-    ui.BtnEmailUebernehmen = new QPushButton(QStringLiteral("Übernehmen"));
-    pl->addWidget(ui.EmailAdressListe);
-    pl->addWidget(ui.BtnEmailUebernehmen);
     connect(aufklappen, &QAction::triggered, this, [this] { EEmailAdresseInitPopup(); });
-    connect(ui.BtnEmailUebernehmen, &QPushButton::clicked, this, [this] { EmailAdresseUebernehmen(); });
-    connect(ui.EmailAdressListe, &QListWidget::itemDoubleClicked, this, [this] { EmailAdresseUebernehmen(); });
     ui.EEmailBetreff = edit(f, "Standardbetreff:");
     ui.BtnEmailBetreffVariablen = knopf(f, "Platzhalter einfügen...", "Variablenauswahl");
     connect(ui.BtnEmailBetreffVariablen, &QPushButton::clicked, this, [this] { VariablenauswahlFuerEdit(ui.EEmailBetreff); });
@@ -94,11 +84,6 @@ void TSeiteEmail::Freigeben()
     ui.EEmailKennung->setEnabled(ui.CBEmailAuthent->isChecked());
 }
 
-void TSeiteEmail::Schliessen()
-{
-    ui.EmailAdressPopup->hide();
-}
-
 void TSeiteEmail::BtnTestnachrichtClick()
 {
     QString fehler;
@@ -106,22 +91,4 @@ void TSeiteEmail::BtnTestnachrichtClick()
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Testnachricht wurde nicht gesendet:")), fehler);
 }
 
-void TSeiteEmail::EEmailAdresseInitPopup()
-{
-    ui.EmailAdressListe->clear();
-    if (Datenbank)
-        ui.EmailAdressListe->addItems(MailadressenNamen(*Datenbank));
-    const QList<QListWidgetItem *> treffer = ui.EmailAdressListe->findItems(ui.EEmailAn->text(), Qt::MatchExactly);
-    ui.EmailAdressListe->setCurrentRow(treffer.isEmpty() ? 0 : ui.EmailAdressListe->row(treffer.first()));
-    ui.BtnEmailUebernehmen->setEnabled(ui.EmailAdressListe->count() > 0);
-    ui.EmailAdressPopup->resize(qMax(ui.EEmailAn->width(), 200), 220);
-    ui.EmailAdressPopup->move(ui.EEmailAn->mapToGlobal(QPoint(0, ui.EEmailAn->height())));
-    ui.EmailAdressPopup->show();
-}
-
-void TSeiteEmail::EmailAdresseUebernehmen()
-{
-    if (QListWidgetItem *i = ui.EmailAdressListe->currentItem())
-        ui.EEmailAn->setText(i->text());
-    ui.EmailAdressPopup->hide();
-}
+void TSeiteEmail::EEmailAdresseInitPopup() { AdressbuchNameWaehlen(ui.EEmailAn); }

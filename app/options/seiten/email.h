@@ -2,8 +2,6 @@
 // Page 13 "eMail": the mailer, the mail server, the sender and the default address.
 #include "app/options/seiten/seite.h"
 
-class QFrame;
-class QListWidget;
 class QPushButton;
 
 struct TEmailFelder {
@@ -12,9 +10,6 @@ struct TEmailFelder {
     QLineEdit *EEmailHost = nullptr, *EEmailPort = nullptr, *EEmailKontoname = nullptr, *EEmailKennung = nullptr,
               *EEmailVon = nullptr, *EEmailAbsender = nullptr, *EEmailAn = nullptr, *EEmailBetreff = nullptr;
     QPushButton *LEmailStandard = nullptr, *BtnTestnachricht = nullptr, *BtnEmailBetreffVariablen = nullptr;
-    QFrame *EmailAdressPopup = nullptr;
-    QListWidget *EmailAdressListe = nullptr;
-    QPushButton *BtnEmailUebernehmen = nullptr;
 };
 
 class TSeiteEmail : public TFelderSeite<TSeiteEmail, TEmailFelder> {
@@ -22,10 +17,8 @@ public:
     TSeiteEmail(TEmailFelder &ui, IOptionenRahmen &rahmen);
     static void Felder(TFeldtabelle &t, TEmailFelder &ui, TOptionenWerte &w);
     void Freigeben() override;
-    void Schliessen() override;
 
     void BtnTestnachrichtClick();
-    // Drop-down of EEmailAn: the names of the mail address book; "Übernehmen" takes one.
+    // Drop-down of EEmailAn: the mail address book, whose "Übernehmen" gives the entry's name.
     void EEmailAdresseInitPopup();
-    void EmailAdresseUebernehmen();
 };
