@@ -94,8 +94,9 @@ public:
     void SpielerInAdressenSpeichern();
     // "Spieler in Datenbank": positions 1-8 whose pass number is not stored yet, one by one.
     void SpielerInDatenbank();
-    // "Spielerdaten...": the player data popup on the current position's address.
-    void SpielerdatenZeigen();
+    // "Spielerdaten...": the player data popup on the current position's address; with a name
+    // field as that field's drop-down.
+    void SpielerdatenZeigen(QWidget *feld = nullptr);
     // The settings list as the fields and the held lines make it.
     QStringList AllgemeinListe() const;
     // The settings the web and display dialogs edit while this window is active.
