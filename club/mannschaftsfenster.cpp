@@ -65,7 +65,7 @@ TMannschaft::TMannschaft(TDatenbank *db, QWidget *parent)
             DatensatzSpeichern();
     });
     PopupAktuell->addAction(QStringLiteral("Exportieren..."));
-    MSpielerdaten = PopupAktuell->addAction(QStringLiteral("Spielerdaten..."), this, &TMannschaft::SpielerdatenZeigen);
+    MSpielerdaten = PopupAktuell->addAction(QStringLiteral("Spielerdaten..."), this, [this] { SpielerdatenZeigen(); });
     MSpielerdaten->setStatusTip(QStringLiteral("zusätzliche Spielerdaten"));
     MSpielerdaten->setEnabled(false);
     MSpielerInDatenbank = PopupAktuell->addAction(QStringLiteral("Spieler in Datenbank"), this, &TMannschaft::SpielerInDatenbank);
@@ -158,7 +158,7 @@ void TMannschaft::seiteBauen()
         Spielerdaten[p]->setToolTip(QStringLiteral("Spielerdaten"));
         connect(Spielerdaten[p], &QAction::triggered, this, [this, p] {
             PositionWaehlen(p);
-            SpielerdatenZeigen();
+            SpielerdatenZeigen(EName[p]);
         });
         EVorname[p] = feld(1, 30);
         EPassnr[p] = feld(2, 10);

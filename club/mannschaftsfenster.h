@@ -94,8 +94,9 @@ public:
     void SpielerInAdressenSpeichern();
     // "Spieler in Datenbank": positions 1-8 whose pass number is not stored yet, one by one.
     void SpielerInDatenbank();
-    // "Spielerdaten...": the player data popup on the current position's address.
-    void SpielerdatenZeigen();
+    // "Spielerdaten...": the player data popup on the current position's address; with a name
+    // field as that field's drop-down.
+    void SpielerdatenZeigen(QWidget *feld = nullptr);
     // The configuration window of a display kind on this team's display settings at a page;
     // "Ok" there marks the team changed. Nothing while that kind is switched off.
     enum class TAnzeigewahl { Gross, Monitor, Info };

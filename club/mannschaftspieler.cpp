@@ -154,15 +154,12 @@ void TMannschaft::SpielerInDatenbank()
     }
 }
 
-void TMannschaft::SpielerdatenZeigen()
+void TMannschaft::SpielerdatenZeigen(QWidget *feld)
 {
     if (!TMannschaftPositionen::Gueltig(AktSpielerPos))
         return;
     const int p = AktSpielerPos;
-    TSpielerdaten *d = SpielerdatenDialog(m_db);
-    d->MannschaftsspielerActivate(Spieler.Spieler(p));
-    BildschirmMitte(d);
-    if (ModalZeigen(d) != mrOk)
+    if (!MannschaftsspielerZeigen(m_db, Spieler.Spieler(p), feld))
         return;
     SpielerZeigen(p);
     // the edited address is the team's until it is saved

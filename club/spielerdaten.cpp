@@ -40,6 +40,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -376,7 +377,7 @@ bool TSpielerdaten::einzel() const
 
 void TSpielerdaten::kopfZeigen(const TSpielerDef &s)
 {
-    resize(width(), 400 * qMax(100, UiUmgebung().Zoom) / 100);
+    resize(width(), (m_feld ? 370 : 400) * qMax(100, UiUmgebung().DialogSize) / 100);
     setWindowTitle(TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Spieler")) + QLatin1Char(' ') + s.Vorname
                    + QLatin1Char(' ') + s.Name);
     if (Werte)
@@ -740,11 +741,42 @@ TSpielerdaten *SpielerdatenDialog(TDatenbank *db)
     return dialog;
 }
 
-bool SpielerdatenZeigen(TDatenbank *db, int slot, int spieler)
+namespace {
+
+// Under its name field, kept on the field's screen; centred without one.
+int aufklappen(TSpielerdaten *d)
+{
+    QWidget *feld = d->GebundenesFeld();
+    if (!feld) {
+        BildschirmMitte(d);
+        return ModalZeigen(d);
+    }
+    QPoint p = feld->mapToGlobal(QPoint(0, feld->height()));
+    if (const QScreen *bild = feld->screen()) {
+        const QRect frei = bild->availableGeometry();
+        p.setX(qBound(frei.left(), p.x(), qMax(frei.left(), frei.right() - d->width())));
+        if (p.y() + d->height() > frei.bottom())
+            p.setY(qMax(frei.top(), feld->mapToGlobal(QPoint(0, 0)).y() - d->height()));
+    }
+    d->move(p);
+    return ModalZeigen(d);
+}
+
+} // namespace
+
+bool SpielerdatenZeigen(TDatenbank *db, int slot, int spieler, QWidget *feld)
 {
     TSpielerdaten *d = SpielerdatenDialog(db);
+    d->FeldBinden(feld);
     if (!d->FormActivate(slot, spieler))
         return false;
-    BildschirmMitte(d);
-    return ModalZeigen(d) == mrOk;
+    return aufklappen(d) == mrOk;
+}
+
+bool MannschaftsspielerZeigen(TDatenbank *db, TSpielerDef &s, QWidget *feld)
+{
+    TSpielerdaten *d = SpielerdatenDialog(db);
+    d->FeldBinden(feld);
+    d->MannschaftsspielerActivate(s);
+    return aufklappen(d) == mrOk;
 }

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -87,6 +88,11 @@ public:
     void StartbelegHilfe();
     void HintergrundfarbeClick();
 
+    // The name field whose drop-down the dialog is (none when opened from a menu); a bound
+    // dialog is lower and opens under its field.
+    void FeldBinden(QWidget *feld) { m_feld = feld; }
+    QWidget *GebundenesFeld() const { return m_feld; }
+
     int Slot() const { return m_slot; }
     int Spieler() const { return m_spieler; }
 
@@ -146,6 +152,7 @@ private:
     TDatenbank *m_db;
     int m_slot = 0, m_spieler = 0;
     TSpielerDef *m_satz = nullptr;   // the team window's record while it is shown
+    QPointer<QWidget> m_feld;
     bool m_fuellen = false;
     QByteArray m_foto;
     std::array<TSatzanzeige, 4> m_anzeige{};
@@ -154,5 +161,8 @@ private:
 
 // The dialog of the program, created on first use.
 TSpielerdaten *SpielerdatenDialog(TDatenbank *db);
-// Shown modally for a player of a slot; true when it closed with OK.
-bool SpielerdatenZeigen(TDatenbank *db, int slot, int spieler);
+// Shown modally for a player of a slot, centred, or as the drop-down of the name field `feld`;
+// true when it closed with OK.
+bool SpielerdatenZeigen(TDatenbank *db, int slot, int spieler, QWidget *feld = nullptr);
+// A team window's player in the same two ways.
+bool MannschaftsspielerZeigen(TDatenbank *db, TSpielerDef &s, QWidget *feld = nullptr);

@@ -484,12 +484,12 @@ void TTraining::KurznameVorschlagen()
     }
 }
 
-void TTraining::SpielerdatenClick()
+void TTraining::SpielerdatenClick(QWidget *namensfeld)
 {
     TWettkDef *w = slot();
     if (!w || AktSpielerNr < 1)
         return;
-    SpielerdatenFenster->Zeigen(AktWettkNr, w->Spielerliste[AktSpielerNr]);
+    SpielerdatenFenster->Aufklappen(AktWettkNr, w->Spielerliste[AktSpielerNr], namensfeld);
     StarterlisteAnzeigen();
 }
 

@@ -131,7 +131,8 @@ public:
     bool BahnbelegungExportierenClick();
     void StartzeitClick();
     void PausenzeitClick();
-    void SpielerdatenClick();
+    // The player data popup of the selected starter; with its name field as that field's drop-down.
+    void SpielerdatenClick(QWidget *namensfeld = nullptr);
     void WurflisteClick();
 
     void TrainingAbbrechenClick();

@@ -19,6 +19,7 @@
 #include "training/trainingspeicher.h"
 #include "training/trainingspieler.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
@@ -31,6 +32,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -222,6 +224,12 @@ void TTraining::starterfelderVerbinden(int k)
                     w.Geaendert = 1;
                 }
             }));
+    QAction *daten = z.EStarterName->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    daten->setToolTip(QStringLiteral("Spielerdaten"));
+    connect(daten, &QAction::triggered, this, [this, k, e = z.EStarterName] {
+        ZeileWaehlen(k);
+        SpielerdatenClick(e);
+    });
     connect(z.BStartbereit, &QToolButton::clicked, this, [this, k] { StartbereitKlick(k); });
     connect(z.BNichtStartbereit, &QToolButton::clicked, this, [this, k] { StartbereitKlick(k); });
     connect(z.BPassnr, &QToolButton::clicked, this, [this, k] { PassnrKlick(k); });

@@ -174,11 +174,14 @@ public:
 };
 
 // The player data popup of a slot's player (list position), and of a row of the current slot's
-// window: a competition's row goes through its starter list.
+// window: a competition's row goes through its starter list. With a name field it is that
+// field's drop-down.
 class TSpielerdatenPopup : public ISpielerdatenFenster, public ISpielerdatenFormular {
 public:
     void Zeigen(int slot, int spieler) override { SpielerdatenZeigen(Datenbank, slot, spieler); }
-    bool Zeigen(int zeile) override
+    void Aufklappen(int slot, int spieler, QWidget *feld) override { SpielerdatenZeigen(Datenbank, slot, spieler, feld); }
+    bool Zeigen(int zeile) override { return Aufklappen(zeile, nullptr); }
+    bool Aufklappen(int zeile, QWidget *feld) override
     {
         TWettkDef *w = AktWettk();
         if (!w || zeile < 1 || zeile > MaxStarter)
@@ -186,7 +189,7 @@ public:
         int spieler = zeile;
         if (w->Art == TWettkArt::Einzelwettbewerb && w->Spielerliste[zeile] >= 1 && w->Spielerliste[zeile] <= MaxStarter)
             spieler = w->Spielerliste[zeile];
-        return SpielerdatenZeigen(Datenbank, AktWettkNr, spieler);
+        return SpielerdatenZeigen(Datenbank, AktWettkNr, spieler, feld);
     }
 };
 

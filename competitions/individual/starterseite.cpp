@@ -402,6 +402,16 @@ void TWettkampfdaten::zeilenVerbinden()
             geaendert();
             ZeileAnzeigen(k);
         });
+        EStarterName[r]->setToolTip(QStringLiteral("Spielerdaten"));
+        QAction *daten = EStarterName[r]->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        daten->setToolTip(QStringLiteral("Spielerdaten"));
+        connect(daten, &QAction::triggered, this, [this, r] {
+            ZeileWaehlen(r);
+            StatusAktualisieren();
+            const int k = AktSpielerZeile();
+            if (slot() && k > 0 && SpielerdatenFormular->Aufklappen(k, EStarterName[r]))
+                ZeileAnzeigen(k);
+        });
         QAction *liste = EMannschaft[r]->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
         liste->setToolTip(QStringLiteral("Mannschaften"));
         connect(liste, &QAction::triggered, this, [this, r] { mannschaftPopup(r); });

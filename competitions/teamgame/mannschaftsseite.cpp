@@ -179,10 +179,10 @@ QWidget *TMannschaftsSeite::zeilenBauen(int team)
         name->setAcceptDrops(true);
         QAction *liste = name->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
         liste->setToolTip(QStringLiteral("Spielerdaten"));
-        connect(liste, &QAction::triggered, this, [this, zeile] {
+        connect(liste, &QAction::triggered, this, [this, zeile, name] {
             ESpielerEnter(zeile);
             if (SpielerdatenOeffnen)
-                SpielerdatenOeffnen(zeile);
+                SpielerdatenOeffnen(zeile, name);
         });
         QLineEdit *pass = m_felder[static_cast<std::size_t>(zeile)][2];
         QAction *suchen = pass->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);

@@ -80,7 +80,7 @@ public:
     // "Wurfliste..." asks for the throw list of the row.
     std::function<void(int zeile)> ZeileGewaehlt;
     std::function<void(int team, const QString &name)> MannschaftsnameGeaendert;
-    std::function<void(int zeile)> SpielerdatenOeffnen;
+    std::function<void(int zeile, QWidget *namensfeld)> SpielerdatenOeffnen;
     std::function<void(int zeile)> WurflisteOeffnen;
     // Every change the page writes into the slot (the slot's changed flag is set already).
     std::function<void()> Geaendert;

@@ -219,11 +219,11 @@ void TSpieldaten::WettkExportClick()
     WettkampfExport->Exportieren();
 }
 
-void TSpieldaten::SpielerdatenClick()
+void TSpieldaten::SpielerdatenClick(QWidget *namensfeld)
 {
     if (!slot() || m_zeile < 1)
         return;
-    if (SpielerdatenFormular->Zeigen(m_zeile))
+    if (SpielerdatenFormular->Aufklappen(m_zeile, namensfeld))
         SpielerAnzeigen(m_zeile);
 }
 

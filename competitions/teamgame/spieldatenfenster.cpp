@@ -225,9 +225,9 @@ void TSpieldaten::mannschaftsSeiteBauen()
     Mannschaftsseite->ZeileGewaehlt = [this](int z) { ZeileWaehlen(z); };
     // Row edits and row commands leave unsaved changes the close asks about.
     Mannschaftsseite->Geaendert = [this] { Geaendert = true; };
-    Mannschaftsseite->SpielerdatenOeffnen = [this](int z) {
+    Mannschaftsseite->SpielerdatenOeffnen = [this](int z, QWidget *feld) {
         ZeileWaehlen(z);
-        SpielerdatenClick();
+        SpielerdatenClick(feld);
     };
     Mannschaftsseite->WurflisteOeffnen = [this](int z) {
         ZeileWaehlen(z);

@@ -129,7 +129,8 @@ public:
 
     void WettkStartClick();
     void WettkExportClick();
-    void SpielerdatenClick();
+    // The player data form of the selected row; with its name field as that field's drop-down.
+    void SpielerdatenClick(QWidget *namensfeld = nullptr);
     void WurflisteClick();
     void WettkoptionenClick();
     void FilterdialogClick();
@@ -206,11 +207,17 @@ public:
 };
 inline TPort<IWettkampfExport, TWettkampfExportFehlt> WettkampfExport{"WettkampfExport"};
 
-// The player data form of row 1-20; false when it was not shown.
+// The player data form of row 1-20; false when it was not shown or closed without OK.
 class ISpielerdatenFormular {
 public:
     virtual ~ISpielerdatenFormular() = default;
     virtual bool Zeigen(int zeile) = 0;
+    // The same as the drop-down of the row's name field `feld`.
+    virtual bool Aufklappen(int zeile, QWidget *feld)
+    {
+        (void)feld;
+        return Zeigen(zeile);
+    }
 };
 class TSpielerdatenFormularFehlt : public ISpielerdatenFormular {
 public:

@@ -6,11 +6,19 @@
 #include "foundation/port.h"
 #include "lanes/panels/fenstermotor.h"
 
+class QWidget;
+
 // The player data window of a slot's player (address administration).
 class ISpielerdatenFenster {
 public:
     virtual ~ISpielerdatenFenster() = default;
     virtual void Zeigen(int slot, int spieler) = 0;
+    // The same as the drop-down of the player's name field `feld`.
+    virtual void Aufklappen(int slot, int spieler, QWidget *feld)
+    {
+        (void)feld;
+        Zeigen(slot, spieler);
+    }
 };
 
 class TSpielerdatenFensterFehlt : public ISpielerdatenFenster {

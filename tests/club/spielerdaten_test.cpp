@@ -2,6 +2,14 @@
 // a competition only, OK against "Abbrechen" after a pass-number search.
 #include "club/spielerdaten.h"
 #include "club/spielerspeichern.h"
+#include "competitions/individual/mannschaftendialog.h"
+#include "competitions/individual/wettkmannschaften.h"
+#include "data/settings/einstellungen.h"
+#include "foundation/colors.h"
+#include "foundation/inifile.h"
+#include "foundation/ui/farbe.h"
+#include "foundation/ui/hinweise_programm.h"
+#include "platform/rtf/rtfschreiber.h"
 #include "competitions/common/listendialog.h"
 #include "data/db/adressen.h"
 #include "foundation/bahnzustand.h"
@@ -21,7 +29,14 @@
 #include <QToolButton>
 #include <QMenu>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
 
 namespace {
 
@@ -232,6 +247,134 @@ TEST_F(SpielerdatenTest, DialogZoomScalesTheDialogsButNotTheirSmallButtons)
         EXPECT_DOUBLE_EQ(gross->font().pointSizeF(), schrift * 1.5) << speichern;
         EXPECT_EQ(klein(gross.get(), speichern)->maximumWidth(), breite) << speichern;
     }
+}
+
+// As a name field's drop-down the dialog opens under its field; from a menu it is bound to no
+// field and centred, whatever it was bound to before.
+TEST_F(SpielerdatenTest, BoundToANameFieldItOpensUnderItAndFromAMenuCentred)
+{
+    w->Art = TWettkArt::Einzelwettbewerb;
+    w->Spieler[1].Name = QStringLiteral("Roth");
+    QWidget fenster;
+    fenster.setGeometry(20, 30, 200, 60);
+    auto *feld = new QLineEdit(&fenster);
+    feld->setGeometry(10, 5, 150, 24);
+    fenster.show();
+    QPoint gezeigt;
+    QWidget *gebunden = nullptr;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt = d->pos();
+        gebunden = static_cast<TSpielerdaten *>(d)->GebundenesFeld();
+        return int(mrAbbrechen);
+    });
+    TSpielerdaten *d = SpielerdatenDialog(&db());
+    EXPECT_FALSE(SpielerdatenZeigen(&db(), 1, 1, feld));
+    EXPECT_EQ(gebunden, feld);
+    EXPECT_EQ(gezeigt, feld->mapToGlobal(QPoint(0, feld->height())));
+    EXPECT_EQ(d->EName->text(), QStringLiteral("Roth"));
+
+    EXPECT_FALSE(SpielerdatenZeigen(&db(), 1, 1));
+    EXPECT_EQ(gebunden, nullptr);
+    const QRect frei = d->screen()->availableGeometry();
+    EXPECT_NEAR(d->geometry().center().x(), frei.center().x(), 1);
+    // no player there: nothing opens
+    gebunden = feld;
+    EXPECT_FALSE(SpielerdatenZeigen(&db(), 1, 0, feld));
+    EXPECT_EQ(gebunden, feld);
+    ModalAusfuehrenSetzen(nullptr);
+    delete d;
+}
+
+// "Hilfe" of the start receipt shows the help folder's text in the help window, nothing when
+// the file is missing; "Hintergrundfarbe..." colours the dialog and stores the colour, cancel
+// keeps both.
+TEST_F(SpielerdatenTest, StartReceiptHelpAndBackgroundColour)
+{
+    QTemporaryDir ordner;
+    const QString hilfe = Hilfeordner, einstellungen = Einstellungsdatei;
+    const qint32 farbe = ColorSpielerdaten;
+    Hilfeordner = ordner.filePath(QStringLiteral("Hilfe"));
+    Einstellungsdatei = ordner.filePath(QStringLiteral("Varnix.inf"));
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *h = qobject_cast<THilfe *>(d))
+            gezeigt << h->Text->toPlainText();
+        else
+            gezeigt << QString::fromLatin1(d->metaObject()->className());
+        return int(QDialog::Accepted);
+    });
+    dialog->MHilfe->trigger();
+    EXPECT_TRUE(gezeigt.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(Hilfeordner));
+    QTextDocument text;
+    text.setPlainText(QStringLiteral("Der Startbeleg zeigt Startnummer und Startzeit."));
+    ASSERT_TRUE(RtfDateiSchreiben(text, QDir(Hilfeordner).filePath(QStringLiteral("Hilfe_Startbeleg.rtf"))));
+    dialog->MHilfe->trigger();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Der Startbeleg zeigt Startnummer und Startzeit.")});
+
+    FarbdialogAusfuehrenSetzen([](TFarbe *f) { return 0; });
+    dialog->MHintergrundfarbe->trigger();
+    EXPECT_EQ(ColorSpielerdaten, farbe);
+    EXPECT_FALSE(QFileInfo::exists(Einstellungsdatei));
+    FarbdialogAusfuehrenSetzen([](TFarbe *f) {
+        f->FormActivate();
+        f->KanalEingabe(TFarbLogik::Rot, QStringLiteral("200"));
+        f->BtnOkClick();
+        return f->result();
+    });
+    dialog->MHintergrundfarbe->trigger();
+    FarbdialogAusfuehrenSetzen({});
+    EXPECT_NE(ColorSpielerdaten, farbe);
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), colors::toQColor(ColorSpielerdaten));
+    EXPECT_EQ(IniFile(Einstellungsdatei).readInt(QStringLiteral("Color"), QStringLiteral("ColorSpielerdaten"), -1),
+              ColorSpielerdaten);
+    // a dialog made afterwards takes the stored colour
+    TSpielerdaten neu(&db());
+    EXPECT_EQ(neu.palette().color(QPalette::Window), colors::toQColor(ColorSpielerdaten));
+
+    ModalAusfuehrenSetzen(nullptr);
+    ColorSpielerdaten = farbe;
+    Hilfeordner = hilfe;
+    Einstellungsdatei = einstellungen;
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+}
+
+// The team button picks from the competition's teams into the team field; for a slot that is
+// no competition it opens nothing.
+TEST_F(SpielerdatenTest, TheTeamButtonPicksACompetitionTeam)
+{
+    const int vorher = AktWettkNr;
+    AktWettkNr = 1;
+    w->Art = TWettkArt::Einzelwettbewerb;
+    w->MannschaftAnzahl = 2;
+    WettkMannschaft(*w, 1).Name = QStringLiteral("Blau");
+    WettkMannschaft(*w, 2).Name = QStringLiteral("Rot");
+    w->Spieler[1].MannschaftName = QStringLiteral("Blau");
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *m = qobject_cast<TMannschaften *>(d);
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        if (!m)
+            return int(QDialog::Rejected);
+        EXPECT_FALSE(m->BtnUebernehmen->isHidden());
+        m->Liste->selectRow(1);
+        m->BtnUebernehmen->click();
+        return m->result();
+    });
+    ASSERT_TRUE(dialog->FormActivate(1, 1));
+    EXPECT_TRUE(dialog->BtnMannschaft->isEnabled());
+    dialog->BtnMannschaft->click();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TMannschaften")});
+    EXPECT_EQ(dialog->EMannschaft->text(), QStringLiteral("Rot"));
+    EXPECT_EQ(w->Spieler[1].MannschaftName, QStringLiteral("Blau"));   // the player changes on OK
+
+    gezeigt.clear();
+    w->Art = TWettkArt::Training;
+    ASSERT_TRUE(dialog->FormActivate(1, 1));
+    dialog->MannschaftWaehlen();
+    EXPECT_TRUE(gezeigt.isEmpty());
+    ModalAusfuehrenSetzen(nullptr);
+    AktWettkNr = vorher;
 }
 
 } // namespace

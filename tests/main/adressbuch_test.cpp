@@ -24,9 +24,11 @@
 #include "engine/windows/trainingsprogramme.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/lldrucken.h"
+#include "printing/richtext.h"
 #include "report/pdfhilfe.h"
 #include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
+#include "support/mailprogramm.h"
 #include "support/scripted_dialogs.h"
 #include "support/db/werteprobe.h"
 
@@ -41,7 +43,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QSqlQuery>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -448,6 +455,157 @@ TEST_F(AdressbuchTest, ProgrammeEditorAndStartReceiptReachTheirDialogAndPrint)
     ASSERT_TRUE(QFileInfo::exists(pdf));
     if (PdfWerkzeugeDa())
         EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Maierhofer"))) << PdfText(pdf).toStdString();
+}
+
+// The number field starts a drag of its number once the pointer has left the field by 10 px
+// or more with the left button held; inside the field, closer than that, or without the
+// button, it stays a text field.
+TEST_F(AdressbuchTest, TheNumberFieldDragsItsNumberFromTenPixelsOutside)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    QLineEdit *nr = f->EAdressnr;
+    nr->setText(QStringLiteral("007"));
+    // the press on the field's lower edge; moves relative to it
+    struct TFall {
+        const char *Wohin;
+        QPoint Weg;
+        Qt::MouseButtons Tasten;
+        bool Zieht;
+    };
+    const int breite = nr->width();
+    const TFall faelle[] = {
+        {"inside the field, far from the press", {breite - 6, 0}, Qt::LeftButton, false},
+        {"below, 8 px", {0, 8}, Qt::LeftButton, false},
+        {"below, 9 px", {0, 9}, Qt::LeftButton, false},
+        {"below, 10 px", {0, 10}, Qt::LeftButton, true},
+        {"left of the field", {-20, 0}, Qt::LeftButton, true},
+        {"the button let go meanwhile", {0, 40}, Qt::NoButton, false},
+    };
+    for (const TFall &fall : faelle) {
+        SCOPED_TRACE(fall.Wohin);
+        const QPointF druckPunkt(3, nr->height() - 1);
+        const QPointF nach = druckPunkt + QPointF(fall.Weg);
+        QByteArray gezogen;
+        bool gestartet = false;
+        const auto abfangen = [&] {
+            if (QDrag *d = nr->findChild<QDrag *>()) {
+                gestartet = true;
+                gezogen = d->mimeData()->data(QString::fromLatin1(KurznameMime));
+                QDrag::cancel();
+            }
+        };
+        QMouseEvent druck(QEvent::MouseButtonPress, druckPunkt, nr->mapToGlobal(druckPunkt), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(nr, &druck);
+        QTimer::singleShot(0, nr, abfangen);
+        QMouseEvent zug(QEvent::MouseMove, nach, nr->mapToGlobal(nach), Qt::NoButton, fall.Tasten, Qt::NoModifier);
+        QCoreApplication::sendEvent(nr, &zug);
+        abfangen();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gestartet, fall.Zieht);
+        if (fall.Zieht)
+            EXPECT_EQ(gezogen, QByteArray("007"));
+        qDeleteAll(nr->findChildren<QDrag *>());
+        QMouseEvent los(QEvent::MouseButtonRelease, nach, nr->mapToGlobal(nach), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(nr, &los);
+    }
+}
+
+// The serial "Brief..." of the print menu opens the serial letter run, the one of the form
+// menu the serial letter template in the editor (the letter template when none is set).
+TEST_F(AdressbuchTest, SerialLetterEntriesOpenTheRunAndTheTemplate)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    QString titel;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        titel = d->windowTitle();
+        return int(mrAbbrechen);
+    });
+    f->MSerienbrief->trigger();
+    EXPECT_EQ(titel, QStringLiteral("Seriendruck"));
+
+    QTemporaryDir ordner;
+    const QString daten = DatenDir, serienbrief = Serienbrief, briefvorlage = Briefvorlage;
+    const bool word = Wordapp;
+    DatenDir = ordner.path();
+    Wordapp = false;
+    for (const char *name : {"serie.rvf", "brief.rvf"}) {
+        QFile d(ordner.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(QByteArray("<p>Vorlage ") + name + "</p>");
+    }
+    struct TFall {
+        const char *Serienbrief, *Briefvorlage, *Text;
+    };
+    for (const TFall &fall : {TFall{"serie.rvf", "brief.rvf", "Vorlage serie.rvf"}, TFall{"", "brief.rvf", "Vorlage brief.rvf"}}) {
+        SCOPED_TRACE(fall.Text);
+        Serienbrief = QString::fromLatin1(fall.Serienbrief);
+        Briefvorlage = QString::fromLatin1(fall.Briefvorlage);
+        f->MSerienbriefVorlage->trigger();
+        TRichtext &r = Richtext();
+        EXPECT_TRUE(r.isVisible());
+        EXPECT_EQ(r.Editor->toPlainText(), QString::fromLatin1(fall.Text));
+        EXPECT_EQ(r.Schliessen, TRichtext::TSchliessen::Serienbrief);
+        r.Schliessen = TRichtext::TSchliessen::Keine;
+        r.close();
+    }
+    Serienbrief = serienbrief;
+    Briefvorlage = briefvorlage;
+    Wordapp = word;
+    DatenDir = daten;
+}
+
+// The print menu's "eMail..." with the default mail program (EmailStandard 2) hands the mail
+// straight to it, with the address as recipient and the mail text as body; below 2 the mail
+// form opens instead.
+TEST_F(AdressbuchTest, PrintMenuMailGoesToTheDefaultMailProgramWithEmailStandardTwo)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    TMailprogrammErsatz mailer;
+    QTemporaryDir ordner;
+    {
+        QFile t(ordner.filePath(QStringLiteral("gruss.txt")));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("Hallo");
+    }
+    const QString daten = DatenDir;
+    DatenDir = ordner.path();
+    const int standard = EmailStandard;
+    const TClubDef club = AktClub;
+    AktClub.Kurzname = QStringLiteral("KSV");
+    AktClub.Email = QStringLiteral("info@ksv.example");
+    f->EEmail->setText(QStringLiteral("eva@example.org"));
+    for (int wert : {0, 1, 2}) {
+        SCOPED_TRACE(wert);
+        mailer.Vergessen();
+        EmailStandard = wert;
+        EmailAuftragDaten().Mailtextdatei = QStringLiteral("gruss.txt");
+        bool formular = false;
+        ModalAusfuehrenSetzen([&](QDialog *d) {
+            formular = formular || qobject_cast<TEmailSenden *>(d) != nullptr;
+            return int(QDialog::Rejected);
+        });
+        f->MEmail->trigger();
+        EXPECT_EQ(formular, wert < 2);
+        EXPECT_EQ(mailer.Aufgerufen(), wert == 2);
+        if (wert == 2) {
+            const QStringList argumente = mailer.Argumente();
+            EXPECT_EQ(argumente.value(argumente.indexOf(QStringLiteral("--body")) + 1), QStringLiteral("Hallo"));
+            EXPECT_EQ(argumente.value(argumente.size() - 1), QStringLiteral("eva@example.org"));
+        }
+        EXPECT_EQ(EmailAuftragDaten().Absendername, QStringLiteral("KSV"));
+        EXPECT_EQ(EmailAuftragDaten().Absenderadresse, QStringLiteral("info@ksv.example"));
+    }
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+    delete &EmailSenden();
+    EmailAuftragLeeren();
+    AktClub = club;
+    EmailStandard = standard;
+    DatenDir = daten;
 }
 
 } // namespace

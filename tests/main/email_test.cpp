@@ -2,6 +2,9 @@
 // the refusals, list and serial runs.
 #include "competitions/teamgame/schiedsrichter.h"
 #include "email_fixture.h"
+#include "support/mailprogramm.h"
+
+#include <optional>
 
 TEST_F(EmailTest, AusDemHauptmenueMitKopienAnhangUndArchiv)
 {
@@ -196,29 +199,17 @@ TEST_F(EmailTest, ListenknopfUndProtokollmail)
     AktClub = club;
 
     // the log's direct mail goes to the default mail program
-    QTemporaryDir bin;
-    const QString prog = bin.filePath(QStringLiteral("xdg-email"));
-    {
-        QFile f(prog);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\n")
-                    .arg(bin.filePath(QStringLiteral("args")))
-                    .toUtf8());
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    const QByteArray pfad = qgetenv("PATH");
-    qputenv("PATH", bin.path().toLocal8Bit() + ':' + pfad);
+    std::optional<TMailprogrammErsatz> mailer(std::in_place);
     TProtokollMail m;
     m.Absender = QStringLiteral("kc@example.org");
     m.An = {QStringLiteral("service@example.org")};
     m.Betreff = QStringLiteral("Protokoll");
     m.Text = {QStringLiteral("Zeile 1"), QStringLiteral("Zeile 2")};
     const bool ok = ProtokollMailer->Senden(m, true);
-    qputenv("PATH", pfad);
+    const QStringList argumente = mailer->Argumente();
+    mailer.reset();
     EXPECT_TRUE(ok);
-    QFile args(bin.filePath(QStringLiteral("args")));
-    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts),
+    EXPECT_EQ(argumente,
               (QStringList{"--utf8", "--subject", "Protokoll", "--body", "Zeile 1", "Zeile 2", "service@example.org"}));
 }
 

@@ -1,0 +1,246 @@
+// The player data popup as the drop-down of the name fields of every window with player rows,
+// reached through the main window: bound to its field and opened under it, OK writes the
+// edit into the player and the row shows it; the window's menu entry opens it unbound.
+#include "datenbank_fixture.h"
+
+#include "app/main/datenlistekommandos.h"
+#include "app/main/hauptfensterbefehle.h"
+#include "app/main/programmablauf.h"
+#include "app/main/startverbindungen.h"
+#include "club/mannschaftsfenster.h"
+#include "club/spielerdaten.h"
+#include "competitions/individual/wettkampfdatenfenster.h"
+#include "competitions/teamgame/mannschaftsseite.h"
+#include "competitions/teamgame/spielbericht.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "data/settings/einstellungen.h"
+#include "engine/live/bahnfenstermotor.h"
+#include "foundation/ui/befehlsnamen.h"
+#include "foundation/ui/uiumgebung.h"
+#include "support/db/tempdatenbank.h"
+#include "support/scripted_dialogs.h"
+#include "training/trainingfenster.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+enum class TAufrufer { Mannschaftsspiel, Wettkampf, Training, Mannschaft };
+
+struct TZeile {
+    QLineEdit *Name = nullptr;        // the row's name field
+    QAction *Menue = nullptr;         // the window's "Spielerdaten..."
+    std::function<QString()> Satz;    // the player's name as the window holds it
+};
+
+class SpielerdatenAufklappenTest : public HauptfensterDatenbankTest, public ::testing::WithParamInterface<TAufrufer> {
+protected:
+    void SetUp() override
+    {
+        HauptfensterDatenbankTest::SetUp();
+        m_wurf = VorwWurf;
+        m_probe = VorwProbe;
+        m_spielerMax = SpielerMax;
+        VorwWurf = QStringLiteral("100 Wurf");
+        VorwProbe = QStringLiteral("5 Wurf");
+        SpielerMax = 100;
+        BefehleRegistrieren();
+        UntersystemeVerbinden();
+        AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+        Main->HauptfensterAktualisieren();
+    }
+    void TearDown() override
+    {
+        ModalAusfuehrenSetzen(nullptr);
+        delete SpielerdatenDialog(Datenbank);
+        for (TFensterArt art : {faSpielbericht, faSpieldaten, faWettkampfdaten, faTraining, faMannschaft})
+            delete dynamic_cast<TKindFensterBasis *>(KindFenster(art));
+        DatenlisteLoesen();
+        VorwWurf = m_wurf;
+        VorwProbe = m_probe;
+        SpielerMax = m_spielerMax;
+        HauptfensterDatenbankTest::TearDown();
+    }
+
+    // The caller's window opened from the main window, its first row holding "Roth".
+    TZeile zeile(TAufrufer a)
+    {
+        TZeile z;
+        switch (a) {
+        case TAufrufer::Mannschaftsspiel: {
+            Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+            auto *f = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+            if (!f)
+                break;
+            f->AnsichtZeigen(2);
+            AktWettk()->Spieler[3].Name = QStringLiteral("Roth");
+            f->SpielerAnzeigen(3);
+            z.Name = f->Mannschaftsseite->Feld(3, TSpielerFeld::Name);
+            z.Menue = f->MSpielerdaten;
+            z.Satz = [] { return AktWettk()->Spieler[3].Name; };
+            break;
+        }
+        case TAufrufer::Wettkampf: {
+            Main->Ausfuehren(QString::fromLatin1(Befehl::MWettkNeu));
+            auto *f = dynamic_cast<TWettkampfdaten *>(KindFenster(faWettkampfdaten));
+            if (!f)
+                break;
+            f->AnsichtZeigen(2);
+            QTest::keyClicks(f->EStarterName[1], QStringLiteral("Roth"));
+            z.Name = f->EStarterName[1];
+            z.Menue = f->MSpielerdaten;
+            z.Satz = [] {
+                TWettkDef *w = AktWettk();
+                return w->Spieler[w->Spielerliste[1] > 0 ? w->Spielerliste[1] : 1].Name;
+            };
+            break;
+        }
+        case TAufrufer::Training: {
+            EintragAusfuehren(QString::fromLatin1(Befehl::BtnTraining));
+            auto *f = dynamic_cast<TTraining *>(KindFenster(faTraining));
+            if (!f)
+                break;
+            NavigationAusfuehren(QStringLiteral("Training"), QStringLiteral("Starterliste"));
+            f->Zeilen[1].EStarterName->setText(QStringLiteral("Roth"));
+            z.Name = f->Zeilen[1].EStarterName;
+            z.Menue = f->MSpielerdaten;
+            z.Satz = [] {
+                TWettkDef *w = AktWettk();
+                return w->Spieler[w->Spielerliste[1]].Name;
+            };
+            break;
+        }
+        case TAufrufer::Mannschaft: {
+            Main->NavigationAktivieren(true);
+            Main->KategorieMarkieren(QStringLiteral("Verwalten"), QString());
+            const auto eintrag = Main->ListViewButton->findItems(QStringLiteral("Mannschaften"), Qt::MatchExactly);
+            if (eintrag.size() != 1)
+                break;
+            emit Main->ListViewButton->itemClicked(eintrag.front());
+            auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+            if (!f)
+                break;
+            f->EName[1]->setText(QStringLiteral("Roth"));
+            z.Name = f->EName[1];
+            z.Menue = f->MSpielerdaten;
+            z.Satz = [f] { return f->Spieler.Spieler(1).Name; };
+            break;
+        }
+        }
+        return z;
+    }
+    static QAction *aufklappen(QLineEdit *name)
+    {
+        for (QAction *a : name->actions())
+            if (a->toolTip() == QLatin1String("Spielerdaten"))
+                return a;
+        return nullptr;
+    }
+
+    QString m_wurf, m_probe;
+    int m_spielerMax = 0;
+    ScriptedDialogs dialoge;
+};
+
+TEST_P(SpielerdatenAufklappenTest, TheNameFieldsDropDownEditsItsRowAndTheMenuOpensItUnbound)
+{
+    const TZeile z = zeile(GetParam());
+    ASSERT_TRUE(z.Name) << (dialoge.anfragen().empty() ? std::string() : dialoge.letzte().zeile1.toStdString());
+    ASSERT_EQ(z.Name->text(), QStringLiteral("Roth"));
+    QAction *knopf = aufklappen(z.Name);
+    ASSERT_TRUE(knopf);
+
+    // the drop-down: bound to the field, placed under it; OK writes the name back into the row
+    QStringList gezeigt;
+    QWidget *gebunden = nullptr;
+    QString name;
+    bool unterDemFeld = false;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *p = qobject_cast<TSpielerdaten *>(d);
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        if (!p)
+            return int(mrAbbrechen);
+        gebunden = p->GebundenesFeld();
+        name = p->EName->text();
+        const QPoint unten = z.Name->mapToGlobal(QPoint(0, z.Name->height()));
+        const QPoint oben = z.Name->mapToGlobal(QPoint(0, 0));
+        unterDemFeld = p->y() == unten.y() || p->geometry().bottom() + 1 == oben.y() || p->y() == 0;
+        p->EName->setText(QStringLiteral("Roth-Berg"));
+        p->BtnOkClick();
+        return p->result();
+    });
+    knopf->trigger();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TSpielerdaten")});
+    EXPECT_EQ(gebunden, z.Name);
+    EXPECT_EQ(name, QStringLiteral("Roth"));
+    EXPECT_TRUE(unterDemFeld);
+    EXPECT_EQ(z.Satz(), QStringLiteral("Roth-Berg"));
+    EXPECT_EQ(z.Name->text(), QStringLiteral("Roth-Berg"));
+
+    // the menu entry of the selected row: the same dialog, bound to no field; cancel keeps the row
+    gezeigt.clear();
+    QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(z.Name, &hinein);
+    ASSERT_TRUE(z.Menue && z.Menue->isEnabled());
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        if (auto *p = qobject_cast<TSpielerdaten *>(d)) {
+            gebunden = p->GebundenesFeld();
+            p->EName->setText(QStringLiteral("verworfen"));
+        }
+        return int(mrAbbrechen);
+    });
+    z.Menue->trigger();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TSpielerdaten")});
+    EXPECT_EQ(gebunden, nullptr);
+    EXPECT_EQ(z.Satz(), QStringLiteral("Roth-Berg"));
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+}
+
+std::string AufruferName(const ::testing::TestParamInfo<TAufrufer> &i)
+{
+    static const char *const namen[] = {"TeamGame", "Competition", "Training", "TeamWindow"};
+    return namen[static_cast<int>(i.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Aufrufer, SpielerdatenAufklappenTest,
+                         ::testing::Values(TAufrufer::Mannschaftsspiel, TAufrufer::Wettkampf, TAufrufer::Training,
+                                           TAufrufer::Mannschaft),
+                         AufruferName);
+
+// OK while the game report is the active window fills the report again: a lane window's
+// player data show the new name in the report's row.
+TEST_F(SpielerdatenAufklappenTest, OkRefillsTheActiveGameReport)
+{
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    TWettkDef *w = AktWettk();
+    ASSERT_TRUE(w);
+    w->Spieler[1].Vorname = QStringLiteral("Eva");
+    w->Spieler[1].Name = QStringLiteral("Roth");
+    SpielberichtFensterZeigen(1);
+    auto *bericht = dynamic_cast<TSpielbericht *>(KindFenster(faSpielbericht));
+    ASSERT_TRUE(bericht);
+    ASSERT_EQ(AktivesFenster, faSpielbericht);
+    const QString vorher = bericht->Team[0].Name[1]->text();
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *p = qobject_cast<TSpielerdaten *>(d);
+        if (!p)
+            return int(mrAbbrechen);
+        p->EName->setText(QStringLiteral("Berg"));
+        p->BtnOkClick();
+        return p->result();
+    });
+    SpielerdatenFenster->Zeigen(AktWettkNr, 1);
+    EXPECT_EQ(w->Spieler[1].Name, QStringLiteral("Berg"));
+    EXPECT_NE(bericht->Team[0].Name[1]->text(), vorher);
+    EXPECT_EQ(bericht->Team[0].Name[1]->text(), w->Spieler[1].Spielername.text());
+    EXPECT_TRUE(bericht->Team[0].Name[1]->text().contains(QStringLiteral("Berg")));
+}
+
+} // namespace
