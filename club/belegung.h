@@ -7,6 +7,7 @@
 #include "foundation/port.h"
 #include "foundation/ui/kindfenster.h"
 
+#include <QPoint>
 #include <QTimer>
 #include <array>
 
@@ -140,6 +141,9 @@ private:
     int m_zeitTaste = 0;
     bool m_laden = false;     // fields are being filled: no changed flag
     bool m_filterAn = false;
+    // the left button went down on the booking number: leaving the field drags it
+    QPoint m_druckPunkt;
+    bool m_ziehBereit = false;
 };
 
 TBelegung *Belegungsfenster();
