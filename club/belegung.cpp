@@ -52,7 +52,6 @@ TDatenlistenInhalt belegungsListe()
 
 void TBelegungsdruckFehlt::Fax(TAdressAusgabe, const QString &) { NichtVerfuegbar(QStringLiteral("Der Faxdruck")); }
 void TBelegungsdruckFehlt::PlanFormular() { NichtVerfuegbar(QStringLiteral("Das Formular Spielplan")); }
-void TBelegungsdruckFehlt::MailtextBearbeiten() { NichtVerfuegbar(QStringLiteral("Das Bearbeiten des Mailtexts")); }
 
 QDate TagDerWoche(const QDate &tag, int wochentag)
 {
@@ -100,7 +99,7 @@ void TBelegung::menuesBauen()
     PopupDruck->addAction(QStringLiteral("Fax..."), this, [] { Belegungsdruck->Fax(A::Drucken, QStringLiteral("Fax an Adresse")); });
     PopupDruck->addAction(QStringLiteral("eMail..."), this, &TBelegung::EmailSenden);
     PopupDruck->addAction(QStringLiteral("Deckblatt..."), this, [] { Kindtexte->DeckblattBearbeiten(); });
-    PopupDruck->addAction(QStringLiteral("Mailtext..."), this, [] { Belegungsdruck->MailtextBearbeiten(); });
+    PopupDruck->addAction(QStringLiteral("Mailtext..."), this, [] { Kindtexte->MailtextBearbeiten(); });
     PopupVorschau = new QMenu(this);
     PopupVorschau->setObjectName(QStringLiteral("PopupVorschau"));
     PopupVorschau->addAction(QStringLiteral("Drucker..."));

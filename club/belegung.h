@@ -32,14 +32,11 @@ public:
     virtual void Fax(TAdressAusgabe wie, const QString &titel) = 0;
     // The designer on the list project "Spielplan.lst" with nothing declared.
     virtual void PlanFormular() = 0;
-    // "Mailtext...": the current mail text file in the letter program or the built-in editor.
-    virtual void MailtextBearbeiten() = 0;
 };
 class TBelegungsdruckFehlt : public IBelegungsdruck {
 public:
     void Fax(TAdressAusgabe, const QString &) override;
     void PlanFormular() override;
-    void MailtextBearbeiten() override;
 };
 inline TPort<IBelegungsdruck, TBelegungsdruckFehlt> Belegungsdruck{"Belegungsdruck"};
 

@@ -12,8 +12,6 @@
 #include "foundation/state.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/lldrucken.h"
-#include "printing/richtext.h"
-#include "printing/wordtext.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "comms/mail/emailauftrag.h"
 #include "comms/mail/emailsenden.h"
@@ -23,17 +21,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
-
-// A relative mail text name lies in the data folder.
-QString MailtextdateiPfad(const QString &datei)
-{
-    if (datei.isEmpty())
-        return {};
-    return QFileInfo(datei).isRelative() ? QDir(DatenDir).filePath(datei) : datei;
-}
 
 class TAdressbuchFenster : public IAdressbuch {
 public:
@@ -150,20 +139,6 @@ public:
         const QString projekt = QStringLiteral("Spielplan.lst");
         eigene.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt),
                          QStringLiteral("Formular Spielplan"), Main);
-    }
-    void MailtextBearbeiten() override
-    {
-        const QString titel = QStringLiteral("Mailtext");
-        QString datei = MailtextdateiPfad(EmailAuftragDaten().Mailtextdatei);
-        if (!QFileInfo(datei).isFile())
-            datei.clear();
-        if (Wordapp) {
-            Wordtext().WordOeffnen(datei, titel);
-            return;
-        }
-        TRichtext &r = Richtext();
-        r.TextOeffnen(datei, titel);
-        r.Schliessen = TRichtext::TSchliessen::Mailtext;
     }
 };
 

@@ -555,7 +555,8 @@ TEST_F(BelegungFensterTest, SpaltenFestlegenUndEmailMitMailtext)
     EXPECT_EQ(a.Nachricht, (QStringList{QStringLiteral("Hallo,"), QStringLiteral("bis Montag")}));
     EXPECT_TRUE(a.Anhaenge.isEmpty());
 
-    // "Mailtext..." opens the built-in editor with the mail text's close step
+    // "Mailtext..." opens the mail text in the built-in editor, whatever its extension, with the
+    // mail text's close step; the editor's caption names the file
     const bool word = Wordapp;
     Wordapp = false;
     EmailAuftragDaten().Mailtextdatei = QStringLiteral("Einladung.txt");
@@ -563,7 +564,8 @@ TEST_F(BelegungFensterTest, SpaltenFestlegenUndEmailMitMailtext)
     ASSERT_TRUE(mailtext);
     EXPECT_EQ(mailtext->text(), QStringLiteral("Mailtext..."));
     mailtext->trigger();
-    EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Mailtext"));
+    EXPECT_EQ(Richtext().windowTitle(), QStringLiteral("Einladung.txt"));
+    EXPECT_TRUE(Richtext().Editor->toPlainText().contains(QStringLiteral("bis Montag")));
     EXPECT_EQ(Richtext().Schliessen, TRichtext::TSchliessen::Mailtext);
     Richtext().Schliessen = TRichtext::TSchliessen::Keine;
     Richtext().hide();
