@@ -2,6 +2,7 @@
 #include "club/aufgaben.h"
 
 #include "club/aufgabenlogik.h"
+#include "club/feldbau.h"
 #include "data/anmeldung.h"
 #include "data/db/datenbank.h"
 #include "data/settings/ableitungen.h"
@@ -70,13 +71,8 @@ TAufgaben::TAufgaben(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faAufg
     druckmenuesBauen();
     MSpalten = PopupTermin->addAction(QStringLiteral("Spalten festlegen"), this, &TAufgaben::SpaltenFestlegen);
     MSpSpalten = PopupSpielplan->addAction(QStringLiteral("Spalten festlegen"), this, &TAufgaben::SpaltenFestlegen);
-    // the lists (rows and headers) in the program's list font
-    if (!TabelleFont.Name.isEmpty())
-        for (QTableWidget *g : {GridTermin, GridSpielplan}) {
-            g->setFont(SchriftNachQFont(TabelleFont));
-            g->horizontalHeader()->setFont(g->font());
-            g->verticalHeader()->setFont(g->font());
-        }
+    for (QTableWidget *g : {GridTermin, GridSpielplan})
+        feldbau::ListenschriftSetzen(g);
     // the match list's running numbers in the header's look, those of selected rows highlighted
     GridSpielplan->verticalHeader()->setHighlightSections(true);
     GridSpielplan->verticalHeader()->setStyleSheet(

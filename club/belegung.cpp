@@ -3,6 +3,7 @@
 
 #include "club/feldbau.h"
 #include "club/kalender.h"
+#include "club/kindausgabe.h"
 #include "competitions/common/datenlistebindung.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
@@ -51,7 +52,6 @@ TDatenlistenInhalt belegungsListe()
 
 void TBelegungsdruckFehlt::Fax(TAdressAusgabe, const QString &) { NichtVerfuegbar(QStringLiteral("Der Faxdruck")); }
 void TBelegungsdruckFehlt::PlanFormular() { NichtVerfuegbar(QStringLiteral("Das Formular Spielplan")); }
-void TBelegungsdruckFehlt::MailtextBearbeiten() { NichtVerfuegbar(QStringLiteral("Das Bearbeiten des Mailtexts")); }
 
 QDate TagDerWoche(const QDate &tag, int wochentag)
 {
@@ -67,6 +67,7 @@ TBelegung::TBelegung(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faBele
     m_zeitTimer.setInterval(300);
     connect(&m_zeitTimer, &QTimer::timeout, this, [this] { ZeitSchritt(m_zeitTaste); });
     menuesBauen();
+    feldbau::ListenschriftSetzen(GridBahnbelegung);
     SpaltenLaden(GridBahnbelegung, SpaltenLayouts(LayoutBelegungsplan));
     // lanes beyond the installation's are hidden whatever the stored layout says
     for (int k = 1; k <= BelegungBahnen; ++k) {
@@ -97,9 +98,8 @@ void TBelegung::menuesBauen()
     PopupDruck->addAction(QStringLiteral("Drucker..."));
     PopupDruck->addAction(QStringLiteral("Fax..."), this, [] { Belegungsdruck->Fax(A::Drucken, QStringLiteral("Fax an Adresse")); });
     PopupDruck->addAction(QStringLiteral("eMail..."), this, &TBelegung::EmailSenden);
-    PopupDruck->addAction(QStringLiteral("Deckblatt..."), this,
-                          [] { NichtVerfuegbar(QStringLiteral("Das Bearbeiten des Deckblatts")); });
-    PopupDruck->addAction(QStringLiteral("Mailtext..."), this, [] { Belegungsdruck->MailtextBearbeiten(); });
+    PopupDruck->addAction(QStringLiteral("Deckblatt..."), this, [] { Kindtexte->DeckblattBearbeiten(); });
+    PopupDruck->addAction(QStringLiteral("Mailtext..."), this, [] { Kindtexte->MailtextBearbeiten(); });
     PopupVorschau = new QMenu(this);
     PopupVorschau->setObjectName(QStringLiteral("PopupVorschau"));
     PopupVorschau->addAction(QStringLiteral("Drucker..."));
@@ -245,6 +245,7 @@ void TBelegung::planAnzeigen()
     GridBahnbelegung->setRowCount(0);
     GridBahnbelegung->setRowCount(static_cast<int>(m_plan.size()));
     const QColor kopf(0x5E, 0x67, 0x8E);   // colour 9332574 (BGR)
+    const QColor inhalt(0xDD, 0xEB, 0xF7);
     for (int r = 0; r < static_cast<int>(m_plan.size()); ++r) {
         const TBelegungsplanZeile &z = m_plan[static_cast<size_t>(r)];
         auto *zeit = new QTableWidgetItem(z.Zeit.toString(QStringLiteral("hh:mm")));
@@ -252,8 +253,12 @@ void TBelegung::planAnzeigen()
         zeit->setForeground(Qt::white);
         GridBahnbelegung->setItem(r, 0, zeit);
         for (int k = 0; k < BelegungBahnen; ++k)
-            if (!z.Bahn[static_cast<size_t>(k)].isEmpty())
-                GridBahnbelegung->setItem(r, k + 1, new QTableWidgetItem(z.Bahn[static_cast<size_t>(k)]));
+            if (!z.Bahn[static_cast<size_t>(k)].isEmpty()) {
+                // a booked cell in the content style: the list's font on a light background
+                auto *name = new QTableWidgetItem(z.Bahn[static_cast<size_t>(k)]);
+                name->setBackground(inhalt);
+                GridBahnbelegung->setItem(r, k + 1, name);
+            }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/port.h"
 #include "foundation/ui/kindfenster.h"
 
+#include <QPoint>
 #include <QTimer>
 #include <array>
 
@@ -31,14 +32,11 @@ public:
     virtual void Fax(TAdressAusgabe wie, const QString &titel) = 0;
     // The designer on the list project "Spielplan.lst" with nothing declared.
     virtual void PlanFormular() = 0;
-    // "Mailtext...": the current mail text file in the letter program or the built-in editor.
-    virtual void MailtextBearbeiten() = 0;
 };
 class TBelegungsdruckFehlt : public IBelegungsdruck {
 public:
     void Fax(TAdressAusgabe, const QString &) override;
     void PlanFormular() override;
-    void MailtextBearbeiten() override;
 };
 inline TPort<IBelegungsdruck, TBelegungsdruckFehlt> Belegungsdruck{"Belegungsdruck"};
 
@@ -140,6 +138,9 @@ private:
     int m_zeitTaste = 0;
     bool m_laden = false;     // fields are being filled: no changed flag
     bool m_filterAn = false;
+    // the left button went down on the booking number: leaving the field drags it
+    QPoint m_druckPunkt;
+    bool m_ziehBereit = false;
 };
 
 TBelegung *Belegungsfenster();

@@ -5,6 +5,7 @@
 #include "club/adressgruppe.h"
 #include "club/belegung.h"
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/teamgame/kopffelder.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/datenbankfehler.h"
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -80,6 +82,18 @@ bool TBelegung::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn && (o == EAdressnr || o == EAdressgruppe))
         DatenlisteAdressgruppeOeffnen();
+    // the booking number dragged onto the data list saves the booking there
+    if (o == EBelegungsnr) {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+            m_druckPunkt = static_cast<QMouseEvent *>(e)->position().toPoint();
+            m_ziehBereit = true;
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            m_ziehBereit = false;
+        } else if (e->type() == QEvent::MouseMove
+                   && KurznameZiehen(EBelegungsnr, m_druckPunkt, static_cast<QMouseEvent *>(e), m_ziehBereit)) {
+            return true;
+        }
+    }
     return TKindFensterBasis::eventFilter(o, e);
 }
 

@@ -228,7 +228,8 @@ void TBelegung::editorSeiteBauen()
     });
     ZeilenzielSetzen({EBelegungsnr, EAdressnr});
     connect(EAdressgruppe, &QLineEdit::textChanged, this, &TBelegung::gruppeBezeichnungZeigen);
-    for (QWidget *w : {static_cast<QWidget *>(EAdressnr), static_cast<QWidget *>(EAdressgruppe)})
+    for (QWidget *w : {static_cast<QWidget *>(EAdressnr), static_cast<QWidget *>(EAdressgruppe),
+                       static_cast<QWidget *>(EBelegungsnr)})
         w->installEventFilter(this);
     BelegungLeeren();
 }

@@ -1,5 +1,6 @@
 #include "club/faxadresse.h"
 
+#include "club/kindausgabe.h"
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
@@ -98,6 +99,8 @@ void TFaxAdresse::Uebernehmen(const QStringList &zeile)
         AdressEdit->setText(zeile.value(TagAdresse));
     if (Zielfeld)
         Zielfeld->setText(zeile.value(TagAdresse));
+    // the chosen address's cover sheet is the one "Deckblatt..." edits from now on
+    Deckblattdatei = zeile.value(TagDeckblatt);
 }
 
 void TFaxAdresse::DeckblattWaehlenClick()

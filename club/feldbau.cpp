@@ -1,6 +1,7 @@
 #include "club/feldbau.h"
 
 #include "competitions/common/speicherhilfe.h"
+#include "data/settings/ableitungen.h"
 #include "foundation/state.h"
 
 #include <QCheckBox>
@@ -11,9 +12,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace feldbau {
@@ -67,6 +70,15 @@ void Setzen(QComboBox *c, const QString &text)
 {
     c->setCurrentIndex(c->findText(text));
     c->setEditText(text);
+}
+
+void ListenschriftSetzen(QTableWidget *g)
+{
+    if (TabelleFont.Name.isEmpty())
+        return;
+    g->setFont(SchriftNachQFont(TabelleFont));
+    g->horizontalHeader()->setFont(g->font());
+    g->verticalHeader()->setFont(g->font());
 }
 
 QByteArray FotoWaehlen(QWidget *eltern, const TFotoWahl &waehlen)

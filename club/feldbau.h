@@ -11,6 +11,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 class QToolButton;
 class QWidget;
 
@@ -26,6 +27,8 @@ QCheckBox *Haken(const char *name, const char *text);
 void Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w);
 // The box shows the text, selecting it when it is in the list.
 void Setzen(QComboBox *c, const QString &text);
+// The grid's rows and headers in the program's list font; nothing while none is set.
+void ListenschriftSetzen(QTableWidget *g);
 
 // The picture dialog of a player photo in the program's "Bitmaps" folder, the filter chosen last
 // in this run preselected; `waehlen` replaces the dialog (tests). The chosen picture as JPEG bytes

@@ -16,6 +16,7 @@
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/werte.h"
+#include "lanes/cards/chipkarte.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,6 +66,9 @@ TMannschaft::TMannschaft(TDatenbank *db, QWidget *parent)
             DatensatzSpeichern();
     });
     PopupAktuell->addAction(QStringLiteral("Exportieren..."));
+    MSpielerkarte = PopupAktuell->addAction(QStringLiteral("Spielerkarte..."), this, &TMannschaft::SpielerkarteZeigen);
+    MSpielerkarte->setStatusTip(QStringLiteral("Chipkarte bearbeiten"));
+    MSpielerkarte->setEnabled(false);
     MSpielerdaten = PopupAktuell->addAction(QStringLiteral("Spielerdaten..."), this, [this] { SpielerdatenZeigen(); });
     MSpielerdaten->setStatusTip(QStringLiteral("zusätzliche Spielerdaten"));
     MSpielerdaten->setEnabled(false);
@@ -454,6 +458,8 @@ void TMannschaft::statusAktualisieren()
     for (QAction *a : {MSpielerInDatenbank, MSpielerdaten})
         if (a)
             a->setEnabled(m_spielerFokus);
+    if (MSpielerkarte)
+        MSpielerkarte->setEnabled(m_spielerFokus && ChipkarteOk);
     if (IKindRahmen *r = KindRahmen())
         r->HauptfensterAktualisieren();
 }
@@ -522,6 +528,8 @@ bool TMannschaft::eventFilter(QObject *o, QEvent *e)
         if (p > 0) {
             PositionWaehlen(p);
             m_druckPunkt = static_cast<QMouseEvent *>(e)->position().toPoint();
+            if (o == EName[static_cast<size_t>(p)])
+                KarteAbfragen(p);
         } else if (o == EKurzname || o == EMannschaft || o == EVerband) {
             // leaving the field with the left button down drags the team onto the data list
             m_druckPunkt = static_cast<QMouseEvent *>(e)->position().toPoint();

@@ -101,6 +101,13 @@ public:
     // "Ok" there marks the team changed. Nothing while that kind is switched off.
     enum class TAnzeigewahl { Gross, Monitor, Info };
     void AnzeigeKonfigurieren(TAnzeigewahl art, int seite = 1);
+    // "Spielerkarte...": the chip-card form filled with the current position's player.
+    void SpielerkarteZeigen();
+    // A name field clicked while a card is in the open reader: the card is read for it.
+    void KarteAbfragen(int p);
+    // The card read into the focused position, the focus on to the next name field; false
+    // when no position has the focus or the card is no player's identity card.
+    bool KarteUebernehmen();
     // The settings list as the fields and the held lines make it.
     QStringList AllgemeinListe() const;
     // The settings the web and display dialogs edit while this window is active.
@@ -132,7 +139,7 @@ public:
     QToolButton *EFormulargruppe, *BtnFax, *BtnEmail, *BtnEmailListe;
     QLineEdit *EFax, *EEmail, *EEmailListe;
     QMenu *PopupSpieler;
-    QAction *MNeu, *MInDatenbank, *MSpielerInDatenbank = nullptr, *MSpielerdaten = nullptr, *MSpAusschneiden, *MSpKopieren, *MSpEinfuegen, *MSpLoeschen,
+    QAction *MNeu, *MInDatenbank, *MSpielerInDatenbank = nullptr, *MSpielerdaten = nullptr, *MSpielerkarte = nullptr, *MSpAusschneiden, *MSpKopieren, *MSpEinfuegen, *MSpLoeschen,
         *MInhaltEinfuegen, *MInhaltLoeschen;
 
 protected:

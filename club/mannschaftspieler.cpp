@@ -3,6 +3,7 @@
 #include "club/mannschaftsfenster.h"
 
 #include "club/spielerdaten.h"
+#include "club/spielerkartenfelder.h"
 #include "club/spielerspeichern.h"
 #include "competitions/common/datenlistebindung.h"
 #include "data/db/datenbank.h"
@@ -11,6 +12,8 @@
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/hinweise.h"
+#include "lanes/bus/timermodul.h"
+#include "lanes/cards/chipkarte.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -167,6 +170,43 @@ void TMannschaft::SpielerdatenZeigen(QWidget *feld)
 }
 
 // --- printing
+
+// --- the chip card
+
+void TMannschaft::SpielerkarteZeigen()
+{
+    if (!TMannschaftPositionen::Gueltig(AktSpielerPos))
+        return;
+    const TSpielerDef &s = Spieler.Spieler(AktSpielerPos);
+    SpielerkarteMitFeldern(window(), {s.Anrede, s.Titel, s.Vorname, s.Name, s.Strasse, s.Plz, s.Ort, s.Land, s.Gebdatum,
+                                      s.Passnr, s.Verein, QString(), s.Gruppe});
+}
+
+void TMannschaft::KarteAbfragen(int p)
+{
+    if (!TMannschaftPositionen::Gueltig(p) || !ChipkarteOk || !TimerModul || !ChipkarteVorhanden())
+        return;
+    TimerModul->KarteWarten = true;
+    TimerModul->Timer7.start();
+}
+
+bool TMannschaft::KarteUebernehmen()
+{
+    const int p = AktSpielerPos;
+    if (!TMannschaftPositionen::Gueltig(p) || !m_spielerFokus)
+        return false;
+    if (!SpielerKartendatenLaden(Kartenpuffer, Spieler.Spieler(p)))
+        return false;
+    SpielerZeigen(p);
+    Geaendert = true;
+    if (TMannschaftPositionen::Gueltig(p + 1))
+        EName[static_cast<size_t>(p + 1)]->setFocus();
+    if (TimerModul) {
+        TimerModul->Timer71.start();
+        TimerModul->KarteWarten = false;
+    }
+    return true;
+}
 
 void TMannschaft::druckmenuesBauen()
 {

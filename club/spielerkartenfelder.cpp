@@ -21,7 +21,10 @@ void SpielerkarteMitFeldern(QWidget *eltern, const TKartenfelder &f)
         {karte.EVerein, f.Verein}, {karte.EKlasse, f.Klasse},   {karte.EClub, AktClub.Name1}};
     for (const auto &[e, wert] : felder)
         e->setText(wert);
-    const QDate geboren = QDate::fromString(f.Gebdatum, QStringLiteral("dd.MM.yyyy"));
+    // addresses hold "dd.mm.yyyy", identity cards "ddmmyyyy"
+    QDate geboren = QDate::fromString(f.Gebdatum, QStringLiteral("dd.MM.yyyy"));
+    if (!geboren.isValid())
+        geboren = QDate::fromString(f.Gebdatum, QStringLiteral("ddMMyyyy"));
     if (geboren.isValid())
         karte.EGebdatum->setDate(geboren);
     BildschirmMitte(&karte);

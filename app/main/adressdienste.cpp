@@ -13,8 +13,6 @@
 #include "foundation/state.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/lldrucken.h"
-#include "printing/richtext.h"
-#include "printing/wordtext.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "comms/mail/emailauftrag.h"
 #include "comms/mail/emailsenden.h"
@@ -24,7 +22,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -144,8 +141,6 @@ public:
         eigene.Gestalten(QDir(FormularDir).filePath(projekt), ProjektartAusDatei(projekt),
                          QStringLiteral("Formular Spielplan"), Main);
     }
-    // as in the address and ToDo windows
-    void MailtextBearbeiten() override { Kindtexte->MailtextBearbeiten(); }
 };
 
 // The start receipt of the popup's player.

@@ -13,6 +13,8 @@
 #include "data/settings/register.h"
 #include "app/ports.h"
 #include "app/setup/setup.h"
+#include "club/faxadresse.h"
+#include "club/kindausgabe.h"
 #include "engine/slots/wettkampf.h"
 
 #include <QComboBox>
@@ -205,6 +207,9 @@ bool TLogin::BtnLoginClick()
                 Datenbank->DatenbankVerbinden(nummer);
                 TUpgradeEinstellungen einst;
                 Datenbank->DatenbankAktualisieren(einst);
+                // a club database made empty (club window, options, server dialog) gets its tables
+                if (Datenbank->DBClubdaten.Verbunden() && !Datenbank->TabelleVorhanden(QStringLiteral("ADRESSEN")))
+                    Datenbank->TabellenAnlegen(TDbArt::Club);
             }
             clubVerbunden = Datenbank->DBClubdaten.Verbunden();
         } catch (...) {
@@ -251,6 +256,8 @@ bool TLogin::BtnLoginClick()
             EinstellungSchreiben(QStringLiteral("Club"), QStringLiteral("Club"));
             EinstellungSchreiben(QStringLiteral("Club"), QStringLiteral("ClubAdressnr"));
             ClubEinstellungenLaden(*Datenbank);
+            // the club's fax recipient gives the current cover sheet
+            Deckblattdatei = FaxDeckblattSuchen(*Datenbank, FaxAn);
         } catch (...) {
         }
         if (Main && (TerminVor > 0 || TerminNach > 0))

@@ -187,7 +187,13 @@ public:
 
 class TSpielerkartenUebernahme : public ISpielerkartenUebernahme {
 public:
-    bool Uebernehmen() override { return SpielerkarteUebernehmen(); }
+    // the team window while it is the active one, else the team game window
+    bool Uebernehmen() override
+    {
+        if (TMannschaft *m = Mannschaftsfenster(); m && AktivesFenster == faMannschaft)
+            return m->KarteUebernehmen();
+        return SpielerkarteUebernehmen();
+    }
 };
 
 // --- engine

@@ -2,6 +2,7 @@
 
 #include "data/db/datenbank.h"
 #include "data/db/wartecursor.h"
+#include "data/db/wiederoeffnen.h"
 #include "foundation/helpers.h"
 
 #include <QVariant>
@@ -119,7 +120,8 @@ void AdresseSpeichern(TDatenbank &db, const TAdressSatz &s, TAdressUmfang umfang
 {
     TWarteCursor cursor;
     TDatenmenge &d = db.DataSetAdresse();
-    TSchliessen schliessen{d};
+    // the data list may show this data set: it is read again then, else closed
+    TWiederOeffnen nachher{d};
     d.Schliessen();
     d.Oeffnen();
     if (d.Suchen(kNummer, s.Text(kNummer)))

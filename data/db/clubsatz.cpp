@@ -2,6 +2,7 @@
 
 #include "data/db/datenbank.h"
 #include "data/db/wartecursor.h"
+#include "data/db/wiederoeffnen.h"
 #include "platform/firebird/firebird.h"
 
 #include <QDir>
@@ -103,16 +104,7 @@ void ClubSpeichern(TDatenbank &db, const TClubSatz &s)
     TWarteCursor cursor;
     TDatenmenge &d = db.DataSetClub();
     // the data list may show this data set: it is read again then, else closed
-    struct TNachher {
-        TDatenmenge &d;
-        bool offen;
-        ~TNachher()
-        {
-            d.Schliessen();
-            if (offen)
-                d.Oeffnen();
-        }
-    } nachher{d, d.Offen()};
+    TWiederOeffnen nachher{d};
     d.Schliessen();
     d.Oeffnen();
     if (d.Suchen(kNummer, s.Club.Nummer))

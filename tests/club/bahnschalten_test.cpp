@@ -4,11 +4,16 @@
 #include "club/bahnschalten.h"
 #include "club/relaisschnittstellen.h"
 #include "data/settings/einstellungen.h"
+#include "displays/monitoradresse.h"
 #include "displays/monitoranzeige.h"
+#include "displays/varlink.h"
+#include "foundation/state.h"
+#include "support/db/tempdatenbank.h"
 
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,4 +198,45 @@ TEST_F(BahnSchaltenFenster, HochUndRunterAmGemerktenFeld)
     fenster->EBahnValidate(1);
     ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
     EXPECT_DOUBLE_EQ(bahnen[0].Auslauf, 46 / 1440.0);
+}
+
+// With the monitor display on, a lane switched on by hand switches its monitor on through the
+// relay ("10|Ein") and marks it active; switched off it gets "10|Aus" and loses the mark. A lane
+// whose monitor has no address is switched without a monitor message.
+TEST_F(BahnSchaltenFenster, MonitorDerGeschaltetenBahn)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *alt = Datenbank;
+    Datenbank = &dbs.Db();
+    MonitorZustandZuruecksetzen();
+    std::vector<std::pair<quint32, QString>> nachrichten;
+    VarlinkUmleiten([&nachrichten](quint32 ziel, const QString &text) { nachrichten.emplace_back(ziel, text); },
+                    [] { return true; });
+    const QString ordner = dbs.Ordner() + QStringLiteral("/monitor1");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    ASSERT_TRUE(Monitoradressen().EintragSpeichern(AnzeigeartMonitor, {1, ordner, QStringLiteral("127.0.0.1"), QStringLiteral("8888")}));
+    const auto an = [&nachrichten](quint32 ziel) {
+        QStringList l;
+        for (const auto &[z, t] : nachrichten)
+            if (z == ziel)
+                l << t;
+        return l;
+    };
+    MonitorAnzeige = true;
+
+    schalter(1)->click();
+    EXPECT_EQ(MonitorAktiv, 0b1);
+    EXPECT_TRUE(an(1).contains(QStringLiteral("10|Ein"))) << an(1).join(QLatin1Char(';')).toStdString();
+    schalter(2)->click();
+    EXPECT_EQ(MonitorAktiv, 0b1);
+    EXPECT_TRUE(an(2).isEmpty());
+    nachrichten.clear();
+    schalter(1)->click();
+    EXPECT_EQ(MonitorAktiv, 0);
+    EXPECT_EQ(an(1), QStringList{QStringLiteral("10|Aus")});
+    EXPECT_EQ(gesendet.size(), 3);   // the relay board got each switch all the same
+
+    VarlinkUmleiten({}, {});
+    MonitorZustandZuruecksetzen();
+    Datenbank = alt;
 }

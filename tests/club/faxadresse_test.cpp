@@ -1,6 +1,7 @@
 // The fax address list: cover-sheet lookup, editing rows in the table, "Übernehmen" into the
 // caller's controls.
 #include "club/faxadresse.h"
+#include "club/kindausgabe.h"
 #include "support/db/portersatz.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
@@ -230,7 +231,8 @@ TEST_F(FaxAdresseTest, ImportOrdnetSpaltenNachTitelZu)
 TEST_F(FaxAdresseTest, UebernehmenFuelltDieZieleDesAufrufers)
 {
     eintragen("Bezirk", "0711 1");
-    eintragen("Verband", "0711 2");
+    eintragen("Verband", "0711 2", "", "verband.rvf");
+    Deckblattdatei = QStringLiteral("vorher.rvf");
     QLineEdit ziel, adresse;
     QComboBox liste;
     fenster->Zielfeld = &ziel;
@@ -241,6 +243,7 @@ TEST_F(FaxAdresseTest, UebernehmenFuelltDieZieleDesAufrufers)
 
     fenster->UebernehmenClick();   // no focused row: nothing
     EXPECT_TRUE(ziel.text().isEmpty());
+    EXPECT_EQ(Deckblattdatei, QStringLiteral("vorher.rvf"));
 
     waehlen(QStringLiteral("Verband"));
     fenster->UebernehmenClick();
@@ -249,6 +252,11 @@ TEST_F(FaxAdresseTest, UebernehmenFuelltDieZieleDesAufrufers)
     EXPECT_EQ(liste.count(), 2);
     EXPECT_EQ(liste.currentText(), QStringLiteral("0711 2"));
     EXPECT_EQ(fenster->result(), QDialog::Accepted);
+    // the chosen address's cover sheet is the current one; an address without one clears it
+    EXPECT_EQ(Deckblattdatei, QStringLiteral("verband.rvf"));
+    waehlen(QStringLiteral("Bezirk"));
+    fenster->UebernehmenClick();
+    EXPECT_TRUE(Deckblattdatei.isEmpty());
 
     // as a plain dialog a double click takes nothing over
     ziel.clear();

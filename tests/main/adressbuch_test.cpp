@@ -609,3 +609,43 @@ TEST_F(AdressbuchTest, PrintMenuMailGoesToTheDefaultMailProgramWithEmailStandard
 }
 
 } // namespace
+
+// Saving an address reopens the data set the data list shows: the list keeps its rows after a
+// plain save and after "Speichern und weiter", which moves on to the next ticked row.
+TEST_F(AdressbuchTest, SpeichernLaesstDieAdresslisteStehen)
+{
+    adresse("001", "Alt", "a@x.de", false);
+    adresse("002", "Bau", "b@x.de", false);
+    adresse("003", "Cel", "c@x.de", false);
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    f->AdressartFiltern(QString());
+    const QStringList alle{"001", "002", "003"};
+    ASSERT_EQ(sichtbareNummern(), alle);
+
+    Datenliste->Waehlen(1);
+    f->DatensatzLaden();
+    ASSERT_EQ(f->Adressnummer(), QStringLiteral("002"));
+    f->EAdressgruppe->setText(QStringLiteral("002"));
+    f->EOrt->setText(QStringLiteral("Ulm"));
+    dialoge.antworten(mrJa);   // overwrite
+    EXPECT_TRUE(f->DatensatzSpeichern());
+    EXPECT_EQ(Datenliste->Gewaehlt().value(QStringLiteral("NUMMER")).toString(), QStringLiteral("002"));
+    EXPECT_EQ(Datenliste->Gewaehlt().value(QStringLiteral("ORT")).toString(), QStringLiteral("Ulm"));
+    EXPECT_EQ(sichtbareNummern(), alle);
+
+    Main->Markierung.Marken = {true, false, true};
+    ASSERT_TRUE(DatenlistePositionieren(QStringLiteral("NUMMER"), QStringLiteral("001")));
+    f->DatensatzLaden();
+    ASSERT_EQ(f->Adressnummer(), QStringLiteral("001"));
+    f->EAdressgruppe->setText(QStringLiteral("002"));
+    f->EOrt->setText(QStringLiteral("Ulm"));
+    AdressbuchRahmen->SpeichernWeiterSetzen(true);
+    dialoge.antworten(mrJa);
+    EXPECT_TRUE(f->DatensatzSpeichern());
+    EXPECT_EQ(f->Adressnummer(), QStringLiteral("003"));
+    EXPECT_TRUE(SpeichernWeiter);
+    EXPECT_EQ(sichtbareNummern(), alle);
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE ORT = 'Ulm'")), 2);
+    AdressbuchRahmen->SpeichernWeiterSetzen(false);
+}

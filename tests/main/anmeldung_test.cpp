@@ -3,6 +3,8 @@
 #include "data/db/kennworthash.h"
 #include "app/main/loginfenster.h"
 #include "app/setup/assistent.h"
+#include "club/kindausgabe.h"
+#include "data/db/clubsatz.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
@@ -196,4 +198,52 @@ TEST_F(Anmeldung, SpracheOhneUebersetzteTexteWirdNichtGewaehlt)
     International = false;
     UiUmgebung().Sprache = Sprache;
     UiUmgebung().International = false;
+}
+
+// The login reads the club's fax recipient and makes its cover sheet the current one; a
+// recipient without a stored entry leaves none.
+TEST_F(Anmeldung, DeckblattDesFaxempfaengersDesClubs)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO FAXADRESSE (ADRESSE, FAXNR, DECKBLATT) VALUES ('Kreisverband', '0711 1', 'kreis.rvf')"));
+    struct Fall {
+        const char *faxAn, *deckblatt;
+    };
+    for (const Fall &f : {Fall{"Kreisverband", "kreis.rvf"}, Fall{"Bezirk", ""}}) {
+        Datenbank->KonfigSchreiben(QStringLiteral("Formulare"), QStringLiteral("FaxAn"), QString::fromUtf8(f.faxAn));
+        Deckblattdatei = QStringLiteral("vom vorigen Club.rvf");
+        ASSERT_TRUE(anmelden(QStringLiteral("Mein Club"), QStringLiteral("Gast"), QString()));
+        EXPECT_EQ(FaxAn, QString::fromUtf8(f.faxAn));
+        EXPECT_EQ(Deckblattdatei, QString::fromUtf8(f.deckblatt)) << f.faxAn;
+    }
+    Deckblattdatei.clear();
+    FaxAn.clear();
+}
+
+// A club database made empty for a new club is filled by the upgrade of the first login as
+// that club: its tables exist afterwards, and a second login finds them as they are.
+TEST_F(Anmeldung, ErsteAnmeldungFuelltDieNeueClubdatenbank)
+{
+    ScriptedDialogs dialoge;
+    m_dbs->Sql(TDbArt::Global, QStringLiteral("INSERT INTO CLUB (NUMMER, KURZNAME, NAME1) VALUES ('003', 'Neu', 'Neuer Club')"));
+    ClubdatenbankAnlegen(*Datenbank, QStringLiteral("003"), QStringLiteral("001"));
+    const QString datei = m_dbs->Ordner() + QStringLiteral("/Club003/Clubdaten.gdb");
+    ASSERT_TRUE(QFile::exists(datei));
+    m_login->FormActivate();
+    const auto tabellen = [this] {
+        QStringList t = m_dbs->Db().DBClubdaten.Db().tables();
+        for (QString &n : t)
+            n = n.trimmed().toUpper();
+        return t;
+    };
+    for (int anmeldung = 1; anmeldung <= 2; ++anmeldung) {
+        ASSERT_TRUE(anmelden(QStringLiteral("Neu"), QStringLiteral("Administrator"), QStringLiteral("masterkey")));
+        ASSERT_TRUE(m_dbs->Db().DBClubdaten.Verbunden());
+        EXPECT_TRUE(m_dbs->Db().DBClubdaten.Db().databaseName().endsWith(QStringLiteral("Club003/Clubdaten.gdb")))
+            << m_dbs->Db().DBClubdaten.Db().databaseName().toStdString();
+        const QStringList t = tabellen();
+        for (const char *n : {"ADRESSEN", "KONFIG", "MANNSCHAFT", "MANNSCHSPIELER", "FAXADRESSE", "TERMIN", "TRAININGSPROG"})
+            EXPECT_TRUE(t.contains(QString::fromLatin1(n))) << n << " after login " << anmeldung;
+        EXPECT_EQ(AktClub.Name1, QStringLiteral("Neuer Club"));
+    }
+    EXPECT_TRUE(dialoge.anfragen().empty());
 }

@@ -8,7 +8,10 @@
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "app/main/zeitgeber.h"
+#include "app/options/optionen.h"
 #include "club/adressgruppe.h"
+#include "club/faxadresse.h"
+#include "club/kindausgabe.h"
 #include "club/bahnschalten.h"
 #include "club/belegung.h"
 #include "foundation/ui/uiumgebung.h"
@@ -19,6 +22,10 @@
 #include "support/scripted_dialogs.h"
 #include "printing/lldrucken.h"
 #include "printing/richtext.h"
+#include "platform/report/berichtdesigner.h"
+#include "platform/report/berichtprojekt.h"
+#include "foundation/ui/uebersetzung.h"
+#include "competitions/teamgame/spieldatenfenster.h"
 #include "comms/mail/emailauftrag.h"
 #include "foundation/inifile.h"
 #include "foundation/ui/spaltenlayout.h"
@@ -26,6 +33,13 @@
 #include "competitions/common/datenlistebindung.h"
 
 #include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <array>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
@@ -39,6 +53,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimeEdit>
@@ -103,6 +118,17 @@ protected:
         f->CBAutomatisch->setChecked(true);
     }
 
+    // Booking "001" Kegelfreunde on lane 1 from `von` to `bis`, not stored yet.
+    static TBelegungZeile kegelfreundeBahn1(QTime von, QTime bis)
+    {
+        TBelegungZeile b;
+        b.Nummer = QStringLiteral("001");
+        b.Kurzname = QStringLiteral("Kegelfreunde");
+        b.Bahn = 1;
+        b.Von = von;
+        b.Bis = bis;
+        return b;
+    }
     // "001" Kegelfreunde and "002" Stammtisch, both of Huber.
     void zweiBelegungen()
     {
@@ -279,12 +305,7 @@ TEST_F(BelegungFensterTest, AutomatischesSchaltenSendetDemBoardDasMuster)
     ASSERT_TRUE(pty.Bereit());
     relaisportEinrichten(pty.Geraet());
 
-    TBelegungZeile b;
-    b.Nummer = QStringLiteral("001");
-    b.Kurzname = QStringLiteral("Kegelfreunde");
-    b.Bahn = 1;
-    b.Von = QTime(10, 0);
-    b.Bis = QTime(12, 0);
+    TBelegungZeile b = kegelfreundeBahn1(QTime(10, 0), QTime(12, 0));
     b.Wochentag = 1;
     b.Zeitspanne = 1;
     b.Ab = montag;
@@ -611,4 +632,250 @@ TEST_F(BelegungFensterTest, SuchenKurznameUndAnrede)
     ModalAusfuehrenSetzen(nullptr);
     Werte = alt;
     EXPECT_EQ(gezeigt, QStringLiteral("Anrede|CAnrede"));
+}
+
+// The fax address chosen in the options' fax field sets the cover sheet that "Deckblatt..." of
+// the booking window opens; an address without a cover sheet opens an empty document.
+TEST_F(BelegungFensterTest, DeckblattDerGewaehltenFaxadresse)
+{
+    ScriptedDialogs dialoge;
+    QTemporaryDir ordner;
+    const QString einstellungen = Einstellungsdatei, daten = DatenDir;
+    const bool word = Wordapp;
+    Einstellungsdatei = ordner.filePath(QStringLiteral("Varnix.inf"));
+    DatenDir = ordner.path();
+    Wordapp = false;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    TRichtext &r = Richtext();
+    r.TextOeffnen(QString(), QStringLiteral("Vorbereitung"));
+    r.Editor->setPlainText(QStringLiteral("An den Kreisverband"));
+    ASSERT_TRUE(r.DokumentSpeichern(ordner.filePath(QStringLiteral("kreis.rvf"))));
+    r.hide();
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO FAXADRESSE (ADRESSE, FAXNR, DECKBLATT) VALUES ('Kreisverband', '0711 1', 'kreis.rvf')"));
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO FAXADRESSE (ADRESSE, FAXNR) VALUES ('Bezirk', '0711 2')"));
+    const bool eigeneListe = !FaxAdresse;
+    FaxAdresseAnlegen(Main);
+    ASSERT_TRUE(FaxAdresse);
+    FaxAdresse->DatenbankSetzen(Datenbank);
+
+    QString gesucht;
+    ModalAusfuehrenSetzen([&gesucht](QDialog *d) {
+        auto *f = qobject_cast<TFaxAdresse *>(d);
+        if (!f)
+            return int(QDialog::Rejected);
+        for (int z = 0; z < f->Liste->model()->rowCount(); ++z)
+            if (f->Zeile(z).value(0) == gesucht)
+                f->Liste->setCurrentIndex(f->Liste->model()->index(z, 0));
+        f->UebernehmenClick();
+        return f->result();
+    });
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    TBelegung *b = Belegungsfenster();
+    ASSERT_TRUE(b);
+    QAction *deckblatt = b->PopupDruck->actions().value(3);
+    ASSERT_TRUE(deckblatt);
+    EXPECT_EQ(deckblatt->text(), QStringLiteral("Deckblatt..."));
+
+    // the editor's caption names the file it loaded
+    struct Fall {
+        const char *adresse, *text, *titel;
+    };
+    for (const Fall &fall : {Fall{"Kreisverband", "An den Kreisverband", "kreis.rvf"}, Fall{"Bezirk", "", "Deckblatt"}}) {
+        gesucht = QString::fromUtf8(fall.adresse);
+        {
+            TOptionen o;
+            o.EFaxAufklappen->trigger();
+            EXPECT_EQ(o.EFax->text(), gesucht);
+        }
+        r.Editor->setPlainText(QStringLiteral("alt"));
+        deckblatt->trigger();
+        EXPECT_EQ(r.windowTitle(), QString::fromUtf8(fall.titel)) << fall.adresse;
+        EXPECT_EQ(r.Editor->toPlainText(), QString::fromUtf8(fall.text)) << fall.adresse;
+        EXPECT_EQ(r.Schliessen, TRichtext::TSchliessen::Vorlage);
+        r.Schliessen = TRichtext::TSchliessen::Keine;
+        r.hide();
+    }
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    ModalAusfuehrenSetzen(nullptr);
+    if (eigeneListe)
+        FaxAdresseFreigeben();
+    else
+        FaxAdresse->DatenbankSetzen(nullptr);
+    Deckblattdatei.clear();
+    AngemeldeterBenutzer = {};
+    Wordapp = word;
+    Einstellungsdatei = einstellungen;
+    DatenDir = daten;
+}
+
+// Rows of the data list dropped on the number fields load the booking or take the address
+// over; other payloads are refused. The booking number left with the button held starts a drag
+// of the number, a short move or a release first does not.
+TEST_F(BelegungFensterTest, ZeilenAufDieNummernfelderUndNummerZiehen)
+{
+    ScriptedDialogs dialoge;
+    zweiBelegungen();
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, VORNAME, NAME, ORT) "
+                                            "VALUES ('101', 'Maier', 'Eva', 'Maier', 'Ulm')"));
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    TBelegung *f = Belegungsfenster();
+    ASSERT_TRUE(f);
+    const auto fallenlassen = [](QWidget *ziel, const char *format) {
+        QMimeData daten;
+        daten.setData(QString::fromLatin1(format), QByteArray("0"));
+        QDragEnterEvent rein(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, &rein);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ziel, &drop);
+        return rein.isAccepted() && drop.isAccepted();
+    };
+
+    KindBefehlSenden(cbNeuerDatensatz);
+    ASSERT_TRUE(DatenlistePositionieren(QStringLiteral("NUMMER"), QStringLiteral("002")));
+    EXPECT_FALSE(fallenlassen(f->EBelegungsnr, "text/plain"));
+    EXPECT_TRUE(f->EKurzname->text().isEmpty());
+    EXPECT_TRUE(fallenlassen(f->EBelegungsnr, DatenlisteMime));
+    EXPECT_EQ(f->EKurzname->text(), QStringLiteral("Stammtisch"));
+    EXPECT_EQ(f->EBelegungsnr->text(), QStringLiteral("002"));
+
+    // an address row on the address number: its contact data, the booking keeps its number
+    f->DatenlisteAdressgruppeOeffnen();
+    ASSERT_EQ(Datenliste->Tabelle(), QStringLiteral("ADRESSEN"));
+    ASSERT_TRUE(DatenlistePositionieren(QStringLiteral("NUMMER"), QStringLiteral("101")));
+    EXPECT_TRUE(fallenlassen(f->EAdressnr, DatenlisteMime));
+    EXPECT_EQ(f->EAdressnr->text(), QStringLiteral("101"));
+    EXPECT_EQ(f->EVorname->text(), QStringLiteral("Eva"));
+    EXPECT_EQ(f->EOrt->text(), QStringLiteral("Ulm"));
+    EXPECT_EQ(f->EBelegungsnr->text(), QStringLiteral("002"));
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    // pressed in the field, then moved: inside the field or less than 10 pixels away nothing,
+    // after a release nothing, out of the field with the button held the number is dragged
+    QLineEdit *nr = f->EBelegungsnr;
+    const auto maus = [nr](QEvent::Type art, QPoint p, Qt::MouseButtons knoepfe) {
+        QMouseEvent e(art, QPointF(p), nr->mapToGlobal(QPointF(p)), art == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      knoepfe, Qt::NoModifier);
+        QCoreApplication::sendEvent(nr, &e);
+    };
+    const auto gezogen = [nr] {
+        QStringList l;
+        for (QDrag *d : nr->findChildren<QDrag *>())
+            l << QString::fromUtf8(d->mimeData()->data(QString::fromLatin1(KurznameMime)));
+        return l;
+    };
+    const QPoint innen(3, nr->height() - 3), knapp(3, nr->height() + 2), weit(3, nr->height() + 20);
+    maus(QEvent::MouseButtonPress, innen, Qt::LeftButton);
+    maus(QEvent::MouseMove, QPoint(nr->width() - 2, 3), Qt::LeftButton);
+    maus(QEvent::MouseMove, knapp, Qt::LeftButton);
+    EXPECT_TRUE(gezogen().isEmpty());
+    maus(QEvent::MouseButtonRelease, innen, Qt::NoButton);
+    maus(QEvent::MouseMove, weit, Qt::LeftButton);
+    EXPECT_TRUE(gezogen().isEmpty());
+    maus(QEvent::MouseButtonPress, innen, Qt::LeftButton);
+    maus(QEvent::MouseMove, weit, Qt::LeftButton);
+    EXPECT_EQ(gezogen(), QStringList{QStringLiteral("002")});
+}
+
+// The plan in the program's list font, booked cells in the content style and the time column
+// in the header style; "Drucker..." of the form menu opens the designer on "Spielplan.lst".
+TEST_F(BelegungFensterTest, PlanInDerListenschriftUndSpielplanFormular)
+{
+    ScriptedDialogs dialoge;
+    const TFontDef schrift = TabelleFont;
+    TabelleFont = {QStringLiteral("DejaVu Serif"), 0, 13, 0};
+    TBelegungZeile b = kegelfreundeBahn1(QTime(10, 0), QTime(11, 0));
+    b.Datum = montag;
+    BelegungSpeichern(*Datenbank, b);
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
+    TBelegung *f = Belegungsfenster();
+    ASSERT_TRUE(f);
+    TabelleFont = schrift;
+    QTableWidget *g = f->GridBahnbelegung;
+    EXPECT_EQ(g->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(g->font().pointSize(), 13);
+    EXPECT_EQ(g->horizontalHeader()->font().pointSize(), 13);
+    ASSERT_TRUE(g->item(10, 1));
+    EXPECT_EQ(g->item(10, 1)->text(), QStringLiteral("Kegelfreunde"));
+    EXPECT_EQ(g->item(10, 1)->background().color(), QColor(0xDD, 0xEB, 0xF7));
+    EXPECT_EQ(g->item(10, 0)->background().color(), QColor(0x5E, 0x67, 0x8E));
+    EXPECT_EQ(g->item(10, 0)->foreground().color(), QColor(Qt::white));
+    EXPECT_FALSE(g->item(9, 1));
+
+    QTemporaryDir formulare;
+    const QString vorher = FormularDir;
+    FormularDir = formulare.filePath(QStringLiteral("Formulare"));
+    QString entwurf;
+    ModalAusfuehrenSetzen([&entwurf](QDialog *d) {
+        if (auto *e = qobject_cast<TBerichtDesigner *>(d))
+            entwurf = e->windowTitle() + u'|' + e->Datei() + u'|' + QString::number(e->Projekt().Projektart);
+        return 0;
+    });
+    QAction *formular = f->PopupFormular->actions().value(0);
+    ASSERT_TRUE(formular);
+    EXPECT_EQ(formular->text(), QStringLiteral("Drucker..."));
+    formular->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(entwurf, QStringLiteral("Formular Spielplan|") + QDir(FormularDir).filePath(QStringLiteral("Spielplan.lst")) +
+                           QStringLiteral("|2"));
+    FormularDir = vorher;
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+// Zoomed, the pages and the plan's columns grow while the time buttons keep their width; with
+// translation on, labels, boxes, buttons' hints and menus show the table's texts.
+TEST_F(BelegungFensterTest, ZoomUndUebersetzung)
+{
+    ScriptedDialogs dialoge;
+    const auto messen = [] {
+        NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
+        TBelegung *f = Belegungsfenster();
+        EXPECT_TRUE(f);
+        // a button's width is fixed only when zoomed: compare with the unzoomed natural width
+        const int knopf = UiUmgebung().Zoom > 100 ? f->EVonBtnUp->maximumWidth() : f->EVonBtnUp->sizeHint().width();
+        const std::array<int, 3> m{f->GridBahnbelegung->columnWidth(1), knopf, f->CBEinmalig->font().pointSize()};
+        delete f;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return m;
+    };
+    const std::array<int, 3> normal = messen();
+    const int zoom = UiUmgebung().Zoom;
+    UiUmgebung().Zoom = 150;
+    const std::array<int, 3> gross = messen();
+    UiUmgebung().Zoom = zoom;
+    EXPECT_EQ(gross[0], normal[0] * 150 / 100);
+    EXPECT_LE(gross[1], normal[1]);   // not widened with the zoom
+    EXPECT_GE(gross[1], normal[1] * 3 / 4);
+    EXPECT_GT(gross[2], normal[2]);
+
+    const QString sprache = UiUmgebung().Sprache;
+    const bool international = UiUmgebung().International;
+    for (const char *zeile : {"('English', 'Fenster', 'Belegungsnr.:', 'Booking no.:', TRUE)",
+                              "('English', 'Fenster', 'einmalige Belegung', 'one-off booking', TRUE)",
+                              "('English', 'Hinweis', 'Filter anwenden', 'apply filter', TRUE)",
+                              "('English', 'Menue', 'neue Belegung', 'new booking', TRUE)"})
+        m_dbs->Sql(TDbArt::Global, QStringLiteral("INSERT INTO INTERNATIONAL (SPRACHE, GRUPPE, BEZEICHNUNG, SUBST, AKTIV) VALUES ") +
+                                       QString::fromLatin1(zeile));
+    TUebersetzungSql tabelle(m_dbs->Db().DBClub.Db().connectionName());
+    Uebersetzung().QuelleSetzen(&tabelle);
+    Uebersetzung().CacheLeeren();
+    UiUmgebung().Sprache = QStringLiteral("English");
+    UiUmgebung().International = true;
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    TBelegung *f = Belegungsfenster();
+    UiUmgebung().Sprache = sprache;
+    UiUmgebung().International = international;
+    Uebersetzung().QuelleSetzen(nullptr);
+    Uebersetzung().CacheLeeren();
+    ASSERT_TRUE(f);
+    QStringList etiketten;
+    // the pages live in the main window's child area
+    for (QLabel *l : f->PScroll()->findChildren<QLabel *>())
+        etiketten << l->text();
+    EXPECT_TRUE(etiketten.contains(QStringLiteral("Booking no.:")));
+    EXPECT_FALSE(etiketten.contains(QStringLiteral("Belegungsnr.:")));
+    EXPECT_TRUE(etiketten.contains(QStringLiteral("Kurzname:")));   // no text in the table: as it was
+    EXPECT_EQ(f->CBEinmalig->text(), QStringLiteral("one-off booking"));
+    EXPECT_EQ(f->EBelegungFilter->toolTip(), QStringLiteral("apply filter"));
+    EXPECT_EQ(f->PopupAktuell->actions().value(0)->text(), QStringLiteral("new booking"));
 }

@@ -4,6 +4,7 @@
 #include "app/main/ligawebverdrahtung.h"
 #include "comms/ligaweb/ligaw.h"
 #include "app/main/hauptfensterbefehle.h"
+#include "app/main/portverdrahtung.h"
 #include "app/main/webverdrahtung.h"
 #include "app/ports.h"
 #include "club/mannschaftsfenster.h"
@@ -16,17 +17,23 @@
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/kindfenster.h"
+#include "lanes/bus/timermodul.h"
+#include "lanes/cards/spielerkarte.h"
 #include "main_fixture.h"
 #include "support/db/firebirdserver.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "teamgame/kartenhilfe.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTest>
 #include <QLineEdit>
@@ -260,6 +267,87 @@ TEST_F(HauptfensterTest, WebsiteDesMannschaftsfenstersBearbeitetDieMannschaft)
     EXPECT_TRUE(f->Geaendert);
     EXPECT_TRUE(dialoge.anfragen().empty());
 
+    delete f;
+    KindFabrikRegistrieren(faMannschaft, {});
+    GebauteKindarten() = gebaut;
+}
+
+// A click into a name field of the team window with a card in the open reader starts the card
+// poll; the card read goes into that position and the focus moves on. "Spielerkarte..." is
+// offered only with the reader ready and opens the card form on the position's player.
+TEST_F(HauptfensterTest, ChipkarteFuelltDieMannschaftspositionUndSpielerkarte)
+{
+    TTempDatenbanken dbs;
+    const quint16 gebaut = GebauteKindarten();
+    MannschaftRegistrieren(&dbs.Db());
+    PortsInstallieren();
+    ScriptedDialogs dialoge;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    AktClub.Name1 = QStringLiteral("KSV Ulm");
+    std::unique_ptr<TTimerModul> eigenes;
+    if (!TimerModul)
+        eigenes = std::make_unique<TTimerModul>();
+    TTimerModul &timer = *TimerModul;
+    ChipkartenAbfrageAnmelden();
+    ASSERT_TRUE(SpielerkarteEinlegen("Kranz", "Erna", "123456", "01021980"));
+    Main->show();
+    ASSERT_TRUE(verwaltenMannschaften());
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->MSpielerkarte);
+    EXPECT_EQ(f->MSpielerkarte->statusTip(), QStringLiteral("Chipkarte bearbeiten"));
+
+    QLineEdit *name3 = f->EName[3];
+    const auto klicken = [](QLineEdit *e) {
+        QFocusEvent rein(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(e, &rein);
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(2, 2), e->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &druck);
+    };
+    // without a ready reader neither the poll nor the entry
+    ChipkarteOk = false;
+    klicken(name3);
+    EXPECT_FALSE(timer.Timer7.isActive());
+    EXPECT_FALSE(f->MSpielerkarte->isEnabled());
+
+    ChipkarteOk = true;
+    klicken(name3);
+    EXPECT_TRUE(f->MSpielerkarte->isEnabled());
+    EXPECT_TRUE(timer.Timer7.isActive());
+    EXPECT_TRUE(timer.KarteWarten);
+    timer.Timer7Go();
+    EXPECT_FALSE(timer.KarteWarten);
+    EXPECT_EQ(f->EName[3]->text(), QStringLiteral("Kranz"));
+    EXPECT_EQ(f->EVorname[3]->text(), QStringLiteral("Erna"));
+    EXPECT_EQ(f->EPassnr[3]->text(), QStringLiteral("123456"));
+    EXPECT_EQ(f->EGebdatum[3]->text(), QStringLiteral("01021980"));
+    EXPECT_TRUE(f->Geaendert);
+    EXPECT_TRUE(f->EName[2]->text().isEmpty());
+    EXPECT_TRUE(timer.Timer71.isActive());
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    f->Spieler.Spieler(3).Anrede = QStringLiteral("Frau");
+    f->Spieler.Spieler(3).Verein = QStringLiteral("SKC Blau");
+    f->Spieler.Spieler(3).Gruppe = QStringLiteral("Damen");
+    f->PositionWaehlen(3);
+    QStringList karte;
+    ModalAusfuehrenSetzen([&karte](QDialog *d) {
+        if (auto *k = qobject_cast<TSpielerkarte *>(d))
+            karte << k->CAnrede->currentText() << k->EName->text() << k->EVorname->text() << k->EPassnr->text()
+                  << k->EVerein->text() << k->EClub->text() << k->EKlasse->text() << k->CGruppe->currentText()
+                  << k->EGebdatum->date().toString(QStringLiteral("dd.MM.yyyy"));
+        return 0;
+    });
+    f->MSpielerkarte->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(karte, (QStringList{"Frau", "Kranz", "Erna", "123456", "SKC Blau", "KSV Ulm", "", "Damen", "01.02.1980"}));
+
+    timer.Timer7.stop();
+    timer.Timer71.stop();
+    KartenleserSetzen(nullptr);
+    ChipkarteOk = false;
+    AktClub = {};
     delete f;
     KindFabrikRegistrieren(faMannschaft, {});
     GebauteKindarten() = gebaut;
