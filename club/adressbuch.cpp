@@ -11,6 +11,7 @@
 #include "data/settings/einstellungen.h"
 #include "foundation/constants.h"
 #include "foundation/dialoghook.h"
+#include "foundation/helpers.h"
 #include "foundation/state.h"
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/spaltenlayout.h"
@@ -423,6 +424,25 @@ void TAdressen::EmailSenden()
     TAdressMail m = absender(true);
     m.An = EEmail->text();
     AdressMail->Senden(m);
+}
+
+void TAdressen::Waehlen(int k)
+{
+    QLineEdit *feld = k == 1 ? ETel : EMobil;
+    if (feld->text().isEmpty())
+        return;
+    BtnWaehlen[k]->hide();
+    BtnAuflegen[k]->show();
+    Telefonwahl->Waehlen(::Waehlnummer(feld->text()));
+}
+
+void TAdressen::Auflegen(int k)
+{
+    if ((k == 1 ? ETel : EMobil)->text().isEmpty())
+        return;
+    BtnAuflegen[k]->hide();
+    BtnWaehlen[k]->show();
+    Telefonwahl->Auflegen();
 }
 
 void TAdressen::EmailMitMailtext()

@@ -111,6 +111,10 @@ public:
     void BriefAdresseSetzen();
     void BriefSchreiben(const QString &titel);
     void EmailSenden();
+    // The dial and hang-up buttons of the phone (1) and mobile (2) fields swap on each click;
+    // an empty field leaves them as they are.
+    void Waehlen(int k);
+    void Auflegen(int k);
     // "eMail..." of the print menu: the club as sender without presets, the mail text as body.
     void EmailMitMailtext();
     void EmailMitBcc();
@@ -133,6 +137,7 @@ public:
     QComboBox *CAnrede;
     QPlainTextEdit *MemoBemerkung;
     QPushButton *BtnLabel, *BtnSpielerdaten;
+    Array1<QToolButton *, 2> BtnWaehlen, BtnAuflegen;
     // Spielerdaten
     QLabel *LSpielername, *ImageSpieler;
     QLineEdit *ENation, *EVereinsnr, *EVerband, *EPassnr, *EGebdatum, *EKey;

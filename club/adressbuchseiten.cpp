@@ -84,6 +84,11 @@ void TAdressen::anschriftBauen()
     ETel = feldbau::Zeile("ETel", 20);
     EMobil = feldbau::Zeile("EMobil", 20);
     EFax = feldbau::Zeile("EFax", 20);
+    for (int k = 1; k <= 2; ++k) {
+        BtnWaehlen[k] = feldbau::Knopf(QStringLiteral("BtnWaehlen%1").arg(k).toLatin1().constData(), "Nummer wählen mit TAPI");
+        BtnAuflegen[k] = feldbau::Knopf(QStringLiteral("BtnAuflegen%1").arg(k).toLatin1().constData(), "Verbindung beenden");
+        BtnAuflegen[k]->hide();
+    }
     EEmail = feldbau::Zeile("EEmail", 50);
     BtnEmail = feldbau::Knopf("BtnEmail", "eMail senden");
     BtnBrief = feldbau::Knopf("BtnBrief", "Brief schreiben");
@@ -110,8 +115,8 @@ void TAdressen::anschriftBauen()
     feldbau::Reihe(g, "Straße:", {EStrasse});
     feldbau::Reihe(g, "Plz und Ort:", {EPlz, EOrt});
     feldbau::Reihe(g, "Land:", {ELand});
-    feldbau::Reihe(g, "Telefon:", {ETel});
-    feldbau::Reihe(g, "Mobil:", {EMobil});
+    feldbau::Reihe(g, "Telefon:", {ETel, BtnWaehlen[1], BtnAuflegen[1]});
+    feldbau::Reihe(g, "Mobil:", {EMobil, BtnWaehlen[2], BtnAuflegen[2]});
     feldbau::Reihe(g, "Fax:", {EFax, BtnFax});
     feldbau::Reihe(g, "eMail:", {EEmail, BtnEmail});
     feldbau::Reihe(g, "Bemerkung:", {MemoBemerkung});
@@ -326,6 +331,10 @@ void TAdressen::menuesBauen()
     connect(BtnEmail, &QToolButton::clicked, this, [this] { EmailSenden(); });
     connect(BtnBrief, &QToolButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Brief")); });
     connect(BtnFax, &QToolButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Fax")); });
+    for (int k = 1; k <= 2; ++k) {
+        connect(BtnWaehlen[k], &QToolButton::clicked, this, [this, k] { Waehlen(k); });
+        connect(BtnAuflegen[k], &QToolButton::clicked, this, [this, k] { Auflegen(k); });
+    }
     connect(BtnAdressgruppe, &QToolButton::clicked, this, [this] {
         AdressgruppeAnlegen(window());
         Adressgruppe->DatenbankSetzen(m_db);

@@ -391,8 +391,7 @@ void TClubdaten::Auflegen(int k)
         return;
     BtnAuflegen[k]->hide();
     BtnWaehlen[k]->show();
-    // the dialling service hangs up the call that is up
-    Telefonwahl->Waehlen(::Waehlnummer(telefonfeld(k)->text()));
+    Telefonwahl->Auflegen();
 }
 
 void TClubdaten::WebOeffnen()

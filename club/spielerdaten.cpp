@@ -148,6 +148,10 @@ void TSpielerdaten::adresseBauen(QWidget *seite)
     BtnBrief = new QPushButton(QStringLiteral("Brief schreiben"));
     BtnFax = new QPushButton(QStringLiteral("Fax versenden"));
     BtnEmail = new QPushButton(QStringLiteral("eMail senden"));
+    BtnTel = new QPushButton(QStringLiteral("Wählen"));
+    BtnMobil = new QPushButton(QStringLiteral("Wählen"));
+    for (QPushButton *b : {BtnTel, BtnMobil})
+        b->setToolTip(QStringLiteral("Nummer wählen mit TAPI"));
     BtnSpielerkarte = new QPushButton(QStringLiteral("Spielerkarte"));
     f->addRow(QStringLiteral("Kurzname:"), neben(EKurzname, BtnSpielerkarte));
     EAnrede = feldbau::Knopf("EAnrede", "Anreden verwalten");
@@ -158,13 +162,18 @@ void TSpielerdaten::adresseBauen(QWidget *seite)
     f->addRow(QStringLiteral("Straße:"), EStrasse);
     f->addRow(QStringLiteral("Plz und Ort:"), neben(EPlz, EOrt));
     f->addRow(QStringLiteral("Land:"), ELand);
-    f->addRow(QStringLiteral("Telefon:"), ETel);
-    f->addRow(QStringLiteral("Mobil:"), EMobil);
+    f->addRow(QStringLiteral("Telefon:"), neben(ETel, BtnTel));
+    f->addRow(QStringLiteral("Mobil:"), neben(EMobil, BtnMobil));
     f->addRow(QStringLiteral("Fax:"), neben(EFax, BtnFax));
     f->addRow(QStringLiteral("eMail:"), neben(EEmail, BtnEmail));
     connect(BtnBrief, &QPushButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Brief")); });
     connect(BtnFax, &QPushButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Fax")); });
     connect(BtnEmail, &QPushButton::clicked, this, [this] { EmailSenden(); });
+    for (auto [knopf, feld] : {std::pair{BtnTel, ETel}, std::pair{BtnMobil, EMobil}})
+        connect(knopf, &QPushButton::clicked, this, [feld] {
+            if (!feld->text().isEmpty())
+                Telefonwahl->Waehlen(feld->text());
+        });
     // the class is left empty: the popup holds none
     connect(BtnSpielerkarte, &QPushButton::clicked, this, [this] {
         SpielerkarteMitFeldern(this, {CAnrede->currentText(), ETitel->text(), EVorname->text(), EName->text(),

@@ -102,6 +102,8 @@ public:
     QComboBox *CAnrede;
     QToolButton *EAnrede, *EGruppe, *EVerein, *EVerband, *BtnMannschaft;
     QPushButton *BtnBrief, *BtnFax, *BtnEmail, *BtnSpielerkarte;
+    // dial the field's number, or hang up while a call is up; nothing for an empty field
+    QPushButton *BtnTel, *BtnMobil;
     // Spieler
     QLineEdit *ENation, *EMannschaft, *EVereinsnr, *EPassnr, *EGebdatum, *ELetztesSpiel, *ELetztPlatzierung,
         *EPlatzierung, *EStartfolge;

@@ -25,6 +25,7 @@
 #include "printing/vorlagenfuellen.h"
 #include "printing/wettkampfausgabe.h"
 #include "app/main/startverbindungen.h"
+#include "app/main/telefonverdrahtung.h"
 #include "app/main/updateverdrahtung.h"
 #include "app/main/clubdienste.h"
 #include "app/main/zeitgeber.h"
@@ -590,13 +591,15 @@ void PortsInstallieren()
     // displays
     AnzeigenPortsInstallieren();
 
-    // comms: mail and the clock update, web, program end, service page, league link, update check
+    // comms: mail and the clock update, web, program end, service page, league link, update check,
+    // telephony
     MailPortsInstallieren();
     WebPortsInstallieren();
     EndePortsInstallieren();
     ServicePortsInstallieren();
     LigawebPortsInstallieren();
     UpdatePortsInstallieren();
+    TelefonPortsInstallieren();
 }
 
 QStringList PortStand()

@@ -1,4 +1,5 @@
 #include "app/main/startverbindungen.h"
+#include "app/main/telefonverdrahtung.h"
 #include "app/main/ergebnisfenster.h"
 
 #include "app/main/bahnschaltungdienst.h"
@@ -164,6 +165,7 @@ void UntersystemeVerbinden()
     MailStartobjekteRegistrieren();
     WebStartobjekteRegistrieren();
     ServiceStartobjekteRegistrieren();
+    TelefonStartobjektRegistrieren();
     SetupRegistrieren();
 
     static THauptfensterBahnAnsicht ansicht;

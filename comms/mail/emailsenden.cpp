@@ -508,9 +508,16 @@ void TEmailSenden::closeEvent(QCloseEvent *e)
 
 TEmailSenden &EmailSenden()
 {
+    // one window for the run; built again when the database it reads was replaced, so that it
+    // never reads through a database that is gone
     static QPointer<TEmailSenden> fenster;
-    if (!fenster)
+    static TDatenbank *fuer = nullptr;
+    if (fenster && fuer != Datenbank)
+        delete fenster;
+    if (!fenster) {
         fenster = new TEmailSenden(Datenbank);
+        fuer = Datenbank;
+    }
     return *fenster;
 }
 

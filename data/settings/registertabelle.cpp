@@ -400,6 +400,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.zahl("Telefonstatus", Telefonstatus, 0);
     a.zahl("PhoneVolume", PhoneVolume, 0);
     a.zahl("PhoneGain", PhoneGain, 0);
+    a.text("Modem", TelefonModem);
     a.text("TelLand", TelLand);
     a.text("TelOrt", TelOrt);
     a.text("TelAmt", TelAmt);

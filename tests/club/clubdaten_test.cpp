@@ -65,6 +65,7 @@ struct TDienste : IBriefschreiben, ITelefonwahl, IAdressMail, IClubdruck {
     QStringList Aufrufe;
     void Schreiben(const QString &titel) override { Aufrufe << titel + QLatin1Char(':') + BriefAdresse.Name; }
     void Waehlen(const QString &nummer) override { Aufrufe << QStringLiteral("wählt ") + nummer; }
+    void Auflegen() override { Aufrufe << QStringLiteral("legt auf"); }
     void Senden(const TAdressMail &m) override { Aufrufe << m.Absendername + QLatin1Char('<') + m.Absenderadresse + QStringLiteral("> an ") + m.An; }
     void Ausgeben(const QString &projekt, TAdressAusgabe wie, const QString &titel) override
     {
@@ -395,7 +396,7 @@ TEST_F(ClubfensterTest, KnoepfeUndDruckeGehenAnDieDienste)
     for (QMenu *m : {f->PopupDruck, f->PopupVorschau, f->PopupFormular})
         for (QAction *x : m->actions())
             x->trigger();
-    EXPECT_EQ(d.Aufrufe, (QStringList{QStringLiteral("wählt 0171555"), QStringLiteral("wählt 0171555"),
+    EXPECT_EQ(d.Aufrufe, (QStringList{QStringLiteral("wählt 0171555"), QStringLiteral("legt auf"),
                                       QStringLiteral("Brief:Brandt"), QStringLiteral("Fax:Brandt"),
                                       QStringLiteral("KSV<info@ksv.de> an vorstand@ksv.de"),
                                       QStringLiteral("Club.crd|0|drucke Clubdaten"),

@@ -164,6 +164,21 @@ TEST_F(SpielerdatenTest, TheLetterButtonTakesTheAddressPageWithoutNumber)
     BriefAdresse = {};
 }
 
+TEST_F(SpielerdatenTest, ThePhoneButtonsDialTheNumberAsTypedAndNothingForAnEmptyField)
+{
+    struct TWahl : ITelefonwahl {
+        QStringList Nummern;
+        void Waehlen(const QString &nummer) override { Nummern << nummer; }
+    } wahl;
+    TPortErsatz<decltype(Telefonwahl), ITelefonwahl> ersatz(Telefonwahl, &wahl);
+    ASSERT_TRUE(dialog->FormActivate(1, 1));
+    dialog->ETel->setText(QStringLiteral("+49 89 123-4"));
+    dialog->EMobil->clear();
+    dialog->BtnMobil->click();
+    dialog->BtnTel->click();
+    EXPECT_EQ(wahl.Nummern, QStringList{QStringLiteral("+49 89 123-4")});
+}
+
 TEST_F(SpielerdatenTest, ALaneMessageOfThePlayersLaneRefreshesItsSetBoxes)
 {
     w->Art = TWettkArt::Mannschaftsspiel;

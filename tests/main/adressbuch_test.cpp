@@ -8,12 +8,15 @@
 #include "app/main/hauptfensterbefehle.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
+#include "app/main/telefonverdrahtung.h"
 #include "club/adressbuch.h"
 #include "club/spielerdaten.h"
 #include "club/spielerspeichern.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "comms/mail/emailauftrag.h"
 #include "comms/mail/emailsenden.h"
+#include "comms/telefon/anruf.h"
+#include "comms/telefon/tapi.h"
 #include "competitions/common/datenlistebindung.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/state.h"
@@ -31,6 +34,8 @@
 #include "support/mailprogramm.h"
 #include "support/scripted_dialogs.h"
 #include "support/db/werteprobe.h"
+#include "support/comms/testmodem.h"
+#include "support/warten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +54,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <tuple>
 
 namespace {
 
@@ -648,4 +654,82 @@ TEST_F(AdressbuchTest, SpeichernLaesstDieAdresslisteStehen)
     EXPECT_EQ(sichtbareNummern(), alle);
     EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE ORT = 'Ulm'")), 2);
     AdressbuchRahmen->SpeichernWeiterSetzen(false);
+}
+
+// The phone button of the shown address dials its number, converted by the dialling rule, on
+// the modem line of the settings; the hang-up button ends the call.
+TEST_F(AdressbuchTest, TelefonknopfWaehltDieGezeigteNummerAmModem)
+{
+    TTestmodem modem;
+    ASSERT_TRUE(modem.Bereit());
+    const auto alt = std::make_tuple(TapiVerwenden, TapiPort, TelefonModem, TelLand, TelAmt, CallByCall);
+    TelefonModem = modem.Geraet();
+    TapiVerwenden = true;
+    TapiPort = 0;
+    TelLand = QStringLiteral("49");
+    TelAmt = QStringLiteral("0");
+    CallByCall.clear();
+    TelefonPortsInstallieren();
+    Tapi().Erzeugen();
+    sql(QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART, TEL) "
+                       "VALUES ('001', 'Maier', 'Maier', 'Spieler', '+49 30 1234-56')"));
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    DatenlisteNeuLaden();
+    Datenliste->Waehlen(0);
+    f->DatensatzLaden();
+    ASSERT_EQ(f->ETel->text(), QStringLiteral("+49 30 1234-56"));
+
+    f->BtnWaehlen[2]->click();   // the mobile field is empty
+    EXPECT_FALSE(f->BtnWaehlen[2]->isHidden());
+    f->BtnWaehlen[1]->click();
+    EXPECT_TRUE(f->BtnWaehlen[1]->isHidden());
+    EXPECT_FALSE(f->BtnAuflegen[1]->isHidden());
+    EXPECT_TRUE(WartenBis([] { return Tapi().Verbunden(); }));
+    f->BtnAuflegen[1]->click();
+    EXPECT_FALSE(f->BtnWaehlen[1]->isHidden());
+    EXPECT_TRUE(WartenBis([] { return !Tapi().AnrufVorhanden(); }));
+    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "ATD0030123456;", "ATH"}));
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    Tapi().Beenden();
+    std::tie(TapiVerwenden, TapiPort, TelefonModem, TelLand, TelAmt, CallByCall) = alt;
+}
+
+// A ring with the caller's number opens "Anruf" with "0" + the number and the name of the address
+// that has it; "Aufrufen" shows that address. Without "AnrufMelden" a call opens nothing.
+TEST_F(AdressbuchTest, AnrufMitNummerZeigtDenAnruferUndRuftSeineAdresseAuf)
+{
+    TTestmodem modem;
+    ASSERT_TRUE(modem.Bereit());
+    const auto alt = std::make_tuple(TapiVerwenden, TapiPort, TelefonModem, AnrufMelden);
+    TelefonModem = modem.Geraet();
+    TapiVerwenden = true;
+    TapiPort = 0;
+    TelefonPortsInstallieren();
+    Tapi().Erzeugen();
+    adresse("001", "Alt", "a@x.de", false);
+    sql(QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, VORNAME, NAME, ADRESSART, MOBIL) "
+                       "VALUES ('002', 'Berg', 'Eva', 'Berg', 'Spieler', '0301234567')"));
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        if (auto *a = qobject_cast<TAnruf *>(d))
+            gezeigt << a->windowTitle() + QLatin1Char('|') + a->ENummer->text() + QLatin1Char('|') + a->EName->text();
+        return int(QDialog::Accepted);
+    });
+
+    AnrufMelden = false;
+    modem.Senden({QStringLiteral("RING"), QStringLiteral("NMBR = 301234567")});
+    WartenBis([] { return false; }, 300);
+    EXPECT_TRUE(gezeigt.isEmpty());
+
+    AnrufMelden = true;
+    modem.Senden({QStringLiteral("RING"), QStringLiteral("NMBR = 301234567")});
+    ASSERT_TRUE(WartenBis([&] { return !gezeigt.isEmpty(); }));
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Anruf|0301234567|Eva Berg")});
+    ASSERT_TRUE(Adressfenster());
+    EXPECT_EQ(Adressfenster()->Adressnummer(), QStringLiteral("002"));
+
+    Tapi().Beenden();
+    std::tie(TapiVerwenden, TapiPort, TelefonModem, AnrufMelden) = alt;
 }

@@ -5,6 +5,10 @@
 #include "app/main/extrasbefehle.h"
 #include "app/main/programmbefehle.h"
 #include "main_fixture.h"
+#include "app/main/telefonverdrahtung.h"
+#include "comms/telefon/tapi.h"
+#include "data/settings/einstellungen.h"
+#include "support/comms/testmodem.h"
 #include "support/scripted_dialogs.h"
 #include "support/warten.h"
 
@@ -12,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
 
 namespace {
 
@@ -202,6 +207,33 @@ TEST_F(HilfeExtras, TelefonUndEmail)
         Main->Ausfuehren(QStringLiteral("MEmailSenden"));
     }
     EXPECT_EQ(mail.Aufrufe, (QStringList{"leeren", "formular", "leeren", "formular", "leeren", "programm"}));
+}
+
+// "Telefon..." on the modem line: the typed number goes out as digits only, the next
+// "Telefon..." during the call hangs up.
+TEST_F(HilfeExtras, TelefonMenueWaehltUndLegtAmModemAuf)
+{
+    TTestmodem modem;
+    ASSERT_TRUE(modem.Bereit());
+    const auto alt = std::make_tuple(TapiVerwenden, TapiPort, TelefonModem);
+    TelefonModem = modem.Geraet();
+    TapiVerwenden = true;
+    TapiPort = 0;
+    TelefonPortsInstallieren();
+    Tapi().Erzeugen();
+    ExtrasBefehleRegistrieren();
+    {
+        ScriptedDialogs dialoge;
+        dialoge.antworten(mrOk, QStringLiteral("0301 234-56;H"));
+        Main->Ausfuehren(QStringLiteral("MTelefon"));
+        EXPECT_TRUE(WartenBis([] { return Tapi().Verbunden(); }));
+        dialoge.antworten(mrOk, QStringLiteral("0301"));
+        Main->Ausfuehren(QStringLiteral("MTelefon"));
+        EXPECT_TRUE(WartenBis([] { return !Tapi().AnrufVorhanden(); }));
+    }
+    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "ATD030123456;", "ATH"}));
+    Tapi().Beenden();
+    std::tie(TapiVerwenden, TapiPort, TelefonModem) = alt;
 }
 
 TEST_F(HilfeExtras, RegiezentrumUndFormularbereich)

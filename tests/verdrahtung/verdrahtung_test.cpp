@@ -19,8 +19,6 @@ const QMap<QString, QString> &NochNichtGebaut()
 {
     static const QMap<QString, QString> m = {
         {"BahndruckerLaufzeit", "(kein Auftrag)"},
-        {"Telefonwahl", "Linux (README)"},
-        {"Telefon", "Linux (README)"},
     };
     return m;
 }

@@ -1,5 +1,6 @@
 #include "app/options/seiten/telefon.h"
 
+#include "comms/telefon/tapi.h"
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
 
@@ -23,10 +24,20 @@ TSeiteTelefon::TSeiteTelefon(TTelefonFelder &u, IOptionenRahmen &rahmen)
 {
     auto *l = spalte(this);
     QFormLayout *f = gruppe(l, "Telefon mit TAPI");
-    hinweisNichtVerfuegbar(f);
     ui.CBTapiVerwenden = check(f, "TAPI verwenden");
     ui.CTapiPort = combo(f, "TAPI Port:", {});
     ui.CBAnrufMelden = check(f, "Anruf melden");
+    // switching telephony on lists the modem lines and opens the chosen one; the line stays open
+    connect(ui.CBTapiVerwenden, &QCheckBox::clicked, this, [this](bool an) {
+        ui.CTapiPort->setEnabled(an);
+        leitungenZeigen(an, TapiPort);
+        if (an && ui.CTapiPort->currentIndex() >= 0)
+            Tapi().LeitungOeffnen(ui.CTapiPort->currentIndex());
+    });
+    connect(ui.CTapiPort, &QComboBox::activated, this, [this](int index) {
+        if (ui.CBTapiVerwenden->isChecked())
+            Tapi().LeitungOeffnen(index);
+    });
     ui.CBPCTel = check(f, "PC als Telefon");
     ui.CTelefonart = combo(f, "Telefonart:", {QStringLiteral("Tischtelefon"), QStringLiteral("Headset"), QStringLiteral("Lautsprecher")});
     ui.CTelefonstatus = combo(f, "Telefonstatus:", {QStringLiteral("Aus"), QStringLiteral("Mikrofon"), QStringLiteral("Lautsprecher"),
@@ -48,12 +59,12 @@ TSeiteTelefon::TSeiteTelefon(TTelefonFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteTelefon::Felder(TFeldtabelle &t, TTelefonFelder &ui, TOptionenWerte &w)
 {
-    t.behalten(w.TapiVerwenden, TapiVerwenden, hakenZeigen(ui.CBTapiVerwenden));
-    t.behalten(w.TapiPort, TapiPort, [&ui](int port) {
-        ui.CTapiPort->clear();
-        ui.CTapiPort->addItem(QString::number(port));
-    });
-    t.behalten(w.AnrufMelden, AnrufMelden, hakenZeigen(ui.CBAnrufMelden));
+    t.haken(ui.CBTapiVerwenden, w.TapiVerwenden, TapiVerwenden);
+    // without telephony the list stays empty and the stored line is kept
+    const int geladen = w.TapiPort;
+    t.eigen(w.TapiPort, TapiPort, [&ui](int port) { leitungenZeigen(ui, ui.CBTapiVerwenden->isChecked(), port); },
+            [&ui, geladen] { return ui.CTapiPort->count() > 0 ? ui.CTapiPort->currentIndex() : geladen; });
+    t.haken(ui.CBAnrufMelden, w.AnrufMelden, AnrufMelden);
     t.behalten(w.PCTel, PCTel, hakenZeigen(ui.CBPCTel));
     t.behalten(w.Telefonart, Telefonart, [&ui](int i) { ui.CTelefonart->setCurrentIndex(i); });
     t.behalten(w.Telefonstatus, Telefonstatus, [&ui](int i) { ui.CTelefonstatus->setCurrentIndex(i); });
@@ -65,10 +76,21 @@ void TSeiteTelefon::Felder(TFeldtabelle &t, TTelefonFelder &ui, TOptionenWerte &
     t.text(ui.ECallByCall, w.CallByCall, CallByCall);
 }
 
-void TSeiteTelefon::nachZeigen(const TOptionenWerte &)
+void TSeiteTelefon::leitungenZeigen(TTelefonFelder &felder, bool an, int port)
 {
-    for (QWidget *x : std::initializer_list<QWidget *>{ui.CBTapiVerwenden, ui.CTapiPort, ui.CBAnrufMelden, ui.CBPCTel,
-                                                       ui.CTelefonart, ui.CTelefonstatus, ui.TBVolume, ui.TBGain})
+    felder.CTapiPort->clear();
+    if (an)
+        felder.CTapiPort->addItems(TTapi::Leitungen());
+    felder.CTapiPort->setCurrentIndex(port < felder.CTapiPort->count() ? port : -1);
+}
+
+void TSeiteTelefon::leitungenZeigen(bool an, int port) { leitungenZeigen(ui, an, port); }
+
+void TSeiteTelefon::nachZeigen(const TOptionenWerte &w)
+{
+    ui.CTapiPort->setEnabled(w.TapiVerwenden);
+    // a modem line has no phone device
+    for (QWidget *x : std::initializer_list<QWidget *>{ui.CBPCTel, ui.CTelefonart, ui.CTelefonstatus, ui.TBVolume, ui.TBGain})
         x->setEnabled(false);
 }
 

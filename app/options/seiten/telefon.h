@@ -1,6 +1,7 @@
 #pragma once
-// Pages 14 (telephone) and 15 (Bluetooth) keep the settings of features this system does not
-// have: they are shown locked and written back as loaded.
+// Pages 14 (telephone) and 15 (Bluetooth). Telephony runs on a modem line (comms/telefon/tapi.h),
+// which has no phone device: the phone kind, state, volume and gain are shown locked and written
+// back as loaded. Bluetooth is not available: its page is locked too.
 #include "app/options/seiten/seite.h"
 
 class QSlider;
@@ -19,6 +20,11 @@ public:
 
 protected:
     void nachZeigen(const TOptionenWerte &w) override;
+
+private:
+    // The lines in the list while telephony is on, `port` chosen; empty while it is off.
+    static void leitungenZeigen(TTelefonFelder &felder, bool an, int port);
+    void leitungenZeigen(bool an, int port);
 };
 
 struct TBluetoothFelder {
