@@ -120,6 +120,14 @@ void TLiveBahnfensterMotor::SpielerdatenZeigen(int slot, int spieler)
     SpielerdatenFenster->Zeigen(slot, spieler);
 }
 
+void TLiveBahnfensterMotor::SpielerdatenAufklappen(int slot, int spieler, QWidget *feld)
+{
+    TWettkDef *w = Slot(slot);
+    if (!w || !ListenSpielerSicher(*w, spieler))
+        return;
+    SpielerdatenFenster->Aufklappen(slot, spieler, feld);
+}
+
 void TSpielerdatenFensterFehlt::Zeigen(int, int)
 {
     HinweisZeigen(Uebersetzt(QStringLiteral("Hinweis"), QStringLiteral("Die Spielerdaten sind nicht verfügbar !")));

@@ -43,6 +43,7 @@ public:
     void BahnAnsichtenAktualisieren(int bahn) override;
     void BahndruckerEinschalten(int bahn) override;
     void SpielerdatenZeigen(int slot, int spieler) override;
+    void SpielerdatenAufklappen(int slot, int spieler, QWidget *feld) override;
 };
 
 TLiveBahnfensterMotor &LiveBahnfensterMotor();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+class QWidget;
+
 class IBahnfensterMotor {
 public:
     virtual ~IBahnfensterMotor() = default;
@@ -39,6 +41,12 @@ public:
     virtual void BahndruckerEinschalten(int bahn) { (void)bahn; }
     // The player data window, modal, for the current player.
     virtual void SpielerdatenZeigen(int slot, int spieler) { (void)slot; (void)spieler; }
+    // The same as the drop-down of the player's name field `feld`.
+    virtual void SpielerdatenAufklappen(int slot, int spieler, QWidget *feld)
+    {
+        (void)feld;
+        SpielerdatenZeigen(slot, spieler);
+    }
 };
 
 class TBahnfensterMotorFehlt : public IBahnfensterMotor {};

@@ -14,6 +14,7 @@
 #include "lanes/panels/fenstermotor.h"
 #include "lanes/panels/korrekturlogik.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -90,6 +92,10 @@ TKorrektur::TKorrektur(QWidget *parent) : QDialog(parent)
         return e;
     };
     EName = feld(0, QStringLiteral("Name:"), 30);
+    EName->setToolTip(QStringLiteral("Spielerdaten"));
+    QAction *daten = EName->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    daten->setToolTip(QStringLiteral("Spielerdaten"));
+    connect(daten, &QAction::triggered, this, &TKorrektur::SpielerdatenAufklappen);
     EVorname = feld(1, QStringLiteral("Vorname:"), 30);
     EPassnr = feld(2, QStringLiteral("Passnr.:"), 10);
     EGebdatum = feld(3, QStringLiteral("Gebdatum:"), 10);
@@ -457,6 +463,15 @@ void TKorrektur::BtnBahnsteuerungClick()
     else if ((v == 1 || v == 2) && BahnWerkzeuge.SteuerungMorvak)
         BahnWerkzeuge.SteuerungMorvak(m_bahn);
     schliessen();
+}
+
+void TKorrektur::SpielerdatenAufklappen()
+{
+    if (m_bahn < 1 || m_bahn > BahnenMax || !TKorrekturLogik(m_bahn).Spieler())
+        return;
+    ENameExit();
+    BahnfensterMotor->SpielerdatenAufklappen(Bahnen[m_bahn].Wettk, Bahnen[m_bahn].Spieler, EName);
+    BahnAnzeigen(m_bahn);
 }
 
 void TKorrektur::ENameExit()

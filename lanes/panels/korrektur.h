@@ -40,6 +40,8 @@ public:
     void BtnWurfzeitClick();
     void BtnBahnsteuerungClick();
     void ENameExit();
+    // The name field's drop-down: the player data window bound to it, then the lane again.
+    void SpielerdatenAufklappen();
 
     int Bahn() const { return m_bahn; }
     bool Eingewechselt = false;

@@ -16,6 +16,7 @@
 #include "lanes/printers/wurfblattdrucker.h"
 #include "livespiel.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -133,6 +134,41 @@ TEST_F(Fenstermotor, KorrekturStopptUndSetztFort)
     EXPECT_EQ(letzteFrage(), QStringLiteral("Wettkampf starten ?"));
     EXPECT_EQ(w.Gestoppt, 0);
     EXPECT_EQ(w.Status, TWettkStatus::Gestartet);
+}
+
+// The correction window's name drop-down opens the player data window bound to that field for
+// the lane's player, and shows the lane again after it (a name changed there reaches the field).
+TEST_F(Fenstermotor, KorrekturNamensfeldKlapptDieSpielerdatenAuf)
+{
+    struct TSpielerdatenProbe : ISpielerdatenFenster {
+        QStringList Aufrufe;
+        QWidget *Feld = nullptr;
+        TWettkDef *Wettk = nullptr;
+        void Zeigen(int slot, int spieler) override { Aufrufe << QStringLiteral("Zeigen %1 %2").arg(slot).arg(spieler); }
+        void Aufklappen(int slot, int spieler, QWidget *feld) override
+        {
+            Aufrufe << QStringLiteral("Aufklappen %1 %2").arg(slot).arg(spieler);
+            Feld = feld;
+            Wettk->Spieler[spieler].Name = QStringLiteral("Roth-Berg");
+        }
+    } probe;
+    probe.Wettk = &w;
+    TPortErsatz<decltype(SpielerdatenFenster), ISpielerdatenFenster> ersatz(SpielerdatenFenster, &probe);
+    s.EinzelwettbewerbAnlegen();
+    EinzelwettbewerbStarten(1);
+    s.Takt();
+    ASSERT_TRUE(Bahnen[1].Spielt);
+    TKorrektur k;
+    ASSERT_TRUE(k.BahnAnzeigen(1));
+    QAction *aufklappen = nullptr;
+    for (QAction *a : k.EName->actions())
+        if (a->toolTip() == QLatin1String("Spielerdaten"))
+            aufklappen = a;
+    ASSERT_TRUE(aufklappen);
+    aufklappen->trigger();
+    EXPECT_EQ(probe.Aufrufe, QStringList{QStringLiteral("Aufklappen %1 %2").arg(Bahnen[1].Wettk).arg(Bahnen[1].Spieler)});
+    EXPECT_EQ(probe.Feld, k.EName);
+    EXPECT_EQ(k.EName->text(), QStringLiteral("Roth-Berg"));
 }
 
 // A competition waiting for the operator at its round change: the keypad's button checks the
