@@ -1,11 +1,10 @@
 #include "comms/mail/smtpversand.h"
+#include "comms/curlbibliothek.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <curl/curl.h>
-#include <mutex>
 
 namespace {
 
@@ -171,9 +170,9 @@ bool SmtpSenden(const TSmtpNachricht &n, QString &fehler)
         fehler = QStringLiteral("Kein Empfänger für die Nachricht !");
         return false;
     }
-    static std::once_flag init;
-    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL *c = curl_easy_init();
+    if (!CurlLaden(&fehler))
+        return false;
+    CURL *c = CurlFunktionen().easy_init();
     if (!c) {
         fehler = QStringLiteral("Der Mailversand ist nicht verfügbar !");
         return false;
@@ -187,40 +186,40 @@ bool SmtpSenden(const TSmtpNachricht &n, QString &fehler)
     const QByteArray ca = n.CaDatei.toLocal8Bit();
     TLeser leser;
     if (!SmtpNachrichtText(n, leser.daten, fehler)) {
-        curl_easy_cleanup(c);
+        CurlFunktionen().easy_cleanup(c);
         return false;
     }
     curl_slist *empfaenger = nullptr;
     for (const QString &a : alle)
-        empfaenger = curl_slist_append(empfaenger, adresse(a).constData());
+        empfaenger = CurlFunktionen().slist_append(empfaenger, adresse(a).constData());
     char puffer[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(n.TimeoutSekunden));
-    curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(tls == TSmtpTls::Keine ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+    CurlFunktionen().easy_setopt(c, CURLOPT_URL, url.constData());
+    CurlFunktionen().easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
+    CurlFunktionen().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(n.TimeoutSekunden));
+    CurlFunktionen().easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    CurlFunktionen().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(tls == TSmtpTls::Keine ? CURLUSESSL_NONE : CURLUSESSL_ALL));
     if (!ca.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+        CurlFunktionen().easy_setopt(c, CURLOPT_CAINFO, ca.constData());
     if (n.Authent) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, benutzer.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, kennwort.constData());
-        curl_easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+        CurlFunktionen().easy_setopt(c, CURLOPT_USERNAME, benutzer.constData());
+        CurlFunktionen().easy_setopt(c, CURLOPT_PASSWORD, kennwort.constData());
+        CurlFunktionen().easy_setopt(c, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
     }
-    curl_easy_setopt(c, CURLOPT_MAIL_FROM, von.constData());
-    curl_easy_setopt(c, CURLOPT_MAIL_RCPT, empfaenger);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, lesen);
-    curl_easy_setopt(c, CURLOPT_READDATA, &leser);
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_MAIL_FROM, von.constData());
+    CurlFunktionen().easy_setopt(c, CURLOPT_MAIL_RCPT, empfaenger);
+    CurlFunktionen().easy_setopt(c, CURLOPT_READFUNCTION, lesen);
+    CurlFunktionen().easy_setopt(c, CURLOPT_READDATA, &leser);
+    CurlFunktionen().easy_setopt(c, CURLOPT_UPLOAD, 1L);
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = CurlFunktionen().easy_perform(c);
     if (rc != CURLE_OK)
-        fehler = QString::fromUtf8(puffer[0] ? puffer : curl_easy_strerror(rc));
-    curl_slist_free_all(empfaenger);
-    curl_easy_cleanup(c);
+        fehler = QString::fromUtf8(puffer[0] ? puffer : CurlFunktionen().easy_strerror(rc));
+    CurlFunktionen().slist_free_all(empfaenger);
+    CurlFunktionen().easy_cleanup(c);
     return rc == CURLE_OK;
 }

@@ -1,11 +1,10 @@
 #include "comms/web/ftpklient.h"
+#include "comms/curlbibliothek.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
 
-#include <curl/curl.h>
-#include <mutex>
 
 bool FtpBeschaeftigt = false;
 
@@ -29,21 +28,17 @@ size_t dateiLesen(char *ziel, size_t groesse, size_t anzahl, void *quelle)
 
 QString fehlertext(CURLcode rc, const char *puffer)
 {
-    return QStringLiteral("FTP-Fehler: %1").arg(QString::fromUtf8(puffer[0] ? puffer : curl_easy_strerror(rc)));
+    return QStringLiteral("FTP-Fehler: %1").arg(QString::fromUtf8(puffer[0] ? puffer : CurlFunktionen().easy_strerror(rc)));
 }
 
 } // namespace
 
-TFtpKlient::TFtpKlient()
-{
-    static std::once_flag init;
-    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+TFtpKlient::TFtpKlient() = default;
 
 TFtpKlient::~TFtpKlient()
 {
     if (m_curl)
-        curl_easy_cleanup(handle(m_curl));
+        CurlFunktionen().easy_cleanup(handle(m_curl));
 }
 
 void TFtpKlient::Einstellen(const TFtpDef &def) { m_def = def; }
@@ -66,25 +61,25 @@ void TFtpKlient::grundeinstellungen()
     CURL *c = handle(m_curl);
     const long ms = TimeoutMs();
     const long sekunden = (ms + 999) / 1000;
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ms);
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, sekunden);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, sekunden);
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
+    CurlFunktionen().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ms);
+    CurlFunktionen().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, sekunden);
+    CurlFunktionen().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, sekunden);
+    CurlFunktionen().easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    CurlFunktionen().easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
     if (!m_def.Passiv)
-        curl_easy_setopt(c, CURLOPT_FTPPORT, "-");
+        CurlFunktionen().easy_setopt(c, CURLOPT_FTPPORT, "-");
     if (m_def.Proxy && !m_def.ProxyHost.isEmpty()) {
         // Reached through an HTTP proxy tunnel.
         const QByteArray proxy = m_def.ProxyHost.toUtf8();
-        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
-        curl_easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(m_def.ProxyPort));
-        curl_easy_setopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L);
+        CurlFunktionen().easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+        CurlFunktionen().easy_setopt(c, CURLOPT_PROXYPORT, static_cast<long>(m_def.ProxyPort));
+        CurlFunktionen().easy_setopt(c, CURLOPT_HTTPPROXYTUNNEL, 1L);
         if (!m_def.ProxyBenutzer.isEmpty()) {
             const QByteArray u = m_def.ProxyBenutzer.toUtf8(), p = m_def.ProxyPasswort.toUtf8();
-            curl_easy_setopt(c, CURLOPT_PROXYUSERNAME, u.constData());
-            curl_easy_setopt(c, CURLOPT_PROXYPASSWORD, p.constData());
+            CurlFunktionen().easy_setopt(c, CURLOPT_PROXYUSERNAME, u.constData());
+            CurlFunktionen().easy_setopt(c, CURLOPT_PROXYPASSWORD, p.constData());
         }
     }
 }
@@ -93,7 +88,12 @@ bool TFtpKlient::FtpVerbinden(const TWebAuftrag &a)
 {
     if (a.FtpHost.isEmpty() || a.FtpBenutzer.isEmpty() || a.FtpPasswort.isEmpty() || m_curl)
         return false;
-    m_curl = curl_easy_init();
+    QString fehler;
+    if (!CurlLaden(&fehler)) {
+        melden(fehler);
+        return false;
+    }
+    m_curl = CurlFunktionen().easy_init();
     if (!m_curl)
         return false;
     FtpBeschaeftigt = true;
@@ -103,18 +103,18 @@ bool TFtpKlient::FtpVerbinden(const TWebAuftrag &a)
     m_basis = QStringLiteral("ftp://%1:%2/").arg(a.FtpHost).arg(port);
     const QByteArray url = m_basis.toUtf8(), benutzer = a.FtpBenutzer.toUtf8(), kennwort = a.FtpPasswort.toUtf8();
     char puffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_USERNAME, benutzer.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, kennwort.constData());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
+    CurlFunktionen().easy_setopt(c, CURLOPT_URL, url.constData());
+    CurlFunktionen().easy_setopt(c, CURLOPT_USERNAME, benutzer.constData());
+    CurlFunktionen().easy_setopt(c, CURLOPT_PASSWORD, kennwort.constData());
+    CurlFunktionen().easy_setopt(c, CURLOPT_NOBODY, 1L);
     melden(QStringLiteral("User wird überprüft"));
     melden(QStringLiteral("Verbindung wird versucht"));
-    const CURLcode rc = curl_easy_perform(c);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
-    curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
+    const CURLcode rc = CurlFunktionen().easy_perform(c);
+    CurlFunktionen().easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    CurlFunktionen().easy_setopt(c, CURLOPT_NOBODY, 0L);
     if (rc != CURLE_OK) {
-        curl_easy_cleanup(c);
+        CurlFunktionen().easy_cleanup(c);
         m_curl = nullptr;
         FtpBeschaeftigt = false;
         return false;
@@ -127,7 +127,7 @@ void TFtpKlient::FtpTrennen()
 {
     if (!m_curl)
         return;
-    curl_easy_cleanup(handle(m_curl));   // sends QUIT
+    CurlFunktionen().easy_cleanup(handle(m_curl));   // sends QUIT
     m_curl = nullptr;
     melden(QStringLiteral("Verbindung getrennt"));
     melden(QStringLiteral("Übertragung beendet"));
@@ -138,10 +138,10 @@ QString TFtpKlient::ausfuehren(const QByteArray &url)
 {
     CURL *c = handle(m_curl);
     char puffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    const CURLcode rc = curl_easy_perform(c);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
+    CurlFunktionen().easy_setopt(c, CURLOPT_ERRORBUFFER, puffer);
+    CurlFunktionen().easy_setopt(c, CURLOPT_URL, url.constData());
+    const CURLcode rc = CurlFunktionen().easy_perform(c);
+    CurlFunktionen().easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
     return rc == CURLE_OK ? QString() : fehlertext(rc, puffer);
 }
 
@@ -159,15 +159,15 @@ QByteArray TFtpKlient::lesen(const QString &url, bool nurNamen)
 {
     CURL *c = handle(m_curl);
     QByteArray inhalt;
-    curl_easy_setopt(c, CURLOPT_DIRLISTONLY, nurNamen ? 1L : 0L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t g, size_t n, void *ziel) {
+    CurlFunktionen().easy_setopt(c, CURLOPT_DIRLISTONLY, nurNamen ? 1L : 0L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t g, size_t n, void *ziel) {
         static_cast<QByteArray *>(ziel)->append(p, static_cast<qsizetype>(g * n));
         return g * n;
     });
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &inhalt);
+    CurlFunktionen().easy_setopt(c, CURLOPT_WRITEDATA, &inhalt);
     const QString fehler = ausfuehren(url.toUtf8());
-    curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 0L);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
+    CurlFunktionen().easy_setopt(c, CURLOPT_DIRLISTONLY, 0L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
     if (!fehler.isEmpty())
         throw TWebFehler{fehler};
     return inhalt;
@@ -191,14 +191,14 @@ void TFtpKlient::Speichern(const QString &ordner, const QList<TDatei> &dateien)
         if (!datei.open(QIODevice::ReadOnly))
             throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(d.Lokal)};
         melden(QStringLiteral("Bitte warten !"));
-        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-        curl_easy_setopt(c, CURLOPT_READFUNCTION, dateiLesen);
-        curl_easy_setopt(c, CURLOPT_READDATA, &datei);
-        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(datei.size()));
+        CurlFunktionen().easy_setopt(c, CURLOPT_UPLOAD, 1L);
+        CurlFunktionen().easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
+        CurlFunktionen().easy_setopt(c, CURLOPT_READFUNCTION, dateiLesen);
+        CurlFunktionen().easy_setopt(c, CURLOPT_READDATA, &datei);
+        CurlFunktionen().easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(datei.size()));
         const QString fehler = ausfuehren((pfad + QString::fromLatin1(QUrl::toPercentEncoding(d.Name))).toUtf8());
-        curl_easy_setopt(c, CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(c, CURLOPT_READDATA, nullptr);
+        CurlFunktionen().easy_setopt(c, CURLOPT_UPLOAD, 0L);
+        CurlFunktionen().easy_setopt(c, CURLOPT_READDATA, nullptr);
         if (!fehler.isEmpty())
             throw TWebFehler{fehler};
     }
@@ -212,14 +212,14 @@ void TFtpKlient::Holen(const QString &ordner, const QString &name, const QString
         throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(lokal)};
     CURL *c = handle(m_curl);
     melden(QStringLiteral("Bitte warten !"));
-    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t g, size_t n, void *ziel) {
+    CurlFunktionen().easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t g, size_t n, void *ziel) {
         const qint64 geschrieben = static_cast<QFile *>(ziel)->write(p, static_cast<qint64>(g * n));
         return geschrieben < 0 ? size_t(0) : static_cast<size_t>(geschrieben);
     });
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &datei);
+    CurlFunktionen().easy_setopt(c, CURLOPT_WRITEDATA, &datei);
     const QString fehler = ausfuehren((pfad + QString::fromLatin1(QUrl::toPercentEncoding(name))).toUtf8());
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
+    CurlFunktionen().easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
     datei.close();
     if (!fehler.isEmpty()) {
         datei.remove();
@@ -239,15 +239,15 @@ void TFtpKlient::Befehle(const QString &ordner, const QStringList &befehle)
         if (b.contains(QLatin1Char('\r')) || b.contains(QLatin1Char('\n')))
             throw TWebFehler{QStringLiteral("FTP-Fehler: ungültiger Name")};
         texte << b.toUtf8();
-        liste = curl_slist_append(liste, texte.last().constData());
+        liste = CurlFunktionen().slist_append(liste, texte.last().constData());
     }
     // after the change into the folder, without a transfer
-    curl_easy_setopt(c, CURLOPT_POSTQUOTE, liste);
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_POSTQUOTE, liste);
+    CurlFunktionen().easy_setopt(c, CURLOPT_NOBODY, 1L);
     const QString fehler = ausfuehren(pfad.toUtf8());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
-    curl_slist_free_all(liste);
+    CurlFunktionen().easy_setopt(c, CURLOPT_NOBODY, 0L);
+    CurlFunktionen().easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
+    CurlFunktionen().slist_free_all(liste);
     if (!fehler.isEmpty())
         throw TWebFehler{fehler};
 }
