@@ -264,12 +264,7 @@ QByteArray TSitePost::posten(const QString &adresse, const TFormfelder &felder, 
                              const QString &dateipfad)
 {
     QHttpMultiPart form(QHttpMultiPart::FormDataType);
-    for (const auto &[name, wert] : felder) {
-        QHttpPart teil;
-        teil.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
-        teil.setBody(wert.toUtf8());
-        form.append(teil);
-    }
+    FormfelderAnhaengen(form, felder);
     if (!dateifeld.isEmpty()) {
         QFile datei(dateipfad);
         if (!datei.open(QIODevice::ReadOnly))

@@ -1,6 +1,8 @@
 #pragma once
 // The live website's database mode: a team game's or competition's state posted as multipart forms to the
 // site's scripts below the slot's web address, after the game name file for a full post.
+#include "platform/net/formfelder.h"
+
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -13,7 +15,6 @@ class QNetworkRequest;
 struct TWettkDef;
 struct TMannschaftDef;
 
-using TFormfelder = QList<QPair<QString, QString>>;
 
 namespace Sitepost {
 

@@ -67,12 +67,7 @@ bool TAufstellungsspeicher::posten(const QString &skript, const TAufstellungFeld
         return false;
     }
     QHttpMultiPart form(QHttpMultiPart::FormDataType);
-    for (const auto &[name, wert] : felder) {
-        QHttpPart teil;
-        teil.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
-        teil.setBody(wert.toUtf8());
-        form.append(teil);
-    }
+    FormfelderAnhaengen(form, felder);
     QNetworkRequest anfrage(url);
     anfrage.setTransferTimeout(TimeoutMs);
     // a redirect may not leave HTTPS

@@ -3,6 +3,8 @@
 // under a password and loads it again on any installation. Each action is a few multipart form
 // posts below "/Sport/Programm/Mannschaften/" on the service's host, always over HTTPS; the
 // answers are read as text lines.
+#include "platform/net/formfelder.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,7 +13,7 @@
 
 struct TWettkDef;
 
-using TAufstellungFelder = QList<QPair<QString, QString>>;
+using TAufstellungFelder = TFormfelder;
 
 class TAufstellungsspeicher {
 public:
