@@ -1,4 +1,5 @@
 #include "platform/printer/rohdrucker.h"
+#include "platform/nachladen/bibliothek.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,39 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace {
+
+// libcups, loaded at the first job to a print queue; only its header is used at build time.
+struct TCups {
+    decltype(&cupsCreateJob) CreateJob = nullptr;
+    decltype(&cupsStartDocument) StartDocument = nullptr;
+    decltype(&cupsWriteRequestData) WriteRequestData = nullptr;
+    decltype(&cupsFinishDocument) FinishDocument = nullptr;
+    decltype(&cupsCancelJob2) CancelJob2 = nullptr;
+    decltype(&cupsLastErrorString) LastErrorString = nullptr;
+};
+
+const TCups *cupsLaden(QString &fehler)
+{
+    static std::mutex sperre;
+    static TCups cups;
+    static bool geladen = false;
+    std::lock_guard<std::mutex> s(sperre);
+    if (!geladen) {
+        TCups c;
+        if (!BibliothekLaden("libcups.so.2", "libcups",
+                             {{"cupsCreateJob", c.CreateJob}, {"cupsStartDocument", c.StartDocument},
+                              {"cupsWriteRequestData", c.WriteRequestData}, {"cupsFinishDocument", c.FinishDocument},
+                              {"cupsCancelJob2", c.CancelJob2}, {"cupsLastErrorString", c.LastErrorString}},
+                             &fehler))
+            return nullptr;   // tried again at the next job
+        cups = c;
+        geladen = true;
+    }
+    return &cups;
+}
 
 class TSeriell final : public IRohdrucker {
 public:
@@ -203,23 +235,26 @@ public:
     {
         if (m_name.isEmpty() || daten.isEmpty())
             return 0;
+        const TCups *cups = cupsLaden(m_fehler);
+        if (!cups)
+            return 0;
         const QByteArray name = m_name.toUtf8();
         const QByteArray titel = m_dokument.toUtf8();
-        const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), titel.constData(), 0, nullptr);
+        const int job = cups->CreateJob(CUPS_HTTP_DEFAULT, name.constData(), titel.constData(), 0, nullptr);
         if (job <= 0) {
-            m_fehler = QStringLiteral("Der Drucker %1 nimmt keinen Auftrag an: %2").arg(m_name, QString::fromUtf8(cupsLastErrorString()));
+            m_fehler = QStringLiteral("Der Drucker %1 nimmt keinen Auftrag an: %2").arg(m_name, QString::fromUtf8(cups->LastErrorString()));
             return 0;
         }
-        if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, titel.constData(), CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE
-            || cupsWriteRequestData(CUPS_HTTP_DEFAULT, daten.constData(), static_cast<size_t>(daten.size())) != HTTP_STATUS_CONTINUE) {
-            m_fehler = QStringLiteral("Der Auftrag an %1 ist fehlgeschlagen: %2").arg(m_name, QString::fromUtf8(cupsLastErrorString()));
-            cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData());
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+        if (cups->StartDocument(CUPS_HTTP_DEFAULT, name.constData(), job, titel.constData(), CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE
+            || cups->WriteRequestData(CUPS_HTTP_DEFAULT, daten.constData(), static_cast<size_t>(daten.size())) != HTTP_STATUS_CONTINUE) {
+            m_fehler = QStringLiteral("Der Auftrag an %1 ist fehlgeschlagen: %2").arg(m_name, QString::fromUtf8(cups->LastErrorString()));
+            cups->FinishDocument(CUPS_HTTP_DEFAULT, name.constData());
+            cups->CancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
             return 0;
         }
-        if (cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK) {
-            m_fehler = QStringLiteral("Der Auftrag an %1 ist fehlgeschlagen: %2").arg(m_name, QString::fromUtf8(cupsLastErrorString()));
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
+        if (cups->FinishDocument(CUPS_HTTP_DEFAULT, name.constData()) != IPP_STATUS_OK) {
+            m_fehler = QStringLiteral("Der Auftrag an %1 ist fehlgeschlagen: %2").arg(m_name, QString::fromUtf8(cups->LastErrorString()));
+            cups->CancelJob2(CUPS_HTTP_DEFAULT, name.constData(), job, 0);
             return 0;
         }
         return daten.size();
