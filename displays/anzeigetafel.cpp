@@ -5,20 +5,18 @@
 #include "foundation/colors.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "platform/medien/medien.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoWidget>
 
 namespace {
 
@@ -186,17 +184,23 @@ void TAnzeige::WerbungVorne(bool vorne)
     PanelLaufschrift->raise();
 }
 
-void TAnzeige::videoAnlegen()
+bool TAnzeige::videoAnlegen()
 {
-    if (MediaPlayer)
-        return;
+    if (Video)
+        return true;
     MedienBackendWaehlen();
+    QString fehler;
+    IMedienModul *modul = MedienModul(&fehler);
+    if (!modul) {
+        // the board shows no message box: the video counts as one that cannot be played
+        qWarning("Großanzeige: %s", qPrintable(fehler));
+        return false;
+    }
     VideoFlaeche = new QWidget(PanelWerbung);
     VideoFlaeche->setGeometry(4, 4, width() - 8, height() - 8);
-    Video = new QVideoWidget(VideoFlaeche);
-    Video->setGeometry(0, 0, VideoFlaeche->width(), VideoFlaeche->height());
-    MediaPlayer = new QMediaPlayer(this);
-    MediaPlayer->setVideoOutput(Video);
+    Video = modul->VideoErzeugen(VideoFlaeche);
+    Video->Flaeche()->setGeometry(0, 0, VideoFlaeche->width(), VideoFlaeche->height());
+    return true;
 }
 
 void TAnzeige::WerbungAnzeigen(const QString &datei)
@@ -214,11 +218,11 @@ void TAnzeige::WerbungAnzeigen(const QString &datei)
         VideoAn = true;
         Image->hide();
         REText->hide();
-        videoAnlegen();
-        VideoFlaeche->show();
-        Video->resize(VideoFlaeche->size());
-        MediaPlayer->setSource(QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath()));
-        MediaPlayer->play();
+        if (videoAnlegen()) {
+            VideoFlaeche->show();
+            Video->Flaeche()->resize(VideoFlaeche->size());
+            Video->Abspielen(datei);
+        }
         TimerMediaPlayer->start();
         break;
     case TMedienart::Keine:
@@ -238,10 +242,8 @@ void TAnzeige::TextAnzeigen(const QString &html)
 void TAnzeige::VideoBeenden()
 {
     TimerMediaPlayer->stop();
-    if (MediaPlayer) {
-        MediaPlayer->stop();
-        MediaPlayer->setSource(QUrl());
-    }
+    if (Video)
+        Video->Beenden();
     if (VideoFlaeche)
         VideoFlaeche->hide();
     VideoAn = false;
@@ -250,7 +252,7 @@ void TAnzeige::VideoBeenden()
 void TAnzeige::TimerMediaPlayerGo()
 {
     // A video whose length is still unknown (0) was not opened: it counts as ended too.
-    if (MediaPlayer && MediaPlayer->position() < MediaPlayer->duration())
+    if (Video && Video->Position() < Video->Dauer())
         return;
     VideoBeenden();
 }

@@ -10,13 +10,12 @@
 #include <array>
 #include <vector>
 
+class IVideoSpieler;
 class QLabel;
-class QMediaPlayer;
 class QStandardItemModel;
 class QTableView;
 class QTextBrowser;
 class QTimer;
-class QVideoWidget;
 struct TAnzeigeDef;
 struct TSpielerDef;
 struct TWettkDef;
@@ -83,8 +82,7 @@ public:
     QLabel *Image;
     QTextBrowser *REText;
     QWidget *VideoFlaeche = nullptr;
-    QVideoWidget *Video = nullptr;
-    QMediaPlayer *MediaPlayer = nullptr;
+    IVideoSpieler *Video = nullptr;   // surface and player, from the media module at the first video
     bool VideoAn = false;
 
     QTimer *TimerWechsel, *TimerMediaPlayer;
@@ -134,6 +132,6 @@ private:
     void gridEinrichten(QTableView *g, QStandardItemModel *m, const QStringList &koepfe, int look, int schriftlook);
     void gridHoehen();
     void blaettern(QTableView *g, int zeilen, int passend, int &erste);
-    void videoAnlegen();
+    bool videoAnlegen();
     int m_zeigtSatz = -1;   // view of the last drawing
 };

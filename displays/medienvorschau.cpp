@@ -1,16 +1,15 @@
 #include "displays/medienvorschau.h"
 
 #include "displays/werbeseiten.h"
+#include "foundation/dialoghook.h"
 #include "foundation/ui/uiumgebung.h"
+#include "platform/medien/medien.h"
 
 #include <QFileInfo>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoWidget>
 
 TMedienart MedienartVon(const QString &datei)
 {
@@ -52,18 +51,24 @@ TVorschau::TVorschau(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint)
     connect(Timer, &QTimer::timeout, this, &TVorschau::TimerGo);
 }
 
-void TVorschau::spielerAnlegen()
+bool TVorschau::spielerAnlegen()
 {
-    if (Player)
-        return;
+    if (Video)
+        return true;
     MedienBackendWaehlen();
-    Video = new QVideoWidget(Panel);
-    Video->setGeometry(4, 4, Panel->width() - 8, Panel->height() - 8);
-    Video->setCursor(Qt::PointingHandCursor);
-    Video->installEventFilter(this);
-    Video->show();
-    Player = new QMediaPlayer(this);
-    Player->setVideoOutput(Video);
+    QString fehler;
+    IMedienModul *modul = MedienModul(&fehler);
+    if (!modul) {
+        HinweisZeigen(QStringLiteral("Das Video kann nicht abgespielt werden !"), fehler);
+        return false;
+    }
+    Video = modul->VideoErzeugen(Panel);
+    QWidget *flaeche = Video->Flaeche();
+    flaeche->setGeometry(4, 4, Panel->width() - 8, Panel->height() - 8);
+    flaeche->setCursor(Qt::PointingHandCursor);
+    flaeche->installEventFilter(this);
+    flaeche->show();
+    return true;
 }
 
 void TVorschau::DateiZeigen(const QString &datei)
@@ -76,9 +81,9 @@ void TVorschau::DateiZeigen(const QString &datei)
     } else if (Art == TMedienart::Video) {
         Bild->hide();
         Panel->show();
-        spielerAnlegen();
-        Player->setSource(QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath()));
-        Player->play();
+        // without the media module the end check closes the window as after a video that cannot be played
+        if (spielerAnlegen())
+            Video->Abspielen(datei);
         Timer->start();
     }
 }
@@ -86,10 +91,8 @@ void TVorschau::DateiZeigen(const QString &datei)
 void TVorschau::videoBeenden()
 {
     Timer->stop();
-    if (!Player)
-        return;
-    Player->stop();
-    Player->setSource(QUrl());
+    if (Video)
+        Video->Beenden();
 }
 
 void TVorschau::FormClick()
@@ -102,7 +105,7 @@ void TVorschau::FormClick()
 void TVorschau::TimerGo()
 {
     // A video whose length is still unknown (0) has not been opened: it counts as ended too.
-    if (Player && Player->position() < Player->duration())
+    if (Video && Video->Position() < Video->Dauer())
         return;
     videoBeenden();
     accept();
@@ -116,7 +119,7 @@ void TVorschau::mousePressEvent(QMouseEvent *e)
 
 bool TVorschau::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::MouseButtonPress && (o == Bild || o == Panel || o == Video)) {
+    if (e->type() == QEvent::MouseButtonPress && (o == Bild || o == Panel || (Video && o == Video->Flaeche()))) {
         FormClick();
         return true;
     }

@@ -5,10 +5,9 @@
 #include <QDialog>
 #include <QString>
 
+class IVideoSpieler;
 class QLabel;
-class QMediaPlayer;
 class QTimer;
-class QVideoWidget;
 
 // Kind of an advert file by its extension (any letter case): picture (.bmp, .jpg, .jpeg),
 // video (.avi, .mpg), or none for any other extension and a missing file.
@@ -31,8 +30,7 @@ public:
     TMedienart Art = TMedienart::Keine;
     QLabel *Bild;
     QWidget *Panel;                    // the video's surface
-    QVideoWidget *Video = nullptr;     // created with the player at the first video
-    QMediaPlayer *Player = nullptr;
+    IVideoSpieler *Video = nullptr;    // surface and player, from the media module at the first video
     QTimer *Timer;
 
 protected:
@@ -40,7 +38,7 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void spielerAnlegen();
+    bool spielerAnlegen();
     void videoBeenden();
 };
 

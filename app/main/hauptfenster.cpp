@@ -37,6 +37,7 @@
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/timermodul.h"
 #include "lanes/cards/chipkarte.h"
+#include "platform/medien/medien.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +45,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
-#include <QSoundEffect>
 #include <QStatusTipEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -1557,11 +1557,14 @@ void TMain::klangAbspielen(const QString &datei)
 {
     if (!QFileInfo(datei).isFile())
         return;
-    if (!m_klang)
-        m_klang = new QSoundEffect(this);
-    m_klang->stop();
-    m_klang->setSource(QUrl::fromLocalFile(datei));
-    m_klang->play();
+    if (!m_klang) {
+        // without the media module no sound, as without the file
+        IMedienModul *modul = MedienModul();
+        if (!modul)
+            return;
+        m_klang = modul->KlangErzeugen(this);
+    }
+    m_klang->Abspielen(datei);
 }
 
 void TMain::resizeEvent(QResizeEvent *e)
@@ -1625,5 +1628,5 @@ void TMain::ProgrammDestroy()
     TimerErinnerung.stop();
     TimerTabelle.stop();
     if (m_klang)
-        m_klang->stop();
+        m_klang->Anhalten();
 }

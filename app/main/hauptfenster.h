@@ -13,7 +13,7 @@
 #include <map>
 
 class QAction;
-class QSoundEffect;
+class IKlangSpieler;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -192,7 +192,7 @@ private:
     bool m_zerstoert = false;
     bool m_internationalGesperrt = false;
     QString m_kontextmenue = QStringLiteral("PopupSetup");
-    QSoundEffect *m_klang = nullptr;
+    IKlangSpieler *m_klang = nullptr;   // from the media module at the first sound; owned by the window
     void klangAbspielen(const QString &datei);
 };
 

@@ -1,15 +1,21 @@
 #include "platform/can/qtcanadapter.h"
 
-#include <QCanBus>
-#include <algorithm>
-#include <QCanBusDevice>
-#include <QCanBusFrame>
-#include <QEventLoop>
-#include <QTimer>
+#include "platform/nachladen/modul.h"
+
+namespace {
+
+ICanBusModul *modul(QString *fehler)
+{
+    return ModulLaden<ICanBusModul>(CanBusModuldatei, CanBusModulFabrik, fehler);
+}
+
+} // namespace
 
 TQtCanAdapter::TQtCanAdapter(QString plugin, QString schnittstelle)
     : m_plugin(std::move(plugin)), m_schnittstelle(std::move(schnittstelle))
 {
+    if (ICanBusModul *m = modul(&m_modulfehler))
+        m_geraet.reset(m->AdapterErzeugen(m_plugin, m_schnittstelle));
 }
 
 TQtCanAdapter::~TQtCanAdapter()
@@ -19,120 +25,43 @@ TQtCanAdapter::~TQtCanAdapter()
 
 bool TQtCanAdapter::PluginVorhanden(const QString &plugin)
 {
-    return QCanBus::instance()->plugins().contains(plugin);
+    ICanBusModul *m = modul(nullptr);
+    return m && m->PluginVorhanden(plugin);
 }
 
 bool TQtCanAdapter::Oeffnen(const TCanOeffnung &timing)
 {
-    Q_UNUSED(timing); // socketcan: the interface's bit rate is the system's (ip link); virtualcan has none
-    Schliessen();
-    m_fehler.clear();
-    m_fehlschlag = Fehlschlag::Keiner;
-    if (!PluginVorhanden(m_plugin)) {
-        m_fehlschlag = Fehlschlag::KeinPlugin;
-        m_fehler = QStringLiteral("QtSerialBus-Plugin \"%1\" fehlt").arg(m_plugin);
+    if (!m_geraet) {
+        m_fehlschlag = Fehlschlag::KeinPlugin;   // the module is the driver library of every kind
         return false;
     }
-    if (m_plugin == QLatin1String("socketcan")) {
-        bool gefunden = false;
-        for (const QCanBusDeviceInfo &info : QCanBus::instance()->availableDevices(m_plugin))
-            gefunden = gefunden || info.name() == m_schnittstelle;
-        if (!gefunden) {
-            m_fehlschlag = Fehlschlag::KeinGeraet;
-            m_fehler = QStringLiteral("Schnittstelle \"%1\" nicht vorhanden").arg(m_schnittstelle);
-            return false;
-        }
-    }
-    QString fehler;
-    QCanBusDevice *geraet = QCanBus::instance()->createDevice(m_plugin, m_schnittstelle, &fehler);
-    if (!geraet) {
-        m_fehlschlag = Fehlschlag::KeinGeraet;
-        m_fehler = fehler;
-        return false;
-    }
-    m_geraet.reset(geraet);
-    if (!m_geraet->connectDevice()) {
-        m_fehlschlag = Fehlschlag::Verbindung;
-        m_fehler = m_geraet->errorString();
-        m_geraet.reset();
-        return false;
-    }
-    if (m_geraet->state() == QCanBusDevice::ConnectingState) {
-        QEventLoop warten;
-        QTimer frist;
-        frist.setSingleShot(true);
-        QObject::connect(&frist, &QTimer::timeout, &warten, &QEventLoop::quit);
-        QObject::connect(m_geraet.get(), &QCanBusDevice::stateChanged, &warten,
-                         [&](QCanBusDevice::CanBusDeviceState s) {
-                             if (s != QCanBusDevice::ConnectingState)
-                                 warten.quit();
-                         });
-        frist.start(VerbindenWartezeitMs);
-        warten.exec();
-    }
-    if (m_geraet->state() != QCanBusDevice::ConnectedState) {
-        m_fehlschlag = Fehlschlag::Verbindung;
-        m_fehler = m_geraet->errorString();
-        m_geraet->disconnectDevice();
-        m_geraet.reset();
-        return false;
-    }
-    return true;
+    return m_geraet->Oeffnen(timing);
 }
 
 bool TQtCanAdapter::Schreiben(const TBahnNachricht &rahmen)
 {
-    if (!Offen())
-        return false;
-    const int laenge = std::clamp<int>(rahmen.Laenge, 0, 8);
-    QCanBusFrame f(static_cast<QCanBusFrame::FrameId>(rahmen.Kennung & 0x7FF),
-                   QByteArray(reinterpret_cast<const char *>(rahmen.Daten.data()), laenge));
-    return m_geraet->writeFrame(f);
+    return m_geraet && m_geraet->Schreiben(rahmen);
 }
 
 bool TQtCanAdapter::Lesen(TBahnNachricht &rahmen)
 {
-    if (!Offen() || m_geraet->framesAvailable() <= 0)
-        return false;
-    const QCanBusFrame f = m_geraet->readFrame();
-    if (!f.isValid())
-        return false;
-    rahmen = TBahnNachricht{};
-    rahmen.Kennung = static_cast<std::int32_t>(f.frameId());
-    rahmen.Flags = f.frameType() == QCanBusFrame::DataFrame ? 0 : CanKeinDatenrahmen;
-    const QByteArray nutz = f.payload();
-    const int laenge = std::min<int>(static_cast<int>(nutz.size()), 8);
-    rahmen.Laenge = static_cast<std::uint8_t>(laenge);
-    for (int i = 0; i < laenge; ++i)
-        rahmen.Daten[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(nutz[i]);
-    return true;
+    return m_geraet && m_geraet->Lesen(rahmen);
 }
 
 TCanBusLage TQtCanAdapter::Lage() const
 {
-    if (!Offen())
-        return TCanBusLage::Geschlossen;
-    if (!m_geraet->hasBusStatus())
-        return TCanBusLage::Aktiv;
-    switch (m_geraet->busStatus()) {
-    case QCanBusDevice::CanBusStatus::Warning: return TCanBusLage::Warnung;
-    case QCanBusDevice::CanBusStatus::Error: return TCanBusLage::Passiv;
-    case QCanBusDevice::CanBusStatus::BusOff: return TCanBusLage::BusAus;
-    default: return TCanBusLage::Aktiv;
-    }
+    return m_geraet ? m_geraet->Lage() : TCanBusLage::Geschlossen;
 }
 
 void TQtCanAdapter::Schliessen()
 {
-    if (m_geraet) {
-        m_geraet->disconnectDevice();
-        m_geraet.reset();
-    }
+    if (m_geraet)
+        m_geraet->Schliessen();
 }
 
 bool TQtCanAdapter::Offen() const
 {
-    return m_geraet && m_geraet->state() == QCanBusDevice::ConnectedState;
+    return m_geraet && m_geraet->Offen();
 }
 
 QString TQtCanAdapter::Kartenname() const
@@ -142,5 +71,10 @@ QString TQtCanAdapter::Kartenname() const
 
 QString TQtCanAdapter::Fehlertext() const
 {
-    return m_fehler;
+    return m_geraet ? m_geraet->Fehlertext() : m_modulfehler;
+}
+
+TQtCanAdapter::Fehlschlag TQtCanAdapter::LetzterFehlschlag() const
+{
+    return m_geraet ? m_geraet->LetzterFehlschlag() : m_fehlschlag;
 }

@@ -1,19 +1,20 @@
 #pragma once
 // Adapter over a QtSerialBus device: "socketcan" for real interfaces (can0 …), "virtualcan"
-// for a simulated bus between processes (interface "can0" or "tcp://host:port/can0").
-#include "platform/can/canadapter.h"
+// for a simulated bus between processes (interface "can0" or "tcp://host:port/can0"). The device
+// itself is made by the CAN bus module (canbusmodul.h), loaded when the first adapter is made;
+// without the module every Oeffnen fails like a missing plugin, with the loader's reason.
+#include "platform/can/canbusmodul.h"
 
 #include <QString>
 #include <memory>
-
-class QCanBusDevice;
 
 class TQtCanAdapter : public ICanAdapter {
 public:
     TQtCanAdapter(QString plugin, QString schnittstelle);
     ~TQtCanAdapter() override;
 
-    // Whether QtSerialBus offers the plugin at all (the "driver library" of this kind).
+    // Whether QtSerialBus offers the plugin at all (the "driver library" of this kind); false
+    // without the module.
     static bool PluginVorhanden(const QString &plugin);
 
     bool Oeffnen(const TCanOeffnung &timing) override;
@@ -25,17 +26,15 @@ public:
     QString Kartenname() const override;
     QString Fehlertext() const override;
 
-    // Failure kinds of the last Oeffnen, so the caller can pick its status text.
-    enum class Fehlschlag { Keiner, KeinPlugin, KeinGeraet, Verbindung };
-    Fehlschlag LetzterFehlschlag() const { return m_fehlschlag; }
+    using Fehlschlag = TCanFehlschlag;
+    Fehlschlag LetzterFehlschlag() const;
 
-    // Milliseconds Oeffnen waits for a device that connects asynchronously (virtualcan).
-    static constexpr int VerbindenWartezeitMs = 3000;
+    static constexpr int VerbindenWartezeitMs = CanVerbindenWartezeitMs;
 
 private:
     QString m_plugin;
     QString m_schnittstelle;
-    std::unique_ptr<QCanBusDevice> m_geraet;
-    QString m_fehler;
+    std::unique_ptr<ICanBusAdapter> m_geraet;   // from the module; null when it cannot be loaded
+    QString m_modulfehler;
     Fehlschlag m_fehlschlag = Fehlschlag::Keiner;
 };

@@ -6,14 +6,18 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
+#include "platform/medien/medienmodul.h"
+#include "platform/nachladen/modul.h"
 #include "support/scripted_dialogs.h"
+#include "support/testdateien.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVideoWidget>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -242,9 +246,50 @@ TEST(Medienvorschau, PictureShownOtherFilesEmptyAndAClickCloses)
         EXPECT_EQ(g.Art, TMedienart::Keine);
         EXPECT_TRUE(g.Bild->isHidden());
         EXPECT_TRUE(g.Panel->isHidden());
-        EXPECT_EQ(g.Player, nullptr);
+        EXPECT_EQ(g.Video, nullptr);
         EXPECT_FALSE(g.Timer->isActive());
     }
+}
+
+TEST(Medienvorschau, AVideoPlaysOnTheModulesSurfaceAndAClickOnItCloses)
+{
+    QTemporaryDir dir;
+    const QString video = dir.filePath(QStringLiteral("e.mpg"));
+    ASSERT_TRUE(DateiSchreiben(video, "kein Video"));
+
+    TVorschau f;
+    f.DateiZeigen(video);
+    EXPECT_EQ(f.Art, TMedienart::Video);
+    ASSERT_NE(f.Video, nullptr);
+    EXPECT_EQ(f.Video->Flaeche()->parentWidget(), f.Panel);
+    EXPECT_TRUE(f.Timer->isActive());
+    f.show();
+    QMouseEvent klick(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(f.Video->Flaeche(), &klick);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Timer->isActive());
+}
+
+TEST(Medienvorschau, AVideoWithoutTheMediaModuleGivesItsNoticeAndTheCheckCloses)
+{
+    QTemporaryDir dir, leer;
+    const QString video = dir.filePath(QStringLiteral("e.avi"));
+    ASSERT_TRUE(DateiSchreiben(video, "kein Video"));
+
+    ScriptedDialogs dialoge;
+    ModulordnerSetzen(leer.path());
+    TVorschau f;
+    f.DateiZeigen(video);
+    ModulordnerSetzen(QString());
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Video kann nicht abgespielt werden !"));
+    EXPECT_TRUE(dialoge.letzte().zeile2.startsWith(QStringLiteral("Die Bibliothek libvarnix_medien lässt sich nicht laden: ")))
+        << dialoge.letzte().zeile2.toStdString();
+    EXPECT_EQ(f.Video, nullptr);
+    f.show();
+    f.TimerGo();
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST(Medienvorschau, ThePortOpensThePreviewModallyAtTheTopLeft)

@@ -6,6 +6,9 @@
 #include "foundation/colors.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "platform/medien/medienmodul.h"
+#include "platform/nachladen/modul.h"
+#include "support/testdateien.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -305,9 +308,28 @@ TEST_F(TafelTest, AdvertFilesByExtension)
     v.close();
     t.WerbungAnzeigen(v.fileName());
     EXPECT_TRUE(t.VideoAn);
+    ASSERT_NE(t.Video, nullptr);   // made by the media module, on the video surface
+    EXPECT_EQ(t.Video->Flaeche()->parentWidget(), t.VideoFlaeche);
     EXPECT_TRUE(t.Image->isHidden());
     EXPECT_TRUE(t.TimerMediaPlayer->isActive());
     EXPECT_EQ(t.TimerMediaPlayer->interval(), 5000);
+    t.TimerMediaPlayerGo();
+    EXPECT_FALSE(t.VideoAn);
+    EXPECT_FALSE(t.TimerMediaPlayer->isActive());
+}
+
+TEST_F(TafelTest, WithoutTheMediaModuleAVideoEndsAtItsFirstCheck)
+{
+    QTemporaryDir dir, leer;
+    const QString video = dir.filePath(QStringLiteral("d.mpg"));
+    ASSERT_TRUE(DateiSchreiben(video, "kein Video"));
+    ModulordnerSetzen(leer.path());
+    TAnzeige t(1);
+    t.WerbungAnzeigen(video);
+    ModulordnerSetzen(QString());
+    EXPECT_TRUE(t.VideoAn);
+    EXPECT_EQ(t.Video, nullptr);
+    EXPECT_TRUE(t.TimerMediaPlayer->isActive());
     t.TimerMediaPlayerGo();
     EXPECT_FALSE(t.VideoAn);
     EXPECT_FALSE(t.TimerMediaPlayer->isActive());

@@ -10,8 +10,10 @@
 #include "lanes/bus/bahneinstellungen.h"
 #include "platform/can/cantiming.h"
 #include "platform/can/qtcanadapter.h"
+#include "platform/nachladen/modul.h"
 #include "support/lanes/loopback_adapter.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -117,6 +119,21 @@ TEST(CanAdapterTest, StartingNeverThrowsAndAFailureLeavesTheLinkClosed)
     EXPECT_FALSE(CanAdapterStarten());
     EXPECT_FALSE(CanKarteOk);
     EXPECT_EQ(CanAdapterAktiv(), nullptr);
+}
+
+TEST(CanAdapterTest, WithoutTheCanModuleTheLinkStaysClosedLikeWithoutItsDriver)
+{
+    AdapterUmgebung u;
+    QTemporaryDir leer;
+    ModulordnerSetzen(leer.path());
+    for (int kind : {1, CanKarteVirtuell}) {
+        CanZustand.CanBusKarte = kind;
+        EXPECT_FALSE(CanAdapterStarten());
+        EXPECT_TRUE(CanZustand.StatusText.isEmpty()) << CanZustand.StatusText.toStdString();
+        EXPECT_FALSE(CanKarteOk);
+        EXPECT_EQ(CanAdapterAktiv(), nullptr);
+    }
+    ModulordnerSetzen(QString());
 }
 
 TEST(CanAdapterTest, AMissingSocketcanInterfaceIsReportedAsMissingDevice)

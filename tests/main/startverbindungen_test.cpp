@@ -17,6 +17,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/bahnspiel.h"
 #include "support/db/tempdatenbank.h"
+#include "support/testdateien.h"
 
 #include <QDir>
 #include <QSortFilterProxyModel>
@@ -153,21 +154,9 @@ TEST_F(StartverbindungenTest, BahnenUndEngineSpielenUeberDasHauptfenster)
 {
     QTemporaryDir ordner;
     Programmordner = ordner.path();
-    // a short silent wave file each (8 kHz, 8 bit, mono)
-    QByteArray wav("RIFF\0\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\0\0\0\0", 44);
-    const QByteArray daten(800, '\x80');
-    const auto le32 = [&wav](int pos, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            wav[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    le32(4, static_cast<quint32>(36 + daten.size()));
-    le32(40, static_cast<quint32>(daten.size()));
-    wav += daten;
-    for (const char *name : {"Nobahn.wav", "Start.wav"}) {
-        QFile f(QDir(ordner.path()).filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(wav);
-    }
+    // a short silent wave file each
+    for (const char *name : {"Nobahn.wav", "Start.wav"})
+        ASSERT_TRUE(DateiSchreiben(QDir(ordner.path()).filePath(QString::fromLatin1(name)), StilleWelle()));
     // the main window's player takes each file of the program folder
     const auto gespielt = [] {
         const QSoundEffect *klang = Main->findChild<QSoundEffect *>();
