@@ -1,6 +1,7 @@
 #include "platform/nachladen/modul.h"
 
 #include "platform/nachladen/bibliothek.h"
+#include "foundation/modulordner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,10 +26,8 @@ QString Modulordner(const QString &datei)
             return g_ordner;
     }
     const QString programm = QCoreApplication::applicationDirPath();
-#ifdef VARNIX_MODULORDNER
-    if (!QFileInfo::exists(QDir(programm).filePath(datei)))
-        return QStringLiteral(VARNIX_MODULORDNER);
-#endif
+    if (!ModulErsatzordner.isEmpty() && !QFileInfo::exists(QDir(programm).filePath(datei)))
+        return ModulErsatzordner;
     return programm;
 }
 

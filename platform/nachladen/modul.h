@@ -5,8 +5,8 @@
 #include <QString>
 
 // The folder the modules are loaded from: the one set by ModulordnerSetzen, else the running
-// program's folder; when the module is not there (the test programs live in the build's tests
-// folder), the build's module folder.
+// program's folder; when the module is not there, ModulErsatzordner (foundation/modulordner.h:
+// the test programs, which live in the build's tests folder, set the build's module folder).
 QString Modulordner(const QString &datei);
 // Tests point the modules to another folder; empty: back to the default.
 void ModulordnerSetzen(const QString &ordner);

@@ -1,4 +1,6 @@
 // Test entry point: a headless QApplication so widgets, timers and event loops work.
+#include "foundation/modulordner.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // the program's modules are in the build's program folder, not beside the test programs
+    ModulErsatzordner = QStringLiteral(VARNIX_MODULORDNER);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
