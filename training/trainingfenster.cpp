@@ -312,7 +312,7 @@ void TTraining::DatensatzLaden()
         return;
     THinweisLaden frage(this);
     frage.ModusSetzen(THinweisLaden::Einzelwettbewerb);
-    if (!WettkampfDateiDialoge().LadenBestaetigen || !WettkampfDateiDialoge().LadenBestaetigen(frage))
+    if (!LadenBestaetigt(frage))
         return;
     const bool mit = frage.MitErgebnissen();
     try {

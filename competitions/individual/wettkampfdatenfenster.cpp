@@ -286,7 +286,7 @@ void TWettkampfdaten::ListeneintragUebernehmen()
             return;
         THinweisLaden frage(this);
         frage.ModusSetzen(THinweisLaden::Einzelwettbewerb);
-        if (!WettkampfDateiDialoge().LadenBestaetigen || !WettkampfDateiDialoge().LadenBestaetigen(frage))
+        if (!LadenBestaetigt(frage))
             return;
         datenbankSchritt(QStringLiteral("Der Wettkampf konnte nicht geladen werden."),
                          [&] { WettkampfLaden(*m_db, l.Gewaehlt(), *w, frage.MitErgebnissen(), frage.Endstart()); });
