@@ -277,9 +277,7 @@ void StartfolgenBerechnen(TWettkDef &w, int ab)
         TSpielerDef *s = Starter(w, p);
         if (!s || !s->Startbereit)
             continue;
-        const TStartfolge f = StartfolgeLesen(StandardStartfolge(w, p));
-        for (int k = 1; k <= 4; ++k)
-            s->Startfolge[k] = f[static_cast<std::size_t>(k - 1)];
+        StartfolgeSetzen(*s, StandardStartfolge(w, p));
     }
     w.Geaendert = 1;
 }

@@ -1,6 +1,7 @@
 // View 3 of the training window: the lane plan of the training.
 #include "training/trainingfenster.h"
 
+#include "competitions/common/belegungsgitter.h"
 #include "data/settings/einstellungen.h"
 #include "engine/ports.h"
 #include "engine/scoring/durchgangsplan.h"
@@ -63,16 +64,10 @@ void TTraining::bahnseiteBauen()
     BtnStarter1->setObjectName(QStringLiteral("BtnStarter1"));
     BtnStarter1->setText(QStringLiteral("..."));
     BtnStarter1->setToolTip(QStringLiteral("Starterliste"));
-    Modell = new QStandardItemModel(0, 1, this);
-    Modell->setHorizontalHeaderLabels({QStringLiteral("Startzeit")});
-    GridBahnbelegung = new QTableView;
-    GridBahnbelegung->setObjectName(QStringLiteral("GridBahnbelegung"));
-    GridBahnbelegung->setModel(Modell);
-    GridBahnbelegung->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridBahnbelegung = BelegungsgitterBauen(this, Modell);
     GridBahnbelegung->verticalHeader()->hide();
     GridBahnbelegung->horizontalHeader()->setSectionsMovable(false);
     GridBahnbelegung->setSortingEnabled(false);
-    GridBahnbelegung->setContextMenuPolicy(Qt::CustomContextMenu);
     g->addWidget(LBahnbelegungBez, 0, 0);
     g->addWidget(LTrainingStatus3, 0, 1);
     g->addWidget(BtnStarter1, 0, 2);

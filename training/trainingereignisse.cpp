@@ -125,9 +125,7 @@ bool TTraining::eventFilter(QObject *o, QEvent *e)
             if (s && s->Startbereit && z.EStartfolge->text().isEmpty()) {
                 const QString folge = starterliste::StandardStartfolge(*w, ZeilePosition(k));
                 z.EStartfolge->setText(folge);
-                const TStartfolge f = StartfolgeLesen(folge);
-                for (int i = 1; i <= 4; ++i)
-                    s->Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
+                StartfolgeSetzen(*s, folge);
             }
         }
         break;

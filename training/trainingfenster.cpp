@@ -1,6 +1,7 @@
 #include "training/trainingfenster.h"
 
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/common/speicherfragen.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "engine/live/bahnfenstermotor.h"
@@ -278,11 +279,8 @@ bool TTraining::DatensatzSpeichern()
     if (!TrainingEingabenPruefen(w->Bezeichnung, w->Kurzname))
         return false;
     try {
-        const int antwort = TrainingVorhanden(*m_db, w->Kurzname)
-            ? FrageJaNein(TextUebersetzen(Hinweisgruppe, QStringLiteral("Training")) + QLatin1Char(' ') + w->Kurzname
-                              + TextUebersetzen(Hinweisgruppe, QStringLiteral(" ist schon vorhanden !")),
-                          TextUebersetzen(Hinweisgruppe, QStringLiteral("Überschreiben ?")))
-            : FrageJaNein(TextUebersetzen(Hinweisgruppe, QStringLiteral("Training in die Datenbank speichern !")));
+        const int antwort = SpeichernFragen(TrainingVorhanden(*m_db, w->Kurzname), QStringLiteral("Training"), w->Kurzname,
+                                            QStringLiteral("Training in die Datenbank speichern !"));
         if (antwort != mrJa)
             return false;
         TrainingSpeichern(*m_db, AktWettkNr);
@@ -314,7 +312,7 @@ void TTraining::DatensatzLaden()
         return;
     THinweisLaden frage(this);
     frage.ModusSetzen(THinweisLaden::Einzelwettbewerb);
-    if (!WettkampfDateiDialoge().LadenBestaetigen || !WettkampfDateiDialoge().LadenBestaetigen(frage))
+    if (!LadenBestaetigt(frage))
         return;
     const bool mit = frage.MitErgebnissen();
     try {
@@ -365,9 +363,7 @@ void TTraining::NeuerDatensatz()
     if (!w || w->SpielLaeuft || w->Endstart2 || w->Status != TWettkStatus::Neu)
         return;   // running or finished
     if (w->Geaendert) {
-        const QString lz = QStringLiteral("Laufzeit");
-        const int a = MeldungZeigen(TextUebersetzen(lz, QStringLiteral("Training")) + QStringLiteral(" ´") + w->Bezeichnung
-                                    + QStringLiteral("´ ") + TextUebersetzen(lz, QStringLiteral("speichern")) + QStringLiteral(" ?"));
+        const int a = VorNeuSpeichernFragen(QStringLiteral("Training"), w->Bezeichnung);
         if (a != mrJa && a != mrNein)
             return;
         if (a == mrJa)

@@ -4,6 +4,7 @@
 #include "data/db/sqlausfuehren.h"
 #include "data/db/wartecursor.h"
 #include "data/settings/einstellungen.h"
+#include "engine/windows/trainingsprogramme.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/wurfcodierung.h"
@@ -66,13 +67,9 @@ TTrainingIndividual::TTrainingIndividual(TDatenbank *db, QWidget *parent) : QDia
     CWurfart->addItems({QStringLiteral("Volle"), QStringLiteral("Abräumen")});
     EWurfzahl = zahlfeld(PanelWurf, 1, 99);
     auto *kegelbild = new QGridLayout;
-    // The diamond: pin 1 at the front, 9 at the back.
-    const int pos[10][2] = {{0, 0}, {4, 2}, {3, 1}, {3, 3}, {2, 0}, {2, 2}, {2, 4}, {1, 1}, {1, 3}, {0, 2}};
+    KegelbildBauen(kegelbild, PanelWurf, Kegel);
     for (int k = 1; k <= 9; ++k) {
-        Kegel[k] = new QPushButton(QString::number(k), PanelWurf);
         Kegel[k]->setObjectName(QStringLiteral("Kegel%1").arg(k));
-        Kegel[k]->setFixedSize(24, 24);
-        kegelbild->addWidget(Kegel[k], pos[k][0], pos[k][1]);
         connect(Kegel[k], &QPushButton::pressed, this, [this, k] { KegelKlicken(k); });
     }
     BtnOk = new QPushButton(u("Ok"), PanelWurf);

@@ -2,6 +2,7 @@
 
 #include "competitions/common/ergebnisliste.h"
 #include "competitions/common/zeilenliste.h"
+#include "competitions/teamgame/spielallgemein.h"
 #include "engine/scoring/rang.h"
 #include "engine/scoring/wurf.h"
 #include "foundation/helpers.h"
@@ -26,9 +27,6 @@ ZW textliste(std::function<QStringList(const W &)> aus, std::function<void(W &, 
             [aus](const W &w) { return QStringList{aus(w).join(QLatin1Char(','))}; },
             [ein](W &w, const QStringList &t) { ein(w, t.value(0).split(QLatin1Char(','))); }};
 }
-
-// Written from "shown now", read into "switch on at start".
-ZW anzeigeZeile(quint8 W::*jetzt, quint8 W::*beimStart) { return FlagAnders<W>(jetzt, beimStart); }
 
 // Font name and size of the first grid, read into both grids of the display.
 template <class F>
@@ -90,37 +88,16 @@ const std::vector<ZW> &allgemeinLayout()
                                    FELD(Wurfwahl1), FELD(Wurf1), FELD(Wurfwahl2), FELD(Wurf2)));
         l.push_back(Zahl<W>(FELD(Wurfzeit), Wertebereich::Wurfzeit));
         l.push_back(Zahl<W>(FELD(SaetzeProWechsel), Wertebereich::SaetzeProWechsel));
-        l.push_back(Flag<W>(FELD(AutomBahnw)));
-        l.push_back(Zahl<W>(FELD(TimeoutBahnw), Wertebereich::Bahnwechselwarten));
-        l.push_back(Flag<W>(FELD(WurffehlerBahnw)));
+        ListenzeilenBahnwechsel(l);
         l.push_back(Zahl<W>(FELD(StarterErsterSichtbar), TWertebereich{0, MaxStarter}));
         l.push_back(Zahl<W>(FELD(StarterAnzahl), TWertebereich{0, MaxStarter}));
-        l.push_back(Flag<W>(FELD(NamenanzAktualisieren)));
-        l.push_back(Flag<W>(FELD(NamenOn)));
-        l.push_back(Text<W>(FELD(Namenanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Namenanzeige.Werbung)));
-        l.push_back(Flagliste<W>(FELD(NaProbeOn), FELD(NaSaPOn), FELD(NaMaNameOn), FELD(NaMaErgOn), FELD(NaVorWechsel),
-                                 FELD(NaSaPWechsel), FELD(NaMaNameWechsel), FELD(NaMaErgWechsel), FELD(MaNameErgWechsel)));
-        l.push_back(anzeigeZeile(&W::GrossanzAktiv, &W::GrossanzOption));
-        l.push_back(Zahl<W>(FELD(Grossanzeige.Art), Wertebereich::Grossanzeigen));
-        l.push_back(Text<W>(FELD(Grossanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Grossanzeige.Werbung)));
+        ListenzeilenSpielernamenanzeige(l);
+        ListenzeilenGrossanzeige(l);
         gridZeilen(l, &W::Grossanzeige);
-        l.push_back(anzeigeZeile(&W::MonitorAktiv, &W::MonitorOption));
-        l.push_back(Text<W>(FELD(Monitoranzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Monitoranzeige.Werbung)));
-        l.push_back(Flag<W>(FELD(Monitoranzeige.ErgebnisOn)));
-        l.push_back(anzeigeZeile(&W::InfoanzAktiv, &W::InfoanzOption));
-        l.push_back(Zahl<W>(FELD(Infoanzeige.Art), Wertebereich::Infoanzeigen));
-        l.push_back(Text<W>(FELD(Infoanzeige.Werbetext)));
-        l.push_back(Flag<W>(FELD(Infoanzeige.Werbung)));
+        ListenzeilenMonitor(l);
+        ListenzeilenInfoanzeige(l);
         gridZeilen(l, &W::Infoanzeige);
-        l.push_back(Flag<W>(FELD(DrWurfblatt)));
-        l.push_back(Flag<W>(FELD(DrZweiBahnen)));
-        l.push_back(Flag<W>(FELD(DrZentral)));
-        l.push_back(Flag<W>(FELD(DrSparmodus)));
-        l.push_back(Flag<W>(FELD(DrKopf)));
-        l.push_back(Flag<W>(FELD(DrFuss)));
+        ListenzeilenBlattdruck(l);
         l.push_back(Flag<W>(FELD(Satzergebnis)));
         l.push_back(Zeit<W>(FELD(Spielbeginn)));
         l.push_back(Zeit<W>(FELD(Spielende)));
@@ -139,21 +116,8 @@ const std::vector<ZW> &allgemeinLayout()
 // Seven lines per set: lane, digit texts, set points, throw list.
 void satzZeilen(std::vector<ZS> &l, int n)
 {
-    auto satz = [n](auto feld) { return [n, feld](S &s) -> auto & { return feld(s.Ergebnis1.Satz[n]); }; };
-    l.push_back(Zahl<S>(satz([](TSatzDef &x) -> auto & { return x.Bahn; }), Wertebereich::Bahn));
-    l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.VolleText; }), 4));
-    l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.AbrText; }), 4));
-    l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.FehlerText; }), 4));
-    l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.WurfText; }), 4));
-    l.push_back(Dezimal<S>(satz([](TSatzDef &x) -> auto & { return x.SaP; })));
-    ZS wuerfe;
-    wuerfe.art = Art::Text;
-    wuerfe.aus = [n](const S &s) {
-        const TSatzDef &x = s.Ergebnis1.Satz[n];
-        return QStringList{WurflisteText(x, qMin<int>(x.Wurf, 100))};
-    };
-    wuerfe.ein = [n](S &s, const QStringList &t) { WurflisteLesen(s.Ergebnis1.Satz[n], t.value(0)); };
-    l.push_back(std::move(wuerfe));
+    l.push_back(Zahl<S>([n](S &s) -> auto & { return s.Ergebnis1.Satz[n].Bahn; }, Wertebereich::Bahn));
+    SatzZeilen(l, [n](S &s) -> TSatzDef & { return s.Ergebnis1.Satz[n]; });
 }
 
 // One text line of a programme, read and written by `aus` / `ein`.
@@ -233,9 +197,7 @@ const std::vector<ZS> &ergebnisLayout()
 
 QStringList TrainingAllgemeinSchreiben(const TWettkDef &w)
 {
-    const QStringList zeilen = Schreiben(allgemeinLayout(), w);
-    Q_ASSERT(zeilen.size() == TrainingAllgemeinZeilen);
-    return zeilen;
+    return Schreiben(allgemeinLayout(), w, TrainingAllgemeinZeilen);
 }
 
 void TrainingAllgemeinLesen(TWettkDef &w, const QStringList &zeilen, bool mitErgebnissen)
@@ -255,9 +217,7 @@ QStringList TrainingErgebnisseSchreiben(const TWettkDef &w, int slotNr, int inde
     s.Platz = s.Ergebnis1.Platz;
     // Only reads the slot's qualification settings; sets Qualifiziert and Platz of the copy.
     QualifikationPruefen(const_cast<TWettkDef &>(w), s);
-    const QStringList zeilen = Schreiben(ergebnisLayout(), s);
-    Q_ASSERT(zeilen.size() == TrainingErgebnisZeilen);
-    return zeilen;
+    return Schreiben(ergebnisLayout(), s, TrainingErgebnisZeilen);
 }
 
 void TrainingErgebnisseLesen(TSpielerDef &s, const QStringList &zeilen, bool mitErgebnissen)

@@ -1,5 +1,7 @@
 #include "training/trainingspeicher.h"
 
+#include "competitions/common/bahnauswahl.h"
+#include "competitions/common/speicherhilfe.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "competitions/common/zeilenliste.h"
 #include "data/db/datenbank.h"
@@ -23,27 +25,13 @@ namespace {
 
 const QString kTraining = QString::fromLatin1(TrainingWettkart);
 
-void ausfuehren(QSqlQuery &q) { SqlAusfuehren(q, QStringLiteral("Das Training konnte nicht gespeichert werden")); }
+const QString kFehler = QStringLiteral("Das Training konnte nicht gespeichert werden");
 
-QString t(const QSqlRecord &r, const char *spalte) { return r.value(QLatin1String(spalte)).toString(); }
+void ausfuehren(QSqlQuery &q) { SqlAusfuehren(q, kFehler); }
 
-bool flag(const QSqlRecord &r, const char *spalte, bool leer)
-{
-    const QVariant v = r.value(QLatin1String(spalte));
-    return v.isNull() ? leer : v.toBool();
-}
+QString t(const QSqlRecord &r, const char *spalte) { return speicherhilfe::Text(r, spalte); }
 
-// The personal columns of a training starter and their fields.
-const char *const kTexte[] = {"ANREDE", "VORNAME", "NAME", "STRASSE", "PLZ", "ORT", "LAND", "TEL", "MOBIL", "FAX",
-                              "EMAIL", "NATION", "GRUPPE", "MANNSCHAFT", "VEREIN", "VERBAND", "PASSNR", "GEBDATUM"};
-
-std::array<QString *, 18> texte(TSpielerDef &s)
-{
-    return {&s.Anrede, &s.Vorname, &s.Name, &s.Strasse, &s.Plz, &s.Ort, &s.Land, &s.Tel, &s.Mobil, &s.Fax,
-            &s.Email, &s.Nation, &s.Gruppe, &s.MannschaftName, &s.Verein, &s.Verband, &s.Passnr, &s.Gebdatum};
-}
-
-TStartfolge startfolge(const TSpielerDef &s) { return {s.Startfolge[1], s.Startfolge[2], s.Startfolge[3], s.Startfolge[4]}; }
+bool flag(const QSqlRecord &r, const char *spalte, bool leer) { return speicherhilfe::Flag(r, spalte, leer); }
 
 void kopfSchreiben(TDatenbank &db, const TWettkDef &w)
 {
@@ -64,28 +52,12 @@ void kopfSchreiben(TDatenbank &db, const TWettkDef &w)
         {"DURCHL", w.Durchlauf != 0},
         {"ALLGEMEIN", zeilenliste::Verbinden(TrainingAllgemeinSchreiben(w))},
     };
-    QStringList spalten, marken;
-    for (const auto &p : werte) {
-        spalten << p.first;
-        marken << QLatin1Char(':') + p.first;
-    }
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("UPDATE OR INSERT INTO TRAINING (%1) VALUES (%2) MATCHING (KURZNAME)")
-                                         .arg(spalten.join(','), marken.join(',')));
-    for (const auto &[name, wert] : werte)
-        q.bindValue(QLatin1Char(':') + name, wert);
-    ausfuehren(q);
+    speicherhilfe::ZeileSchreiben(db, QStringLiteral("TRAINING"), werte, kFehler);
 }
 
 void starterSchreiben(TDatenbank &db, const TWettkDef &w, int slotNr)
 {
-    QStringList spalten{"WETTKART", "WETTKNAME", "NUMMER"};
-    for (const char *s : kTexte)
-        spalten << QLatin1String(s);
-    spalten << "STARTFOLGE" << "INFO" << "ERGEBNISSE" << "PHOTO";
-    QStringList marken;
-    for (const QString &s : spalten)
-        marken << QLatin1Char(':') + s;
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("INSERT INTO SPIELER (%1) VALUES (%2)").arg(spalten.join(','), marken.join(',')));
+    QSqlQuery q = speicherhilfe::SpielerEinfuegenVorbereiten(db, speicherhilfe::StarterzeilenSpalten());
     TWettkDef &m = const_cast<TWettkDef &>(w);
     const int anzahl = std::clamp(w.StarterAnzahl, 0, MaxStarter);
     for (int i = 1; i <= anzahl; ++i) {
@@ -96,10 +68,8 @@ void starterSchreiben(TDatenbank &db, const TWettkDef &w, int slotNr)
         q.bindValue(":WETTKART", kTraining);
         q.bindValue(":WETTKNAME", w.Kurzname);
         q.bindValue(":NUMMER", i);
-        const auto f = texte(s);
-        for (std::size_t k = 0; k < f.size(); ++k)
-            q.bindValue(QLatin1Char(':') + QLatin1String(kTexte[k]), *f[k]);
-        q.bindValue(":STARTFOLGE", StartfolgeText(startfolge(s)));
+        speicherhilfe::StarterTexteBinden(q, s);
+        q.bindValue(":STARTFOLGE", StartfolgeVon(s));
         q.bindValue(":INFO", s.Info.left(500));
         q.bindValue(":ERGEBNISSE", zeilenliste::Verbinden(TrainingErgebnisseSchreiben(w, slotNr, index)));
         q.bindValue(":PHOTO", s.Foto.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(s.Foto));
@@ -109,26 +79,18 @@ void starterSchreiben(TDatenbank &db, const TWettkDef &w, int slotNr)
 
 void starterLoeschen(TDatenbank &db, const QString &kurzname)
 {
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("DELETE FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n"));
-    q.bindValue(":a", kTraining);
-    q.bindValue(":n", kurzname);
-    ausfuehren(q);
+    speicherhilfe::SpielerzeilenLoeschen(db, kTraining, kurzname, kFehler);
 }
 
 } // namespace
 
 bool TrainingEingabenPruefen(const QString &name, const QString &kurzname)
 {
-    const QString g = QStringLiteral("Hinweis");
     if (name.trimmed().isEmpty()) {
-        HinweisZeigen(TextUebersetzen(g, QStringLiteral("Trainingsbezeichnung fehlt !")));
+        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Trainingsbezeichnung fehlt !")));
         return false;
     }
-    if (kurzname.trimmed().isEmpty()) {
-        HinweisZeigen(TextUebersetzen(g, QStringLiteral("Kurzname fehlt !")));
-        return false;
-    }
-    return true;
+    return SpieldatenPruefen(kurzname);
 }
 
 void TrainingSpeichern(TDatenbank &db, int slotNr)
@@ -149,21 +111,13 @@ void TrainingStarterLoeschen(TDatenbank &db, const QString &kurzname)
 
 bool TrainingVorhanden(TDatenbank &db, const QString &kurzname)
 {
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT COUNT(*) FROM TRAINING WHERE KURZNAME = :k"));
-    q.bindValue(":k", kurzname);
-    ausfuehren(q);
-    return q.next() && q.value(0).toInt() > 0;
+    return speicherhilfe::KurznameVorhanden(db, QStringLiteral("TRAINING"), kurzname, kFehler);
 }
 
 int TrainingNummerSuchen(TDatenbank &db, const QString &kurzname)
 {
     TWarteCursor cursor;
-    if (!TrainingVorhanden(db, kurzname))
-        return -1;
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT COUNT(*) FROM TRAINING WHERE KURZNAME <= :k"));
-    q.bindValue(":k", kurzname);
-    ausfuehren(q);
-    return q.next() ? q.value(0).toInt() : -1;
+    return speicherhilfe::KurznamePosition(db, QStringLiteral("TRAINING"), kurzname, kFehler);
 }
 
 QString TrainingKurznameVorschlagen(TDatenbank &db, const QString &name)
@@ -212,11 +166,7 @@ void TrainingLaden(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool mitEr
     w.Startart = std::clamp(r.value(QStringLiteral("STARTART")).toInt(), 0, 5);
     w.Probe = t(r, "PROBE");
     w.Bahnen = t(r, "BAHNEN");
-    int von = 0, bis = 0;
-    if (BahnbereichLesen(w.Bahnen, von, bis)) {
-        w.ErsteBahnPlan = static_cast<quint8>(von);
-        w.LetzteBahnPlan = static_cast<quint8>(bis);
-    }
+    BahnplanAusBereich(w);
     w.MitWurfzeit = flag(r, "WURFZEIT", true);
     w.Uebertragung = flag(r, "UEBERTR", true);
     w.Durchlauf = flag(r, "DURCHL", false);
@@ -228,10 +178,7 @@ void TrainingLaden(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool mitEr
 void TrainingStarterLaden(TDatenbank &db, const QString &kurzname, TWettkDef &w, bool mitErgebnissen)
 {
     TWarteCursor cursor;
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT * FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n ORDER BY NUMMER"));
-    q.bindValue(":a", kTraining);
-    q.bindValue(":n", kurzname);
-    ausfuehren(q);
+    QSqlQuery q = speicherhilfe::SpielerzeilenLesen(db, kTraining, kurzname, kFehler);
     while (q.next()) {
         const QSqlRecord r = q.record();
         const int nr = r.value(QStringLiteral("NUMMER")).toInt();
@@ -240,12 +187,8 @@ void TrainingStarterLaden(TDatenbank &db, const QString &kurzname, TWettkDef &w,
         TSpielerDef *s = w.ListenSpieler(nr);
         if (!s)
             continue;
-        const auto f = texte(*s);
-        for (std::size_t k = 0; k < f.size(); ++k)
-            *f[k] = t(r, kTexte[k]);
-        const TStartfolge folge = StartfolgeLesen(t(r, "STARTFOLGE"));
-        for (int k = 1; k <= 4; ++k)
-            s->Startfolge[k] = folge[static_cast<std::size_t>(k - 1)];
+        speicherhilfe::StarterTexteLesen(r, *s);
+        StartfolgeSetzen(*s, t(r, "STARTFOLGE"));
         s->Info = t(r, "INFO");
         const QByteArray foto = r.value(QStringLiteral("PHOTO")).toByteArray();
         if (!foto.isEmpty())

@@ -371,9 +371,7 @@ void TTraining::StartfolgeDoppelklick(int zeile)
     if (w->Startart != StartartFrei && s->Startbereit)
         e->setText(starterliste::StandardStartfolge(*w, p));
     e->selectAll();
-    const TStartfolge f = StartfolgeLesen(e->text());
-    for (int i = 1; i <= 4; ++i)
-        s->Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
+    StartfolgeSetzen(*s, e->text());
     w->Geaendert = 1;
 }
 

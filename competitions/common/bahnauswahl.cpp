@@ -13,6 +13,11 @@
 void BahnbereichUebernehmen(TWettkDef &w, const QString &text)
 {
     w.Bahnen = text.left(20);
+    BahnplanAusBereich(w);
+}
+
+void BahnplanAusBereich(TWettkDef &w)
+{
     int von = 0, bis = 0;
     if (BahnbereichLesen(w.Bahnen, von, bis)) {
         w.ErsteBahnPlan = static_cast<quint8>(von);

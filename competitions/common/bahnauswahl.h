@@ -9,6 +9,8 @@ struct TWettkDef;
 
 // The range text (20 characters) into the slot and, when it reads, its first and last lane.
 void BahnbereichUebernehmen(TWettkDef &w, const QString &text);
+// The first and last lane of the slot's range text into its lane plan, when the text reads.
+void BahnplanAusBereich(TWettkDef &w);
 // The ranges of the slot's throw preset into the choice: the slot's range selected when the
 // preset offers it, else the first one.
 void BahnvorwahlenFuellen(QComboBox &bahnen, const TWettkDef &w);

@@ -12,6 +12,22 @@ using namespace zeilenliste;
 using S = TSpielerDef;
 using Z = Zeile<S>;
 
+void SatzZeilen(std::vector<Z> &l, std::function<TSatzDef &(S &)> satzVon)
+{
+    for (FixText<4> TErgebniswerte::*text : {&TErgebniswerte::VolleText, &TErgebniswerte::AbrText, &TErgebniswerte::FehlerText,
+                                              &TErgebniswerte::WurfText})
+        l.push_back(Text<S>([satzVon, text](S &s) -> FixText<4> & { return satzVon(s).*text; }, 4));
+    l.push_back(Dezimal<S>([satzVon](S &s) -> float & { return satzVon(s).SaP; }));
+    Z wuerfe;
+    wuerfe.art = Art::Text;
+    wuerfe.aus = [satzVon](const S &s) {
+        const TSatzDef &x = satzVon(const_cast<S &>(s));
+        return QStringList{WurflisteText(x, qMin<int>(x.Wurf, 100))};
+    };
+    wuerfe.ein = [satzVon](S &s, const QStringList &t) { WurflisteLesen(satzVon(s), t.value(0)); };
+    l.push_back(std::move(wuerfe));
+}
+
 void ErgebnisblockZeilen(std::vector<Z> &l, std::function<TErgebnisDef &(S &)> block)
 {
     auto b = [block](auto feld) { return [block, feld](S &s) -> auto & { return feld(block(s)); }; };
@@ -28,19 +44,7 @@ void ErgebnisblockZeilen(std::vector<Z> &l, std::function<TErgebnisDef &(S &)> b
         Z anzahl = Zahl<S>(satz([](TSatzDef &x) -> auto & { return x.Wurf; }));
         anzahl.ein = [block, n](S &s, const QStringList &t) { block(s).Satz[n].Wurf = static_cast<quint16>(qBound(0, t.value(0).toInt(), 255)); };
         l.push_back(std::move(anzahl));
-        l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.VolleText; }), 4));
-        l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.AbrText; }), 4));
-        l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.FehlerText; }), 4));
-        l.push_back(Text<S>(satz([](TSatzDef &x) -> auto & { return x.WurfText; }), 4));
-        l.push_back(Dezimal<S>(satz([](TSatzDef &x) -> auto & { return x.SaP; })));
-        Z wuerfe;
-        wuerfe.art = Art::Text;
-        wuerfe.aus = [block, n](const S &s) {
-            const TSatzDef &x = block(const_cast<S &>(s)).Satz[n];
-            return QStringList{WurflisteText(x, qMin<int>(x.Wurf, 100))};
-        };
-        wuerfe.ein = [block, n](S &s, const QStringList &t) { WurflisteLesen(block(s).Satz[n], t.value(0)); };
-        l.push_back(std::move(wuerfe));
+        SatzZeilen(l, [block, n](S &s) -> TSatzDef & { return block(s).Satz[n]; });
     }
 }
 

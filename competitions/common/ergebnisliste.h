@@ -8,6 +8,9 @@ constexpr int SpielErgebnisZeilen = 44;
 constexpr int WettkErgebnisZeilen = 85;
 constexpr int WettkStartZeilen = 4;     // lines read also without results
 
+// The six lines of a set after its lane or throw count: the digit texts, the set points and
+// the throw list; the set reached through `satz`.
+void SatzZeilen(std::vector<zeilenliste::Zeile<TSpielerDef>> &l, std::function<TSatzDef &(TSpielerDef &)> satz);
 // The 35 lines of one result block, the block reached through `block`.
 void ErgebnisblockZeilen(std::vector<zeilenliste::Zeile<TSpielerDef>> &l,
                          std::function<TErgebnisDef &(TSpielerDef &)> block);

@@ -10,6 +10,33 @@
 
 namespace speicherhilfe {
 
+namespace {
+
+QString marken(const QStringList &spalten)
+{
+    QStringList m;
+    for (const QString &s : spalten)
+        m << QLatin1Char(':') + s;
+    return m.join(QLatin1Char(','));
+}
+
+QString zaehlenSql(const QString &tabelle, const char *vergleich)
+{
+    return QStringLiteral("SELECT COUNT(*) FROM %1 WHERE KURZNAME %2 :k").arg(tabelle, QLatin1String(vergleich));
+}
+
+// COUNT(*) of the rows whose KURZNAME compares to `kurzname`; -1 when no row comes back.
+int zaehlen(TDatenbank &db, const QString &tabelle, const char *vergleich, const QString &kurzname,
+            const QString &fehlertext)
+{
+    QSqlQuery q = SqlVorbereiten(db, zaehlenSql(tabelle, vergleich));
+    q.bindValue(":k", kurzname);
+    SqlAusfuehren(q, fehlertext);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+} // namespace
+
 void Schreiben(TDatenbank &db, const QString &sql, const QList<std::pair<QString, QVariant>> &werte,
                const QString &fehlertext)
 {
@@ -22,15 +49,74 @@ void Schreiben(TDatenbank &db, const QString &sql, const QList<std::pair<QString
 void ZeileSchreiben(TDatenbank &db, const QString &tabelle, const QList<std::pair<QString, QVariant>> &werte,
                     const QString &fehlertext)
 {
-    QStringList spalten, marken;
-    for (const auto &p : werte) {
+    QStringList spalten;
+    for (const auto &p : werte)
         spalten << p.first;
-        marken << QLatin1Char(':') + p.first;
-    }
     // Every value is bound; the column names are the caller's fixed ones.
     Schreiben(db, QStringLiteral("UPDATE OR INSERT INTO %1 (%2) VALUES (%3) MATCHING (KURZNAME)")
-                      .arg(tabelle, spalten.join(QLatin1Char(',')), marken.join(QLatin1Char(','))),
+                      .arg(tabelle, spalten.join(QLatin1Char(',')), marken(spalten)),
               werte, fehlertext);
+}
+
+bool KurznameVorhanden(TDatenbank &db, const QString &tabelle, const QString &kurzname, const QString &fehlertext)
+{
+    return zaehlen(db, tabelle, "=", kurzname, fehlertext) > 0;
+}
+
+int KurznamePosition(TDatenbank &db, const QString &tabelle, const QString &kurzname, const QString &fehlertext)
+{
+    if (!KurznameVorhanden(db, tabelle, kurzname, fehlertext))
+        return -1;
+    return zaehlen(db, tabelle, "<=", kurzname, fehlertext);
+}
+
+void SpielerzeilenLoeschen(TDatenbank &db, const QString &art, const QString &name, const QString &fehlertext)
+{
+    Schreiben(db, QStringLiteral("DELETE FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n"), {{"a", art}, {"n", name}},
+              fehlertext);
+}
+
+QSqlQuery SpielerzeilenLesen(TDatenbank &db, const QString &art, const QString &name, const QString &fehlertext)
+{
+    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT * FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n ORDER BY NUMMER"));
+    q.bindValue(":a", art);
+    q.bindValue(":n", name);
+    SqlAusfuehren(q, fehlertext);
+    return q;
+}
+
+QSqlQuery SpielerEinfuegenVorbereiten(TDatenbank &db, const QStringList &spalten)
+{
+    const QStringList alle = QStringList{"WETTKART", "WETTKNAME", "NUMMER"} + spalten;
+    return SqlVorbereiten(db, QStringLiteral("INSERT INTO SPIELER (%1) VALUES (%2)").arg(alle.join(QLatin1Char(',')), marken(alle)));
+}
+
+std::array<QString *, 18> StarterTexte(TSpielerDef &s)
+{
+    return {&s.Anrede, &s.Vorname, &s.Name, &s.Strasse, &s.Plz, &s.Ort, &s.Land, &s.Tel, &s.Mobil, &s.Fax,
+            &s.Email, &s.Nation, &s.Gruppe, &s.MannschaftName, &s.Verein, &s.Verband, &s.Passnr, &s.Gebdatum};
+}
+
+QStringList StarterzeilenSpalten()
+{
+    QStringList spalten;
+    for (const char *s : StarterSpalten)
+        spalten << QLatin1String(s);
+    return spalten << "STARTFOLGE" << "INFO" << "ERGEBNISSE" << "PHOTO";
+}
+
+void StarterTexteBinden(QSqlQuery &q, TSpielerDef &s)
+{
+    const auto texte = StarterTexte(s);
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        q.bindValue(QLatin1Char(':') + QLatin1String(StarterSpalten[i]), *texte[i]);
+}
+
+void StarterTexteLesen(const QSqlRecord &r, TSpielerDef &s)
+{
+    const auto texte = StarterTexte(s);
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        *texte[i] = Text(r, StarterSpalten[i]);
 }
 
 QList<std::pair<QString, QVariant>> GemeinsameKopfspalten(const TWettkDef &w)

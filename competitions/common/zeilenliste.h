@@ -68,6 +68,15 @@ QStringList Schreiben(const std::vector<Zeile<K>> &layout, const K &k)
         out << Kodieren(z, k);
     return out;
 }
+// The same for a layout of a fixed number of lines.
+template <class K>
+QStringList Schreiben(const std::vector<Zeile<K>> &layout, const K &k, int anzahl)
+{
+    QStringList out = Schreiben(layout, k);
+    Q_ASSERT(out.size() == anzahl);
+    Q_UNUSED(anzahl);
+    return out;
+}
 
 // Reads lines von..bis-1 of the layout; stops at the first line the stored list does not have
 // (the record keeps its values from there on). Returns the number of the first line not read.

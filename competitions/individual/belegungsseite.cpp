@@ -1,6 +1,7 @@
 // Page 3 of the competition window: the lane allocation grid with its times, export and inputs.
 #include "competitions/individual/wettkampfdatenfenster.h"
 
+#include "competitions/common/belegungsgitter.h"
 #include "data/settings/einstellungen.h"
 #include "engine/scoring/durchgangsplan.h"
 #include "foundation/dialoghook.h"
@@ -42,13 +43,7 @@ void TWettkampfdaten::seiteBelegungBauen()
     LBahnbelegungBez->setObjectName(QStringLiteral("LBahnbelegungBez"));
     LBahnbelegungBez->setStyleSheet(QStringLiteral("font-weight: bold"));
     v->addWidget(LBahnbelegungBez);
-    Modell = new QStandardItemModel(0, 1, this);
-    Modell->setHorizontalHeaderLabels({QStringLiteral("Startzeit")});
-    GridBahnbelegung = new QTableView;
-    GridBahnbelegung->setObjectName(QStringLiteral("GridBahnbelegung"));
-    GridBahnbelegung->setModel(Modell);
-    GridBahnbelegung->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridBahnbelegung->setContextMenuPolicy(Qt::CustomContextMenu);
+    GridBahnbelegung = BelegungsgitterBauen(this, Modell);
     v->addWidget(GridBahnbelegung, 1);
     LWettkStatus3 = new QLabel;
     LWettkStatus3->setObjectName(QStringLiteral("LWettkStatus3"));

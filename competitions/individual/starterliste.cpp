@@ -329,9 +329,7 @@ bool StartfolgenBerechnen(TWettkDef &w, int ab, const TZeileAnzeigen &a)
         TSpielerDef &s = StarterInZeile(w, k);
         if (!s.Startbereit)
             continue;
-        const TStartfolge f = StartfolgeLesen(StartfolgeVorschlag(w, k));
-        for (int i = 1; i <= 4; ++i)
-            s.Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
+        StartfolgeSetzen(s, StartfolgeVorschlag(w, k));
         zeige(a, k);
     }
     return true;

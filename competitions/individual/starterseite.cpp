@@ -252,9 +252,7 @@ void TWettkampfdaten::startfolgeEintreten(int r)
     ++m_anzeigen;
     EStartfolge[r]->setText(text);
     --m_anzeigen;
-    const TStartfolge f = StartfolgeLesen(text);
-    for (int i = 1; i <= 4; ++i)
-        s.Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
+    StartfolgeSetzen(s, text);
 }
 
 void TWettkampfdaten::StartfolgeDefinieren()
@@ -369,10 +367,7 @@ void TWettkampfdaten::zeilenVerbinden()
         connect(EMannschaft[r], &QLineEdit::textEdited, this,
                 aendern([](TWettkDef &w, int k, const QString &t) { StarterInZeile(w, k).MannschaftName = t; }));
         connect(EStartfolge[r], &QLineEdit::textEdited, this, aendern([](TWettkDef &w, int k, const QString &t) {
-                    const TStartfolge f = StartfolgeLesen(StartfolgeBereinigen(t));
-                    TSpielerDef &s = StarterInZeile(w, k);
-                    for (int i = 1; i <= 4; ++i)
-                        s.Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
+                    StartfolgeSetzen(StarterInZeile(w, k), StartfolgeBereinigen(t));
                 }));
         for (QToolButton *b : {BStartbereit[r], BNichtStartbereit[r]})
             connect(b, &QToolButton::clicked, this, [this, r] { StartnrKlick(r); });
@@ -525,9 +520,7 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
                 --m_anzeigen;
             }
             EStartfolge[r]->selectAll();
-            const TStartfolge f = StartfolgeLesen(EStartfolge[r]->text());
-            for (int i = 1; i <= 4; ++i)
-                s.Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
+            StartfolgeSetzen(s, EStartfolge[r]->text());
             geaendert();
             return true;
         }

@@ -73,9 +73,7 @@ const std::vector<Z> &layout()
     static const std::vector<Z> l = [] {
         std::vector<Z> l;
         ListenzeilenAnfang(l);
-        l.push_back(Flag<W>(FELD(AutomBahnw)));
-        l.push_back(Zahl<W>(FELD(TimeoutBahnw), Wertebereich::Bahnwechselwarten));
-        l.push_back(Flag<W>(FELD(WurffehlerBahnw)));
+        ListenzeilenBahnwechsel(l);
         l.push_back(Text<W>(FELD(Spielart), 21));
         l.push_back(Leer<W>());
         l.push_back(Flag<W>(FELD(Zusatzflag1)));
@@ -133,9 +131,7 @@ TWertungsart WertungsartAusText(const QString &spielart)
 
 QStringList WettkAllgemeinSchreiben(const TWettkDef &w)
 {
-    const QStringList zeilen = Schreiben(layout(), w);
-    Q_ASSERT(zeilen.size() == WettkAllgemeinZeilen);
-    return zeilen;
+    return Schreiben(layout(), w, WettkAllgemeinZeilen);
 }
 
 TWettkAllgemeinLesung WettkAllgemeinLesen(TWettkDef &w, const QStringList &zeilen, bool mitErgebnissen, bool endstart)

@@ -1,6 +1,7 @@
 #include "competitions/individual/wettkampfdatenfenster.h"
 
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/common/speicherfragen.h"
 #include "competitions/individual/starterliste.h"
 #include "competitions/individual/wettkmannschaften.h"
 #include "competitions/individual/wettkspeicher.h"
@@ -285,7 +286,7 @@ void TWettkampfdaten::ListeneintragUebernehmen()
             return;
         THinweisLaden frage(this);
         frage.ModusSetzen(THinweisLaden::Einzelwettbewerb);
-        if (!WettkampfDateiDialoge().LadenBestaetigen || !WettkampfDateiDialoge().LadenBestaetigen(frage))
+        if (!LadenBestaetigt(frage))
             return;
         datenbankSchritt(QStringLiteral("Der Wettkampf konnte nicht geladen werden."),
                          [&] { WettkampfLaden(*m_db, l.Gewaehlt(), *w, frage.MitErgebnissen(), frage.Endstart()); });
@@ -383,9 +384,7 @@ void TWettkampfdaten::ChildBefehl(int code, int parameter)
         if (!w || w->SpielLaeuft || w->Endstart2)
             return;
         if (w->Geaendert) {
-            const int a = MeldungZeigen(TextUebersetzen(Laufzeit, QStringLiteral("Wettkampf")) + QStringLiteral(" ´")
-                                        + w->Bezeichnung + QStringLiteral("´ ") + TextUebersetzen(Laufzeit, QStringLiteral("speichern"))
-                                        + QStringLiteral(" ?"));
+            const int a = VorNeuSpeichernFragen(QStringLiteral("Wettkampf"), w->Bezeichnung);
             if (a != mrJa && a != mrNein)
                 return;
             if (a == mrJa)

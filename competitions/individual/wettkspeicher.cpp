@@ -1,6 +1,8 @@
 #include "competitions/individual/wettkspeicher.h"
 
+#include "competitions/common/bahnauswahl.h"
 #include "competitions/common/ergebnisliste.h"
+#include "competitions/common/speicherfragen.h"
 #include "competitions/common/speicherhilfe.h"
 #include "competitions/common/zeilenliste.h"
 #include "competitions/individual/wettkallgemein.h"
@@ -30,26 +32,17 @@ namespace {
 
 const QString kWettk = QStringLiteral("Wettk");
 
-void ausfuehren(QSqlQuery &q) { SqlAusfuehren(q, QStringLiteral("Der Wettkampf konnte nicht gespeichert werden")); }
+const QString kFehler = QStringLiteral("Der Wettkampf konnte nicht gespeichert werden");
+
+void ausfuehren(QSqlQuery &q) { SqlAusfuehren(q, kFehler); }
 
 void schreiben(TDatenbank &db, const QString &sql, const QList<std::pair<QString, QVariant>> &werte)
 {
-    speicherhilfe::Schreiben(db, sql, werte, QStringLiteral("Der Wettkampf konnte nicht gespeichert werden"));
+    speicherhilfe::Schreiben(db, sql, werte, kFehler);
 }
 
 QString t(const QSqlRecord &r, const char *spalte) { return speicherhilfe::Text(r, spalte); }
 int zahl(const QSqlRecord &r, const char *spalte) { return speicherhilfe::Zahl(r, spalte); }
-
-// The personal columns of a starter row (no short name, title, class or club number).
-const char *const kStarterSpalten[] = {"ANREDE", "VORNAME", "NAME",  "STRASSE", "PLZ",        "ORT",
-                                       "LAND",   "TEL",     "MOBIL", "FAX",     "EMAIL",      "NATION",
-                                       "GRUPPE", "MANNSCHAFT", "VEREIN", "VERBAND", "PASSNR", "GEBDATUM"};
-
-std::array<QString *, 18> starterTexte(TSpielerDef &s)
-{
-    return {&s.Anrede, &s.Vorname, &s.Name,  &s.Strasse, &s.Plz,   &s.Ort,   &s.Land,           &s.Tel,     &s.Mobil,
-            &s.Fax,    &s.Email,   &s.Nation, &s.Gruppe, &s.MannschaftName, &s.Verein, &s.Verband, &s.Passnr, &s.Gebdatum};
-}
 
 QString tabelle(bool kopie) { return kopie ? QStringLiteral("TEMPWETTK") : QStringLiteral("WETTKAMPF"); }
 
@@ -68,7 +61,7 @@ void kopfSchreiben(TDatenbank &db, const TWettkDef &w, bool kopie, const QString
     };
     werte << speicherhilfe::GemeinsameKopfspalten(w);
     // The table is one of the fixed pair WETTKAMPF / TEMPWETTK.
-    speicherhilfe::ZeileSchreiben(db, tabelle(kopie), werte, QStringLiteral("Der Wettkampf konnte nicht gespeichert werden"));
+    speicherhilfe::ZeileSchreiben(db, tabelle(kopie), werte, kFehler);
 }
 
 void infoblockSchreiben(TDatenbank &db, const TWettkDef &w, const QString &name)
@@ -92,24 +85,15 @@ void starterSchreiben(TDatenbank &db, const TWettkDef &wc, int slotNr, const QSt
     const int anzahl = std::clamp(w.StarterAnzahl, 0, MaxStarter);
     if (anzahl == 0)
         return;
-    QStringList spalten{"WETTKART", "WETTKNAME", "NUMMER"};
-    for (const char *s : kStarterSpalten)
-        spalten << QLatin1String(s);
-    spalten << "STARTFOLGE" << "INFO" << "ERGEBNISSE" << "PHOTO";
-    QStringList marken;
-    for (const QString &s : spalten)
-        marken << QLatin1Char(':') + s;
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("INSERT INTO SPIELER (%1) VALUES (%2)").arg(spalten.join(','), marken.join(',')));
+    QSqlQuery q = speicherhilfe::SpielerEinfuegenVorbereiten(db, speicherhilfe::StarterzeilenSpalten());
     for (int k = 1; k <= anzahl; ++k) {
         TSpielerDef &s = starter(w, k);
         const int index = w.Spielerliste[k] >= 1 ? w.Spielerliste[k] : k;
         q.bindValue(":WETTKART", kWettk);
         q.bindValue(":WETTKNAME", name);
         q.bindValue(":NUMMER", k);
-        const auto texte = starterTexte(s);
-        for (std::size_t i = 0; i < texte.size(); ++i)
-            q.bindValue(QLatin1Char(':') + QLatin1String(kStarterSpalten[i]), *texte[i]);
-        q.bindValue(":STARTFOLGE", StartfolgeText({s.Startfolge[1], s.Startfolge[2], s.Startfolge[3], s.Startfolge[4]}));
+        speicherhilfe::StarterTexteBinden(q, s);
+        q.bindValue(":STARTFOLGE", StartfolgeVon(s));
         q.bindValue(":INFO", s.Info);
         q.bindValue(":ERGEBNISSE", zeilenliste::Verbinden(WettkErgebnisseSchreiben(w, slotNr, index)));
         q.bindValue(":PHOTO", speicherhilfe::FotoWert(s.Foto));
@@ -139,16 +123,11 @@ void listenSchreiben(TDatenbank &db, const TWettkDef &w, const QString &kurzname
 
 bool WettkampfdatenPruefen(const QString &nummer, const QString &kurzname)
 {
-    const QString g = QStringLiteral("Hinweis");
     if (nummer.trimmed().isEmpty()) {
-        HinweisZeigen(TextUebersetzen(g, QStringLiteral("Wettkampfnummer fehlt !")));
+        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Wettkampfnummer fehlt !")));
         return false;
     }
-    if (kurzname.trimmed().isEmpty()) {
-        HinweisZeigen(TextUebersetzen(g, QStringLiteral("Kurzname fehlt !")));
-        return false;
-    }
-    return true;
+    return SpieldatenPruefen(kurzname);
 }
 
 void WettkampfdatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
@@ -164,20 +143,12 @@ void WettkampfdatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
 
 bool WettkampfVorhanden(TDatenbank &db, const QString &kurzname)
 {
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT COUNT(*) FROM WETTKAMPF WHERE KURZNAME = :k"));
-    q.bindValue(":k", kurzname);
-    ausfuehren(q);
-    return q.next() && q.value(0).toInt() > 0;
+    return speicherhilfe::KurznameVorhanden(db, QStringLiteral("WETTKAMPF"), kurzname, kFehler);
 }
 
 int WettkDatensatznummer(TDatenbank &db, const QString &kurzname)
 {
-    if (!WettkampfVorhanden(db, kurzname))
-        return -1;
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT COUNT(*) FROM WETTKAMPF WHERE KURZNAME <= :k"));
-    q.bindValue(":k", kurzname);
-    ausfuehren(q);
-    return q.next() ? q.value(0).toInt() : -1;
+    return speicherhilfe::KurznamePosition(db, QStringLiteral("WETTKAMPF"), kurzname, kFehler);
 }
 
 bool WettkampfInDatenbankSpeichern(TDatenbank &db, int slotNr)
@@ -185,12 +156,8 @@ bool WettkampfInDatenbankSpeichern(TDatenbank &db, int slotNr)
     TWettkDef &w = WettkDaten(slotNr);
     if (!WettkampfdatenPruefen(w.Spielnummer, w.Kurzname))
         return false;
-    const QString g = QStringLiteral("Hinweis");
-    const int antwort = WettkampfVorhanden(db, w.Kurzname)
-        ? FrageJaNein(TextUebersetzen(g, QStringLiteral("Wettkampf")) + QLatin1Char(' ') + w.Kurzname
-                          + TextUebersetzen(g, QStringLiteral(" ist schon vorhanden !")),
-                      TextUebersetzen(g, QStringLiteral("Überschreiben ?")))
-        : FrageJaNein(TextUebersetzen(g, QStringLiteral("Wettkampf in die Datenbank speichern !")));
+    const int antwort = SpeichernFragen(WettkampfVorhanden(db, w.Kurzname), QStringLiteral("Wettkampf"), w.Kurzname,
+                                        QStringLiteral("Wettkampf in die Datenbank speichern !"));
     if (antwort != mrJa)
         return false;
     InTransaktion(db, [&] {
@@ -235,44 +202,33 @@ bool WettkampfdatenLesen(TDatenbank &db, const QSqlRecord &r, TWettkDef &w, bool
     GemeinsameKopfspaltenLesen(db, r, w);
     w.Startart = zahl(r, "STARTART");
     // The lanes of the range plan the heats and the restore's replay.
-    int von = 0, bis = 0;
-    if (BahnbereichLesen(w.Bahnen, von, bis)) {
-        w.ErsteBahnPlan = static_cast<quint8>(von);
-        w.LetzteBahnPlan = static_cast<quint8>(bis);
-    }
+    BahnplanAusBereich(w);
     return WettkAllgemeinLesen(w, zeilenliste::Teilen(t(r, "ALLGEMEIN")), mitErgebnissen, endstart).Fortsetzbar;
 }
 
 void WettkampfSpielerLoeschen(TDatenbank &db, const QString &gespeicherterName)
 {
-    schreiben(db, QStringLiteral("DELETE FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n"),
-              {{"a", kWettk}, {"n", gespeicherterName}});
+    speicherhilfe::SpielerzeilenLoeschen(db, kWettk, gespeicherterName, kFehler);
 }
 
 void AdresseNachStarter(const QSqlRecord &r, TSpielerDef &s)
 {
-    const auto texte = starterTexte(s);
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        *texte[i] = t(r, kStarterSpalten[i]);
+    speicherhilfe::StarterTexteLesen(r, s);
     speicherhilfe::InfoUndFotoLesen(r, s);
 }
 
 void WettkSpielerFelderLesen(const QSqlRecord &r, TSpielerDef &s)
 {
     AdresseNachStarter(r, s);
-    const TStartfolge f = StartfolgeLesen(t(r, "STARTFOLGE"));
-    for (int i = 1; i <= 4; ++i)
-        s.Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
+    StartfolgeSetzen(s, t(r, "STARTFOLGE"));
 }
 
 void WettkampfSpielerLesen(TDatenbank &db, const QString &gespeicherterName, TWettkDef &w, bool mitErgebnissen,
                            bool endstart)
 {
     TWarteCursor cursor;
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT * FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n ORDER BY NUMMER"));
-    q.bindValue(":a", kWettk);
-    q.bindValue(":n", gespeicherterName);
-    SqlAusfuehren(q, QStringLiteral("Die Starter konnten nicht gelesen werden"));
+    QSqlQuery q = speicherhilfe::SpielerzeilenLesen(db, kWettk, gespeicherterName,
+                                                    QStringLiteral("Die Starter konnten nicht gelesen werden"));
     while (q.next()) {
         const QSqlRecord r = q.record();
         const int k = zahl(r, "NUMMER");

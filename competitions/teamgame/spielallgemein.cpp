@@ -81,9 +81,7 @@ const std::vector<Z> &spielLayout()
         l.push_back(Flag<W>(FELD(SVictory1Spiel)));
         l.push_back(Flag<W>(FELD(SVictory2Spiele)));
         l.push_back(Zahl<W>(FELD(Zusatzwert1), Wertebereich::SuddenVictoryWuerfe));
-        l.push_back(Flag<W>(FELD(AutomBahnw)));
-        l.push_back(Zahl<W>(FELD(TimeoutBahnw), Wertebereich::Bahnwechselwarten));
-        l.push_back(Flag<W>(FELD(WurffehlerBahnw)));
+        ListenzeilenBahnwechsel(l);
         ListenzeilenMail(l);
         for (Z &z : webZeilen())
             l.push_back(std::move(z));
@@ -180,9 +178,7 @@ zeilenliste::Zeile<TWettkDef> KennwortMarkeZeile()
 
 zeilenliste::Zeile<TWettkDef> AnzeigeZeile(quint8 TWettkDef::*jetzt, quint8 TWettkDef::*beimStart)
 {
-    Z z = Flag<W>([beimStart](W &w) -> quint8 & { return w.*beimStart; });
-    z.aus = [jetzt](const W &w) { return QStringList{FlagText(w.*jetzt != 0)}; };
-    return z;
+    return FlagAnders<W>(jetzt, beimStart);
 }
 
 #define FELD(x) [](W &w) -> auto & { return w.x; }
@@ -220,10 +216,22 @@ void ListenzeilenFtpWeb(std::vector<Z> &l)
         l.push_back(std::move(z));
 }
 
+void ListenzeilenBahnwechsel(std::vector<Z> &l)
+{
+    l.push_back(Flag<W>(FELD(AutomBahnw)));
+    l.push_back(Zahl<W>(FELD(TimeoutBahnw), Wertebereich::Bahnwechselwarten));
+    l.push_back(Flag<W>(FELD(WurffehlerBahnw)));
+}
+
 void ListenzeilenNamenanzeige(std::vector<Z> &l)
 {
     l.push_back(Flag<W>(FELD(MannschanzAktualisieren)));
     l.push_back(Flag<W>(FELD(MannschZusch)));
+    ListenzeilenSpielernamenanzeige(l);
+}
+
+void ListenzeilenSpielernamenanzeige(std::vector<Z> &l)
+{
     l.push_back(Flag<W>(FELD(NamenanzAktualisieren)));
     l.push_back(Flag<W>(FELD(NamenOn)));
     l.push_back(Text<W>(FELD(Namenanzeige.Werbetext)));
@@ -258,16 +266,21 @@ void ListenzeilenInfoanzeige(std::vector<Z> &l)
 
 void ListenzeilenDruck(std::vector<Z> &l)
 {
+    ListenzeilenBlattdruck(l);
+    l.push_back(Flag<W>(FELD(Punkteanzeige)));
+    l.push_back(Leer<W>());
+    l.push_back(Flag<W>(FELD(Satzergebnis)));
+    l.push_back(Text<W>(FELD(Formulargruppe)));
+}
+
+void ListenzeilenBlattdruck(std::vector<Z> &l)
+{
     l.push_back(Flag<W>(FELD(DrWurfblatt)));
     l.push_back(Flag<W>(FELD(DrZweiBahnen)));
     l.push_back(Flag<W>(FELD(DrZentral)));
     l.push_back(Flag<W>(FELD(DrSparmodus)));
     l.push_back(Flag<W>(FELD(DrKopf)));
     l.push_back(Flag<W>(FELD(DrFuss)));
-    l.push_back(Flag<W>(FELD(Punkteanzeige)));
-    l.push_back(Leer<W>());
-    l.push_back(Flag<W>(FELD(Satzergebnis)));
-    l.push_back(Text<W>(FELD(Formulargruppe)));
 }
 
 #undef FELD
@@ -282,9 +295,7 @@ void MailAbleiten(TWettkDef &w)
 
 QStringList SpielAllgemeinSchreiben(const TWettkDef &w)
 {
-    const QStringList zeilen = Schreiben(spielLayout(), w);
-    Q_ASSERT(zeilen.size() == SpielAllgemeinZeilen);
-    return zeilen;
+    return Schreiben(spielLayout(), w, SpielAllgemeinZeilen);
 }
 
 TSpielAllgemeinLesung SpielAllgemeinLesen(TWettkDef &w, const QStringList &zeilen, bool mitErgebnissen)

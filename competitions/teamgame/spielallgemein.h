@@ -42,15 +42,19 @@ zeilenliste::Zeile<TWettkDef> AnzeigeZeile(quint8 TWettkDef::*jetzt, quint8 TWet
 // The recipient entry's address and subject from the address book, as read with the list.
 void MailAbleiten(TWettkDef &w);
 
-// Groups of lines both parameter lists hold in the same order: the throw blocks with lines 0-6,
-// the fax and mail lines, the FTP, database, live-site and web-report lines, the name displays,
-// the large display, the lane monitors, the info displays, and the sheet printing with the
-// score and form lines.
+// Groups of lines the parameter lists of games, competitions and trainings hold in the same
+// order: the throw blocks with lines 0-6, the automatic lane change, the fax and mail lines,
+// the FTP, database, live-site and web-report lines, the name displays (with the team lines
+// before the player ones), the large display, the lane monitors, the info displays, and the
+// sheet printing (the six sheet flags, then the score and form lines).
 void ListenzeilenAnfang(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenBahnwechsel(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
 void ListenzeilenMail(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
 void ListenzeilenFtpWeb(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
 void ListenzeilenNamenanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenSpielernamenanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
 void ListenzeilenGrossanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
 void ListenzeilenMonitor(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
 void ListenzeilenInfoanzeige(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
 void ListenzeilenDruck(std::vector<zeilenliste::Zeile<TWettkDef>> &l);
+void ListenzeilenBlattdruck(std::vector<zeilenliste::Zeile<TWettkDef>> &l);

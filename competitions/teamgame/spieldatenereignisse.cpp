@@ -194,7 +194,7 @@ void TSpieldaten::ListeUebernehmen()
             THinweisLaden frage(this);
             frage.ModusSetzen(THinweisLaden::Mannschaftsspiel);
             frage.CBEndstart->setEnabled(false);
-            if (!WettkampfDateiDialoge().LadenBestaetigen || !WettkampfDateiDialoge().LadenBestaetigen(frage))
+            if (!LadenBestaetigt(frage))
                 return;
             SpielLaden(*m_db, l.Gewaehlt(), *w, frage.MitErgebnissen());
         } else if (tabelle == QLatin1String("MANNSCHAFT")) {

@@ -2,6 +2,7 @@
 
 #include "competitions/common/ergebnisliste.h"
 #include "competitions/common/speicherhilfe.h"
+#include "competitions/common/speicherfragen.h"
 #include "data/db/sqlausfuehren.h"
 #include "data/db/transaktion.h"
 #include "competitions/common/zeilenliste.h"
@@ -29,11 +30,13 @@ const QString kSpiel = QStringLiteral("Spiel");
 
 QSqlQuery abfrage(TDatenbank &db, const QString &sql) { return SqlVorbereiten(db, sql); }
 
-void ausfuehren(QSqlQuery &q) { SqlAusfuehren(q, QStringLiteral("Der Spielstand konnte nicht gespeichert werden")); }
+const QString kFehler = QStringLiteral("Der Spielstand konnte nicht gespeichert werden");
+
+void ausfuehren(QSqlQuery &q) { SqlAusfuehren(q, kFehler); }
 
 void schreiben(TDatenbank &db, const QString &sql, const QList<std::pair<QString, QVariant>> &werte)
 {
-    speicherhilfe::Schreiben(db, sql, werte, QStringLiteral("Der Spielstand konnte nicht gespeichert werden"));
+    speicherhilfe::Schreiben(db, sql, werte, kFehler);
 }
 
 QString t(const QSqlRecord &r, const char *spalte) { return speicherhilfe::Text(r, spalte); }
@@ -77,7 +80,7 @@ void kopfSchreiben(TDatenbank &db, const TWettkDef &w, const QString &tabelle, c
     };
     werte << speicherhilfe::GemeinsameKopfspalten(w);
     // Table name from the fixed pair SPIEL / TEMPSPIEL.
-    speicherhilfe::ZeileSchreiben(db, tabelle, werte, QStringLiteral("Der Spielstand konnte nicht gespeichert werden"));
+    speicherhilfe::ZeileSchreiben(db, tabelle, werte, kFehler);
 }
 
 void infoblockSchreiben(TDatenbank &db, const TWettkDef &w, const QString &name)
@@ -90,15 +93,12 @@ void infoblockSchreiben(TDatenbank &db, const TWettkDef &w, const QString &name)
 
 void spielerSchreiben(TDatenbank &db, const TWettkDef &w, int slotNr, const QString &name)
 {
-    schreiben(db, QStringLiteral("DELETE FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n"), {{"a", kSpiel}, {"n", name}});
-    QStringList spalten{"WETTKART", "WETTKNAME", "NUMMER"};
+    SpielSpielerLoeschen(db, name);
+    QStringList spalten;
     for (const char *s : kSpielerSpalten)
         spalten << QLatin1String(s);
     spalten << "STARTFOLGE" << "LETZTSPIEL" << "LETZTPLATZ" << "INFO" << "ERGEBNISSE" << "PHOTO";
-    QStringList marken;
-    for (const QString &s : spalten)
-        marken << QLatin1Char(':') + s;
-    QSqlQuery q = abfrage(db, QStringLiteral("INSERT INTO SPIELER (%1) VALUES (%2)").arg(spalten.join(','), marken.join(',')));
+    QSqlQuery q = speicherhilfe::SpielerEinfuegenVorbereiten(db, spalten);
     for (int k = 1; k <= SpielSpielerAnzahl; ++k) {
         TSpielerDef &s = const_cast<TWettkDef &>(w).Spieler[k];
         q.bindValue(":WETTKART", kSpiel);
@@ -145,15 +145,12 @@ void SpieldatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
 
 void SpielSpielerLoeschen(TDatenbank &db, const QString &kurzname)
 {
-    schreiben(db, QStringLiteral("DELETE FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n"), {{"a", kSpiel}, {"n", kurzname}});
+    speicherhilfe::SpielerzeilenLoeschen(db, kSpiel, kurzname, kFehler);
 }
 
 bool SpielVorhanden(TDatenbank &db, const QString &kurzname)
 {
-    QSqlQuery q = abfrage(db, QStringLiteral("SELECT COUNT(*) FROM SPIEL WHERE KURZNAME = :k"));
-    q.bindValue(":k", kurzname);
-    ausfuehren(q);
-    return q.next() && q.value(0).toInt() > 0;
+    return speicherhilfe::KurznameVorhanden(db, QStringLiteral("SPIEL"), kurzname, kFehler);
 }
 
 bool SpielSpeichern(TDatenbank &db, int slotNr)
@@ -161,12 +158,8 @@ bool SpielSpeichern(TDatenbank &db, int slotNr)
     TWettkDef &w = WettkDaten(slotNr);
     if (!SpieldatenPruefen(w.Kurzname))
         return false;
-    const QString g = QStringLiteral("Hinweis");
-    const int antwort = SpielVorhanden(db, w.Kurzname)
-        ? FrageJaNein(TextUebersetzen(g, QStringLiteral("Wettkampf")) + QLatin1Char(' ') + w.Kurzname
-                          + TextUebersetzen(g, QStringLiteral(" ist schon vorhanden !")),
-                      TextUebersetzen(g, QStringLiteral("Überschreiben ?")))
-        : FrageJaNein(TextUebersetzen(g, QStringLiteral("Wettkampf in die Datenbank speichern !")));
+    const int antwort = SpeichernFragen(SpielVorhanden(db, w.Kurzname), QStringLiteral("Wettkampf"), w.Kurzname,
+                                        QStringLiteral("Wettkampf in die Datenbank speichern !"));
     if (antwort != 6)
         return false;
     SpieldatenSpeichern(db, slotNr, false);
@@ -269,10 +262,7 @@ bool SpielerAdresseSuchen(TDatenbank &db, const QString &passnr, const QString &
 void SpielSpielerLesen(TDatenbank &db, const QString &gespeicherterName, TWettkDef &w, bool mitErgebnissen)
 {
     TWarteCursor cursor;
-    QSqlQuery q = abfrage(db, QStringLiteral("SELECT * FROM SPIELER WHERE WETTKART = :a AND WETTKNAME = :n ORDER BY NUMMER"));
-    q.bindValue(":a", kSpiel);
-    q.bindValue(":n", gespeicherterName);
-    ausfuehren(q);
+    QSqlQuery q = speicherhilfe::SpielerzeilenLesen(db, kSpiel, gespeicherterName, kFehler);
     while (q.next()) {
         const QSqlRecord r = q.record();
         const int k = zahl(r, "NUMMER");

@@ -1,5 +1,7 @@
 #include "engine/scoring/startfolge.h"
 
+#include "foundation/records.h"
+
 #include <QStringList>
 
 namespace {
@@ -179,4 +181,16 @@ int StartminutenBerechnen(const TStartzeitVorgaben &v, int d)
     if (m < 0)
         m += 1440;
     return static_cast<int>(m);
+}
+
+QString StartfolgeVon(const TSpielerDef &s)
+{
+    return StartfolgeText({s.Startfolge[1], s.Startfolge[2], s.Startfolge[3], s.Startfolge[4]});
+}
+
+void StartfolgeSetzen(TSpielerDef &s, const QString &text)
+{
+    const TStartfolge f = StartfolgeLesen(text);
+    for (int i = 1; i <= 4; ++i)
+        s.Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
 }

@@ -14,6 +14,8 @@ enum TStartart : int {
     StartartReihe = 5,
 };
 
+struct TSpielerDef;
+
 using TStartfolge = std::array<std::uint8_t, 4>;   // lane of sets 1-4; 0 = none
 
 // "Bahn 1 bis 4" / "Bahn 1 und 2" → first and last lane; true when both lie in 1-16.
@@ -25,6 +27,9 @@ QString StartfolgeBilden(int n, int startart, int ersteBahn, int letzteBahn, int
 
 QString StartfolgeText(const TStartfolge &bahnen);       // "05-03-01-07"
 TStartfolge StartfolgeLesen(const QString &text);
+// A starter's start order (its lanes of sets 1-4) as text, and a text read into it.
+QString StartfolgeVon(const TSpielerDef &s);
+void StartfolgeSetzen(TSpielerDef &s, const QString &text);
 // The valid leading part of a typed start order ("dd-dd-dd-dd").
 QString StartfolgeBereinigen(const QString &text);
 

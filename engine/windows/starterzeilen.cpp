@@ -27,11 +27,6 @@ qint32 zeilenfarbe(const TSpielerDef &s)
     return 0xFFFFFF;
 }
 
-QString startfolgeText(const TSpielerDef &s)
-{
-    return StartfolgeText({s.Startfolge[1], s.Startfolge[2], s.Startfolge[3], s.Startfolge[4]});
-}
-
 // The row's starter (row 1 shows the first visible position); nullptr outside the table.
 TSpielerDef *zeilenStarter(TWettkDef &w, int r)
 {
@@ -62,7 +57,7 @@ void zeileFuellen(TKopfAnsicht &a, TWettkDef &w, int r, const TSpielerDef &s, co
     const std::pair<QString, QString> felder[] = {{QStringLiteral("EStarterName"), s.Name},
                                                   {QStringLiteral("EStarterVorname"), s.Vorname},
                                                   {QStringLiteral("EStarterPassnr"), s.Passnr},
-                                                  {QStringLiteral("EStartfolge"), startfolgeText(s)}};
+                                                  {QStringLiteral("EStartfolge"), StartfolgeVon(s)}};
     for (const auto &[feld, text] : felder) {
         a.TextSetzen(feld + n, text);
         a.FarbeSetzen(feld + n, farbe);

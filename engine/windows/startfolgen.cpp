@@ -307,9 +307,7 @@ bool TStartfolgeEditor::Ok()
     if (!m_starter)
         return false;
     EStartfolge->setText(StartfolgeBereinigen(EStartfolge->text()));
-    const TStartfolge f = StartfolgeLesen(EStartfolge->text());
-    for (int i = 1; i <= 4; ++i)
-        m_starter->Startfolge[i] = f[static_cast<std::size_t>(i - 1)];
+    StartfolgeSetzen(*m_starter, EStartfolge->text());
     if (ZeileAnzeigen)
         ZeileAnzeigen(*m_starter);
     else if (m_popup)

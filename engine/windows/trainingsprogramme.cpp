@@ -144,6 +144,16 @@ void ProgrammLoeschen(TDatenbank &db, const QString &name)
 
 // --- window
 
+void KegelbildBauen(QGridLayout *raster, QWidget *eltern, QPushButton *(&kegel)[10])
+{
+    const int pos[10][2] = {{0, 0}, {4, 2}, {3, 1}, {3, 3}, {2, 0}, {2, 2}, {2, 4}, {1, 1}, {1, 3}, {0, 2}};
+    for (int k = 1; k <= 9; ++k) {
+        kegel[k] = new QPushButton(QString::number(k), eltern);
+        kegel[k]->setFixedSize(24, 24);
+        raster->addWidget(kegel[k], pos[k][0], pos[k][1]);
+    }
+}
+
 TTrainingAuswahl::TTrainingAuswahl(TDatenbank &db, QWidget *parent) : QDialog(parent), m_db(db)
 {
     auto u = [](const char *t) { return Uebersetzt(Allgemein, QString::fromUtf8(t)); };
@@ -174,14 +184,9 @@ TTrainingAuswahl::TTrainingAuswahl(TDatenbank &db, QWidget *parent) : QDialog(pa
     EWurfzahl->setValidator(new QIntValidator(1, TrainingWuerfeMax, EWurfzahl));
     EWurfzahl->setMaxLength(2);
     auto *kegelbild = new QGridLayout;
-    // The diamond: 9 at the back, 1 at the front.
-    const int pos[10][2] = {{0, 0}, {4, 2}, {3, 1}, {3, 3}, {2, 0}, {2, 2}, {2, 4}, {1, 1}, {1, 3}, {0, 2}};
-    for (int k = 1; k <= 9; ++k) {
-        Kegel[k] = new QPushButton(QString::number(k), PanelWurf);
-        Kegel[k]->setFixedSize(24, 24);
-        kegelbild->addWidget(Kegel[k], pos[k][0], pos[k][1]);
+    KegelbildBauen(kegelbild, PanelWurf, Kegel);
+    for (int k = 1; k <= 9; ++k)
         connect(Kegel[k], &QPushButton::clicked, this, [this, k] { KegelKlicken(k); });
-    }
     auto *ok = new QPushButton(u("Ok"), PanelWurf);
     ok->setToolTip(QStringLiteral("Änderungen speichern"));
     auto *abbrechen = new QPushButton(u("Abbrechen"), PanelWurf);

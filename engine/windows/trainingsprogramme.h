@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
@@ -25,6 +26,10 @@ struct TTrainingswurf {
     QString Kegelbild;    // "1-2-5"; empty when none
     bool operator==(const TTrainingswurf &) const = default;
 };
+
+// The nine pin buttons of a throw panel (children of `eltern`, 24 pixels square) into
+// `raster` as the diamond: pin 9 at the back, pin 1 at the front.
+void KegelbildBauen(QGridLayout *raster, QWidget *eltern, QPushButton *(&kegel)[10]);
 
 // Fills the record from the rows of its Name, in throw order; at most 50 throws are taken.
 void TrainingsprogrammLaden(TDatenbank &db, TTrainingVorwDef &p);

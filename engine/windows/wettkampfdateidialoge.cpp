@@ -117,6 +117,11 @@ TDateiDialoge &WettkampfDateiDialoge()
     return d;
 }
 
+bool LadenBestaetigt(THinweisLaden &frage)
+{
+    return WettkampfDateiDialoge().LadenBestaetigen && WettkampfDateiDialoge().LadenBestaetigen(frage);
+}
+
 bool WettkampfSpeichern(bool namensvorschlag)
 {
     const TWettkDef *w = AktWettk();

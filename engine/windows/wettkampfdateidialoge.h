@@ -36,6 +36,8 @@ struct TDateiDialoge {
     std::function<bool(THinweisLaden &)> LadenBestaetigen;
 };
 TDateiDialoge &WettkampfDateiDialoge();
+// The load options shown through LadenBestaetigen; false when cancelled or when nothing shows them.
+bool LadenBestaetigt(THinweisLaden &frage);
 
 // "Wettkampf speichern..." / "Training speichern..." / "Speichern..." of the current slot.
 // `namensvorschlag`: the windows of the slot propose Kurzname + ".wkf", the report windows none.

@@ -61,6 +61,18 @@ TEST(Startfolge, TextformHinUndZurueck)
     EXPECT_EQ(StartfolgeBereinigen(QStringLiteral("05x03")), QStringLiteral("05"));
 }
 
+TEST(Startfolge, EinesStartersSetzenUndLesen)
+{
+    TSpielerDef s;
+    StartfolgeSetzen(s, QStringLiteral("07-05-03-01"));
+    EXPECT_EQ((TStartfolge{s.Startfolge[1], s.Startfolge[2], s.Startfolge[3], s.Startfolge[4]}), (TStartfolge{7, 5, 3, 1}));
+    EXPECT_EQ(StartfolgeVon(s), QStringLiteral("07-05-03-01"));
+    // a shorter order clears the later sets
+    StartfolgeSetzen(s, QStringLiteral("02"));
+    EXPECT_EQ(StartfolgeVon(s), QStringLiteral("02"));
+    EXPECT_EQ(s.Startfolge[4], 0);
+}
+
 TEST(Startfolge, Bahnbereich)
 {
     struct Fall { const char *text; int von, bis; bool ok; };

@@ -48,12 +48,6 @@ protected:
         ZustandZuruecksetzen();
         DatenbankTest::TearDown();
     }
-    int zaehlen(const QString &sql)
-    {
-        QSqlQuery q(db().DBClubdaten.Db());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0).toInt() : -1;
-    }
     QSqlRecord zeile(const QString &tabelle, const QString &name)
     {
         QSqlQuery q(db().DBClubdaten.Db());

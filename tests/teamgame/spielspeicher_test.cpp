@@ -43,18 +43,6 @@ protected:
         Zuruecksetzen(*m_w);
         DatenbankTest::TearDown();
     }
-    int zaehlen(const QString &sql)
-    {
-        QSqlQuery q(db().DBClubdaten.Db());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-    QString wert(const QString &sql)
-    {
-        QSqlQuery q(db().DBClubdaten.Db());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0).toString() : QString();
-    }
     TWettkDef *m_w = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "training/bahnbelegung.h"
 #include "training/trainingspeicher.h"
 #include "support/arbeitsmappe.h"
+#include "trainingsslot.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,27 +17,17 @@
 
 namespace {
 
-class BahnbelegungTest : public ::testing::Test {
+class BahnbelegungTest : public TrainingsslotTest {
 protected:
     void SetUp() override
     {
-        m_alterMax = SpielerMax;
-        SpielerMax = 100;
-        w = &WettkDaten(1);
-        Zuruecksetzen(*w);
-        w->Art = TWettkArt::Training;
-        TrainingStarterZuruecksetzen(*w);
+        TrainingsslotTest::SetUp();
         w->ErsteBahnPlan = 1;
         w->LetzteBahnPlan = 4;
         w->Wurfzeit = 20;          // minutes a round
         w->SaetzeProWechsel = 2;   // rounds between pauses
         w->ProbeWert2 = 5;         // trial minutes
         w->Startzeit = delphitime::fromTime(QTime(18, 0));
-    }
-    void TearDown() override
-    {
-        Zuruecksetzen(*w);
-        SpielerMax = m_alterMax;
     }
     // Starter p named, playing `bahnen` from round `runde` on.
     void starter(int p, const QString &name, std::initializer_list<int> bahnen, int runde)
@@ -53,8 +44,6 @@ protected:
         }
         w->StarterAnzahl = std::max(w->StarterAnzahl, p);
     }
-    TWettkDef *w = nullptr;
-    int m_alterMax = 0;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "training/starterliste.h"
 #include "training/trainingspeicher.h"
 #include "data/settings/einstellungen.h"
+#include "trainingsslot.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,11 @@ using namespace starterliste;
 
 namespace {
 
-class StarterlisteTest : public ::testing::Test {
+class StarterlisteTest : public TrainingsslotTest {
 protected:
     void SetUp() override
     {
-        m_alterMax = SpielerMax;
-        SpielerMax = 100;
-        w = &WettkDaten(1);
-        Zuruecksetzen(*w);
-        w->Art = TWettkArt::Training;
-        TrainingStarterZuruecksetzen(*w);
+        TrainingsslotTest::SetUp();
         for (int p = 1; p <= 5; ++p)
             NameSetzen(*w, p, QStringLiteral("S%1").arg(p));
         AblagePosition = 0;
@@ -28,8 +24,7 @@ protected:
     }
     void TearDown() override
     {
-        Zuruecksetzen(*w);
-        SpielerMax = m_alterMax;
+        TrainingsslotTest::TearDown();
         AblagePosition = 0;
         Rueckgaengigcode = 0;
     }
@@ -46,8 +41,6 @@ protected:
         for (int p = 1; p <= n; ++p)
             EXPECT_EQ(Starter(*w, p)->Startnr, p) << p;
     }
-    TWettkDef *w = nullptr;
-    int m_alterMax = 0;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/scripted_dialogs.h"
 #include "training/trainingslisten.h"
 #include "training/trainingspeicher.h"
+#include "trainingsslot.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -21,10 +22,7 @@ protected:
         DatenbankTest::SetUp();
         m_alterMax = SpielerMax;
         SpielerMax = 100;
-        m_w = &WettkDaten(1);
-        Zuruecksetzen(*m_w);
-        m_w->Art = TWettkArt::Training;
-        TrainingStarterZuruecksetzen(*m_w);
+        m_w = &LeeresTrainingsslot(1);
         m_w->Kurzname = "Abend";
         m_w->Bezeichnung = "Training am Abend";
         m_w->Spielleiter.VornameName = "Eva Trainer";
@@ -50,18 +48,6 @@ protected:
         SpielerMax = m_alterMax;
         DatenbankTest::TearDown();
     }
-    int zaehlen(const QString &sql)
-    {
-        QSqlQuery q(db().DBClubdaten.Db());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-    QString wert(const QString &sql)
-    {
-        QSqlQuery q(db().DBClubdaten.Db());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        return q.next() ? q.value(0).toString() : QString();
-    }
     QSqlRecord trainingZeile()
     {
         QSqlQuery q(db().DBClubdaten.Db());
@@ -71,10 +57,7 @@ protected:
     // Slot 2 loaded from the stored training.
     TWettkDef &laden(bool mitErgebnissen)
     {
-        TWettkDef &r = WettkDaten(2);
-        Zuruecksetzen(r);
-        r.Art = TWettkArt::Training;
-        TrainingStarterZuruecksetzen(r);
+        TWettkDef &r = LeeresTrainingsslot(2);
         TrainingLaden(db(), trainingZeile(), r, mitErgebnissen);
         TrainingStarterLaden(db(), r.Kurzname, r, mitErgebnissen);
         return r;

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
 
 QString DatenbankOrdnerVorlage(const QString &name)
 {
@@ -74,4 +76,18 @@ QString TTempDatenbanken::ProgrammwurzelAnlegen()
     m_db->DBClub.Trennen();
     m_db->DBClubdaten.Trennen();
     return wurzel;
+}
+
+int DatenbankTest::zaehlen(const QString &sql)
+{
+    QSqlQuery q(db().DBClubdaten.Db());
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QString DatenbankTest::wert(const QString &sql)
+{
+    QSqlQuery q(db().DBClubdaten.Db());
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+    return q.next() ? q.value(0).toString() : QString();
 }

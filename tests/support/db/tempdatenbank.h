@@ -46,6 +46,10 @@ protected:
     void TearDown() override { m_dbs.reset(); }
     TDatenbank &db() { return m_dbs->Db(); }
     TTempDatenbanken &dbs() { return *m_dbs; }
+    // The first value of a query on the club database (-1 or empty without a row); a query
+    // that fails fails the test.
+    int zaehlen(const QString &sql);
+    QString wert(const QString &sql);
 
     std::unique_ptr<TTempDatenbanken> m_dbs;
 };
