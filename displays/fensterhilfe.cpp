@@ -125,7 +125,7 @@ void AnzeigeGruppenUebersetzen(QWidget *fenster)
 
 int TAnzeigeSeitenDialog::Seite() const { return Seiten->currentIndex() + 1; }
 
-QBoxLayout *Knopfzeile(std::initializer_list<QPushButton *> knoepfe)
+QBoxLayout *Knopfzeile(const QList<QPushButton *> &knoepfe)
 {
     auto *l = new QHBoxLayout;
     for (QPushButton *b : knoepfe)

@@ -65,7 +65,7 @@ public:
 };
 
 // A row of buttons, left-aligned.
-QBoxLayout *Knopfzeile(std::initializer_list<QPushButton *> knoepfe);
+QBoxLayout *Knopfzeile(const QList<QPushButton *> &knoepfe);
 
 struct TAnzeigeDef;
 

@@ -1,6 +1,7 @@
 #include "displays/grossanzfenster.h"
 
 #include "displays/anzeigetafel.h"
+#include "displays/fensterseiten.h"
 #include "displays/grossanzeige.h"
 #include "displays/laufschriftseite.h"
 #include "displays/layouttafel.h"
@@ -11,7 +12,6 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
-#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
 #include <QCheckBox>
@@ -23,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QStackedWidget>
@@ -56,15 +55,10 @@ void pfeile(QWidget *eltern, QGridLayout *l, int zeile, QSlider *bar, QCheckBox 
     QObject::connect(rechts, &QToolButton::clicked, bar, [bar] { bar->setValue(bar->value() + 5000); });
 }
 
-const QStringList satz{QStringLiteral("Satz 1"), QStringLiteral("Satz 2"), QStringLiteral("Satz 3"), QStringLiteral("Satz 4")};
-
 } // namespace
 
 TGrossanz::TGrossanz(QWidget *parent)
-    : TAnzeigeSeitenDialog(parent, QStringLiteral("Großanzeige"),
-                           {QStringLiteral("Steuerung"), QStringLiteral("Werbung"), QStringLiteral("Text"),
-                            QStringLiteral("Bild"), QStringLiteral("Laufschrift"), QStringLiteral("Layout Mannschaft"),
-                            QStringLiteral("Layout Einzeltabelle")})
+    : TAnzeigeSeitenDialog(parent, QStringLiteral("Großanzeige"), LayoutFensterSeiten())
 {
     // page 1
     auto *s1 = new QWidget(this);
@@ -90,11 +84,7 @@ TGrossanz::TGrossanz(QWidget *parent)
 
     GEinzel = new QGroupBox(QStringLiteral("Einzelwettbewerb"), s1);
     auto *ge = new QGridLayout(GEinzel);
-    ge->addWidget(new QLabel(QStringLiteral("Sortierung"), GEinzel), 0, 0);
-    CSortierung = new QComboBox(GEinzel);
-    CSortierung->addItems({QStringLiteral("Rang"), QStringLiteral("Startnummer"), QStringLiteral("Name"),
-                           QStringLiteral("Gruppe"), QStringLiteral("Mannschaft")});
-    ge->addWidget(CSortierung, 0, 2);
+    CSortierung = SortierungAnfuegen(GEinzel, ge);
     CBListeWechsel = new QCheckBox(QStringLiteral("Listenzeilen wechseln"), GEinzel);
     ge->addWidget(CBListeWechsel, 1, 0);
     TBListe = WechselSpur(GEinzel, 10000);
@@ -113,112 +103,20 @@ TGrossanz::TGrossanz(QWidget *parent)
     l1->addStretch();
     Seiten->addWidget(s1);
 
-    // pages 2 to 5
-    Werbung = new TWerbelistenSeite(WerbeartGross, this);
-    Text = new TTextSeite(SeitenartGrossText, false, this);
-    Bild = new TBildSeite(SeitenartGrossBild, this);
-    Laufschrift = new TLaufschriftSeite(this, SeitenartGrossLaufschrift);
-    for (QWidget *w : {static_cast<QWidget *>(Werbung), static_cast<QWidget *>(Text), static_cast<QWidget *>(Bild),
-                       static_cast<QWidget *>(Laufschrift)})
-        Seiten->addWidget(w);
-
-    // page 6
-    auto *s6 = new QWidget(this);
-    auto *l6 = new QVBoxLayout(s6);
-    GLayoutMannschaft = new QGroupBox(QStringLiteral("Layout Mannschaft"), s6);
-    auto *g6 = new QGridLayout(GLayoutMannschaft);
-    for (int i = 0; i < 4; ++i) {
-        g6->addWidget(new QLabel(QString::fromUtf8(schriftTexte[i]), GLayoutMannschaft), i, 0);
-        CSchrift[static_cast<size_t>(i)] = new QFontComboBox(GLayoutMannschaft);
-        CGroesse[static_cast<size_t>(i)] = Schriftgroessen(GLayoutMannschaft);
-        g6->addWidget(CSchrift[static_cast<size_t>(i)], i, 1);
-        g6->addWidget(CGroesse[static_cast<size_t>(i)], i, 2);
-    }
-    l6->addWidget(GLayoutMannschaft);
-    Tafeln[0] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Ergebnistafel:"),
-                      {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Volle"), QStringLiteral("Abr"),
-                       QStringLiteral("Fehler"), QStringLiteral("Total")});
-    Tafeln[1] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Satztafel:"),
-                      QStringList{QStringLiteral("Spieler"), QStringLiteral("Bahn")} + satz +
-                          QStringList{QStringLiteral("Total"), QStringLiteral("SaP"), QStringLiteral("MaP")});
-    BtnStandard6 = AnzeigeKnopf(s6, QStringLiteral("Standard"));
-    BtnFarbeinstellung = AnzeigeKnopf(s6, QStringLiteral("Farbeinstellung"));
-    BtnAktualisieren6 = AnzeigeKnopf(s6, QStringLiteral("Aktualisieren"));
-    l6->addLayout(Knopfzeile({BtnStandard6, BtnFarbeinstellung, BtnAktualisieren6}));
-    l6->addStretch();
-    Seiten->addWidget(s6);
-
-    // page 7
-    auto *s7 = new QWidget(this);
-    auto *l7 = new QVBoxLayout(s7);
-    GLayoutEinzel = new QGroupBox(QStringLiteral("Layout Einzeltabelle"), s7);
-    auto *g7 = new QGridLayout(GLayoutEinzel);
-    CTabHeader = new QFontComboBox(GLayoutEinzel);
-    CTab = new QFontComboBox(GLayoutEinzel);
-    CTabHeaderGroesse = Schriftgroessen(GLayoutEinzel);
-    CTabGroesse = Schriftgroessen(GLayoutEinzel);
-    g7->addWidget(new QLabel(QStringLiteral("Header:"), GLayoutEinzel), 0, 0);
-    g7->addWidget(CTabHeader, 0, 1);
-    g7->addWidget(CTabHeaderGroesse, 0, 2);
-    g7->addWidget(new QLabel(QStringLiteral("Tabelle:"), GLayoutEinzel), 1, 0);
-    g7->addWidget(CTab, 1, 1);
-    g7->addWidget(CTabGroesse, 1, 2);
-    l7->addWidget(GLayoutEinzel);
-    const QStringList zahlen{QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
-                             QStringLiteral("Total"), QStringLiteral("SaP")};
-    Tafeln[2] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Starter:"),
-                      QStringList{QStringLiteral("Bahn"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
-                                  QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Wurf"),
-                                  QStringLiteral("Satz")} + satz + zahlen);
-    Tafeln[3] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Spielerergebnis:"),
-                      QStringList{QStringLiteral("Rang"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
-                                  QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Startnr")} +
-                          satz + zahlen);
-    Tafeln[4] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Mannschaftsergebnis:"),
-                      {QStringLiteral("Rang"), QStringLiteral("Mannschaft"), QStringLiteral("Gruppe"),
-                       QStringLiteral("Nation"), QStringLiteral("Wurf"), QStringLiteral("Volle"), QStringLiteral("Abr"),
-                       QStringLiteral("Fehler"), QStringLiteral("Total")});
-    BtnStandard7 = AnzeigeKnopf(s7, QStringLiteral("Standard"));
-    BtnAktualisieren7 = AnzeigeKnopf(s7, QStringLiteral("Aktualisieren"));
-    l7->addLayout(Knopfzeile({BtnStandard7, BtnAktualisieren7}));
-    l7->addStretch();
-    Seiten->addWidget(s7);
-    for (QWidget *s : {s6, s7}) {
-        s->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(s, &QWidget::customContextMenuRequested, this, [this, s](const QPoint &p) {
-            QMenu m(this);
-            QAction *a = m.addAction(TextUebersetzen(QStringLiteral("Menue"), QStringLiteral("als Standard speichern")));
-            if (m.exec(s->mapToGlobal(p)) == a)
-                AlsStandardSpeichern();
-        });
-    }
+    // pages 2 to 7
+    WerbeseitenAnlegen(*this, WerbeartGross, SeitenartGrossText, SeitenartGrossBild, SeitenartGrossLaufschrift);
+    LayoutseitenAnlegen(*this, schriftTexte, {});
     resize(960, 680);
 
     TimerEinblendung.setInterval(1000);
     connect(&TimerEinblendung, &QTimer::timeout, this, [this] { TimerEinblendungGo(); });
-    connect(Baum, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *k) {
-        if (!k->isDisabled())
-            SeiteZeigen(k->data(0, Qt::UserRole).toInt());
-    });
+    SeitenwahlAnbinden(*this, [this](int seite) { SeiteZeigen(seite); });
     connect(BtnStandard6, &QPushButton::clicked, this, [this] { Standard6Click(); });
     connect(BtnStandard7, &QPushButton::clicked, this, [this] { Standard7Click(); });
     connect(BtnAktualisieren6, &QPushButton::clicked, this, [this] { AktualisierenClick(false); });
     connect(BtnAktualisieren7, &QPushButton::clicked, this, [this] { AktualisierenClick(true); });
-    connect(BtnFarbeinstellung, &QPushButton::clicked, this, [] {
-        if (!Farbe)
-            return;
-        Farbe->ModusSetzen(2);
-        Farbe->BtnStandard->setVisible(true);
-        ModalZeigen(Farbe);
-    });
-    for (int t = 0; t < 2; ++t)
-        Tafeln[static_cast<size_t>(t)]->Geaendert = [this] { Manuell = true; };
-    for (TLayoutTafel *t : Tafeln)
-        t->Doppelklick = [this] {
-            const bool an = !Tafeln[0]->BreitenModusAn();
-            for (TLayoutTafel *x : Tafeln)
-                x->BreitenModus(an);
-        };
+    FarbeinstellungAnbinden(BtnFarbeinstellung, 2);
+    LayoutTafelnVerbinden(Tafeln, [this] { Manuell = true; });
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     Werbung->AnzeigenAktion = [this] { WerbungAnzeigenClick(); };
     Text->AnzeigenAktion = [this] { TextAnzeigenClick(); };
@@ -230,33 +128,15 @@ TGrossanz::TGrossanz(QWidget *parent)
     connect(Laufschrift->BtnHintergrund, &QToolButton::clicked, this, [this] { LaufschriftHintergrundClick(); });
 }
 
-bool TGrossanz::SeiteOffen(int seite) const
-{
-    return seite >= 1 && seite <= 7 && !Baum->topLevelItem(seite - 1)->isDisabled();
-}
+bool TGrossanz::SeiteOffen(int seite) const { return SeitenknotenOffen(Baum, seite); }
 
 void TGrossanz::SeiteZeigen(int seite)
 {
-    if (!SeiteOffen(seite))
-        return;
-    Werbung->EditorSchliessen();
-    Seiten->setCurrentIndex(seite - 1);
-    Baum->setCurrentItem(Baum->topLevelItem(seite - 1));
-    if (seite == 3) {
-        Text->SchriftAnwenden();
-        Text->Geaendert = false;
-    }
+    if (SeiteOffen(seite))
+        SeiteWechseln(*this, *Werbung, *Text, seite);
 }
 
-void TGrossanz::LayoutSetzen(const TGrossanzWerte &w)
-{
-    for (size_t i = 0; i < 4; ++i)
-        SchriftwahlSetzen(CSchrift[i], CGroesse[i], w.Schriften[i]);
-    SchriftwahlSetzen(CTabHeader, CTabHeaderGroesse, w.TabHeader);
-    SchriftwahlSetzen(CTab, CTabGroesse, w.Tab);
-    for (size_t t = 0; t < 5; ++t)
-        Tafeln[t]->LookSetzen(w.Tafeln[t]);
-}
+void TGrossanz::LayoutSetzen(const TGrossanzWerte &w) { LayoutwahlSetzen(*this, w); }
 
 void TGrossanz::feldFaerben(int i)
 {
@@ -266,11 +146,7 @@ void TGrossanz::feldFaerben(int i)
 
 void TGrossanz::Vorbereiten()
 {
-    HintergrundSetzen(this, ColorAnzeige);
-    BtnOk->setFocus();
-    Text->Editor->clear();
-    Text->CSchrift->setCurrentFont(QFont(QStringLiteral("Arial")));
-    Text->CGroesse->setEditText(QStringLiteral("10"));
+    FensterVorbereitenBeginnen(*this, *Text);
     for (int i = 0; i < 7; ++i)
         Baum->topLevelItem(i)->setDisabled(false);
     std::array<bool, 5> maske{};
@@ -342,24 +218,10 @@ void TGrossanz::BildschirmKlick(int i)
 TGrossanzWerte TGrossanz::Werte() const
 {
     TGrossanzWerte w;
+    FensterwerteLesen(*this, w);
     w.Bildschirme = Bildschirmauswahl;
-    w.Wechsel = CBWechsel->isChecked();
-    w.WechselPosition = TBWechsel->value();
     w.TafelWechsel = CBTafelWechsel->isChecked();
     w.TafelPosition = TBTafel->value();
-    w.ListeWechsel = CBListeWechsel->isChecked();
-    w.ListePosition = TBListe->value();
-    w.Sortierung = CSortierung->currentIndex();
-    w.Spielbahnen = CBSpielbahnen->isChecked();
-    w.Manuell = Manuell;
-    for (size_t i = 0; i < 4; ++i)
-        w.Schriften[i] = {CSchrift[i]->currentText(), CGroesse[i]->currentText()};
-    w.TabHeader = {CTabHeader->currentText(), CTabHeaderGroesse->currentText()};
-    w.Tab = {CTab->currentText(), CTabGroesse->currentText()};
-    for (size_t t = 0; t < 5; ++t)
-        w.Tafeln[t] = Tafeln[t]->Look();
-    w.Werbung = Werbung->Listenname();
-    w.WerbungOn = Werbung->CBWerbungAnzeigen->isChecked();
     return w;
 }
 
@@ -385,19 +247,8 @@ void TGrossanz::AlsStandardSpeichern()
     const bool einzel = Seite() == 7;
     GrossanzWerteSpeichern(w, Grossanzeigevorgabe, einzel ? TGrossanzZiel::Einzelwettbewerb : TGrossanzZiel::Mannschaftsspiel,
                            false);
-    QStringList schluessel;
-    if (einzel) {
-        schluessel = {QStringLiteral("GrossanzTabFontHeaderName"), QStringLiteral("GrossanzTabFontHeaderSize"),
-                      QStringLiteral("GrossanzTabFontName"), QStringLiteral("GrossanzTabFontSize"),
-                      QStringLiteral("GrossanzTabStarter"), QStringLiteral("GrossanzTabSpieler"),
-                      QStringLiteral("GrossanzTabMannschaft")};
-    } else {
-        for (const char *stamm : {"Header", "Spieler", "Ergebnis", "Total"})
-            schluessel << QStringLiteral("Grossanz%1FontName").arg(QLatin1String(stamm))
-                       << QStringLiteral("Grossanz%1FontSize").arg(QLatin1String(stamm));
-        schluessel << QStringLiteral("GrossanzTabErgtafel") << QStringLiteral("GrossanzTabSatztafel");
-    }
-    EinstellungenSchreiben(QStringLiteral("Anzeige"), schluessel);
+    static const char *const staemme[] = {"Header", "Spieler", "Ergebnis", "Total"};
+    EinstellungenSchreiben(QStringLiteral("Anzeige"), StandardSchluessel(QStringLiteral("Grossanz"), einzel, staemme));
 }
 
 QList<TAnzeige *> TGrossanz::TafelnDesWettkampfs() const

@@ -9,50 +9,11 @@
 
 namespace {
 
-const char *const standardBreiten[] = {"294,64,68,68,68,70", "210,50,55,55,55,55,70,50,50",
-                                       "70,220,130,180,180,80,70,70,70,70,70,70,70,70,70,60",
-                                       "70,220,130,180,180,80,70,70,70,70,70,70,70,70,60",
-                                       "70,220,160,200,86,86,86,86,90"};
-
-std::array<TFontDef *, 4> teamSchriften(TAnzeigeDef &d)
-{
-    return {&d.Kopf, &d.Spieler, &d.Ergebnis, &d.Total};
-}
-
-void tafelStandard(TGrossanzWerte &w, int t)
-{
-    TextNachGridAnzeige(QString::fromLatin1(standardBreiten[t]), w.Tafeln[static_cast<size_t>(t)]);
-}
-
-void tafelUebernehmen(const TGrossanzWerte &w, TAnzeigeDef &d, int t)
-{
-    TGridAnzeigeDef &g = d.Tabelle(t + 1);
-    g.Sichtbar = w.Tafeln[static_cast<size_t>(t)].Sichtbar;
-    g.Breite = w.Tafeln[static_cast<size_t>(t)].Breite;
-}
-
-void teamUebernehmen(const TGrossanzWerte &w, TAnzeigeDef &d)
-{
-    const auto f = teamSchriften(d);
-    for (size_t i = 0; i < 4; ++i) {
-        f[i]->Name = w.Schriften[i].Name;
-        f[i]->Groesse = InfoSchriftgroesse(w.Schriften[i].Groesse, GrossanzSchriftStandard[i]);
-    }
-    tafelUebernehmen(w, d, 0);
-    tafelUebernehmen(w, d, 1);
-}
-
 void einzelUebernehmen(const TGrossanzWerte &w, TAnzeigeDef &d)
 {
     d.Spielbahnen = w.Spielbahnen ? 1 : 0;
-    for (TGridAnzeigeDef *g : {&d.Startertafel, &d.Spielertafel, &d.Mannschaftstafel}) {
-        g->KopfSchrift.Name = w.TabHeader.Name;
-        g->KopfSchrift.Groesse = InfoSchriftgroesse(w.TabHeader.Groesse, 10);
-        g->ZellSchrift.Name = w.Tab.Name;
-        g->ZellSchrift.Groesse = InfoSchriftgroesse(w.Tab.Groesse, 10);
-    }
-    for (int t = 2; t < 5; ++t)
-        tafelUebernehmen(w, d, t);
+    EinzeltabellenSchriftenUebernehmen(w.TabHeader, w.Tab, d);
+    TafelnUebernehmen(w.Tafeln, d, 3, 5);
 }
 
 } // namespace
@@ -80,8 +41,7 @@ TGrossanzWerte GrossanzWerteAusLayout(const TAnzeigeDef &d)
     w.Sortierung = d.Sortierung;
     w.Spielbahnen = d.Spielbahnen != 0;
     w.Manuell = d.Manuell != 0;
-    TAnzeigeDef kopie = d;
-    const auto f = teamSchriften(kopie);
+    const TFontDef *f[] = {&d.Kopf, &d.Spieler, &d.Ergebnis, &d.Total};
     for (size_t i = 0; i < 4; ++i)
         w.Schriften[i] = {f[i]->Name, QString::number(f[i]->Groesse)};
     for (int t = 0; t < 5; ++t)
@@ -96,18 +56,15 @@ TGrossanzWerte GrossanzWerteAusLayout(const TAnzeigeDef &d)
 void GrossanzStandardMannschaft(TGrossanzWerte &w)
 {
     for (size_t i = 0; i < 4; ++i)
-        w.Schriften[i] = {QStringLiteral("Arial"), QString::number(GrossanzSchriftStandard[i])};
-    tafelStandard(w, 0);
-    tafelStandard(w, 1);
+        w.Schriften[i] = {QStringLiteral("Arial"), QString::number(MannschaftSchriftStandard[i])};
+    TafelStandard(0, w.Tafeln[0]);
+    TafelStandard(1, w.Tafeln[1]);
     w.Manuell = false;
 }
 
 void GrossanzStandardEinzel(TGrossanzWerte &w)
 {
-    w.TabHeader = {QStringLiteral("Arial"), QStringLiteral("10")};
-    w.Tab = {QStringLiteral("Arial"), QStringLiteral("10")};
-    for (int t = 2; t < 5; ++t)
-        tafelStandard(w, t);
+    EinzeltabellenStandard(w.TabHeader, w.Tab, w.Tafeln);
     w.Manuell = false;
 }
 
@@ -126,21 +83,17 @@ void GrossanzWerteSpeichern(const TGrossanzWerte &w, TAnzeigeDef &d, TGrossanzZi
         d.Werbetext = w.Werbung;
     }
     d.Art = GrossanzMaske(w.Bildschirme);
-    if (ziel != TGrossanzZiel::Einzelwettbewerb)
-        teamUebernehmen(w, d);
+    if (ziel != TGrossanzZiel::Einzelwettbewerb) {
+        MannschaftSchriftenSpeichern(w.Schriften, d);
+        TafelnUebernehmen(w.Tafeln, d, 1, 2);
+    }
     if (ziel != TGrossanzZiel::Mannschaftsspiel)
         einzelUebernehmen(w, d);
 }
 
 std::array<TInfoSchriftWert, 4> GrossanzMannschaftSchriften(const TAnzeigeDef &team)
 {
-    TAnzeigeDef t = team, v = Grossanzeigevorgabe;
-    const auto eigen = teamSchriften(t);
-    const auto vorgabe = teamSchriften(v);
-    std::array<TInfoSchriftWert, 4> s;
-    for (size_t i = 0; i < 4; ++i)
-        s[i] = MannschaftSchrift(*eigen[i], *vorgabe[i]);
-    return s;
+    return MannschaftSchriften(team, Grossanzeigevorgabe);
 }
 
 void GrossanzMannschaftSpeichern(const TGrossanzWerte &w, TAnzeigeDef &team)
@@ -148,11 +101,7 @@ void GrossanzMannschaftSpeichern(const TGrossanzWerte &w, TAnzeigeDef &team)
     team.Werbetext = w.Werbung;
     team.Werbung = w.WerbungOn ? 1 : 0;
     team.Art = GrossanzMaske(w.Bildschirme);
-    const auto f = teamSchriften(team);
-    for (size_t i = 0; i < 4; ++i) {
-        f[i]->Name = w.Schriften[i].Name;
-        f[i]->Groesse = InfoSchriftgroesse(w.Schriften[i].Groesse, GrossanzSchriftStandard[i]);
-    }
+    MannschaftSchriftenSpeichern(w.Schriften, team);
 }
 
 bool GrossanzVorgabenSpeichern(const TGrossanzWerte &w)

@@ -12,9 +12,6 @@ constexpr int SeitenartGrossText = 21;
 constexpr int SeitenartGrossBild = 22;
 constexpr int SeitenartGrossLaufschrift = 23;
 
-// Team board fonts in the order header, player names, results, totals.
-inline constexpr std::array<int, 4> GrossanzSchriftStandard{12, 14, 18, 28};
-
 struct TGrossanzWerte {
     std::array<bool, 5> Bildschirme{};   // screen index 0-4 chosen
     bool Wechsel = false;
@@ -26,7 +23,7 @@ struct TGrossanzWerte {
     int Sortierung = 0;
     bool Spielbahnen = true;
     bool Manuell = false;
-    std::array<TInfoSchriftWert, 4> Schriften;
+    std::array<TInfoSchriftWert, 4> Schriften;   // header, player names, results, totals
     TInfoSchriftWert TabHeader, Tab;
     std::array<TGridAnzeigeDef, 5> Tafeln;   // Ergebnistafel, Satztafel, Starter, Spieler, Mannschaft
     QString Werbung;

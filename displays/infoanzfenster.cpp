@@ -2,6 +2,7 @@
 
 #include "displays/anzeigefeld.h"
 #include "displays/fensterhilfe.h"
+#include "displays/fensterseiten.h"
 #include "displays/infoanzeige.h"
 #include "displays/laufschriftseite.h"
 #include "displays/layouttafel.h"
@@ -13,8 +14,6 @@
 #include "foundation/dialoghook.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
-#include "foundation/ui/farbe.h"
-#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
 #include <QCheckBox>
@@ -27,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -44,10 +42,7 @@ const char *const schriftTexte[] = {"Header:", "Spaltennamen:", "Spielernamen:",
 } // namespace
 
 TInfoanzFenster::TInfoanzFenster(QWidget *parent)
-    : TAnzeigeSeitenDialog(parent, QStringLiteral("Infoanzeige"),
-                           {QStringLiteral("Steuerung"), QStringLiteral("Werbung"), QStringLiteral("Text"),
-                            QStringLiteral("Bild"), QStringLiteral("Laufschrift"), QStringLiteral("Layout Mannschaft"),
-                            QStringLiteral("Layout Einzeltabelle")})
+    : TAnzeigeSeitenDialog(parent, QStringLiteral("Infoanzeige"), LayoutFensterSeiten())
 {
     // page 1
     auto *s1 = new QWidget(this);
@@ -95,11 +90,7 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
 
     GEinzel = new QGroupBox(QStringLiteral("Einzelwettbewerb"), s1);
     auto *ge = new QGridLayout(GEinzel);
-    ge->addWidget(new QLabel(QStringLiteral("Sortierung"), GEinzel), 0, 0);
-    CSortierung = new QComboBox(GEinzel);
-    CSortierung->addItems({QStringLiteral("Rang"), QStringLiteral("Startnummer"), QStringLiteral("Name"),
-                           QStringLiteral("Gruppe"), QStringLiteral("Mannschaft")});
-    ge->addWidget(CSortierung, 0, 2);
+    CSortierung = SortierungAnfuegen(GEinzel, ge);
     CBListeWechsel = new QCheckBox(QStringLiteral("Listenzeilen wechseln"), GEinzel);
     TBListe = WechselSpur(GEinzel, 5000);
     ge->addWidget(CBListeWechsel, 1, 0);
@@ -113,99 +104,17 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     l1->addStretch();
     Seiten->addWidget(s1);
 
-    // pages 2 to 5
-    Werbung = new TWerbelistenSeite(WerbeartInfo, this);
-    Text = new TTextSeite(SeitenartInfoText, false, this);
-    Bild = new TBildSeite(SeitenartInfoBild, this);
-    Laufschrift = new TLaufschriftSeite(this);
-    for (QWidget *w : {static_cast<QWidget *>(Werbung), static_cast<QWidget *>(Text), static_cast<QWidget *>(Bild),
-                       static_cast<QWidget *>(Laufschrift)})
-        Seiten->addWidget(w);
-
-    // page 6
-    auto *s6 = new QWidget(this);
-    auto *l6 = new QVBoxLayout(s6);
-    GLayoutMannschaft = new QGroupBox(QStringLiteral("Layout Mannschaft"), s6);
-    auto *g6 = new QGridLayout(GLayoutMannschaft);
-    for (int i = 0; i < 5; ++i) {
-        g6->addWidget(new QLabel(QString::fromUtf8(schriftTexte[i]), GLayoutMannschaft), i, 0);
-        CSchrift[static_cast<std::size_t>(i)] = new QFontComboBox(GLayoutMannschaft);
-        CGroesse[static_cast<std::size_t>(i)] = Schriftgroessen(GLayoutMannschaft);
-        g6->addWidget(CSchrift[static_cast<std::size_t>(i)], i, 1);
-        g6->addWidget(CGroesse[static_cast<std::size_t>(i)], i, 2);
-    }
-    l6->addWidget(GLayoutMannschaft);
-    Tafeln[0] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Ergebnistafel:"), {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Volle"), QStringLiteral("Abr"),
-                                  QStringLiteral("Fehler"), QStringLiteral("Total")},
-                                 {60, 30, 60, 60, 60, 60});
-    Tafeln[1] = LayoutTafelAnfuegen(s6, l6, QStringLiteral("Satztafel:"), {QStringLiteral("Spieler"), QStringLiteral("Bahn"), QStringLiteral("Satz 1"), QStringLiteral("Satz 2"),
-                                  QStringLiteral("Satz 3"), QStringLiteral("Satz 4"), QStringLiteral("Total"), QStringLiteral("SaP"),
-                                  QStringLiteral("MaP")},
-                                 {60, 0, 40, 40, 40, 40, 40, 0, 0});
-    BtnStandard6 = AnzeigeKnopf(s6, QStringLiteral("Standard"));
-    BtnFarbeinstellung = AnzeigeKnopf(s6, QStringLiteral("Farbeinstellung"));
-    BtnAktualisieren6 = AnzeigeKnopf(s6, QStringLiteral("Aktualisieren"));
-    BtnAnzeigefelder6 = AnzeigeKnopf(s6, QStringLiteral("Anzeigefelder"));
-    l6->addLayout(Knopfzeile({BtnStandard6, BtnFarbeinstellung, BtnAktualisieren6, BtnAnzeigefelder6}));
-    l6->addStretch();
-    Seiten->addWidget(s6);
-
-    // page 7
-    auto *s7 = new QWidget(this);
-    auto *l7 = new QVBoxLayout(s7);
-    GLayoutEinzel = new QGroupBox(QStringLiteral("Layout Einzeltabelle"), s7);
-    auto *g7 = new QGridLayout(GLayoutEinzel);
-    CTabHeader = new QFontComboBox(GLayoutEinzel);
-    CTab = new QFontComboBox(GLayoutEinzel);
-    CTabHeaderGroesse = Schriftgroessen(GLayoutEinzel);
-    CTabGroesse = Schriftgroessen(GLayoutEinzel);
-    g7->addWidget(new QLabel(QStringLiteral("Header:"), GLayoutEinzel), 0, 0);
-    g7->addWidget(CTabHeader, 0, 1);
-    g7->addWidget(CTabHeaderGroesse, 0, 2);
-    g7->addWidget(new QLabel(QStringLiteral("Tabelle:"), GLayoutEinzel), 1, 0);
-    g7->addWidget(CTab, 1, 1);
-    g7->addWidget(CTabGroesse, 1, 2);
-    l7->addWidget(GLayoutEinzel);
-    const QStringList satz{QStringLiteral("Satz 1"), QStringLiteral("Satz 2"), QStringLiteral("Satz 3"), QStringLiteral("Satz 4")};
-    Tafeln[2] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Starter:"), QStringList{QStringLiteral("Bahn"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
-                                             QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Wurf"),
-                                             QStringLiteral("Satz")} +
-                                     satz +
-                                     QStringList{QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
-                                                 QStringLiteral("Total"), QStringLiteral("SaP")},
-                                 {60, 120, 100, 100, 100, 60, 0, 60, 60, 60, 60, 60, 60, 60, 60, 60});
-    Tafeln[3] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Spielerergebnis:"), QStringList{QStringLiteral("Rang"), QStringLiteral("Name"), QStringLiteral("Gruppe"),
-                                             QStringLiteral("Mannschaft"), QStringLiteral("Nation"), QStringLiteral("Startnr")} +
-                                     satz +
-                                     QStringList{QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
-                                                 QStringLiteral("Total"), QStringLiteral("SaP")},
-                                 {60, 120, 100, 100, 100, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60});
-    Tafeln[4] = LayoutTafelAnfuegen(s7, l7, QStringLiteral("Mannschaftsergebnis:"), {QStringLiteral("Rang"), QStringLiteral("Mannschaft"), QStringLiteral("Gruppe"), QStringLiteral("Nation"),
-                                  QStringLiteral("Wurf"), QStringLiteral("Volle"), QStringLiteral("Abr"), QStringLiteral("Fehler"),
-                                  QStringLiteral("Total")},
-                                 {60, 120, 120, 120, 60, 60, 60, 60, 60});
-    BtnStandard7 = AnzeigeKnopf(s7, QStringLiteral("Standard"));
-    BtnAktualisieren7 = AnzeigeKnopf(s7, QStringLiteral("Aktualisieren"));
-    BtnAnzeigefelder7 = AnzeigeKnopf(s7, QStringLiteral("Anzeigefelder"));
-    l7->addLayout(Knopfzeile({BtnStandard7, BtnAktualisieren7, BtnAnzeigefelder7}));
-    l7->addStretch();
-    Seiten->addWidget(s7);
-    for (QWidget *s : {s6, s7}) {
-        s->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(s, &QWidget::customContextMenuRequested, this, [this, s](const QPoint &p) {
-            QMenu m(this);
-            QAction *a = m.addAction(TextUebersetzen(QStringLiteral("Menue"), QStringLiteral("als Standard speichern")));
-            if (m.exec(s->mapToGlobal(p)) == a)
-                AlsStandardSpeichern();
-        });
-    }
+    // pages 2 to 7
+    WerbeseitenAnlegen(*this, WerbeartInfo, SeitenartInfoText, SeitenartInfoBild, SeitenartInfoLaufschrift);
+    LayoutseitenAnlegen(*this, schriftTexte,
+                        {QList<int>{60, 30, 60, 60, 60, 60}, {60, 0, 40, 40, 40, 40, 40, 0, 0},
+                         {60, 120, 100, 100, 100, 60, 0, 60, 60, 60, 60, 60, 60, 60, 60, 60},
+                         {60, 120, 100, 100, 100, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60},
+                         {60, 120, 120, 120, 60, 60, 60, 60, 60}});
 
     resize(960, 680);
 
-    connect(Baum, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *k) {
-        if (!k->isDisabled())
-            SeiteZeigen(k->data(0, Qt::UserRole).toInt());
-    });
+    SeitenwahlAnbinden(*this, [this](int seite) { SeiteZeigen(seite); });
     connect(CBWechsel, &QCheckBox::toggled, TBWechsel, &QWidget::setEnabled);
     connect(CBListeWechsel, &QCheckBox::toggled, TBListe, &QWidget::setEnabled);
     connect(CBTafelWechsel, &QCheckBox::toggled, TBTafel, &QWidget::setEnabled);
@@ -216,21 +125,8 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     connect(BtnAktualisieren7, &QPushButton::clicked, this, [this] { AktualisierenClick(); });
     connect(BtnAnzeigefelder6, &QPushButton::clicked, this, [this] { AnzeigefeldZeigen(this, 3); });
     connect(BtnAnzeigefelder7, &QPushButton::clicked, this, [this] { AnzeigefeldZeigen(this, 3); });
-    connect(BtnFarbeinstellung, &QPushButton::clicked, this, [] {
-        if (!Farbe)
-            return;
-        Farbe->ModusSetzen(2);
-        Farbe->BtnStandard->setVisible(true);
-        ModalZeigen(Farbe);
-    });
-    for (int t = 0; t < 2; ++t)
-        Tafeln[static_cast<std::size_t>(t)]->Geaendert = [this] { Manuell = true; };
-    for (TLayoutTafel *t : Tafeln)
-        t->Doppelklick = [this] {
-            const bool an = !Tafeln[0]->BreitenModusAn();
-            for (TLayoutTafel *x : Tafeln)
-                x->BreitenModus(an);
-        };
+    FarbeinstellungAnbinden(BtnFarbeinstellung, 2);
+    LayoutTafelnVerbinden(Tafeln, [this] { Manuell = true; });
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     Werbung->AnzeigenAktion = [this] { WerbungAnzeigenClick(); };
     Text->AnzeigenAktion = [this] { InfoTextAnzeigen(*Text->Editor->document(), Text->Sekunden(), WartenMs); };
@@ -240,44 +136,22 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     };
 }
 
-bool TInfoanzFenster::SeiteOffen(int seite) const
-{
-    return seite >= 1 && seite <= 7 && !Baum->topLevelItem(seite - 1)->isDisabled();
-}
+bool TInfoanzFenster::SeiteOffen(int seite) const { return SeitenknotenOffen(Baum, seite); }
 
 void TInfoanzFenster::SeiteZeigen(int seite)
 {
     if (!SeiteOffen(seite))
         return;
-    Werbung->EditorSchliessen();
-    Seiten->setCurrentIndex(seite - 1);
-    Baum->setCurrentItem(Baum->topLevelItem(seite - 1));
     if (seite >= 6)
         m_letzteSeite = seite;
-    if (seite == 3) {
-        Text->SchriftAnwenden();
-        Text->Geaendert = false;
-    }
+    SeiteWechseln(*this, *Werbung, *Text, seite);
 }
 
-void TInfoanzFenster::LayoutSetzen(const TInfoWerte &w)
-{
-    for (int i = 0; i < 5; ++i)
-        SchriftwahlSetzen(CSchrift[static_cast<std::size_t>(i)], CGroesse[static_cast<std::size_t>(i)],
-                      w.Schriften[static_cast<std::size_t>(i)]);
-    SchriftwahlSetzen(CTabHeader, CTabHeaderGroesse, w.TabHeader);
-    SchriftwahlSetzen(CTab, CTabGroesse, w.Tab);
-    for (int t = 0; t < 5; ++t)
-        Tafeln[static_cast<std::size_t>(t)]->LookSetzen(w.Tafeln[static_cast<std::size_t>(t)]);
-}
+void TInfoanzFenster::LayoutSetzen(const TInfoWerte &w) { LayoutwahlSetzen(*this, w); }
 
 void TInfoanzFenster::Vorbereiten()
 {
-    HintergrundSetzen(this, ColorAnzeige);
-    BtnOk->setFocus();
-    Text->Editor->clear();
-    Text->CSchrift->setCurrentFont(QFont(QStringLiteral("Arial")));
-    Text->CGroesse->setEditText(QStringLiteral("10"));
+    FensterVorbereitenBeginnen(*this, *Text);
     Text->Geaendert = false;
     Laufschrift->Geaendert = false;
     CBDisplaystatus->setChecked(InfoanzStatus);
@@ -289,13 +163,11 @@ void TInfoanzFenster::Vorbereiten()
         const TAnzeigeDef &t = *Mannschaft;
         Werbung->Vorbereiten(t.Werbetext, t.Werbung != 0);
         NurMannschaftsgruppen(Baum, {GEinzel, GLayoutEinzel}, {GMannschaft, GLayoutMannschaft});
-        const TAnzeigeDef &v = Infoanzeigevorgabe;
-        const std::pair<int, std::pair<const TFontDef *, const TFontDef *>> schriften[] = {
-            {InfoHeader, {&t.Kopf, &v.Kopf}}, {InfoSpieler, {&t.Spieler, &v.Spieler}},
-            {InfoErgebnis, {&t.Ergebnis, &v.Ergebnis}}, {InfoTotal, {&t.Total, &v.Total}}};
-        for (const auto &[i, f] : schriften)
-            SchriftwahlSetzen(CSchrift[static_cast<std::size_t>(i)], CGroesse[static_cast<std::size_t>(i)],
-                              MannschaftSchrift(*f.first, *f.second));
+        const auto schriften = MannschaftSchriften(t, Infoanzeigevorgabe);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto n = static_cast<std::size_t>(InfoMannschaftSchriftIndex[i]);
+            SchriftwahlSetzen(CSchrift[n], CGroesse[n], schriften[i]);
+        }
         maske = InfoWerteAusLayout(t).Ausgewaehlt;
     } else {
         const TWettkDef *slot = AktWettk();
@@ -361,23 +233,8 @@ void TInfoanzFenster::DisplayKlick(int n)
 TInfoWerte TInfoanzFenster::Werte() const
 {
     TInfoWerte w;
+    FensterwerteLesen(*this, w);
     w.Displaystatus = CBDisplaystatus->isChecked();
-    w.Wechsel = CBWechsel->isChecked();
-    w.WechselPosition = TBWechsel->value();
-    w.ListeWechsel = CBListeWechsel->isChecked();
-    w.ListePosition = TBListe->value();
-    w.Sortierung = CSortierung->currentIndex();
-    w.Spielbahnen = CBSpielbahnen->isChecked();
-    w.Manuell = Manuell;
-    for (int i = 0; i < 5; ++i)
-        w.Schriften[static_cast<std::size_t>(i)] = {CSchrift[static_cast<std::size_t>(i)]->currentText(),
-                                                    CGroesse[static_cast<std::size_t>(i)]->currentText()};
-    w.TabHeader = {CTabHeader->currentText(), CTabHeaderGroesse->currentText()};
-    w.Tab = {CTab->currentText(), CTabGroesse->currentText()};
-    for (int t = 0; t < 5; ++t)
-        w.Tafeln[static_cast<std::size_t>(t)] = Tafeln[static_cast<std::size_t>(t)]->Look();
-    w.Werbung = Werbung->Listenname();
-    w.WerbungOn = Werbung->CBWerbungAnzeigen->isChecked();
     w.Ausgewaehlt = m_ausgewaehlt;
     return w;
 }
@@ -401,38 +258,16 @@ void TInfoanzFenster::AlsStandardSpeichern()
 {
     const TInfoWerte w = Werte();
     TAnzeigeDef &d = Infoanzeigevorgabe;
-    QStringList schluessel;
-    if (m_letzteSeite == 7) {
-        for (int t = 3; t <= 5; ++t) {
-            TGridAnzeigeDef &g = d.Tabelle(t);
-            const TGridAnzeigeDef look = w.Tafeln[static_cast<std::size_t>(t - 1)];
-            g.Sichtbar = look.Sichtbar;
-            g.Breite = look.Breite;
-            g.KopfSchrift.Name = w.TabHeader.Name;
-            g.KopfSchrift.Groesse = InfoSchriftgroesse(w.TabHeader.Groesse, 10);
-            g.ZellSchrift.Name = w.Tab.Name;
-            g.ZellSchrift.Groesse = InfoSchriftgroesse(w.Tab.Groesse, 10);
-        }
-        schluessel = {QStringLiteral("InfoanzTabFontHeaderName"), QStringLiteral("InfoanzTabFontHeaderSize"),
-                      QStringLiteral("InfoanzTabFontName"), QStringLiteral("InfoanzTabFontSize"),
-                      QStringLiteral("InfoanzTabStarter"), QStringLiteral("InfoanzTabSpieler"), QStringLiteral("InfoanzTabMannschaft")};
+    const bool einzel = m_letzteSeite == 7;
+    if (einzel) {
+        TafelnUebernehmen(w.Tafeln, d, 3, 5);
+        EinzeltabellenSchriftenUebernehmen(w.TabHeader, w.Tab, d);
     } else {
-        static constexpr int vorgabe[] = {24, 12, 14, 18, 28};
-        TFontDef *f[] = {&d.Kopf, &d.Spalte, &d.Spieler, &d.Ergebnis, &d.Total};
-        const char *const stamm[] = {"Header", "Spalte", "Spieler", "Ergebnis", "Total"};
-        for (int i = 0; i < 5; ++i) {
-            f[i]->Name = w.Schriften[static_cast<std::size_t>(i)].Name;
-            f[i]->Groesse = InfoSchriftgroesse(w.Schriften[static_cast<std::size_t>(i)].Groesse, vorgabe[i]);
-            schluessel << QStringLiteral("Infoanz%1FontName").arg(QLatin1String(stamm[i]))
-                       << QStringLiteral("Infoanz%1FontSize").arg(QLatin1String(stamm[i]));
-        }
-        for (int t = 1; t <= 2; ++t) {
-            d.Tabelle(t).Sichtbar = w.Tafeln[static_cast<std::size_t>(t - 1)].Sichtbar;
-            d.Tabelle(t).Breite = w.Tafeln[static_cast<std::size_t>(t - 1)].Breite;
-        }
-        schluessel << QStringLiteral("InfoanzTabErgtafel") << QStringLiteral("InfoanzTabSatztafel");
+        InfoSchriftenUebernehmen(w.Schriften, d);
+        TafelnUebernehmen(w.Tafeln, d, 1, 2);
     }
-    EinstellungenSchreiben(QStringLiteral("Anzeige"), schluessel);
+    static const char *const staemme[] = {"Header", "Spalte", "Spieler", "Ergebnis", "Total"};
+    EinstellungenSchreiben(QStringLiteral("Anzeige"), StandardSchluessel(QStringLiteral("Infoanz"), einzel, staemme));
 }
 
 void TInfoanzFenster::BtnInfoanzeigeClick()

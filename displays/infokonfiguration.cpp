@@ -41,12 +41,6 @@ TFontDef *layoutSchrift(TAnzeigeDef &d, int i)
     return f[i];
 }
 
-void tafelStandard(TInfoWerte &w, int t)
-{
-    TGridAnzeigeDef &g = w.Tafeln[static_cast<std::size_t>(t)];
-    TextNachGridAnzeige(QString::fromLatin1(standardBreiten[t]), g);
-}
-
 void senden(int n, const QString &text) { VarlinkAuftragSenden(nullptr, VarlinkInfoanzeige(n), text); }
 
 bool inBetrieb(int n) { return n >= 1 && n <= 4 && InfoanzeigeBelegung[n].Aktiv; }
@@ -101,22 +95,54 @@ TInfoWerte InfoWerteAusLayout(const TAnzeigeDef &d)
     return w;
 }
 
+void InfoSchriftenUebernehmen(const std::array<TInfoSchriftWert, 5> &schriften, TAnzeigeDef &d)
+{
+    for (int i = 0; i < 5; ++i) {
+        TFontDef &f = *layoutSchrift(d, i);
+        f.Name = schriften[static_cast<std::size_t>(i)].Name;
+        f.Groesse = InfoSchriftgroesse(schriften[static_cast<std::size_t>(i)].Groesse, standardGroesse[i]);
+    }
+}
+
+void TafelStandard(int t, TGridAnzeigeDef &g) { TextNachGridAnzeige(QString::fromLatin1(standardBreiten[t]), g); }
+
+void TafelnUebernehmen(const std::array<TGridAnzeigeDef, 5> &tafeln, TAnzeigeDef &d, int von, int bis)
+{
+    for (int t = von; t <= bis; ++t) {
+        TGridAnzeigeDef &g = d.Tabelle(t);
+        g.Sichtbar = tafeln[static_cast<std::size_t>(t - 1)].Sichtbar;
+        g.Breite = tafeln[static_cast<std::size_t>(t - 1)].Breite;
+    }
+}
+
+void EinzeltabellenSchriftenUebernehmen(const TInfoSchriftWert &kopf, const TInfoSchriftWert &zelle, TAnzeigeDef &d)
+{
+    for (TGridAnzeigeDef *g : {&d.Startertafel, &d.Spielertafel, &d.Mannschaftstafel}) {
+        g->KopfSchrift.Name = kopf.Name;
+        g->KopfSchrift.Groesse = InfoSchriftgroesse(kopf.Groesse, 10);
+        g->ZellSchrift.Name = zelle.Name;
+        g->ZellSchrift.Groesse = InfoSchriftgroesse(zelle.Groesse, 10);
+    }
+}
+
+void EinzeltabellenStandard(TInfoSchriftWert &kopf, TInfoSchriftWert &zelle, std::array<TGridAnzeigeDef, 5> &tafeln)
+{
+    kopf = {QStringLiteral("Arial"), QStringLiteral("10")};
+    zelle = {QStringLiteral("Arial"), QStringLiteral("10")};
+    for (int t = 2; t < 5; ++t)
+        TafelStandard(t, tafeln[static_cast<std::size_t>(t)]);
+}
+
 void InfoStandardMannschaft(TInfoWerte &w)
 {
     for (int i = 0; i < 5; ++i)
         w.Schriften[static_cast<std::size_t>(i)] = {QStringLiteral("Arial"), QString::number(standardGroesse[i])};
-    tafelStandard(w, 0);
-    tafelStandard(w, 1);
+    TafelStandard(0, w.Tafeln[0]);
+    TafelStandard(1, w.Tafeln[1]);
     w.Manuell = false;
 }
 
-void InfoStandardEinzel(TInfoWerte &w)
-{
-    w.TabHeader = {QStringLiteral("Arial"), QStringLiteral("10")};
-    w.Tab = {QStringLiteral("Arial"), QStringLiteral("10")};
-    for (int t = 2; t < 5; ++t)
-        tafelStandard(w, t);
-}
+void InfoStandardEinzel(TInfoWerte &w) { EinzeltabellenStandard(w.TabHeader, w.Tab, w.Tafeln); }
 
 namespace {
 
@@ -141,6 +167,21 @@ TInfoSchriftWert MannschaftSchrift(const TFontDef &team, const TFontDef &vorgabe
     return {f.Name, QString::number(f.Groesse)};
 }
 
+std::array<TInfoSchriftWert, 4> MannschaftSchriften(const TAnzeigeDef &team, const TAnzeigeDef &vorgabe)
+{
+    return {MannschaftSchrift(team.Kopf, vorgabe.Kopf), MannschaftSchrift(team.Spieler, vorgabe.Spieler),
+            MannschaftSchrift(team.Ergebnis, vorgabe.Ergebnis), MannschaftSchrift(team.Total, vorgabe.Total)};
+}
+
+void MannschaftSchriftenSpeichern(const std::array<TInfoSchriftWert, 4> &schriften, TAnzeigeDef &team)
+{
+    TFontDef *f[] = {&team.Kopf, &team.Spieler, &team.Ergebnis, &team.Total};
+    for (std::size_t i = 0; i < 4; ++i) {
+        f[i]->Name = schriften[i].Name;
+        f[i]->Groesse = InfoSchriftgroesse(schriften[i].Groesse, MannschaftSchriftStandard[i]);
+    }
+}
+
 bool InfoVorgabenSpeichern(const TInfoWerte &w)
 {
     TAnzeigeDef &d = Infoanzeigevorgabe;
@@ -150,22 +191,9 @@ bool InfoVorgabenSpeichern(const TInfoWerte &w)
     d.Werbung = w.WerbungOn ? 1 : 0;
     d.Spielbahnen = w.Spielbahnen ? 1 : 0;
     d.Manuell = w.Manuell ? 1 : 0;
-    for (int i = 0; i < 5; ++i) {
-        TFontDef &f = *layoutSchrift(d, i);
-        f.Name = w.Schriften[static_cast<std::size_t>(i)].Name;
-        f.Groesse = InfoSchriftgroesse(w.Schriften[static_cast<std::size_t>(i)].Groesse, standardGroesse[i]);
-    }
-    for (int t = 1; t <= 5; ++t) {
-        TGridAnzeigeDef &g = d.Tabelle(t);
-        g.Sichtbar = w.Tafeln[static_cast<std::size_t>(t - 1)].Sichtbar;
-        g.Breite = w.Tafeln[static_cast<std::size_t>(t - 1)].Breite;
-    }
-    for (TGridAnzeigeDef *g : {&d.Startertafel, &d.Spielertafel, &d.Mannschaftstafel}) {
-        g->KopfSchrift.Name = w.TabHeader.Name;
-        g->KopfSchrift.Groesse = InfoSchriftgroesse(w.TabHeader.Groesse, 10);
-        g->ZellSchrift.Name = w.Tab.Name;
-        g->ZellSchrift.Groesse = InfoSchriftgroesse(w.Tab.Groesse, 10);
-    }
+    InfoSchriftenUebernehmen(w.Schriften, d);
+    TafelnUebernehmen(w.Tafeln, d, 1, 5);
+    EinzeltabellenSchriftenUebernehmen(w.TabHeader, w.Tab, d);
     QStringList schluessel;
     for (const EinstellungsEintrag &e : EinstellungsRegister())
         if (e.Sektion == QLatin1String("Anzeige") && e.Schluessel.startsWith(QLatin1String("Infoanz")))
@@ -379,25 +407,15 @@ void inWettkampf(const TInfoWerte &w, TWettkDef &slot)
         d.ListeWechsel = w.ListeWechsel ? 1 : 0;
         d.ListeWechselZeit = InfoIntervall(w.ListePosition);
         d.Spielbahnen = w.Spielbahnen ? 1 : 0;
-        for (int t = 3; t <= 5; ++t) {
-            TGridAnzeigeDef &g = d.Tabelle(t);
-            g.KopfSchrift.Name = w.TabHeader.Name;
-            g.KopfSchrift.Groesse = InfoSchriftgroesse(w.TabHeader.Groesse, 10);
-            g.ZellSchrift.Name = w.Tab.Name;
-            g.ZellSchrift.Groesse = InfoSchriftgroesse(w.Tab.Groesse, 10);
-            g.Sichtbar = w.Tafeln[static_cast<std::size_t>(t - 1)].Sichtbar;
-            g.Breite = w.Tafeln[static_cast<std::size_t>(t - 1)].Breite;
-        }
+        EinzeltabellenSchriftenUebernehmen(w.TabHeader, w.Tab, d);
+        TafelnUebernehmen(w.Tafeln, d, 3, 5);
     } else {
         for (int i = 0; i < 5; ++i) {
             TFontDef &f = *layoutSchrift(d, i);
             f.Name = w.Schriften[static_cast<std::size_t>(i)].Name;
             f.Groesse = InfoSchriftgroesse(w.Schriften[static_cast<std::size_t>(i)].Groesse, infGroesse[i]);
         }
-        for (int t = 1; t <= 2; ++t) {
-            d.Tabelle(t).Sichtbar = w.Tafeln[static_cast<std::size_t>(t - 1)].Sichtbar;
-            d.Tabelle(t).Breite = w.Tafeln[static_cast<std::size_t>(t - 1)].Breite;
-        }
+        TafelnUebernehmen(w.Tafeln, d, 1, 2);
     }
     EnginePorts().ansicht->HauptfensterAktualisieren();
 }
@@ -412,12 +430,10 @@ void InfoOkVerteilen(const TInfoWerte &w, int wartenMs, TAnzeigeDef *team)
         team->Werbetext = w.Werbung;
         team->Werbung = w.WerbungOn ? 1 : 0;
         team->Art = InfoMaske(w.Ausgewaehlt);
-        static constexpr std::pair<int, int> schriften[] = {{InfoHeader, 12}, {InfoSpieler, 14}, {InfoErgebnis, 18}, {InfoTotal, 28}};
-        for (const auto &[i, vorgabe] : schriften) {
-            TFontDef &f = *layoutSchrift(*team, i);
-            f.Name = w.Schriften[static_cast<std::size_t>(i)].Name;
-            f.Groesse = InfoSchriftgroesse(w.Schriften[static_cast<std::size_t>(i)].Groesse, vorgabe);
-        }
+        std::array<TInfoSchriftWert, 4> schriften;
+        for (std::size_t i = 0; i < 4; ++i)
+            schriften[i] = w.Schriften[static_cast<std::size_t>(InfoMannschaftSchriftIndex[i])];
+        MannschaftSchriftenSpeichern(schriften, *team);
     } else if (slot) {
         inWettkampf(w, *slot);
     } else {

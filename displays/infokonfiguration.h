@@ -47,6 +47,26 @@ int InfoSchriftgroesse(const QString &text, int vorgabe);
 // A board font of the team window's settings for a font box, the default's when the team holds
 // no font name.
 TInfoSchriftWert MannschaftSchrift(const TFontDef &team, const TFontDef &vorgabe);
+// The team window's four board fonts header, player names, results and totals: their sizes for
+// a size box that holds no number, and where they stand among the info display's five fonts.
+inline constexpr std::array<int, 4> MannschaftSchriftStandard{12, 14, 18, 28};
+inline constexpr std::array<int, 4> InfoMannschaftSchriftIndex{InfoHeader, InfoSpieler, InfoErgebnis, InfoTotal};
+// The four board fonts of the team window's settings, each the default's when the team holds
+// no font name.
+std::array<TInfoSchriftWert, 4> MannschaftSchriften(const TAnzeigeDef &team, const TAnzeigeDef &vorgabe);
+// The four board fonts into the team window's settings.
+void MannschaftSchriftenSpeichern(const std::array<TInfoSchriftWert, 4> &schriften, TAnzeigeDef &team);
+// The info display's five board fonts into a layout; a size that is no number is the standard's.
+void InfoSchriftenUebernehmen(const std::array<TInfoSchriftWert, 5> &schriften, TAnzeigeDef &d);
+// The default column widths of grid t (0 to 4, in the order of InfoTafelSpalten).
+void TafelStandard(int t, TGridAnzeigeDef &g);
+// The visibility and widths of the layout's grids von..bis (1 to 5, as TAnzeigeDef::Tabelle)
+// from the window's five grids.
+void TafelnUebernehmen(const std::array<TGridAnzeigeDef, 5> &tafeln, TAnzeigeDef &d, int von, int bis);
+// The header and cell fonts of the three single tables; a size that is no number is 10.
+void EinzeltabellenSchriftenUebernehmen(const TInfoSchriftWert &kopf, const TInfoSchriftWert &zelle, TAnzeigeDef &d);
+// "Standard" of the single table page: Arial 10 and the default widths of the three single tables.
+void EinzeltabellenStandard(TInfoSchriftWert &kopf, TInfoSchriftWert &zelle, std::array<TGridAnzeigeDef, 5> &tafeln);
 // The display mask of the selection marks (bits 1, 2, 4, 8).
 quint16 InfoMaske(const std::array<bool, 4> &ausgewaehlt);
 

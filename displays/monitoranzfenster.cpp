@@ -2,6 +2,7 @@
 
 #include "displays/anzeigefeld.h"
 #include "displays/fensterhilfe.h"
+#include "displays/fensterseiten.h"
 #include "displays/monitoradresse.h"
 #include "displays/monitoradressfenster.h"
 #include "displays/monitoranzeige.h"
@@ -164,13 +165,7 @@ TMonitoranzFenster::TMonitoranzFenster(QWidget *parent)
     });
     connect(BtnMonitor, &QPushButton::clicked, this, [this] { BtnMonitorClick(); });
     connect(BtnStandard, &QPushButton::clicked, this, [this] { StandardClick(); });
-    connect(BtnFarbeinstellung, &QPushButton::clicked, this, [] {
-        if (!Farbe)
-            return;
-        Farbe->ModusSetzen(3);
-        Farbe->BtnStandard->setVisible(true);
-        ModalZeigen(Farbe);
-    });
+    FarbeinstellungAnbinden(BtnFarbeinstellung, 3);
     connect(BtnAktualisieren, &QPushButton::clicked, this, [this] { AktualisierenClick(); });
     connect(BtnBegriffeAktualisieren, &QPushButton::clicked, this, [this] { AktualisierenClick(); });
     connect(BtnAnzeigefelder, &QPushButton::clicked, this, [this] { AnzeigefeldZeigen(this, 2); });
@@ -192,15 +187,8 @@ void TMonitoranzFenster::ZoomAnpassen(int prozent)
 
 void TMonitoranzFenster::SeiteZeigen(int seite)
 {
-    if (seite < 1 || seite > 6)
-        return;
-    Werbung->EditorSchliessen();
-    Seiten->setCurrentIndex(seite - 1);
-    Baum->setCurrentItem(Baum->topLevelItem(seite - 1));
-    if (seite == 3) {
-        Text->SchriftAnwenden();
-        Text->Geaendert = false;
-    }
+    if (seite >= 1 && seite <= 6)
+        SeiteWechseln(*this, *Werbung, *Text, seite);
 }
 
 void TMonitoranzFenster::Vorbereiten()

@@ -1,6 +1,7 @@
 // The monitor and info display configuration windows, offscreen, with the relay replaced by a
 // recorder of the commands.
 #include "anzeige_umgebung.h"
+#include "displays/fensterseiten.h"
 #include "displays/infoanzeige.h"
 #include "displays/infoanzfenster.h"
 #include "displays/laufschriftseite.h"
@@ -492,5 +493,48 @@ TEST_F(FensterTest, ZoomVerbreitertDieNamenwahl)
     EXPECT_EQ(ohne->Werbung->CWerbeliste->minimumWidth(), 180);
     MonitoranzeigeFreigeben();
     UiUmgebung().Zoom = zoom;
+    InfoAnzeige = false;
+}
+
+// "als Standard speichern" of the large and the info display window writes only keys the
+// settings register knows: of the single table page, or of the team page with its font stems.
+TEST(StandardSchluesselTest, JederSchluesselStehtImRegister)
+{
+    static const char *const gross[] = {"Header", "Spieler", "Ergebnis", "Total"};
+    static const char *const info[] = {"Header", "Spalte", "Spieler", "Ergebnis", "Total"};
+    const struct {
+        const char *praefix;
+        bool einzel;
+        std::span<const char *const> staemme;
+        qsizetype anzahl;
+    } faelle[] = {{"Grossanz", true, {}, 7}, {"Grossanz", false, gross, 10}, {"Infoanz", true, {}, 7},
+                  {"Infoanz", false, info, 12}};
+    for (const auto &f : faelle) {
+        QStringList schluessel = StandardSchluessel(QString::fromLatin1(f.praefix), f.einzel, f.staemme);
+        EXPECT_EQ(schluessel.removeDuplicates(), 0);
+        EXPECT_EQ(schluessel.size(), f.anzahl) << f.praefix << f.einzel;
+        for (const QString &k : schluessel)
+            EXPECT_NE(EinstellungSuchen(QStringLiteral("Anzeige"), k), nullptr) << k.toStdString();
+    }
+}
+
+// The five layout grids of the info window: a double click on any of them switches the heads
+// of all five; a width dragged on a team grid marks the layout as set by hand, on a single
+// table grid not.
+TEST_F(FensterTest, InfoLayoutTafelnSchaltenGemeinsam)
+{
+    InfoAnzeige = true;
+    TInfoanzFenster f;
+    f.Vorbereiten();
+    f.Tafeln[4]->Doppelklick();
+    for (TLayoutTafel *t : f.Tafeln)
+        EXPECT_TRUE(t->BreitenModusAn());
+    f.Tafeln[1]->Doppelklick();
+    for (TLayoutTafel *t : f.Tafeln)
+        EXPECT_FALSE(t->BreitenModusAn());
+    f.Manuell = false;
+    EXPECT_FALSE(f.Tafeln[2]->Geaendert);
+    f.Tafeln[1]->Geaendert();
+    EXPECT_TRUE(f.Manuell);
     InfoAnzeige = false;
 }
