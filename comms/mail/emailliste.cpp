@@ -1,28 +1,24 @@
 #include "comms/mail/emailliste.h"
 
+#include "club/hilfetext.h"
 #include "comms/mail/emailadressen.h"
 #include "comms/mail/mailliste.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
-#include "platform/rtf/rtfleser.h"
 #include "printing/variablenauswahl.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextBrowser>
 #include <QToolButton>
 
 namespace {
@@ -257,13 +253,7 @@ void TEmailListe::ListeLoeschenClick()
 
 void TEmailListe::HilfeClick()
 {
-    const QString datei = QDir(Hilfeordner).filePath(QStringLiteral("Hilfe_Mailliste.rtf"));
-    if (!QFileInfo::exists(datei))
-        return;
-    THilfe h(this);
-    h.Einrichten();
-    if (RtfDateiLesen(datei, *h.Text->document()).ok)
-        ModalZeigen(&h);
+    RtfHilfeZeigen(this, QStringLiteral("Hilfe_Mailliste.rtf"));
 }
 
 void TEmailListe::MailtextWaehlenClick()
