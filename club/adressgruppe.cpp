@@ -87,12 +87,8 @@ TAdressgruppe::TAdressgruppe(QWidget *parent)
         FeldReihe(tag)->addWidget(cb);
         FeldReihe(tag)->addStretch();
     }
-    BtnSuchen = new QToolButton;
-    BtnSuchen->setText(QStringLiteral("..."));
-    BtnSuchen->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Datensatz suchen")));
-    FeldReihe(TagNummer)->addWidget(BtnSuchen);
+    BtnSuchen = FeldKnopf(TagNummer, QStringLiteral("..."), QStringLiteral("Datensatz suchen"));
     connect(BtnSuchen, &QToolButton::clicked, this, &TAdressgruppe::SuchenClick);
-    connect(BtnSuchen, &QToolButton::pressed, this, [] { KlickSpielen(); });
 }
 
 QString TAdressgruppe::FeldLesen(const QString &nummer, const QString &spalte) const

@@ -13,12 +13,16 @@
 #include "foundation/ui/uiumgebung.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -36,6 +40,22 @@ TListenEditorArt editorArt(const TAuswahllistenArt &art, const TListenTabelle &t
 }
 
 } // namespace
+
+TAuswahllistenArt AdresslistenArt(const QString &titel, int layout, const QString &layoutPrefix, int hoehePopup,
+                                  int hoeheDialog)
+{
+    TAuswahllistenArt a;
+    a.Titel = titel;
+    a.Loeschwort = QStringLiteral("Adresse");
+    a.Layout = layout;
+    a.LayoutPrefix = layoutPrefix;
+    a.FarbSchluessel = QStringLiteral("ColorGruppe");
+    a.Farbe = &ColorGruppe;
+    a.HoehePopup = hoehePopup;
+    a.HoeheDialog = hoeheDialog;
+    a.Importieren = true;
+    return a;
+}
 
 void TDokumentBearbeitungFehlt::Bearbeiten(QLineEdit *, bool, const QString &)
 {
@@ -128,13 +148,31 @@ void TAuswahlliste::ImportierenClick()
 {
     if (!m_art.Importieren || !Db())
         return;
+    QList<QStringList> gelesen;
+    bool hinzufuegen = false;
+    if (!ImportZeilenLesen(gelesen, hinzufuegen))
+        return;
+    QList<QStringList> zeilen;
+    for (const QStringList &z : gelesen)
+        zeilen << Speicherzeile(z);
+    const int schluesselTag = std::max(0, m_tabelle.SchluesselTag());
+    QStringList alte;
+    for (int r = 0; r < Modell->rowCount(); ++r)
+        alte << Zeile(r).value(schluesselTag);
+    Versuchen(QStringLiteral("Der Import ist fehlgeschlagen, die Liste ist unverändert."),
+              [&](TDatenbank &d) { Speichertabelle().Ersetzen(d, alte, zeilen, hinzufuegen); });
+    ListeLaden();
+}
+
+bool TAuswahlliste::ImportZeilenLesen(QList<QStringList> &zeilen, bool &hinzufuegen) const
+{
     QStringList auswahl{QStringLiteral("undefiniert")};
     for (int c = 0; c < Modell->columnCount(); ++c)
         auswahl << Modell->Titel(c);
     TImportErgebnis erg;
     if (!DatenImportAusfuehren(auswahl, erg))
-        return;
-    QList<QStringList> zeilen;
+        return false;
+    zeilen.clear();
     for (int r = std::max(1, erg.Von); r <= erg.Bis && r <= erg.Zeilen.size(); ++r) {
         const QStringList &quelle = erg.Zeilen[r - 1];
         QStringList z;
@@ -142,15 +180,10 @@ void TAuswahlliste::ImportierenClick()
             const int i = static_cast<int>(erg.Spalten.indexOf(Modell->Titel(c)));
             z << (i >= 0 ? quelle.value(i).trimmed() : QString());
         }
-        zeilen << Speicherzeile(z);
+        zeilen << z;
     }
-    const int schluesselTag = std::max(0, m_tabelle.SchluesselTag());
-    QStringList alte;
-    for (int r = 0; r < Modell->rowCount(); ++r)
-        alte << Zeile(r).value(schluesselTag);
-    Versuchen(QStringLiteral("Der Import ist fehlgeschlagen, die Liste ist unverändert."),
-              [&](TDatenbank &d) { Speichertabelle().Ersetzen(d, alte, zeilen, erg.Hinzufuegen); });
-    ListeLaden();
+    hinzufuegen = erg.Hinzufuegen;
+    return true;
 }
 
 void TAuswahlliste::SpalteInListe(QComboBox *liste, int tag, const QString &text) const
@@ -161,6 +194,24 @@ void TAuswahlliste::SpalteInListe(QComboBox *liste, int tag, const QString &text
     liste->clear();
     liste->addItems(werte);
     liste->setCurrentText(text);
+}
+
+QToolButton *TAuswahlliste::FeldKnopf(int tag, const QString &text, const QString &hinweisText)
+{
+    auto *b = new QToolButton;
+    b->setText(text);
+    b->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), hinweisText));
+    FeldReihe(tag)->addWidget(b);
+    connect(b, &QToolButton::pressed, this, [] { KlickSpielen(); });
+    return b;
+}
+
+void TAuswahlliste::DateiFuerFeldWaehlen(QLineEdit *feld, const QString &titel, const QString &filter)
+{
+    const QString datei = DateiWaehlen ? DateiWaehlen(feld->text(), filter)
+                                       : QFileDialog::getOpenFileName(this, titel, feld->text(), filter);
+    if (!datei.isEmpty())
+        feld->setText(datei);
 }
 
 void TAuswahlliste::SpaltenFestlegenClick()

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QToolButton;
 class TDatenbank;
 
 // The document editor a pick list opens (printing). Not installed: the button says in a notice
@@ -40,6 +41,11 @@ struct TAuswahllistenArt {
     bool Importieren = false;
 };
 
+// The address lists (fax addresses, mail addresses, mailing lists): delete word "Adresse", the
+// group colour, import.
+TAuswahllistenArt AdresslistenArt(const QString &titel, int layout, const QString &layoutPrefix, int hoehePopup,
+                                  int hoeheDialog);
+
 class TAuswahlliste : public TListenEditor {
     Q_OBJECT
 public:
@@ -58,6 +64,8 @@ public:
     void HintergrundfarbeClick();
 
     QAction *MSpaltenFestlegen;
+    // The open dialog of the file fields (tests replace it): start name, filter -> file or empty.
+    std::function<QString(const QString &start, const QString &filter)> DateiWaehlen;
 
 protected:
     const TListenTabelle &Tabelle() const { return m_tabelle; }
@@ -69,6 +77,15 @@ protected:
 
     // Fills a caller's list with one column of every row and makes `text` its current text.
     void SpalteInListe(QComboBox *liste, int tag, const QString &text) const;
+
+    // A tool button at the end of a panel field's row, with its hint and the click sound.
+    QToolButton *FeldKnopf(int tag, const QString &text, const QString &hinweisText);
+    // The file chosen for the field (dialog caption `titel`, starting at the field's text)
+    // becomes its text; a cancelled choice leaves it.
+    void DateiFuerFeldWaehlen(QLineEdit *feld, const QString &titel, const QString &filter);
+    // Runs the import dialog over the list's column titles: the chosen rows in the list's
+    // columns, and whether they are to be added to the rows there; false when cancelled.
+    bool ImportZeilenLesen(QList<QStringList> &zeilen, bool &hinzufuegen) const;
 
     // The table rows are stored in and a list row in its columns; by default the list's own.
     virtual const TListenTabelle &Speichertabelle() const { return m_tabelle; }

@@ -8,7 +8,6 @@
 #include "data/settings/einstellungen.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QTableView>
@@ -25,21 +24,6 @@ TListenTabelle faxTabelle()
                             {QStringLiteral("Deckblatt"), QStringLiteral("DECKBLATT"), 50}});
 }
 
-TAuswahllistenArt faxArt()
-{
-    TAuswahllistenArt a;
-    a.Titel = QStringLiteral("Faxadressen");
-    a.Loeschwort = QStringLiteral("Adresse");
-    a.Layout = 25;
-    a.LayoutPrefix = QStringLiteral("FaxAdresseSp");
-    a.FarbSchluessel = QStringLiteral("ColorGruppe");
-    a.Farbe = &ColorGruppe;
-    a.HoehePopup = 280;
-    a.HoeheDialog = 310;
-    a.Importieren = true;
-    return a;
-}
-
 enum { TagAdresse = 0, TagFaxnr = 1, TagAbsender = 2, TagDeckblatt = 3 };
 
 } // namespace
@@ -51,24 +35,18 @@ QString FaxDeckblattSuchen(TDatenbank &db, const QString &adresse)
     return faxTabelle().FeldLesen(db, adresse, QStringLiteral("DECKBLATT"));
 }
 
-TFaxAdresse::TFaxAdresse(QWidget *parent) : TAuswahlliste(faxArt(), faxTabelle(), parent)
+TFaxAdresse::TFaxAdresse(QWidget *parent)
+    : TAuswahlliste(AdresslistenArt(QStringLiteral("Faxadressen"), 25, QStringLiteral("FaxAdresseSp"), 280, 310),
+                    faxTabelle(), parent)
 {
     EAdresse = Felder[TagAdresse];
     EFaxnr = Felder[TagFaxnr];
     EAbsender = Felder[TagAbsender];
     EDeckblatt = Felder[TagDeckblatt];
-    const auto knopf = [this](const QString &text, const QString &hinweisText, void (TFaxAdresse::*h)()) {
-        auto *b = new QToolButton;
-        b->setText(text);
-        b->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), hinweisText));
-        FeldReihe(TagDeckblatt)->addWidget(b);
-        connect(b, &QToolButton::clicked, this, h);
-        connect(b, &QToolButton::pressed, this, [] { KlickSpielen(); });
-        return b;
-    };
-    BtnDeckblattWaehlen = knopf(QStringLiteral("..."), QStringLiteral("Deckblatt auswählen"), &TFaxAdresse::DeckblattWaehlenClick);
-    BtnDeckblattBearbeiten = knopf(QStringLiteral("Bearbeiten"), QStringLiteral("Deckblatt bearbeiten"),
-                                   &TFaxAdresse::DeckblattBearbeitenClick);
+    BtnDeckblattWaehlen = FeldKnopf(TagDeckblatt, QStringLiteral("..."), QStringLiteral("Deckblatt auswählen"));
+    BtnDeckblattBearbeiten = FeldKnopf(TagDeckblatt, QStringLiteral("Bearbeiten"), QStringLiteral("Deckblatt bearbeiten"));
+    connect(BtnDeckblattWaehlen, &QToolButton::clicked, this, &TFaxAdresse::DeckblattWaehlenClick);
+    connect(BtnDeckblattBearbeiten, &QToolButton::clicked, this, &TFaxAdresse::DeckblattBearbeitenClick);
 }
 
 QString TFaxAdresse::DeckblattSuchen(const QString &adresse) const
@@ -107,10 +85,7 @@ void TFaxAdresse::DeckblattWaehlenClick()
 {
     const QString filter = Wordapp ? QStringLiteral("Word Dokument (*.doc);;Word Vorlage (*.dot)")
                                    : QStringLiteral("Rvf-Text (*.rvf)");
-    const QString datei = DateiWaehlen ? DateiWaehlen(EDeckblatt->text(), filter)
-                                       : QFileDialog::getOpenFileName(this, QStringLiteral("Deckblatt"), EDeckblatt->text(), filter);
-    if (!datei.isEmpty())
-        EDeckblatt->setText(datei);
+    DateiFuerFeldWaehlen(EDeckblatt, QStringLiteral("Deckblatt"), filter);
 }
 
 void TFaxAdresse::DeckblattBearbeitenClick()

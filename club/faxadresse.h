@@ -4,7 +4,6 @@
 #include "club/auswahlliste.h"
 
 #include <QPointer>
-#include <functional>
 
 class QComboBox;
 class QToolButton;
@@ -29,8 +28,6 @@ public:
     // The two buttons of "Deckblatt:": choose a file, edit the cover sheet.
     void DeckblattWaehlenClick();
     void DeckblattBearbeitenClick();
-    // The open dialog (tests replace it): start name, filter -> file or empty.
-    std::function<QString(const QString &start, const QString &filter)> DateiWaehlen;
 
     QLineEdit *EAdresse, *EFaxnr, *EAbsender, *EDeckblatt;
     QToolButton *BtnDeckblattWaehlen, *BtnDeckblattBearbeiten;

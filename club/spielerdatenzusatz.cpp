@@ -1,6 +1,7 @@
 // The player data popup's pick-list buttons, qualification link, start receipt menu and
 // background menu, and its zoom and translation.
 #include "club/spielerdaten.h"
+#include "club/hilfetext.h"
 
 #include "competitions/individual/mannschaftendialog.h"
 #include "data/settings/einstellungen.h"
@@ -9,21 +10,16 @@
 #include "foundation/state.h"
 #include "foundation/ui/farbe.h"
 #include "foundation/ui/hinweise.h"
-#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
-#include "platform/rtf/rtfleser.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QToolButton>
 
 void TStartbelegFehlt::Drucken(int, int, QWidget *) { NichtVerfuegbar(QStringLiteral("Der Druck des Startbelegs")); }
@@ -95,15 +91,7 @@ void TSpielerdaten::QualifikationNeuBerechnen()
 
 void TSpielerdaten::StartbelegHilfe()
 {
-    const QString datei = QDir(Hilfeordner).filePath(QStringLiteral("Hilfe_Startbeleg.rtf"));
-    if (!QFileInfo::exists(datei))
-        return;
-    THilfe h(this);
-    h.Einrichten();
-    if (RtfDateiLesen(datei, *h.Text->document()).ok) {
-        BildschirmMitte(&h);
-        ModalZeigen(&h);
-    }
+    RtfHilfeZeigen(this, QStringLiteral("Hilfe_Startbeleg.rtf"), true);
 }
 
 void TSpielerdaten::HintergrundfarbeClick()

@@ -11,7 +11,6 @@
 #include "printing/variablenauswahl.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,22 +20,9 @@ namespace {
 
 enum { TagName = 0, TagAdresse = 1, TagBetreff = 2, TagMailtext = 3 };
 
-TAuswahllistenArt adressenArt()
-{
-    TAuswahllistenArt a;
-    a.Titel = QStringLiteral("eMail Adressen");
-    a.Loeschwort = QStringLiteral("Adresse");
-    a.Layout = 22;
-    a.LayoutPrefix = QStringLiteral("EmailAdressenSp");
-    a.FarbSchluessel = QStringLiteral("ColorGruppe");
-    a.Farbe = &ColorGruppe;
-    a.HoehePopup = 250;
-    a.HoeheDialog = 280;
-    a.Importieren = true;
-    return a;
-}
-
 }  // namespace
+
+QString MailtextFilter() { return QStringLiteral("RVF-Text (*.rvf);;Mailtext (*.rtf)"); }
 
 TListenTabelle MailadressenTabelle()
 {
@@ -47,28 +33,19 @@ TListenTabelle MailadressenTabelle()
                            {QStringLiteral("Mailtext"), QStringLiteral("MAILTEXT"), 100}});
 }
 
-QToolButton *MailKnopf(QWidget *fenster, QHBoxLayout *reihe, const QString &text, const QString &hinweisText)
-{
-    auto *b = new QToolButton(fenster);
-    b->setText(text);
-    b->setToolTip(TextUebersetzen(QStringLiteral("Hinweis"), hinweisText));
-    reihe->addWidget(b);
-    QObject::connect(b, &QToolButton::pressed, fenster, [] { KlickSpielen(); });
-    return b;
-}
-
-TEmailAdressen::TEmailAdressen(QWidget *parent) : TAuswahlliste(adressenArt(), MailadressenTabelle(), parent)
+TEmailAdressen::TEmailAdressen(QWidget *parent)
+    : TAuswahlliste(AdresslistenArt(QStringLiteral("eMail Adressen"), 22, QStringLiteral("EmailAdressenSp"), 250, 280),
+                    MailadressenTabelle(), parent)
 {
     EName = Felder[TagName];
     EAdresse = Felder[TagAdresse];
     EBetreff = Felder[TagBetreff];
     EMailtext = Felder[TagMailtext];
-    BtnName = MailKnopf(this, FeldReihe(TagName), QStringLiteral("..."), QStringLiteral("Name prüfen"));
+    BtnName = FeldKnopf(TagName, QStringLiteral("..."), QStringLiteral("Name prüfen"));
     connect(BtnName, &QToolButton::clicked, this, &TEmailAdressen::NameClick);
-    BtnBetreff = MailKnopf(this, FeldReihe(TagBetreff), QStringLiteral("<>"), QStringLiteral("Platzhalter einfügen"));
-    BtnMailtextWaehlen = MailKnopf(this, FeldReihe(TagMailtext), QStringLiteral("..."), QStringLiteral("Mailtext auswählen"));
-    BtnMailtextBearbeiten =
-        MailKnopf(this, FeldReihe(TagMailtext), QStringLiteral("Bearbeiten"), QStringLiteral("Mailtext bearbeiten"));
+    BtnBetreff = FeldKnopf(TagBetreff, QStringLiteral("<>"), QStringLiteral("Platzhalter einfügen"));
+    BtnMailtextWaehlen = FeldKnopf(TagMailtext, QStringLiteral("..."), QStringLiteral("Mailtext auswählen"));
+    BtnMailtextBearbeiten = FeldKnopf(TagMailtext, QStringLiteral("Bearbeiten"), QStringLiteral("Mailtext bearbeiten"));
     connect(BtnBetreff, &QToolButton::clicked, this, &TEmailAdressen::BetreffPlatzhalterClick);
     connect(BtnMailtextWaehlen, &QToolButton::clicked, this, &TEmailAdressen::MailtextWaehlenClick);
     connect(BtnMailtextBearbeiten, &QToolButton::clicked, this, &TEmailAdressen::MailtextBearbeitenClick);
@@ -138,11 +115,7 @@ void TEmailAdressen::Uebernehmen(const QStringList &zeile)
 
 void TEmailAdressen::MailtextWaehlenClick()
 {
-    const QString filter = QStringLiteral("RVF-Text (*.rvf);;Mailtext (*.rtf)");
-    const QString datei = DateiWaehlen ? DateiWaehlen(EMailtext->text(), filter)
-                                       : QFileDialog::getOpenFileName(this, QStringLiteral("Mailtext"), EMailtext->text(), filter);
-    if (!datei.isEmpty())
-        EMailtext->setText(datei);
+    DateiFuerFeldWaehlen(EMailtext, QStringLiteral("Mailtext"), MailtextFilter());
 }
 
 void TEmailAdressen::MailtextBearbeitenClick()

@@ -4,9 +4,7 @@
 #include "club/auswahlliste.h"
 
 #include <QPointer>
-#include <functional>
 
-class QHBoxLayout;
 class QToolButton;
 
 class TEmailAdressen : public TAuswahlliste {
@@ -36,8 +34,6 @@ public:
     void BetreffPlatzhalterClick();
     // The name field's button: empties the field when the name is stored already.
     void NameClick();
-    // The open dialog (tests replace it): start name, filter -> file or empty.
-    std::function<QString(const QString &start, const QString &filter)> DateiWaehlen;
 
     QLineEdit *EName, *EAdresse, *EBetreff, *EMailtext;
     QToolButton *BtnName, *BtnBetreff, *BtnMailtextWaehlen, *BtnMailtextBearbeiten;
@@ -49,8 +45,8 @@ protected:
     void DialogDoppelklick() override { AendernClick(); }
 };
 
-// A tool button beside a panel field, with its hint and the click sound.
-QToolButton *MailKnopf(QWidget *fenster, QHBoxLayout *reihe, const QString &text, const QString &hinweisText);
+// The file types a mail text is chosen from.
+QString MailtextFilter();
 
 // The table and its list columns (name is the key).
 TListenTabelle MailadressenTabelle();

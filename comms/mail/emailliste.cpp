@@ -1,30 +1,24 @@
 #include "comms/mail/emailliste.h"
 
+#include "club/hilfetext.h"
 #include "comms/mail/emailadressen.h"
 #include "comms/mail/mailliste.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
-#include "foundation/ui/datenimport.h"
-#include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
-#include "platform/rtf/rtfleser.h"
 #include "printing/variablenauswahl.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextBrowser>
 #include <QToolButton>
 
 namespace {
@@ -41,21 +35,6 @@ TListenTabelle listenTabelle()
                            {QStringLiteral("Versandart"), QStringLiteral("ART"), 5}});
 }
 
-TAuswahllistenArt listenArt()
-{
-    TAuswahllistenArt a;
-    a.Titel = QStringLiteral("Mailinglisten");
-    a.Loeschwort = QStringLiteral("Adresse");
-    a.Layout = 23;
-    a.LayoutPrefix = QStringLiteral("EmailListeSp");
-    a.FarbSchluessel = QStringLiteral("ColorGruppe");
-    a.Farbe = &ColorGruppe;
-    a.HoehePopup = 280;
-    a.HoeheDialog = 310;
-    a.Importieren = true;
-    return a;
-}
-
 QString artText(int art) { return art == 1 ? QStringLiteral("CC") : art == 2 ? QStringLiteral("BCC") : QString(); }
 int artAusText(const QString &t) { return t == QLatin1String("CC") ? 1 : t == QLatin1String("BCC") ? 2 : 0; }
 
@@ -63,7 +42,9 @@ QString hinweis(const QString &t) { return TextUebersetzen(QStringLiteral("Hinwe
 
 }  // namespace
 
-TEmailListe::TEmailListe(QWidget *parent) : TAuswahlliste(listenArt(), listenTabelle(), parent)
+TEmailListe::TEmailListe(QWidget *parent)
+    : TAuswahlliste(AdresslistenArt(QStringLiteral("Mailinglisten"), 23, QStringLiteral("EmailListeSp"), 280, 310),
+                    listenTabelle(), parent)
 {
     EName = Felder[TagName];
     EAdresse = Felder[TagAdresse];
@@ -83,10 +64,9 @@ TEmailListe::TEmailListe(QWidget *parent) : TAuswahlliste(listenArt(), listenTab
     Felder[TagArt]->hide();
     FeldReihe(TagArt)->addWidget(art);
 
-    BtnBetreff = MailKnopf(this, FeldReihe(TagBetreff), QStringLiteral("<>"), QStringLiteral("Platzhalter einfügen"));
-    BtnMailtextWaehlen = MailKnopf(this, FeldReihe(TagMailtext), QStringLiteral("..."), QStringLiteral("Mailtext auswählen"));
-    BtnMailtextBearbeiten =
-        MailKnopf(this, FeldReihe(TagMailtext), QStringLiteral("Bearbeiten"), QStringLiteral("Mailtext bearbeiten"));
+    BtnBetreff = FeldKnopf(TagBetreff, QStringLiteral("<>"), QStringLiteral("Platzhalter einfügen"));
+    BtnMailtextWaehlen = FeldKnopf(TagMailtext, QStringLiteral("..."), QStringLiteral("Mailtext auswählen"));
+    BtnMailtextBearbeiten = FeldKnopf(TagMailtext, QStringLiteral("Bearbeiten"), QStringLiteral("Mailtext bearbeiten"));
     connect(BtnBetreff, &QToolButton::clicked, this, [this] { VariablenauswahlFuerEdit(EBetreff); });
     connect(BtnMailtextWaehlen, &QToolButton::clicked, this, &TEmailListe::MailtextWaehlenClick);
     connect(BtnMailtextBearbeiten, &QToolButton::clicked, this, &TEmailListe::MailtextBearbeitenClick);
@@ -273,22 +253,12 @@ void TEmailListe::ListeLoeschenClick()
 
 void TEmailListe::HilfeClick()
 {
-    const QString datei = QDir(Hilfeordner).filePath(QStringLiteral("Hilfe_Mailliste.rtf"));
-    if (!QFileInfo::exists(datei))
-        return;
-    THilfe h(this);
-    h.Einrichten();
-    if (RtfDateiLesen(datei, *h.Text->document()).ok)
-        ModalZeigen(&h);
+    RtfHilfeZeigen(this, QStringLiteral("Hilfe_Mailliste.rtf"));
 }
 
 void TEmailListe::MailtextWaehlenClick()
 {
-    const QString filter = QStringLiteral("RVF-Text (*.rvf);;Mailtext (*.rtf)");
-    const QString datei = DateiWaehlen ? DateiWaehlen(EMailtext->text(), filter)
-                                       : QFileDialog::getOpenFileName(this, QStringLiteral("Mailtext"), EMailtext->text(), filter);
-    if (!datei.isEmpty())
-        EMailtext->setText(datei);
+    DateiFuerFeldWaehlen(EMailtext, QStringLiteral("Mailtext"), MailtextFilter());
 }
 
 void TEmailListe::MailtextBearbeitenClick()
@@ -301,21 +271,14 @@ void TEmailListe::ImportierenClick()
     const QString liste = AngezeigteListe();
     if (!Db() || liste.isEmpty())
         return;
-    QStringList auswahl{QStringLiteral("undefiniert")};
-    for (int c = 0; c < Modell->columnCount(); ++c)
-        auswahl << Modell->Titel(c);
-    TImportErgebnis erg;
-    if (!DatenImportAusfuehren(auswahl, erg))
+    QList<QStringList> gelesen;
+    bool hinzufuegen = false;
+    if (!ImportZeilenLesen(gelesen, hinzufuegen))
         return;
-    QList<TListeneintrag> l = erg.Hinzufuegen ? eintraege(nullptr) : QList<TListeneintrag>();
-    for (int r = std::max(1, erg.Von); r <= erg.Bis && r <= erg.Zeilen.size(); ++r) {
-        const QStringList &quelle = erg.Zeilen[r - 1];
-        const auto zelle = [&](int tag) {
-            const int i = static_cast<int>(erg.Spalten.indexOf(Modell->Titel(tag)));
-            return i >= 0 ? quelle.value(i).trimmed() : QString();
-        };
-        l.append({zelle(TagName), zelle(TagAdresse), zelle(TagBetreff), zelle(TagMailtext), artAusText(zelle(TagArt))});
-    }
+    QList<TListeneintrag> l = hinzufuegen ? eintraege(nullptr) : QList<TListeneintrag>();
+    for (const QStringList &z : gelesen)
+        l.append({z.value(TagName), z.value(TagAdresse), z.value(TagBetreff), z.value(TagMailtext),
+                  artAusText(z.value(TagArt))});
     Versuchen(QStringLiteral("Der Import ist fehlgeschlagen, die Liste ist unverändert."),
               [&](TDatenbank &db) { MaillisteSpeichern(db, liste, l); });
     ListeLaden();

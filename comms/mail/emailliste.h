@@ -5,7 +5,6 @@
 #include "comms/mail/mailliste.h"
 
 #include <QPointer>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -34,7 +33,6 @@ public:
     void MailtextWaehlenClick();
     void MailtextBearbeitenClick();
     void ImportierenClick() override;
-    std::function<QString(const QString &start, const QString &filter)> DateiWaehlen;
 
     QComboBox *CBListe;
     QPushButton *BtnListeSpeichern, *BtnListeLoeschen, *BtnHilfe;

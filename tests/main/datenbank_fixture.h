@@ -1,5 +1,8 @@
 #pragma once
+#include "foundation/state.h"
+#include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
+#include "platform/report/berichtdruck.h"
 #include "support/db/tempdatenbank.h"
 
 #include <memory>
@@ -24,4 +27,41 @@ protected:
 
 private:
     TDatenbank *m_altDatenbank = nullptr;
+};
+
+// Temporary databases first, then a main window over them; the databases are the program's
+// while the test runs. A derived test's own clean-up runs before TearDown(), which puts back
+// the database, the form folder, the print output and the modal hook, and fails the test on a
+// command called without a registration.
+class DatenbankHauptfensterTest : public DatenbankTest {
+protected:
+    void SetUp() override
+    {
+        DatenbankTest::SetUp();
+        FehlendeBefehle().clear();
+        ProgrammzustandZuruecksetzen();
+        m_main = std::make_unique<TMain>();
+        Main = m_main.get();
+        Main->ProgrammCreate();
+        m_formulare = FormularDir;
+        m_datenbank = Datenbank;
+        Datenbank = &db();
+    }
+    void TearDown() override
+    {
+        Datenbank = m_datenbank;
+        FormularDir = m_formulare;
+        BerichtAusgabeSetzen(nullptr);
+        ModalAusfuehrenSetzen(nullptr);
+        m_main.reset();
+        Main = nullptr;
+        ProgrammzustandZuruecksetzen();
+        EXPECT_TRUE(FehlendeBefehle().isEmpty()) << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();
+        DatenbankTest::TearDown();
+    }
+    std::unique_ptr<TMain> m_main;
+
+private:
+    TDatenbank *m_datenbank = nullptr;
+    QString m_formulare;
 };

@@ -11,6 +11,7 @@
 #include "foundation/ui/befehlsnamen.h"
 
 #include <QKeyEvent>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -359,6 +360,32 @@ TEST_F(MailfensterTest, AdressbuchUebernehmenNachModus)
         EXPECT_EQ(f.GewaehlterName, QStringLiteral("Vorstand"));
     }
     f.Zielfeld = f.Betreffziel = nullptr;
+}
+
+TEST_F(MailfensterTest, MailtextKnopfNimmtDieGewaehlteDateiInsFeld)
+{
+    // both mail windows: the choice starts at the field's text; a cancelled one leaves the field
+    TEmailAdressen &a = EmailAdressen();
+    TEmailListe &l = EmailListe();
+    for (const auto &[fenster, knopf, feld] : {std::tuple<TAuswahlliste *, QToolButton *, QLineEdit *>{
+                                                    &a, a.BtnMailtextWaehlen, a.EMailtext},
+                                                {&l, l.BtnMailtextWaehlen, l.EMailtext}}) {
+        SCOPED_TRACE(fenster->windowTitle().toStdString());
+        feld->setText(QStringLiteral("alt.rvf"));
+        QString start, filter, antwort = QStringLiteral("/daten/einladung.rtf");
+        fenster->DateiWaehlen = [&](const QString &s, const QString &f) {
+            start = s;
+            filter = f;
+            return antwort;
+        };
+        knopf->click();
+        EXPECT_EQ(start, QStringLiteral("alt.rvf"));
+        EXPECT_EQ(filter, QStringLiteral("RVF-Text (*.rvf);;Mailtext (*.rtf)"));
+        EXPECT_EQ(feld->text(), QStringLiteral("/daten/einladung.rtf"));
+        antwort.clear();
+        knopf->click();
+        EXPECT_EQ(feld->text(), QStringLiteral("/daten/einladung.rtf"));
+    }
 }
 
 TEST_F(MailfensterTest, MaillistenImportErsetztNurDieGezeigteListe)

@@ -8,7 +8,7 @@
 #include "data/settings/einstellungen.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
-#include "main_fixture.h"
+#include "datenbank_fixture.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/richtext.h"
 #include "support/db/tempdatenbank.h"
@@ -18,19 +18,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-class Spielausgabemenue : public DatenbankTest {
+class Spielausgabemenue : public DatenbankHauptfensterTest {
 protected:
     void SetUp() override
     {
-        DatenbankTest::SetUp();
-        FehlendeBefehle().clear();
-        ProgrammzustandZuruecksetzen();
-        m_main = std::make_unique<TMain>();
-        Main = m_main.get();
-        Main->ProgrammCreate();
-        m_datenbank = Datenbank;
-        Datenbank = &db();
-        m_formulare = FormularDir;
+        DatenbankHauptfensterTest::SetUp();
         m_word = Wordapp;
         SpieldatenRegistrieren(nullptr);
         SpielberichtRegistrieren(nullptr);
@@ -50,15 +42,7 @@ protected:
         Richtext().close();
         Wordapp = m_word;
         LigawebVerwenden = false;
-        FormularDir = m_formulare;
-        Datenbank = m_datenbank;
-        BerichtAusgabeSetzen(nullptr);
-        ModalAusfuehrenSetzen(nullptr);
-        m_main.reset();
-        Main = nullptr;
-        ProgrammzustandZuruecksetzen();
-        EXPECT_TRUE(FehlendeBefehle().isEmpty()) << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();
-        DatenbankTest::TearDown();
+        DatenbankHauptfensterTest::TearDown();
     }
     // The window of the kind shown through the dispatch, active in the main window.
     TKindFensterBasis *fenster(TFensterArt art)
@@ -75,9 +59,6 @@ protected:
         QMenu *m = Main->Knoepfe.at(QString::fromLatin1(knopf))->menu();
         return m ? m->findChild<QAction *>(QString::fromLatin1(name)) : nullptr;
     }
-    std::unique_ptr<TMain> m_main;
-    TDatenbank *m_datenbank = nullptr;
-    QString m_formulare;
     bool m_word = false;
     QTemporaryDir m_dir;
 };

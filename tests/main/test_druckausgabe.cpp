@@ -10,7 +10,7 @@
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
-#include "main_fixture.h"
+#include "datenbank_fixture.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/druckformularfenster.h"
 #include "printing/auswahlformular.h"
@@ -32,34 +32,18 @@
 
 namespace {
 
-class Druckausgabe : public DatenbankTest {
+class Druckausgabe : public DatenbankHauptfensterTest {
 protected:
     void SetUp() override
     {
-        DatenbankTest::SetUp();
-        FehlendeBefehle().clear();
-        ProgrammzustandZuruecksetzen();
-        m_main = std::make_unique<TMain>();
-        Main = m_main.get();
-        Main->ProgrammCreate();
+        DatenbankHauptfensterTest::SetUp();
         m_alt = AktSpaltenLayout;
-        m_formulare = FormularDir;
-        m_datenbank = Datenbank;
-        Datenbank = &db();
     }
     void TearDown() override
     {
         DatenlisteLoesen();
-        Datenbank = m_datenbank;
         AktSpaltenLayout = m_alt;
-        FormularDir = m_formulare;
-        BerichtAusgabeSetzen(nullptr);
-        ModalAusfuehrenSetzen(nullptr);
-        m_main.reset();
-        Main = nullptr;
-        ProgrammzustandZuruecksetzen();
-        EXPECT_TRUE(FehlendeBefehle().isEmpty()) << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();
-        DatenbankTest::TearDown();
+        DatenbankHauptfensterTest::TearDown();
     }
     QAction *aktion(const char *name) { return Main->Aktionen.at(QString::fromLatin1(name)); }
     // Every print goes into the PDF file.
@@ -85,11 +69,8 @@ protected:
         w.Wurf1 = 5;
         return w;
     }
-    std::unique_ptr<TMain> m_main;
     TGridDef *m_alt = nullptr;
     TGridDef m_layout;
-    QString m_formulare;
-    TDatenbank *m_datenbank = nullptr;
     QTemporaryDir m_dir;
 };
 

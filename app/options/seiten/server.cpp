@@ -3,17 +3,13 @@
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/state.h"
-#include "foundation/ui/hinweise_programm.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
 #include "app/options/optionenaktionen.h"
-#include "platform/rtf/rtfleser.h"
+#include "club/hilfetext.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 using namespace seitenbau;
@@ -35,15 +31,7 @@ TSeiteServer::TSeiteServer(TServerFelder &u, IOptionenRahmen &rahmen)
     auto *hilfe = knopf(f, "Hilfe", "Hilfe zur Datenbank");
     l->addStretch();
     connect(konsole, &QPushButton::clicked, this, [this] { KonsoleStarten(ui.EDBKonsole->text()); });
-    connect(hilfe, &QPushButton::clicked, this, [this] {
-        const QString datei = QDir(Hilfeordner).filePath(QStringLiteral("Hilfe_Datenbank.rtf"));
-        if (!QFileInfo::exists(datei))
-            return;
-        THilfe h(this);
-        h.Einrichten();
-        if (RtfDateiLesen(datei, *h.Text->document()).ok)
-            ModalZeigen(&h);
-    });
+    connect(hilfe, &QPushButton::clicked, this, [this] { RtfHilfeZeigen(this, QStringLiteral("Hilfe_Datenbank.rtf")); });
     connect(ui.BtnDatenbankErstellen, &QPushButton::clicked, this, [this] { BtnDatenbankErstellenClick(); });
 }
 

@@ -1,0 +1,25 @@
+#include "club/hilfetext.h"
+
+#include "foundation/state.h"
+#include "foundation/ui/hinweise.h"
+#include "foundation/ui/hinweise_programm.h"
+#include "foundation/ui/uiumgebung.h"
+#include "platform/rtf/rtfleser.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+
+void RtfHilfeZeigen(QWidget *eltern, const QString &name, bool bildschirmMitte)
+{
+    const QString datei = QDir(Hilfeordner).filePath(name);
+    if (!QFileInfo::exists(datei))
+        return;
+    THilfe h(eltern);
+    h.Einrichten();
+    if (!RtfDateiLesen(datei, *h.Text->document()).ok)
+        return;
+    if (bildschirmMitte)
+        BildschirmMitte(&h);
+    ModalZeigen(&h);
+}
