@@ -1,6 +1,6 @@
 #include "comms/curlbibliothek.h"
 
-#include "platform/nachladen/bibliothek.h"
+#include "foundation/bibliothek.h"
 
 #include <mutex>
 

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
-#include <QtPlugin>
 #include <functional>
 
 class QWidget;
@@ -28,11 +27,9 @@ public:
     virtual IWebansicht *Erzeugen(QWidget *eltern, std::function<void()> schliessen) = 0;
 };
 
-#define IWebansichtModul_iid "de.varnix.Webansicht/1"
-Q_DECLARE_INTERFACE(IWebansichtModul, IWebansichtModul_iid)
-
-// File name of the module in the program folder.
+// File name of the module in the program folder and its factory (foundation/modul.h).
 inline const QString WebansichtModuldatei = QStringLiteral("libvarnix_webansicht.so");
+inline constexpr const char *WebansichtModulFabrik = "VarnixWebansichtModul";
 
 // The module, loaded once from `ordner` (empty: the program folder); nullptr when it cannot be
 // loaded, with the reason in `fehler`.

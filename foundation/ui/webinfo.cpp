@@ -2,10 +2,9 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/ui/webansicht.h"
+#include "foundation/modul.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
 #include <QVBoxLayout>
 
 TWebinfo *Webinfo = nullptr;
@@ -92,17 +91,9 @@ TWebinfo::~TWebinfo() = default;
 
 IWebansichtModul *WebansichtModul(const QString &ordner, QString *fehler)
 {
-    static IWebansichtModul *modul = nullptr;
-    if (modul)
-        return modul;
-    // the loader stays: the browser's libraries are never unloaded while the program runs
-    static QPluginLoader lader;
-    lader.setFileName(QDir(ordner.isEmpty() ? QCoreApplication::applicationDirPath() : ordner)
-                          .filePath(WebansichtModuldatei));
-    modul = qobject_cast<IWebansichtModul *>(lader.instance());
-    if (!modul && fehler)
-        *fehler = lader.errorString();
-    return modul;
+    // the module stays loaded: the browser's libraries are never unloaded while the program runs
+    return ModulLaden<IWebansichtModul>(WebansichtModuldatei, WebansichtModulFabrik, fehler,
+                                        ordner.isEmpty() ? QCoreApplication::applicationDirPath() : ordner);
 }
 
 bool TWebinfo::browserAnlegen()

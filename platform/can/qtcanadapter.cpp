@@ -1,6 +1,6 @@
 #include "platform/can/qtcanadapter.h"
 
-#include "platform/nachladen/modul.h"
+#include "foundation/modul.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/medien/medien.h"
 
-#include "platform/nachladen/modul.h"
+#include "foundation/modul.h"
 
 IMedienModul *MedienModul(QString *fehler)
 {

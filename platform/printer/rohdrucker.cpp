@@ -1,5 +1,5 @@
 #include "platform/printer/rohdrucker.h"
-#include "platform/nachladen/bibliothek.h"
+#include "foundation/bibliothek.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "platform/medien/medienmodul.h"
-#include "platform/nachladen/modul.h"
+#include "foundation/modul.h"
 #include "support/scripted_dialogs.h"
 #include "support/testdateien.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "platform/medien/medienmodul.h"
-#include "platform/nachladen/modul.h"
+#include "foundation/modul.h"
 #include "support/testdateien.h"
 
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "lanes/bus/bahneinstellungen.h"
 #include "platform/can/cantiming.h"
 #include "platform/can/qtcanadapter.h"
-#include "platform/nachladen/modul.h"
+#include "foundation/modul.h"
 #include "support/lanes/loopback_adapter.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Libraries loaded at their first use, and the print queue that uses one of them.
-#include "platform/nachladen/bibliothek.h"
+#include "foundation/bibliothek.h"
 #include "platform/printer/rohdrucker.h"
 
 #include <gtest/gtest.h>

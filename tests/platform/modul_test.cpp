@@ -1,7 +1,7 @@
 // The modules beside the program: a sound and a CAN adapter through them, and a missing module.
 #include "platform/can/qtcanadapter.h"
 #include "platform/medien/medien.h"
-#include "platform/nachladen/modul.h"
+#include "foundation/modul.h"
 #include "support/testdateien.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Test entry point: a headless QApplication so widgets, timers and event loops work.
-#include "foundation/modulordner.h"
+#include "foundation/modul.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -41,12 +41,7 @@ private:
     QWebEngineView *m_view;   // owned by its parent widget
 };
 
-} // namespace
-
-class TWebansichtModul : public QObject, public IWebansichtModul {
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID IWebansichtModul_iid)
-    Q_INTERFACES(IWebansichtModul)
+class TWebansichtModul : public IWebansichtModul {
 public:
     IWebansicht *Erzeugen(QWidget *eltern, std::function<void()> schliessen) override
     {
@@ -54,4 +49,10 @@ public:
     }
 };
 
-#include "webansichtmodul.moc"
+} // namespace
+
+extern "C" Q_DECL_EXPORT IWebansichtModul *VarnixWebansichtModul()
+{
+    static TWebansichtModul modul;
+    return &modul;
+}

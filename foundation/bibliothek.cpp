@@ -1,4 +1,4 @@
-#include "platform/nachladen/bibliothek.h"
+#include "foundation/bibliothek.h"
 
 #include <dlfcn.h>
 #include <vector>

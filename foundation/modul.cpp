@@ -1,7 +1,6 @@
-#include "platform/nachladen/modul.h"
+#include "foundation/modul.h"
 
-#include "platform/nachladen/bibliothek.h"
-#include "foundation/modulordner.h"
+#include "foundation/bibliothek.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,9 +36,9 @@ void ModulordnerSetzen(const QString &ordner)
     g_ordner = ordner;
 }
 
-void *ModulfunktionSuchen(const QString &datei, const char *fabrik, QString *fehler)
+void *ModulfunktionSuchen(const QString &ordner, const QString &datei, const char *fabrik, QString *fehler)
 {
-    const QString pfad = QDir(Modulordner(datei)).filePath(datei);
+    const QString pfad = QDir(ordner).filePath(datei);
     const QString schluessel = pfad + QLatin1Char('#') + QLatin1String(fabrik);
     std::lock_guard<std::mutex> sperre(g_sperre);
     if (auto it = g_fabriken.find(schluessel); it != g_fabriken.end())
