@@ -1,0 +1,148 @@
+// cmake --install puts the five programs with their modules, forms, templates and help pages in one
+// program folder with launchers, desktop entries and icons; the installed Varnix starts from a
+// read-only program folder and writes nothing there.
+#include "foundation/modul.h"
+#include "support/db/tempdatenbank.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <utility>
+
+namespace {
+
+// Path, size and time of every file below `ordner`.
+QStringList bestand(const QString &ordner)
+{
+    QStringList l;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo f(it.next());
+        l << QStringLiteral("%1 %2 %3").arg(f.filePath()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+    }
+    l.sort();
+    return l;
+}
+
+void schreibschutz(const QString &ordner, bool an)
+{
+    QDirIterator it(ordner, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList pfade{ordner};
+    while (it.hasNext())
+        pfade << it.next();
+    for (const QString &p : pfade) {
+        struct stat s {};
+        if (lstat(p.toLocal8Bit().constData(), &s) != 0 || S_ISLNK(s.st_mode))
+            continue;
+        chmod(p.toLocal8Bit().constData(), an ? (s.st_mode & ~mode_t(0222)) : (s.st_mode | S_IWUSR));
+    }
+}
+
+class Installation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_ziel = new QTemporaryDir;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DESTDIR"), s_ziel->path());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(VARNIX_CMAKE), {QStringLiteral("--install"), QStringLiteral(VARNIX_BUILDORDNER),
+                                               QStringLiteral("--prefix"), QStringLiteral("/usr")});
+        s_ok = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        s_ausgabe = new QString(QString::fromLocal8Bit(p.readAll()));
+    }
+    static void TearDownTestSuite()
+    {
+        schreibschutz(s_ziel->path(), false);
+        delete s_ziel;
+        delete s_ausgabe;
+    }
+    static QString pfad(const QString &p) { return s_ziel->path() + p; }
+    static QString programmordner() { return pfad(QStringLiteral("/usr/lib/varnix")); }
+
+    static QTemporaryDir *s_ziel;
+    static QString *s_ausgabe;
+    static bool s_ok;
+};
+QTemporaryDir *Installation::s_ziel = nullptr;
+QString *Installation::s_ausgabe = nullptr;
+bool Installation::s_ok = false;
+
+} // namespace
+
+TEST_F(Installation, LegtProgrammeModuleDatenStarterUndDesktopEintraegeAb)
+{
+    ASSERT_TRUE(s_ok) << s_ausgabe->toStdString();
+    const QString p = programmordner();
+    for (const char *datei : {"Varnix", "Anzeige", "Varlink", "Start", "Update", "libvarnix_medien.so",
+                              "libvarnix_canbus.so", "libvarnix_webansicht.so", "Variablenauswahl.txt",
+                              "Hilfe/Hauptfenster.pdf", "Hilfe/Mannschaft.pdf", "Hilfe/Hilfe_Filter.pdf",
+                              "Hilfe/Hilfe_Datenbank.html", "Internet/gemeinsam.inc"})
+        EXPECT_TRUE(QFileInfo::exists(QDir(p).filePath(QString::fromLatin1(datei)))) << datei;
+    EXPECT_FALSE(QDir(QDir(p).filePath(QStringLiteral("Formulare"))).entryList(QDir::Files).isEmpty());
+    using TPaar = std::pair<const char *, const char *>;
+    const TPaar starterliste[] = {{"varnix", "Varnix"}, {"varnix-anzeige", "Anzeige"}, {"varnix-varlink", "Varlink"},
+                                  {"varnix-start", "Start"}, {"varnix-update", "Update"}};
+    for (const auto &[starter, programm] : starterliste) {
+        const QFileInfo s(pfad(QStringLiteral("/usr/bin/")) + QString::fromLatin1(starter));
+        EXPECT_TRUE(s.isSymLink()) << starter;
+        EXPECT_EQ(s.canonicalFilePath(), QFileInfo(QDir(p).filePath(QString::fromLatin1(programm))).canonicalFilePath()) << starter;
+    }
+    for (const char *eintrag : {"varnix", "varnix-anzeige", "varnix-varlink", "varnix-start", "varnix-update"}) {
+        const QString name = QString::fromLatin1(eintrag);
+        EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("/usr/share/applications/%1.desktop").arg(name)))) << eintrag;
+        EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("/usr/share/icons/hicolor/scalable/apps/%1.svg").arg(name)))) << eintrag;
+    }
+}
+
+TEST_F(Installation, ModuleLassenSichAusDemProgrammordnerLaden)
+{
+    ASSERT_TRUE(s_ok) << s_ausgabe->toStdString();
+    using TPaar = std::pair<const char *, const char *>;
+    const TPaar module[] = {{"libvarnix_medien.so", "VarnixMedienModul"}, {"libvarnix_canbus.so", "VarnixCanBusModul"}};
+    for (const auto &[datei, fabrik] : module) {
+        QString fehler;
+        EXPECT_NE(ModulfunktionSuchen(programmordner(), QString::fromLatin1(datei), fabrik, &fehler), nullptr)
+            << datei << ": " << fehler.toStdString();
+    }
+    // the web view module pulls in the browser engine: its libraries resolve
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QDir(programmordner()).filePath(QStringLiteral("libvarnix_webansicht.so"))});
+    ASSERT_TRUE(ldd.waitForFinished(20000));
+    const QString l = QString::fromLocal8Bit(ldd.readAll());
+    EXPECT_FALSE(l.contains(QStringLiteral("not found"))) << l.toStdString();
+}
+
+TEST_F(Installation, VarnixStartetAusDemSchreibgeschuetztenProgrammordner)
+{
+    ASSERT_TRUE(s_ok) << s_ausgabe->toStdString();
+    TTempDatenbanken dbs;
+    const QString wurzel = dbs.ProgrammwurzelAnlegen();
+    ASSERT_FALSE(wurzel.isEmpty());
+    schreibschutz(programmordner(), true);
+    const QStringList vorher = bestand(programmordner());
+
+    QTemporaryDir tmp;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
+    env.insert(QStringLiteral("VARNIX_BEENDEN_NACH_ZEICHNEN"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(pfad(QStringLiteral("/usr/bin/varnix")), {});
+    ASSERT_TRUE(p.waitForFinished(60000)) << "no first paint";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    EXPECT_EQ(bestand(programmordner()), vorher);
+}

@@ -1,0 +1,120 @@
+// The shipped help pages: every row of the help table opens an existing PDF whose text starts with
+// the page's heading; the team game window on its team page opens "Mannschaft.pdf".
+#include "datenbank_fixture.h"
+
+#include "app/main/hauptfensterbefehle.h"
+#include "app/main/programmablauf.h"
+#include "app/main/startverbindungen.h"
+#include "data/settings/einstellungen.h"
+#include "competitions/teamgame/spieldatenfenster.h"
+#include "foundation/ui/befehlsnamen.h"
+#include "support/desktopoeffner.h"
+#include "support/scripted_dialogs.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+QString pdfText(const QString &datei)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {datei, QStringLiteral("-")});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class HilfeseitenTest : public HauptfensterDatenbankTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterDatenbankTest::SetUp();
+        m_hilfe = Hilfeordner;
+        Hilfeordner = QStringLiteral(VARNIX_HILFEORDNER);
+    }
+    void TearDown() override
+    {
+        Hilfeordner = m_hilfe;
+        HauptfensterDatenbankTest::TearDown();
+    }
+    QString m_hilfe;
+};
+
+} // namespace
+
+TEST_F(HilfeseitenTest, JedeZeileDerHilfetabelleOeffnetIhreSeite)
+{
+    struct TFall {
+        int Fenster, Seite;
+        const char *Datei, *Titel;
+    };
+    const TFall faelle[] = {
+        {0, 0, "Hauptfenster.pdf", "Hauptfenster"},
+        {faClubdaten, 0, "Clubdaten.pdf", "Clubdaten"},
+        {faSpieldaten, 1, "Spiel.pdf", "Mannschaftsspiel – Spieldaten"},
+        {faSpieldaten, 2, "Mannschaft.pdf", "Mannschaftsspiel – Mannschaftsdaten"},
+        {faWettkampfdaten, 1, "Wettkampf.pdf", "Einzelwettbewerb – Wettkampfdaten"},
+        {faWettkampfdaten, 8, "Starter.pdf", "Einzelwettbewerb – Starterliste"},
+        {faTraining, 4, "Training.pdf", "Training – Trainingsdaten"},
+        {faTraining, 8, "StarterTraining.pdf", "Training – Starterliste"},
+        {faMannschaft, 0, "Mannschaften.pdf", "Mannschaften"},
+        {faAdressen, 32, "Adresse.pdf", "Adressen – Anschrift"},
+        {faAdressen, 64, "AdresseSpieler.pdf", "Adressen – Spielerdaten"},
+        {faBahnen, 0, "Bahnen.pdf", "Bahnen – Bahnanzeige"},
+        {faSpielbericht, 0, "Spielbericht.pdf", "Mannschaftsspiel – Spielbericht"},
+        {faErgebnisse, 1024, "Ergebnisse.pdf", "Ergebnisse – Spielergebnis"},
+        {faErgebnisse, 2048, "Einzelergebnisse.pdf", "Ergebnisse – Ergebnistafel"},
+    };
+    ScriptedDialogs dialoge;
+    TDesktopOeffner oeffner;
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(f.Datei);
+        AktivesFenster = f.Fenster;
+        AktiveSeite = f.Seite;
+        oeffner.Dateien.clear();
+        Main->BtnHilfeClick();
+        const QString pfad = QDir(Hilfeordner).filePath(QString::fromLatin1(f.Datei));
+        ASSERT_EQ(oeffner.Dateien, QStringList{pfad});
+        EXPECT_TRUE(pdfText(pfad).simplified().startsWith(QString::fromUtf8(f.Titel))) << pdfText(pfad).left(200).toStdString();
+    }
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+    AktivesFenster = 0;
+}
+
+// The help files the windows open themselves (filter, adverts, ticker, throw presets, website,
+// competition options) ship too.
+TEST_F(HilfeseitenTest, DieHilfedateienDerFensterLiegenImHilfeordner)
+{
+    for (const char *datei : {"Hilfe_Filter.pdf", "Hilfe_Werbung.pdf", "Hilfe_Textwerbung.pdf", "Hilfe_Laufschrift.pdf",
+                              "Wurfvorwahl.pdf", "WebsiteLive.pdf", "Wettkampfoptionen.pdf"}) {
+        const QString pfad = QDir(Hilfeordner).filePath(QString::fromLatin1(datei));
+        EXPECT_GT(pdfText(pfad).size(), 400) << datei;
+    }
+}
+
+TEST_F(HilfeseitenTest, MannschaftsspielAufDerMannschaftsseiteOeffnetMannschaftPdf)
+{
+    ScriptedDialogs dialoge;
+    TDesktopOeffner oeffner;
+    BefehleRegistrieren();
+    UntersystemeVerbinden();
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    const QString wurf = VorwWurf, probe = VorwProbe;
+    const int spielerMax = SpielerMax;
+    VorwWurf = QStringLiteral("100 Wurf");
+    VorwProbe = QStringLiteral("5 Wurf");
+    SpielerMax = 100;
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    auto *f = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+    ASSERT_NE(f, nullptr);
+    f->BtnMannschaft->click();
+    ASSERT_TRUE(EintragAusfuehren(QString::fromLatin1(Befehl::BtnHilfe)));
+    ASSERT_EQ(oeffner.Dateien, QStringList{QDir(Hilfeordner).filePath(QStringLiteral("Mannschaft.pdf"))});
+    EXPECT_TRUE(pdfText(oeffner.Dateien.front()).contains(QStringLiteral("Mannschaftsaufstellung im Internet")));
+    delete f;
+    VorwWurf = wurf;
+    VorwProbe = probe;
+    SpielerMax = spielerMax;
+}
