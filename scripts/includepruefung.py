@@ -53,6 +53,7 @@ TESTORDNER = {
     "wkf": "engine", "teamgame": "competitions", "individual": "competitions", "displays": "displays",
     "displaybus": "displays", "training": "training", "club": "club", "printing": "printing", "main": "app",
     "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app", "prozess": "app",
+    "installation": "data",
     "comms": "comms",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",
     "updater": "updater", "grossanzeige": "app", "web": "comms",
