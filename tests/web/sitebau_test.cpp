@@ -198,11 +198,7 @@ TEST_F(SiteBau, TeamWindowBuildsTheTeamVariantWithOrWithoutASlot)
         WettkDaten(3).Art = TWettkArt::Einzelwettbewerb;
         TMannschaft team(nullptr);
         TWettkDef &t = team.Einstellungen();
-        t.FtpHost = QStringLiteral("127.0.0.1");
-        t.FtpPort = server.Port();
-        t.FtpBenutzer = TFtpTestServer::Benutzer();
-        t.FtpPasswort = TFtpTestServer::Kennwort();
-        t.WebUpdatePfad = QStringLiteral("web/live");
+        server.KontoEintragen(t);
         t.WebUpdate = 3;
         t.WebUpdateArt = 1;
         AktivesFenster = faMannschaft;

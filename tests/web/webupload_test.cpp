@@ -44,11 +44,7 @@ protected:
         TWettkDef &w = WettkDaten(1);
         w = TWettkDef{};
         w.Art = TWettkArt::Mannschaftsspiel;
-        w.FtpHost = QStringLiteral("127.0.0.1");
-        w.FtpPort = server.Port();
-        w.FtpBenutzer = TFtpTestServer::Benutzer();
-        w.FtpPasswort = TFtpTestServer::Kennwort();
-        w.WebUpdatePfad = QStringLiteral("web/live");
+        server.KontoEintragen(w);
         w.WebUpdate = 3;
         w.Spielerliste[1] = 1;
         w.Spieler[1].Spielername.setText(QStringLiteral("Otto \"O\" K"));
