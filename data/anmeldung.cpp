@@ -13,6 +13,9 @@ QString VorgabeClub;
 QString EmailAbsenderName;
 QString EmailAbsenderAdresse;
 
+QString Anlagenort() { return AktClub.Ort; }
+QString Anlagenname() { return VorgabeClub; }
+
 bool TAnmeldeQuelleDb::GlobaleDatenbank()
 {
     return m_db.DatenbankVorhanden() && m_db.DBClub.Verbunden();

@@ -73,6 +73,10 @@ QString ClubnummerLesen(TAnmeldeQuelle &q, const QString &kurzname, QByteArray *
 void ClubdatenLaden(TAnmeldeQuelle &q, const QString &kurzname);
 extern QString VorgabeVerband;
 extern QString VorgabeClub;
+// The town and the name of this lane installation, as prints, exports, mails and web posts
+// give them: the logged-in club's town and the installation name of the options.
+QString Anlagenort();
+QString Anlagenname();
 extern QString EmailAbsenderName;
 extern QString EmailAbsenderAdresse;
 

@@ -158,9 +158,13 @@ class TUploadPort {
 public:
     virtual ~TUploadPort() = default;
     virtual void Hochladen(int slot) { (void)slot; }
-    // The slot to the live website by the program's web update mode: the whole game (`voll`)
-    // or the update after a set or a timer tick. False when nothing went out.
-    virtual bool WebSenden(int slot, bool voll) { (void)slot; (void)voll; return false; }
+    // The slot to the live website in update mode `art` (1 JavaScript, 2 MySQL, 3 HTML): the
+    // whole game (`voll`) or the update after a set or a timer tick. False when nothing went out.
+    virtual bool WebSenden(int slot, bool voll, qint32 art)
+    {
+        (void)slot; (void)voll; (void)art;
+        return false;
+    }
     // The game or competition to the live ticker, whole (`voll`) or as an update.
     virtual bool LivetickerSenden(int slot, bool voll) { (void)slot; (void)voll; return false; }
     // The per-player results of a team game to the league-results system.

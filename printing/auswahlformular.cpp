@@ -236,16 +236,15 @@ void TAuswahlFormular::BtnOkClick()
     Bezeichnung = TDruckformular::BezeichnungSuchen(db(), Gruppe, art(), zurueck(EAusgabeart->text()));
     Drucker.clear();
     Druckereinstellungen = false;
-    Papierschacht = 0;
+    Einrichtung = {};
     if (!GBDrucker->isHidden()) {
         Drucker = CDrucker->currentText();
         if (m_eingerichtet) {
-            Papierschacht = static_cast<int>(Druckerobjekt().paperSource());
+            Einrichtung = TDruckereinstellungen::Von(Druckerobjekt());
             Druckereinstellungen = true;
         } else if (!Drucker.isEmpty()) {
             Druckereinstellungen = true;
-            if (SchachtSpielbericht != 0)
-                Papierschacht = SchachtSpielbericht;
+            Einrichtung.Papierschacht = SchachtSpielbericht;
         }
     }
     done(mrOk);

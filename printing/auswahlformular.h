@@ -1,6 +1,8 @@
 #pragma once
 // "Formular und Drucker": the output form of a group, kind and channel from the catalogue, with
 // print group and sort order of an individual competition, printer, paper bin and copies.
+#include "platform/report/berichtdruck.h"
+
 #include <QDialog>
 #include <QSqlDatabase>
 #include <functional>
@@ -25,9 +27,9 @@ public:
 
     // After OK.
     QString Bezeichnung, Formular, Drucker;
-    // The paper bin of the kept printer settings (0: the printer's default), and whether any
-    // printer settings were kept.
-    int Papierschacht = 0;
+    // The printer settings kept for the print (those of the set-up dialog when it was used,
+    // else the preset paper bin), and whether any were kept.
+    TDruckereinstellungen Einrichtung;
     bool Druckereinstellungen = false;
     int Kopien() const;
 

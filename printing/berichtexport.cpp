@@ -122,8 +122,7 @@ TBerichtExport BerichtExportieren(const TBerichtProjekt &projekt, const TBericht
         ok = schreiben(ziel, XmlExport(t, folge), e.Fehler);
     else {
         // the workbook is .xlsx: the old binary format is not written
-        const QFileInfo fi(datei);
-        ziel = datei.left(datei.size() - (fi.suffix().isEmpty() ? 0 : fi.suffix().size() + 1)) + QStringLiteral(".xlsx");
+        ziel = DateiMitEndung(datei, QStringLiteral("xlsx"));
         ok = XlsxExport(t, folge, ziel, e.Fehler);
     }
     if (ok) {

@@ -71,7 +71,7 @@ std::optional<TWurflistenauftrag> wurflistenauftrag(TWettkDef &w, QWidget *elter
     ll.Titel = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Wurfliste"));
     ll.Formularart = QStringLiteral("Wurfliste");
     ll.Wettk = &w;
-    ll.Papierschacht = d.Papierschacht;
+    ll.Einrichtung = d.Einrichtung;
     AusgabeRangBerechnen(w);
     return TWurflistenauftrag{datei, d.Drucker, d.Kopien()};
 }
@@ -131,19 +131,41 @@ bool WurflisteFormulareditor(TWettkDef &w, QWidget *eltern)
     return ll.Gestalten(formularPfad(QStringLiteral("Spieler.lst")), ProjektListe, QStringLiteral("Spielerdaten"), eltern);
 }
 
+namespace {
+
+void keinFormular(const QString &wo)
+{
+    HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Kein Formular gefunden !")), wo);
+}
+
+} // namespace
+
 bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern, const QString &ausgabe)
 {
     const QString deutsch = TextZurueckUebersetzen(QStringLiteral("Laufzeit"), art);
     const QString datei = TDruckformular::DateiSuchen(gruppe, deutsch, ausgabe);
     if (datei.isEmpty()) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Kein Formular gefunden !")),
-                      gruppe + QStringLiteral(" / ") + art);
+        keinFormular(gruppe + QStringLiteral(" / ") + art);
         return false;
     }
     TLLDrucken &ll = LLDrucken();
     ll.Formularart = deutsch;
     ll.Bezeichnung = TDruckformular::BezeichnungSuchen(gruppe, deutsch, ausgabe);
     return ll.Gestalten(formularPfad(datei), ProjektartAusDatei(datei), art, eltern);
+}
+
+bool FormularGestaltenNachBezeichnung(const QString &bezeichnung, QWidget *eltern)
+{
+    const std::optional<TFormularZeile> z = TDruckformular::FormularSuchen(bezeichnung);
+    if (!z || z->Datei.isEmpty()) {
+        keinFormular(bezeichnung);
+        return false;
+    }
+    TLLDrucken &ll = LLDrucken();
+    ll.Formularart = TextZurueckUebersetzen(QStringLiteral("Laufzeit"), z->Formularart);
+    ll.Bezeichnung = z->Bezeichnung;
+    const bool karte = QFileInfo(z->Datei).suffix().toUpper() == QLatin1String("CRD");
+    return ll.Gestalten(FormularPfad(z->Datei), karte ? ProjektKarte : ProjektListe, z->Formularart, eltern);
 }
 
 void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief)

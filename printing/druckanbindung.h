@@ -22,6 +22,10 @@ bool WurflisteFormulareditor(TWettkDef &w, QWidget *eltern = nullptr);
 // The designer of the form that the catalogue names for group, kind and channel.
 bool FormularGestalten(const QString &gruppe, const QString &art, QWidget *eltern,
                        const QString &ausgabe = QStringLiteral("Drucker"));
+// The designer of the catalogue row with that description (the web options' layouts): its kind
+// and description go to the binding; a card project for ".CRD", else a list project. A
+// description without a row or file is reported.
+bool FormularGestaltenNachBezeichnung(const QString &bezeichnung, QWidget *eltern);
 // Edits the template named in the field in the editor whose close step saves the template
 // (mail merge: the serial letter); Word mode says that no word processor is installed first.
 void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief);

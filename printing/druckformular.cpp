@@ -18,6 +18,14 @@ namespace {
 
 bool tabelleDa(const QSqlDatabase &db) { return TDruckformular::TabelleDa(db); }
 
+const QString Spalten = QStringLiteral("SELECT BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI FROM FORMULAR");
+
+TFormularZeile zeileLesen(const QSqlQuery &q)
+{
+    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+            q.value(4).toString()};
+}
+
 void ausfuehren(QSqlQuery &q)
 {
     if (!q.exec())
@@ -178,15 +186,13 @@ QList<TFormularZeile> FormulareLaden(const QSqlDatabase &db, const QString &grup
     if (!tabelleDa(db))
         return zeilen;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI FROM FORMULAR"
-                             " WHERE FORMULARGRUPPE LIKE :g AND AUSGABEART LIKE :a ORDER BY BEZEICHNUNG"));
+    q.prepare(Spalten + QStringLiteral(" WHERE FORMULARGRUPPE LIKE :g AND AUSGABEART LIKE :a ORDER BY BEZEICHNUNG"));
     q.bindValue(QStringLiteral(":g"), gruppe);
     q.bindValue(QStringLiteral(":a"), ausgabe);
     if (!q.exec())
         return zeilen;
     while (q.next())
-        zeilen.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                       q.value(4).toString()});
+        zeilen.append(zeileLesen(q));
     return zeilen;
 }
 
@@ -200,6 +206,18 @@ QString BezeichnungSuchen(const QSqlDatabase &db, const QString &gruppe, const Q
 {
     const auto z = erste(db, gruppe, art, ausgabe);
     return z ? z->Bezeichnung : QString();
+}
+
+std::optional<TFormularZeile> FormularSuchen(const QSqlDatabase &db, const QString &bezeichnung)
+{
+    if (!tabelleDa(db) || bezeichnung.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(db);
+    q.prepare(Spalten + QStringLiteral(" WHERE BEZEICHNUNG = :b"));
+    q.bindValue(QStringLiteral(":b"), bezeichnung);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return zeileLesen(q);
 }
 
 bool DateiAendern(const QSqlDatabase &db, const QString &bezeichnung, const QString &datei)
@@ -229,5 +247,7 @@ QString BezeichnungSuchen(const QString &gruppe, const QString &art, const QStri
 }
 
 bool DateiAendern(const QString &bezeichnung, const QString &datei) { return DateiAendern(ClubDb(), bezeichnung, datei); }
+
+std::optional<TFormularZeile> FormularSuchen(const QString &bezeichnung) { return FormularSuchen(ClubDb(), bezeichnung); }
 
 } // namespace TDruckformular

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct TFormularZeile {
     QString Bezeichnung, Formulargruppe, Formularart, Ausgabeart, Datei;
@@ -15,6 +16,9 @@ QList<TFormularZeile> FormulareLaden(const QSqlDatabase &db, const QString &grup
 // when there is none, an argument is empty or the table is missing.
 QString DateiSuchen(const QSqlDatabase &db, const QString &gruppe, const QString &art, const QString &ausgabe);
 QString BezeichnungSuchen(const QSqlDatabase &db, const QString &gruppe, const QString &art, const QString &ausgabe);
+// The row with exactly that description, over all rows (its file and kind); none for an empty
+// description, no such row or no table.
+std::optional<TFormularZeile> FormularSuchen(const QSqlDatabase &db, const QString &bezeichnung);
 // Sets DATEI of the row with exactly that description; false when none was changed.
 bool DateiAendern(const QSqlDatabase &db, const QString &bezeichnung, const QString &datei);
 // Writes the row over the row of its description, or appends it; nothing without the table.
@@ -46,5 +50,6 @@ QString DateiFilter(const QString &ausgabe);
 QString DateiSuchen(const QString &gruppe, const QString &art, const QString &ausgabe);
 QString BezeichnungSuchen(const QString &gruppe, const QString &art, const QString &ausgabe);
 bool DateiAendern(const QString &bezeichnung, const QString &datei);
+std::optional<TFormularZeile> FormularSuchen(const QString &bezeichnung);
 QSqlDatabase ClubDb();
 }

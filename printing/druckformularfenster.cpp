@@ -216,6 +216,7 @@ void TDruckformularFenster::Uebernehmen(const QStringList &z)
 {
     if (Zielfeld)
         Zielfeld->setText(z.value(TagDatei));
+    Bezeichnung = z.value(TagBezeichnung);
     Gruppenfilter = z.value(TagGruppe);
     Artfilter = z.value(TagArt);
     Ausgabefilter = z.value(TagAusgabe);

@@ -17,8 +17,10 @@ public:
 
     // Set by the caller before activation; empty: all.
     QString Gruppenfilter, Artfilter, Ausgabefilter;
-    // The caller's form field; "Übernehmen" writes the chosen file into it.
+    // The caller's form field; "Übernehmen" writes the chosen file into it and keeps the row's
+    // description here.
     QLineEdit *Zielfeld = nullptr;
+    QString Bezeichnung;
     // The club database (empty: the data module's).
     QSqlDatabase Db;
 

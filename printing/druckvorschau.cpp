@@ -317,7 +317,7 @@ void TDruckvorschau::DruckenClick()
                TDruckformular::BezeichnungSuchen(db(), CFormulargruppe->currentText(), deutsch(), Ausgabeart);
     const bool lst = liste();
     // the preset printer without a printer choice, one copy
-    ll.Papierschacht = 0;
+    ll.Einrichtung = {};
     ll.Ausgeben(datei, ll.WerteSammeln(lst ? EVon->value() : 1, lst ? EBis->value() : 0), TDruckziel::Drucker,
                 PrinterSpielbericht.isEmpty() ? QPrinterInfo::defaultPrinterName() : PrinterSpielbericht, this);
 }

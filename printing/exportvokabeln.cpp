@@ -70,8 +70,8 @@ private:
         t.a(QStringLiteral("Tag"), zweistellig(heute.day()));
         t.a(QStringLiteral("Monat"), zweistellig(heute.month()));
         t.a(QStringLiteral("Jahr"), zahl(heute.year()));
-        t.a(QStringLiteral("Spielort"), AktClub.Ort);
-        t.a(QStringLiteral("Bahnanlage"), VorgabeClub);
+        t.a(QStringLiteral("Spielort"), Anlagenort());
+        t.a(QStringLiteral("Bahnanlage"), Anlagenname());
 
         t.a(QStringLiteral("Club"), w.Club);
         t.a(QStringLiteral("Bezirk"), w.Bezirk);

@@ -1,6 +1,7 @@
 // The row families of the list kinds and the throw list's variables.
 #include "competitions/individual/wettkampfdatenfenster.h"
 #include "printing/lldrucken.h"
+#include "printing/vokabelhilfen.h"
 
 #include "engine/scoring/startfolge.h"
 #include "foundation/delphitime.h"
@@ -14,7 +15,8 @@
 
 namespace {
 
-QString zahl(double v) { return QString::number(v, 'g', 10); }
+// points as the report variables write them ("0,5")
+QString zahl(double v) { return vokabel::punkte(v); }
 QString tf(bool b) { return b ? QStringLiteral("T") : QStringLiteral("F"); }
 QString jetzt() { return germanformat::formatTime(QTime::currentTime()); }
 QString zeit(double tage) { return germanformat::formatTime(delphitime::toTime(tage)); }

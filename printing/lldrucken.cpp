@@ -353,7 +353,7 @@ bool TLLDrucken::Ausgeben(const QString &datei, const TBerichtWerte &werte, TDru
         return false;
     if (ziel == TDruckziel::Vorschau)
         return BerichtVorschau(projekt, werte, Titel, eltern);
-    return BerichtDrucken(projekt, werte, Titel, eltern, drucker, 1, Papierschacht);
+    return BerichtDrucken(projekt, werte, Titel, eltern, drucker, 1, Einrichtung);
 }
 
 bool TLLDrucken::Einzeldruck(const QString &projekt, TDruckziel ziel, int kopien, const QString &drucker, QWidget *eltern,

@@ -54,8 +54,8 @@ public:
     QString Bezeichnung;
     QString Titel;
     int Kopien = 0;
-    // Paper bin of the next print on a printer (0: the printer's default).
-    int Papierschacht = 0;
+    // The printer settings of the next print on a printer (none: the printer's defaults).
+    TDruckereinstellungen Einrichtung;
     // The slot the rows and variables describe, and the current player (throw list).
     const TWettkDef *Wettk = nullptr;
     const TSpielerDef *Spieler = nullptr;

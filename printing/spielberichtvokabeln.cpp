@@ -88,8 +88,8 @@ void infofelder(TTabelle &t, const TWettkDef *w)
 void spielkopf(TTabelle &t, const TWettkDef *w)
 {
     const QString p = QStringLiteral("Wettkampf.");
-    t.t(p + "Ort", "Ort", [] { return AktClub.Ort; });
-    t.t(p + "Bahnanlage", "Bahnanlage", [] { return VorgabeClub; });
+    t.t(p + "Ort", "Ort", [] { return Anlagenort(); });
+    t.t(p + "Bahnanlage", "Bahnanlage", [] { return Anlagenname(); });
     t.t(p + "Land", "Land", [w] { return w->Land; });
     t.t(p + "Bezirk", "Bezirk", [w] { return w->Bezirk; });
     t.t(p + "Club", "Club", [w] { return w->Club; });
@@ -353,8 +353,8 @@ TVokabeln WettkampfkopfVokabeln(const TWettkDef *w)
     amt(t, p + "Spielleiter.", w, &TWettkDef::Spielleiter, {Anrede, Name, Anschrift, Plz, Ort, Tel, Fax});
     t.t(p + "Land", "Land", [w] { return w->Land; });
     t.t(p + "Bezirk", "Bezirk", [w] { return w->Bezirk; });
-    t.t(p + "Ort", "Ort", [] { return AktClub.Ort; });
-    t.t(p + "Bahnanlage", "Bahnanlage", [] { return VorgabeClub; });
+    t.t(p + "Ort", "Ort", [] { return Anlagenort(); });
+    t.t(p + "Bahnanlage", "Bahnanlage", [] { return Anlagenname(); });
     t.d(p + "Spieldatum", [w] { return datum(w->Datum); });
     t.t(p + "Spieltag", "Spieltag", [w] { return w->Spieltag; });
     t.t(p + "Spielbeginn", jetzt(), [w] { return zeit(w->Spielbeginn); });

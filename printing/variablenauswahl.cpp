@@ -101,6 +101,7 @@ void TVariablenauswahl::SymboleSetzen()
 void TVariablenauswahl::ZieleLoeschen()
 {
     ZielTabelle = nullptr;
+    ZielVorlage = nullptr;
     ZielEdit = nullptr;
     ZielRichText = nullptr;
     ZielZwischenablage = false;
@@ -127,19 +128,22 @@ void TVariablenauswahl::BtnUebernehmenClick()
     // an inner node spells no placeholder: nothing is put in (it would only erase the selection)
     if (t.isEmpty())
         return;
-    // a template open in the built-in editor comes before the edit boxes
-    TRichtext *vorlage = RichtextOffen();
+    const auto eintippen = [&t](QTextEdit *e) {
+        e->textCursor().insertText(t);
+        e->window()->activateWindow();
+    };
     if (ZielTabelle)
         ZielTabelle(t);
-    else if (vorlage) {
-        vorlage->Editor->textCursor().insertText(t);
-        vorlage->activateWindow();
-    } else if (ZielZwischenablage)
+    else if (ZielVorlage && ZielVorlage->isVisible())
+        eintippen(ZielVorlage);
+    else if (ZielZwischenablage)
         QGuiApplication::clipboard()->setText(t);
     else if (ZielEdit)
         ZielEdit->insert(t);
     else if (ZielRichText)
         ZielRichText->textCursor().insertText(t);
+    else if (TRichtext *r = RichtextOffen())
+        eintippen(r->Editor);
 }
 
 namespace {

@@ -4,11 +4,11 @@
 #include <QDialog>
 #include <QPointer>
 #include <QStringList>
+#include <QTextEdit>
 #include <functional>
 
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -25,13 +25,16 @@ public:
     // Leaves, groups, teams and players get their icons.
     void SymboleSetzen();
 
-    // Targets, each empty when not in use; the first one set receives the placeholder.
-    // ZielTabelle takes the identifier form (without "<" and ">").
+    // Targets, each empty when not in use; the first one set receives the placeholder, in this
+    // order. ZielTabelle takes the identifier form (without "<" and ">"). With none set, the
+    // document open in the built-in editor receives it (the main menu's picker).
     std::function<void(const QString &bezeichner)> ZielTabelle;
-    QLineEdit *ZielEdit = nullptr;
-    QTextEdit *ZielRichText = nullptr;
+    // The editor of the text template the picker was shown for, while it is shown.
+    QPointer<QTextEdit> ZielVorlage;
     // A spreadsheet template open on the desktop: the placeholder goes to the clipboard.
     bool ZielZwischenablage = false;
+    QLineEdit *ZielEdit = nullptr;
+    QTextEdit *ZielRichText = nullptr;
     void ZieleLoeschen();
 
     QString PlatzhalterBilden() const;

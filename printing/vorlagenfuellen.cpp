@@ -116,6 +116,7 @@ void VorlageBearbeiten(const QString &datei)
             r.Schliessen = TRichtext::TSchliessen::Exportvorlage;
         }
         v.VorlageZeigen(nullptr);
+        v.ZielVorlage = Richtext().Editor;
         return;
     }
     ProgrammStarten(datei, QFileInfo(datei).absolutePath(), QString(), 1);

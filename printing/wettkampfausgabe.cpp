@@ -4,6 +4,7 @@
 #include "foundation/helpers.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "foundation/ui/datenexport.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/sqlhilfe.h"
 #include "foundation/ui/uebersetzung.h"
@@ -201,14 +202,21 @@ bool WettkampfExportieren(TWettkDef &w, QWidget *eltern)
     if (w.Art == TWettkArt::Einzelwettbewerb && x.CGruppe->currentIndex() >= 0)
         w.Anzeigeauswahl = x.CGruppe->currentIndex() == 0 ? QString() : x.CGruppe->currentText();
     const QString ordner = ExportDir.isEmpty() ? Datenordner : ExportDir;
-    const QString datei =
+    const QString gewaehlt =
         speichernUnter(eltern, QStringLiteral("Wettkampf exportieren"),
                        QDir(ordner).filePath(ExportdateiName(w) + TWettkExport::Endung(x.Exportart)),
                        TWettkExport::Filter(x.Exportart));
-    if (datei.isEmpty())
+    if (gewaehlt.isEmpty())
         return false;
     const QString formular = FormularPfad(x.Formular);
-    switch (VorlagenartVon(formular)) {
+    const TVorlagenart vorlage = VorlagenartVon(formular);
+    const QString format = TWettkExport::Berichtformat(x.Exportart);
+    // a workbook is written under the extension of its format, whatever name was typed
+    const QString datei = vorlage == TVorlagenart::Tabelle ? DateiMitEndung(gewaehlt, QFileInfo(formular).suffix().toLower())
+                          : vorlage == TVorlagenart::Keine && format == QLatin1String("XLS")
+                              ? DateiMitEndung(gewaehlt, QStringLiteral("xlsx"))
+                              : gewaehlt;
+    switch (vorlage) {
     case TVorlagenart::Text:
         AusgabeRangBerechnen(w);
         return VorlageFuellen(w, formular, datei);
@@ -223,14 +231,18 @@ bool WettkampfExportieren(TWettkDef &w, QWidget *eltern)
                                  : datei;
         if (!VorlageFuellen(w, formular, ziel))
             return false;
+        AnderenDateinamenMelden(gewaehlt, ziel);
         ProgrammStarten(ziel, QFileInfo(ziel).absolutePath(), QString(), 1);
         return true;
     }
     case TVorlagenart::Keine:
         break;
     }
-    return berichtSchreiben(w, formular, zurueck(x.Formularart), x.Bezeichnung, x.Formularart,
-                            zurueck(x.CSortierung->currentText()), TWettkExport::Berichtformat(x.Exportart), datei);
+    if (!berichtSchreiben(w, formular, zurueck(x.Formularart), x.Bezeichnung, x.Formularart,
+                          zurueck(x.CSortierung->currentText()), format, datei))
+        return false;
+    AnderenDateinamenMelden(gewaehlt, datei);
+    return true;
 }
 
 void WettkampfVorschau(TWettkDef &w, const QString &kanal, QWidget *eltern)

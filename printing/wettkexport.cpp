@@ -36,7 +36,8 @@ struct TFormat {
 };
 const TFormat Formate[] = {
     {"Textdatei (*.csv)", "Textexport", ".csv", "TXT", "Textdatei (*.csv);;Text (*.txt)"},
-    {"Excel Export (*.xls)", "Excel Export", ".xls", "XLS", "Excel Tabelle 2003 (*.xls);;Excel Tabelle (*.xlsx)"},
+    // the workbooks written are .xlsx
+    {"Excel Export (*.xls)", "Excel Export", ".xlsx", "XLS", "Excel Tabelle (*.xlsx)"},
     {"HTML-Datei (*.html)", "Export", ".html", "HTML", "HTML Datei (*.html)"},
     {"XML-Datei (*.xml)", "Export", ".xml", "XML", "XML Datei (*.xml)"},
     {"Pdf-Datei (*.pdf)", "Export", ".pdf", "PDF", "Pdf Datei (*.pdf)"},
@@ -168,10 +169,10 @@ void TWettkExport::CExportartChange()
 
 void TWettkExport::KatalogClick()
 {
+    // the forms of the format's channel in every group; a new one gets the chosen kind
     TDruckformularFenster k(this);
     k.Db = Db;
-    k.Gruppenfilter = QStringLiteral("*");
-    k.Artfilter = QStringLiteral("*");
+    k.Artfilter = CFormularart->currentText();
     k.Ausgabefilter = T(Ausgabeart(CExportart->currentIndex()));
     k.Zielfeld = EFormular->lineEdit();
     k.UebernehmenZeigen(true);

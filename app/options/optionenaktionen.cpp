@@ -15,6 +15,7 @@
 #include "app/setup/assistentlogik.h"
 
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -301,14 +302,17 @@ bool SystemzeitSetzen(const QDateTime &zeit, bool melden)
     return false;
 }
 
-QDateTime ZeitprotokollNachDatum(quint32 sekunden)
+QDateTime ZeitprotokollNachDatum(quint32 sekunden, qint64 rundlaufMs)
 {
     constexpr qint64 versatz1970 = 2208988800LL;   // 1900-01-01 to 1970-01-01
-    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(sekunden) - versatz1970, Qt::UTC).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch((static_cast<qint64>(sekunden) - versatz1970) * 1000 + rundlaufMs / 2, Qt::UTC)
+        .toLocalTime();
 }
 
 bool ZeitAbgleichen(const QString &host, int port, bool melden)
 {
+    QElapsedTimer rundlauf;
+    rundlauf.start();
     QTcpSocket s;
     s.connectToHost(host, static_cast<quint16>(port));
     QByteArray daten;
@@ -316,12 +320,15 @@ bool ZeitAbgleichen(const QString &host, int port, bool melden)
         while (daten.size() < 4 && s.waitForReadyRead(5000))
             daten += s.readAll();
     }
+    const qint64 ms = rundlauf.elapsed();
     if (daten.size() < 4) {
         if (melden)
             HinweisZeigen(hinweisText("Der Timeserver antwortet nicht !"), host);
         return false;
     }
-    return SystemzeitSetzen(ZeitprotokollNachDatum(qFromBigEndian<quint32>(daten.constData())), melden);
+    const quint32 sekunden = qFromBigEndian<quint32>(daten.constData());
+    // a zero answer is no time
+    return sekunden != 0 && SystemzeitSetzen(ZeitprotokollNachDatum(sekunden, ms), melden);
 }
 
 // ---- mail --------------------------------------------------------------------------------

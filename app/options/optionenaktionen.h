@@ -86,8 +86,9 @@ bool ZeitAbgleichen(const QString &host, int port, bool melden = true);
 // "Zeit aktualisieren": host and port become the time server settings, the clock is set from it
 // and the update time noted. A port that is no number is reported; false then.
 bool ZeitVomServerHolen(const QString &host, const QString &port);
-// Seconds since 1900 of the TIME protocol as local time.
-QDateTime ZeitprotokollNachDatum(quint32 sekunden);
+// Seconds since 1900 of the TIME protocol as local time, with half the round trip of the
+// query (ms) added.
+QDateTime ZeitprotokollNachDatum(quint32 sekunden, qint64 rundlaufMs = 0);
 
 // The first column of a fixed query on a table of the club database; empty when it is not
 // connected or lacks the table.

@@ -1,5 +1,6 @@
 #include "comms/mail/mailplatzhalter.h"
 
+#include "data/anmeldung.h"
 #include "foundation/clock.h"
 #include "foundation/delphitime.h"
 #include "foundation/records_wettk.h"
@@ -123,6 +124,8 @@ TMailQuelle AktuelleMailQuelle(const QString &mailname)
     q.Adresse = BriefAdresse;
     q.Absender = AktClub;
     q.Wettk = AktWettk();
+    q.Anlagenort = Anlagenort();
+    q.Anlagenname = Anlagenname();
     return q;
 }
 

@@ -232,7 +232,13 @@ QByteArray updateTabelle(const TWettkDef &w, bool leer)
 } // namespace
 
 QByteArray UpdateSpiel(const TWettkDef &w) { return updateSpiel(w, false); }
-QByteArray UpdateSpielLeer() { return updateSpiel(TWettkDef{}, true); }
+const TWettkDef &LeererSlot()
+{
+    static const auto *leer = new TWettkDef();
+    return *leer;
+}
+
+QByteArray UpdateSpielLeer() { return updateSpiel(LeererSlot(), true); }
 QByteArray UpdateStarter(const TWettkDef &w) { return updateStarter(w, false); }
 QByteArray UpdateStarterLeer(const TWettkDef &w) { return updateStarter(w, true); }
 QByteArray UpdateTabelle(const TWettkDef &w) { return updateTabelle(w, false); }

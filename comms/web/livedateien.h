@@ -23,6 +23,8 @@ QByteArray WriteDocument(const TWettkDef &w);
 // The blank files "Site erstellen" stores: every value empty, the team names "Heimmannschaft" and
 // "Gastmannschaft"; the starters for the slot's lanes, the table rows for its finished players.
 QByteArray UpdateSpielLeer();
+// A slot with nothing in it (made once; a slot is too large for the stack).
+const TWettkDef &LeererSlot();
 QByteArray UpdateStarterLeer(const TWettkDef &w);
 QByteArray UpdateTabelleLeer(const TWettkDef &w);
 

@@ -1,12 +1,13 @@
 #include "comms/web/liveticker.h"
 
+#include "data/anmeldung.h"
 #include "comms/web/slotzugriff.h"
 #include "comms/web/webwerte.h"
 #include "foundation/delphitime.h"
 #include "foundation/helpers.h"
 #include "foundation/spieltexte.h"
 
-QString LivetickerAdresse = QStringLiteral("http://www.varnix-liveticker.de");
+QString LivetickerAdresse = QStringLiteral("https://www.varnix-liveticker.de");
 
 namespace Liveticker {
 
@@ -38,9 +39,8 @@ void kopf(TFormfelder &f, const TWettkDef &w)
     anmeldung(f, w);
     feld(f, QStringLiteral("Timeout"), w.LivetickerUpdate >= 1 ? QString::number(w.LivetickerUpdate) : QStringLiteral("5"));
     feld(f, QStringLiteral("Kurzname"), w.Kurzname);
-    // the installation's place and lane names are not kept by the program yet
-    feld(f, QStringLiteral("Ort"), QString());
-    feld(f, QStringLiteral("Bahnanlage"), QString());
+    feld(f, QStringLiteral("Ort"), Anlagenort());
+    feld(f, QStringLiteral("Bahnanlage"), Anlagenname());
     feld(f, QStringLiteral("Wettkname"), LivetickerWettkampf.isEmpty() ? w.Bezeichnung : LivetickerWettkampf);
 }
 

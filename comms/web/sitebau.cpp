@@ -203,8 +203,7 @@ bool TSitebau::Erstellen(Sitebau::TVariante v, const TWettkDef *slot)
         if (v == TVariante::SpielJavaScript) {
             dateien.push_back(std::make_unique<TTempdatei>(QStringLiteral("UpdateSpiel.js"), Livedateien::UpdateSpielLeer()));
         } else {
-            const TWettkDef leer;
-            const TWettkDef &w = slot ? *slot : leer;
+            const TWettkDef &w = slot ? *slot : Livedateien::LeererSlot();
             dateien.push_back(std::make_unique<TTempdatei>(QStringLiteral("WriteDocument.js"), Livedateien::WriteDocument(w)));
             dateien.push_back(std::make_unique<TTempdatei>(QStringLiteral("UpdateStarter.js"), Livedateien::UpdateStarterLeer(w)));
             dateien.push_back(std::make_unique<TTempdatei>(QStringLiteral("UpdateTabelle.js"), Livedateien::UpdateTabelleLeer(w)));

@@ -1,5 +1,6 @@
 #include "comms/web/sitepost.h"
 
+#include "data/anmeldung.h"
 #include "comms/web/sitebau.h"
 #include "comms/web/slotzugriff.h"
 #include "comms/web/webauftrag.h"
@@ -118,18 +119,22 @@ void kopf(TFormfelder &f, const TWettkDef &w)
 {
     f << qMakePair(QStringLiteral("Kurzname"), w.Kurzname)
       << qMakePair(QStringLiteral("Timeout"), w.WebUpdate >= 1 ? QString::number(w.WebUpdate) : QStringLiteral("5"))
-      // the installation's place and lane names are not kept by the program yet
-      << qMakePair(QStringLiteral("Ort"), QString()) << qMakePair(QStringLiteral("Bahnanlage"), QString());
+      << qMakePair(QStringLiteral("Ort"), Anlagenort()) << qMakePair(QStringLiteral("Bahnanlage"), Anlagenname());
 }
 
 } // namespace
 
+QString MitSchema(const QString &adresse)
+{
+    // an address of a secure site keeps its own scheme
+    if (adresse.contains(QStringLiteral("http://")) || adresse.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+        return adresse;
+    return QStringLiteral("http://") + adresse;
+}
+
 QString BasisAdresse(const QString &adresse)
 {
-    QString a = adresse;
-    // an address of a secure site keeps its own scheme
-    if (!a.contains(QStringLiteral("http://")) && !a.startsWith(QStringLiteral("https://")))
-        a.prepend(QStringLiteral("http://"));
+    QString a = MitSchema(adresse);
     if (!a.endsWith(QLatin1Char('/')))
         a += QLatin1Char('/');
     return a;

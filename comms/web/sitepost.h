@@ -18,7 +18,9 @@ struct TMannschaftDef;
 
 namespace Sitepost {
 
-// "http://" in front unless the address holds it (or begins with "https://"), "/" at the end unless it has one.
+// "http://" in front unless the address holds it or begins with "https://".
+QString MitSchema(const QString &adresse);
+// MitSchema, and "/" at the end unless it has one.
 QString BasisAdresse(const QString &adresse);
 // The contents of a double-quoted string of the site's script language.
 QString PhpText(const QString &wert);

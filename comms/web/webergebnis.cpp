@@ -1,5 +1,6 @@
 #include "comms/web/webergebnis.h"
 
+#include "data/anmeldung.h"
 #include "comms/web/sitepost.h"
 #include "comms/web/slotzugriff.h"
 #include "comms/web/webauftrag.h"
@@ -191,9 +192,8 @@ TWerte Vokabular(const TWettkDef &w)
     const QDate heute = QDate::currentDate();
     l.wert(QStringLiteral("Datum"), QStringLiteral("%1.%2.%3").arg(ZahlMitNullen(heute.day(), 2), ZahlMitNullen(heute.month(), 2))
                                         .arg(heute.year()));
-    // the installation's place and lane names are not kept by the program yet
-    l.wert(QStringLiteral("Spielort"), QString());
-    l.wert(QStringLiteral("Bahnanlage"), QString());
+    l.wert(QStringLiteral("Spielort"), Anlagenort());
+    l.wert(QStringLiteral("Bahnanlage"), Anlagenname());
     l.wert(QStringLiteral("Club"), w.Club);
     l.wert(QStringLiteral("Bezirk"), w.Bezirk);
     l.wert(QStringLiteral("Land"), w.Land);
@@ -280,10 +280,8 @@ void WebergebnisSenden(TSitePost &post, ISendefelder &karte, bool holen, const Q
 
 void ErgebnisseiteOeffnen()
 {
-    QString seite = WebergebnisWerte().Seite;
+    const QString seite = WebergebnisWerte().Seite;
     if (seite.isEmpty())
         return;
-    if (!seite.contains(QStringLiteral("http://")))
-        seite.prepend(QStringLiteral("http://"));
-    ProgrammStarten(seite, QString(), QString(), 1);
+    ProgrammStarten(Sitepost::MitSchema(seite), QString(), QString(), 1);
 }

@@ -56,5 +56,6 @@ class TSitePost;
 // the notices "Keine Adresse vorhanden !" and "Daten korrekt übertragen !". Nothing without a
 // current slot; throws TWebFehler when the post or the file fails.
 void WebergebnisSenden(TSitePost &post, ISendefelder &karte, bool holen, const QString &datei = QString());
-// The result page in the default browser ("http://" in front when missing); nothing when empty.
+// The result page in the default browser ("http://" in front unless it has "http://" or
+// "https://"); nothing when empty.
 void ErgebnisseiteOeffnen();

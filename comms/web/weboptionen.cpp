@@ -180,9 +180,10 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
             [this] { KatalogZeigen(QStringLiteral("Website"), WebsiteLive->EWebUpdateLayout); });
     connect(Spielbericht->BtnWebberichtLayout, &QPushButton::clicked, this,
             [this] { KatalogZeigen(QStringLiteral("Webbericht"), Spielbericht->EWebberichtLayout); });
-    connect(WebsiteLive->EBtnWebUpdateLayout, &QPushButton::clicked, this, [this] { LayoutGestalten(QStringLiteral("Website")); });
+    connect(WebsiteLive->EBtnWebUpdateLayout, &QPushButton::clicked, this,
+            [this] { LayoutGestalten(WebsiteLive->EWebUpdateLayout); });
     connect(Spielbericht->EBtnWebberichtLayout, &QPushButton::clicked, this,
-            [this] { LayoutGestalten(QStringLiteral("Webbericht")); });
+            [this] { LayoutGestalten(Spielbericht->EWebberichtLayout); });
     connect(WebsiteLive->BtnHilfe, &QPushButton::clicked, this, [] {
         ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("WebsiteLive.pdf")), QString(), QString(), 1);
     });
@@ -461,10 +462,9 @@ void TWeboptionen::BtnWebseiteBetrachtenClick()
     ProgrammStarten(Sitepost::BasisAdresse(WebsiteLive->EWebUpdateAdresse->text()) + seite, QString(), QString(), 1);
 }
 
-void TWeboptionen::LayoutGestalten(const QString &ausgabe)
+void TWeboptionen::LayoutGestalten(QLineEdit *layout)
 {
-    const TWettkDef *slot = Bereich == TWebBereich::Slot ? AktWettk() : nullptr;
-    FormularGestalten(formulargruppe(slot, Bereich), formularart(slot, Bereich), this, ausgabe);
+    FormularGestaltenNachBezeichnung(layout->text(), this);
 }
 
 void TWeboptionen::KatalogZeigen(const QString &ausgabe, QLineEdit *feld)
@@ -480,17 +480,8 @@ void TWeboptionen::KatalogZeigen(const QString &ausgabe, QLineEdit *feld)
     k.Zielfeld = &datei;
     k.UebernehmenZeigen(true);
     ModalZeigen(&k);
-    // the description of the form taken, else of the form the scope names
-    QString text = layoutText(slot, Bereich, ausgabe);
-    if (!datei.text().isEmpty())
-        try {
-            for (const TFormularZeile &z : TDruckformular::FormulareLaden(
-                     TDruckformular::ClubDb(), slot ? slot->Formulargruppe : QStringLiteral("%"), ausgabe))
-                if (z.Datei == datei.text())
-                    text = z.Bezeichnung;
-        } catch (...) {
-        }
-    feld->setText(text);
+    // the description of the row taken, else of the form the scope names
+    feld->setText(k.Bezeichnung.isEmpty() ? layoutText(slot, Bereich, ausgabe) : k.Bezeichnung);
 }
 
 void TWeboptionen::WertelisteZeigen(const QString &art, QLineEdit *ziel)

@@ -80,8 +80,8 @@ public:
     // The form catalogue of the channel (and the slot's group and kind) to pick from; the field
     // shows the description of the form taken.
     void KatalogZeigen(const QString &ausgabe, QLineEdit *feld);
-    // The report designer on the scope's web form of the channel ("Website", "Webbericht").
-    void LayoutGestalten(const QString &ausgabe);
+    // The report designer on the form the layout field names (looked up by its description).
+    void LayoutGestalten(QLineEdit *layout);
     // The pick list `art` of the value lists window; "Übernehmen" fills `ziel`.
     void WertelisteZeigen(const QString &art, QLineEdit *ziel);
 

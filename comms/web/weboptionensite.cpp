@@ -48,15 +48,22 @@ void TWeboptionen::BtnSiteErstellenClick()
     a.MySQLDatenbank = Webserver->EMySQLDatenbank->text();
     a.MySQLBenutzer = Webserver->EMySQLBenutzer->text();
     a.MySQLPasswort = Webserver->EMySQLPasswort->text();
-    TWettkDef *w = AktWettk();
-    if (!w)
-        return;
     const bool java = WebsiteLive->CBWebUpdateJava->isChecked();
     const bool mysql = WebsiteLive->CBWebUpdateMySQL->isChecked();
     const bool html = WebsiteLive->CBWebUpdateHtml->isChecked();
-    const bool einzel = w->Art == TWettkArt::Einzelwettbewerb;
+    TWettkDef *w = AktWettk();
+    // opened from the team window: the team game's site, whether a slot is current or not
+    const bool team = Bereich == TWebBereich::Mannschaft;
+    if (!team && !w)
+        return;
+    const bool einzel = !team && w->Art == TWettkArt::Einzelwettbewerb;
     try {
-        if (java)
+        if (team) {
+            if (java)
+                SpielSiteJavaScriptErstellen();
+            else if (mysql)
+                SpielSiteMySQLErstellen();
+        } else if (java)
             einzel ? WettkSiteJavaScriptErstellen(w) : SpielSiteJavaScriptErstellen();
         else if (mysql)
             einzel ? WettkSiteMySQLErstellen(w) : SpielSiteMySQLErstellen();

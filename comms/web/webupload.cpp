@@ -79,7 +79,7 @@ bool TWebUpload::WettkJavaScriptSenden(const TWettkDef &w, bool voll, bool slotK
     return true;
 }
 
-bool TWebUpload::WebSenden(int slot, bool voll)
+bool TWebUpload::WebSenden(int slot, bool voll, qint32 art)
 {
     const TWettkDef *w = Live::Slot(slot);
     if (!w)
@@ -88,13 +88,13 @@ bool TWebUpload::WebSenden(int slot, bool voll)
         const bool einzel = w->Art == TWettkArt::Einzelwettbewerb;
         if (!einzel && w->Art != TWettkArt::Mannschaftsspiel)
             return false;
-        if (::WebUpdateArt == 1)
+        if (art == 1)
             return einzel ? WettkJavaScriptSenden(*w, voll, true) : SpielJavaScriptSenden(*w, true);
-        if (::WebUpdateArt == 2) {
+        if (art == 2) {
             Post.Status = WebstatusMelden;
             return einzel ? Post.WettkMySQLSenden(*w, voll) : Post.SpielMySQLSenden(*w, voll);
         }
-        if (::WebUpdateArt == 3)
+        if (art == 3)
             return einzel ? WettkHtmlSenden(*w, true) : SpielHtmlSenden(*w, true);
     } catch (const TWebFehler &f) {
         HinweisZeigen(f.Text);

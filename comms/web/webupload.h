@@ -1,6 +1,7 @@
 #pragma once
 // The live website's uploads of a running slot, behind the engine's upload port: the mode is
-// the program-wide update mode; the FTP account and folder are the slot's.
+// the caller's (the program-wide one, the slot's own on the timer); the FTP account and folder
+// are the slot's.
 #include "comms/web/ftpklient.h"
 #include "comms/web/sitepost.h"
 #include "engine/ports.h"
@@ -33,7 +34,7 @@ public:
     TFtpKlient Ftp;
     TSitePost Post;
     // True only when the upload went out; an error is shown and gives false.
-    bool WebSenden(int slot, bool voll) override;
+    bool WebSenden(int slot, bool voll, qint32 art) override;
     // The game or competition to the live ticker; an error is shown and gives false.
     bool LivetickerSenden(int slot, bool voll) override;
     // The ticker posts of a team game and of an individual competition: a full post shows the

@@ -38,9 +38,7 @@ QString ListeInDateiExportieren(const TExportTabelle &t, const QString &datei, Q
         }
         return datei;
     }
-    QString ziel = datei;
-    if (QFileInfo(ziel).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
-        ziel += QLatin1Char('x');
+    const QString ziel = DateiMitEndung(datei, QStringLiteral("xlsx"));
     if (!XlsxExport(t, reihenfolge, ziel, fehler))
         return {};
     return ziel;
@@ -53,14 +51,16 @@ bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dat
     const QString vorschlag = QDir(ordner).filePath(dateiname);
     const QString datei = waehlen ? waehlen(vorschlag)
                                   : QFileDialog::getSaveFileName(eltern, QString(), vorschlag,
-                                                                 QStringLiteral("Excel (*.xls);;Webseite (*.html)"));
+                                                                 QStringLiteral("Excel (*.xlsx);;Webseite (*.html)"));
     if (datei.isEmpty())
         return false;
     QString fehler;
-    if (ListeInDateiExportieren(GridTabelle(grid), datei, fehler).isEmpty()) {
+    const QString geschrieben = ListeInDateiExportieren(GridTabelle(grid), datei, fehler);
+    if (geschrieben.isEmpty()) {
         HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Die Datei konnte nicht geschrieben werden !")),
                       fehler);
         return false;
     }
+    AnderenDateinamenMelden(datei, geschrieben);
     return true;
 }

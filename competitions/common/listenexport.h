@@ -1,6 +1,6 @@
 #pragma once
 // The export of a result grid into a file the user chose: an HTML page when the extension is
-// "html" in any letter case, otherwise a workbook (a chosen ".xls" is written as ".xlsx").
+// "html" in any letter case, otherwise a workbook under the name with ".xlsx" (its format).
 #include "foundation/ui/datenexport.h"
 
 #include <QStandardItemModel>
@@ -16,6 +16,7 @@ TExportTabelle GridTabelle(const QTableView *grid);
 QString ListeInDateiExportieren(const TExportTabelle &t, const QString &datei, QString &fehler);
 
 // "Exportieren..." of a result grid: the save dialog (or `waehlen`, which tests set) opens in
-// the export folder with `dateiname` proposed; a failed write is reported. True when written.
+// the export folder with `dateiname` proposed; a failed write is reported, and so is a workbook
+// written under another name than the one chosen. True when written.
 bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dateiname,
                      const std::function<QString(const QString &vorschlag)> &waehlen);

@@ -332,7 +332,7 @@ void TErgebnistafel::MListeRangClick()
 
 bool TErgebnistafel::MListeExportierenClick()
 {
-    return AktWettk() && GridExportieren(this, GridErgebnis, QStringLiteral("Einzelergebnisliste.xls"), ExportDateiWaehlen);
+    return AktWettk() && GridExportieren(this, GridErgebnis, QStringLiteral("Einzelergebnisliste.xlsx"), ExportDateiWaehlen);
 }
 
 void TErgebnistafel::BtnErgAnzeigetafelClick()

@@ -573,7 +573,7 @@ void TMannschaftsbericht::StatusAktualisieren()
 
 bool TMannschaftsbericht::ExportierenClick()
 {
-    return slot() && GridExportieren(this, GridErgebnis, QStringLiteral("Ergebnisliste.xls"), ExportDateiWaehlen);
+    return slot() && GridExportieren(this, GridErgebnis, QStringLiteral("Ergebnisliste.xlsx"), ExportDateiWaehlen);
 }
 
 void TMannschaftsbericht::SpaltenFestlegenClick()

@@ -1,5 +1,6 @@
 #include "engine/live/liveupload.h"
 
+#include "data/settings/einstellungen.h"
 #include "engine/live/lanehilfe.h"
 #include "engine/ports.h"
 #include "foundation/dialoghook.h"
@@ -104,9 +105,12 @@ TLiveUploads::TLiveUploads()
 
 void TLiveUploads::TimerWebUpdateGo()
 {
-    // a failed website upload has shown its error and waits for the next turn
-    minutenTakt(TimerWebUpdate, WebUpdateZaehler, [](const TWettkDef &w) { return w.WebUpdate; },
-                [](int s) { EnginePorts().upload->WebSenden(s, false); return true; });
+    // each slot in its own update mode; a failed upload has shown its error and waits for the
+    // next turn
+    minutenTakt(TimerWebUpdate, WebUpdateZaehler, [](const TWettkDef &w) { return w.WebUpdate; }, [](int s) {
+        EnginePorts().upload->WebSenden(s, false, WettkDaten(s).WebUpdateArt);
+        return true;
+    });
 }
 
 void TLiveUploads::TimerLivetickerGo()
@@ -164,7 +168,7 @@ void UploadsBeginn(TWettkDef &w, int slot)
     TLiveUploads &u = LiveUploads();
     TUploadPort *port = EnginePorts().upload;
     const bool einzel = w.Art == TWettkArt::Einzelwettbewerb;
-    einschalten("Website Live aktivieren ?", w.WebUpdate, u.TimerWebUpdate, [&] { return port->WebSenden(slot, true); });
+    einschalten("Website Live aktivieren ?", w.WebUpdate, u.TimerWebUpdate, [&] { return port->WebSenden(slot, true, ::WebUpdateArt); });
     einschalten("Liveticker aktivieren ?", w.LivetickerUpdate, u.TimerLiveticker,
                 [&] { return port->LivetickerSenden(slot, true); });
     if (einzel || w.LigawebUpdateMode == 0)
@@ -183,7 +187,7 @@ void UploadsSatzende(TWettkDef &w, int slot, bool fertig)
 {
     TUploadPort *port = EnginePorts().upload;
     if (nachSatz(w.WebUpdate, fertig))
-        port->WebSenden(slot, false);
+        port->WebSenden(slot, false, ::WebUpdateArt);
     if (nachSatz(w.LivetickerUpdate, fertig))
         port->LivetickerSenden(slot, false);
     const int liga = w.LigawebUpdateMode;
@@ -197,7 +201,7 @@ void UploadsDurchgang(TWettkDef &w, int slot, bool ersterFertig)
         return;
     TUploadPort *port = EnginePorts().upload;
     if (w.WebUpdate != 0 && ((ersterFertig && w.WebUpdate < 0) || w.WebUpdate == -1))
-        port->WebSenden(slot, false);
+        port->WebSenden(slot, false, ::WebUpdateArt);
     if (w.LivetickerUpdate != 0 && (ersterFertig || w.LivetickerUpdate == -1))
         port->LivetickerSenden(slot, true);
 }
@@ -207,7 +211,7 @@ void UploadsEnde(TWettkDef &w, int slot)
     TLiveUploads &u = LiveUploads();
     TUploadPort *port = EnginePorts().upload;
     ausschalten(slot, w.WebUpdate, u.TimerWebUpdate, [](const TWettkDef &o) { return o.WebUpdate; },
-                [&] { port->WebSenden(slot, true); });
+                [&] { port->WebSenden(slot, true, ::WebUpdateArt); });
     ausschalten(slot, w.LivetickerUpdate, u.TimerLiveticker, [](const TWettkDef &o) { return o.LivetickerUpdate; },
                 [&] { port->LivetickerSenden(slot, true); });
 }

@@ -233,6 +233,22 @@ bool zipSchreiben(QuaZip &zip, const QString &name, const QByteArray &daten)
 
 } // namespace
 
+QString DateiMitEndung(const QString &datei, const QString &endung)
+{
+    const QFileInfo f(datei);
+    if (f.suffix().compare(endung, Qt::CaseInsensitive) == 0)
+        return datei;
+    const qsizetype alt = f.suffix().isEmpty() ? 0 : f.suffix().size() + 1;
+    return datei.left(datei.size() - alt) + QLatin1Char('.') + endung;
+}
+
+void AnderenDateinamenMelden(const QString &gewaehlt, const QString &geschrieben)
+{
+    if (geschrieben != gewaehlt)
+        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Die Datei wurde unter diesem Namen gespeichert:")),
+                      QDir::toNativeSeparators(geschrieben));
+}
+
 bool TabelleExportieren(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler)
 {
     if (QFileInfo(datei).suffix().toUpper() != QLatin1String("HTML"))

@@ -42,6 +42,11 @@ QByteArray XmlExport(const TExportTabelle &t, const QList<int> &reihenfolge);
 // Writes an .xlsx workbook (one sheet "Liste"); false with a reason when the file cannot be
 // written.
 bool XlsxExport(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler);
+// `datei` with the extension `endung` (no dot) in place of its own, unless it has that one in
+// any letter case: "liste.xls" and "liste" become "liste.xlsx" for "xlsx".
+QString DateiMitEndung(const QString &datei, const QString &endung);
+// Tells the user the name a file was written under when it is not the one chosen.
+void AnderenDateinamenMelden(const QString &gewaehlt, const QString &geschrieben);
 // An HTML page when the file's extension is "html" (any case), else an .xlsx workbook.
 bool TabelleExportieren(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler);
 

@@ -306,13 +306,29 @@ int BerichtPdf(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const
 
 void BerichtAusgabeSetzen(BerichtAusgabeFunktion f) { ausgabe() = std::move(f); }
 
+TDruckereinstellungen TDruckereinstellungen::Von(const QPrinter &p)
+{
+    return {static_cast<int>(p.paperSource()), p.duplex(), p.colorMode(), p.pageOrder()};
+}
+
+void TDruckereinstellungen::Anwenden(QPrinter &p) const
+{
+    if (Papierschacht > 0 && Papierschacht <= QPrinter::LastPaperSource)
+        p.setPaperSource(static_cast<QPrinter::PaperSource>(Papierschacht));
+    if (Duplex)
+        p.setDuplex(*Duplex);
+    if (Farbe)
+        p.setColorMode(*Farbe);
+    if (Seitenfolge)
+        p.setPageOrder(*Seitenfolge);
+}
+
 bool BerichtDrucken(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
-                    QWidget *eltern, const QString &druckername, int kopien, int papierschacht)
+                    QWidget *eltern, const QString &druckername, int kopien, const TDruckereinstellungen &einstellungen)
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(titel);
-    if (papierschacht > 0 && papierschacht <= QPrinter::LastPaperSource)
-        drucker.setPaperSource(static_cast<QPrinter::PaperSource>(papierschacht));
+    einstellungen.Anwenden(drucker);
     if (ausgabe()) {
         if (!ausgabe()(drucker, false))
             return false;

@@ -6,11 +6,12 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QPrinter>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPagedPaintDevice;
-class QPrinter;
 class QWidget;
 
 using TBerichtFelder = QMap<QString, QString>;
@@ -60,9 +61,23 @@ int BerichtPdf(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const
 using BerichtAusgabeFunktion = std::function<bool(QPrinter &drucker, bool vorschau)>;
 void BerichtAusgabeSetzen(BerichtAusgabeFunktion f);
 
+// What a printer set-up chose, kept for a later print on that printer: paper bin, duplex, colour
+// and page order. Page size, orientation and margins are the form's (BerichtZeichnen).
+struct TDruckereinstellungen {
+    int Papierschacht = 0;   // 0: the printer's default
+    std::optional<QPrinter::DuplexMode> Duplex;
+    std::optional<QPrinter::ColorMode> Farbe;
+    std::optional<QPrinter::PageOrder> Seitenfolge;
+
+    // All of them as the printer object holds them.
+    static TDruckereinstellungen Von(const QPrinter &p);
+    void Anwenden(QPrinter &p) const;
+};
+
 // Print: with `druckername` set, that printer without the dialog; copies repeat the pages;
-// a paper bin above 0 is the printer's paper source. False when nothing was printed.
+// the kept settings go to the printer first. False when nothing was printed.
 bool BerichtDrucken(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
-                    QWidget *eltern, const QString &druckername = QString(), int kopien = 1, int papierschacht = 0);
+                    QWidget *eltern, const QString &druckername = QString(), int kopien = 1,
+                    const TDruckereinstellungen &einstellungen = {});
 bool BerichtVorschau(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
                      QWidget *eltern);

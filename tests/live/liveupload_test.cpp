@@ -1,4 +1,5 @@
 // Web, live-ticker and league uploads of a running slot and their timers.
+#include "data/settings/einstellungen.h"
 #include "engine/live/liveupload.h"
 #include "engine/live/mannschaftsspiel.h"
 #include "engine/ports.h"
@@ -14,8 +15,13 @@ namespace {
 class TUploadProtokoll : public TUploadPort {
 public:
     QStringList Aufrufe;
+    QList<qint32> Arten;   // the update mode of each website upload
     bool Erfolg = true;
-    bool WebSenden(int slot, bool voll) override { return merke(QStringLiteral("Web %1 %2").arg(slot).arg(voll)); }
+    bool WebSenden(int slot, bool voll, qint32 art) override
+    {
+        Arten << art;
+        return merke(QStringLiteral("Web %1 %2").arg(slot).arg(voll));
+    }
     bool LivetickerSenden(int slot, bool voll) override
     {
         return merke(QStringLiteral("Ticker %1 %2").arg(slot).arg(voll));
@@ -163,13 +169,16 @@ TEST_F(Uploads, WettkampfUndLigaNurEinSpiel)
     EXPECT_FALSE(u.TimerLigaweb.isActive());
 }
 
-// The timer ticks serve running slots with a timed value only; the league link takes values
-// below 20 as minutes.
+// The timer ticks serve running slots with a timed value only, each in its own update mode;
+// the league link takes values below 20 as minutes.
 TEST_F(Uploads, TimerBedienenLaufendeSlots)
 {
     s.MannschaftsspielAnlegen();
     w.SpielLaeuft = 1;
     w.WebUpdate = 2;
+    const qint32 programmArt = ::WebUpdateArt;
+    ::WebUpdateArt = 1;
+    w.WebUpdateArt = 3;
     w.LigawebUpdateMode = 2;
     TWettkDef &z = zweiterSlot();
     z.WebUpdate = -1;
@@ -178,6 +187,12 @@ TEST_F(Uploads, TimerBedienenLaufendeSlots)
     for (int i = 0; i < 3; ++i)
         u.TimerWebUpdateGo();
     EXPECT_EQ(port.Aufrufe, QStringList{QStringLiteral("Web 1 0")});
+    EXPECT_EQ(port.Arten, QList<qint32>{3});
+    // the engine's own moments keep the program's mode
+    port.Arten.clear();
+    Live::UploadsEnde(w, 1);
+    EXPECT_EQ(port.Arten, QList<qint32>{1});
+    ::WebUpdateArt = programmArt;
     port.Aufrufe.clear();
     for (int i = 0; i < 120; ++i)
         u.TimerLigawebGo();

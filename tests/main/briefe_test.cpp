@@ -3,6 +3,7 @@
 // serial letters of the data list.
 #include "app/main/briefdienste.h"
 #include "app/main/extrasbefehle.h"
+#include "comms/mail/mailwerkzeuge.h"
 #include "competitions/common/listendialog.h"
 #include "main_fixture.h"
 #include "printing/briefe.h"
@@ -14,6 +15,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -66,6 +70,46 @@ protected:
 };
 
 } // namespace
+
+// With a letter open in the editor, the picker opened for a subject edit box or for a mail body
+// ("Formularfeld einfügen") puts its placeholder there and leaves the letter as it is.
+TEST_F(BriefeHauptfenster, VariablenauswahlSchreibtInsFeldFuerDasSieGeoeffnetWurde)
+{
+    ScriptedDialogs dialoge;
+    TBriefeDienst dienst;
+    TPortErsatz ersatz(Briefe, &dienst);
+    ExtrasBefehleRegistrieren();
+    Main->HauptfensterAktualisieren();
+    for (const bool word : {false, true}) {
+        SCOPED_TRACE(word ? "Wordapp" : "Editor");
+        Wordapp = word;
+        Main->Aktionen.at(QStringLiteral("MBrief"))->trigger();
+        TRichtext &r = Richtext();
+        ASSERT_TRUE(r.isVisible());
+        const QString brief = r.Editor->toPlainText();
+        QLineEdit betreff(QStringLiteral("Spiel "));
+        QTextEdit nachricht;
+        TMailWerkzeuge werkzeuge(&nachricht);
+        const std::function<void()> oeffnen[] = {[&] { VariablenauswahlFuerEdit(&betreff); },
+                                                 [&] { werkzeuge.BtnFormularfeld->click(); }};
+        for (const auto &o : oeffnen) {
+            Variablenauswahl().hide();
+            o();
+            TVariablenauswahl &v = Variablenauswahl();
+            ASSERT_TRUE(v.isVisible());
+            QString fehler;
+            ASSERT_TRUE(v.BaumLaden({QStringLiteral("Spiel"), QStringLiteral("\tSpielnr")}, fehler));
+            v.TreeVariablen->setCurrentItem(v.TreeVariablen->topLevelItem(0)->child(0));
+            v.BtnUebernehmenClick();
+        }
+        EXPECT_EQ(betreff.text(), QStringLiteral("Spiel <Spielnr>"));
+        EXPECT_EQ(nachricht.toPlainText(), QStringLiteral("<Spielnr>"));
+        EXPECT_EQ(r.Editor->toPlainText(), brief);
+        Variablenauswahl().hide();
+        dialoge.antworten(mrNein);
+        r.close();
+    }
+}
 
 TEST_F(BriefeHauptfenster, BriefAusDemMenueOhneTextverarbeitung)
 {

@@ -71,6 +71,37 @@ TEST_F(EmailTest, AusDemHauptmenueMitKopienAnhangUndArchiv)
     EXPECT_FALSE(q.next());
 }
 
+// With a competition current, "<Spielort>" and "<Bahnanlage>" of a mail body carry the
+// installation's town and name.
+TEST_F(EmailTest, SpielortUndBahnanlageImMailtext)
+{
+    TSmtpServer smtp;
+    ASSERT_TRUE(smtp.Laeuft());
+    server(smtp);
+    const TClubDef club = AktClub;
+    const QString anlage = VorgabeClub;
+    AktClub.Ort = QStringLiteral("Hausen");
+    VorgabeClub = QStringLiteral("Sporthalle Nord");
+    SlotBelegen(1, TWettkArt::Mannschaftsspiel).EmailAbsender = QStringLiteral("kc@example.org");
+    AktWettkNr = 1;
+    ScriptedDialogs dialoge;
+    senden([&](TEmailSenden &f) {
+        f.EEmailAdresse->setEditText(QStringLiteral("vorstand@example.org"));
+        f.EEmailBetreff->setText(QStringLiteral("Spiel"));
+        f.RichViewEdit->setPlainText(QStringLiteral("Spiel in <Spielort> auf der <Bahnanlage>."));
+        f.CBEmailSave->setChecked(true);
+        f.BtnSendenClick();
+    });
+    AktClub = club;
+    VorgabeClub = anlage;
+    AktWettkNr = 0;
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Alles korrekt übertragen !"));
+    QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT TEXT FROM MAIL")));
+    ASSERT_TRUE(q.next());
+    EXPECT_TRUE(q.value(0).toByteArray().contains("Spiel in Hausen auf der Sporthalle Nord.")) << q.value(0).toByteArray().toStdString();
+}
+
 TEST_F(EmailTest, OhneStartTlsKeinKlartextUndKeineZeile)
 {
     TSmtpServer smtp(false);

@@ -55,11 +55,7 @@ protected:
         TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
         AktWettkNr = 1;
         w.Kurzname = QStringLiteral("Liga1");
-        w.FtpHost = QStringLiteral("127.0.0.1");
-        w.FtpPort = server.Port();
-        w.FtpBenutzer = TFtpTestServer::Benutzer();
-        w.FtpPasswort = TFtpTestServer::Kennwort();
-        w.WebUpdatePfad = QStringLiteral("web/live");
+        server.KontoEintragen(w);
         w.WebUpdate = 2;
         w.WebUpdateArt = 1;
         for (int n = 1; n <= 20; ++n) {

@@ -4,6 +4,9 @@
 
 #include "foundation/helpers.h"
 #include "app/options/optionenaktionen.h"
+#include "data/settings/einstellungen.h"
+
+#include <QProcess>
 
 TEST_F(OptionenTest, AdminKennwortPruefungen)
 {
@@ -90,4 +93,42 @@ TEST_F(OptionenTest, SystemzeitUeberDenZeitdienst)
     ZeitBefehlSetzen({});
 
     EXPECT_EQ(ZeitprotokollNachDatum(2208988800u).toUTC(), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
+}
+
+// "Zeit aktualisieren": the server's time plus half the round trip of the query. The TIME
+// server (python3) answers 2.1 s after the connection, so the clock is set one second later
+// than the time it sent; a zero answer sets nothing.
+TEST_F(OptionenTest, ZeitAbgleichMitHalberLaufzeit)
+{
+    const QDateTime gesendet(QDate(2026, 3, 14), QTime(15, 9, 26), Qt::UTC);
+    EXPECT_EQ(ZeitprotokollNachDatum(static_cast<quint32>(gesendet.toSecsSinceEpoch() + 2208988800LL), 3000).toUTC(),
+              gesendet.addMSecs(1500));
+    QStringList gesetzt;
+    ZeitBefehlSetzen([&](const QString &, const QStringList &a, QString &) {
+        gesetzt << a.value(1);
+        return 0;
+    });
+    const QString host = TimeHost;
+    const i32 port = TimePort;
+    const double letzter = ZeitUpdateValue;
+    for (const quint32 antwort : {static_cast<quint32>(gesendet.toSecsSinceEpoch() + 2208988800LL), 0u}) {
+        QProcess server;
+        server.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import socket,struct,time\n"
+                                     "s=socket.socket(); s.bind(('127.0.0.1',0)); s.listen(1)\n"
+                                     "print(s.getsockname()[1], flush=True)\n"
+                                     "c,_=s.accept(); time.sleep(2.1); c.sendall(struct.pack('!I',%1)); c.close()\n")
+                          .arg(antwort)});
+        ASSERT_TRUE(server.waitForReadyRead(10000));
+        const QString serverPort = QString::fromLatin1(server.readLine()).trimmed();
+        EXPECT_TRUE(ZeitVomServerHolen(QStringLiteral("127.0.0.1"), serverPort));
+        server.waitForFinished(5000);
+    }
+    ZeitBefehlSetzen({});
+    TimeHost = host;
+    TimePort = port;
+    ZeitUpdateValue = letzter;
+    EXPECT_EQ(gesetzt, QStringList{gesendet.addSecs(1).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
 }

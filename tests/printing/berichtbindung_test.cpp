@@ -124,7 +124,7 @@ TEST(Berichtbindung, SpielerzeilenWieImEntwurfUndGrenzen)
     EXPECT_EQ(feld(ll, "Spieler.Startfolge"), QStringLiteral("05-03"));
     EXPECT_EQ(feld(ll, "Spieler.Startzeit"), QStringLiteral("09:30:00"));
     EXPECT_EQ(feld(ll, "Spieler.Durchgang2.Bahn"), QStringLiteral("3"));
-    EXPECT_EQ(feld(ll, "Spieler.Durchgang2.SaP"), QStringLiteral("1.5"));
+    EXPECT_EQ(feld(ll, "Spieler.Durchgang2.SaP"), QStringLiteral("1,5"));
     EXPECT_EQ(prozent, 50);
 
     // an empty entry and rows past the lists read nothing: the previous row stays
@@ -142,7 +142,7 @@ TEST(Berichtbindung, SpielerzeilenWieImEntwurfUndGrenzen)
     }
     EXPECT_EQ(feld(ll, "Mannschaft.Text2"), QStringLiteral("zwei"));
     EXPECT_EQ(feld(ll, "Mannschaft.Text3"), QString());
-    EXPECT_EQ(feld(ll, "Mannschaft.VorSaP"), QStringLiteral("12.5"));
+    EXPECT_EQ(feld(ll, "Mannschaft.VorSaP"), QStringLiteral("12,5"));
     ll.Formularart = QStringLiteral("Wurfliste");
     TSpielerDef spieler;
     ll.Spieler = &spieler;

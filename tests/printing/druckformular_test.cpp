@@ -250,14 +250,14 @@ TEST_F(Druckformular, AuswahlFuerMannschaftsspielUndEinzelwettbewerb)
     e.BtnOkClick();
     EXPECT_EQ(e.Formular, QStringLiteral("liste.lst"));
     EXPECT_TRUE(e.Druckereinstellungen);
-    EXPECT_EQ(e.Papierschacht, 2);
+    EXPECT_EQ(e.Einrichtung.Papierschacht, 2);
     e.EinrichtenDialog = [](QPrinter &p) {
         p.setPaperSource(QPrinter::Envelope);
         return true;
     };
     e.EDruckerClick();
     e.BtnOkClick();
-    EXPECT_EQ(e.Papierschacht, static_cast<int>(QPrinter::Envelope));
+    EXPECT_EQ(e.Einrichtung.Papierschacht, static_cast<int>(QPrinter::Envelope));
     SchachtSpielbericht = schacht;
     AktWettkNr = alt;
 }

@@ -4,6 +4,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/auswahlformular.h"
+#include "printing/druckformularfenster.h"
 #include "printing/lldrucken.h"
 #include "printing/wettkampfausgabe.h"
 #include "printing/wettkampfdruck.h"
@@ -182,6 +183,37 @@ TEST_F(Wettkampfdruck, DreiKopienDerStarterlisteInEinemAuftrag)
                     m = text.indexOf(QStringLiteral("Maurer")), z = text.indexOf(QStringLiteral("Zeller"));
     EXPECT_TRUE(a >= 0 && a < h && h < m && m < z) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Zeller")), 3);
+}
+
+// What the printer set-up of "Formular und Drucker" chose reaches the print, not only the
+// paper bin: colour mode and page order too (the PDF printer of the tests keeps no duplex).
+TEST_F(Wettkampfdruck, EinrichtenGiltFuerDenDruck)
+{
+    ScriptedDialogs dialoge;
+    dialogBeantworten([](TAuswahlFormular &a) {
+        a.CSortierung->setCurrentText(QStringLiteral("Name"));
+        a.EinrichtenDialog = [](QPrinter &p) {
+            p.setPaperSource(QPrinter::Envelope);
+            p.setDuplex(QPrinter::DuplexLongSide);
+            p.setColorMode(QPrinter::GrayScale);
+            p.setPageOrder(QPrinter::LastPageFirst);
+            return true;
+        };
+        a.EDrucker->click();
+    });
+    struct {
+        int schacht = -1, farbe = -1, folge = -1;
+    } gedruckt;
+    BerichtAusgabeSetzen([&](QPrinter &p, bool) {
+        gedruckt = {static_cast<int>(p.paperSource()), static_cast<int>(p.colorMode()), static_cast<int>(p.pageOrder())};
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    ASSERT_TRUE(WettkampfDrucken(WettkDaten(5), QStringLiteral("Drucker"), nullptr));
+    EXPECT_EQ(gedruckt.schacht, static_cast<int>(QPrinter::Envelope));
+    EXPECT_EQ(gedruckt.farbe, static_cast<int>(QPrinter::GrayScale));
+    EXPECT_EQ(gedruckt.folge, static_cast<int>(QPrinter::LastPageFirst));
 }
 
 TEST_F(Wettkampfdruck, FaxEinmalNurDieGewaehlteGruppe)
@@ -365,9 +397,66 @@ TEST_F(Wettkampfdruck, ExportTextvorlageUndTabelleImFormularordner)
     EXPECT_EQ(v.readAll(), vorher);
     ASSERT_EQ(oeffner.Dateien, QStringList{temp.filePath(QStringLiteral("liste.xlsx"))});
     EXPECT_EQ(ArbeitsmappeZellen(oeffner.Dateien.first()), QStringLiteral("A|Stadt/Pokal"));
+
+    // the workbook format offers ".xlsx"; a name typed with ".xls" is written as ".xlsx", and
+    // the user is told so
+    ScriptedDialogs dialoge;
+    oeffner.Dateien.clear();
+    ExportDir = dir.path();
+    ExportDatei = QStringLiteral("<Wettkampf>");
+    WettkampfSpeicherwahlSetzen([&](const QString &, const QString &v, const QString &f) {
+        vorschlag = v;
+        filter = f;
+        return dir.filePath(QStringLiteral("aus.xls"));
+    });
+    EXPECT_TRUE(WettkampfExportieren(w, nullptr));
+    EXPECT_EQ(vorschlag, dir.filePath(QStringLiteral("Stadt_Pokal.xlsx")));
+    EXPECT_EQ(filter, QStringLiteral("Excel Tabelle (*.xlsx)"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("aus.xls"))));
+    EXPECT_EQ(ArbeitsmappeZellen(dir.filePath(QStringLiteral("aus.xlsx"))), QStringLiteral("A|Stadt/Pokal"));
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Datei wurde unter diesem Namen gespeichert:"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QDir::toNativeSeparators(dir.filePath(QStringLiteral("aus.xlsx"))));
+    WettkampfSpeicherwahlSetzen(nullptr);
+    ExportDir = altExport;
+    ExportDatei = altMuster;
 }
 
 
+
+// The export dialog's catalogue button lists the catalogue's forms of the format's channel in
+// every group; a new row made there gets the kind chosen in the export dialog.
+TEST_F(Wettkampfdruck, ExportKatalogZeigtDieFormulareDesKanals)
+{
+    formularZeile("'X Start', 'Einzel', 'Starterliste', 'Export', 'Starterliste.lst'");
+    formularZeile("'X Liga', 'Liga', 'Spielbericht', 'Export', 'Spielbericht.crd'");
+    QStringList zeilen;
+    QString neueArt;
+    bool artFrei = true;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *k = qobject_cast<TDruckformularFenster *>(d)) {
+            k->FormActivate();
+            for (int i = 0; i < k->Modell->rowCount(); ++i)
+                zeilen << k->Zeile(i).value(1);
+            k->NeuClick();
+            neueArt = k->CFormularart->currentText();
+            artFrei = k->CFormularart->isEnabled();
+            k->AbbrechenClick();
+            return static_cast<int>(mrAbbrechen);
+        }
+        auto *x = qobject_cast<TWettkExport *>(d);
+        if (!x)
+            return static_cast<int>(mrAbbrechen);
+        x->CFormularart->setCurrentText(QStringLiteral("Starterliste"));
+        x->CExportart->setCurrentIndex(2);   // HTML, channel "Export"
+        x->EFormularKatalog->click();
+        return static_cast<int>(mrAbbrechen);
+    });
+    EXPECT_FALSE(WettkampfExportieren(WettkDaten(5), nullptr));
+    EXPECT_EQ(zeilen, (QStringList{"X Start", "X Liga"}));   // sorted by group
+    EXPECT_EQ(neueArt, QStringLiteral("Starterliste"));
+    EXPECT_FALSE(artFrei);
+}
 
 TEST_F(Wettkampfdruck, FormularNichtWaehrendEinSpielLaeuft)
 {

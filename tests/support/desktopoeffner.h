@@ -1,5 +1,6 @@
 #pragma once
-// Takes the files the desktop would open (QDesktopServices' "file" handler) while it lives.
+// Takes the files and web addresses the desktop would open (QDesktopServices' "file", "http"
+// and "https" handlers) while it lives.
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -10,6 +11,8 @@ public:
     TDesktopOeffner();
     ~TDesktopOeffner() override;
     QStringList Dateien;
+    QStringList Adressen;
 public slots:
     void oeffnen(const QUrl &u);
+    void adresseOeffnen(const QUrl &u);
 };

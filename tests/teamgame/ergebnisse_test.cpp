@@ -9,7 +9,9 @@
 #include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/bahnspiel.h"
 #include "support/arbeitsmappe.h"
+#include "support/scripted_dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -187,18 +189,25 @@ TEST_F(ErgebnisseTest, ExportNachEndung)
     QTemporaryDir dir;
     QString gewaehlt;
     TErgebnistafel::ExportDateiWaehlen = [&](const QString &vorschlag) {
-        EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("Einzelergebnisliste.xls")));
+        EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("Einzelergebnisliste.xlsx")));
         return gewaehlt;
     };
+    // a workbook's name takes ".xlsx", and the user is told when that changed the name
     struct Fall {
         const char *name;
         const char *geschrieben;
         bool html;
     };
-    for (const Fall &f : {Fall{"liste.HTML", "liste.HTML", true}, Fall{"liste.htm", "liste.htm", false},
-                          Fall{"liste.xls", "liste.xlsx", false}}) {
+    ScriptedDialogs dialoge;
+    for (const Fall &f : {Fall{"liste.HTML", "liste.HTML", true}, Fall{"liste.htm", "liste.xlsx", false},
+                          Fall{"liste.xls", "liste.xlsx", false}, Fall{"liste.XLSX", "liste.XLSX", false}}) {
+        dialoge.leeren();
         gewaehlt = dir.filePath(QString::fromLatin1(f.name));
         ASSERT_TRUE(t.MListeExportierenClick()) << f.name;
+        const bool anders = QString::fromLatin1(f.name) != QString::fromLatin1(f.geschrieben);
+        ASSERT_EQ(dialoge.anfragen().size(), anders ? 1u : 0u) << f.name;
+        if (anders)
+            EXPECT_EQ(dialoge.letzte().zeile2, QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(f.geschrieben))));
         QFile d(dir.filePath(QString::fromLatin1(f.geschrieben)));
         ASSERT_TRUE(d.open(QIODevice::ReadOnly)) << f.geschrieben;
         const QByteArray inhalt = d.readAll();

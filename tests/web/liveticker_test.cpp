@@ -4,11 +4,13 @@
 #include "comms/web/webseiten.h"
 #include "comms/web/webupload.h"
 #include "comms/web/webwerte.h"
+#include "data/anmeldung.h"
 #include "engine/live/liveupload.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/webinfo.h"
+#include "support/comms/httpsformserver.h"
 #include "support/comms/posttestserver.h"
 #include "support/scripted_dialogs.h"
 
@@ -111,7 +113,12 @@ TEST_F(TickerPost, FullTeamPostHeadAndCompetitionName)
     TWettkDef &w = WettkDaten(1);
     w.Spielart.setText(QStringLiteral("Liga"));
     w.Satzpunkte = 1;
+    const QString ort = AktClub.Ort, anlage = VorgabeClub;
+    AktClub.Ort = QStringLiteral("Hausen");
+    VorgabeClub = QStringLiteral("Sporthalle Nord");
     ASSERT_TRUE(WebUpload().LivetickerSenden(1, true));
+    AktClub.Ort = ort;
+    VorgabeClub = anlage;
     LivetickerWettkampf = QStringLiteral("Pokal der Besten");
     w.LivetickerUpdate = 7;
     ASSERT_TRUE(WebUpload().LivetickerSenden(1, true));
@@ -126,6 +133,8 @@ TEST_F(TickerPost, FullTeamPostHeadAndCompetitionName)
     EXPECT_EQ(n.mid(36, 9), (QStringList{"Spieler1Name", "Spieler1Vorname", "Spieler1Passnr", "Spieler1Gebdatum",
                                          "Spieler1Spielbahn", "Spieler1Wurf", "Spieler1Satz", "Spieler1SaP", "Spieler1MaP"}));
     EXPECT_EQ(wert(p[0], "Timeout"), QStringLiteral("5"));
+    EXPECT_EQ(wert(p[0], "Ort"), QStringLiteral("Hausen"));
+    EXPECT_EQ(wert(p[0], "Bahnanlage"), QStringLiteral("Sporthalle Nord"));
     EXPECT_EQ(wert(p[0], "Wettkname"), QStringLiteral("Landesliga"));
     EXPECT_EQ(wert(p[0], "Spielart"), QStringLiteral("Liga Punktespiel"));
     EXPECT_EQ(wert(p[0], "Spieler1Spielbahn"), QStringLiteral("2"));
@@ -251,4 +260,20 @@ TEST_F(TickerPost, TickerPageButtonsOpenTheServicePages)
     EXPECT_EQ(fenster.Daten.Passwort, QStringLiteral("geheim"));
     EXPECT_EQ(WebinfoAnfrage(8, fenster.Daten).Adresse.toString(),
               LivetickerAdresse.chopped(1) + QStringLiteral("/Service/service.php"));
+}
+
+// The ticker service is reached over TLS: its built-in address is a secure one, and a full post
+// goes through to a server that speaks only TLS.
+TEST_F(TickerPost, ServiceAddressIsSecure)
+{
+    EXPECT_TRUE(alteAdresse.startsWith(QStringLiteral("https://"))) << alteAdresse.toStdString();
+    THttpsFormServer tls;
+    ASSERT_TRUE(tls.Starten());
+    tls.Antworten({{QStringLiteral("spielupdatealles.php"), QStringLiteral("angenommen")}});
+    LivetickerAdresse = QStringLiteral("https://") + tls.Host();
+    ASSERT_TRUE(WebUpload().LivetickerSenden(1, true));
+    const QList<QJsonObject> p = tls.Posts();
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_EQ(THttpsFormServer::Skript(p[0]), QStringLiteral("spielupdatealles.php"));
+    EXPECT_EQ(status.texte.last(), QStringLiteral("angenommen"));
 }

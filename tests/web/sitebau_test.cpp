@@ -1,14 +1,23 @@
 // "Site erstellen" against a real FTP server (pyftpdlib) and a recording HTTP server.
+#include "club/mannschaftsfenster.h"
 #include "comms/web/livedateien.h"
+#include "comms/web/weboptionen.h"
+#include "comms/web/webseiten.h"
 #include "comms/web/sitebau.h"
 #include "comms/web/webupload.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "support/scripted_dialogs.h"
 #include "support/comms/ftptestserver.h"
 #include "support/comms/posttestserver.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -171,4 +180,42 @@ TEST_F(SiteBau, MissingTemplateStopsAndIncompleteAccountSkips)
     EXPECT_FALSE(bau.Erstellen(Sitebau::TVariante::SpielMySQL, &slot));
     FtpBeschaeftigt = false;
     EXPECT_EQ(server.Gespeichert().size(), 9);
+}
+
+// "Site erstellen" in the window opened from the team window builds the team game's site,
+// whether a competition (here an individual one) is current or not.
+TEST_F(SiteBau, TeamWindowBuildsTheTeamVariantWithOrWithoutASlot)
+{
+    const QString ordner = Programmordner;
+    Programmordner = QFileInfo(QStringLiteral(WEB_VORLAGEN)).path();
+    ScriptedDialogs dialoge;
+    for (const bool mitSlot : {false, true}) {
+        SCOPED_TRACE(mitSlot);
+        QDir(server.Wurzel() + QStringLiteral("/web/live")).removeRecursively();
+        ASSERT_TRUE(QDir(server.Wurzel()).mkpath(QStringLiteral("web/live")));
+        WettkBelegt[3] = mitSlot ? 1 : 0;
+        AktWettkNr = mitSlot ? 3 : 0;
+        WettkDaten(3).Art = TWettkArt::Einzelwettbewerb;
+        TMannschaft team(nullptr);
+        TWettkDef &t = team.Einstellungen();
+        server.KontoEintragen(t);
+        t.WebUpdate = 3;
+        t.WebUpdateArt = 1;
+        AktivesFenster = faMannschaft;
+        TWeboptionen f;
+        f.FormActivate();
+        ASSERT_TRUE(f.WebsiteLive->CBWebUpdateJava->isChecked());
+        ASSERT_TRUE(f.WebsiteLive->BtnSiteErstellen->isEnabled());
+        f.WebsiteLive->BtnSiteErstellen->click();
+        AktivesFenster = 0;
+        const QStringList gespeichert = QDir(server.Wurzel() + QStringLiteral("/web/live")).entryList(QDir::Files);
+        EXPECT_TRUE(gespeichert.contains(QStringLiteral("ergebnisspiel.php"))) << gespeichert.join(' ').toStdString();
+        EXPECT_TRUE(gespeichert.contains(QStringLiteral("UpdateSpiel.js")));
+        EXPECT_FALSE(gespeichert.contains(QStringLiteral("wettkampf.php")));
+    }
+    WettkBelegt[3] = 0;
+    WettkDaten(3) = TWettkDef{};
+    AktWettkNr = 0;
+    Programmordner = ordner;
+    EXPECT_TRUE(dialoge.anfragen().empty());
 }

@@ -1,6 +1,8 @@
 // The database mode's posts against a real HTTP server (Python's http.server).
 #include "comms/web/sitepost.h"
 #include "comms/web/webauftrag.h"
+#include "data/anmeldung.h"
+#include "foundation/state.h"
 #include "foundation/records_wettk.h"
 #include "support/comms/ftptestserver.h"
 #include "support/comms/posttestserver.h"
@@ -63,7 +65,12 @@ TEST_F(SitePost, FullPostSendsGameNameFileThenAllFieldsInOrder)
 {
     starten(QStringLiteral("<b>Upload Ok</b>"));
     w.WebUpdateAdresse = QStringLiteral("127.0.0.1:%1/site").arg(port);
+    const QString ort = AktClub.Ort, anlage = VorgabeClub;
+    AktClub.Ort = QStringLiteral("Hausen");
+    VorgabeClub = QStringLiteral("Sporthalle Nord");
     ASSERT_TRUE(post.SpielMySQLSenden(w, true));
+    AktClub.Ort = ort;
+    VorgabeClub = anlage;
     const QList<QJsonObject> p = posts();
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(p[0][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielname.php"));
@@ -89,6 +96,8 @@ TEST_F(SitePost, FullPostSendsGameNameFileThenAllFieldsInOrder)
                                           "Spieler1Satz4"}));
     EXPECT_EQ(n.mid(n.size() - 2), (QStringList{"Spieler20Satz4", "Token"}));
     EXPECT_EQ(wert(p[1], QStringLiteral("Timeout")), QStringLiteral("3"));
+    EXPECT_EQ(wert(p[1], QStringLiteral("Ort")), QStringLiteral("Hausen"));
+    EXPECT_EQ(wert(p[1], QStringLiteral("Bahnanlage")), QStringLiteral("Sporthalle Nord"));
     EXPECT_EQ(wert(p[1], QStringLiteral("Spielart")), QStringLiteral("Liga Ergebnisspiel"));
     EXPECT_EQ(wert(p[1], QStringLiteral("Spieler1Name")), QStringLiteral("Müller"));
     EXPECT_EQ(wert(p[1], QStringLiteral("Spieler1Verband")), QStringLiteral(" "));

@@ -3,12 +3,14 @@
 #include "comms/web/webergebnis.h"
 #include "comms/web/weboptionen.h"
 #include "comms/web/webseiten.h"
+#include "data/anmeldung.h"
 #include "data/db/datenbank.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
 #include "printing/druckformular.h"
 #include "support/comms/posttestserver.h"
 #include "support/db/tempdatenbank.h"
+#include "support/desktopoeffner.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
@@ -43,6 +45,8 @@ protected:
             {"Liga", "Gastmannschaft.Protest", "gp", ""},
             {"Liga", "Gastmannschaft.Name", "g n&m", ""},
             {"Holen", "Spielnr", "nr", ""},
+            {"Anlage", "Spielort", "ort", ""},
+            {"Anlage", "Bahnanlage", "anlage", ""},
         };
         QSqlQuery q(TDruckformular::ClubDb());
         for (const auto &z : karte) {
@@ -98,7 +102,8 @@ protected:
 
 // Only identifiers with a map row are sent, in the vocabulary's order; a starter without a
 // substitute sends 0, its substitute's identifiers with the defaults and no total; a
-// substitute adds its results; points have a decimal comma.
+// substitute adds its results; points have a decimal comma; "Spielort" and "Bahnanlage" are the
+// installation's town and name.
 TEST_F(Ergebnisdienst, LinesFollowTheMapAndTheSubstituteRules)
 {
     const QStringList z = zeilen(QStringLiteral("Liga"));
@@ -111,6 +116,13 @@ TEST_F(Ergebnisdienst, LinesFollowTheMapAndTheSubstituteRules)
     EXPECT_FALSE(z.join(QLatin1Char(' ')).contains(QStringLiteral("h1t"))) << "no total without a substitute";
     EXPECT_FALSE(z.join(QLatin1Char(' ')).contains(QStringLiteral("h7sap"))) << "players 7 and 8 have no points";
     EXPECT_EQ(zeilen(QStringLiteral("Holen")), QStringList{"nr=4711"});
+    // the installation's town and name
+    const QString ort = AktClub.Ort, anlage = VorgabeClub;
+    AktClub.Ort = QStringLiteral("Hausen");
+    VorgabeClub = QStringLiteral("Sporthalle Nord");
+    EXPECT_EQ(zeilen(QStringLiteral("Anlage")), (QStringList{"ort=Hausen", "anlage=Sporthalle Nord"}));
+    AktClub.Ort = ort;
+    VorgabeClub = anlage;
     EXPECT_TRUE(zeilen(QStringLiteral("fehlt")).isEmpty());
 }
 
@@ -161,4 +173,28 @@ TEST_F(Ergebnisdienst, ReportFileMatchesThePostAndEmptyAddressSendsNothing)
     f.SpielHolen->BtnWebspielHolen->click();
     ASSERT_EQ(server.Posts().size(), 2);
     EXPECT_EQ(server.Posts()[1][QStringLiteral("roh")].toString(), QStringLiteral("nr=4711"));
+}
+
+// The result page's button opens the page as typed when it names its scheme, with "http://"
+// in front otherwise.
+TEST_F(Ergebnisdienst, ResultPageKeepsItsScheme)
+{
+    TDesktopOeffner oeffner;
+    TWeboptionen f;
+    f.FormActivate();
+    TSeiteErgebnisdienst &s = *f.Ergebnisdienst;
+    if (!s.CBWebergebnisSeite->isChecked())
+        s.CBWebergebnisSeite->click();
+    const QPair<QString, QString> faelle[] = {
+        {"https://liga.example.org/ergebnis", "https://liga.example.org/ergebnis"},
+        {"liga.example.org/ergebnis", "http://liga.example.org/ergebnis"},
+        {"http://liga.example.org/", "http://liga.example.org/"},
+    };
+    QStringList erwartet;
+    for (const auto &[ein, aus] : faelle) {
+        s.EWebergebnisSeite->setText(ein);
+        s.EBtnWebergebnisSeite->click();
+        erwartet << aus;
+    }
+    EXPECT_EQ(oeffner.Adressen, erwartet);
 }

@@ -17,6 +17,7 @@
 #include "printing/druckformular.h"
 #include "printing/druckformularfenster.h"
 #include "printing/feldzuordnungfenster.h"
+#include "printing/lldrucken.h"
 #include "support/db/tempdatenbank.h"
 #include "support/ui/uebersetzungsquelle.h"
 #include "support/scripted_dialogs.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -377,6 +379,50 @@ TEST_F(Weboptionen, LayoutButtonOpensTheDesignerOnTheWebForm)
     Datenbank = alteDb;
     EXPECT_EQ(gezeigt, (QStringList{"Web.crd", "Liga|Spielbericht|Website"}));
     EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Live-Seite"));
+}
+
+// The layout edit button opens the designer on the row the layout field names: after another
+// row of the channel was taken from the catalogue, on that row's form, kind and description.
+TEST_F(Weboptionen, LayoutEditOpensTheRowTakenFromTheCatalogue)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *alteDb = Datenbank;
+    Datenbank = &dbs.Db();
+    QTemporaryDir formulare;
+    for (const char *n : {"Web.crd", "Zweite.crd"})
+        QFile::copy(QStringLiteral(VARNIX_FORMULARE "/Spielbericht.crd"), formulare.filePath(QString::fromLatin1(n)));
+    const QString alterOrdner = FormularDir;
+    FormularDir = formulare.path();
+    for (const auto &[bez, datei] : {std::pair{"Live-Seite", "Web.crd"}, std::pair{"Zweite Seite", "Zweite.crd"}})
+        TDruckformular::FormularSpeichern(TDruckformular::ClubDb(),
+                                          {QString::fromUtf8(bez), QStringLiteral("Liga"), QStringLiteral("Spielbericht"),
+                                           QStringLiteral("Website"), QString::fromUtf8(datei)});
+    slot().Formulargruppe = QStringLiteral("Liga");
+    WettkDaten(2).WebUpdateArt = 3;
+    QStringList designer;
+    ModalAusfuehrenSetzen([&designer](QDialog *d) {
+        if (auto *b = dynamic_cast<TBerichtDesigner *>(d))
+            designer << QFileInfo(b->Datei()).fileName() + QLatin1Char('|') + LLDrucken().Formularart + QLatin1Char('|') +
+                            LLDrucken().Bezeichnung;
+        if (auto *k = dynamic_cast<TDruckformularFenster *>(d)) {
+            k->FormActivate();
+            for (int i = 0; i < k->Modell->rowCount(); ++i)
+                if (k->Zeile(i).value(1) == QLatin1String("Zweite Seite")) {
+                    k->Liste->setCurrentIndex(k->Modell->index(i, 0));
+                    k->UebernehmenClick();
+                }
+        }
+        return 0;
+    });
+    f.FormActivate();
+    EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Live-Seite"));
+    f.WebsiteLive->BtnWebUpdateLayout->click();
+    EXPECT_EQ(f.WebsiteLive->EWebUpdateLayout->text(), QStringLiteral("Zweite Seite"));
+    f.WebsiteLive->EBtnWebUpdateLayout->click();
+    ModalAusfuehrenSetzen(nullptr);
+    FormularDir = alterOrdner;
+    Datenbank = alteDb;
+    EXPECT_EQ(designer, QStringList{"Zweite.crd|Spielbericht|Zweite Seite"});
 }
 
 // With the team window active the window edits that team's copies, even with a slot current:

@@ -44,11 +44,7 @@ protected:
         TWettkDef &w = WettkDaten(1);
         w = TWettkDef{};
         w.Art = TWettkArt::Mannschaftsspiel;
-        w.FtpHost = QStringLiteral("127.0.0.1");
-        w.FtpPort = server.Port();
-        w.FtpBenutzer = TFtpTestServer::Benutzer();
-        w.FtpPasswort = TFtpTestServer::Kennwort();
-        w.WebUpdatePfad = QStringLiteral("web/live");
+        server.KontoEintragen(w);
         w.WebUpdate = 3;
         w.Spielerliste[1] = 1;
         w.Spieler[1].Spielername.setText(QStringLiteral("Otto \"O\" K"));
@@ -93,6 +89,23 @@ TEST_F(WebUploadPort, GameStartUploadsTheScriptAndKeepsTheCode)
     EXPECT_TRUE(WebAuftrag().Datei.isEmpty());
 }
 
+// The minute timer uploads each running slot in the slot's own update mode, whatever the
+// program-wide one is.
+TEST_F(WebUploadPort, TimerUploadsInTheSlotsOwnMode)
+{
+    ::WebUpdateArt = 2;   // the database mode, which has no address here
+    TWettkDef &w = WettkDaten(1);
+    w.WebUpdateArt = 1;
+    w.WebUpdate = 1;
+    w.SpielLaeuft = 1;
+    TLiveUploads &u = LiveUploads();
+    u.TimerWebUpdateGo();
+    EXPECT_TRUE(hochgeladen().isEmpty());
+    u.TimerWebUpdateGo();
+    EXPECT_TRUE(hochgeladen().contains(QStringLiteral("Heimspieler1Name"))) << hochgeladen().toStdString();
+    EXPECT_TRUE(u.TimerWebUpdate.isActive());
+}
+
 // Nothing goes out for a mode or a slot that has no upload here, a closed port or a missing
 // folder; an error is shown, a skipped upload stays quiet.
 TEST_F(WebUploadPort, FalseWhenNothingWentOut)
@@ -112,7 +125,7 @@ TEST_F(WebUploadPort, FalseWhenNothingWentOut)
         slotEinrichten();
         dialoge.leeren();
         f.aendern();
-        EXPECT_FALSE(WebUpload().WebSenden(1, true)) << f.name;
+        EXPECT_FALSE(WebUpload().WebSenden(1, true, ::WebUpdateArt)) << f.name;
         EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Art::Hinweis), f.hinweise) << f.name;
         if (f.hinweise)
             EXPECT_FALSE(dialoge.letzte().zeile1.contains(TFtpTestServer::Kennwort())) << f.name;
@@ -128,10 +141,10 @@ TEST_F(WebUploadPort, CompetitionStoresItsScriptFiles)
     w.ErsteBahn = 1;
     w.LetzteBahn = 2;
     const QString ordner = server.Wurzel() + QStringLiteral("/web/live/");
-    ASSERT_TRUE(WebUpload().WebSenden(1, false));
+    ASSERT_TRUE(WebUpload().WebSenden(1, false, ::WebUpdateArt));
     EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("UpdateStarter.js")));
     EXPECT_FALSE(QFile::exists(ordner + QStringLiteral("UpdateTabelle.js")));
-    ASSERT_TRUE(WebUpload().WebSenden(1, true));
+    ASSERT_TRUE(WebUpload().WebSenden(1, true, ::WebUpdateArt));
     EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("WriteDocument.js")));
     EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("UpdateTabelle.js")));
     EXPECT_EQ(status.last(), QStringLiteral("Wettkampf korrekt übertragen !"));
@@ -154,7 +167,7 @@ TEST_F(WebUploadPort, HtmlModeStoresTheCurrentSlotsPage)
     ::WebUpdateArt = 3;
     AktWettkNr = 1;
     const QString seite = server.Wurzel() + QStringLiteral("/web/live/spielbericht.html");
-    EXPECT_TRUE(WebUpload().WebSenden(1, true));
+    EXPECT_TRUE(WebUpload().WebSenden(1, true, ::WebUpdateArt));
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Spiel korrekt übertragen !"));
     EXPECT_TRUE(QFile::exists(seite));
     EXPECT_FALSE(FtpBeschaeftigt);
@@ -162,7 +175,7 @@ TEST_F(WebUploadPort, HtmlModeStoresTheCurrentSlotsPage)
     QFile::remove(seite);
     w.Formulargruppe = QStringLiteral("ohne");
     dialoge.leeren();
-    EXPECT_TRUE(WebUpload().WebSenden(1, true));
+    EXPECT_TRUE(WebUpload().WebSenden(1, true, ::WebUpdateArt));
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Spiel korrekt übertragen !"));
     EXPECT_FALSE(QFile::exists(seite));
     AktWettkNr = 0;

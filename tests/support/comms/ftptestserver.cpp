@@ -1,5 +1,7 @@
 #include "support/comms/ftptestserver.h"
 
+#include "foundation/records_wettk.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
@@ -65,4 +67,13 @@ TFtpTestServer::~TFtpTestServer()
 {
     m_prozess.kill();
     m_prozess.waitForFinished(3000);
+}
+
+void TFtpTestServer::KontoEintragen(TWettkDef &w) const
+{
+    w.FtpHost = QStringLiteral("127.0.0.1");
+    w.FtpPort = m_port;
+    w.FtpBenutzer = Benutzer();
+    w.FtpPasswort = Kennwort();
+    w.WebUpdatePfad = QStringLiteral("web/live");
 }

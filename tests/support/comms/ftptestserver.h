@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+struct TWettkDef;
+
 class TFtpTestServer {
 public:
     TFtpTestServer();
@@ -16,6 +18,8 @@ public:
     static int FreierPort();
     // The names of the files stored so far, in the order the server logged them.
     QStringList Gespeichert();
+    // The server's account and the folder "web/live" as a slot's live website settings.
+    void KontoEintragen(TWettkDef &w) const;
 
 private:
     QTemporaryDir m_dir;
