@@ -3,9 +3,6 @@
 
 #include "app/options/optionen.h"
 
-#include "data/settings/laden.h"
-
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -121,14 +118,7 @@ TEST_F(OptionenTest, OkOhneAenderungSchreibtDieDateiWieSieWar)
     const std::map<QString, QString> clubVorher = dienste.konfig;
     dienste.konfig.clear();
 
-    {
-        TOptionen o;
-        o.Dienste = &dienste;
-        o.SeiteZeigen(1);
-        o.FormActivate();
-        o.BtnOkClick();
-        EXPECT_EQ(o.result(), static_cast<int>(mrOk));
-    }
+    dialogOk();
     const QStringList nachher = dateiZeilen(Einstellungsdatei);
     ASSERT_EQ(nachher.size(), vorher.size());
     for (int i = 0; i < vorher.size(); ++i)
@@ -155,31 +145,12 @@ TEST_F(OptionenTest, OkBehaeltWasDieSeiteNichtZeigenKann)
         {"Bahnsteuerung", "DrOn", 1},            // follows "PC kann Drucker einschalten", stored off
         {"Ansicht", "Spielernamen", 7},          // beyond the list of name forms
     };
-    const QByteArray vorher = qgetenv("VARNIX_DATA_ROOT");
-    const QString wurzel = m_ordner.filePath(QStringLiteral("wurzel"));
-    qputenv("VARNIX_DATA_ROOT", wurzel.toLocal8Bit());
-    QDir().mkpath(wurzel + QStringLiteral("/Varnix"));
-    {
-        IniFile ini(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+    ASSERT_TRUE(startLesen([&](IniFile &ini) {
         for (const Fall &f : faelle)
             ini.writeInt(QString::fromLatin1(f.sektion), QString::fromLatin1(f.schluessel), f.wert);
-        ASSERT_TRUE(ini.save());
-    }
-    EinstellungenLadenAus(m_ordner.path());
-    if (vorher.isNull())
-        qunsetenv("VARNIX_DATA_ROOT");
-    else
-        qputenv("VARNIX_DATA_ROOT", vorher);
-    ASSERT_EQ(Einstellungsdatei, wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+    }));
     ASSERT_EQ(CanZustand.CanBusKarte, 8);
-    {
-        TOptionen o;
-        o.Dienste = &dienste;
-        o.SeiteZeigen(1);
-        o.FormActivate();
-        o.BtnOkClick();
-        EXPECT_EQ(o.result(), static_cast<int>(mrOk));
-    }
+    dialogOk();
     const IniFile ini(Einstellungsdatei);
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.schluessel);

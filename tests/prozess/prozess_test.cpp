@@ -45,10 +45,7 @@ XSITZUNG_TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
 {
     TXLauf lauf;
     TWurzel w(lauf.canUrl);
-    ASSERT_FALSE(w.wurzel.isEmpty());
-    OHNE_FEHLER(lauf.fenstermanager());
-    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
-    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
 

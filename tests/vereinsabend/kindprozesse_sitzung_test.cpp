@@ -20,8 +20,7 @@ XSITZUNG_TEST(Kindprozesse, AussenprogrammAusDemMenueErbtKeineDatenbankdateien)
         inf.writeString(QStringLiteral("Programme"), QStringLiteral("ProgrammName1"), QStringLiteral("Warten"));
         ASSERT_TRUE(inf.save());
     }
-    OHNE_FEHLER(lauf.fenstermanager());
-    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
     QThread::msleep(1500);

@@ -281,6 +281,16 @@ QString TXLauf::programm(const QString &programm, const TWurzel &w)
     return varnix.waitForStarted(10000) ? QString() : QStringLiteral("das Programm startet nicht");
 }
 
+QString TXLauf::starten(const TWurzel &w, const QString &programm, const QString &simulator)
+{
+    if (w.wurzel.isEmpty())
+        return QStringLiteral("keine Datenwurzel");
+    QString f = fenstermanager();
+    if (f.isEmpty() && !simulator.isEmpty())
+        f = bahnsimulator(simulator);
+    return f.isEmpty() ? this->programm(programm, w) : f;
+}
+
 bool TXLauf::beenden(const TSitzung &s, int ms)
 {
     return XWarten([&] {

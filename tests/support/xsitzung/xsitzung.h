@@ -96,6 +96,9 @@ public:
     QString bahnsimulator(const QString &programm);
     // The program on the data root; empty when it started.
     QString programm(const QString &programm, const TWurzel &w);
+    // Window manager, lane simulator (none with an empty path) and program on the data root;
+    // empty when all run.
+    QString starten(const TWurzel &w, const QString &programm, const QString &simulator = QString());
     // Ends the program through "Programm beenden": the end question "Ja", every other question
     // on the way "Nein"; true when it ended within the time.
     bool beenden(const TSitzung &s, int ms = 90000);
