@@ -118,14 +118,7 @@ TEST_F(OptionenTest, OkOhneAenderungSchreibtDieDateiWieSieWar)
     const std::map<QString, QString> clubVorher = dienste.konfig;
     dienste.konfig.clear();
 
-    {
-        TOptionen o;
-        o.Dienste = &dienste;
-        o.SeiteZeigen(1);
-        o.FormActivate();
-        o.BtnOkClick();
-        EXPECT_EQ(o.result(), static_cast<int>(mrOk));
-    }
+    dialogOk();
     const QStringList nachher = dateiZeilen(Einstellungsdatei);
     ASSERT_EQ(nachher.size(), vorher.size());
     for (int i = 0; i < vorher.size(); ++i)
@@ -136,4 +129,33 @@ TEST_F(OptionenTest, OkOhneAenderungSchreibtDieDateiWieSieWar)
     EXPECT_EQ(Telefonart, 7);
     EXPECT_EQ(PhoneVolume, 70000);
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+}
+
+// From the settings file through the start-up read, the real dialog and OK back into the file:
+// stored values a page cannot show or that follow a switch stored off stay as they were.
+TEST_F(OptionenTest, OkBehaeltWasDieSeiteNichtZeigenKann)
+{
+    struct Fall {
+        const char *sektion, *schluessel;
+        int wert;
+    };
+    const QList<Fall> faelle{
+        {"CanBus", "CanBusKarte", 8},            // the virtual bus, beside the list of cards
+        {"Bahnsteuerung", "DrEinschalten", 0},
+        {"Bahnsteuerung", "DrOn", 1},            // follows "PC kann Drucker einschalten", stored off
+        {"Ansicht", "Spielernamen", 7},          // beyond the list of name forms
+    };
+    ASSERT_TRUE(startLesen([&](IniFile &ini) {
+        for (const Fall &f : faelle)
+            ini.writeInt(QString::fromLatin1(f.sektion), QString::fromLatin1(f.schluessel), f.wert);
+    }));
+    ASSERT_EQ(CanZustand.CanBusKarte, 8);
+    dialogOk();
+    const IniFile ini(Einstellungsdatei);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.schluessel);
+        EXPECT_EQ(ini.readInt(QString::fromLatin1(f.sektion), QString::fromLatin1(f.schluessel), -99), f.wert);
+    }
+    EXPECT_EQ(DrOn, true);
+    EXPECT_EQ(CanZustand.CanBusKarte, 8);
 }

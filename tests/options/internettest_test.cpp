@@ -105,20 +105,9 @@ TEST(InternetTestForm, KundennummerSechsstellig)
 TEST_F(OptionenTest, UpdateserverKommtAusDerEinstellungsdatei)
 {
     // the start-up read takes the settings file from the data root
-    const QByteArray vorher = qgetenv("VARNIX_DATA_ROOT");
-    qputenv("VARNIX_DATA_ROOT", m_ordner.filePath(QStringLiteral("wurzel")).toLocal8Bit());
-    QDir().mkpath(m_ordner.filePath(QStringLiteral("wurzel/Varnix")));
-    Einstellungsdatei = m_ordner.filePath(QStringLiteral("wurzel/Varnix/Varnix.inf"));
-    {
-        IniFile ini(Einstellungsdatei);
+    ASSERT_TRUE(startLesen([](IniFile &ini) {
         ini.writeString(QStringLiteral("Internet"), QStringLiteral("Updateserver"), QStringLiteral("https://update.example.org"));
-        ASSERT_TRUE(ini.save());
-    }
-    EinstellungenLadenAus(m_ordner.path());
-    if (vorher.isNull())
-        qunsetenv("VARNIX_DATA_ROOT");
-    else
-        qputenv("VARNIX_DATA_ROOT", vorher);
+    }));
     EXPECT_EQ(Updateserver, QStringLiteral("https://update.example.org"));
     ASSERT_TRUE(ok([](TOptionenWerte &) {}));
     EXPECT_EQ(wert("Internet", "Updateserver"), QStringLiteral("https://update.example.org"));

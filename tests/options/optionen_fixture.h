@@ -4,13 +4,17 @@
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "data/anmeldung.h"
+#include "app/options/optionen.h"
 #include "app/options/optionscommit.h"
+#include "data/settings/laden.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
 #include "support/db/tempdatenbank.h"   // also the readable QString of failures
 #include "support/scripted_dialogs.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <vector>
@@ -75,6 +79,36 @@ protected:
         TOptionenWerte w = geladen;
         aendern(w);
         return OptionsCommit(dienste).Ausfuehren(w, geladen);
+    }
+
+    // The start-up read of a settings file that `schreiben` filled, from a data root here;
+    // false when the file could not be written.
+    bool startLesen(const std::function<void(IniFile &)> &schreiben)
+    {
+        const QByteArray vorher = qgetenv("VARNIX_DATA_ROOT");
+        const QString wurzel = m_ordner.filePath(QStringLiteral("wurzel"));
+        qputenv("VARNIX_DATA_ROOT", wurzel.toLocal8Bit());
+        QDir().mkpath(wurzel + QStringLiteral("/Varnix"));
+        IniFile ini(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+        schreiben(ini);
+        const bool gespeichert = ini.save();
+        if (gespeichert)
+            EinstellungenLadenAus(m_ordner.path());
+        if (vorher.isNull())
+            qunsetenv("VARNIX_DATA_ROOT");
+        else
+            qputenv("VARNIX_DATA_ROOT", vorher);
+        return gespeichert && Einstellungsdatei == wurzel + QStringLiteral("/Varnix/Varnix.inf");
+    }
+    // The options dialog opened and closed with OK, nothing changed.
+    void dialogOk()
+    {
+        TOptionen o;
+        o.Dienste = &dienste;
+        o.SeiteZeigen(1);
+        o.FormActivate();
+        o.BtnOkClick();
+        EXPECT_EQ(o.result(), static_cast<int>(mrOk));
     }
 
     QTemporaryDir m_ordner;

@@ -1,0 +1,133 @@
+// A lane booking saved from its list page; a team saved in the first session loaded into a game
+// at once.
+#include "support/xsitzung/xsitzung.h"
+
+#include <QSqlQuery>
+#include <QThread>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+bool istZeile(const TWidget &w, const QString &teil)
+{
+    return w.fenster == QLatin1String("Liste") && w.art == QLatin1String("zeile") && w.text.contains(teil);
+}
+
+// A navigation category, then one of its entries.
+QString navigieren(const TSitzung &s, const QString &kategorie, const QString &eintrag)
+{
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const auto k = s.widget(QStringLiteral("Navigation"), QStringLiteral("knopf"), kategorie);
+        if (!k || !TSitzung::klicken(*k))
+            return QStringLiteral("keine Kategorie %1\n").arg(kategorie) + s.text();
+        const auto e = s.warteAuf([&](const TWidget &w) {
+            return w.fenster == QLatin1String("Navigation") && w.art == QLatin1String("eintrag") && w.text == eintrag;
+        }, 5000);
+        if (e && TSitzung::klicken(*e))
+            return QString();
+    }
+    return QStringLiteral("kein Eintrag %1 unter %2\n").arg(eintrag, kategorie) + s.text();
+}
+
+std::optional<TWidget> kindfeld(const TSitzung &s, const char *name, const QString &text, int ms = 10000)
+{
+    return s.warteAuf([&](const TWidget &w) {
+        return w.fenster == QLatin1String("Kind") && w.art == QLatin1String("feld") && w.name == QLatin1String(name) && w.text == text;
+    }, ms);
+}
+
+bool listeZeigt(const TSitzung &s, const char *tabelle, int ms = 5000)
+{
+    return s.warteAuf([&](const TWidget &w) { return w.name == QLatin1String("LTabelle") && w.text == QLatin1String(tabelle); }, ms)
+        .has_value();
+}
+
+int zaehlen(TVerbindung &v, const QString &sql)
+{
+    QSqlQuery q(v.Db());
+    return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+}
+
+QString feldEingeben(const TSitzung &s, const char *name, const QString &text)
+{
+    const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QString::fromLatin1(name));
+    if (!f || !TSitzung::eingeben(*f, text))
+        return QStringLiteral("kein Feld %1\n").arg(QLatin1String(name)) + s.text();
+    return QString();
+}
+
+} // namespace
+
+XSITZUNG_TEST(Vereinsabend, BuchungAusDerListeUndMannschaftSofortImSpiel)
+{
+    TXLauf lauf;
+    TWurzel w(lauf.canUrl);
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(s.anmelden());
+    QThread::msleep(1500);   // the window manager has placed the main window
+
+    // Bahnbelegung > Belegungsliste: the editor with the data list and its save image below
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Bahnbelegung"), QStringLiteral("Belegungsliste")));
+    OHNE_FEHLER(feldEingeben(s, "EKurzname", QStringLiteral("Kegelfreunde")));
+    OHNE_FEHLER(feldEingeben(s, "EVorname", QStringLiteral("Anna")));
+    OHNE_FEHLER(feldEingeben(s, "EName", QStringLiteral("Berg")));
+    const auto speichern = s.widget(QStringLiteral("Listenleiste"), QStringLiteral("bild"), QStringLiteral("IAendern"));
+    WIDGET_DA(speichern, "die Belegungsliste zeigt kein \"Datensatz speichern\"");
+    ASSERT_TRUE(TSitzung::klicken(*speichern));
+    const auto gebucht = s.warteAuf([](const TWidget &x) { return istZeile(x, QStringLiteral("Kegelfreunde")); }, 10000);
+    WIDGET_DA(gebucht, "die gespeicherte Belegung steht nicht in der Datenliste");
+    EXPECT_TRUE(gebucht->text.contains(QStringLiteral("Berg"))) << gebucht->text.toStdString();
+
+
+    // Verwalten > Mannschaften: a team of one player, saved from the team list
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Verwalten"), QStringLiteral("Mannschaften")));
+    OHNE_FEHLER(feldEingeben(s, "EName1", QStringLiteral("Berg")));
+    OHNE_FEHLER(feldEingeben(s, "EVorname1", QStringLiteral("Anna")));
+    OHNE_FEHLER(feldEingeben(s, "EKurzname", QStringLiteral("KF1")));
+    OHNE_FEHLER(feldEingeben(s, "EMannschaft", QStringLiteral("Kegelfreunde")));
+    if (!listeZeigt(s, "Mannschaften"))   // the player fields show the player list
+        OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Verwalten"), QStringLiteral("Mannschaften")));
+    ASSERT_TRUE(listeZeigt(s, "Mannschaften")) << s.text().toStdString();
+    ASSERT_TRUE(kindfeld(s, "EMannschaft", QStringLiteral("Kegelfreunde"))) << s.text().toStdString();
+    const auto teamSpeichern = s.widget(QStringLiteral("Listenleiste"), QStringLiteral("bild"), QStringLiteral("IAendern"));
+    WIDGET_DA(teamSpeichern, "die Mannschaftsliste zeigt kein \"Datensatz speichern\"");
+    ASSERT_TRUE(TSitzung::klicken(*teamSpeichern));
+    const auto team = s.warteAuf([](const TWidget &x) { return istZeile(x, QStringLiteral("KF1")); }, 10000);
+    WIDGET_DA(team, "die gespeicherte Mannschaft steht nicht in der Datenliste");
+
+    // Mannschaftskegeln > Mannschaftsdaten of a new game: the saved team is there to be loaded
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Mannschaftskegeln"), QStringLiteral("Mannschaftsdaten")));
+    const auto heim = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QStringLiteral("EHeimMannschBez"));
+    WIDGET_DA(heim, "keine Mannschaftsdaten des Spiels");
+    ASSERT_TRUE(TSitzung::klicken(*heim));
+    ASSERT_TRUE(listeZeigt(s, "Mannschaften")) << s.text().toStdString();
+    const auto zeile = s.warteAuf([](const TWidget &x) { return istZeile(x, QStringLiteral("KF1")); }, 10000);
+    WIDGET_DA(zeile, "die Mannschaft fehlt in der Liste des Spiels");
+    ASSERT_TRUE(TSitzung::klicken(*zeile));
+    const auto laden = s.widget(QStringLiteral("Listenleiste"), QStringLiteral("bild"), QStringLiteral("IAuswaehlen"));
+    WIDGET_DA(laden, "kein \"Datensatz auswählen\"");
+    ASSERT_TRUE(TSitzung::klicken(*laden));
+    OHNE_FEHLER(s.antworten(QStringLiteral("Mannschaft mit Spieleinstellungen laden ?"), QStringLiteral("Ja")));
+    EXPECT_TRUE(kindfeld(s, "EHeimMannschBez", QStringLiteral("Kegelfreunde"))) << s.text().toStdString();
+    EXPECT_TRUE(kindfeld(s, "EHeimName1", QStringLiteral("Berg"))) << s.text().toStdString();
+    EXPECT_TRUE(kindfeld(s, "EHeimVorname1", QStringLiteral("Anna"))) << s.text().toStdString();
+
+    // "Programm beenden" with the game open: asked, saved, and the program ends
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnProgrammEnde"), QStringLiteral("Programm wirklich beenden ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(s.antworten(QStringLiteral(" speichern ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(s.antworten(QStringLiteral("Wettkampf in die Datenbank speichern"), QStringLiteral("Ja")));
+    ASSERT_TRUE(lauf.varnix.waitForFinished(30000)) << "das Programm endete nach dem Speichern nicht\n" << s.text().toStdString();
+    EXPECT_EQ(lauf.varnix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lauf.varnix.exitCode(), 0);
+
+    // what was saved is in the club database
+    TDatenbank &db = w.dbs.Db();
+    db.DatenbankVerbinden(QString());
+    db.DatenbankVerbinden(QStringLiteral("001"));
+    ASSERT_TRUE(db.DBClub.Verbunden() && db.DBClubdaten.Verbunden());
+    EXPECT_EQ(zaehlen(db.DBClub, QStringLiteral("select count(*) from BAHNBELEGUNG where KURZNAME = 'Kegelfreunde'")), 1);
+    EXPECT_EQ(zaehlen(db.DBClubdaten, QStringLiteral("select count(*) from MANNSCHAFT where KURZNAME = 'KF1'")), 1);
+    EXPECT_EQ(zaehlen(db.DBClubdaten, QStringLiteral("select count(*) from SPIEL")), 1);
+}
