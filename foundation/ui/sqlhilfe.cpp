@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 
 namespace sqlhilfe {
 
@@ -104,52 +105,54 @@ struct Teil {
     QString text;
 };
 
-// Position after the bracket that closes the one at `auf`; -1 when it is not closed.
-int nachKlammer(const QString &s, int auf)
+// Walks s[von, bis) outside quoted texts and names; `schritt` sees each character with the
+// bracket depth before it. Returns the first position where `schritt` answers true, else -1.
+int durchlaufen(const QString &s, int von, int bis, const std::function<bool(int, QChar, int)> &schritt)
 {
     int tiefe = 0;
     QChar zitat;
-    for (int i = auf; i < s.size(); ++i) {
+    for (int i = von; i < bis; ++i) {
         const QChar c = s[i];
         if (!zitat.isNull()) {
             if (c == zitat)
                 zitat = QChar();
             continue;
         }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             zitat = c;
-        else if (c == QLatin1Char('('))
+            continue;
+        }
+        if (schritt(i, c, tiefe))
+            return i;
+        if (c == QLatin1Char('('))
             ++tiefe;
-        else if (c == QLatin1Char(')') && --tiefe == 0)
-            return i + 1;
+        else if (c == QLatin1Char(')'))
+            --tiefe;
     }
     return -1;
+}
+
+// Position after the bracket that closes the one at `auf`; -1 when it is not closed.
+int nachKlammer(const QString &s, int auf)
+{
+    const int zu = durchlaufen(s, auf, static_cast<int>(s.size()),
+                               [](int, QChar c, int tiefe) { return c == QLatin1Char(')') && tiefe == 1; });
+    return zu < 0 ? -1 : zu + 1;
 }
 
 // s[von, bis) split at the commas outside brackets and quotes.
 QVector<Teil> teilen(const QString &s, int von, int bis)
 {
     QVector<Teil> teile;
-    int tiefe = 0, start = von;
-    QChar zitat;
-    for (int i = von; i <= bis; ++i) {
-        const QChar c = i < bis ? s[i] : QLatin1Char(',');
-        if (!zitat.isNull()) {
-            if (c == zitat)
-                zitat = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            zitat = c;
-        else if (c == QLatin1Char('('))
-            ++tiefe;
-        else if (c == QLatin1Char(')'))
-            --tiefe;
-        else if (c == QLatin1Char(',') && tiefe == 0) {
+    int start = von;
+    durchlaufen(s, von, bis, [&](int i, QChar c, int tiefe) {
+        if (c == QLatin1Char(',') && tiefe == 0) {
             teile.push_back({start, s.mid(start, i - start)});
             start = i + 1;
         }
-    }
+        return false;
+    });
+    teile.push_back({start, s.mid(start, bis - start)});
     return teile;
 }
 
@@ -165,18 +168,11 @@ QString bezeichner(QString t)
 QVector<int> fragezeichen(const QString &s)
 {
     QVector<int> p;
-    QChar zitat;
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (!zitat.isNull()) {
-            if (c == zitat)
-                zitat = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            zitat = c;
-        } else if (c == QLatin1Char('?')) {
+    durchlaufen(s, 0, static_cast<int>(s.size()), [&](int i, QChar c, int) {
+        if (c == QLatin1Char('?'))
             p << i;
-        }
-    }
+        return false;
+    });
     return p;
 }
 
@@ -186,26 +182,10 @@ int setEnde(const QString &s, int von)
 {
     static const QRegularExpression wort(QStringLiteral("^(WHERE|ROWS|RETURNING|PLAN|ORDER)\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
-    int tiefe = 0;
-    QChar zitat;
-    for (int i = von; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (!zitat.isNull()) {
-            if (c == zitat)
-                zitat = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            zitat = c;
-        else if (c == QLatin1Char('('))
-            ++tiefe;
-        else if (c == QLatin1Char(')'))
-            --tiefe;
-        else if (tiefe == 0 && (i == 0 || !s[i - 1].isLetterOrNumber()) &&
-                 wort.match(QStringView(s).mid(i)).hasMatch())
-            return i;
-    }
-    return static_cast<int>(s.size());
+    const int ende = durchlaufen(s, von, static_cast<int>(s.size()), [&](int i, QChar, int tiefe) {
+        return tiefe == 0 && (i == 0 || !s[i - 1].isLetterOrNumber()) && wort.match(QStringView(s).mid(i)).hasMatch();
+    });
+    return ende < 0 ? static_cast<int>(s.size()) : ende;
 }
 
 // The table and the written columns of an INSERT, UPDATE OR INSERT or UPDATE, each with the

@@ -118,16 +118,19 @@ TEST_F(UebersetzungslisteTest, JedesRegistrierteFensterIstGesammelt)
 
     const TFensterArt arten[] = {faClubdaten, faWettkampfdaten, faSpieldaten, faTraining, faBahnen, faSpielbericht,
                                  faMannschaft, faMannschaftsbericht, faErgebnisse, faAdressen, faAufgaben, faBelegung};
-    for (TFensterArt art : arten) {
+    // Opens the window of a kind as the program does, compares its captions and closes it again.
+    auto kindPruefen = [](TFensterArt art, const QSet<QString> &liste) {
         SCOPED_TRACE(static_cast<int>(art));
         FensterZeigen(art, 0);
         auto *w = dynamic_cast<QWidget *>(KindFenster(art));
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(fehlend(w, gesammelt), QStringList());
+        EXPECT_EQ(fehlend(w, liste), QStringList());
         delete w;
         if (KindFenster(art))
             KindFensterAbmelden(art);
-    }
+    };
+    for (TFensterArt art : arten)
+        kindPruefen(art, gesammelt);
 
     int gezeigt = 0;
     DialogAusfuehrenSetzen([&](QDialog *d) {
@@ -153,11 +156,5 @@ TEST_F(UebersetzungslisteTest, JedesRegistrierteFensterIstGesammelt)
     EXPECT_FALSE(danach.contains(QStringLiteral("Alter Text")));
     EXPECT_TRUE(danach.contains(QStringLiteral("Verwarnung Spieler")));
     EXPECT_EQ(fehlend(Main, danach), QStringList());
-    FensterZeigen(faAdressen, 0);
-    auto *adressen = dynamic_cast<QWidget *>(KindFenster(faAdressen));
-    ASSERT_NE(adressen, nullptr);
-    EXPECT_EQ(fehlend(adressen, danach), QStringList());
-    delete adressen;
-    if (KindFenster(faAdressen))
-        KindFensterAbmelden(faAdressen);
+    kindPruefen(faAdressen, danach);
 }
