@@ -310,7 +310,7 @@ int Textbreite(const QSqlDatabase &db, const QString &tabelle, const QString &sp
 QString ZuLangText(const QString &tabelle, const QString &spalte, int breite)
 {
     return QStringLiteral("Der Text für das Feld \"%1\" (%2) ist zu lang: höchstens %3 Zeichen sind erlaubt. "
-                          "Es wurde nichts gespeichert.")
+                          "Der Datensatz wurde nicht gespeichert.")
         .arg(spalte.toUpper(), tabelle.toUpper())
         .arg(breite);
 }
