@@ -203,7 +203,8 @@ void TAdressen::FelderSetzen(const TAdressSatz &s)
     MemoSpieler->setPlainText(s.Text(QStringLiteral("INFO")));
     CBFavoriten->setChecked(s.Favoriten);
     // a stored empty or unreadable picture is not shown
-    m_foto = feldbau::FotoZeigen(ImageSpieler, s.Foto) ? s.Foto : QByteArray();
+    m_foto = s.Foto;
+    feldbau::FotoZeigen(ImageSpieler, m_foto);
     m_fuellen = false;
     Trainingsvorwahl = s.Training;
     SatzWaehlen(1);

@@ -145,7 +145,8 @@ void TClubdaten::ClubLesen(const TClubSatz &s)
     feldbau::Setzen(CVorstAnrede, c.VorstAnrede);
     GeladeneNummer = c.Nummer;
     // a stored logo that is no readable picture is not shown and not kept
-    m_logo = feldbau::FotoZeigen(ImageClub, s.Logo) ? s.Logo : QByteArray();
+    m_logo = s.Logo;
+    feldbau::FotoZeigen(ImageClub, m_logo);
     {
         const QSignalBlocker b(CBStandard);
         CBStandard->setChecked(!c.Nummer.isEmpty() && c.Nummer == AktClub.Nummer);

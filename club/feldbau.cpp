@@ -1,4 +1,5 @@
 #include "club/feldbau.h"
+#include "foundation/ui/uebersetzung.h"
 
 #include "competitions/common/speicherhilfe.h"
 #include "data/settings/ableitungen.h"
@@ -20,6 +21,8 @@
 #include <QToolButton>
 
 namespace feldbau {
+
+QString FotoNichtLesbar() { return QStringLiteral("Das gespeicherte Bild kann nicht angezeigt werden."); }
 
 QLineEdit *Zeile(const char *name, int laenge)
 {
@@ -101,6 +104,11 @@ bool FotoZeigen(QLabel *l, const QByteArray &bild)
     QImage b;
     if (bild.isEmpty() || !b.loadFromData(bild) || b.isNull()) {
         l->clear();
+        if (!bild.isEmpty()) {
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignCenter);
+            l->setText(TextUebersetzen(QStringLiteral("Laufzeit"), FotoNichtLesbar()));
+        }
         return false;
     }
     l->setPixmap(QPixmap::fromImage(b).scaled(l->size(), Qt::KeepAspectRatio));

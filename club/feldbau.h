@@ -35,7 +35,10 @@ void ListenschriftSetzen(QTableWidget *g);
 // (a bitmap is converted); empty when nothing readable was chosen.
 using TFotoWahl = std::function<QString(const QString &ordner, const QString &filter, QString &gewaehlt)>;
 QByteArray FotoWaehlen(QWidget *eltern, const TFotoWahl &waehlen);
-// Shows the picture scaled into the label; false, the label emptied, when it is none.
+// Shows the picture scaled into the label; false, the label emptied, when it is none. A stored
+// picture that cannot be decoded leaves the label saying so (FotoNichtLesbar); its bytes stay
+// with the record, so a save keeps them as they are.
 bool FotoZeigen(QLabel *l, const QByteArray &bild);
+QString FotoNichtLesbar();
 
 } // namespace feldbau

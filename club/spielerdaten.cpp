@@ -439,7 +439,8 @@ bool TSpielerdaten::FormActivate(int slot, int spieler)
     CBMannschWertung->setChecked(teamwertung && s.Wertung);
     MemoSpieler->setPlainText(s.Info);
     // a photo that cannot be shown is skipped
-    m_foto = feldbau::FotoZeigen(ImageSpieler, s.Foto) ? s.Foto : QByteArray();
+    m_foto = s.Foto;
+    feldbau::FotoZeigen(ImageSpieler, m_foto);
     // the start page belongs to a competition
     Seiten->widget(2)->setEnabled(wettkampf);
     CBStartbereit->setChecked(wettkampf && s.Startbereit);
@@ -619,7 +620,8 @@ void TSpielerdaten::AdresseSuchen()
     feldbau::Setzen(CVerein, a.Text(QStringLiteral("VEREIN")));
     feldbau::Setzen(CVerband, a.Text(QStringLiteral("VERBAND")));
     MemoSpieler->setPlainText(a.Text(QStringLiteral("INFO")));
-    m_foto = feldbau::FotoZeigen(ImageSpieler, a.Foto) ? a.Foto : QByteArray();
+    m_foto = a.Foto;
+    feldbau::FotoZeigen(ImageSpieler, m_foto);
 }
 
 void TSpielerdaten::InfoFuellen()

@@ -263,7 +263,13 @@ bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs)
         HinweisZeigen(fehler);
         return false;
     }
-    DateiInOrdnerKopieren(lokal, ordnerVon(n));
+    const QString ordner = ordnerVon(n);
+    if (!DateiInOrdnerKopieren(lokal, ordner)) {
+        // the display PC keeps its file and is not asked to reload it
+        HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden !")
+                          .arg(QFileInfo(lokal).fileName(), QDir::toNativeSeparators(ordner)));
+        return true;
+    }
     if (wartenMs > 0)
         WartenAktiv(static_cast<quint16>(wartenMs));
     senden(n, Infobefehl::Neuladen());

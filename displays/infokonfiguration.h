@@ -82,8 +82,9 @@ bool InfoVorgabenSpeichern(const TInfoWerte &w);
 // Writes [Color] and [Anzeige] of "Anzeige.inf" at `pfad`, keeping other keys.
 bool AnzeigeInfSchreiben(const QString &pfad, const TInfoWerte &w, QString *fehler = nullptr);
 QString AnzeigeInfLokal();
-// Writes, copies and reloads the settings of display n when it is in use; false (message
-// shown, nothing sent) when the local file cannot be written.
+// Writes, copies and reloads the settings of display n when it is in use; a failed copy is
+// reported, keeps the display's file and sends no reload. False (message shown, nothing sent)
+// when the local file cannot be written.
 bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs = 1000);
 
 // Writes "Daten/Werbung.dat" (and with media the files) of a list into display n's folder.

@@ -191,7 +191,13 @@ bool MonitorKonfigurationSenden(int n, const TMonitorWerte &w, int wartenMs)
         HinweisZeigen(fehler);
         return false;
     }
-    DateiInOrdnerKopieren(lokal, Monitoradressen().FeldLesen(AnzeigeartMonitor, n, QStringLiteral("VERZEICHNIS")));
+    const QString ordner = Monitoradressen().FeldLesen(AnzeigeartMonitor, n, QStringLiteral("VERZEICHNIS"));
+    if (!DateiInOrdnerKopieren(lokal, ordner)) {
+        // the display PC keeps its file and is not asked to reload it
+        HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden !")
+                          .arg(QFileInfo(lokal).fileName(), QDir::toNativeSeparators(ordner)));
+        return true;
+    }
     if (wartenMs > 0)
         WartenAktiv(static_cast<quint16>(wartenMs));
     senden(n, Monitorbefehl::Neuladen());

@@ -58,8 +58,9 @@ bool MonitorInfSchreiben(const QString &pfad, const TMonitorWerte &w, QString *f
 QString MonitorInfLokal();
 
 // Hands the layout to monitor n when it is in use: the local file, a copy into the monitor's
-// folder when it exists (failures ignored), a wait of `wartenMs` with events handled and
-// "3|Reload". False (message shown, nothing sent) when the local file cannot be written.
+// folder that replaces the old file only when complete, a wait of `wartenMs` with events handled
+// and "3|Reload". A failed copy is reported, keeps the monitor's file and sends nothing. False
+// (message shown, nothing sent) when the local file cannot be written.
 bool MonitorKonfigurationSenden(int n, const TMonitorWerte &w, int wartenMs = 1000);
 // The lanes of "Aktualisieren" and of the text and picture pages: the current competition's
 // running range (configured range until its play has begun), else 1 to the lane count.

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
+#include <cstdio>
 
 namespace {
 
@@ -222,8 +223,7 @@ bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &
             const QString ziel = QDir(daten).filePath(z.Datei());
             if (QFileInfo(quelle).absoluteFilePath() == QFileInfo(ziel).absoluteFilePath())
                 continue;
-            QFile::remove(ziel);
-            if (!QFile::copy(quelle, ziel))
+            if (!DateiErsetzen(quelle, ziel))
                 HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht kopiert werden !").arg(z.Datei()),
                               quelle);
         }
@@ -235,11 +235,26 @@ bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &
     return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
 }
 
-void DateiInOrdnerKopieren(const QString &datei, const QString &ordner)
+bool DateiErsetzen(const QString &quelle, const QString &ziel)
+{
+    const QFileInfo info(ziel);
+    const QString temp = info.dir().filePath(info.fileName() + QStringLiteral(".tmp"));
+    const auto verwerfen = [&] {
+        QFile::remove(temp);
+        return false;
+    };
+    QFile::remove(temp);
+    if (!QFile::copy(quelle, temp) || QFileInfo(temp).size() != QFileInfo(quelle).size())
+        return verwerfen();
+    // rename(2) puts the new file in place of the old one in one step
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(ziel).constData()) != 0)
+        return verwerfen();
+    return true;
+}
+
+bool DateiInOrdnerKopieren(const QString &datei, const QString &ordner)
 {
     if (ordner.trimmed().isEmpty() || !QFileInfo(ordner).isDir())
-        return;
-    const QString ziel = QDir(ordner).filePath(QFileInfo(datei).fileName());
-    QFile::remove(ziel);
-    QFile::copy(datei, ziel);
+        return false;
+    return DateiErsetzen(datei, QDir(ordner).filePath(QFileInfo(datei).fileName()));
 }

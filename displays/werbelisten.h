@@ -86,6 +86,12 @@ bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &
 // folder is empty or "Daten" cannot be created.
 QString DatenordnerAnlegen(const QString &verzeichnis);
 
-// Copies a file into a display PC's folder under its own name, replacing it, when the folder
-// exists; a failure is not reported.
-void DateiInOrdnerKopieren(const QString &datei, const QString &ordner);
+// Replaces `ziel` by a copy of `quelle` only once the copy is complete: the file is copied to a
+// temporary name beside `ziel`, checked for its full size and renamed over `ziel` in one step.
+// A failed copy leaves `ziel` as it was, removes the temporary file and returns false.
+bool DateiErsetzen(const QString &quelle, const QString &ziel);
+
+// Copies a file into a display PC's folder under its own name (DateiErsetzen). False, the old
+// file kept, when the folder does not exist or the copy fails; the caller says so and does not
+// ask the display PC to reload.
+bool DateiInOrdnerKopieren(const QString &datei, const QString &ordner);

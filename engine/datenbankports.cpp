@@ -1,4 +1,5 @@
 #include "engine/datenbankports.h"
+#include "foundation/ui/sqlhilfe.h"
 
 #include "data/db/datenbank.h"
 #include "foundation/dialoghook.h"
@@ -85,6 +86,8 @@ void TDatenbankAutoSicherung::Sichern(int slot)
     const auto &port = art == TWettkArt::Einzelwettbewerb ? Wettkampfsicherung : Spielsicherung;
     if (!port.Installiert())
         return;
+    // An automatic save never fails for a length: texts longer than their columns are cut.
+    const sqlhilfe::TexteKuerzen kuerzen;
     schritt(m_db ? m_db : Datenbank, QStringLiteral("Die automatische Sicherung konnte nicht geschrieben werden !"),
             [&](TDatenbank &d) { port->Sichern(d, slot); });
 }

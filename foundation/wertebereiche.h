@@ -80,6 +80,9 @@ inline constexpr TWertebereich Schriftgroesse{0, 1000};
 // An index of a starter (team substitutes, replaced and replacing starters, line-up position):
 // 1 to 300, 0 none.
 inline constexpr TWertebereich Starterindex{0, MaxStarter};
+// A stored substitute of a team game's list: above 0 a starter index, 0 or below none (the
+// reader keeps the field then).
+inline constexpr TWertebereich ErsatzZeile{std::numeric_limits<qint32>::min(), MaxStarter};
 // A lane of a set: 1 to 16, 0 not played.
 inline constexpr TWertebereich Bahn{0, MaxBahnen};
 

@@ -1,4 +1,5 @@
 #include "printing/druckformular.h"
+#include "foundation/ui/sqlhilfe.h"
 
 #include "data/db/datenbank.h"
 #include "foundation/datenbankfehler.h"
@@ -26,11 +27,7 @@ TFormularZeile zeileLesen(const QSqlQuery &q)
             q.value(4).toString()};
 }
 
-void ausfuehren(QSqlQuery &q)
-{
-    if (!q.exec())
-        throw TDatenbankFehler(q.lastError().text());
-}
+void ausfuehren(QSqlQuery &q) { sqlhilfe::Ausfuehren(q); }
 
 // The first row of group and channel whose kind equals `art`; none for an empty argument.
 std::optional<TFormularZeile> erste(const QSqlDatabase &db, const QString &gruppe, const QString &art,

@@ -1,4 +1,5 @@
 #include "printing/feldzuordnung.h"
+#include "foundation/ui/sqlhilfe.h"
 
 #include "data/db/datenbank.h"
 #include "foundation/datenbankfehler.h"
@@ -71,11 +72,7 @@ void binden(QSqlQuery &q, const QStringList &zeile, const char *praefix)
         q.bindValue(QStringLiteral(":%1%2").arg(QLatin1String(praefix)).arg(i), zeile.value(i));
 }
 
-void ausfuehren(QSqlQuery &q)
-{
-    if (!q.exec())
-        throw TDatenbankFehler(q.lastError().text());
-}
+void ausfuehren(QSqlQuery &q) { sqlhilfe::Ausfuehren(q); }
 
 } // namespace
 

@@ -32,7 +32,9 @@
 #include "engine/ports.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/international.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uiumgebung.h"
 #include "data/db/datenbank.h"
@@ -154,9 +156,29 @@ void auswahllistenVerbinden()
 }
 } // namespace
 
+namespace {
+// The program's part of the translation list: the run-time texts, the main window ("Main"),
+// every long-lived window in its own group, and every registered child window and option
+// dialog, built hidden for the purpose.
+void programmTexteRegistrieren()
+{
+    TexteQuelleRegistrieren([](TTextSammler &s) {
+        for (const char *t : {"CAN Karte nicht gefunden !", "Vorbereitung", "Probe", "Start", "Stop", "Fertig",
+                              "Verwarnung Spieler", "Auswechslung", "Bahn 1 und 2 bei Spielbeginn"})
+            s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));
+        if (Main)
+            s.FormTexteSammeln(Main, QStringLiteral("Main"));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != Main && !w->inherits("QMenu"))
+                s.FormTexteSammeln(w, FensterGruppe(w));
+        RegistrierteFensterSammeln([&](QWidget *w, const QString &gruppe) { s.FormTexteSammeln(w, gruppe); });
+    });
+}
+} // namespace
+
 void UntersystemeVerbinden()
 {
-    static const bool texte = (FoundationTexteRegistrieren(), true);
+    static const bool texte = (FoundationTexteRegistrieren(), programmTexteRegistrieren(), true);
     (void)texte;
     OptionenDialogeRegistrieren();
     DruckdiensteAnmelden();

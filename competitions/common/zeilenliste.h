@@ -30,10 +30,12 @@ template <class K>
 struct Zeile {
     Art art = Art::Leer;
     int breite = 0;
-    // Numbers (Zahl, Zahlliste): the range of each part; a stored value outside refuses the list.
+    // Numbers (Zahl, Zahlliste): the range of each part; a stored value outside refuses the list,
+    // or with `sonstNull` reads as 0 (a switch whose other values all mean off).
     std::vector<TWertebereich> bereiche;
     std::function<QStringList(const K &)> aus;
     std::function<void(K &, const QStringList &)> ein;
+    bool sonstNull = false;
 };
 
 // The encodings on their own.
@@ -136,6 +138,14 @@ Zeile<K> Zahl(F f, TWertebereich bereich = Wertebereich::Breite<Feldtyp<K, F>>()
     return {Art::Zahl, 0, {bereich},
             [f](const K &k) { return QStringList{ZahlText(f(const_cast<K &>(k)))}; },
             [f](K &k, const QStringList &t) { f(k) = static_cast<std::remove_reference_t<decltype(f(k))>>(t.value(0).toInt()); }};
+}
+// An integer whose values outside `bereich` all mean off: read as 0, the list is not refused.
+template <class K, class F>
+Zeile<K> ZahlSonstAus(F f, TWertebereich bereich)
+{
+    Zeile<K> z = Zahl<K>(f, bereich);
+    z.sonstNull = true;
+    return z;
 }
 template <class K, class F>
 Zeile<K> Dezimal(F f)

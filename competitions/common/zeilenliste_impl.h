@@ -34,7 +34,9 @@ void Dekodieren(const Zeile<K> &z, K &k, const QString &zeile, int zeilennummer)
 {
     if (z.art == Art::Leer)
         return;
-    const QStringList teile = Normalisieren(z.art, z.breite, zeile, zeilennummer);
+    QStringList teile = Normalisieren(z.art, z.breite, zeile, zeilennummer);
+    if (z.sonstNull && !teile.isEmpty() && !z.bereiche.empty() && !z.bereiche.front().enthaelt(teile.front().toLongLong()))
+        teile.front() = QStringLiteral("0");
     BereichPruefen(z.art, z.bereiche, teile, zeile, zeilennummer);
     z.ein(k, teile);
 }

@@ -3,6 +3,7 @@
 #include "competitions/common/zeilenliste.h"
 #include "data/db/datenbank.h"
 #include "data/db/sqlausfuehren.h"
+#include "data/db/schema.h"
 #include "data/db/transaktion.h"
 #include "data/settings/einstellungen.h"
 #include "engine/scoring/datensaetze.h"
@@ -137,7 +138,9 @@ void PaarBilden(TWettkDef &w, int s)
     const QString trenner = QStringLiteral("  -  ");
     m.Text2 = w.VornameVorNachname ? a.Vorname + QLatin1Char(' ') + a.Name + trenner + b.Vorname + QLatin1Char(' ') + b.Name
                                    : a.Name + trenner + b.Name;
-    m.Name = a.Name + QLatin1Char('-') + b.Name;
+    // The pair's name is a team name of at most the width its starters' team column holds.
+    m.Name = sqlhilfe::AufBreite(a.Name + QLatin1Char('-') + b.Name,
+                                 Spaltenbreite(QStringLiteral("SPIELER"), QStringLiteral("MANNSCHAFT")));
     const int index = w.Mannschaftsliste[k];
     for (TSpielerDef *p : {&a, &b}) {
         p->MannschaftName = m.Name;

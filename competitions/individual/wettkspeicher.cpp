@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 
 namespace {
 
@@ -134,6 +135,10 @@ void WettkampfdatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
 {
     const TWettkDef &w = WettkDaten(slotNr);
     const QString name = SpielGespeicherterName(w.Kurzname, kopie);
+    // The automatic copy of a running game never fails for a length: its texts are cut to their columns.
+    std::optional<sqlhilfe::TexteKuerzen> kuerzen;
+    if (kopie)
+        kuerzen.emplace();
     InTransaktion(db, [&] {
         kopfSchreiben(db, w, kopie, name);
         infoblockSchreiben(db, w, name);

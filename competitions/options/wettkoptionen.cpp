@@ -1,5 +1,6 @@
 #include "competitions/options/wettkoptionen.h"
 
+#include "data/db/schema.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/bahnzustand.h"
 #include "engine/ports.h"
@@ -237,7 +238,7 @@ QWidget *TWettkoptionen::seiteAllgemein()
     auto *p = new QWidget;
     p->setObjectName(QStringLiteral("PanelAllgemein"));
     auto *f = new QFormLayout(p);
-    f->addRow(QStringLiteral("Verband:"), EVerband = textfeld());
+    f->addRow(QStringLiteral("Verband:"), EVerband = textfeld(Spaltenbreite(QStringLiteral("MANNSCHAFT"), QStringLiteral("VERBAND"))));
     f->addRow(QStringLiteral("Land:"), ELand = textfeld(30));
     f->addRow(QStringLiteral("Bezirk:"), EBezirk = textfeld(50));
     f->addRow(QStringLiteral("Club:"), EClub = textfeld(30));

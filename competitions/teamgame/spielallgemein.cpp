@@ -27,8 +27,9 @@ std::vector<Z> webZeilen()
     std::vector<Z> l;
     ListenzeilenFtpWeb(l);
     for (Z &z : std::vector<Z>{
-        Zahl<W>(FELD(WebergebnisArt), Wertebereich::WebergebnisArt), Text<W>(FELD(WebergebnisAdresse)), Text<W>(FELD(WebergebnisListe)),
-        Text<W>(FELD(WebergebnisSeite)), Zahl<W>(FELD(WebspielArt), Wertebereich::WebspielArt),
+        // Posting: 2 on, any other stored value off.
+        ZahlSonstAus<W>(FELD(WebergebnisArt), Wertebereich::WebergebnisArt), Text<W>(FELD(WebergebnisAdresse)), Text<W>(FELD(WebergebnisListe)),
+        Text<W>(FELD(WebergebnisSeite)), ZahlSonstAus<W>(FELD(WebspielArt), Wertebereich::WebspielArt),
         Text<W>(FELD(WebspielAdresse)), Text<W>(FELD(WebspielListe)),
         // Scrambled like the other passwords: a stored list never holds a secret in clear.
         Verschleiert<W>(FELD(LivetickerPasswort)),
@@ -60,13 +61,15 @@ void teamZeilen(std::vector<Z> &l, M m)
         })));
     l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Flags1; })));
     l.push_back(Flag<W>(t([](TMannschaftDef &x) -> auto & { return x.SchiedsrichterOk; })));
-    l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz1; }), Wertebereich::Starterindex));
-    l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz2; }), Wertebereich::Starterindex));
+    // Substitutes: only a value above 0 is taken (0 or a negative one keeps the field).
+    l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz1; }), Wertebereich::ErsatzZeile));
+    l.push_back(Zahl<W>(t([](TMannschaftDef &x) -> auto & { return x.Ersatz2; }), Wertebereich::ErsatzZeile));
 }
 
-// Line 4, spare in lists of older versions, marks that line 43 holds the live-ticker password
-// scrambled; those older lists hold it in clear.
+// Line 4 of a game list and line 17 of a team list, spare in lists of older versions, mark that
+// line 43 (of both) holds the live-ticker password scrambled; those older lists hold it in clear.
 constexpr int ZeileKennwortMarke = 4;
+constexpr int ZeileMannschaftKennwortMarke = 17;
 constexpr int ZeileLivetickerPasswort = 43;
 const QString KennwortMarke = KennwortMarkeText();
 
@@ -131,7 +134,7 @@ const std::vector<Z> &mannschaftLayout()
         l.push_back(Flag<W>(FELD(Punkteanzeige)));
         l.push_back(Flag<W>(FELD(Satzergebnis)));
         l.push_back(Text<W>(FELD(Formulargruppe)));
-        l.push_back(Leer<W>());
+        l.push_back(KennwortMarkeZeile());
         l.push_back(Text<W>(FELD(FaxAn)));
         l.push_back(Text<W>(FELD(EmailAn)));
         l.push_back(Text<W>(FELD(EmailListe)));
@@ -339,7 +342,10 @@ QStringList MannschaftAllgemeinSchreiben(const TWettkDef &w) { return Schreiben(
 
 QString MannschaftAllgemeinLesen(TWettkDef &w, const QStringList &zeilen)
 {
-    if (Lesen(mannschaftLayout(), w, zeilen) < MannschaftAllgemeinZeilen)
+    const int gelesen = Lesen(mannschaftLayout(), w, zeilen);
+    if (gelesen > ZeileLivetickerPasswort && zeilen[ZeileMannschaftKennwortMarke] != KennwortMarke)
+        w.LivetickerPasswort = zeilen[ZeileLivetickerPasswort];
+    if (gelesen < MannschaftAllgemeinZeilen)
         return QString();
     return w.Spielleiter.Kurzname;
 }

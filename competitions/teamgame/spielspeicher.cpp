@@ -23,6 +23,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 
 namespace {
 
@@ -136,6 +137,10 @@ void SpieldatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
 {
     const TWettkDef &w = WettkDaten(slotNr);
     const QString name = SpielGespeicherterName(w.Kurzname, kopie);
+    // The automatic copy of a running game never fails for a length: its texts are cut to their columns.
+    std::optional<sqlhilfe::TexteKuerzen> kuerzen;
+    if (kopie)
+        kuerzen.emplace();
     InTransaktion(db, [&] {
         kopfSchreiben(db, w, kopie ? QStringLiteral("TEMPSPIEL") : QStringLiteral("SPIEL"), name);
         infoblockSchreiben(db, w, name);

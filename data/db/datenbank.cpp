@@ -1,4 +1,5 @@
 #include "data/db/datenbank.h"
+#include "foundation/ui/sqlhilfe.h"
 
 #include "platform/firebird/firebird.h"
 
@@ -364,6 +365,7 @@ void TDatenbank::DatenbankenAnlegen(const QString &ort, const QString &clubnumme
 
 void TDatenbank::KatalogVergessen(TDbArt art)
 {
+    sqlhilfe::TextbreitenVergessen();
     m_vorhanden[static_cast<int>(art)].clear();
     m_textBlobs[static_cast<int>(art)].clear();
 }

@@ -1,6 +1,7 @@
 #include "data/db/datensaetze.h"
 
 #include "data/db/datenbank.h"
+#include "foundation/ui/sqlhilfe.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -269,6 +270,7 @@ void TDatenmenge::Speichern()
     TVerbindung &v = m_db->Verbindung(m_art);
     if (!v.Verbunden())
         throw TDatenbankFehler(QStringLiteral("Die Datenbank ist nicht verbunden."));
+    sqlhilfe::TextePruefen(v.Db(), m_tabelle, m_spalten, m_puffer);
     QSqlQuery q(v.Db());
     if (m_zustand == Einfuegen) {
         QStringList namen, platz;

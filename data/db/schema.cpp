@@ -1,5 +1,7 @@
 #include "data/db/schema.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using G = TDbArt;
@@ -387,4 +389,19 @@ QStringList SchemaAnweisungen(const TTabellenSchema &t)
             liste << a;
     }
     return liste;
+}
+
+int Spaltenbreite(const QString &tabelle, const QString &spalte)
+{
+    const TTabellenSchema *t = SchemaTabelle(tabelle.toUpper());
+    if (!t)
+        return 0;
+    static const QRegularExpression text(QStringLiteral("(?:^|[(,])\\s*([A-Z_][A-Z0-9_]*)\\s+(?:VAR)?CHAR\\s*\\((\\d+)\\)"));
+    const QString create = SchemaAnweisungen(*t).value(0);
+    for (auto it = text.globalMatch(create); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(1) == spalte.toUpper())
+            return m.captured(2).toInt();
+    }
+    return 0;
 }

@@ -36,5 +36,9 @@ const TTabellenSchema *SchemaStamm(const QString &stamm);
 // The single statements of a table's block.
 QStringList SchemaAnweisungen(const TTabellenSchema &t);
 
+// Width in characters of a CHAR or VARCHAR column as the schema creates it; 0 for another column.
+// A field a user types into for that column takes it as its maximum length.
+int Spaltenbreite(const QString &tabelle, const QString &spalte);
+
 // Width of ANMELDEDATEN.PASSWORT: it holds a salted hash, not the password.
 inline constexpr int KennwortSpaltenbreite = 120;

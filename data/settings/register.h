@@ -90,8 +90,8 @@ void RegisterVorgabenSetzen();
 
 // A selection for the writers: one section, all its keys when `Schluessel` is empty, else the
 // named keys (concrete names or patterns). A whole section leaves out the keys that are not
-// read at start (BeimStartLesen false: security question and answer, monitor words,
-// SoundKalender, CANProtokoll); their dialogs write them by name.
+// read at start (BeimStartLesen false: security question and answer, SoundKalender,
+// CANProtokoll); their dialogs write them by name.
 struct EinstellungsAuswahl {
     QString Sektion;
     QStringList Schluessel;

@@ -416,7 +416,6 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.muster("Monitorwoerter", 1, static_cast<int>(MonitorWortSchluessel.size()), EinstArt::Text, 0,
              [](int n) { return EinstZiel(&MonitorWoerter[n]); });
     r.back().NameVon = [](int n) { return QString::fromLatin1(MonitorWortSchluessel[static_cast<std::size_t>(n - 1)]); };
-    a.nurSchreiben();
 
     a.sektion("Server");
     a.text("Server", Server);

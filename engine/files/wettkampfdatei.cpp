@@ -174,12 +174,13 @@ public:
         }
         ungueltig(i);
     }
-    // Passwords are never written; those of older files are still read.
+    // Passwords are never written; those of older files are still read. An empty line keeps
+    // the password the new slot took from the club's defaults.
     void kennwort(int i, QString &f)
     {
         if (schreiben)
             setzen(i, QString());
-        else
+        else if (!zeile(i).isEmpty())
             f = KennwortEntschleiern(zeile(i));
     }
     void leer(int i)

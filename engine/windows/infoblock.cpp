@@ -1,4 +1,5 @@
 #include "engine/windows/infoblock.h"
+#include "foundation/ui/sqlhilfe.h"
 
 #include "data/db/datenbank.h"
 #include "data/db/wartecursor.h"
@@ -18,8 +19,7 @@ QSqlQuery abfrage(TDatenbank &db, const QString &sql, std::initializer_list<QVar
     q.prepare(sql);
     for (const QVariant &w : werte)
         q.addBindValue(w);
-    if (!q.exec())
-        throw TDatenbankFehler(QStringLiteral("Der Infoblock konnte nicht bearbeitet werden:\n") + q.lastError().text());
+    sqlhilfe::Ausfuehren(q, QStringLiteral("Der Infoblock konnte nicht bearbeitet werden"));
     return q;
 }
 } // namespace

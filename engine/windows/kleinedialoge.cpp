@@ -1,4 +1,5 @@
 #include "engine/windows/kleinedialoge.h"
+#include "data/db/schema.h"
 
 #include "engine/ports.h"
 #include "foundation/spieltexte.h"
@@ -16,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <QStyledItemDelegate>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -46,6 +49,24 @@ QHBoxLayout *knopfleiste(QDialog *d, const char *ok, const char *nein, QDialog::
 
 // --- TInfoblock
 
+namespace {
+// Cell editors that take at most the width of the column a cell is stored in.
+class TZellenbreite : public QStyledItemDelegate {
+public:
+    TZellenbreite(QMap<int, int> breiten, QObject *parent) : QStyledItemDelegate(parent), m_breiten(std::move(breiten)) {}
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        QWidget *w = QStyledItemDelegate::createEditor(parent, o, i);
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && m_breiten.value(i.column()) > 0)
+            e->setMaxLength(m_breiten.value(i.column()));
+        return w;
+    }
+
+private:
+    QMap<int, int> m_breiten;
+};
+} // namespace
+
 TInfoblock::TInfoblock(TDatenbank &db, int art, QWidget *parent) : QDialog(parent), m_db(db), m_art(art)
 {
     setWindowTitle(u("Infoblock"));
@@ -53,6 +74,9 @@ TInfoblock::TInfoblock(TDatenbank &db, int art, QWidget *parent) : QDialog(paren
     Modell->setHorizontalHeaderLabels({u("Name"), QString(), u("Inhalt")});
     Grid = new QTableView(this);
     Grid->setModel(Modell);
+    Grid->setItemDelegate(new TZellenbreite({{0, Spaltenbreite(QStringLiteral("INFOFELD"), QStringLiteral("BEZEICHNUNG"))},
+                                             {2, Spaltenbreite(QStringLiteral("INFOBLOCK"), QStringLiteral("WERT"))}},
+                                            Grid));
     Grid->setColumnWidth(0, 202);
     Grid->setColumnWidth(1, 20);
     Grid->setColumnWidth(2, 332);

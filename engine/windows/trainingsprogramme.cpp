@@ -1,4 +1,5 @@
 #include "engine/windows/trainingsprogramme.h"
+#include "foundation/ui/sqlhilfe.h"
 
 #include "engine/ports.h"
 #include "foundation/wurfcodierung.h"
@@ -37,9 +38,7 @@ QSqlQuery ausfuehren(TDatenbank &db, const QString &sql, std::initializer_list<Q
     q.prepare(sql);
     for (const QVariant &w : werte)
         q.addBindValue(w);
-    if (!q.exec())
-        throw TDatenbankFehler(QStringLiteral("Das Trainingsprogramm konnte nicht bearbeitet werden:\n")
-                               + q.lastError().text());
+    sqlhilfe::Ausfuehren(q, QStringLiteral("Das Trainingsprogramm konnte nicht bearbeitet werden"));
     return q;
 }
 

@@ -1,5 +1,6 @@
 // The stored throw presets of the data module: table WURFVORW and the lane lists of BAHNVORW.
 #include "engine/windows/wurfvorwahlfenster.h"
+#include "foundation/ui/sqlhilfe.h"
 
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahl.h"
@@ -39,9 +40,7 @@ QSqlQuery ausfuehren(TDatenbank &db, const QString &sql, const QVariantList &wer
     q.prepare(sql);
     for (const QVariant &w : werte)
         q.addBindValue(w);
-    if (!q.exec())
-        throw TDatenbankFehler(Uebersetzt(Hinweis, QStringLiteral("Die Wurfvorwahl konnte nicht gespeichert werden !"))
-                               + QLatin1Char('\n') + q.lastError().text());
+    sqlhilfe::Ausfuehren(q, Uebersetzt(Hinweis, QStringLiteral("Die Wurfvorwahl konnte nicht gespeichert werden !")));
     return q;
 }
 

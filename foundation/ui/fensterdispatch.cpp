@@ -211,6 +211,49 @@ void DialogFabrikRegistrieren(TDialogArt art, TDialogFabrik fabrik, std::functio
     reg().dialoge[art] = {std::move(fabrik), std::move(seiteZeigen)};
 }
 
+namespace {
+QString dialoggruppe(TDialogArt art)
+{
+    switch (art) {
+    case TDialogArt::Anpassen: return QStringLiteral("Anpassen");
+    case TDialogArt::FtpConfig: return QStringLiteral("Internet");
+    case TDialogArt::Anmeldedaten:
+    case TDialogArt::Spielerkarte: return QStringLiteral("Allgemein");
+    default: return QStringLiteral("Optionen");
+    }
+}
+} // namespace
+
+void RegistrierteFensterSammeln(const std::function<void(QWidget *, const QString &)> &sammeln)
+{
+    const auto fabriken = reg().fabriken;
+    for (const auto &[art, fabrik] : fabriken) {
+        if (!fabrik || (OffeneFenster & art))
+            continue;
+        const quint16 offen = OffeneFenster, aktiv = AktivesFenster;
+        TKindFenster *const aktuell = AktuellesFenster;
+        std::unique_ptr<TKindFenster> f(fabrik());
+        if (auto *w = dynamic_cast<QWidget *>(f.get())) {
+            w->hide();
+            sammeln(w, QStringLiteral("Fenster"));
+        }
+        f.reset();
+        if (KindFenster(static_cast<TFensterArt>(art)))
+            KindFensterAbmelden(static_cast<TFensterArt>(art));
+        OffeneFenster = offen;
+        AktivesFenster = aktiv;
+        AktuellesFenster = aktuell;
+    }
+    const auto dialoge = reg().dialoge;
+    for (const auto &[art, d] : dialoge) {
+        if (!d.fabrik)
+            continue;
+        std::unique_ptr<QDialog> dialog(d.fabrik());
+        if (dialog)
+            sammeln(dialog.get(), dialoggruppe(art));
+    }
+}
+
 void DialogAusfuehrenSetzen(std::function<int(QDialog *)> ausfuehren)
 {
     reg().ausfuehren = std::move(ausfuehren);

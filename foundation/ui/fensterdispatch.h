@@ -51,6 +51,11 @@ void KindFabrikRegistrieren(TFensterArt art, TKindFabrik fabrik);
 // of the kind the current one when none is current.
 void KopfRoutineRegistrieren(TFensterArt art, std::function<void()> routine);
 
+// The translation collector's walk: every registered child kind whose window is not open and
+// every registered option dialog, each built hidden, handed to `sammeln` with the group its texts
+// are translated in, then freed; the dispatch's record of open and active windows is as before.
+void RegistrierteFensterSammeln(const std::function<void(QWidget *fenster, const QString &gruppe)> &sammeln);
+
 // --- program-wide state
 extern quint16 OffeneFenster;
 extern quint16 AktivesFenster;

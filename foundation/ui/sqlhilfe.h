@@ -17,7 +17,32 @@ bool TabelleVorhanden(const QString &verbindung, const QString &tabelle);
 QSqlQuery Vorbereiten(const QSqlDatabase &db, const QString &sql, const QString &fehlertext = QString());
 QSqlQuery Vorbereiten(const QString &verbindung, const QString &sql);
 // Raises when the statement fails, with `fehlertext` (when given), a colon and the server's text.
+// An INSERT or UPDATE has the texts it writes held against their columns first (below).
 void Ausfuehren(QSqlQuery &q, const QString &fehlertext = QString());
+
+// Texts against column widths. The width of a CHAR or VARCHAR column in characters comes from
+// the database's own schema; 0 for a column without a limit or a table the database lacks.
+int Textbreite(const QSqlDatabase &db, const QString &tabelle, const QString &spalte);
+// A text longer than its column raises TDatenbankFehler with the German message naming the
+// field and its limit; inside a TexteKuerzen scope it is cut to the width instead. `werte`
+// are the values of `spalten` in that order; texts that were cut are replaced in place.
+void TextePruefen(const QSqlDatabase &db, const QString &tabelle, const QStringList &spalten,
+                  QList<QVariant> &werte);
+QString ZuLangText(const QString &tabelle, const QString &spalte, int breite);
+// The text cut to `breite` characters (0: unchanged).
+QString AufBreite(const QString &text, int breite);
+// Forgets the widths read so far (after a change of the schema or another database).
+void TextbreitenVergessen();
+// While one lives on this thread, over-long texts are cut to their column instead of refused:
+// for writes that must not fail for a length (the automatic copy of a running game).
+class TexteKuerzen {
+public:
+    TexteKuerzen();
+    ~TexteKuerzen();
+    static bool Aktiv();
+    TexteKuerzen(const TexteKuerzen &) = delete;
+    TexteKuerzen &operator=(const TexteKuerzen &) = delete;
+};
 // "SPALTE = ? AND CHAR_LENGTH(SPALTE) = CHAR_LENGTH(CAST(? AS VARCHAR(n)))"
 QString Genau(const char *spalte, int laenge);
 void GenauBinden(QSqlQuery &q, const QString &wert);   // binds the value twice

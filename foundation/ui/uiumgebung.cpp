@@ -52,6 +52,8 @@ void FensterSkalieren(QWidget *fenster, int prozent)
 
 void FensterUebersetzen(QWidget *fenster, const QString &gruppe)
 {
+    if (fenster)
+        fenster->setProperty("Uebersetzungsgruppe", gruppe);
     if (!fenster || !UiUmgebung().International)
         return;
     fenster->setWindowTitle(TextUebersetzen(gruppe, fenster->windowTitle()));
@@ -67,6 +69,12 @@ void FensterUebersetzen(QWidget *fenster, const QString &gruppe)
     for (QTabWidget *t : fenster->findChildren<QTabWidget *>())
         for (int i = 0; i < t->count(); ++i)
             t->setTabText(i, TextUebersetzen(gruppe, t->tabText(i)));
+}
+
+QString FensterGruppe(const QWidget *fenster)
+{
+    const QVariant g = fenster ? fenster->property("Uebersetzungsgruppe") : QVariant();
+    return g.isValid() && !g.toString().isEmpty() ? g.toString() : QStringLiteral("Allgemein");
 }
 
 void HintergrundSetzen(QWidget *fenster, qint32 farbe)

@@ -71,8 +71,11 @@ bool FunktionstasteWeitergeben(QKeyEvent *e);
 // leaves it as built.
 void FensterSkalieren(QWidget *fenster, int prozent);
 // Passes the window caption and the captions of its labels, buttons, check boxes, group boxes
-// and tab pages through the translation of the group; nothing while translation is off.
+// and tab pages through the translation of the group; nothing while translation is off. The
+// window keeps its group for the translation collector (FensterGruppe).
 void FensterUebersetzen(QWidget *fenster, const QString &gruppe);
+// The group a window translates its texts in; "Allgemein" when it named none.
+QString FensterGruppe(const QWidget *fenster);
 // Window background in a stored colour value.
 void HintergrundSetzen(QWidget *fenster, qint32 farbe);
 

@@ -464,11 +464,12 @@ TEST_F(MannschaftVorwahlTest, NeueMannschaftBekommtDieVorgabenDerOptionen)
     // line: value
     const std::pair<int, const char *> zeilen[] = {
         {0, "Zeile eins"}, {1, "Zeile zwei"}, {2, "120 Wurf"}, {3, "6"},   {4, "5 min."},       {5, "Bahn 1 bis 4"},
-        {6, "0"},          {7, "True"},       {10, "True"},    {12, "True"}, {13, "12"},        {17, ""},
+        {6, "0"},          {7, "True"},       {10, "True"},    {12, "True"}, {13, "12"},
         {18, "Verband"},   {19, "Staffelleiter"}, {20, ""},    {21, ""},   {22, "21"},          {41, "von vorher"},
         {46, "Werbung A"}, {54, ""}};
     for (const auto &[n, text] : zeilen)
         EXPECT_EQ(z[n], QString::fromUtf8(text)) << n;
+    EXPECT_EQ(z[17], KennwortMarkeText());   // the spare line marks the scrambled live-ticker password
     EXPECT_NE(z[24], "ftpgeheim");
     EXPECT_EQ(KennwortEntschleiern(z[24]), "ftpgeheim");
 }

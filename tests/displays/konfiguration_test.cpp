@@ -45,7 +45,9 @@ TEST(Anzeigebefehle, DienstUndWerbebefehle)
               QStringLiteral("11|Ein|A B|16|255||-16777201"));
 }
 
-TEST_F(AnzeigeTest, MonitorInfNurFuerMonitoreInBetriebUndReloadAuchOhneOrdner)
+// A monitor whose share is not reachable gets no copy: it is reported and sent no reload, so it
+// keeps showing the layout it has.
+TEST_F(AnzeigeTest, MonitorInfNurFuerMonitoreInBetriebUndOhneOrdnerKeinReload)
 {
     TMonitorWerte w = MonitorWerteLesen();
     w.VideoMax = true;
@@ -68,8 +70,10 @@ TEST_F(AnzeigeTest, MonitorInfNurFuerMonitoreInBetriebUndReloadAuchOhneOrdner)
         alt.writeString(QStringLiteral("Eigen"), QStringLiteral("Schluessel"), QStringLiteral("bleibt"));
         ASSERT_TRUE(alt.saveAs(MonitorInfLokal()));
     }
+    ScriptedDialogs dialoge;
     MonitorKonfigurationVerteilen(w, 0);
-    EXPECT_EQ(gesendet, (std::vector<TGesendet>{{1, QStringLiteral("3|Reload")}, {2, QStringLiteral("3|Reload")}}));
+    EXPECT_EQ(gesendet, (std::vector<TGesendet>{{1, QStringLiteral("3|Reload")}}));
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
     EXPECT_FALSE(QFileInfo::exists(ordner2));
 
     IniFile inf(ordner1 + QStringLiteral("/Monitor.inf"));

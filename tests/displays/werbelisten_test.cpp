@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardItemModel>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -136,6 +137,46 @@ TEST_F(WerbelistenTest, MedienKopierenOhneOrdnerUndMitFehlenderDatei)
     EXPECT_TRUE(QFile::exists(pc.filePath(QStringLiteral("Daten/Fest.jpg"))));
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);   // the missing file, then on
     EXPECT_EQ(dateiZeilen(pc.filePath(QStringLiteral("Daten/Werbung.dat"))).size(), 2);
+}
+
+// A file on a display PC is replaced only by a complete copy: a copy that cannot be made keeps
+// the old file and leaves no temporary file behind.
+TEST(DateiErsetzen, NurEineVollstaendigeKopieErsetztDieAlteDatei)
+{
+    QTemporaryDir quelle, pc;
+    auto schreiben = [](const QString &pfad, const QByteArray &inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    };
+    auto lesen = [](const QString &pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
+    };
+    const QString neu = quelle.filePath(QStringLiteral("Werbung.jpg"));
+    const QString ziel = pc.filePath(QStringLiteral("Werbung.jpg"));
+    schreiben(neu, "neuer Inhalt");
+    struct Fall {
+        const char *name;
+        QString quelle;
+        bool tempBlockiert;   // something that is no file holds the temporary name
+        bool ok;
+    };
+    const Fall faelle[] = {{"complete", neu, false, true},
+                           {"source missing", quelle.filePath(QStringLiteral("fehlt.jpg")), false, false},
+                           {"temporary name taken", neu, true, false}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreiben(ziel, "alt");
+        const QString temp = ziel + QStringLiteral(".tmp");
+        if (f.tempBlockiert)
+            ASSERT_TRUE(QDir().mkpath(temp + QStringLiteral("/x")));
+        EXPECT_EQ(DateiErsetzen(f.quelle, ziel), f.ok);
+        EXPECT_EQ(lesen(ziel), f.ok ? QByteArray("neuer Inhalt") : QByteArray("alt"));
+        if (f.tempBlockiert)
+            QDir(temp).removeRecursively();
+        EXPECT_FALSE(QFileInfo::exists(temp));
+    }
 }
 
 TEST_F(WerbelistenTest, BearbeitungNeuAbbrechenLoeschenVerschieben)

@@ -7,6 +7,7 @@
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
+#include <QLineEdit>
 #include <QSqlQuery>
 
 namespace {
@@ -32,6 +33,8 @@ TEST_F(WettkoptionenDbTest, OptionenLandenInDerParameterliste)
     w.MannschaftAnzahl = 2;
     AktWettkNr = 1;
     TWettkoptionen d;
+    // the association goes into the club team's column, whose width it takes
+    EXPECT_EQ(d.EVerband->maxLength(), 20);
     d.FormActivate();
     d.EWurfzeit->clear();
     d.CBDirekterWettk->click();

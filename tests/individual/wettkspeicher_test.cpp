@@ -235,3 +235,27 @@ TEST_F(WettkSpeicherTest, MannschaftslisteUndSpeicher)
 }
 
 } // namespace
+
+// Pairs of starters with long names: the pair's name is cut to the width of the starters' team
+// column, so the competition and its teams are saved and the starters still name their pair.
+TEST_F(WettkSpeicherTest, LangePaarnamenWerdenGekuerztUndGespeichert)
+{
+    m_w->Wertungsart = TWertungsart::Paarkegeln;
+    m_w->VornameVorNachname = 0;
+    m_w->MannschaftAnzahl = 0;
+    m_w->StarterAnzahl = 2;
+    m_w->Spieler[1].Name = QString(30, QLatin1Char('a'));
+    m_w->Spieler[2].Name = QString(30, QLatin1Char('b'));
+    PaarBilden(*m_w, 2);
+    ASSERT_EQ(m_w->MannschaftAnzahl, 1);
+    const TMannschaftDef &paar = WettkMannschaft(*m_w, 1);
+    EXPECT_EQ(paar.Name, QString(30, QLatin1Char('a')));
+    EXPECT_EQ(paar.Name.size(), 30);
+    EXPECT_EQ(paar.Text2, m_w->Spieler[1].Name + "  -  " + m_w->Spieler[2].Name);
+    EXPECT_EQ(m_w->Spieler[1].MannschaftName, paar.Name);
+    EXPECT_EQ(m_w->Spieler[2].MannschaftName, paar.Name);
+    EXPECT_NO_THROW(WettkampfdatenSpeichern(db(), 1, false));
+    EXPECT_NO_THROW(MannschaftenSpeichern(db(), *m_w, "Pokal"));
+    EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM SPIELER WHERE WETTKNAME = 'Pokal' AND CHAR_LENGTH(MANNSCHAFT) = 30"), 2);
+    EXPECT_EQ(wert("SELECT NAME FROM MANNSCHDATEN WHERE WETTK = 'Pokal'"), paar.Name);
+}

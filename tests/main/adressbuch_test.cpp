@@ -10,6 +10,7 @@
 #include "app/main/startverbindungen.h"
 #include "app/main/telefonverdrahtung.h"
 #include "club/adressbuch.h"
+#include "club/feldbau.h"
 #include "club/spielerdaten.h"
 #include "club/spielerspeichern.h"
 #include "competitions/teamgame/spieldatenfenster.h"
@@ -282,6 +283,36 @@ TEST_F(AdressbuchTest, ABitmapChosenAsPhotoIsHeldAsJpegAndAMissingFileChangesNot
     f->MFoto->trigger();
     EXPECT_TRUE(f->Foto().startsWith("\xFF\xD8"));
     EXPECT_TRUE(f->Geaendert);
+}
+
+// A stored photo the program cannot decode: the page says so, and saving the address keeps the
+// bytes as they were instead of writing NULL.
+TEST_F(AdressbuchTest, UnlesbaresFotoBleibtBeimSpeichernErhalten)
+{
+    adresse("001", "Alt", "a@x.de", false);
+    const QByteArray kaputt("\xFF\xD8 abgeschnitten");
+    {
+        QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+        ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE ADRESSEN SET PHOTO = ? WHERE NUMMER = '001'")));
+        q.addBindValue(kaputt);
+        ASSERT_TRUE(q.exec());
+    }
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    f->AdressartFiltern(QString());
+    Datenliste->Waehlen(0);
+    f->DatensatzLaden();
+    ASSERT_EQ(f->Adressnummer(), QStringLiteral("001"));
+    EXPECT_EQ(f->ImageSpieler->text(), feldbau::FotoNichtLesbar());
+    f->EAdressgruppe->setText(QStringLiteral("002"));
+    f->EOrt->setText(QStringLiteral("Ulm"));
+    dialoge.antworten(mrJa);
+    EXPECT_TRUE(f->DatensatzSpeichern());
+    QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT PHOTO, ORT FROM ADRESSEN WHERE NUMMER = '001'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Ulm"));
+    EXPECT_EQ(q.value(0).toByteArray(), kaputt);
 }
 
 TEST_F(AdressbuchTest, PickListAndPlayerCardButtonsOpenTheirDialogs)

@@ -3,6 +3,7 @@
 #include "main_fixture.h"
 
 #include "app/main/portverdrahtung.h"
+#include "data/settings/register.h"
 #include "displays/grossanzfenster.h"
 #include "displays/infoanzfenster.h"
 #include "displays/medienvorschau.h"
@@ -20,11 +21,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QTableView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -166,4 +169,80 @@ TEST_F(AnzeigekonfigurationTest, VorschauDerMonitorwerbungZeigtDasBild)
     });
     Main->Aktionen.at(QStringLiteral("MMonitorWerbung"))->trigger();
     EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("1 1 800"), QStringLiteral("1 1 800")}));
+}
+
+// The monitor terms come from the settings file at start: page 6 shows them, and "Ok" writes
+// them back as they were (keys of terms the file lacks stay empty).
+TEST_F(AnzeigekonfigurationTest, MonitorbegriffeAusDerEinstellungsdatei)
+{
+    Einstellungsdatei = m_dbs->Ordner() + QStringLiteral("/Varnix.inf");
+    {
+        IniFile ini(Einstellungsdatei);
+        ini.writeString(QStringLiteral("International"), QStringLiteral("Wurf"), QStringLiteral("Throw"));
+        ini.writeString(QStringLiteral("International"), QStringLiteral("direkter Vergleich"), QStringLiteral("Head to head"));
+        ini.writeString(QStringLiteral("International"), QStringLiteral("Spielende"), QStringLiteral("End of game"));
+        ASSERT_TRUE(ini.saveAs(Einstellungsdatei));
+    }
+    RegisterLesen(IniFile(Einstellungsdatei));
+    MonitorAnzeige = InfoAnzeige = true;
+    Main->HauptfensterAktualisieren();
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (auto *f = dynamic_cast<TMonitoranzFenster *>(d)) {
+            for (int r : {0, 1, 16, 20})
+                gezeigt << f->Modell->item(r, 0)->text() + QLatin1Char('=') + f->Modell->item(r, 1)->text();
+            f->WartenMs = 0;
+            f->BtnOkClick();
+        }
+        return 0;
+    });
+    Main->Aktionen.at(QStringLiteral("MMonitorLayout"))->trigger();
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Wurf=Throw"), QStringLiteral("Volle="),
+                                    QStringLiteral("direkter Vergleich=Head to head"),
+                                    QStringLiteral("Spielende=End of game")}));
+    const IniFile danach(Einstellungsdatei);
+    EXPECT_EQ(danach.readString(QStringLiteral("International"), QStringLiteral("Wurf")), QStringLiteral("Throw"));
+    EXPECT_EQ(danach.readString(QStringLiteral("International"), QStringLiteral("direkter Vergleich")),
+              QStringLiteral("Head to head"));
+    EXPECT_EQ(danach.readString(QStringLiteral("International"), QStringLiteral("Spielende")), QStringLiteral("End of game"));
+}
+
+// "Aktualisieren" hands Monitor.inf to the monitor PC: a complete copy replaces the PC's file and
+// "3|Reload" follows; a copy that fails keeps the old file, says so and sends no reload.
+TEST_F(AnzeigekonfigurationTest, MonitorlayoutNurNachVollstaendigerKopieNeuLaden)
+{
+    const QString ordner = m_dbs->Ordner() + QStringLiteral("/monitor1");
+    QDir().mkpath(ordner);
+    Monitoradressen().EintragSpeichern(AnzeigeartMonitor, {1, ordner, QStringLiteral("127.0.0.1"), QStringLiteral("8888")});
+    MonitorBereitJeBahn[1] = true;
+    const QString datei = ordner + QStringLiteral("/Monitor.inf");
+    for (const bool scheitert : {true, false}) {
+        SCOPED_TRACE(scheitert);
+        {
+            QFile alt(datei);
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            alt.write("[Monitor]\r\nWechselzeit1=77\r\n");
+        }
+        if (scheitert)
+            ASSERT_TRUE(QDir().mkpath(datei + QStringLiteral(".tmp/belegt")));
+        gesendet.clear();
+        ScriptedDialogs dialoge;
+        ModalAusfuehrenSetzen([&](QDialog *d) {
+            if (auto *f = dynamic_cast<TMonitoranzFenster *>(d)) {
+                f->WartenMs = 0;
+                f->BtnAktualisieren->click();
+            }
+            return 0;
+        });
+        Main->Aktionen.at(QStringLiteral("MMonitorLayout"))->trigger();
+        const IniFile inf(datei);
+        EXPECT_EQ(inf.readString(QStringLiteral("Monitor"), QStringLiteral("Wechselzeit1")) == QStringLiteral("77"), scheitert);
+        EXPECT_EQ(gesendet.contains(QStringLiteral("1:3|Reload")), !scheitert) << gesendet.join(' ').toStdString();
+        EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), scheitert ? 1 : 0);
+        if (scheitert) {
+            EXPECT_TRUE(dialoge.letzte().zeile1.contains(QStringLiteral("Monitor.inf"))) << dialoge.letzte().zeile1.toStdString();
+            QDir(datei + QStringLiteral(".tmp")).removeRecursively();
+        }
+        EXPECT_FALSE(QFileInfo::exists(datei + QStringLiteral(".tmp")));
+    }
 }

@@ -9,6 +9,7 @@
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "club/clubdaten.h"
+#include "club/feldbau.h"
 #include "competitions/common/datenlistebindung.h"
 #include "foundation/inifile.h"
 #include "platform/report/berichtdruck.h"
@@ -163,6 +164,33 @@ TEST_F(ClubfensterHauptTest, MeinClubLegtClub007MitKopieAnUndLoeschtIhnWieder)
     m_dbs->Db().DBClubdaten.Trennen();
     const QString standard = TFirebirdServer::IsqlDatei(datei("001"), QStringLiteral("SELECT COUNT(*) AS X FROM ADRESSEN"));
     EXPECT_TRUE(standard.endsWith(QStringLiteral("2"))) << standard.toStdString();
+}
+
+// A stored logo the program cannot decode: the page says so, and saving the club keeps the
+// bytes as they were instead of writing NULL.
+TEST_F(ClubfensterHauptTest, UnlesbaresLogoBleibtBeimSpeichernErhalten)
+{
+    const QByteArray kaputt("kein Bild, nur Bytes \x01\x02");
+    {
+        QSqlQuery q(m_dbs->Db().DBClub.Db());
+        ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE CLUB SET LOGO = ? WHERE NUMMER = '001'")));
+        q.addBindValue(kaputt);
+        ASSERT_TRUE(q.exec());
+    }
+    ScriptedDialogs dialoge;
+    NavigationAusfuehren(QStringLiteral("Verwalten"), QStringLiteral("mein Club"));
+    TClubdaten *f = Clubfenster();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->EKurzname->text(), QStringLiteral("KSV"));
+    EXPECT_EQ(f->ImageClub->text(), feldbau::FotoNichtLesbar());
+    f->EOrt->setText(QStringLiteral("Uferstadt"));
+    dialoge.antworten(mrJa);   // overwrite the row
+    KindBefehlSenden(cbDatensatzSpeichern);
+    QSqlQuery q(m_dbs->Db().DBClub.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT LOGO, ORT FROM CLUB WHERE NUMMER = '001'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("Uferstadt"));
+    EXPECT_EQ(q.value(0).toByteArray(), kaputt);
 }
 
 TEST_F(ClubfensterHauptTest, ClubkarteDrucktDieFelderDesFensters)

@@ -203,6 +203,17 @@ TEST_F(LadenTest, PasswortUndStandardAusDerDatei)
     EXPECT_FALSE(programm.verbunden);   // no Club.gdb
 }
 
+// The monitor terms are read with the settings at start (a term the file lacks stays empty).
+TEST_F(LadenTest, MonitorbegriffeBeimStart)
+{
+    Datenwurzel w(m_wurzel);
+    programmdatei("[International]\nWurf=Throw\nSpielende=End of game\n");
+    EinstellungenLadenAus(m_programm);
+    EXPECT_EQ(MonitorWoerter[1], "Throw");
+    EXPECT_EQ(MonitorWoerter[2], "");
+    EXPECT_EQ(MonitorWoerter[21], "End of game");
+}
+
 TEST_F(LadenTest, DruckerbereicheNachDemLesen)
 {
     Datenwurzel w(m_wurzel);

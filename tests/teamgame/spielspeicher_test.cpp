@@ -1,8 +1,11 @@
+#include "competitions/teamgame/excelimport.h"
 #include "competitions/teamgame/spielallgemein.h"
+#include "competitions/teamgame/spielmannschaft.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "foundation/clock.h"
 #include "foundation/delphitime.h"
 #include "foundation/state.h"
+#include "foundation/ui/sqlhilfe.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -223,3 +226,66 @@ TEST_F(SpielSpeicherTest, SpielerInDenAdressenSuchen)
 }
 
 } // namespace
+
+namespace {
+// A workbook with one sheet whose cells are given.
+struct TMappe : ISpielmappe {
+    QHash<QString, QString> zellen;
+    void ArbeitsblattWaehlen(const QString &) override {}
+    QString Zelle(const QString &bezug) override { return zellen.value(bezug); }
+};
+} // namespace
+
+// Texts longer than their columns, from the places they come from: a save refuses them with the
+// message naming the field and its limit and writes nothing; the automatic copy of the running
+// game writes them cut to the column.
+TEST_F(SpielSpeicherTest, ZuLangeTexteWerdenAbgelehntUndInDerKopieGekuerzt)
+{
+    struct Fall {
+        const char *name;
+        std::function<void(TWettkDef &)> setzen;
+        const char *tabelle, *spalte;
+        int breite;
+        bool spiel;   // the game's save (and its copy), else the club team's save
+    };
+    const Fall faelle[] = {
+        {"info line of 40", [](TWettkDef &w) { w.Infozeilen[1] = QString(40, QLatin1Char('i')); }, "INFOBLOCK", "WERT", 30, true},
+        {"game number from the sheet",
+         [](TWettkDef &w) {
+             TMappe m;
+             m.zellen.insert("A1", QString(11, QLatin1Char('7')));
+             ExcelSpielUebernehmen(m, w, [](const QString &b) {
+                 TImportZelle z;
+                 z.Gefunden = b == QStringLiteral("Spielnr");
+                 z.Zelle = QStringLiteral("A1");
+                 return z;
+             });
+         },
+         "SPIEL", "SPIELNR", 10, true},
+        {"home team from the sheet", [](TWettkDef &w) { w.Mannschaften[1].Name = QString(51, QLatin1Char('h')); }, "SPIEL", "HEIM", 50, true},
+        {"association of the team", [](TWettkDef &w) { w.Verband = QString(21, QLatin1Char('v')); }, "MANNSCHAFT", "VERBAND", 20, false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        SetUp();
+        f.setzen(*m_w);
+        try {
+            if (f.spiel)
+                SpieldatenSpeichern(db(), 1, false);
+            else
+                MannschaftSpeichern(db(), *m_w, 1, QStringLiteral("KSC"));
+            ADD_FAILURE() << "not refused";
+        } catch (const TDatenbankFehler &e) {
+            EXPECT_TRUE(e.Text().endsWith(sqlhilfe::ZuLangText(f.tabelle, f.spalte, f.breite))) << e.Text().toStdString();
+        }
+        EXPECT_EQ(zaehlen(f.spiel ? "SELECT COUNT(*) FROM SPIEL" : "SELECT COUNT(*) FROM MANNSCHAFT"), 0);
+        if (f.spiel) {
+            EXPECT_NO_THROW(SpieldatenSpeichern(db(), 1, true));
+            EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM TEMPSPIEL WHERE KURZNAME = 'Liga1_Temp'"), 1);
+            EXPECT_EQ(zaehlen(QStringLiteral("SELECT MAX(CHAR_LENGTH(%1)) FROM %2").arg(f.spalte, f.tabelle == QLatin1String("SPIEL") ? "TEMPSPIEL" : f.tabelle)),
+                      f.breite);
+        }
+        TearDown();
+    }
+    SetUp();
+}

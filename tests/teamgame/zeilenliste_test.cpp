@@ -264,6 +264,59 @@ TEST(SpielAllgemein, LivetickerKennwortAlterListenInKlartext)
     EXPECT_EQ(r->LivetickerPasswort, "vorher");
 }
 
+// The same for a team list: one written now marks its spare line 17 and scrambles line 43; an
+// older one has line 17 empty and the password in clear.
+TEST(MannschaftAllgemein, LivetickerKennwortAlterListenInKlartext)
+{
+    auto w = neuesSpiel();
+    w->LivetickerPasswort = "ticker1";
+    const QStringList neu = MannschaftAllgemeinSchreiben(*w);
+    EXPECT_NE(neu[43], QStringLiteral("ticker1"));
+    QStringList alt = neu;
+    alt[17].clear();
+    alt[43] = QStringLiteral("ticker1");
+    for (const QStringList &liste : {neu, alt}) {
+        auto r = neuesSpiel();
+        MannschaftAllgemeinLesen(*r, liste);
+        EXPECT_EQ(r->LivetickerPasswort, "ticker1") << liste[17].toStdString();
+    }
+}
+
+// Lines whose other values have a meaning are read as such instead of refusing the list: the
+// posting switches (36, 40; "2 on, any other value off") read 0, and a substitute of 0 or below
+// (98, 99, 115, 116) keeps the field.
+TEST(SpielAllgemein, ZeilenMitBedeutungAusserhalbDesBereichs)
+{
+    auto w = neuesSpiel();
+    w->WebergebnisArt = 2;
+    w->WebspielArt = 2;
+    SpielMannschaft(*w, 1).Ersatz1 = 7;
+    const QStringList gut = SpielAllgemeinSchreiben(*w);
+    struct Fall {
+        int zeile;
+        const char *wert;
+        qint64 erwartet;
+    } faelle[] = {{36, "5", 0}, {36, "-1", 0}, {36, "2", 2}, {40, "99999", 0}, {40, "2", 2},
+                  {98, "-3", 7}, {98, "0", 7}, {98, "12", 12}, {115, "-1", 17}};
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        QStringList zeilen = gut;
+        zeilen[f.zeile] = QString::fromLatin1(f.wert);
+        auto r = neuesSpiel();
+        SpielMannschaft(*r, 1).Ersatz1 = 7;
+        SpielMannschaft(*r, 2).Ersatz1 = 17;
+        ASSERT_NO_THROW(SpielAllgemeinLesen(*r, zeilen, true));
+        const qint64 gelesen = f.zeile == 36 ? r->WebergebnisArt : f.zeile == 40 ? r->WebspielArt
+                               : f.zeile == 98 ? SpielMannschaft(*r, 1).Ersatz1 : SpielMannschaft(*r, 2).Ersatz1;
+        EXPECT_EQ(gelesen, f.erwartet);
+    }
+    // Beyond the last starter a substitute still refuses the list.
+    QStringList zeilen = gut;
+    zeilen[98] = QStringLiteral("301");
+    auto r = neuesSpiel();
+    EXPECT_THROW(SpielAllgemeinLesen(*r, zeilen, true), KonvertierungsFehler);
+}
+
 // The game page's address and list (lines 41-42) are the slot's own copies; a game read as not
 // finished continues.
 TEST(SpielAllgemein, WebspielzeilenUndFortsetzbarGehoerenDemSlot)
@@ -302,7 +355,7 @@ TEST(MannschaftAllgemein, RundreiseTeiltDieWebzeilen)
     const QStringList zeilen = MannschaftAllgemeinSchreiben(*w);
     ASSERT_EQ(zeilen.size(), 55);
     EXPECT_EQ(zeilen[18], "Fax Verein");
-    EXPECT_TRUE(zeilen[17].isEmpty());
+    EXPECT_EQ(zeilen[17], KennwortMarkeText());
     EXPECT_EQ(zeilen[54], "SL7");
     // The web lines are encoded exactly as in the game list.
     const QStringList spiel = SpielAllgemeinSchreiben(*w);

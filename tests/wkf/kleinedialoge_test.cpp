@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTextEdit>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +71,15 @@ TEST_F(Infoblockfenster, OkUebernimmtZeilenUndNamen)
     EXPECT_TRUE(f.Modell->item(0, 0)->flags() & Qt::ItemIsEditable);
     f.Modell->item(0, 0)->setText(QStringLiteral("Halle"));
     f.Modell->item(1, 2)->setText(QStringLiteral("neu"));
+    // the cell editors take at most the widths of the columns the cells are stored in
+    for (const auto &[spalte, breite] : {std::pair{0, 100}, std::pair{2, 30}}) {
+        QWidget *editor = f.Grid->itemDelegate()->createEditor(f.Grid->viewport(), QStyleOptionViewItem(),
+                                                                f.Modell->index(1, spalte));
+        auto *e = qobject_cast<QLineEdit *>(editor);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->maxLength(), breite) << spalte;
+        delete editor;
+    }
     f.accept();
     EXPECT_EQ(WettkDaten(1).Infozeilen[2], QStringLiteral("neu"));
     EXPECT_EQ(WettkDaten(1).Geaendert, 1);

@@ -368,6 +368,34 @@ protected:
     }
 };
 
+// A file's empty password lines keep the passwords the new slot took from the club's defaults,
+// for both kinds of file; a file that holds a password still brings its own.
+TEST_F(Einzeldatei, LeereKennwortzeilenBehaltenDieVorgaben)
+{
+    const QString altFtp = ::FtpPasswort, altDb = ::MySQLPasswort;
+    ::FtpPasswort = QStringLiteral("ftp-vorgabe");
+    ::MySQLPasswort = QStringLiteral("db-vorgabe");
+    struct Fall {
+        const char *name;
+        bool einzel;
+    };
+    for (const Fall f : {Fall{"spiel.wkf", false}, Fall{"einzel.wkf", true}}) {
+        if (f.einzel)
+            wettkampf(2, 0);
+        else
+            spiel();
+        AktWettk()->FtpPasswort = QStringLiteral("anderes");
+        AktWettk()->MySQLPasswort = QStringLiteral("anderes");
+        ASSERT_TRUE(f.einzel ? EinzelwettbewerbSpeichern(pfad(f.name)) : MannschaftsspielSpeichern(pfad(f.name)));
+        ASSERT_TRUE(f.einzel ? EinzelwettbewerbLaden(pfad(f.name), {false, false})
+                             : MannschaftsspielLaden(pfad(f.name), {false, false}));
+        EXPECT_EQ(AktWettk()->FtpPasswort, QStringLiteral("ftp-vorgabe")) << f.name;
+        EXPECT_EQ(AktWettk()->MySQLPasswort, QStringLiteral("db-vorgabe")) << f.name;
+    }
+    ::FtpPasswort = altFtp;
+    ::MySQLPasswort = altDb;
+}
+
 TEST_F(Einzeldatei, OhneStarterMitZweiMannschaften)
 {
     TWettkDef &w = wettkampf(0, 2);
