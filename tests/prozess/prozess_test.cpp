@@ -7,8 +7,10 @@
 #include "app/setup/assistentlogik.h"
 #include "foundation/inifile.h"
 #include "support/db/tempdatenbank.h"
+#include "support/ptypaar.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -44,7 +47,9 @@ struct TWurzel {
     QString wurzel;
     QTemporaryDir tmp;
 
-    explicit TWurzel(const QString &canUrl)
+    // `drucker`: printer 1 serves lanes 1 and 2 on that serial device, the PC prints the throw
+    // sheets of two lanes with head and foot.
+    explicit TWurzel(const QString &canUrl, const QString &drucker = QString())
     {
         TDatenbank &db = dbs.Db();
         ClubAnlegen(db);
@@ -63,6 +68,16 @@ struct TWurzel {
             inf.writeString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), canUrl);
         }
         inf.writeInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("BahnenAnzahl"), 4);
+        if (!drucker.isEmpty()) {
+            for (const char *k : {"DrWurfblatt", "DrZweiBahnen", "DrKopf", "DrFuss"})
+                inf.writeInt(QStringLiteral("Bahnsteuerung"), QString::fromLatin1(k), 1);
+            const QString d = QStringLiteral("Drucker");
+            inf.writeInt(d, QStringLiteral("DrVorhanden1"), 1);
+            inf.writeInt(d, QStringLiteral("Schnittstelle1"), 5);
+            inf.writeString(d, QStringLiteral("ComGeraet1"), drucker);
+            inf.writeInt(d, QStringLiteral("DrBahnVon1"), 1);
+            inf.writeInt(d, QStringLiteral("DrBahnBis1"), 2);
+        }
         inf.save();
     }
 
@@ -188,14 +203,43 @@ private:
     QString m_stand;
 };
 
+// The throw sheet of lanes 1 and 2 at the start of a game on a printer of emulation 1: the
+// set-up, the head of both halves (no club or team names in the wizard's presets) and the two
+// player lines (no players yet).
+QByteArray WurfblattErwartet(const QDate &tag)
+{
+    const auto pos = [](int v) { return QByteArray("\x1b$") + char(v & 0xff) + char(v >> 8); };
+    const QByteArray leer19(19, ' ');
+    const QByteArray club(20, ' ');
+    const QByteArray datum = tag.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+    QByteArray b("\x1b@\x1bM\x1bR\x02\r");                                    // set-up
+    b += QByteArray("\x1bG\x0e  ") + club + "     " + club + "\n\n\r";           // head
+    b += pos(166) + datum + "\r" + pos(416) + datum + "\n\r";
+    b += pos(20) + leer19 + " - " + leer19 + "\r" + pos(270) + leer19 + " - " + leer19 + "\x1bH\r";
+    for (int bahn : {1, 2}) {                                                    // player lines
+        const int c = bahn == 1 ? 4 : 54;
+        if (bahn == 2)
+            b += "\x1bj\xae";   // back 145/180 inch to the first player line
+        b += QByteArray("\x1bJ\x6c\x1bG") + pos(5 * c) + QByteArray(25, ' ') + "/" + QByteArray(6, ' ') + "\r";
+        b += pos(5 * (c + 34)) + "/Bahn " + QByteArray::number(bahn) + "\x1bH\n\n\r";
+    }
+    return b;
+}
+
 #define WIDGET_DA(w, was) ASSERT_TRUE(w.has_value()) << was << "\n" << standText(s.stand()).toStdString()
 
-void sitzungAusfuehren()
+// `wurfblatt`: printer 1 on a pseudo terminal; the throw sheet that arrives there is checked.
+void sitzungAusfuehren(bool wurfblatt)
 {
     QTemporaryDir arbeit;
     const QString standDatei = arbeit.filePath(QStringLiteral("widgets.txt"));
     const QString url = QStringLiteral("tcp://127.0.0.1:%1/can0").arg(freierPort());
-    TWurzel w(url);
+    std::optional<TPtyPaar> drucker;
+    if (wurfblatt) {
+        drucker.emplace();
+        ASSERT_TRUE(drucker->Bereit()) << "socat fehlt: scripts/setup";
+    }
+    TWurzel w(url, drucker ? drucker->Geraet() : QString());
     ASSERT_FALSE(w.wurzel.isEmpty());
 
     // a small window manager of the desktop
@@ -283,6 +327,16 @@ void sitzungAusfuehren()
 
     // start it with the wizard's presets on lanes 1 to 4
     ASSERT_EQ(knopfUndAntwort("BtnWettkStart", "starten ?", "Ja"), QString());
+    if (drucker) {
+        const auto ja = s.dialogknopf(QStringLiteral("Wurfblattdruck einschalten ?"), QStringLiteral("Ja"));
+        WIDGET_DA(ja, "keine Frage nach dem Wurfblattdruck");
+        ASSERT_TRUE(TSitzung::klicken(*ja));
+        const QDate beginn = QDate::currentDate();
+        const QByteArray blatt = drucker->Lesen(WurfblattErwartet(beginn).size(), 60000);
+        // a game started just before midnight may print the next day's date
+        EXPECT_TRUE(blatt == WurfblattErwartet(beginn) || blatt == WurfblattErwartet(QDate::currentDate()))
+            << blatt.toHex(' ').toStdString() << "\nerwartet\n" << WurfblattErwartet(beginn).toHex(' ').toStdString();
+    }
 
     // Bahnen > Bahnen anzeigen, once the lanes play
     std::optional<TWidget> eintrag;
@@ -369,10 +423,11 @@ TEST(Prozess, SigtermBeendetDasProgrammMitGeschlossenerDatenbank)
     EXPECT_TRUE(db.DBClubdaten.Verbunden());
 }
 
-TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
+// The test itself again inside xvfb-run.
+void inXSitzung(const char *test)
 {
     if (qEnvironmentVariableIsSet(Innen)) {
-        sitzungAusfuehren();
+        sitzungAusfuehren(std::strstr(test, "Wurfblatt") != nullptr);
         return;
     }
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
@@ -385,7 +440,7 @@ TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
                    QCoreApplication::applicationFilePath(),
-                   QStringLiteral("--gtest_filter=Prozess.XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden")});
+                   QStringLiteral("--gtest_filter=Prozess.") + QString::fromLatin1(test)});
     ASSERT_TRUE(p.waitForStarted(10000));
     const bool fertig = p.waitForFinished(240000);
     const QByteArray ausgabe = p.readAll();
@@ -395,4 +450,16 @@ TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     EXPECT_TRUE(fertig);
     EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
+}
+
+TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
+{
+    inXSitzung("XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden");
+}
+
+// Printer 1 of Varnix.inf serves lanes 1 and 2: the game started from the menus prints the
+// set-up, the head and the players' lines of its first pair of lanes there.
+TEST(Prozess, XSitzungMannschaftsspielDrucktWurfblatt)
+{
+    inXSitzung("XSitzungMannschaftsspielDrucktWurfblatt");
 }
