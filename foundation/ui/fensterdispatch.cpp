@@ -21,7 +21,6 @@ QWidget *Arbeitsseite = nullptr;
 bool ArbeitsseiteFokussiert = false;
 QDialog *OffenerDialog = nullptr;
 QDialog *OffeneKalenderoptionen = nullptr;
-QString Druckereinrichtungsprogramm = QStringLiteral("Druckereinrichtung");
 
 namespace {
 
@@ -249,12 +248,7 @@ bool CanTimingDialogZeigen() { return DialogZeigen(TDialogArt::CanTiming); }
 bool FtpConfigDialogZeigen() { return DialogZeigen(TDialogArt::FtpConfig); }
 bool KalenderoptionenDialogZeigen(int seite) { return DialogZeigen(TDialogArt::Kalenderoptionen, seite); }
 
-void DruckereinrichtungStarten()
-{
-    const QString programm = QDir(Programmordner).filePath(Druckereinrichtungsprogramm);
-    if (!QFileInfo(programm).isExecutable() || !QProcess::startDetached(programm, {}, Programmordner))
-        HinweisZeigen(QStringLiteral("Das Programm zur Druckereinrichtung wurde nicht gefunden !"), programm);
-}
+bool DruckereinrichtungStarten() { return DialogZeigen(TDialogArt::Druckereinrichtung); }
 
 void FensterZustandZuruecksetzen()
 {

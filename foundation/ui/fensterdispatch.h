@@ -119,7 +119,8 @@ void AktivesFensterZeigen();
 
 // --- option dialogs
 enum class TDialogArt {
-    Optionen, Adressoptionen, Anpassen, Anmeldedaten, Spielerkarte, CanTiming, FtpConfig, Kalenderoptionen
+    Optionen, Adressoptionen, Anpassen, Anmeldedaten, Spielerkarte, CanTiming, FtpConfig, Kalenderoptionen,
+    Druckereinrichtung
 };
 using TDialogFabrik = std::function<QDialog *()>;
 // `seiteZeigen` opens a page before the dialog is shown (Optionen, Kalenderoptionen).
@@ -139,9 +140,8 @@ bool KalenderoptionenDialogZeigen(int seite);
 // How modal showing runs (tests replace it to answer without blocking); default QDialog::exec.
 void DialogAusfuehrenSetzen(std::function<int(QDialog *)> ausfuehren);
 
-// Starts the printer set-up program of the program folder; a missing program is reported.
-extern QString Druckereinrichtungsprogramm;   // file name in the program folder
-void DruckereinrichtungStarten();
+// The printer set-up dialog ("Druckerport"); true when it closed with OK and wrote the section.
+bool DruckereinrichtungStarten();
 
 // Back to the start state (no window open or active); the kinds' registrations stay.
 void FensterZustandZuruecksetzen();
