@@ -51,6 +51,8 @@
 #include "data/settings/laden.h"
 #include "app/setup/setup.h"
 #include "lanes/cards/chipkarte.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "lanes/adapters/cantimingdialog.h"
 #include "lanes/cards/spielerkarte.h"
 #include "lanes/log/protokoll.h"
 #include "lanes/panels/bahnwerkzeuge.h"
@@ -98,8 +100,10 @@ void wettkampfUndBahnenVerbinden()
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });
+    SpielerkarteRegistrieren();
+    CanTimingRegistrieren();
     for (const char *name : {Befehl::MSpielerkarte, Befehl::BtnSpielerkarte})
-        BefehlRegistrieren(QString::fromLatin1(name), [] { SpielerkarteOeffnen(Main); });
+        BefehlRegistrieren(QString::fromLatin1(name), [] { SpielerkarteDialogZeigen(); });
 }
 
 } // namespace

@@ -26,7 +26,6 @@ namespace {
 
 struct Register {
     std::map<quint16, TKindFabrik> fabriken;
-    std::map<quint16, std::function<void()>> kopf;
     std::map<quint16, TKindFenster *> fenster;
     struct Dialog {
         TDialogFabrik fabrik;
@@ -71,30 +70,23 @@ QString fenstername(TFensterArt art)
 
 struct TFensterFabrikStand::TStand {
     std::map<quint16, TKindFabrik> fabriken;
-    std::map<quint16, std::function<void()>> kopf;
     std::map<TDialogArt, Register::Dialog> dialoge;
 };
 
 TFensterFabrikStand::TFensterFabrikStand()
-    : m_stand(std::make_unique<TStand>(TStand{reg().fabriken, reg().kopf, reg().dialoge}))
+    : m_stand(std::make_unique<TStand>(TStand{reg().fabriken, reg().dialoge}))
 {
 }
 
 TFensterFabrikStand::~TFensterFabrikStand()
 {
     reg().fabriken = m_stand->fabriken;
-    reg().kopf = m_stand->kopf;
     reg().dialoge = m_stand->dialoge;
 }
 
 void KindFabrikRegistrieren(TFensterArt art, TKindFabrik fabrik)
 {
     reg().fabriken[art] = std::move(fabrik);
-}
-
-void KopfRoutineRegistrieren(TFensterArt art, std::function<void()> routine)
-{
-    reg().kopf[art] = std::move(routine);
 }
 
 TKindFenster *KindFenster(TFensterArt art)
@@ -122,11 +114,6 @@ void FensterZeigen(TFensterArt art, int seite)
 {
     TKindFenster *f = KindFenster(art);
     if ((OffeneFenster & art) && f) {
-        if ((art & Wettkampfarten) && !AktWettk()) {
-            auto k = reg().kopf.find(art);
-            if (k != reg().kopf.end() && k->second)
-                k->second();
-        }
         AktivesFenster = art;
         f->NachVorne();
         AktuellesFenster = f;

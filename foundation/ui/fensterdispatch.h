@@ -47,9 +47,6 @@ public:
 // announces itself with KindFensterAnmelden while it is being created.
 using TKindFabrik = std::function<TKindFenster *()>;
 void KindFabrikRegistrieren(TFensterArt art, TKindFabrik fabrik);
-// The header routine of the team-game, competition and training kinds: makes the selected slot
-// of the kind the current one when none is current.
-void KopfRoutineRegistrieren(TFensterArt art, std::function<void()> routine);
 
 // --- program-wide state
 extern quint16 OffeneFenster;

@@ -5,6 +5,7 @@
 #include "app/options/optionen.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/fensterstand.h"
+#include "lanes/adapters/cantimingdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -340,4 +341,24 @@ TEST(Druckerseite, AngebotUndUsbKennung)
     s.Lesen(w);
     EXPECT_EQ(w.at(QStringLiteral("UsbVendorId2")), QStringLiteral("1208"));
     EXPECT_EQ(w.at(QStringLiteral("UsbProductId2")), QStringLiteral("5"));
+}
+
+// "Timing" of the lane-connection page opens the CAN timing dialog on the bus timing in use.
+TEST_F(OptionenTest, TimingOeffnetDenCanTimingDialog)
+{
+    TFensterFabrikStand stand;
+    CanTimingRegistrieren();
+    CanZustand.CanBusKarte = 8;   // the button needs an adapter
+    Fenster f(dienste, 6);
+    CanZustand.BTR0 = 0x01;
+    CanZustand.BTR1 = 0x1C;
+    int btr1 = -1;
+    DialogAusfuehrenSetzen([&](QDialog *d) {
+        auto *t = dynamic_cast<TCanTiming *>(d);
+        btr1 = t ? t->Btr1 : -1;
+        return 0;
+    });
+    f.o.BtnTiming->click();
+    DialogAusfuehrenSetzen({});
+    EXPECT_EQ(btr1, 0x1C);
 }
