@@ -52,6 +52,7 @@
 #include "app/setup/setup.h"
 #include "lanes/cards/chipkarte.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/info.h"
 #include "lanes/adapters/cantimingdialog.h"
 #include "lanes/cards/spielerkarte.h"
 #include "lanes/log/protokoll.h"
@@ -115,6 +116,12 @@ void THauptfensterBahnAnsicht::Uhrzeit(const QString &text)
 }
 
 bool THauptfensterBahnAnsicht::RelaisLaeuft() const { return VarlinkVorhanden(); }
+
+void THauptfensterBahnAnsicht::StatusAnzeigen()
+{
+    if (Info && Info->isVisible())
+        Info->StatusAnzeigen();
+}
 
 QString SounddateiPfad(const QString &datei)
 {

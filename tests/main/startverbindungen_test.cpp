@@ -16,7 +16,10 @@
 #include "data/settings/ports.h"
 #include "foundation/ui/uiumgebung.h"
 #include "lanes/adapters/cantimingdialog.h"
+#include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahnspiel.h"
+#include "foundation/ui/info.h"
+#include <QLabel>
 #include "lanes/cards/spielerkarte.h"
 #include "competitions/teamgame/berichtmenue.h"
 #include "support/db/tempdatenbank.h"
@@ -292,4 +295,19 @@ TEST_F(StartverbindungenTest, SpielerkarteUndCanTimingNachArt)
     EXPECT_EQ(CanZustand.BTR0, 0x03);
     EXPECT_EQ(CanZustand.BTR1, 0x1C);
     CanZustand = vorher;
+}
+
+// The answer to the version request reaches the info window while it is shown.
+TEST_F(StartverbindungenTest, VersionsantwortErreichtDasInfofenster)
+{
+    TInfo info;
+    Info = &info;
+    info.show();
+    for (const TBahnDaten &d : {TBahnDaten{14, 1, 'S', 'T', '-', '1', '.', '0'}, TBahnDaten{14, 2, '0', '-', '2', '0', '2', '6'},
+                                TBahnDaten{14, 3, 'K', 'O', '-', '2', '.', '1'}, TBahnDaten{14, 4, '0', '-', '2', '0', '2', '6'}})
+        BahnNachrichtVerarbeiten(1, 8, d);
+    EXPECT_EQ(info.LSteuerung->text(), QStringLiteral("ST-1.00-2026"));
+    EXPECT_EQ(info.LKomm->text(), QStringLiteral("KO-2.10-2026"));
+    Info = nullptr;
+    BahnVersionen[1] = {};
 }
