@@ -208,28 +208,31 @@ const QList<TDruckerFeld> &SchnittstellenFelder()
     return f;
 }
 
+namespace {
+
+// Every key of the section with its number (0 for the plain key).
+template <typename F>
+void jedesFeld(F f)
+{
+    f(WinDruckerFeld, 0);
+    for (int n = 1; n <= 4; ++n)
+        for (const QList<TDruckerFeld> *liste : {&DruckerFelder(), &SchnittstellenFelder()})
+            for (const TDruckerFeld &feld : *liste)
+                f(feld, n);
+}
+
+} // namespace
+
 TDruckerWerte DruckerWerteLesen(const IniFile &ini)
 {
     TDruckerWerte w;
-    feldLesen(ini, WinDruckerFeld, 0, w);
-    for (int n = 1; n <= 4; ++n) {
-        for (const TDruckerFeld &f : DruckerFelder())
-            feldLesen(ini, f, n, w);
-        for (const TDruckerFeld &f : SchnittstellenFelder())
-            feldLesen(ini, f, n, w);
-    }
+    jedesFeld([&](const TDruckerFeld &f, int n) { feldLesen(ini, f, n, w); });
     return w;
 }
 
 void DruckerWerteSchreiben(IniFile &ini, const TDruckerWerte &werte)
 {
-    feldSchreiben(ini, WinDruckerFeld, 0, werte);
-    for (int n = 1; n <= 4; ++n) {
-        for (const TDruckerFeld &f : DruckerFelder())
-            feldSchreiben(ini, f, n, werte);
-        for (const TDruckerFeld &f : SchnittstellenFelder())
-            feldSchreiben(ini, f, n, werte);
-    }
+    jedesFeld([&](const TDruckerFeld &f, int n) { feldSchreiben(ini, f, n, werte); });
 }
 
 TDruckerAngebot DruckerAngebotErmitteln()
