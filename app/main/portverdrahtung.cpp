@@ -76,6 +76,7 @@
 #include "lanes/bus/bahnspiel.h"
 #include "lanes/cards/chipkarte.h"
 #include "lanes/panels/fenstermotor.h"
+#include "lanes/printers/wurfblattdrucker.h"
 #include "lanes/results/einzelergebnis.h"
 #include "printing/briefe.h"
 #include "printing/datenimport.h"
@@ -524,6 +525,8 @@ void PortsInstallieren()
     ProgrammEinstellungen.Setzen(&programm);
     static TBahnbusZustand bahnzustand;
     Bahnzustand.Setzen(&bahnzustand);
+    static TBahndruckerLaufzeitBahnen bahndrucker;
+    BahndruckerLaufzeit.Setzen(&bahndrucker);
     static TKartenleserStart kartenleser;
     KartenleserStart.Setzen(&kartenleser);
     // the switching times and relay ports behind the lane switching

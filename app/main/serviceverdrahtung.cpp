@@ -77,6 +77,7 @@ public:
 class TAnlagentestKomm : public IAnlagentestAnzeige {
 public:
     void Antwort(int bahn, int laenge, const TBahnDaten &daten) override { ServiceFenster().Antwort(bahn, laenge, daten); }
+    void Zeile(const QString &zeile) override { ServiceFenster().Zeile(zeile); }
 };
 
 // The lane-bus, card and lane-control states of the info window.

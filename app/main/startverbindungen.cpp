@@ -53,6 +53,9 @@
 #include "data/settings/laden.h"
 #include "app/setup/setup.h"
 #include "lanes/cards/chipkarte.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/info.h"
+#include "lanes/adapters/cantimingdialog.h"
 #include "lanes/cards/spielerkarte.h"
 #include "lanes/log/protokoll.h"
 #include "lanes/panels/bahnwerkzeuge.h"
@@ -100,8 +103,10 @@ void wettkampfUndBahnenVerbinden()
 
     BefehlRegistrieren(Befehl::MSpielRestore, [] { AutosicherungenZeigen(false); });
     BefehlRegistrieren(Befehl::MWettkRestore, [] { AutosicherungenZeigen(true); });
+    SpielerkarteRegistrieren();
+    CanTimingRegistrieren();
     for (const char *name : {Befehl::MSpielerkarte, Befehl::BtnSpielerkarte})
-        BefehlRegistrieren(QString::fromLatin1(name), [] { SpielerkarteOeffnen(Main); });
+        BefehlRegistrieren(QString::fromLatin1(name), [] { SpielerkarteDialogZeigen(); });
 }
 
 } // namespace
@@ -113,6 +118,12 @@ void THauptfensterBahnAnsicht::Uhrzeit(const QString &text)
 }
 
 bool THauptfensterBahnAnsicht::RelaisLaeuft() const { return VarlinkVorhanden(); }
+
+void THauptfensterBahnAnsicht::StatusAnzeigen()
+{
+    if (Info && Info->isVisible())
+        Info->StatusAnzeigen();
+}
 
 QString SounddateiPfad(const QString &datei)
 {

@@ -7,10 +7,12 @@
 class TDatenbank;
 class TMain;
 
-// The lane view of the main window: the lane clock text into LDatum, the relay state.
+// The lane view of the main window: the lane clock text into LDatum, the relay state, the
+// lane-bus state and lane versions of the info window while it is shown.
 class THauptfensterBahnAnsicht : public IBahnAnsicht {
 public:
     void Uhrzeit(const QString &text) override;
+    void StatusAnzeigen() override;
     bool RelaisLaeuft() const override;
 };
 

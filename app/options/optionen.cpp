@@ -1,4 +1,5 @@
 #include "app/options/optionen.h"
+#include "app/options/druckereinrichtung.h"
 
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
@@ -309,4 +310,5 @@ void OptionenDialogeRegistrieren()
     DialogFabrikRegistrieren(TDialogArt::FtpConfig, [] { return new TFtpConfig; });
     BefehlRegistrieren(Befehl::MOptionen, [] { OptionenOeffnen(1); });
     DialogFabrikRegistrieren(TDialogArt::Adressoptionen, [] { return new TAdressoptionen; });
+    DruckereinrichtungRegistrieren();
 }

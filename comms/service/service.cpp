@@ -346,6 +346,13 @@ void TService::Antwort(int bahn, int laenge, const TBahnDaten &daten)
     QString z = QStringLiteral("Bahn %1:").arg(bahn);
     for (int i = 0; i < laenge && i < 8; ++i)
         z += QStringLiteral(" %1").arg(daten[static_cast<std::size_t>(i)], 2, 16, QLatin1Char('0')).toUpper();
+    Zeile(z);
+}
+
+void TService::Zeile(const QString &z)
+{
+    if (!AnlagentestAktiv)
+        return;
     // the memo holds at most 1000 characters: the oldest lines go first
     QString alles = MemoTest->toPlainText();
     alles += (alles.isEmpty() ? QString() : QStringLiteral("\n")) + z;

@@ -55,6 +55,7 @@ public:
 
     // The installation test's answers while it runs.
     void Antwort(int bahn, int laenge, const TBahnDaten &daten) override;
+    void Zeile(const QString &zeile) override;
 
     // Opens an address through the desktop; tests replace it.
     std::function<void(const QString &)> AdresseOeffnen;

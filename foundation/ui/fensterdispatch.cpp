@@ -22,13 +22,11 @@ QWidget *Arbeitsseite = nullptr;
 bool ArbeitsseiteFokussiert = false;
 QDialog *OffenerDialog = nullptr;
 QDialog *OffeneKalenderoptionen = nullptr;
-QString Druckereinrichtungsprogramm = QStringLiteral("Druckereinrichtung");
 
 namespace {
 
 struct Register {
     std::map<quint16, TKindFabrik> fabriken;
-    std::map<quint16, std::function<void()>> kopf;
     std::map<quint16, TKindFenster *> fenster;
     struct Dialog {
         TDialogFabrik fabrik;
@@ -73,30 +71,23 @@ QString fenstername(TFensterArt art)
 
 struct TFensterFabrikStand::TStand {
     std::map<quint16, TKindFabrik> fabriken;
-    std::map<quint16, std::function<void()>> kopf;
     std::map<TDialogArt, Register::Dialog> dialoge;
 };
 
 TFensterFabrikStand::TFensterFabrikStand()
-    : m_stand(std::make_unique<TStand>(TStand{reg().fabriken, reg().kopf, reg().dialoge}))
+    : m_stand(std::make_unique<TStand>(TStand{reg().fabriken, reg().dialoge}))
 {
 }
 
 TFensterFabrikStand::~TFensterFabrikStand()
 {
     reg().fabriken = m_stand->fabriken;
-    reg().kopf = m_stand->kopf;
     reg().dialoge = m_stand->dialoge;
 }
 
 void KindFabrikRegistrieren(TFensterArt art, TKindFabrik fabrik)
 {
     reg().fabriken[art] = std::move(fabrik);
-}
-
-void KopfRoutineRegistrieren(TFensterArt art, std::function<void()> routine)
-{
-    reg().kopf[art] = std::move(routine);
 }
 
 TKindFenster *KindFenster(TFensterArt art)
@@ -124,11 +115,6 @@ void FensterZeigen(TFensterArt art, int seite)
 {
     TKindFenster *f = KindFenster(art);
     if ((OffeneFenster & art) && f) {
-        if ((art & Wettkampfarten) && !AktWettk()) {
-            auto k = reg().kopf.find(art);
-            if (k != reg().kopf.end() && k->second)
-                k->second();
-        }
         AktivesFenster = art;
         f->NachVorne();
         AktuellesFenster = f;
@@ -293,12 +279,7 @@ bool CanTimingDialogZeigen() { return DialogZeigen(TDialogArt::CanTiming); }
 bool FtpConfigDialogZeigen() { return DialogZeigen(TDialogArt::FtpConfig); }
 bool KalenderoptionenDialogZeigen(int seite) { return DialogZeigen(TDialogArt::Kalenderoptionen, seite); }
 
-void DruckereinrichtungStarten()
-{
-    const QString programm = QDir(Programmordner).filePath(Druckereinrichtungsprogramm);
-    if (!QFileInfo(programm).isExecutable() || !ProgrammLosgeloestStarten(programm, {}, Programmordner))
-        HinweisZeigen(QStringLiteral("Das Programm zur Druckereinrichtung wurde nicht gefunden !"), programm);
-}
+bool DruckereinrichtungStarten() { return DialogZeigen(TDialogArt::Druckereinrichtung); }
 
 void FensterZustandZuruecksetzen()
 {

@@ -47,9 +47,6 @@ public:
 // announces itself with KindFensterAnmelden while it is being created.
 using TKindFabrik = std::function<TKindFenster *()>;
 void KindFabrikRegistrieren(TFensterArt art, TKindFabrik fabrik);
-// The header routine of the team-game, competition and training kinds: makes the selected slot
-// of the kind the current one when none is current.
-void KopfRoutineRegistrieren(TFensterArt art, std::function<void()> routine);
 
 // The translation collector's walk: every registered child kind whose window is not open and
 // every registered option dialog, each built hidden, handed to `sammeln` with the group its texts
@@ -124,7 +121,8 @@ void AktivesFensterZeigen();
 
 // --- option dialogs
 enum class TDialogArt {
-    Optionen, Adressoptionen, Anpassen, Anmeldedaten, Spielerkarte, CanTiming, FtpConfig, Kalenderoptionen
+    Optionen, Adressoptionen, Anpassen, Anmeldedaten, Spielerkarte, CanTiming, FtpConfig, Kalenderoptionen,
+    Druckereinrichtung
 };
 using TDialogFabrik = std::function<QDialog *()>;
 // `seiteZeigen` opens a page before the dialog is shown (Optionen, Kalenderoptionen).
@@ -144,9 +142,8 @@ bool KalenderoptionenDialogZeigen(int seite);
 // How modal showing runs (tests replace it to answer without blocking); default QDialog::exec.
 void DialogAusfuehrenSetzen(std::function<int(QDialog *)> ausfuehren);
 
-// Starts the printer set-up program of the program folder; a missing program is reported.
-extern QString Druckereinrichtungsprogramm;   // file name in the program folder
-void DruckereinrichtungStarten();
+// The printer set-up dialog ("Druckerport"); true when it closed with OK and wrote the section.
+bool DruckereinrichtungStarten();
 
 // Back to the start state (no window open or active); the kinds' registrations stay.
 void FensterZustandZuruecksetzen();

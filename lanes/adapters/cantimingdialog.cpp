@@ -1,10 +1,13 @@
 #include "lanes/adapters/cantimingdialog.h"
 
 #include "foundation/colors.h"
+#include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uiumgebung.h"
+#include "foundation/state.h"
 #include "data/settings/einstellungen.h"
 #include "platform/can/cantiming.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -131,4 +134,18 @@ void TCanTiming::BtnOkClick()
 {
     registerAusWahl(Btr0, Btr1);
     accept();
+}
+
+void CanTimingRegistrieren()
+{
+    DialogFabrikRegistrieren(TDialogArt::CanTiming, [] {
+        auto *d = new TCanTiming(QApplication::activeWindow());
+        d->Btr0 = CanZustand.BTR0;
+        d->Btr1 = CanZustand.BTR1;
+        QObject::connect(d, &QDialog::accepted, d, [d] {
+            CanZustand.BTR0 = d->Btr0;
+            CanZustand.BTR1 = d->Btr1;
+        });
+        return d;
+    });
 }

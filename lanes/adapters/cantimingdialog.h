@@ -35,3 +35,7 @@ protected:
 private:
     void registerAusWahl(std::uint8_t &b0, std::uint8_t &b1) const;
 };
+
+// Registers the dialog as the CAN timing dialog: it shows the bus timing in use and takes the
+// registers over on "Ok".
+void CanTimingRegistrieren();

@@ -154,7 +154,8 @@ void BahnNachrichtVerarbeiten(int bahn, int laenge, const TBahnDaten &daten)
     TBahnDaten d = daten;
     for (int i = std::min(laenge, 8); i < 8; ++i)
         d[static_cast<std::size_t>(i)] = 0;
-    if (AnlagentestAktiv)
+    // the versions come as worded lines once complete
+    if (AnlagentestAktiv && d[0] != 14)
         AnlagentestAnzeige->Antwort(bahn, std::min(laenge, 8), d);
     TBahnSpielDaten spiel;
     // A binding whose slot is gone counts as a free lane.
@@ -271,7 +272,8 @@ void versionAuswerten(int bahn, const TBahnDaten &d)
         const QString text = teil == 2 ? QStringLiteral("   Steuerung ") : QStringLiteral("   Kommunikation ");
         const QString zeile = QStringLiteral("Bahn ") + QString::number(bahn) + text
                               + cp1252::decode(ziel);
-        BahnAnsichten([&](IBahnAnsicht &a) { a.Versionszeile(zeile); });
+        if (AnlagentestAktiv)
+            AnlagentestAnzeige->Zeile(zeile);
     }
 }
 

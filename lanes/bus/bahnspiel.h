@@ -163,7 +163,6 @@ public:
     virtual void MonitorWurfSenden(int bahn) {}
     virtual void MannschaftsanzeigenNachProbe(int slot) {}
     virtual void AnzeigenEinschalten(bool mannschaft, bool namen) {}
-    virtual void Versionszeile(const QString &zeile) {}
     virtual void WurfzeitEingabe(int zehntel) {}
     virtual void StartHinweis(bool sichtbar) {}          // "Starte Bahnen !" notice
     virtual void HinweisSchliessen() {}                  // an open lane-change notice

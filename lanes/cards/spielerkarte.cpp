@@ -2,11 +2,13 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/ui/farbe.h"
+#include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/timermodul.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -361,17 +363,19 @@ void TSpielerkarte::KartendatenUebernehmen()
     }
 }
 
-void SpielerkarteOeffnen(QWidget *parent)
+void SpielerkarteRegistrieren()
 {
-    TSpielerkarte fenster(parent);
-    fenster.FormCreate();
-    fenster.KartenabfrageSetzen = [](bool ein) {
-        if (!TimerModul)
-            return;
-        if (ein)
-            TimerModul->Timer7.start();
-        else
-            TimerModul->Timer7.stop();
-    };
-    ModalZeigen(&fenster);
+    DialogFabrikRegistrieren(TDialogArt::Spielerkarte, [] {
+        auto *fenster = new TSpielerkarte(QApplication::activeWindow());
+        fenster->FormCreate();
+        fenster->KartenabfrageSetzen = [](bool ein) {
+            if (!TimerModul)
+                return;
+            if (ein)
+                TimerModul->Timer7.start();
+            else
+                TimerModul->Timer7.stop();
+        };
+        return fenster;
+    });
 }

@@ -58,5 +58,5 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
 
-// Opens the editor modally (main-window menu "Spielerkarte...").
-void SpielerkarteOeffnen(QWidget *parent);
+// Registers the editor as the player card dialog ("Spielerkarte..." of the menus).
+void SpielerkarteRegistrieren();

@@ -450,9 +450,18 @@ void TKorrektur::BtnWurfzeitClick()
     logik.WurfzeitAnfordern();
     QString wert = QString::number(Bahnen[m_bahn].Wurfzeit / 10.0, 'f', 1);
     const int modus = WurfzeitIntervall == 10 ? 2 : 1;
-    if (WertEingeben(QStringLiteral("Wurfzeit:"), false, QStringLiteral("#0.0"), 0.1f, modus, wert) == mrOk)
+    m_wurfzeitEingabe = true;
+    const int r = WertEingeben(QStringLiteral("Wurfzeit:"), false, QStringLiteral("#0.0"), 0.1f, modus, wert);
+    m_wurfzeitEingabe = false;
+    if (r == mrOk)
         logik.WurfzeitUebernehmen(wert);
     schliessen();
+}
+
+void TKorrektur::WurfzeitEingabe(int zehntel)
+{
+    if (m_wurfzeitEingabe && Eingabefenster)
+        Eingabefenster->TextSetzen(QString::number(zehntel / 10.0, 'f', 1));
 }
 
 void TKorrektur::BtnBahnsteuerungClick()

@@ -23,6 +23,8 @@ public:
     // player or set in play.
     bool BahnAnzeigen(int bahn);
     void BahnNachrichtVerarbeitet(int bahn) override;
+    // A throw time from the lane while the input box asks for one: the box shows it.
+    void WurfzeitEingabe(int zehntel) override;
     void ErsatzTasteSetzen();
 
     void EAusbessernButtonClick();
@@ -62,6 +64,7 @@ protected:
 private:
     void schliessen();
     int m_bahn = 0;
+    bool m_wurfzeitEingabe = false;   // the input box asks for the throw time
 };
 
 // The program's correction window, created at start-up; opens it modally on a lane.

@@ -173,8 +173,8 @@ void TBrandelTasten::GesamtEingeben(const QString &eingabe, bool slotLaeuft, TEr
         ergebnis->TotalText.setText(b.TotalText.text());
     }
     const QString t = b.GesamtText.text().rightJustified(3, QLatin1Char(' '));
-    // A blank stands for a leading zero.
-    const auto ziffer = [&](int i) { return static_cast<std::uint8_t>(t[i] == QLatin1Char(' ') ? 0 : t[i].unicode() - 48); };
+    // Each character minus '0': a leading blank goes out as 240.
+    const auto ziffer = [&](int i) { return static_cast<std::uint8_t>(t[i].unicode() - 48); };
     BahnNachrichtSenden5(m_bahn, 35, 226, ziffer(0), ziffer(1), ziffer(2));
 }
 

@@ -252,7 +252,6 @@ void WurfblattdruckerSchreiben(int bahn)
             Belegtzaehler[bahn] = 0;
             return;
         }
-        Belegtzaehler[bahn] = 0;   // a ready answer starts the count anew
     }
     bool ausVorspann = false;
     QByteArray daten = AusstehendeBytes(d, ausVorspann);
@@ -465,6 +464,28 @@ void WurfblattdruckerZuruecksetzen()
     for (auto &p : ports())
         p.reset();
 }
+
+void BahndruckerZustandZuruecksetzen(int bahnenAnzahl)
+{
+    for (int n = 1; n <= std::min(bahnenAnzahl, 16); ++n) {
+        BahndruckerEin[n] = false;
+        BahnBitLoeschen(CanDruckerMaske, n);
+        BahnBitLoeschen(PortDruckerMaske, n);
+        Belegtzaehler[n] = 0;
+        DruckerWartetakte[n] = 0;
+        DruckerSendeStatus[n] = 1;
+    }
+}
+
+void BahndruckerMarkieren(const Array1<bool, 16> &markiert)
+{
+    for (int n = 1; n <= 16; ++n)
+        if (markiert[n])
+            BahndruckerEin[n] = true;
+}
+
+void TBahndruckerLaufzeitBahnen::Zuruecksetzen(int bahnenAnzahl) { BahndruckerZustandZuruecksetzen(bahnenAnzahl); }
+void TBahndruckerLaufzeitBahnen::Markieren(const Array1<bool, 16> &markiert) { BahndruckerMarkieren(markiert); }
 
 void WurfblattdruckerAnmelden()
 {

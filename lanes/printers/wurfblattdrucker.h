@@ -2,6 +2,7 @@
 // The throw-sheet printers at the lanes: binding of lanes to the four printer records, the
 // output steps that drain their buffers to a port, the spooler or the lane bus, claiming
 // printers for a lane pair or a lane block, and switching lane printers on and off.
+#include "data/settings/ports.h"
 #include "foundation/array1.h"
 #include "platform/printer/rohdrucker.h"
 
@@ -54,5 +55,17 @@ void WurfblattEinrichtenAnhaengen(int p);
 
 // Back to the start-up state: no bindings, masks clear, ports closed.
 void WurfblattdruckerZuruecksetzen();
+// Run-time state of the lane printers for lanes 1..count: off, nothing pending, counters clear.
+void BahndruckerZustandZuruecksetzen(int bahnenAnzahl);
+// Lanes with a printer driven by this PC: their printer is on.
+void BahndruckerMarkieren(const Array1<bool, 16> &markiert);
+
+// The settings read's view of the two routines above.
+class TBahndruckerLaufzeitBahnen : public IBahndruckerLaufzeit {
+public:
+    void Zuruecksetzen(int bahnenAnzahl) override;
+    void Markieren(const Array1<bool, 16> &markiert) override;
+};
+
 // Registers the printers with the lane bus and the timer module.
 void WurfblattdruckerAnmelden();

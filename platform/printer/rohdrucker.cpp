@@ -276,8 +276,9 @@ quint16 hexDatei(const QString &pfad)
 
 } // namespace
 
-QString UsbDruckerSuchen(quint16 vendor, quint16 produkt, const QString &sysfs, const QString &dev)
+QList<TUsbDruckerInfo> UsbDruckerListe(const QString &sysfs, const QString &dev)
 {
+    QList<TUsbDruckerInfo> liste;
     const QDir klasse(sysfs + QStringLiteral("/class/usbmisc"));
     const QStringList eintraege = klasse.entryList({QStringLiteral("lp*")}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &lp : eintraege) {
@@ -286,9 +287,25 @@ QString UsbDruckerSuchen(quint16 vendor, quint16 produkt, const QString &sysfs, 
         if (schnitt.isEmpty())
             continue;
         const QString geraet = QFileInfo(schnitt).path();
-        if (hexDatei(geraet + QStringLiteral("/idVendor")) == vendor && hexDatei(geraet + QStringLiteral("/idProduct")) == produkt)
-            return dev + QStringLiteral("/usb/") + lp;
+        liste.push_back({dev + QStringLiteral("/usb/") + lp, hexDatei(geraet + QStringLiteral("/idVendor")),
+                         hexDatei(geraet + QStringLiteral("/idProduct"))});
     }
+    return liste;
+}
+
+QStringList ParallelportListe(const QString &dev)
+{
+    QStringList liste;
+    for (const QString &n : QDir(dev).entryList({QStringLiteral("parport*")}, QDir::System | QDir::Files, QDir::Name))
+        liste << dev + QLatin1Char('/') + n;
+    return liste;
+}
+
+QString UsbDruckerSuchen(quint16 vendor, quint16 produkt, const QString &sysfs, const QString &dev)
+{
+    for (const TUsbDruckerInfo &d : UsbDruckerListe(sysfs, dev))
+        if (d.Vendor == vendor && d.Produkt == produkt)
+            return d.Geraet;
     return {};
 }
 

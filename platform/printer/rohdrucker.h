@@ -2,6 +2,8 @@
 // Raw byte output to a printer: serial line, parallel port (ppdev), USB printer class device
 // (/dev/usb/lpN) and a named print queue (raw CUPS job). Window-free.
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
 #include <QString>
 #include <memory>
 
@@ -37,6 +39,15 @@ std::unique_ptr<IRohdrucker> ParallelDrucker(const QString &geraet, bool direkt)
 // The usbmisc device whose USB device has the ids; `sysfs` is the root of /sys (tests pass their own).
 std::unique_ptr<IRohdrucker> UsbDrucker(quint16 vendor, quint16 produkt, const QString &sysfs = QStringLiteral("/sys"),
                                         const QString &dev = QStringLiteral("/dev"));
+// The USB line printers attached now: device node and ids, by node name.
+struct TUsbDruckerInfo {
+    QString Geraet;          // "/dev/usb/lp0"
+    quint16 Vendor = 0;
+    quint16 Produkt = 0;
+};
+QList<TUsbDruckerInfo> UsbDruckerListe(const QString &sysfs = QStringLiteral("/sys"), const QString &dev = QStringLiteral("/dev"));
+// The parallel ports of this PC ("/dev/parport0", …), by name.
+QStringList ParallelportListe(const QString &dev = QStringLiteral("/dev"));
 // Device node of the USB printer with the ids ("/dev/usb/lp0"), empty when none is attached.
 QString UsbDruckerSuchen(quint16 vendor, quint16 produkt, const QString &sysfs = QStringLiteral("/sys"),
                          const QString &dev = QStringLiteral("/dev"));

@@ -6,7 +6,10 @@
 #include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
+#include "foundation/port.h"
+#include "lanes/bus/anlagentest.h"
 #include "lanes/bus/bahnbus.h"
+#include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/log/protokoll.h"
 #include "support/fixed_clock.h"
@@ -282,4 +285,20 @@ TEST_F(ServiceTest, SeiteWirktSofortImProtokollUndBeendetDenTestBeimSchliessen)
     EXPECT_EQ(bahnQueue(2), (std::vector<std::vector<int>>{{0x12, 0x34}}));
     s.reject();
     CANUnit[1] = false;
+}
+
+// The lane units' versions arrive in the installation test's memo as worded lines.
+TEST_F(ServiceTest, AnlagentestZeigtDieVersionenDerBahnen)
+{
+    ScriptedDialogs dialoge;
+    TService s;
+    TPortErsatz<decltype(AnlagentestAnzeige), IAnlagentestAnzeige> ersatz(AnlagentestAnzeige, &s);
+    s.show();
+    s.BtnAnlagetestClick();
+    ASSERT_TRUE(AnlagentestAktiv);
+    for (const TBahnDaten &d : {TBahnDaten{14, 1, 'S', 'T', '-', '1', '.', '0'}, TBahnDaten{14, 2, '0', '-', '2', '0', '2', '6'},
+                                TBahnDaten{14, 3, 'K', 'O', '-', '2', '.', '1'}, TBahnDaten{14, 4, '0', '-', '2', '0', '2', '6'}})
+        BahnNachrichtVerarbeiten(3, 8, d);
+    EXPECT_EQ(s.MemoTest->toPlainText(), QStringLiteral("Bahn 3   Steuerung ST-1.00-2026\nBahn 3   Kommunikation KO-2.10-2026"));
+    s.reject();
 }

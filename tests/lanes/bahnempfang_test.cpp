@@ -1,5 +1,7 @@
 // Lane state and receive dispatch.
 #include "foundation/bahnzustand.h"
+#include "foundation/port.h"
+#include "lanes/bus/anlagentest.h"
 #include "lanes/bus/bahnbotschaften.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"
@@ -396,21 +398,27 @@ TEST(BahnempfangTest, RoundEndResetsTheSetPartButKeepsTheTotal)
     EXPECT_FALSE(Bahnen[1].Ruecksetzen);
 }
 
+// While the installation test runs, the version parts become the two worded lines of the
+// service page instead of their raw bytes; other answers stay raw.
 TEST(BahnempfangTest, VersionPartsMakeTheServiceLine)
 {
-    struct Spion : IBahnAnsicht {
+    struct Spion : IAnlagentestAnzeige {
         QStringList zeilen;
-        void Versionszeile(const QString &z) override { zeilen << z; }
+        void Antwort(int bahn, int, const TBahnDaten &d) override { zeilen << QStringLiteral("roh %1 %2").arg(bahn).arg(d[0]); }
+        void Zeile(const QString &z) override { zeilen << z; }
     } spion;
+    TPortErsatz<decltype(AnlagentestAnzeige), IAnlagentestAnzeige> ersatz(AnlagentestAnzeige, &spion);
     TBahnUmgebung u;
-    BahnAnsichtAnmelden(&spion);
+    AnlagentestAktiv = true;
     BahnNachrichtSenden1(2, 14);
+    BahnNachrichtSenden1(2, 38);
     u.SendenBisLeer();
     while (CanEmpfangen()) {
     }
-    BahnAnsichtAbmelden(&spion);
+    AnlagentestAktiv = false;
     EXPECT_EQ(spion.zeilen, (QStringList{QStringLiteral("Bahn 2   Steuerung ST-1.00-2026"),
-                                         QStringLiteral("Bahn 2   Kommunikation KO-2.10-2026")}));
+                                         QStringLiteral("Bahn 2   Kommunikation KO-2.10-2026"),
+                                         QStringLiteral("roh 2 38")}));
 }
 
 TEST(BahnempfangTest, ReceivedFramesAreLoggedByKindUnderTheLaneFilter)

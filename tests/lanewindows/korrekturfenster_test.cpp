@@ -1,6 +1,8 @@
 #include "lanewindows_fixture.h"
 
 #include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/hinweise.h"
+#include "lanes/bus/bahnempfang.h"
 #include "lanes/panels/korrektur.h"
 #include "support/scripted_dialogs.h"
 
@@ -55,6 +57,40 @@ TEST_F(KorrekturFensterTest, ThrowTimeThroughTheInputBox)
     f.BahnAnzeigen(Bahn);
     f.BtnWurfzeitClick();
     EXPECT_EQ(Gesendet(Bahn), (std::vector<std::vector<int>>{{34, 72, 255, 255}, {34, 72, 0, 25}}));
+}
+
+// A throw time the lane reports while the input box asks for one shows in the box.
+TEST_F(KorrekturFensterTest, LaneThrowTimeShowsInTheOpenInputBox)
+{
+    struct TBox : DialogBackend {
+        QString gezeigt;
+        int zeigen(const DialogAnfrage &a, QString &text) override
+        {
+            if (a.art != DialogAnfrage::Eingabe)
+                return mrOk;
+            BahnNachrichtVerarbeiten(3, 4, TBahnDaten{34, 'H', 0, 37});
+            text = gezeigt = Eingabefenster->Text();
+            return mrOk;
+        }
+        bool hinweisSichtbar() const override { return false; }
+    } box;
+    TEingabefenster eingabe;
+    Eingabefenster = &eingabe;
+    DialogBackend *vorher = DialogBackendAktuell();
+    DialogBackendSetzen(&box);
+    TKorrektur f;
+    f.BahnAnzeigen(Bahn);
+    f.BtnWurfzeitClick();
+    DialogBackendSetzen(vorher);
+    Eingabefenster = nullptr;
+    EXPECT_EQ(box.gezeigt, QStringLiteral("3,7"));
+    EXPECT_EQ(Bahnen[Bahn].Wurfzeit, 37);
+    // outside the input box the lane's throw time changes no box
+    eingabe.TextSetzen(QStringLiteral("1,0"));
+    Eingabefenster = &eingabe;
+    BahnNachrichtVerarbeiten(3, 4, TBahnDaten{34, 'H', 0, 50});
+    Eingabefenster = nullptr;
+    EXPECT_EQ(eingabe.Text(), QStringLiteral("1,0"));
 }
 
 TEST_F(KorrekturFensterTest, LaneWithoutPlayerOpensNothing)

@@ -71,7 +71,7 @@ TEST_F(LaneWindowsTest, BrandelKeypadIsDrawnAndSendsItsKeys)
     f.LLEDGesamtClick();
     EXPECT_EQ(b.Total, 150);
     EXPECT_EQ(WettkDaten(1).Spieler[1].AktiverBlock().Total, 150);
-    EXPECT_EQ(Gesendet(1), (Frames{{13, 216}, {35, 226, 0, 1, 2}}));
+    EXPECT_EQ(Gesendet(1), (Frames{{13, 216}, {35, 226, 240, 1, 2}}));
     f.resize(820, 470);
     const QPixmap p = f.grab();
     EXPECT_FALSE(p.isNull());

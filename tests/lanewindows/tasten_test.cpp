@@ -109,10 +109,11 @@ TEST_F(TastenTest, BrandelKeysAndGesamtInput)
     EXPECT_EQ(b.Total, 150);
     EXPECT_EQ(b.GesamtText.text(), QStringLiteral(" 12"));
     EXPECT_EQ(erg.Total, 150);
-    // A leading blank goes out as the digit 0.
+    // A leading blank goes out as the blank's code minus '0', 240.
     t.GesamtEingeben(QStringLiteral("x"), true, &erg);
     EXPECT_EQ(b.Gesamt, 12);
-    EXPECT_EQ(Gesendet(Bahn), (Frames{{13, 192}, {35, 226, 0, 1, 2}, {35, 226, 0, 1, 2}}));
+    t.GesamtEingeben(QStringLiteral("5"), true, &erg);
+    EXPECT_EQ(Gesendet(Bahn), (Frames{{13, 192}, {35, 226, 240, 1, 2}, {35, 226, 240, 1, 2}, {35, 226, 240, 240, 5}}));
 }
 
 TEST_F(TastenTest, BrandelDigitMirror)

@@ -19,7 +19,12 @@
 #include "foundation/ui/uiumgebung.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "lanes/bus/timermodul.h"
+#include "lanes/cards/chipkarte.h"
+#include "teamgame/kartenhilfe.h"
 #include "training/trainingfenster.h"
+#include <QApplication>
+#include <QScopeGuard>
 
 #include <QAction>
 #include <QFocusEvent>
@@ -241,6 +246,49 @@ TEST_F(SpielerdatenAufklappenTest, OkRefillsTheActiveGameReport)
     EXPECT_NE(bericht->Team[0].Name[1]->text(), vorher);
     EXPECT_EQ(bericht->Team[0].Name[1]->text(), w->Spieler[1].Spielername.text());
     EXPECT_TRUE(bericht->Team[0].Name[1]->text().contains(QStringLiteral("Berg")));
+}
+
+// A player card put into the (simulated) reader reaches the team game window opened from the
+// main window: a click into a name field starts the card poll of the timer module, its tick
+// reads the card and the start-up wiring hands it to the clicked row.
+TEST_F(SpielerdatenAufklappenTest, ACardInTheReaderGoesIntoTheClickedRowOfATeamGame)
+{
+    TTimerModul timer;
+    TTimerModul *vorher = TimerModul;
+    TimerModul = &timer;
+    ChipkartenAbfrageAnmelden();
+    const auto ende = qScopeGuard([&] {
+        timer.Timer7.stop();
+        TimerModul = vorher;
+        KartenleserSetzen(nullptr);
+        ChipkarteOk = false;
+    });
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    auto *f = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+    ASSERT_NE(f, nullptr);
+    f->AnsichtZeigen(2);
+    ASSERT_NE(SpielerkarteEinlegen("Kranz", "Erna", "123456", "01021980"), nullptr);
+    ChipkarteOk = true;
+
+    QLineEdit *name = f->Mannschaftsseite->Feld(12, TSpielerFeld::Name);
+    Main->show();
+    QApplication::setActiveWindow(Main);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(name, Qt::LeftButton);
+    name->setFocus();
+    if (!name->hasFocus())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    EXPECT_TRUE(timer.Timer7.isActive());
+
+    timer.Timer7Go();
+    EXPECT_FALSE(timer.KarteWarten);   // taken
+    EXPECT_EQ(name->text(), QStringLiteral("Kranz"));
+    EXPECT_EQ(f->Mannschaftsseite->Feld(12, TSpielerFeld::Vorname)->text(), QStringLiteral("Erna"));
+    EXPECT_EQ(AktWettk()->Spieler[12].Name, QStringLiteral("Kranz"));
+    EXPECT_EQ(AktWettk()->Spieler[12].Passnr, QStringLiteral("123456"));
+    // the card still in the reader is not taken a second time
+    timer.Timer7Go();
+    EXPECT_EQ(AktWettk()->Spieler[13].Name, QString());
 }
 
 } // namespace

@@ -15,11 +15,19 @@
 #include "app/main/startverbindungen.h"
 #include "data/settings/ports.h"
 #include "foundation/ui/uiumgebung.h"
+#include "lanes/adapters/cantimingdialog.h"
+#include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahnspiel.h"
+#include "foundation/ui/info.h"
+#include <QLabel>
+#include "lanes/cards/spielerkarte.h"
+#include "competitions/teamgame/berichtmenue.h"
 #include "support/db/tempdatenbank.h"
 #include "support/testdateien.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -249,4 +257,57 @@ TEST_F(StartverbindungenTest, ListenDerWettkampffensterErreichenDieHauptliste)
     SpaltenLayouts(5) = layoutsVorher[1];
     SpaltenLayouts(8) = layoutsVorher[2];
     Datenbank = vorher;
+}
+
+// The player card dialog and the CAN timing dialog are registered by kind: the command and the
+// "Spielerkarte..." entry of the report menus open the card editor, the timing dialog shows the
+// bus timing in use and takes the registers over on "Ok".
+TEST_F(StartverbindungenTest, SpielerkarteUndCanTimingNachArt)
+{
+    QStringList geoeffnet;
+    DialogAusfuehrenSetzen([&](QDialog *d) {
+        if (dynamic_cast<TSpielerkarte *>(d)) {
+            geoeffnet << QStringLiteral("Spielerkarte");
+            return 0;
+        }
+        auto *t = dynamic_cast<TCanTiming *>(d);
+        if (!t)
+            return 0;
+        geoeffnet << QStringLiteral("CanTiming %1 %2").arg(t->Btr0).arg(t->Btr1);
+        t->Btr0 = 0x03;
+        t->Btr1 = 0x1C;
+        t->accept();
+        return 1;
+    });
+    BefehlAusfuehren(QString::fromLatin1(Befehl::MSpielerkarte));
+    QWidget fenster;
+    QMenu menue;
+    const TBerichtmenueZiel ziel{[] { return true; }, [] { return 0; }, [] { return 0; }, [] {}};
+    const TBerichtmenue m = BerichtmenueBauen(&fenster, &menue, nullptr, ziel);
+    m.MSpielerkarte->setEnabled(true);
+    m.MSpielerkarte->trigger();
+    const TCanState vorher = CanZustand;
+    CanZustand.BTR0 = 0x00;
+    CanZustand.BTR1 = 0x14;
+    EXPECT_TRUE(CanTimingDialogZeigen());
+    DialogAusfuehrenSetzen({});
+    EXPECT_EQ(geoeffnet, QStringList({QStringLiteral("Spielerkarte"), QStringLiteral("Spielerkarte"), QStringLiteral("CanTiming 0 20")}));
+    EXPECT_EQ(CanZustand.BTR0, 0x03);
+    EXPECT_EQ(CanZustand.BTR1, 0x1C);
+    CanZustand = vorher;
+}
+
+// The answer to the version request reaches the info window while it is shown.
+TEST_F(StartverbindungenTest, VersionsantwortErreichtDasInfofenster)
+{
+    TInfo info;
+    Info = &info;
+    info.show();
+    for (const TBahnDaten &d : {TBahnDaten{14, 1, 'S', 'T', '-', '1', '.', '0'}, TBahnDaten{14, 2, '0', '-', '2', '0', '2', '6'},
+                                TBahnDaten{14, 3, 'K', 'O', '-', '2', '.', '1'}, TBahnDaten{14, 4, '0', '-', '2', '0', '2', '6'}})
+        BahnNachrichtVerarbeiten(1, 8, d);
+    EXPECT_EQ(info.LSteuerung->text(), QStringLiteral("ST-1.00-2026"));
+    EXPECT_EQ(info.LKomm->text(), QStringLiteral("KO-2.10-2026"));
+    Info = nullptr;
+    BahnVersionen[1] = {};
 }

@@ -11,6 +11,8 @@
 #include "engine/scoring/startfolge.h"
 #include "engine/windows/wettkampfdateidialoge.h"
 #include "foundation/ui/befehlsnamen.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "lanes/cards/spielerkarte.h"
 #include "foundation/ui/kindfenster.h"
 #include "foundation/ui/uiumgebung.h"
 #include "support/db/tempdatenbank.h"
@@ -368,4 +370,20 @@ TEST_F(TrainingFensterTest, NeuerDatensatzUndLaufzustand)
         EXPECT_EQ(f->LTrainingStatus1->text(), QString::fromUtf8(status)) << int(zustand);
     }
     AktWettk()->Status = TWettkStatus::Neu;
+}
+
+// "Spielerkarte..." of the training window opens the player card dialog.
+TEST_F(TrainingFensterTest, SpielerkarteOeffnetDenKartendialog)
+{
+    TTraining *f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    bool karte = false;
+    DialogAusfuehrenSetzen([&](QDialog *d) {
+        karte = dynamic_cast<TSpielerkarte *>(d) != nullptr;
+        return 0;
+    });
+    f->MSpielerkarte->setEnabled(true);
+    f->MSpielerkarte->trigger();
+    DialogAusfuehrenSetzen({});
+    EXPECT_TRUE(karte);
 }

@@ -1,13 +1,18 @@
 // The options dialog window: page tree and locks, controls loaded and handed back.
 #include "optionen_fixture.h"
 
+#include "app/options/druckereinrichtung.h"
 #include "app/options/optionen.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/fensterstand.h"
+#include "lanes/adapters/cantimingdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 
 namespace {
@@ -225,4 +230,135 @@ TEST_F(OptionenTest, SuchenOhneKarteSchaltetDenBahnbusSofortAus)
     EXPECT_EQ(dienste.starts, 1);            // closing starts lane operation again
     EXPECT_FALSE(QFile::exists(Einstellungsdatei));
     EXPECT_EQ(CanZustand.CanBusKarte, 2);
+}
+
+namespace {
+
+// The printer set-up as "Druckerport" opens it: `bedienen` fills it, then OK or cancel.
+template <typename F>
+void druckerportBedienen(QPushButton *knopf, F bedienen, bool ok)
+{
+    DialogAusfuehrenSetzen([&](QDialog *d) {
+        auto *e = dynamic_cast<TDruckereinrichtung *>(d);
+        EXPECT_NE(e, nullptr);
+        if (!e)
+            return 0;
+        e->FormShow();
+        bedienen(*e);
+        if (ok)
+            e->BtnOkClick();
+        return ok ? e->result() : 0;
+    });
+    knopf->click();
+    DialogAusfuehrenSetzen({});
+}
+
+QComboBox *feld(TDruckereinrichtung &e, int drucker, const char *muster)
+{
+    return qobject_cast<QComboBox *>(e.Druckerseiten[static_cast<std::size_t>(drucker - 1)]->Felder.at(QString::fromLatin1(muster)));
+}
+
+}  // namespace
+
+// "Druckerport" writes section [Drucker] with every key of the printers (a value the lists lack
+// stays), the options read it again and the throw-sheet group follows the printer now in use;
+// a cancelled set-up changes nothing.
+TEST_F(OptionenTest, DruckerportSchreibtDieDruckerUndDieOptionenLesenSieNeu)
+{
+    TFensterFabrikStand stand;
+    DruckereinrichtungRegistrieren();
+    {
+        IniFile ini(Einstellungsdatei);
+        ini.writeString(QStringLiteral("Drucker"), QStringLiteral("LptPort2"), QStringLiteral("$278"));
+        ini.writeInt(QStringLiteral("Drucker"), QStringLiteral("ComBaud1"), 14400);
+        ini.writeString(QStringLiteral("Fremd"), QStringLiteral("Wert"), QStringLiteral("bleibt"));
+        ASSERT_TRUE(ini.save());
+    }
+    DrWurfblatt = true;
+    DrKopf = true;
+    Fenster f(dienste, 7);
+    ASSERT_TRUE(f.o.BtnDruckerport->isEnabled());
+    EXPECT_FALSE(f.o.CBDrWurfblatt->isEnabled());   // no printer has a port yet
+
+    druckerportBedienen(f.o.BtnDruckerport, [](TDruckereinrichtung &e) {
+        QComboBox *s = feld(e, 1, "Schnittstelle%1");
+        s->setCurrentIndex(s->findData(5));
+        e.Geraete.at(QStringLiteral("ComGeraet1"))->setCurrentText(QStringLiteral("/dev/ttyUSB7"));
+    }, false);
+    EXPECT_EQ(wert("Drucker", "Schnittstelle1"), QStringLiteral("<fehlt>"));
+    EXPECT_FALSE(f.o.CBDrWurfblatt->isEnabled());
+
+    druckerportBedienen(f.o.BtnDruckerport, [](TDruckereinrichtung &e) {
+        QComboBox *s = feld(e, 1, "Schnittstelle%1");
+        s->setCurrentIndex(s->findData(5));
+        QComboBox *p = feld(e, 1, "ComParity%1");
+        p->setCurrentIndex(p->findData(2));
+        e.Geraete.at(QStringLiteral("ComGeraet1"))->setCurrentText(QStringLiteral("/dev/ttyUSB7"));
+        qobject_cast<QSpinBox *>(e.Druckerseiten[0]->Felder.at(QStringLiteral("DrBahnBis%1")))->setValue(0);
+    }, true);
+    const struct {
+        const char *schluessel, *wert;
+    } datei[] = {
+        {"Schnittstelle1", "5"}, {"ComGeraet1", "/dev/ttyUSB7"}, {"ComParity1", "2"}, {"ComBaud1", "14400"},
+        {"LptPort2", "632"}, {"LptPort1", "888"}, {"DrAeGross3", "91"}, {"DrSs4", "126"}, {"FormFeed1", "1"},
+        {"Emulation1", "1"}, {"DrBahnBis1", "0"}, {"WinDrucker", "0"},
+    };
+    for (const auto &z : datei)
+        EXPECT_EQ(wert("Drucker", z.schluessel), QString::fromLatin1(z.wert)) << z.schluessel;
+    EXPECT_EQ(wert("Fremd", "Wert"), QStringLiteral("bleibt"));
+    EXPECT_EQ(DruckerDaten[1].Schnittstelle, 5);
+    EXPECT_EQ(DruckerDaten[1].ComParity, 2);
+    EXPECT_EQ(DruckerDaten[1].BahnBis, BahnenAnzahl);   // 0 serves up to the last lane
+    EXPECT_EQ(ComGeraet[1], QStringLiteral("/dev/ttyUSB7"));
+    EXPECT_TRUE(f.o.CBDrWurfblatt->isEnabled());
+    EXPECT_TRUE(f.o.CBDrWurfblatt->isChecked());
+    EXPECT_TRUE(f.o.CBDrKopf->isChecked());
+}
+
+TEST_F(OptionenTest, DruckerportNurOhneOffenenWettkampf)
+{
+    AnzahlSpiele = 1;
+    Fenster f(dienste, 7);
+    EXPECT_FALSE(f.o.BtnDruckerport->isEnabled());
+    AnzahlSpiele = 0;
+}
+
+// The page offers this PC's print queues and USB line printers; choosing one of these takes
+// its ids.
+TEST(Druckerseite, AngebotUndUsbKennung)
+{
+    TDruckerAngebot a;
+    a.Warteschlangen = {QStringLiteral("Theke")};
+    a.UsbDrucker = {{QStringLiteral("/dev/usb/lp0 - 04b8:0005"), {0x04b8, 0x0005}}};
+    TDruckerSeite s(2, a);
+    auto *queue = qobject_cast<QComboBox *>(s.Felder.at(QStringLiteral("DruckerName%1")));
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->itemText(0), QStringLiteral("Theke"));
+    ASSERT_EQ(s.CUsbDrucker->count(), 2);
+    s.CUsbDrucker->setCurrentIndex(1);
+    s.CUsbDruckerChange();
+    TDruckerWerte w;
+    s.Lesen(w);
+    EXPECT_EQ(w.at(QStringLiteral("UsbVendorId2")), QStringLiteral("1208"));
+    EXPECT_EQ(w.at(QStringLiteral("UsbProductId2")), QStringLiteral("5"));
+}
+
+// "Timing" of the lane-connection page opens the CAN timing dialog on the bus timing in use.
+TEST_F(OptionenTest, TimingOeffnetDenCanTimingDialog)
+{
+    TFensterFabrikStand stand;
+    CanTimingRegistrieren();
+    CanZustand.CanBusKarte = 8;   // the button needs an adapter
+    Fenster f(dienste, 6);
+    CanZustand.BTR0 = 0x01;
+    CanZustand.BTR1 = 0x1C;
+    int btr1 = -1;
+    DialogAusfuehrenSetzen([&](QDialog *d) {
+        auto *t = dynamic_cast<TCanTiming *>(d);
+        btr1 = t ? t->Btr1 : -1;
+        return 0;
+    });
+    f.o.BtnTiming->click();
+    DialogAusfuehrenSetzen({});
+    EXPECT_EQ(btr1, 0x1C);
 }

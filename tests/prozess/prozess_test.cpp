@@ -4,12 +4,42 @@
 // of the lane simulator, opens the lanes window from its menu and ends through "Programm beenden"
 // with "Ja" to the end question.
 // The program writes where its widgets lie (VARNIX_WIDGETSTAND); the test clicks them.
+#include "foundation/inifile.h"
+#include "support/ptypaar.h"
 #include "support/xsitzung/xsitzung.h"
 
+#include <QDate>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+namespace {
+
+// The throw sheet of lanes 1 and 2 at the start of a game on a printer of emulation 1: the
+// set-up, the head of both halves (no club or team names in the wizard's presets) and the two
+// player lines (no players yet).
+QByteArray WurfblattErwartet(const QDate &tag)
+{
+    const auto pos = [](int v) { return QByteArray("\x1b$") + char(v & 0xff) + char(v >> 8); };
+    const QByteArray leer19(19, ' ');
+    const QByteArray club(20, ' ');
+    const QByteArray datum = tag.toString(QStringLiteral("dd.MM.yyyy")).toLatin1();
+    QByteArray b("\x1b@\x1bM\x1bR\x02\r");                                    // set-up
+    b += QByteArray("\x1bG\x0e  ") + club + "     " + club + "\n\n\r";           // head
+    b += pos(166) + datum + "\r" + pos(416) + datum + "\n\r";
+    b += pos(20) + leer19 + " - " + leer19 + "\r" + pos(270) + leer19 + " - " + leer19 + "\x1bH\r";
+    for (int bahn : {1, 2}) {                                                    // player lines
+        const int c = bahn == 1 ? 4 : 54;
+        if (bahn == 2)
+            b += "\x1bj\xae";   // back 145/180 inch to the first player line
+        b += QByteArray("\x1bJ\x6c\x1bG") + pos(5 * c) + QByteArray(25, ' ') + "/" + QByteArray(6, ' ') + "\r";
+        b += pos(5 * (c + 34)) + "/Bahn " + QByteArray::number(bahn) + "\x1bH\n\n\r";
+    }
+    return b;
+}
+
+} // namespace
 
 TEST(Prozess, SigtermBeendetDasProgrammMitGeschlossenerDatenbank)
 {
@@ -97,5 +127,51 @@ XSITZUNG_TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     // questions on the way (saving the aborted game, changes at logout) "Nein"
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
     EXPECT_EQ(lauf.varnix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lauf.varnix.exitCode(), 0);
+}
+
+// Printer 1 of Varnix.inf serves lanes 1 and 2: the game started from the menus prints the
+// set-up, the head and the players' lines of its first pair of lanes there.
+XSITZUNG_TEST(Prozess, XSitzungMannschaftsspielDrucktWurfblatt)
+{
+    TPtyPaar drucker;
+    ASSERT_TRUE(drucker.Bereit()) << "socat fehlt: scripts/setup";
+    TXLauf lauf;
+    TWurzel w(lauf.canUrl);
+    {
+        // the PC prints the throw sheets of two lanes with head and foot on a serial device
+        IniFile inf(w.inf());
+        for (const char *k : {"DrWurfblatt", "DrZweiBahnen", "DrKopf", "DrFuss"})
+            inf.writeInt(QStringLiteral("Bahnsteuerung"), QString::fromLatin1(k), 1);
+        const QString d = QStringLiteral("Drucker");
+        inf.writeInt(d, QStringLiteral("DrVorhanden1"), 1);
+        inf.writeInt(d, QStringLiteral("Schnittstelle1"), 5);
+        inf.writeString(d, QStringLiteral("ComGeraet1"), drucker.Geraet());
+        inf.writeInt(d, QStringLiteral("DrBahnVon1"), 1);
+        inf.writeInt(d, QStringLiteral("DrBahnBis1"), 2);
+        ASSERT_TRUE(inf.save());
+    }
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(s.anmelden());
+
+    const auto wettkampf = s.hauptknopf(QStringLiteral("MBtnWettkampf"));
+    WIDGET_DA(wettkampf, "nicht angemeldet");
+    ASSERT_TRUE(TSitzung::klicken(*wettkampf));
+    const auto neu = s.eintrag(QStringLiteral("MSpielNeu"));
+    WIDGET_DA(neu, "kein Eintrag \"neues Mannschaftsspiel\"");
+    ASSERT_TRUE(TSitzung::klicken(*neu));
+
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(s.antworten(QStringLiteral("Wurfblattdruck einschalten ?"), QStringLiteral("Ja")));
+    const QDate beginn = QDate::currentDate();
+    const QByteArray blatt = drucker.Lesen(WurfblattErwartet(beginn).size(), 60000);
+    // a game started just before midnight may print the next day's date
+    EXPECT_TRUE(blatt == WurfblattErwartet(beginn) || blatt == WurfblattErwartet(QDate::currentDate()))
+        << blatt.toHex(' ').toStdString() << "\nerwartet\n" << WurfblattErwartet(beginn).toHex(' ').toStdString();
+
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkAbbrechen"), QStringLiteral("beenden ?"), QStringLiteral("Ja")));
+    ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
     EXPECT_EQ(lauf.varnix.exitCode(), 0);
 }

@@ -7,7 +7,9 @@
 #include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uiumgebung.h"
 #include "app/setup/anmeldedaten.h"
+#include "app/options/druckereinrichtung.h"
 #include "app/setup/assistent.h"
+#include "foundation/ui/fensterstand.h"
 #include "data/settings/canraten.h"
 #include "lanes/adapters/canstart.h"
 #include "app/setup/backup.h"
@@ -143,6 +145,23 @@ TEST_F(FensterTest, AssistentTimingSeiteSpeichertDieRegister)
     a.CCanBusKarte->setCurrentIndex(0);
     a.BtnSuchenClick();
     EXPECT_EQ(a.LCanBusState->text(), QStringLiteral("Karte nicht gefunden !"));
+}
+
+// "Druckerport" on the printer page opens the printer set-up dialog.
+TEST_F(FensterTest, AssistentDruckerportOeffnetDieDruckereinrichtung)
+{
+    TFensterFabrikStand stand;
+    DruckereinrichtungRegistrieren();
+    TAssistent a;
+    a.FormActivate();
+    QString geoeffnet;
+    DialogAusfuehrenSetzen([&](QDialog *d) {
+        geoeffnet = d->objectName();
+        return 0;
+    });
+    a.BtnDruckerport->click();
+    DialogAusfuehrenSetzen({});
+    EXPECT_EQ(geoeffnet, QStringLiteral("TDruckereinrichtung"));
 }
 
 TEST_F(FensterTest, AssistentOhneTaktwechselUndSucheOhneKarte)

@@ -206,7 +206,9 @@ TEST_F(Wurfblattdrucker, PapierendeFordertBeimElftenMalDieMeldungAn)
     EXPECT_EQ(DruckerDaten[1].VorspannSchreiben, einrichten.size());
 }
 
-TEST_F(Wurfblattdrucker, BereitschaftSetztBelegtzaehlerZurueck)
+// Busy answers count on across ready ones: the eleventh busy answer since the last request
+// asks for the prompt.
+TEST_F(Wurfblattdrucker, BereitschaftSetztBelegtzaehlerNichtZurueck)
 {
     WettkDaten(1).DrZweiBahnen = 1;
     bahnen(1, 2);
@@ -216,10 +218,14 @@ TEST_F(Wurfblattdrucker, BereitschaftSetztBelegtzaehlerZurueck)
     schritte(1, 8);
     geraete[1].status = 0;
     schritte(1, 1);
+    EXPECT_EQ(geraete[1].empfangen, einrichten);   // the ready step sent
+    EXPECT_EQ(Belegtzaehler[1], 8);
     geraete[1].status = 1;
-    schritte(1, 10);
-    EXPECT_EQ(DruckerFehlerMaske, 0);   // never eleven busy answers in a row
-    EXPECT_EQ(Belegtzaehler[1], 10);
+    schritte(1, 2);
+    EXPECT_EQ(DruckerFehlerMaske, 0);
+    schritte(1, 1);
+    EXPECT_EQ(DruckerFehlerMaske, BahnBit(1));
+    EXPECT_EQ(Belegtzaehler[1], 0);
 }
 
 TEST_F(Wurfblattdrucker, SpoolerNimmtAllesAlsEinDokumentOhneStatus)
@@ -392,5 +398,42 @@ TEST(Rohdrucker, GeraetepfadeAusDenEinstellungen)
     EXPECT_EQ(ComGeraetPfad(1), QStringLiteral("/dev/ttyUSB0"));
     LptGeraet.fill(QString());
     ComGeraet.fill(QString());
+}
+} // namespace
+
+namespace {
+// The settings read clears the printer state of the installation's lanes and switches on the
+// lanes that have a printer driven by this PC.
+TEST(Bahndruckerzustand, ZuruecksetzenUndMarkieren)
+{
+    WurfblattdruckerZuruecksetzen();
+    for (int n = 1; n <= 16; ++n) {
+        BahndruckerEin[n] = true;
+        Belegtzaehler[n] = 7;
+        DruckerWartetakte[n] = 3;
+        DruckerSendeStatus[n] = 0;
+    }
+    CanDruckerMaske = PortDruckerMaske = 0xFFFF;
+    TBahndruckerLaufzeitBahnen laufzeit;
+    laufzeit.Zuruecksetzen(4);
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const bool geklaert = n <= 4;
+        EXPECT_EQ(BahndruckerEin[n], !geklaert);
+        EXPECT_EQ(Belegtzaehler[n], geklaert ? 0 : 7);
+        EXPECT_EQ(DruckerWartetakte[n], geklaert ? 0 : 3);
+        EXPECT_EQ(DruckerSendeStatus[n], geklaert ? 1 : 0);
+    }
+    EXPECT_EQ(CanDruckerMaske, 0xFFF0);
+    EXPECT_EQ(PortDruckerMaske, 0xFFF0);
+
+    Array1<bool, 16> markiert{};
+    markiert[2] = markiert[3] = true;
+    laufzeit.Zuruecksetzen(16);
+    laufzeit.Markieren(markiert);
+    for (int n = 1; n <= 16; ++n)
+        EXPECT_EQ(BahndruckerEin[n], n == 2 || n == 3) << n;
+    BahndruckerEin.fill(false);
+    WurfblattdruckerZuruecksetzen();
 }
 } // namespace

@@ -1,6 +1,5 @@
-// The start-up wiring installs every port, but those whose subsystem is not built yet. The real
-// program starts offscreen on an empty global and club database, writes the ports of its start
-// and ends after its first paint.
+// The start-up wiring installs every port. The real program starts offscreen on an empty global
+// and club database, writes the ports of its start and ends after its first paint.
 #include "support/db/tempdatenbank.h"
 
 #include <QDir>
@@ -12,16 +11,6 @@
 #include <iostream>
 
 namespace {
-
-// Ports whose implementation belongs to a subsystem not built yet, with the open issue that
-// builds it; or to what Linux lacks (README, "Not supported on Linux").
-const QMap<QString, QString> &NochNichtGebaut()
-{
-    static const QMap<QString, QString> m = {
-        {"BahndruckerLaufzeit", "(kein Auftrag)"},
-    };
-    return m;
-}
 
 QMap<QString, bool> portstand(QString &fehler)
 {
@@ -63,31 +52,19 @@ QMap<QString, bool> portstand(QString &fehler)
     return stand;
 }
 
-TEST(Verdrahtung, JederPortIstInstalliertAusserDenenNichtGebauterTeile)
+TEST(Verdrahtung, JederPortIstInstalliert)
 {
     QString fehler;
     const QMap<QString, bool> stand = portstand(fehler);
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     ASSERT_FALSE(stand.isEmpty());
 
-    QStringList installiert, fehlend;
-    for (auto it = stand.begin(); it != stand.end(); ++it) {
-        const bool erwartetFehlend = NochNichtGebaut().contains(it.key());
-        if (it.value()) {
-            installiert << it.key();
-            EXPECT_FALSE(erwartetFehlend) << it.key().toStdString()
-                                          << " ist jetzt installiert: aus der Liste der nicht gebauten nehmen";
-        } else {
-            fehlend << it.key() + QLatin1Char(' ') + NochNichtGebaut().value(it.key(), QStringLiteral("?"));
-            EXPECT_TRUE(erwartetFehlend) << it.key().toStdString() << " ist nicht installiert";
-        }
-    }
-    for (auto it = NochNichtGebaut().begin(); it != NochNichtGebaut().end(); ++it)
-        EXPECT_TRUE(stand.contains(it.key())) << it.key().toStdString() << " gibt es nicht mehr";
-
-    std::cout << "Ports installiert (" << installiert.size() << "): " << installiert.join(QStringLiteral(", ")).toStdString()
-              << "\nPorts noch nicht gebaut (" << fehlend.size() << "): " << fehlend.join(QStringLiteral(", ")).toStdString()
-              << std::endl;
+    QStringList fehlend;
+    for (auto it = stand.begin(); it != stand.end(); ++it)
+        if (!it.value())
+            fehlend << it.key();
+    EXPECT_TRUE(fehlend.isEmpty()) << "nicht installiert: " << fehlend.join(QStringLiteral(", ")).toStdString();
+    std::cout << "Ports installiert: " << stand.size() << std::endl;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/options/seiten/bahnverbindung.h"
 
 #include "foundation/dialoghook.h"
+#include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/state.h"
 #include "data/settings/canraten.h"
@@ -121,13 +122,7 @@ void TSeiteBahnverbindung::BtnSuchenClick()
 
 void TSeiteBahnverbindung::BtnTimingClick()
 {
-    TCanTiming d(QApplication::activeWindow());
-    d.Btr0 = CanZustand.BTR0;
-    d.Btr1 = CanZustand.BTR1;
-    if (ModalZeigen(&d) == QDialog::Accepted) {
-        CanZustand.BTR0 = d.Btr0;
-        CanZustand.BTR1 = d.Btr1;
-    }
+    CanTimingDialogZeigen();
 }
 
 void TSeiteBahnverbindung::CBahnChange()

@@ -1,7 +1,11 @@
 #include "app/options/seiten/ergebnisdrucker.h"
 
-#include "foundation/state.h"
+#include "app/options/optionscommit.h"
+#include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
+#include "data/settings/register.h"
+#include "foundation/state.h"
+#include "foundation/ui/fensterdispatch.h"
 
 #include <QFormLayout>
 #include <QPlainTextEdit>
@@ -37,8 +41,6 @@ TSeiteErgebnisdrucker::TSeiteErgebnisdrucker(TErgebnisdruckerFelder &u, IOptione
     ui.CBDrKopf = check(f, "Wurfblatt mit Kopf drucken");
     ui.CBDrFuss = check(f, "Wurfblatt mit Fuß drucken");
     ui.BtnDruckerport = knopf(f, "Druckerport", "Porteinstellungen für Wurfblattdrucker");
-    ui.BtnDruckerport->setEnabled(false);
-    hinweisNichtVerfuegbar(f);
     f = gruppe(l, "Spielberichtsdruck");
     ui.CBDrBahndrucker = check(f, "Spielberichtsdruck am Bahndrucker");
     ui.CBDrGrafik = check(f, "Windows Grafikdruck");
@@ -46,6 +48,7 @@ TSeiteErgebnisdrucker::TSeiteErgebnisdrucker(TErgebnisdruckerFelder &u, IOptione
     ui.MemoDrucktext = new QPlainTextEdit;
     f->addRow(QStringLiteral("Drucktext Bahndrucker:"), ui.MemoDrucktext);
     l->addStretch();
+    connect(ui.BtnDruckerport, &QPushButton::clicked, this, [this] { BtnDruckerportClick(); });
     connect(ui.CBDrEinschalten, &QCheckBox::toggled, this, [this](bool an) {
         if (!an)
             ui.CBDrOn->setChecked(false);
@@ -105,6 +108,31 @@ void TSeiteErgebnisdrucker::vorZeigen(TOptionenWerte &w)
     w.DrKopf = imEinsatz && w.DrKopf;
     w.DrFuss = imEinsatz && w.DrFuss;
     ui.CBDrWurfblatt->setProperty("imEinsatz", imEinsatz);
+    ui.BtnDruckerport->setEnabled(!OptionsCommit::WettkampfOffen());
+}
+
+void TSeiteErgebnisdrucker::BtnDruckerportClick()
+{
+    if (!DruckereinrichtungStarten())
+        return;
+    DruckerNeuLaden();
+}
+
+void TSeiteErgebnisdrucker::DruckerNeuLaden()
+{
+    EinstellungenNeuLesen({{QStringLiteral("Drucker"), {}}});
+    // a printer without an upper lane serves up to the last lane, as after the start-up read
+    DruckerbereicheVervollstaendigen(DruckerDaten, BahnenAnzahl, DrSingle, WinDrucker);
+    // the throw-sheet group as at load, from the settings in effect
+    TOptionenWerte w = m_rahmen.WerteLesen();
+    w.DrWurfblatt = DrWurfblatt;
+    w.DrZweiBahnen = DrZweiBahnen;
+    w.DrZentral = DrZentral;
+    w.DrSparmodus = DrSparmodus;
+    w.DrKopf = DrKopf;
+    w.DrFuss = DrFuss;
+    Zeigen(w);
+    Freigeben();
 }
 
 void TSeiteErgebnisdrucker::Freigeben()

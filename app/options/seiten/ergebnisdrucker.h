@@ -19,6 +19,9 @@ public:
     TSeiteErgebnisdrucker(TErgebnisdruckerFelder &ui, IOptionenRahmen &rahmen);
     static void Felder(TFeldtabelle &t, TErgebnisdruckerFelder &ui, TOptionenWerte &w);
     void Freigeben() override;
+    // "Druckerport": the printer set-up; after its OK the printers are read again.
+    void BtnDruckerportClick();
+    void DruckerNeuLaden();
 
 protected:
     // Throw-sheet switches show only while a lane printer is in use.

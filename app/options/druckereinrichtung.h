@@ -1,0 +1,81 @@
+#pragma once
+// "Druckereinrichtung": the ports and settings of the four throw-sheet printers, section
+// [Drucker] of the settings file. Opened by "Druckerport" in the options and the set-up wizard;
+// OK writes the section, the caller reads it again.
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <map>
+
+class IniFile;
+class QCheckBox;
+class QComboBox;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+
+enum class EDruckerFeldArt { Auswahl, Zahl, Hex, Haken, Text };
+
+// One key of a printer, "%1" standing for the printer number (or the port number of the
+// device rows).
+struct TDruckerFeld {
+    const char *Muster;
+    const char *Beschriftung;
+    EDruckerFeldArt Art;
+    int Von = 0, Bis = 0;                  // range of a number
+    QList<QPair<int, QString>> Werte;      // choices of a selection
+};
+
+// The keys of one printer in the order they are shown; the device of each parallel and
+// serial port number.
+const QList<TDruckerFeld> &DruckerFelder();
+const QList<TDruckerFeld> &SchnittstellenFelder();
+
+// The values of the section as the dialog edits them: key (concrete name) -> text of the number
+// or the text; missing keys get the start-up reader's default.
+using TDruckerWerte = std::map<QString, QString>;
+TDruckerWerte DruckerWerteLesen(const IniFile &ini);
+void DruckerWerteSchreiben(IniFile &ini, const TDruckerWerte &werte);
+
+// The choices this PC offers: serial ports, parallel ports, USB line printers ("Gerät –
+// vvvv:pppp", id) and print queues.
+struct TDruckerAngebot {
+    QStringList SeriellePorts, Parallelports, Warteschlangen;
+    QList<QPair<QString, QPair<quint16, quint16>>> UsbDrucker;
+};
+TDruckerAngebot DruckerAngebotErmitteln();
+
+// One printer's page.
+class TDruckerSeite : public QWidget {
+public:
+    TDruckerSeite(int drucker, const TDruckerAngebot &angebot, QWidget *parent = nullptr);
+    void Zeigen(const TDruckerWerte &w);
+    void Lesen(TDruckerWerte &w) const;
+    void CUsbDruckerChange();
+
+    const int Drucker;
+    std::map<QString, QWidget *> Felder;   // by key pattern
+    QComboBox *CUsbDrucker = nullptr;
+};
+
+class TDruckereinrichtung : public QDialog {
+public:
+    explicit TDruckereinrichtung(QWidget *parent = nullptr);
+    void FormShow();          // the values of the settings file
+    void BtnOkClick();        // writes them; a failed save keeps the dialog open
+
+    QCheckBox *CBWinDrucker;
+    QTabWidget *Seiten;
+    std::array<TDruckerSeite *, 4> Druckerseiten{};
+    std::map<QString, QComboBox *> Geraete;   // "LptGeraet1" … "ComGeraet4"
+
+protected:
+    void showEvent(QShowEvent *e) override;
+};
+
+// Registers the dialog as the printer set-up of "Druckerport".
+void DruckereinrichtungRegistrieren();
