@@ -84,16 +84,7 @@ protected:
         f->StatusAktualisieren();
         return f;
     }
-    void takt(int runden = 20)
-    {
-        for (int i = 0; i < runden; ++i) {
-            m_bahnen->SendenBisLeer();
-            m_bahnen->Timer->Timer3Go();
-            m_bahnen->Timer->Timer2Go();
-            m_bahnen->Timer->Timer9Go();
-        }
-        m_bahnen->SendenBisLeer();
-    }
+    void takt(int runden = 20) { m_bahnen->Takten(runden); }
     // Frames sent to the lane since the last call.
     std::vector<std::vector<int>> gesendet(int bahn)
     {

@@ -1,7 +1,7 @@
 // An individual competition and a training started the way a user does it: opened from the main
 // window, starters typed into their rows, made ready, the lane allocation shown and the start
 // asked for through the window's menu, then played on the lane simulator.
-#include "main_fixture.h"
+#include "datenbank_fixture.h"
 
 #include "app/main/hauptfensterbefehle.h"
 #include "app/main/programmablauf.h"
@@ -30,14 +30,11 @@
 
 namespace {
 
-class WettkampfStartTest : public HauptfensterTest {
+class WettkampfStartTest : public HauptfensterDatenbankTest {
 protected:
     void SetUp() override
     {
-        HauptfensterTest::SetUp();
-        m_alt = Datenbank;
-        m_dbs = std::make_unique<TTempDatenbanken>();
-        Datenbank = &m_dbs->Db();
+        HauptfensterDatenbankTest::SetUp();
         // the presets the set-up wizard writes
         WurfvorwahlenAnlegen(m_dbs->Db());
         BahnvorwahlenAnlegen(m_dbs->Db());
@@ -64,9 +61,7 @@ protected:
         m_bahnen.reset();
         VorwWurf = m_wurf;
         VorwProbe = m_probe;
-        HauptfensterTest::TearDown();
-        Datenbank = m_alt;
-        m_dbs.reset();
+        HauptfensterDatenbankTest::TearDown();
     }
     // The main window shown and active, as the program runs: fields take the focus.
     void zeigen()
@@ -74,16 +69,7 @@ protected:
         Main->show();
         QApplication::setActiveWindow(Main);
     }
-    void takt(int runden = 20)
-    {
-        for (int i = 0; i < runden; ++i) {
-            m_bahnen->SendenBisLeer();
-            m_bahnen->Timer->Timer3Go();
-            m_bahnen->Timer->Timer2Go();
-            m_bahnen->Timer->Timer9Go();
-        }
-        m_bahnen->SendenBisLeer();
-    }
+    void takt(int runden = 20) { m_bahnen->Takten(runden); }
     // Lane-bound frames since the last call, per lane.
     std::map<int, std::vector<std::vector<int>>> gesendet()
     {
@@ -94,9 +80,7 @@ protected:
         return r;
     }
     FixedClock m_uhr{QDateTime(QDate(2026, 12, 27), QTime(19, 0))};
-    std::unique_ptr<TTempDatenbanken> m_dbs;
     std::unique_ptr<TBahnUmgebung> m_bahnen;
-    TDatenbank *m_alt = nullptr;
     QString m_wurf, m_probe;
     // The run state reaches the slot's window and the main window as in the program.
     struct TAnsicht : TAnsichtPort {
