@@ -11,7 +11,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSaveFile>
+#include <QListWidget>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -38,10 +41,34 @@ void zeile(QString &aus, const QString &fenster, const char *art, const QString 
 
 QRect global(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
-void fensterZeilen(QString &aus, QWidget *f)
+// The rows of a table view in sight: name = row number, text = the cells joined by " | ".
+void tabellenZeilen(QString &aus, const QString &fenster, QTableView *t)
 {
-    const QString name = f->objectName().isEmpty() ? f->windowTitle() : f->objectName();
-    zeile(aus, name, "fenster", f->objectName(), f->windowTitle(), global(f), f->isActiveWindow());
+    const QAbstractItemModel *m = t->model();
+    if (!m)
+        return;
+    const QRect sicht = t->viewport()->rect();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QRect z;
+        QStringList zellen;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (t->isColumnHidden(c))
+                continue;
+            const QModelIndex i = m->index(r, c);
+            z = z.united(t->visualRect(i));
+            zellen << m->data(i).toString();
+        }
+        z = z.intersected(sicht);
+        if (z.isEmpty())
+            continue;
+        zeile(aus, fenster, "zeile", QString::number(r + 1), zellen.join(QStringLiteral(" | ")),
+              QRect(t->viewport()->mapToGlobal(z.topLeft()), z.size()), t->isEnabled());
+    }
+}
+
+// Buttons, fields, labels, tabs, list entries and table rows below `f` in sight.
+void inhaltZeilen(QString &aus, const QString &name, QWidget *f)
+{
     for (QWidget *w : f->findChildren<QWidget *>()) {
         if (!w->isVisible())
             continue;
@@ -53,7 +80,27 @@ void fensterZeilen(QString &aus, QWidget *f)
             zeile(aus, name, "feld", c->objectName(), c->currentText(), global(c), c->isEnabled());
         else if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty())
             zeile(aus, name, "text", l->objectName(), l->text(), global(l), l->isEnabled());
+        else if (auto *tb = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < tb->count(); ++i)
+                zeile(aus, name, "reiter", tb->objectName(), tb->tabText(i),
+                      QRect(tb->mapToGlobal(tb->tabRect(i).topLeft()), tb->tabRect(i).size()), tb->isTabEnabled(i));
+        } else if (auto *lw = qobject_cast<QListWidget *>(w)) {
+            for (int i = 0; i < lw->count(); ++i) {
+                const QRect r = lw->visualItemRect(lw->item(i)).intersected(lw->viewport()->rect());
+                if (!r.isEmpty() && !lw->item(i)->isHidden())
+                    zeile(aus, name, "eintrag", lw->objectName(), lw->item(i)->text(),
+                          QRect(lw->viewport()->mapToGlobal(r.topLeft()), r.size()), lw->isEnabled());
+            }
+        } else if (auto *t = qobject_cast<QTableView *>(w))
+            tabellenZeilen(aus, name, t);
     }
+}
+
+void fensterZeilen(QString &aus, QWidget *f)
+{
+    const QString name = f->objectName().isEmpty() ? f->windowTitle() : f->objectName();
+    zeile(aus, name, "fenster", f->objectName(), f->windowTitle(), global(f), f->isActiveWindow());
+    inhaltZeilen(aus, name, f);
 }
 
 } // namespace
@@ -91,6 +138,11 @@ QString TWidgetStand::Stand()
                       global(k), k->isEnabled());
         zeile(aus, QStringLiteral("Main"), "bereich", QStringLiteral("Kindbereich"), QString(), global(Main->Kindbereich()),
               Main->Kindbereich()->isVisible());
+        // the active child window's page, the navigation and the data list
+        inhaltZeilen(aus, QStringLiteral("Kind"), Main->Kindbereich());
+        inhaltZeilen(aus, QStringLiteral("Navigation"), Main->PRegie);
+        if (Main->Grid->isVisible())
+            tabellenZeilen(aus, QStringLiteral("Liste"), Main->Grid);
         if (auto *b = dynamic_cast<TBahnen *>(KindFenster(faBahnen)))
             for (QScrollArea *s : {b->Scroll4Bahnen, b->Scroll6Bahnen})
                 zeile(aus, QStringLiteral("Main"), "bereich", s == b->Scroll4Bahnen ? QStringLiteral("Scroll4Bahnen")

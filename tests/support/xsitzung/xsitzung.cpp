@@ -1,0 +1,322 @@
+#include "support/xsitzung/xsitzung.h"
+
+#include "app/setup/assistentlogik.h"
+#include "foundation/inifile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+const char *const Innen = "VARNIX_XSITZUNG_INNEN";
+
+QString ohneKuerzel(QString t) { return t.remove(QLatin1Char('&')); }
+} // namespace
+
+const QString XKennwort = QStringLiteral("plumbcrow");
+
+TWurzel::TWurzel(const QString &canUrl)
+{
+    TDatenbank &db = dbs.Db();
+    ClubAnlegen(db);
+    WurfvorwahlenAnlegen(db);
+    BahnvorwahlenAnlegen(db);
+    for (const char *art : {"Gruppe", "Klasse", "Spielart", "Probe"})
+        WerteAnlegen(db, QString::fromLatin1(art), WerteVorgabe(QString::fromLatin1(art)));
+    db.KonfigSchreiben(QStringLiteral("Vorwahl"), QStringLiteral("VorwWurf"), QStringLiteral("120 Wurf"));
+    db.KonfigSchreiben(QStringLiteral("Vorwahl"), QStringLiteral("VorwProbe"), QStringLiteral("5 min."));
+    db.KonfigSchreiben(QStringLiteral("Vorwahl"), QStringLiteral("VorwGruppe"), QStringLiteral("Herren"));
+    db.KonfigSchreiben(QStringLiteral("Vorwahl"), QStringLiteral("VorwKlasse"), QStringLiteral("Bundesliga"));
+    wurzel = dbs.ProgrammwurzelAnlegen();
+    IniFile i(inf());
+    if (!canUrl.isEmpty()) {
+        i.writeInt(QStringLiteral("CanBus"), QStringLiteral("CanBusKarte"), 8);
+        i.writeString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), canUrl);
+    }
+    i.writeInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("BahnenAnzahl"), 4);
+    i.save();
+}
+
+QProcessEnvironment TWurzel::umgebung(const QString &plattform, const QString &stand) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
+    env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
+    env.insert(QStringLiteral("VARNIX_WIDGETSTAND"), stand);
+    env.insert(QStringLiteral("TMPDIR"), tmp.path());
+    env.remove(QString::fromLatin1(Innen));
+    return env;
+}
+
+QList<TWidget> StandLesen(const QString &datei)
+{
+    QList<TWidget> l;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly))
+        return l;
+    for (const QByteArray &z : f.readAll().split('\n')) {
+        const QStringList t = QString::fromUtf8(z).split(QLatin1Char('\t'));
+        if (t.size() != 9)
+            continue;
+        l.push_back({t[0], t[1], t[2], t[3], QRect(t[4].toInt(), t[5].toInt(), t[6].toInt(), t[7].toInt()),
+                     t[8] == QLatin1String("1")});
+    }
+    return l;
+}
+
+QString StandText(const QList<TWidget> &l)
+{
+    QString s;
+    for (const TWidget &w : l)
+        if (w.art != QLatin1String("knopf") && w.art != QLatin1String("bereich"))
+            s += QStringLiteral("  %1 %2 %3 \"%4\"\n").arg(w.fenster, w.art, w.name, w.text);
+    return s;
+}
+
+bool XWarten(const std::function<bool()> &bedingung, int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > ms)
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+quint16 FreierPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+std::optional<TWidget> TSitzung::finden(const std::function<bool(const TWidget &)> &passt) const
+{
+    for (const TWidget &w : stand())
+        if (passt(w))
+            return w;
+    return std::nullopt;
+}
+
+std::optional<TWidget> TSitzung::warteAuf(const std::function<bool(const TWidget &)> &passt, int ms) const
+{
+    std::optional<TWidget> w;
+    XWarten([&] { return (w = finden(passt)).has_value(); }, ms);
+    return w;
+}
+
+std::optional<TWidget> TSitzung::hauptknopf(const QString &name, int ms) const
+{
+    return widget(QStringLiteral("Main"), QStringLiteral("knopf"), name, ms);
+}
+
+std::optional<TWidget> TSitzung::widget(const QString &fenster, const QString &art, const QString &name, int ms) const
+{
+    return warteAuf([&](const TWidget &w) {
+        return (fenster.isEmpty() || w.fenster == fenster) && w.art == art && w.name == name && w.aktiv;
+    }, ms);
+}
+
+std::optional<TWidget> TSitzung::eintrag(const QString &name, int ms) const
+{
+    return widget(QString(), QStringLiteral("eintrag"), name, ms);
+}
+
+std::optional<TWidget> TSitzung::dialogknopf(const QString &textteil, const QString &knopf, int ms) const
+{
+    std::optional<TWidget> k;
+    XWarten([&] {
+        const QList<TWidget> l = stand();
+        for (const TWidget &t : l) {
+            if (t.art != QLatin1String("text") || !t.text.contains(textteil) || t.fenster == QLatin1String("Main")
+                || t.fenster == QLatin1String("Kind"))
+                continue;
+            for (const TWidget &b : l)
+                if (b.fenster == t.fenster && b.art == QLatin1String("knopf") && ohneKuerzel(b.text) == knopf && b.aktiv) {
+                    k = b;
+                    return true;
+                }
+        }
+        return false;
+    }, ms);
+    return k;
+}
+
+QString TSitzung::antworten(const QString &textteil, const QString &antwort, int ms) const
+{
+    const auto a = dialogknopf(textteil, antwort, ms);
+    if (!a || !klicken(*a))
+        return QStringLiteral("keine Meldung \"%1\" mit \"%2\"\n").arg(textteil, antwort) + text();
+    // on a loaded machine a click can reach the box before it takes input: click again while
+    // the box is still there (the stand is written every 200 ms, so look only after it was
+    // written anew; an old one would send the click through to the window behind)
+    for (int i = 0; i < 5; ++i) {
+        QThread::msleep(700);
+        const auto noch = dialogknopf(textteil, antwort, 0);
+        if (!noch)
+            break;
+        klicken(*noch);
+    }
+    return QString();
+}
+
+QString TSitzung::knopfUndAntwort(const QString &knopf, const QString &textteil, const QString &antwort) const
+{
+    const auto k = hauptknopf(knopf);
+    if (!k || !klicken(*k))
+        return QStringLiteral("kein Knopf %1\n").arg(knopf) + text();
+    const QString f = antworten(textteil, antwort);
+    return f.isEmpty() ? f : QStringLiteral("nach %1: ").arg(knopf) + f;
+}
+
+QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
+{
+    const auto feld = [&](const char *n) {
+        return warteAuf([&](const TWidget &x) {
+            return x.fenster == QLatin1String("Login") && x.art == QLatin1String("feld") && x.name == QLatin1String(n);
+        }, 30000);
+    };
+    const auto n = feld("CAnmeldename");
+    if (!n || !klicken(*n) || !tippen(name))
+        return QStringLiteral("kein Anmeldefenster\n") + text();
+    const auto k = feld("EPasswort");
+    if (!k || !klicken(*k) || !tippen(kennwort))
+        return QStringLiteral("kein Kennwortfeld\n") + text();
+    const auto login = warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
+    if (!login || !klicken(*login))
+        return QStringLiteral("kein Login-Knopf\n") + text();
+    if (!hauptknopf(QStringLiteral("MBtnWettkampf"))
+        || !XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Login"); }); }, 10000))
+        return QStringLiteral("nicht angemeldet\n") + text();
+    return QString();
+}
+
+bool TSitzung::eingeben(const TWidget &feld, const QString &text)
+{
+    return klicken(feld) && xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}) && (text.isEmpty() ? taste(QStringLiteral("BackSpace")) : tippen(text));
+}
+
+bool TSitzung::xdotool(const QStringList &argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), argumente);
+    return p.waitForFinished(10000) && p.exitCode() == 0;
+}
+
+bool TSitzung::klicken(const TWidget &w)
+{
+    const QPoint m = w.r.center();
+    return xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
+           && (QThread::msleep(150), xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+}
+
+bool TSitzung::tippen(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+bool TSitzung::taste(const QString &name)
+{
+    return xdotool({QStringLiteral("key"), name});
+}
+
+TXLauf::TXLauf() : standDatei(arbeit.filePath(QStringLiteral("widgets.txt"))),
+                   canUrl(QStringLiteral("tcp://127.0.0.1:%1/can0").arg(FreierPort()))
+{
+}
+
+TXLauf::~TXLauf()
+{
+    for (QProcess *p : {&varnix, &bahnen, &wm})
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+}
+
+QString TXLauf::fenstermanager()
+{
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    const QString xfwm = QStandardPaths::findExecutable(QStringLiteral("xfwm4"));
+    if (openbox.isEmpty() && xfwm.isEmpty())
+        return QStringLiteral("kein Fenstermanager (openbox, xfwm4): scripts/setup");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return QStringLiteral("xdotool fehlt: scripts/setup");
+    if (!openbox.isEmpty())
+        wm.start(openbox, {QStringLiteral("--sm-disable")});
+    else
+        wm.start(xfwm, {QStringLiteral("--compositor=off")});
+    if (!wm.waitForStarted(5000))
+        return QStringLiteral("der Fenstermanager startet nicht");
+    QThread::msleep(1000);
+    return QString();
+}
+
+QString TXLauf::bahnsimulator(const QString &programm)
+{
+    bahnen.start(programm, {canUrl, QStringLiteral("0"), QString()});
+    if (!bahnen.waitForStarted(5000))
+        return QStringLiteral("der Bahnsimulator startet nicht");
+    if (!XWarten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 10000))
+        return QStringLiteral("der Bahnsimulator wird nicht bereit");
+    return QString();
+}
+
+QString TXLauf::programm(const QString &programm, const TWurzel &w)
+{
+    varnix.setProcessEnvironment(w.umgebung(QStringLiteral("xcb"), standDatei));
+    varnix.setProcessChannelMode(QProcess::ForwardedChannels);
+    varnix.start(programm, {});
+    return varnix.waitForStarted(10000) ? QString() : QStringLiteral("das Programm startet nicht");
+}
+
+bool TXLauf::beenden(const TSitzung &s, int ms)
+{
+    return XWarten([&] {
+        if (const auto ok = s.dialogknopf(QStringLiteral("solange ein Wettkampf läuft"), QStringLiteral("Ok"), 200)) {
+            TSitzung::klicken(*ok);
+        } else if (const auto ja = s.dialogknopf(QStringLiteral("Programm wirklich beenden ?"), QStringLiteral("Ja"), 200)) {
+            TSitzung::klicken(*ja);
+        } else if (const auto nein = s.dialogknopf(QString(), QStringLiteral("Nein"), 200)) {
+            std::cout << "Frage beantwortet mit Nein:\n" << s.text().toStdString();
+            TSitzung::klicken(*nein);
+        } else if (const auto b = s.hauptknopf(QStringLiteral("BtnProgrammEnde"), 200)) {
+            TSitzung::klicken(*b);
+        }
+        return varnix.waitForFinished(2000);
+    }, ms);
+}
+
+bool XSitzungInnen() { return qEnvironmentVariableIsSet(Innen); }
+
+void XSitzungUnterXvfb(const char *test, int ms)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty())
+        GTEST_SKIP() << "xvfb-run ist nicht installiert (Debian-Paket xvfb, scripts/setup installiert es)";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Innen), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
+                   QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    const bool fertig = p.waitForFinished(ms);
+    const QByteArray ausgabe = p.readAll();
+    if (!fertig)
+        p.kill();
+    std::cout << ausgabe.toStdString();
+    EXPECT_TRUE(fertig);
+    EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
+}

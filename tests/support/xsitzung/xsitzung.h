@@ -1,0 +1,124 @@
+#pragma once
+// Driving the real program in an X session: a data root with the set-up wizard's presets, the
+// program's widget file (VARNIX_WIDGETSTAND) read back, clicks and keys through xdotool, and a
+// test body run again inside xvfb-run with a window manager.
+#include "support/db/tempdatenbank.h"
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <optional>
+
+// The administrator's default password.
+extern const QString XKennwort;
+
+// One line of the program's widget file.
+struct TWidget {
+    QString fenster, art, name, text;
+    QRect r;
+    bool aktiv = false;
+};
+
+// A data root with the wizard's presets in the club database; with a URL the lane bus is a
+// virtualcan bus there (4 lanes).
+struct TWurzel {
+    TTempDatenbanken dbs;
+    QString wurzel;
+    QTemporaryDir tmp;
+
+    explicit TWurzel(const QString &canUrl);
+    QString inf() const { return wurzel + QStringLiteral("/Varnix/Varnix.inf"); }
+    // The environment of the program: platform, data root, widget file, a temporary folder of
+    // its own (the single-instance name lives there).
+    QProcessEnvironment umgebung(const QString &plattform, const QString &stand) const;
+};
+
+QList<TWidget> StandLesen(const QString &datei);
+// The windows, texts and menu entries of a widget list, for failure messages.
+QString StandText(const QList<TWidget> &l);
+// Polls the condition every 100 ms without processing events; false when the time is up.
+bool XWarten(const std::function<bool()> &bedingung, int ms);
+quint16 FreierPort();
+
+// The X session inside xvfb-run.
+class TSitzung {
+public:
+    explicit TSitzung(QString stand) : m_stand(std::move(stand)) {}
+
+    QList<TWidget> stand() const { return StandLesen(m_stand); }
+    QString text() const { return StandText(stand()); }
+
+    std::optional<TWidget> finden(const std::function<bool(const TWidget &)> &passt) const;
+    std::optional<TWidget> warteAuf(const std::function<bool(const TWidget &)> &passt, int ms = 20000) const;
+    // A button of the main window by name, once enabled.
+    std::optional<TWidget> hauptknopf(const QString &name, int ms = 20000) const;
+    // A widget of a window (or of any window with an empty `fenster`) by kind and name, once enabled.
+    std::optional<TWidget> widget(const QString &fenster, const QString &art, const QString &name, int ms = 20000) const;
+    // A menu entry by name, once enabled.
+    std::optional<TWidget> eintrag(const QString &name, int ms = 20000) const;
+    // A message window showing a text, and its button with the given caption.
+    std::optional<TWidget> dialogknopf(const QString &textteil, const QString &knopf, int ms = 20000) const;
+    // A button of the main window, then the button of the message that follows; empty when done,
+    // else what went wrong with the screen's texts.
+    QString knopfUndAntwort(const QString &knopf, const QString &textteil, const QString &antwort) const;
+    // Clicks the answer of a message showing the text, again while it is still there; empty when done.
+    QString antworten(const QString &textteil, const QString &antwort, int ms = 20000) const;
+    // The login window: name, password, "Login"; empty once the main window's menu is there.
+    QString anmelden(const QString &name = QStringLiteral("Administrator"), const QString &kennwort = XKennwort) const;
+    // Clicks a field and types the text (replacing what it held); false when xdotool failed.
+    static bool eingeben(const TWidget &feld, const QString &text);
+
+    static bool xdotool(const QStringList &argumente);
+    static bool klicken(const TWidget &w);
+    static bool tippen(const QString &text);
+    static bool taste(const QString &name);
+
+private:
+    QString m_stand;
+};
+
+// The processes of a session: the window manager, the lane units on the bus, the program.
+// Ended (killed if still running) when the object goes.
+class TXLauf {
+public:
+    TXLauf();
+    ~TXLauf();
+    QTemporaryDir arbeit;
+    QString standDatei;
+    QString canUrl;
+    QProcess wm, bahnen, varnix;
+
+    // The window manager; empty when it runs.
+    QString fenstermanager();
+    // The lane simulator serving the bus; empty when it is ready.
+    QString bahnsimulator(const QString &programm);
+    // The program on the data root; empty when it started.
+    QString programm(const QString &programm, const TWurzel &w);
+    // Ends the program through "Programm beenden": the end question "Ja", every other question
+    // on the way "Nein"; true when it ended within the time.
+    bool beenden(const TSitzung &s, int ms = 90000);
+};
+
+#define WIDGET_DA(w, was) ASSERT_TRUE(w.has_value()) << was << "\n" << s.text().toStdString()
+#define OHNE_FEHLER(ausdruck) ASSERT_EQ((ausdruck), QString())
+
+// True in the run inside xvfb-run.
+bool XSitzungInnen();
+// Runs this test program again inside xvfb-run for the one test and checks that it passed
+// (skipped when xvfb-run is missing).
+void XSitzungUnterXvfb(const char *test, int ms = 280000);
+
+// A test whose body runs in an X session of its own.
+#define XSITZUNG_TEST(suite, name)                                                                                \
+    static void suite##_##name##_Sitzung();                                                                      \
+    TEST(suite, name)                                                                                            \
+    {                                                                                                            \
+        if (XSitzungInnen()) {                                                                                   \
+            suite##_##name##_Sitzung();                                                                          \
+            return;                                                                                              \
+        }                                                                                                        \
+        XSitzungUnterXvfb(#suite "." #name);                                                                     \
+    }                                                                                                            \
+    static void suite##_##name##_Sitzung()
