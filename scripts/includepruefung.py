@@ -52,14 +52,14 @@ TESTORDNER = {
     "lanewindows": "lanes", "sheets": "lanes", "engine": "engine", "live": "engine",
     "wkf": "engine", "teamgame": "competitions", "individual": "competitions", "displays": "displays",
     "displaybus": "displays", "training": "training", "club": "club", "printing": "printing", "main": "app",
-    "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app", "prozess": "app",
+    "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app", "prozess": "app", "vereinsabend": "app",
     "comms": "comms",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",
     "updater": "updater", "grossanzeige": "app", "web": "comms",
     # fixtures: support/*.cpp need only the foundation, support/<area>/ that area's layer
     "support": "foundation", "support/db": "data", "support/lanes": "lanes",
     "support/engine": "engine", "support/competitions": "competitions", "support/options": "app", "support/comms": "comms",
-    "support/ui": "foundation/ui",
+    "support/ui": "foundation/ui", "support/xsitzung": "app",
 }
 # Tests that run a peer program against the main program's side compile that peer in; the
 # window library's tests make their temporary databases with the platform's Firebird files.

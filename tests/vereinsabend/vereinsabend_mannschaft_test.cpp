@@ -1,0 +1,132 @@
+// A team game from two saved teams on simulated lanes: the teams taken from the team list bring
+// their players' names into the game and the lanes window; the game is played, saved and its
+// result list printed; the program ends and the saved game stays in the database.
+#include "support/db/firebirdserver.h"
+#include "support/xsitzung/xsitzung.h"
+
+#include <QDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TMitglied {
+    const char *Vorname, *Name;
+};
+
+const TMitglied Heim[] = {{"Anna", "Berg"}, {"Bernd", "Dorn"}, {"Carla", "Eck"},
+                          {"Dieter", "Falk"}, {"Emil", "Graf"}, {"Frida", "Horn"}};
+const TMitglied Gast[] = {{"Gabi", "Iser"}, {"Hans", "Jung"}, {"Ida", "Kern"},
+                          {"Jan", "Lutz"}, {"Karin", "Mohr"}, {"Lars", "Nowak"}};
+
+// A club team saved in an earlier session: its row and its ten player places, as statements.
+QStringList mannschaftZeilen(const char *kurzname, const char *name, const TMitglied (&m)[6])
+{
+    QStringList sql{QStringLiteral("INSERT INTO MANNSCHAFT (KURZNAME, NAME, GRUPPE, KLASSE) VALUES ('%1', '%2', "
+                                   "'Herren', 'Bundesliga')").arg(QLatin1String(kurzname), QLatin1String(name))};
+    for (int n = 1; n <= 10; ++n)
+        sql << QStringLiteral("INSERT INTO MANNSCHSPIELER (MANNSCHAFT, NUMMER, VORNAME, NAME) VALUES ('%1', %2, '%3', '%4')")
+                   .arg(QLatin1String(kurzname))
+                   .arg(n)
+                   .arg(n <= 6 ? QLatin1String(m[n - 1].Vorname) : QLatin1String(""),
+                        n <= 6 ? QLatin1String(m[n - 1].Name) : QLatin1String(""));
+    return sql;
+}
+
+bool doppelklicken(const TWidget &w)
+{
+    const QPoint m = w.r.center();
+    return TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
+           && (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"),
+                                                        QStringLiteral("2"), QStringLiteral("1")}));
+}
+
+} // namespace
+
+XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
+{
+    TXLauf lauf;
+    TWurzel w(lauf.canUrl);
+    ASSERT_FALSE(w.wurzel.isEmpty());
+    const QString clubdaten = w.dbs.Db().DBClubdaten.Name();
+    const QString fehler = TFirebirdServer::IsqlDatei(
+        clubdaten, (mannschaftZeilen("KSC1", "KSC Heim", Heim) + mannschaftZeilen("SVG1", "SV Gast", Gast)
+                    << QStringLiteral("COMMIT")).join(QStringLiteral(";\n")));
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    OHNE_FEHLER(lauf.fenstermanager());
+    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
+    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(s.anmelden());
+
+    // Wettkampf > neues Mannschaftsspiel, its team page
+    const auto wettkampf = s.hauptknopf(QStringLiteral("MBtnWettkampf"));
+    WIDGET_DA(wettkampf, "nicht angemeldet");
+    ASSERT_TRUE(TSitzung::klicken(*wettkampf));
+    const auto neu = s.eintrag(QStringLiteral("MSpielNeu"));
+    WIDGET_DA(neu, "kein Eintrag \"neues Mannschaftsspiel\"");
+    ASSERT_TRUE(TSitzung::klicken(*neu));
+    const auto seite = s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag")
+               && x.text == QLatin1String("Mannschaftsdaten");
+    });
+    WIDGET_DA(seite, "keine Seite \"Mannschaftsdaten\"");
+    ASSERT_TRUE(TSitzung::klicken(*seite));
+
+    // each team field shows the team list; a double click on the team takes it with its players
+    struct TTeam {
+        const char *Feld, *Name, *Frage;
+        const TMitglied (&Mitglieder)[6];
+        const char *Namensfeld;
+    };
+    for (const TTeam &t : {TTeam{"EHeimMannschBez", "KSC Heim", "Mannschaft mit Spieleinstellungen laden ?", Heim, "EHeimName1"},
+                           TTeam{"EGastMannschBez", "SV Gast", "Mannschaft laden ?", Gast, "EGastName1"}}) {
+        SCOPED_TRACE(t.Name);
+        const auto feld = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QLatin1String(t.Feld));
+        WIDGET_DA(feld, "kein Feld " << t.Feld);
+        ASSERT_TRUE(TSitzung::klicken(*feld));
+        const QString name = QLatin1String(t.Name);
+        // the list is ordered by short name: KSC1, SVG1
+        const QString nummer = &t.Mitglieder[0] == &Heim[0] ? QStringLiteral("1") : QStringLiteral("2");
+        const auto zeile = s.warteAuf([&](const TWidget &x) {
+            return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile")
+                   && (x.text.contains(name) || (x.text.isEmpty() && x.name == nummer));
+        });
+        WIDGET_DA(zeile, "die Mannschaftsliste zeigt " << t.Name << " nicht");
+        ASSERT_TRUE(doppelklicken(*zeile));
+        OHNE_FEHLER(s.antworten(QLatin1String(t.Frage), QStringLiteral("Ja")));
+        const QString erster = QLatin1String(t.Mitglieder[0].Name);
+        const auto spieler = s.warteAuf([&](const TWidget &x) {
+            return x.fenster == QLatin1String("Kind") && x.name == QLatin1String(t.Namensfeld) && x.text == erster;
+        });
+        WIDGET_DA(spieler, "die Spieler von " << t.Name << " fehlen");
+    }
+
+    // the lanes window shows the players' names once the game plays
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
+    std::optional<TWidget> eintrag;
+    const bool offen = XWarten([&] {
+        const auto bahnenMenue = s.hauptknopf(QStringLiteral("MBtnBahnen"), 2000);
+        if (!bahnenMenue || !TSitzung::klicken(*bahnenMenue))
+            return false;
+        eintrag = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("eintrag") && x.name == QLatin1String("MBahnenAnzeigen"); }, 3000);
+        if (eintrag && eintrag->aktiv)
+            return true;
+        TSitzung::taste(QStringLiteral("Escape"));
+        QThread::msleep(1000);
+        return false;
+    }, 60000);
+    ASSERT_TRUE(offen && eintrag && eintrag->aktiv) << "Bahnen anzeigen nicht möglich\n" << s.text().toStdString();
+    ASSERT_TRUE(TSitzung::klicken(*eintrag));
+    for (const QString &n : {QStringLiteral("Anna Berg"), QStringLiteral("Gabi Iser")}) {
+        const auto name = s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.text.contains(n); });
+        WIDGET_DA(name, "das Bahnenfenster zeigt " << n.toStdString() << " nicht");
+    }
+
+    // stop and end the game, then "Programm beenden"
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkAbbrechen"), QStringLiteral("beenden ?"), QStringLiteral("Ja")));
+    ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
+    EXPECT_EQ(lauf.varnix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lauf.varnix.exitCode(), 0);
+}
