@@ -75,22 +75,19 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
 
     // each team field shows the team list; a double click on the team takes it with its players
     struct TTeam {
-        const char *Feld, *Name, *Frage;
+        const char *Feld, *Name, *Kurzname, *Frage;
         const TMitglied (&Mitglieder)[6];
         const char *Namensfeld;
     };
-    for (const TTeam &t : {TTeam{"EHeimMannschBez", "KSC Heim", "Mannschaft mit Spieleinstellungen laden ?", Heim, "EHeimName1"},
-                           TTeam{"EGastMannschBez", "SV Gast", "Mannschaft laden ?", Gast, "EGastName1"}}) {
+    for (const TTeam &t : {TTeam{"EHeimMannschBez", "KSC Heim", "KSC1", "Mannschaft mit Spieleinstellungen laden ?", Heim, "EHeimName1"},
+                           TTeam{"EGastMannschBez", "SV Gast", "SVG1", "Mannschaft laden ?", Gast, "EGastName1"}}) {
         SCOPED_TRACE(t.Name);
         const auto feld = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QLatin1String(t.Feld));
         WIDGET_DA(feld, "kein Feld " << t.Feld);
         ASSERT_TRUE(TSitzung::klicken(*feld));
-        const QString name = QLatin1String(t.Name);
-        // the list is ordered by short name: KSC1, SVG1
-        const QString nummer = &t.Mitglieder[0] == &Heim[0] ? QStringLiteral("1") : QStringLiteral("2");
+        const QString kurzname = QLatin1String(t.Kurzname);
         const auto zeile = s.warteAuf([&](const TWidget &x) {
-            return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile")
-                   && (x.text.contains(name) || (x.text.isEmpty() && x.name == nummer));
+            return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(kurzname);
         });
         WIDGET_DA(zeile, "die Mannschaftsliste zeigt " << t.Name << " nicht");
         ASSERT_TRUE(doppelklicken(*zeile));
