@@ -3,8 +3,10 @@
 // result list printed; the program ends and the saved game stays in the database.
 #include "support/db/firebirdserver.h"
 #include "support/xsitzung/xsitzung.h"
+#include "report/pdfhilfe.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -49,8 +51,16 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     TWurzel w(lauf.canUrl);
     ASSERT_FALSE(w.wurzel.isEmpty());
     const QString clubdaten = w.dbs.Db().DBClubdaten.Name();
+    // the shipped result list in the catalogue, preset for team games
+    const QStringList formulare{
+        QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI) VALUES "
+                       "('Liga Ergebnis Pdf', 'Liga', 'Ergebnisliste Mannschaft', 'Pdf', 'Ergebnisliste Mannschaft.lst')"),
+        QStringLiteral("INSERT INTO WERTE (ART, ZEILE, WERT) VALUES ('Formulargruppe', 0, 'Liga')"),
+        QStringLiteral("INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormulargruppeMannsch', 'Liga')"),
+        QStringLiteral("INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormularartMannsch', "
+                       "'Ergebnisliste Mannschaft')")};
     const QString fehler = TFirebirdServer::IsqlDatei(
-        clubdaten, (mannschaftZeilen("KSC1", "KSC Heim", Heim) + mannschaftZeilen("SVG1", "SV Gast", Gast)
+        clubdaten, (mannschaftZeilen("KSC1", "KSC Heim", Heim) + mannschaftZeilen("SVG1", "SV Gast", Gast) + formulare
                     << QStringLiteral("COMMIT")).join(QStringLiteral(";\n")));
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     OHNE_FEHLER(lauf.fenstermanager());
@@ -120,10 +130,71 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         WIDGET_DA(name, "das Bahnenfenster zeigt " << n.toStdString() << " nicht");
     }
 
+    // back to the game window, its game page: "Aktuell" > "Wettkampf in Datenbank"
+    const auto spielfenster = s.hauptknopf(QStringLiteral("BtnWettkampf"));
+    WIDGET_DA(spielfenster, "kein Knopf \"Wettkampfvorbereitung\"");
+    ASSERT_TRUE(TSitzung::klicken(*spielfenster));
+    const auto spieldaten = s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag") && x.text == QLatin1String("Spieldaten");
+    });
+    WIDGET_DA(spieldaten, "keine Seite \"Spieldaten\"");
+    ASSERT_TRUE(TSitzung::klicken(*spieldaten));
+    const auto aktuell = s.hauptknopf(QStringLiteral("MBtnAktuell"));
+    WIDGET_DA(aktuell, "kein Knopf \"Aktuell\"");
+    ASSERT_TRUE(TSitzung::klicken(*aktuell));
+    const auto datenbank = s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Menue") && x.text == QLatin1String("Wettkampf in Datenbank") && x.aktiv;
+    });
+    WIDGET_DA(datenbank, "kein Eintrag \"Wettkampf in Datenbank\"");
+    ASSERT_TRUE(TSitzung::klicken(*datenbank));
+    OHNE_FEHLER(s.antworten(QStringLiteral("speichern"), QStringLiteral("Ja")));
+
     // stop and end the game, then "Programm beenden"
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkAbbrechen"), QStringLiteral("beenden ?"), QStringLiteral("Ja")));
+
+    // the ended game: "Drucken" > "Pdf...", the preset result list into a PDF file
+    const QString pdf = lauf.arbeit.filePath(QStringLiteral("ergebnis.pdf"));
+    const auto zumSpiel = s.hauptknopf(QStringLiteral("BtnWettkampf"));
+    WIDGET_DA(zumSpiel, "kein Knopf \"Wettkampfvorbereitung\"");
+    ASSERT_TRUE(TSitzung::klicken(*zumSpiel));
+    const auto spielseite = s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag") && x.text == QLatin1String("Spieldaten");
+    });
+    WIDGET_DA(spielseite, "keine Seite \"Spieldaten\"");
+    ASSERT_TRUE(TSitzung::klicken(*spielseite));
+    const auto drucken = s.hauptknopf(QStringLiteral("BtnDrucker"), 30000);
+    WIDGET_DA(drucken, "kein Knopf \"Drucken\"");
+    ASSERT_TRUE(TSitzung::klicken(*drucken));
+    const auto pdfEintrag = s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Menue") && x.text == QLatin1String("Pdf...") && x.aktiv;
+    });
+    WIDGET_DA(pdfEintrag, "kein Eintrag \"Pdf...\"");
+    ASSERT_TRUE(TSitzung::klicken(*pdfEintrag));
+    const auto ok = s.warteAuf([](const TWidget &x) {
+        return x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok") && x.aktiv && x.fenster != QLatin1String("Main");
+    });
+    WIDGET_DA(ok, "keine Formularwahl");
+    ASSERT_TRUE(TSitzung::klicken(*ok));
+    const auto dateiname = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("fileNameEdit"); });
+    WIDGET_DA(dateiname, "kein Dateidialog");
+    ASSERT_TRUE(TSitzung::eingeben(*dateiname, pdf));
+    ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
+    ASSERT_TRUE(XWarten([&] { return QFileInfo(pdf).size() > 0; }, 20000)) << "keine PDF-Datei\n" << s.text().toStdString();
+    QThread::msleep(500);
+    const QString liste = PdfText(pdf);
+    for (const TMitglied &m : Heim)
+        EXPECT_TRUE(liste.contains(QLatin1String(m.Name))) << m.Name << "\n" << liste.toStdString();
+    for (const TMitglied &m : Gast)
+        EXPECT_TRUE(liste.contains(QLatin1String(m.Name))) << m.Name << "\n" << liste.toStdString();
+
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
     EXPECT_EQ(lauf.varnix.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(lauf.varnix.exitCode(), 0);
+
+    // the saved game as the database holds it
+    const QString spiel = TFirebirdServer::IsqlDatei(
+        clubdaten, QStringLiteral("SELECT HEIM || '/' || GAST || '/' || (SELECT COUNT(*) FROM SPIELER WHERE WETTKART = 'Spiel' "
+                                  "AND WETTKNAME = SPIEL.KURZNAME AND NAME = 'Berg') AS X FROM SPIEL"));
+    EXPECT_TRUE(spiel.contains(QStringLiteral("KSC Heim/SV Gast/1"))) << spiel.toStdString();
 }
