@@ -3,12 +3,15 @@
 // result list printed; the program ends and the saved game stays in the database.
 #include "support/db/firebirdserver.h"
 #include "support/xsitzung/xsitzung.h"
+#include "foundation/inifile.h"
 #include "report/pdfhilfe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <csignal>
 
 namespace {
 
@@ -43,6 +46,24 @@ bool doppelklicken(const TWidget &w)
                                                         QStringLiteral("2"), QStringLiteral("1")}));
 }
 
+// The relay the program started: a process running the relay program whose parent is `eltern`.
+qint64 relaisVon(qint64 eltern)
+{
+    for (const QString &d : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool zahl = false;
+        const qint64 pid = d.toLongLong(&zahl);
+        if (!zahl)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> f = stat.readAll().split(' ');
+        if (f.size() > 3 && f[1] == "(Varlink)" && f[3].toLongLong() == eltern)
+            return pid;
+    }
+    return 0;
+}
+
 } // namespace
 
 XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
@@ -63,6 +84,38 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         clubdaten, (mannschaftZeilen("KSC1", "KSC Heim", Heim) + mannschaftZeilen("SVG1", "SV Gast", Gast) + formulare
                     << QStringLiteral("COMMIT")).join(QStringLiteral(";\n")));
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    // info display 1 on this PC: its address book entry, the relay's targets and a listener in
+    // its place that keeps every line it gets
+    const QString pcOrdner = lauf.arbeit.filePath(QStringLiteral("anzeigepc"));
+    QDir().mkpath(pcOrdner);
+    const QString empfangen = lauf.arbeit.filePath(QStringLiteral("anzeige.txt"));
+    const quint16 anzeigePort = FreierPort();
+    QProcess anzeigePc;
+    anzeigePc.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import socket,sys\ns=socket.socket();s.setsockopt(socket.SOL_SOCKET,socket.SO_REUSEADDR,1)\n"
+                                    "s.bind(('127.0.0.1',%1));s.listen(5)\nwhile True:\n c,_=s.accept()\n while True:\n"
+                                    "  d=c.recv(65536)\n  if not d: break\n  open('%2','ab').write(d)\n")
+                         .arg(anzeigePort)
+                         .arg(empfangen)});
+    ASSERT_TRUE(anzeigePc.waitForStarted(5000));
+    const QString adresse = TFirebirdServer::IsqlDatei(
+        w.dbs.Db().DBClub.Name(), QStringLiteral("INSERT INTO MONITORADRESSE (ANZEIGEART, MONITOR, VERZEICHNIS, ADRESSE, PORT) "
+                                                 "VALUES (1, 1, '%1', '127.0.0.1', '%2');\nCOMMIT")
+                                      .arg(pcOrdner)
+                                      .arg(anzeigePort));
+    ASSERT_TRUE(adresse.isEmpty()) << adresse.toStdString();
+    {
+        IniFile inf(w.inf());
+        inf.writeBool(QStringLiteral("Anzeige"), QStringLiteral("InfoAnzeige"), true);
+        ASSERT_TRUE(inf.save());
+        IniFile varlink(QFileInfo(w.inf()).absolutePath() + QStringLiteral("/Varlink.inf"));
+        varlink.writeInt(QStringLiteral("Optionen"), QStringLiteral("Sendetimer"), 1);
+        varlink.writeString(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Verzeichnis"), pcOrdner);
+        varlink.writeString(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Adresse"), QStringLiteral("127.0.0.1"));
+        varlink.writeInt(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Port"), anzeigePort);
+        ASSERT_TRUE(varlink.save());
+    }
     OHNE_FEHLER(lauf.fenstermanager());
     OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
     OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
@@ -108,6 +161,24 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         });
         WIDGET_DA(spieler, "die Spieler von " << t.Name << " fehlen");
     }
+
+    // "Anzeige" > "Infoanzeige" > "Einschalten": the relay starts and the display gets the game
+    const auto anzeigeMenue = s.hauptknopf(QStringLiteral("MBtnAnzeige"));
+    WIDGET_DA(anzeigeMenue, "kein Menü \"Anzeige\"");
+    ASSERT_TRUE(TSitzung::klicken(*anzeigeMenue));
+    const auto infoMenue = s.eintrag(QStringLiteral("MInfoanz"));
+    WIDGET_DA(infoMenue, "kein Eintrag \"Infoanzeige\"");
+    ASSERT_TRUE(TSitzung::klicken(*infoMenue));
+    const auto einschalten = s.eintrag(QStringLiteral("MInfoEinschalten"));
+    WIDGET_DA(einschalten, "kein Eintrag \"Einschalten\"");
+    ASSERT_TRUE(TSitzung::klicken(*einschalten));
+    const auto anzeigeZeilen = [&] {
+        QFile f(empfangen);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    ASSERT_TRUE(XWarten([&] { return anzeigeZeilen().contains(QStringLiteral("|Anna Berg|")); }, 30000))
+        << "die Infoanzeige bekommt die Spieler nicht\n" << anzeigeZeilen().toStdString() << s.text().toStdString();
+    const qint64 relais = relaisVon(lauf.varnix.processId());
 
     // the lanes window shows the players' names once the game plays
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
@@ -175,7 +246,16 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         return x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok") && x.aktiv && x.fenster != QLatin1String("Main");
     });
     WIDGET_DA(ok, "keine Formularwahl");
-    ASSERT_TRUE(TSitzung::klicken(*ok));
+    // a click that reaches the box before it takes input: again while it is still there
+    for (int i = 0; i < 6; ++i) {
+        const auto noch = s.warteAuf([](const TWidget &x) {
+            return x.fenster == QLatin1String("Formular und Drucker") && x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok");
+        }, i == 0 ? 2000 : 0);
+        if (!noch)
+            break;
+        TSitzung::klicken(*noch);
+        QThread::msleep(700);
+    }
     const auto dateiname = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("fileNameEdit"); });
     WIDGET_DA(dateiname, "kein Dateidialog");
     ASSERT_TRUE(TSitzung::eingeben(*dateiname, pdf));
@@ -191,6 +271,19 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
     EXPECT_EQ(lauf.varnix.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(lauf.varnix.exitCode(), 0);
+
+    // the display got the board: the mode, the header with both teams and every player
+    const QString tafel = anzeigeZeilen();
+    EXPECT_TRUE(tafel.contains(QStringLiteral("1|2|Ergebnisspiel"))) << tafel.toStdString();
+    for (const TMitglied &m : Gast)
+        EXPECT_TRUE(tafel.contains(QLatin1String(m.Vorname) + QLatin1Char(' ') + QLatin1String(m.Name))) << m.Name;
+    anzeigePc.kill();
+    anzeigePc.waitForFinished(3000);
+    // the relay ends with the program
+    const bool relaisEndet = relais == 0 || XWarten([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(relais)); }, 10000);
+    if (!relaisEndet)
+        ::kill(static_cast<pid_t>(relais), SIGKILL);
+    EXPECT_TRUE(relaisEndet) << "Varlink läuft nach dem Programmende weiter";
 
     // the saved game as the database holds it
     const QString spiel = TFirebirdServer::IsqlDatei(
