@@ -190,8 +190,13 @@ void TBelegung::AnsichtZeigen(int seite)
     }
     TKindFensterBasis::AnsichtZeigen(seite);
     Geaendert = geaendertVorher;
-    if (IKindRahmen *r = KindRahmen(); r && AktivesFenster == faBelegung)
+    if (IKindRahmen *r = KindRahmen(); r && AktivesFenster == faBelegung) {
+        // the plan hides the data list; the booking list shows it below the editor, with the
+        // list bar's save image
+        r->FensterhoeheSetzen(Hoehe, Seite() == 1);
+        r->HauptfensterAnordnen();
         r->MenuesEinhaengen(PopupDruck, PopupVorschau, PopupFormular, PopupBearbeiten, PopupAktuell);
+    }
 }
 
 void TBelegung::listeOeffnen(const QString &kurzname)

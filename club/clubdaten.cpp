@@ -1,4 +1,5 @@
 #include "club/clubdaten.h"
+#include "foundation/prozessstart.h"
 
 #include "club/satzfluss.h"
 #include "competitions/common/datenlistebindung.h"
@@ -405,7 +406,7 @@ void TClubdaten::WebOeffnen()
         HinweisZeigen(hinweis("Keine gültige Webadresse !"), text);
         return;
     }
-    QDesktopServices::openUrl(url);
+    DesktopOeffnen(url);
 }
 
 bool TClubdaten::eventFilter(QObject *o, QEvent *e)

@@ -1,4 +1,5 @@
 #include "display_program/systemsteuerung.h"
+#include "foundation/prozessstart.h"
 
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -71,6 +72,7 @@ bool TFernwartung::starten()
     if (!m_prozess) {
         m_prozess = new QProcess(this);
         m_prozess->setProcessChannelMode(QProcess::ForwardedChannels);
+        ProzessAbschirmen(*m_prozess);
     }
     m_prozess->setWorkingDirectory(m_ordner);
     m_prozess->start(programm, m_argumente);

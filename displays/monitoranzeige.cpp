@@ -1,4 +1,5 @@
 #include "displays/monitoranzeige.h"
+#include "foundation/prozessstart.h"
 
 #include "displays/anzeigeprogramme.h"
 
@@ -81,7 +82,7 @@ TAnzeigeUmgebung &AnzeigeUmgebung()
 {
     static TAnzeigeUmgebung u{
         [](const QString &programm) {
-            return QProcess::startDetached(programm, {}, QFileInfo(programm).absolutePath());
+            return ProgrammLosgeloestStarten(programm, {}, QFileInfo(programm).absolutePath());
         },
         [](bool sichtbar) {
             if (!HinweisMonitor)

@@ -1,4 +1,5 @@
 #include "foundation/helpers.h"
+#include "foundation/prozessstart.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -504,7 +505,7 @@ void ProgrammStarten(const QString &datei, const QString &ordner, const QString 
     if (!info.exists()) {
         const QUrl adresse(datei);
         if (adresse.isValid() && adresse.scheme().size() > 1) {
-            QDesktopServices::openUrl(adresse);
+            DesktopOeffnen(adresse);
             return;
         }
         // a program name on the search path
@@ -513,11 +514,11 @@ void ProgrammStarten(const QString &datei, const QString &ordner, const QString 
         if (pfad.isEmpty())
             return;
     } else if (!info.isFile() || !info.isExecutable()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+        DesktopOeffnen(QUrl::fromLocalFile(info.absoluteFilePath()));
         return;
     }
     const QString arbeitsordner = ordner.isEmpty() ? QFileInfo(pfad).absolutePath() : ordner;
-    QProcess::startDetached(pfad, QProcess::splitCommand(parameter), arbeitsordner);
+    ProgrammLosgeloestStarten(pfad, QProcess::splitCommand(parameter), arbeitsordner);
 }
 
 QString GridAnzeigeNachText(const TGridAnzeigeDef &grid)

@@ -1,4 +1,5 @@
 #include "launcher/hauptfenster.h"
+#include "foundation/prozessstart.h"
 
 #include "foundation/dialoghook.h"
 
@@ -27,7 +28,7 @@ TMain::TMain(TStarter &starter, QWidget *parent) : QWidget(parent), m_starter(st
     connect(&TimerStart, &QTimer::timeout, this, &TMain::TimerStartGo);
     adressen = [] { return StartAdressen(); };
     starten = [](const QString &datei, const QString &ordner) {
-        return QProcess::startDetached(datei, {}, ordner);
+        return ProgrammLosgeloestStarten(datei, {}, ordner);
     };
 }
 

@@ -1,6 +1,7 @@
 // The editor's tools beyond text and placeholders: tables, pictures, links made while typing,
 // the font boxes' checks, the page set-up and the state of the save commands.
 #include "printing/richtext.h"
+#include "foundation/prozessstart.h"
 #include "printing/lineal.h"
 
 #include "foundation/dialoghook.h"
@@ -267,7 +268,7 @@ bool TRichtext::eventFilter(QObject *o, QEvent *e)
         const auto *m = static_cast<QMouseEvent *>(e);
         const QString ziel = Editor->anchorAt(m->position().toPoint());
         if (!ziel.isEmpty() && (m->modifiers() & Qt::ControlModifier))
-            QDesktopServices::openUrl(QUrl(ziel));
+            DesktopOeffnen(QUrl(ziel));
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -1,4 +1,5 @@
 #include "app/main/extrasbefehle.h"
+#include "foundation/prozessstart.h"
 #include "app/main/briefdienste.h"
 
 #include "foundation/ui/befehle.h"
@@ -87,7 +88,7 @@ QString formulargruppe()
 
 bool starten(const QString &programm, const QStringList &argumente, const QString &ordner)
 {
-    if (!programm.isEmpty() && QProcess::startDetached(programm, argumente, ordner))
+    if (!programm.isEmpty() && ProgrammLosgeloestStarten(programm, argumente, ordner))
         return true;
     HinweisZeigen(programm.isEmpty() ? hinweis("Kein Programm eingestellt !") : programm,
                   hinweis("konnte nicht gestartet werden !"));
@@ -101,7 +102,7 @@ void onlineHilfe(const char *pfad)
         HinweisZeigen(hinweis("Keine Serveradresse eingestellt !"));
         return;
     }
-    if (!QDesktopServices::openUrl(u))
+    if (!DesktopOeffnen(u))
         HinweisZeigen(u.toString(), hinweis("konnte nicht geöffnet werden !"));
 }
 

@@ -1,4 +1,5 @@
 #include "app/main/hauptfenster.h"
+#include "foundation/prozessstart.h"
 #include "app/main/programmbefehle.h"
 #include "app/main/schalterbilder.h"
 
@@ -1337,7 +1338,7 @@ void TMain::BtnHilfeClick()
         return;
     const QString pfad = Hilfeordner + QLatin1Char('/') + datei;
     if (QFileInfo(pfad).isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+        DesktopOeffnen(QUrl::fromLocalFile(pfad));
     else
         HinweisZeigen(pfad, QStringLiteral("ist nicht vorhanden !"));
 }

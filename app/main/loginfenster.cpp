@@ -296,7 +296,9 @@ bool TLogin::Abmelden()
     if (AktivesFenster) {
         if (AktivesFenster == faSpieldaten || AktivesFenster == faWettkampfdaten || AktivesFenster == faTraining) {
             while (OffeneSlots() > 0) {
-                if (!WettkampfSchliessen())
+                // "Ja" to the save question saves and closes the slot itself and reports false
+                const int vorher = OffeneSlots();
+                if (!WettkampfSchliessen() && OffeneSlots() >= vorher)
                     return false;
             }
         }

@@ -294,9 +294,10 @@ public:
             return;
         AktSpaltenLayout = layout;
         DatenlisteLoesen();
+        // read now: rows saved since the data set was last read (another window, the set-up
+        // wizard) show
         TDatenmenge &daten = Datenbank->DataSet(i.Stamm);
-        if (!daten.Offen())
-            daten.Oeffnen();
+        daten.Oeffnen();
         DatenlisteBinden(*Datenbank, daten, i.Titel, i.Felder);
         TDatenmengeListe *t = GebundeneDatenliste();
         if (!t)
@@ -337,7 +338,18 @@ public:
         const TDatenmengeListe *t = GebundeneDatenliste();
         return t && zeile >= 0 && zeile < t->Anzahl() ? satz(*t, zeile) : QSqlRecord();
     }
-    void Aktualisieren() override { DatenlisteNeuLaden(); }
+    // A save went to the database: the list's data set is read again, then the list.
+    void Aktualisieren() override
+    {
+        if (TDatenmengeListe *t = GebundeneDatenliste()) {
+            try {
+                t->Daten().Oeffnen();
+            } catch (const TDatenbankFehler &e) {
+                HinweisZeigen(QStringLiteral("Die Datenliste konnte nicht neu gelesen werden !"), e.Text());
+            }
+        }
+        DatenlisteNeuLaden();
+    }
     QAbstractItemModel *Sicht() override { return Main ? Main->GridSicht : nullptr; }
     void Waehlen(int zeile) override
     {

@@ -1,4 +1,5 @@
 #include "app/main/programmbefehle.h"
+#include "foundation/prozessstart.h"
 
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
@@ -70,6 +71,7 @@ bool AussenprogrammStarten(int n)
     prozess.setProgram(a.Programm);
     prozess.setArguments(a.Argumente);
     prozess.setWorkingDirectory(a.Ordner);
+    ProzessAbschirmen(prozess);
     if (!prozess.startDetached(&pid)) {
         pid = 0;
         return nichtGefunden(a.Programm);

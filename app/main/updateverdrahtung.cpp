@@ -1,4 +1,5 @@
 #include "app/main/updateverdrahtung.h"
+#include "foundation/prozessstart.h"
 
 #include "app/main/endeverdrahtung.h"
 #include "app/main/hauptfenster.h"
@@ -81,7 +82,7 @@ public:
 } // namespace
 
 std::function<void(const QString &)> InstallerOeffnen = [](const QString &pfad) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+    DesktopOeffnen(QUrl::fromLocalFile(pfad));
 };
 
 TUpdatePruefung &UpdatePruefung()

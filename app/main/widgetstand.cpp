@@ -80,6 +80,8 @@ void inhaltZeilen(QString &aus, const QString &name, QWidget *f)
             zeile(aus, name, "feld", c->objectName(), c->currentText(), global(c), c->isEnabled());
         else if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty())
             zeile(aus, name, "text", l->objectName(), l->text(), global(l), l->isEnabled());
+        else if (l && !l->objectName().isEmpty() && !l->pixmap().isNull())
+            zeile(aus, name, "bild", l->objectName(), l->toolTip(), global(l), l->isEnabled());
         else if (auto *tb = qobject_cast<QTabBar *>(w)) {
             for (int i = 0; i < tb->count(); ++i)
                 zeile(aus, name, "reiter", tb->objectName(), tb->tabText(i),
@@ -143,6 +145,7 @@ QString TWidgetStand::Stand()
         inhaltZeilen(aus, QStringLiteral("Navigation"), Main->PRegie);
         if (Main->Grid->isVisible())
             tabellenZeilen(aus, QStringLiteral("Liste"), Main->Grid);
+        inhaltZeilen(aus, QStringLiteral("Listenleiste"), Main->Splitter);
         if (auto *b = dynamic_cast<TBahnen *>(KindFenster(faBahnen)))
             for (QScrollArea *s : {b->Scroll4Bahnen, b->Scroll6Bahnen})
                 zeile(aus, QStringLiteral("Main"), "bereich", s == b->Scroll4Bahnen ? QStringLiteral("Scroll4Bahnen")

@@ -1,4 +1,5 @@
 #include "app/options/optionenaktionen.h"
+#include "foundation/prozessstart.h"
 
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
@@ -36,6 +37,7 @@ TBefehlAusfuehren &zeitBefehl()
 int prozessAusfuehren(const QString &programm, const QStringList &argumente, QString &fehler)
 {
     QProcess p;
+    ProzessAbschirmen(p);
     p.start(programm, argumente);
     if (!p.waitForStarted(5000)) {
         fehler = QStringLiteral("Der Zeitdienst des Systems ist nicht erreichbar !");
@@ -372,7 +374,7 @@ void TabellenVerbinden(TDatenbank &db)
 void KonsoleStarten(const QString &programm)
 {
     const QString p = programm.trimmed();
-    if (!p.isEmpty() && !QProcess::startDetached(p, {}, QFileInfo(p).absolutePath()))
+    if (!p.isEmpty() && !ProgrammLosgeloestStarten(p, {}, QFileInfo(p).absolutePath()))
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Programm konnte nicht gestartet werden:")), p);
 }
 

@@ -148,7 +148,9 @@ void OptionsCommit::bahnsteuerungUebernehmen(const TOptionenWerte &w)
 void OptionsCommit::druckerUebernehmen(const TOptionenWerte &w)
 {
     SeiteUebernehmen<TSeiteErgebnisdrucker>(w);
-    DrOn = w.DrEinschalten && w.DrOn;
+    // as the page shows it: switching "PC kann Drucker einschalten" off clears it there; stored
+    // on while that is off it stays on
+    DrOn = w.DrOn;
     DrZweiBahnen = w.DrWurfblatt && w.DrZweiBahnen;
     DrZentral = w.DrWurfblatt && w.DrZentral && !DrZweiBahnen;
     DrSparmodus = DrZentral && w.DrSparmodus;

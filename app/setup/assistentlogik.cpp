@@ -649,6 +649,15 @@ void konfigSchreiben(TDatenbank &db, const TAssistentEingaben &e)
 
 } // namespace
 
+QList<std::pair<QString, int>> LayoutVorgabeEintraege()
+{
+    QList<std::pair<QString, int>> l;
+    for (const TLayoutVorgabe &v : layoutVorgaben)
+        for (const auto &[spalte, wert] : v.Werte)
+            l.push_back({QString::fromLatin1(v.Prefix) + QString::number(spalte), wert});
+    return l;
+}
+
 bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e)
 {
     const bool installieren = e.DatenbankInstallieren && !e.Datenbankpfad.isEmpty();

@@ -135,3 +135,5 @@ void SetupVersionSchreiben(TDatenbank &db, const QString &programmversion);
 // the display choices. Returns false when the databases could not be created (the error was
 // shown, no settings file was written); true otherwise.
 bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e);
+// The column layouts of the data lists the wizard stores: keys of section "Anpassen" and values.
+QList<std::pair<QString, int>> LayoutVorgabeEintraege();

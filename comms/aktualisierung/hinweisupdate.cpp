@@ -1,4 +1,5 @@
 #include "comms/aktualisierung/hinweisupdate.h"
+#include "foundation/prozessstart.h"
 
 #include "comms/aktualisierung/updatepruefung.h"
 #include "displays/anzeigeprogramme.h"
@@ -60,7 +61,7 @@ THinweisUpdate::THinweisUpdate(QWidget *parent) : QDialog(parent)
     connect(BtnInformation, &QPushButton::clicked, this, [this] {
         const QUrl u = UpdateserverAdresse(Server, QStringLiteral("Sport/Programm/Upgrade.pdf"));
         if (!u.isEmpty())
-            QDesktopServices::openUrl(u);
+            DesktopOeffnen(u);
     });
     BtnAbbrechen->setFocus();
 }

@@ -1,4 +1,5 @@
 #include "comms/mail/mailwerkzeuge.h"
+#include "foundation/prozessstart.h"
 
 #include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
@@ -163,7 +164,7 @@ bool TMailWerkzeuge::eventFilter(QObject *o, QEvent *e)
             if (LinkOeffnen)
                 LinkOeffnen(ziel);
             else
-                QDesktopServices::openUrl(QUrl(ziel));
+                DesktopOeffnen(QUrl(ziel));
         }
     }
     return QWidget::eventFilter(o, e);

@@ -1,4 +1,5 @@
 #include "comms/mail/standardmailer.h"
+#include "foundation/prozessstart.h"
 
 #include "comms/mail/smtpversand.h"
 #include "foundation/dialoghook.h"
@@ -44,6 +45,7 @@ int StandardmailerSenden(const TStandardmail &m, const QString &programm)
         return 0;
     }
     QProcess p;
+    ProzessAbschirmen(p);
     p.start(prog, argumente);
     if (!p.waitForStarted(10000)) {
         HinweisZeigen(QStringLiteral("Das Standard-Mailprogramm ist nicht verfügbar !"));

@@ -1,4 +1,5 @@
 #include "comms/service/service.h"
+#include "foundation/prozessstart.h"
 
 #include "comms/service/servicelogik.h"
 #include "comms/service/testmemo.h"
@@ -184,7 +185,7 @@ TService::TService(QWidget *parent) : QDialog(parent)
     connect(BtnOk, &QPushButton::clicked, this, &TService::BtnOkClick);
     connect(BtnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 
-    AdresseOeffnen = [](const QString &a) { QDesktopServices::openUrl(QUrl(a)); };
+    AdresseOeffnen = [](const QString &a) { DesktopOeffnen(QUrl(a)); };
 
     FensterSkalieren(this, UiUmgebung().Zoom);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));

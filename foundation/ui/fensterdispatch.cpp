@@ -1,4 +1,5 @@
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/prozessstart.h"
 #include "foundation/ui/fensterstand.h"
 #include "foundation/dialoghook.h"
 #include "foundation/port.h"
@@ -252,7 +253,7 @@ bool KalenderoptionenDialogZeigen(int seite) { return DialogZeigen(TDialogArt::K
 void DruckereinrichtungStarten()
 {
     const QString programm = QDir(Programmordner).filePath(Druckereinrichtungsprogramm);
-    if (!QFileInfo(programm).isExecutable() || !QProcess::startDetached(programm, {}, Programmordner))
+    if (!QFileInfo(programm).isExecutable() || !ProgrammLosgeloestStarten(programm, {}, Programmordner))
         HinweisZeigen(QStringLiteral("Das Programm zur Druckereinrichtung wurde nicht gefunden !"), programm);
 }
 

@@ -1,4 +1,5 @@
 #include "foundation/ui/filterdialog.h"
+#include "foundation/prozessstart.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
@@ -358,5 +359,5 @@ void TFilterDialog::BtnOkClick()
 
 void TFilterDialog::BtnHilfeClick()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(Programmordner).filePath(QStringLiteral("Hilfe/Hilfe_Filter.pdf"))));
+    DesktopOeffnen(QUrl::fromLocalFile(QDir(Programmordner).filePath(QStringLiteral("Hilfe/Hilfe_Filter.pdf"))));
 }

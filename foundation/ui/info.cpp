@@ -1,4 +1,5 @@
 #include "foundation/ui/info.h"
+#include "foundation/prozessstart.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
@@ -203,7 +204,7 @@ void TInfo::DistributorWebKlick()
     const QString web = Distributoren[Distributor == 1 ? 1 : 0].Web;
     if (!web.isEmpty()) {
         const QString url = web.contains(QStringLiteral("://")) ? web : QStringLiteral("https://") + web;
-        SeiteOeffnen ? SeiteOeffnen(url) : (void)QDesktopServices::openUrl(QUrl(url));
+        SeiteOeffnen ? SeiteOeffnen(url) : (void)DesktopOeffnen(QUrl(url));
     }
     Klick();
 }
@@ -215,7 +216,7 @@ void TInfo::HerstellerKlick()
         if (!url.endsWith(u'/'))
             url += u'/';
         url += QStringLiteral("index.html");
-        SeiteOeffnen ? SeiteOeffnen(url) : (void)QDesktopServices::openUrl(QUrl(url));
+        SeiteOeffnen ? SeiteOeffnen(url) : (void)DesktopOeffnen(QUrl(url));
     }
     Klick();
 }

@@ -3,6 +3,9 @@
 
 #include "app/options/optionen.h"
 
+#include "data/settings/laden.h"
+
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -136,4 +139,52 @@ TEST_F(OptionenTest, OkOhneAenderungSchreibtDieDateiWieSieWar)
     EXPECT_EQ(Telefonart, 7);
     EXPECT_EQ(PhoneVolume, 70000);
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
+}
+
+// From the settings file through the start-up read, the real dialog and OK back into the file:
+// stored values a page cannot show or that follow a switch stored off stay as they were.
+TEST_F(OptionenTest, OkBehaeltWasDieSeiteNichtZeigenKann)
+{
+    struct Fall {
+        const char *sektion, *schluessel;
+        int wert;
+    };
+    const QList<Fall> faelle{
+        {"CanBus", "CanBusKarte", 8},            // the virtual bus, beside the list of cards
+        {"Bahnsteuerung", "DrEinschalten", 0},
+        {"Bahnsteuerung", "DrOn", 1},            // follows "PC kann Drucker einschalten", stored off
+        {"Ansicht", "Spielernamen", 7},          // beyond the list of name forms
+    };
+    const QByteArray vorher = qgetenv("VARNIX_DATA_ROOT");
+    const QString wurzel = m_ordner.filePath(QStringLiteral("wurzel"));
+    qputenv("VARNIX_DATA_ROOT", wurzel.toLocal8Bit());
+    QDir().mkpath(wurzel + QStringLiteral("/Varnix"));
+    {
+        IniFile ini(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+        for (const Fall &f : faelle)
+            ini.writeInt(QString::fromLatin1(f.sektion), QString::fromLatin1(f.schluessel), f.wert);
+        ASSERT_TRUE(ini.save());
+    }
+    EinstellungenLadenAus(m_ordner.path());
+    if (vorher.isNull())
+        qunsetenv("VARNIX_DATA_ROOT");
+    else
+        qputenv("VARNIX_DATA_ROOT", vorher);
+    ASSERT_EQ(Einstellungsdatei, wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+    ASSERT_EQ(CanZustand.CanBusKarte, 8);
+    {
+        TOptionen o;
+        o.Dienste = &dienste;
+        o.SeiteZeigen(1);
+        o.FormActivate();
+        o.BtnOkClick();
+        EXPECT_EQ(o.result(), static_cast<int>(mrOk));
+    }
+    const IniFile ini(Einstellungsdatei);
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.schluessel);
+        EXPECT_EQ(ini.readInt(QString::fromLatin1(f.sektion), QString::fromLatin1(f.schluessel), -99), f.wert);
+    }
+    EXPECT_EQ(DrOn, true);
+    EXPECT_EQ(CanZustand.CanBusKarte, 8);
 }

@@ -26,6 +26,9 @@ enum class ERichtung {
 
 // Shows a text in a combo box: the item of that text, an editable box keeps it as typed.
 void TextWaehlen(QComboBox *c, const QString &text);
+// Shows an item index in a combo box, remembering one outside the list; reads it back.
+void IndexZeigen(QComboBox *c, int index);
+int IndexLesen(const QComboBox *c);
 // The stored text of a club setting: switches as True/False, numbers in digits.
 QString VereinsText(bool wert);
 inline QString VereinsText(const QString &wert) { return wert; }
@@ -117,10 +120,12 @@ public:
             return TZeile(*this, vereinsText(quelle));
         return text(e, wert, alsText(quelle));
     }
+    // An item index; a stored index the list does not offer (a kind added beside the list)
+    // shows no item and is read back as it was until an item is chosen.
     template <class Q = TKeineEinstellung>
     TZeile index(QComboBox *c, int &wert, Q &&quelle = {})
     {
-        return eigen(wert, quelle, [c](int w) { c->setCurrentIndex(w); }, [c] { return c->currentIndex(); });
+        return eigen(wert, quelle, [c](int w) { IndexZeigen(c, w); }, [c] { return IndexLesen(c); });
     }
     // A combo box over its texts; `laenge` bounds what is read back.
     template <class Q = TKeineEinstellung>

@@ -26,6 +26,22 @@ void TextWaehlen(QComboBox *c, const QString &text)
     }
 }
 
+namespace {
+const char *const UngezeigterIndex = "varnixUngezeigterIndex";
+}
+
+void IndexZeigen(QComboBox *c, int index)
+{
+    c->setCurrentIndex(index);
+    c->setProperty(UngezeigterIndex, index < 0 || index >= c->count() ? QVariant(index) : QVariant());
+}
+
+int IndexLesen(const QComboBox *c)
+{
+    const QVariant behalten = c->property(UngezeigterIndex);
+    return c->currentIndex() < 0 && behalten.isValid() ? behalten.toInt() : c->currentIndex();
+}
+
 TOptionenSeite::TOptionenSeite(int nummer, const QString &name, IOptionenRahmen &rahmen)
     : Nummer(nummer), m_rahmen(rahmen)
 {

@@ -41,6 +41,8 @@ TWurzel::TWurzel(const QString &canUrl)
         i.writeString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), canUrl);
     }
     i.writeInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("BahnenAnzahl"), 4);
+    for (const auto &[schluessel, wert] : LayoutVorgabeEintraege())
+        i.writeInt(QStringLiteral("Anpassen"), schluessel, wert);
     i.save();
 }
 
