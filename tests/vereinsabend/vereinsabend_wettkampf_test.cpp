@@ -1,7 +1,11 @@
 // An individual competition of four starters and a training of two, entered through their
 // windows in the real program, their lane allocation shown, started and played on lane units
 // of the lane simulator, and saved.
+#include "report/pdfhilfe.h"
+#include "support/db/firebirdserver.h"
 #include "support/xsitzung/xsitzung.h"
+
+#include <QFileInfo>
 
 #include <QSqlQuery>
 #include <iostream>
@@ -74,6 +78,15 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     TXLauf lauf;
     TWurzel w(lauf.canUrl);
     ASSERT_FALSE(w.wurzel.isEmpty());
+    // the shipped result list of a competition in the catalogue, preset for competitions
+    const QString sql = QStringLiteral(
+        "INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI) VALUES "
+        "('Einzel Ergebnis', 'Einzel', 'Ergebnisliste Summe', 'Drucker', 'Ergebnisliste Summe.lst');\n"
+        "INSERT INTO WERTE (ART, ZEILE, WERT) VALUES ('Formulargruppe', 0, 'Einzel');\n"
+        "INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormulargruppeEinzel', 'Einzel');\n"
+        "COMMIT");
+    const QString fehler = TFirebirdServer::IsqlDatei(w.dbs.Db().DBClubdaten.Name(), sql);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     OHNE_FEHLER(lauf.fenstermanager());
     OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
     TSitzung s(lauf.standDatei);
@@ -129,6 +142,31 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
     OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Wettkampf in Datenbank")), s, "Wettkampf in Datenbank"));
     OHNE_FEHLER(s.antworten(QStringLiteral("Wettkampf in die Datenbank speichern !"), QStringLiteral("Ja")));
+
+    // the result list printed: "Drucken" > "Drucker...", the preset form, into a PDF file
+    const QString pdf = lauf.arbeit.filePath(QStringLiteral("einzel.pdf"));
+    const auto drucken = s.hauptknopf(QStringLiteral("BtnDrucker"), 10000);
+    if (!drucken) {
+        for (const TWidget &x : s.stand())
+            if (x.fenster == QLatin1String("Main") && x.art == QLatin1String("knopf") && x.name.startsWith(QLatin1String("Btn")))
+                std::cout << "KNOPF " << x.name.toStdString() << " " << x.aktiv << "\n";
+    }
+    OHNE_FEHLER(klicken(drucken, s, "Drucken"));
+    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Drucker...")), s, "Drucker..."));
+    const auto ok = s.warteAuf([](const TWidget &x) {
+        return x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok") && x.aktiv && x.fenster != QLatin1String("Main");
+    });
+    WIDGET_DA(ok, "keine Formularwahl");
+    ASSERT_TRUE(TSitzung::klicken(*ok));
+    const auto datei = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("filename"); });
+    WIDGET_DA(datei, "kein Druckdialog mit Ausgabedatei");
+    ASSERT_TRUE(TSitzung::eingeben(*datei, pdf));
+    ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
+    ASSERT_TRUE(XWarten([&] { return QFileInfo(pdf).size() > 0; }, 20000)) << "keine PDF-Datei\n" << s.text().toStdString();
+    QThread::msleep(500);
+    const QString liste = PdfText(pdf);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_TRUE(liste.contains(QStringLiteral("Kegler%1").arg(r))) << r << "\n" << liste.toStdString();
 
     // a training of two: "Classic 4 Bahnen Start", the start orders filled on entering the fields
     OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("BtnTraining")), s, "Training"));
