@@ -141,6 +141,31 @@ bool InfoanzeigeBereit(int n)
     return false;
 }
 
+QStringList InfoanzeigeMaengel(int slot, int *nutzbar)
+{
+    QStringList maengel;
+    int gut = 0;
+    const TWettkDef *w = Live::Slot(slot);
+    if (w && w->Infoanzeige.Art == 0)
+        maengel << QStringLiteral("Für den Wettkampf ist kein Display gewählt");
+    TMonitoradressen &buch = Monitoradressen();
+    for (int n = 1; n <= 4; ++n) {
+        if (w ? !(w->Infoanzeige.Art & (1u << (n - 1))) : !buch.EintragVorhanden(AnzeigeartDisplay, n))
+            continue;
+        if (buch.FeldLesen(AnzeigeartDisplay, n, QStringLiteral("ADRESSE")).isEmpty())
+            maengel << QStringLiteral("Display %1 hat keine Adresse").arg(n);
+        else if (buch.FeldLesen(AnzeigeartDisplay, n, QStringLiteral("VERZEICHNIS")).isEmpty())
+            maengel << QStringLiteral("Display %1 hat kein Verzeichnis des Display-PCs").arg(n);
+        else
+            ++gut;
+    }
+    if (!w && gut == 0 && maengel.isEmpty())
+        maengel << QStringLiteral("Kein Display ist eingetragen");
+    if (nutzbar)
+        *nutzbar = gut;
+    return maengel;
+}
+
 void InfoanzeigeEinschalten(int slot)
 {
     if (!VarlinkVorhanden()) {

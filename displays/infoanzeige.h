@@ -39,6 +39,10 @@ private:
 TInfoanz &Infoanz();
 
 bool InfoanzeigeBereit(int n);
+// What keeps the info displays of the slot (slot 0: every display) from being fed, one text per
+// display: a slot without a display in its mask, a display without address or without the folder
+// of its PC. `nutzbar` counts the displays that have both.
+QStringList InfoanzeigeMaengel(int slot, int *nutzbar = nullptr);
 // slot 0: no competition.
 void InfoanzeigeEinschalten(int slot);
 void InfoanzeigeAusschalten(int slot);

@@ -52,12 +52,15 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     ga->addWidget(new QLabel(QStringLiteral("Display:"), GAnzeige), 0, 0);
     auto *felder = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        Displayfeld[static_cast<std::size_t>(i)] = AnzeigeKnopf(GAnzeige, QString::number(i + 1));
-        Displayfeld[static_cast<std::size_t>(i)]->setFixedSize(36, 28);
+        Displayfeld[static_cast<std::size_t>(i)] =
+            AnzeigeKnopf(GAnzeige, QStringLiteral("Display %1").arg(i + 1),
+                         QStringLiteral("Display %1 wählen oder abwählen").arg(i + 1));
+        Displayfeld[static_cast<std::size_t>(i)]->setFixedHeight(28);
         felder->addWidget(Displayfeld[static_cast<std::size_t>(i)]);
         connect(Displayfeld[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { DisplayKlick(i + 1); });
     }
-    BtnInfoanzeige = AnzeigeKnopf(GAnzeige, QStringLiteral("Infoanzeige"), QStringLiteral("Einstellungen"));
+    BtnInfoanzeige = AnzeigeKnopf(GAnzeige, QStringLiteral("Display-PCs..."),
+                                  QStringLiteral("Adressen und Verzeichnisse der Display-PCs"));
     felder->addWidget(BtnInfoanzeige);
     felder->addStretch();
     ga->addLayout(felder, 0, 1, 1, 3);

@@ -12,6 +12,7 @@
 #include "printing/druckformular.h"
 #include "printing/druckformularfenster.h"
 #include "printing/lldrucken.h"
+#include "printing/wettkampfdruck.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -189,20 +191,9 @@ void TDruckvorschau::FormShow()
 
 void TDruckvorschau::Zeilenbereich()
 {
-    const QString art = deutsch();
-    const QString sort = zurueck(CSortierung->currentText());
-    const QString gruppe = m_w ? m_w->Anzeigeauswahl : QString();
-    if (m_w) {
-        if (art == QLatin1String("Wurfliste"))
-            EBis->setValue(std::clamp(m_w->Wurf1, 0, 100) + std::clamp(m_w->Wurf2, 0, 100));
-        else if (art == QLatin1String("Mannschaftsliste"))
-            EBis->setValue(MannschaftslisteSortieren(*m_w, sort, gruppe, 1, m_w->MannschaftAnzahl));
-        else if (art == QLatin1String("Bahnbelegung"))
-            EBis->setValue(std::max(0, m_w->Durchgaenge));
-        else if (art.contains(QLatin1String("Ergebnisliste")))
-            EBis->setValue(StarterlisteSortieren(*m_w, sort == QLatin1String("Ergebnis") ? art : sort, gruppe, 1,
-                                                 m_w->StarterAnzahl));
-    }
+    // the rows "Drucken" prints: every list kind fills the slot's print list for its rows
+    if (m_w && liste())
+        EBis->setValue(AusgabeZeilen(*m_w, deutsch(), zurueck(CSortierung->currentText())));
     HoechsteZeile = EBis->value();
 }
 
@@ -331,14 +322,28 @@ void TDruckvorschau::FormularClick()
     k.Gruppenfilter = Gruppe;
     k.Artfilter = Art;
     k.Ausgabefilter = Ausgabeart;
+    QLineEdit gewaehlt;
+    k.Zielfeld = &gewaehlt;
     k.UebernehmenZeigen(true);
     if (ModalZeigen(&k) != mrOk)
         return;
     Gruppe = k.Gruppenfilter;
     CFormulargruppe->setCurrentIndex(CFormulargruppe->findText(Gruppe));
-    dateiSuchen();
-    if (!liste() || !CGruppe->isEnabled() || (!CGruppe->currentText().isEmpty() && !CSortierung->currentText().isEmpty()))
+    // the row taken over is what "Drucken" prints from now on: its kind and its file
+    const bool andereArt = !k.Artfilter.isEmpty() && k.Artfilter != Art;
+    if (andereArt) {
+        Art = k.Artfilter;
+        CFormularart->setCurrentIndex(CFormularart->findText(Art));
+        sortierungFuellen();
+    }
+    if (gewaehlt.text().isEmpty())
+        dateiSuchen();
+    else
+        Formulardatei = gewaehlt.text();
+    if (!liste() || !CGruppe->isEnabled() || (!CGruppe->currentText().isEmpty() && !CSortierung->currentText().isEmpty())) {
+        Zeilenbereich();
         VorschauAufbauen();
+    }
 }
 
 void WettkampfVorschauZeigen(const QString &gruppe, const QString &art, const QString &kanal, QWidget *eltern)

@@ -59,12 +59,30 @@ int AusgabeZeilen(TWettkDef &w, const QString &art, const QString &sortierung)
     }
     if (art == QLatin1String("Bahnbelegung"))
         return std::clamp<int>(w.Durchgaenge, 0, MaxDurchgaenge);
-    const bool leer = w.Anzeigeauswahl.isEmpty();
+    // "alle Spieler" and "alle Gruppen" both leave no team and no player out
+    const QString &g = w.Anzeigeauswahl;
+    const bool alle = g.isEmpty() || g == AlleSpieler || g == QLatin1String("alle Gruppen");
     if (art == QLatin1String("Mannschaftsliste"))
-        return MannschaftslisteSortieren(w, sortierung, leer ? QStringLiteral("alle Gruppen") : w.Anzeigeauswahl, 1,
-                                         w.MannschaftAnzahl);
-    const QString ordnung = art != QLatin1String("Starterliste") && sortierung == QLatin1String("Ergebnis") ? art : sortierung;
-    return StarterlisteSortieren(w, ordnung, leer ? AlleSpieler : w.Anzeigeauswahl, 1, w.StarterAnzahl);
+        return MannschaftslisteSortieren(w, sortierung, alle ? QStringLiteral("alle Gruppen") : g, 1, w.MannschaftAnzahl);
+    // a team game keeps its players in places 1 to 20, in team order; the other slots in 1 to the
+    // starter count, in the chosen order
+    const bool spiel = w.Art == TWettkArt::Mannschaftsspiel;
+    const QString ordnung = spiel ? QString()
+                            : art != QLatin1String("Starterliste") && sortierung == QLatin1String("Ergebnis") ? art
+                                                                                                        : sortierung;
+    const int n = StarterlisteSortieren(w, ordnung, alle ? AlleSpieler : g, 1, spiel ? 20 : w.StarterAnzahl);
+    if (!spiel)
+        return n;
+    // an empty place of a team game is no row
+    int zeilen = 0;
+    for (int r = 1; r <= n; ++r) {
+        const TSpielerDef &s = w.Spieler[w.Rangliste[r]];
+        if (!s.Name.isEmpty() || !s.Vorname.isEmpty())
+            w.Rangliste[++zeilen] = w.Rangliste[r];
+    }
+    for (int r = zeilen + 1; r <= n; ++r)
+        w.Rangliste[r] = 0;
+    return zeilen;
 }
 
 bool WettkampfFormularWaehlen(TWettkDef &w, const QString &kanal, TAuswahlFormular &d)

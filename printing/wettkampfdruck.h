@@ -14,7 +14,8 @@ void AusgabeRangBerechnen(TWettkDef &w);
 // The rows of a list of the (untranslated) kind in the sort order of the form dialog, filling
 // the slot's print list: the throws of both blocks for "Wurfliste", the rounds for
 // "Bahnbelegung", the sorted teams or starters of the print group otherwise ("Ergebnis" sorts
-// by the kind itself).
+// by the kind itself); in a team game the filled player places. The print and the preview
+// both take their rows from here.
 int AusgabeZeilen(TWettkDef &w, const QString &art, const QString &sortierung);
 
 // "Drucker": the chosen copies on the chosen printer; "Fax": once on the chosen (fax) printer.

@@ -1,5 +1,6 @@
 #include "relay/einstellungen.h"
 
+#include "foundation/datenwurzel.h"
 #include "foundation/inifile.h"
 
 #include <QDir>
@@ -18,13 +19,7 @@ QString verbinden(const QString &ordner, const QString &name)
 
 } // namespace
 
-QString GemeinsamerVarnixOrdner()
-{
-    QString wurzel = qEnvironmentVariable("VARNIX_DATA_ROOT");
-    if (wurzel.isEmpty())
-        wurzel = QStringLiteral("/var/lib");
-    return verbinden(wurzel, QStringLiteral("Varnix"));
-}
+QString GemeinsamerVarnixOrdner() { return VarnixEinstellungsordner(); }
 
 QString EinstellungsordnerErmitteln(const QString &programmordner, const QString &gemeinsam)
 {

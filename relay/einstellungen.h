@@ -14,7 +14,8 @@ struct TVarlinkEinstellungen {
     TZieltabelle Ziele;
 };
 
-// "Varnix" below the machine's common data folder (VARNIX_DATA_ROOT, else /var/lib).
+// The folder of the main program's settings file, where it writes Varlink.inf
+// (VARNIX_DATA_ROOT/Varnix, else $XDG_CONFIG_HOME/Varnix).
 QString GemeinsamerVarnixOrdner();
 // The program folder when Varlink.inf lies there; else the common folder when it holds one;
 // else the program folder again.

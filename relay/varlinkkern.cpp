@@ -38,6 +38,12 @@ TVarlinkKern::TVarlinkKern(const QString &einstellungsordner, const QString &eig
     m_timerEnde.setInterval(5000);
     m_timerEnde.setSingleShot(true);
     connect(&m_timerEnde, &QTimer::timeout, this, &TVarlinkKern::TimerEndeGo);
+    m_dateiGeaendert.setInterval(100);
+    m_dateiGeaendert.setSingleShot(true);
+    connect(&m_dateiGeaendert, &QTimer::timeout, this, &TVarlinkKern::VarlinkInfGeaendert);
+    // the file is replaced as a whole: the folder reports it, the file's own watch then ends
+    connect(&m_beobachter, &QFileSystemWatcher::directoryChanged, this, [this] { m_dateiGeaendert.start(); });
+    connect(&m_beobachter, &QFileSystemWatcher::fileChanged, this, [this] { m_dateiGeaendert.start(); });
 
     connect(&m_optionenSender, &TZeilenSender::fertig, this, [this](bool, const QString &fehler) {
         m_besetzt = 0;
@@ -59,8 +65,32 @@ TVarlinkKern::~TVarlinkKern()
 void TVarlinkKern::EinstellungenLaden()
 {
     ::EinstellungenLaden(m_e);
+    for (int p = 0; p < ZielAnzahl; ++p)
+        ZielLesen(m_e.Pfad, p, m_dateiStand[p]);
     m_timerSenden.setInterval(qMax(0, m_e.Sendetimer));
     m_timerBildschirm.start();
+    if (!m_beobachter.directories().isEmpty())
+        m_beobachter.removePaths(m_beobachter.directories());
+    if (QFileInfo(m_e.Ordner).isDir())
+        m_beobachter.addPath(m_e.Ordner);
+    if (QFileInfo(m_e.Pfad).isFile())
+        m_beobachter.addPath(m_e.Pfad);
+}
+
+void TVarlinkKern::VarlinkInfGeaendert()
+{
+    if (QFileInfo(m_e.Pfad).isFile() && !m_beobachter.files().contains(m_e.Pfad))
+        m_beobachter.addPath(m_e.Pfad);
+    for (int p = 0; p < ZielAnzahl; ++p) {
+        TZielverbindung neu;
+        ZielLesen(m_e.Pfad, p, neu);
+        TZielverbindung &alt = m_dateiStand[p];
+        if (neu.Verzeichnis == alt.Verzeichnis && neu.Adresse == alt.Adresse && neu.Port == alt.Port)
+            continue;
+        alt = neu;
+        m_e.Ziele[p].Status = 1;
+        m_e.Ziele[p].Fehler = 0;
+    }
 }
 
 void TVarlinkKern::senden()
@@ -212,6 +242,7 @@ bool TVarlinkKern::zielNeuLaden(int position)
 {
     TZielverbindung &v = m_e.Ziele[position];
     ZielLesen(m_e.Pfad, position, v);
+    ZielLesen(m_e.Pfad, position, m_dateiStand[position]);
     v.Status = 2;
     bool ok = true;
     if (v.Adresse == Automatisch()) {
@@ -371,6 +402,10 @@ bool TVarlinkKern::ZielSpeichern(int position, const QString &verzeichnis, const
     v.Adresse = adresse;
     v.Port = PortAusText(port);
     v.Status = 2;
+    // the relay's own write is no change from outside
+    m_dateiStand[position].Verzeichnis = v.Verzeichnis;
+    m_dateiStand[position].Adresse = v.Adresse;
+    m_dateiStand[position].Port = v.Port;
     return ZielSchreiben(m_e.Pfad, position, v);
 }
 

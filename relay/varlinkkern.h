@@ -7,6 +7,7 @@
 #include "relay/sendeprotokoll.h"
 #include "relay/sendewarteschlange.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 #include <array>
@@ -18,8 +19,12 @@ public:
     TVarlinkKern(const QString &einstellungsordner, const QString &eigeneAdresse, QObject *parent = nullptr);
     ~TVarlinkKern() override;
 
-    // Reads Varlink.inf and applies time-out and send interval; starts the keep-alive timer.
+    // Reads Varlink.inf and applies time-out and send interval; starts the keep-alive timer and
+    // watches the file for the main program's changes of the targets.
     void EinstellungenLaden();
+    // Varlink.inf was written: every target whose entry differs from the one read last is read
+    // again before its next entry, also one that was switched off.
+    void VarlinkInfGeaendert();
 
     // A command of the main program (the link server's report).
     void AuftragEinreihen(quint32 zielnummer, const QByteArray &daten, quint32 laenge);
@@ -98,6 +103,9 @@ private:
     QTimer m_timerSenden;
     QTimer m_timerBildschirm;
     QTimer m_timerEnde;
+    QFileSystemWatcher m_beobachter;
+    QTimer m_dateiGeaendert;       // collects the change reports of one write
+    TZieltabelle m_dateiStand;     // the targets' entries as read last
     quint32 m_besetzt = 0;
     int m_sendePosition = -1;      // target whose connect is under way
     QByteArray m_sendeText;

@@ -11,6 +11,7 @@
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/hinweise.h"
+#include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "training/starterliste.h"
 #include "training/trainingspieler.h"
@@ -71,8 +72,12 @@ void TTraining::bahnseiteBauen()
     g->addWidget(LBahnbelegungBez, 0, 0);
     g->addWidget(LTrainingStatus3, 0, 1);
     g->addWidget(BtnStarter1, 0, 2);
-    g->addWidget(GridBahnbelegung, 1, 0, 1, 3);
-    g->setRowStretch(2, 1);
+    LBelegungHinweis = new QLabel;
+    LBelegungHinweis->setObjectName(QStringLiteral("LBelegungHinweis"));
+    LBelegungHinweis->setStyleSheet(QStringLiteral("color: #a00000"));
+    g->addWidget(LBelegungHinweis, 1, 0, 1, 3);
+    g->addWidget(GridBahnbelegung, 2, 0, 1, 3);
+    g->setRowStretch(3, 1);
     ScrollBahnbelegung->setWidget(seite);
 
     PopupBahnbelegung = new QMenu(this);
@@ -105,6 +110,8 @@ void TTraining::BahnbelegungAnzeigen()
     Modell->setColumnCount(1);
     if (!w)
         return;
+    LBelegungHinweis->setText(
+        TextUebersetzen(QStringLiteral("Laufzeit"), BahnbelegungHinweis(*w, std::max<int>(w->StarterVon, 1), w->StarterAnzahl)));
     Belegung = BahnbelegungTabelle(*w, VorwPause);
     const QStringList titel = Belegung.Spaltentitel();
     Modell->setColumnCount(static_cast<int>(titel.size()));

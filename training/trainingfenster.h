@@ -97,6 +97,7 @@ public:
     QTableView *GridBahnbelegung;
     QStandardItemModel *Modell;
     QLabel *LBahnbelegungBez, *LTrainingStatus3;
+    QLabel *LBelegungHinweis;   // what keeps the plan from starting
     QToolButton *BtnStarter1;
     QMenu *PopupBahnbelegung;
     QAction *MDrucken, *MExportieren, *MStartzeit, *MPausenzeit, *MSpielerdatenBelegung;

@@ -3,6 +3,7 @@
 #include "foundation/ui/befehle.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/bahnzustand.h"
+#include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uebersetzung.h"
@@ -105,17 +106,21 @@ void infoEinschalten()
     if (!InfoAnzeige)
         return;
     TWettkDef *w = AktWettk();
-    bool an = false;
-    if (!w)
-        an = anzeigeStand().InfoOhneSlot;
-    else if (w->Infoanzeige.Art != 0)   // the slot's info mask is not empty
-        an = w->InfoanzAktiv != 0;
-    else
-        return;
-    if (an)
+    const bool an = w ? w->InfoanzAktiv != 0 : anzeigeStand().InfoOhneSlot;
+    if (an) {
         InfoanzeigeAusschalten(SlotNummer(w));
-    else
+    } else {
+        // a missing setting is said; without one usable display nothing is switched on
+        int nutzbar = 0;
+        const QStringList maengel = InfoanzeigeMaengel(SlotNummer(w), &nutzbar);
+        if (!maengel.isEmpty())
+            HinweisZeigen(nutzbar > 0 ? QStringLiteral("Nicht jedes Display der Infoanzeige bekommt Daten !")
+                                      : QStringLiteral("Die Infoanzeige bekommt keine Daten !"),
+                          maengel.join(QStringLiteral(", ")) + QStringLiteral(" (Infoanzeige ▸ Steuerung...)"));
+        if (nutzbar == 0)
+            return;
         InfoanzeigeEinschalten(SlotNummer(w));
+    }
     auffrischen();
 }
 

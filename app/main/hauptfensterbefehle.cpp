@@ -14,6 +14,7 @@
 #include "foundation/ui/fensterdispatch.h"
 
 #include <QAction>
+#include <QToolButton>
 
 using namespace Befehl;
 
@@ -23,6 +24,16 @@ template <void (TMain::*Handler)()> void amHauptfenster()
 {
     if (Main)
         (Main->*Handler)();
+}
+
+// The output buttons open the menu the active child window hung on them.
+template <const char *Name> void hangendesMenue()
+{
+    if (!Main)
+        return;
+    const auto k = Main->Knoepfe.find(QString::fromLatin1(Name));
+    if (k != Main->Knoepfe.end() && k->second && k->second->menu())
+        k->second->showMenu();
 }
 
 void schliessen()
@@ -173,6 +184,9 @@ const std::vector<TEigenerBefehl> &EigeneBefehle()
         {BtnWettkStart, 0, amHauptfenster<&TMain::BtnWettkStartClick>},
         {BtnWettkStop, 0, amHauptfenster<&TMain::BtnWettkStartClick>},
         {BtnWettkAbbrechen, 0, amHauptfenster<&TMain::BtnWettkAbbrechenClick>},
+        {BtnDrucker, 0, hangendesMenue<BtnDrucker>},
+        {BtnVorschau, 0, hangendesMenue<BtnVorschau>},
+        {BtnFormular, 0, hangendesMenue<BtnFormular>},
         {BtnAdressen, faAdressen, amHauptfenster<&TMain::BtnAdressenClick>},
         {BtnTermine, faAufgaben, [] { AufgabenFensterZeigen(1); }},
         {BtnNotizblock, faAufgaben, [] { AufgabenFensterZeigen(1); }},

@@ -176,8 +176,9 @@ THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THaup
             for (const char *n : ausgabe)
                 behalten(s, vorher, n);
         }
-    } else if (K == faBahnen) {
-        // the operator watches the lanes while he starts, stops and ends the current slot
+    } else if (K == faBahnen || K == faTraining) {
+        // the operator watches the lanes, or the training window, while he starts, stops and
+        // ends the current slot
         if (S)
             nachStatus(e.SlotStatus);
         else

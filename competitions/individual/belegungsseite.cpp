@@ -43,6 +43,10 @@ void TWettkampfdaten::seiteBelegungBauen()
     LBahnbelegungBez->setObjectName(QStringLiteral("LBahnbelegungBez"));
     LBahnbelegungBez->setStyleSheet(QStringLiteral("font-weight: bold"));
     v->addWidget(LBahnbelegungBez);
+    LBelegungHinweis = new QLabel;
+    LBelegungHinweis->setObjectName(QStringLiteral("LBelegungHinweis"));
+    LBelegungHinweis->setStyleSheet(QStringLiteral("color: #a00000"));
+    v->addWidget(LBelegungHinweis);
     GridBahnbelegung = BelegungsgitterBauen(this, Modell);
     v->addWidget(GridBahnbelegung, 1);
     LWettkStatus3 = new QLabel;
@@ -77,6 +81,7 @@ void TWettkampfdaten::BahnbelegungAnzeigen()
     if (!w)
         return;
     DurchgangsbelegungBerechnen(*w, w->StarterVon, w->StarterAnzahl);
+    LBelegungHinweis->setText(TextUebersetzen(QStringLiteral("Laufzeit"), BahnbelegungHinweis(*w, w->StarterVon, w->StarterAnzahl)));
     Belegung = BahnbelegungBerechnen(*w, VorwPause);
     Modell->setColumnCount(1 + static_cast<int>(Belegung.Bahnen.size()));
     QStringList titel{TextUebersetzen(QStringLiteral("Tabelle"), QStringLiteral("Startzeit"))};

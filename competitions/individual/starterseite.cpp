@@ -104,6 +104,7 @@ void TWettkampfdaten::seiteStarterBauen()
         CGruppeZeile[r]->setObjectName(QStringLiteral("CGruppe") + n);
         EMannschaft[r] = feld(QStringLiteral("EMannschaft") + n, 30);
         EStartfolge[r] = feld(QStringLiteral("EStartfolge") + n, 11);
+        EStartfolge[r]->setToolTip(QStringLiteral("Bahnen für den Spieler definieren (für startbereite Spieler)"));
         auto *nr = new QWidget;
         auto *nh = new QHBoxLayout(nr);
         nh->setContentsMargins(0, 0, 0, 0);

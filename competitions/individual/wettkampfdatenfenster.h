@@ -82,6 +82,7 @@ public:
     QCheckBox *CBWurfzeit, *CBUebertritt, *CBDurchl, *CBMannschaftswertung;
     QLabel *LSpielartWert, *LWettkBez, *LSpielleiter, *LWettkStatus1, *LStarterlisteBez, *LWettkStatus2,
         *LBahnbelegungBez, *LWettkStatus3;
+    QLabel *LBelegungHinweis;   // page 3: what keeps the plan from starting
     QToolButton *EProbe, *EGruppe, *EBahnen;
     QAction *FilterAnwenden, *FilterLoeschen;
     QPushButton *BtnWettkInfoblock, *BtnSpielleiter, *BtnOptionen, *BtnWettkMannschaft, *BtnStarter1;

@@ -3,6 +3,7 @@
 #include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spielspeicher.h"
 #include "data/db/datenbank.h"
+#include "engine/scoring/datensaetze.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/records.h"
@@ -34,6 +35,7 @@ bool LigawebSpielUebernehmen(ILigawebDaten *daten, TWettkDef &w, TDatenbank *db)
             s->Passnr = daten->Passnummer(heim, i);
             if (db)
                 SpielerAdresseSuchen(*db, s->Passnr, s->Name, s->Vorname, *s);
+            SpielernameBilden(w, *s);
         }
     return true;
 }

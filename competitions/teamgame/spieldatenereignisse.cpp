@@ -206,6 +206,7 @@ void TSpieldaten::ListeUebernehmen()
             TSpielerDef &s = w->Spieler[m_zeile];
             const int nr = s.Nummer;
             AdresseNachSpieler(l.Gewaehlt(), s);
+            SpielernameBilden(*w, s);
             s.Nummer = nr;
             w->Geaendert = 1;
             Geaendert = true;

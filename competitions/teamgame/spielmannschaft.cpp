@@ -4,6 +4,7 @@
 #include "data/db/transaktion.h"
 #include "competitions/common/datenlistebindung.h"
 #include "competitions/teamgame/spieldatenfenster.h"
+#include "engine/scoring/datensaetze.h"
 #include "engine/windows/kopfanzeige.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
@@ -116,6 +117,7 @@ void MannschSpielerLesen(TDatenbank &db, const QString &kurzname, TWettkDef &w, 
         const auto texte = mitgliedTexte(s);
         for (std::size_t i = 0; i < texte.size(); ++i)
             *texte[i] = q.value(QLatin1String(kMitgliedSpalten[i])).toString();
+        SpielernameBilden(w, s);
         if (AktWettk() == &w)
             SpieldatenSpielerAnzeigen(static_cast<int>(&s - &w.Spieler[1]) + 1);
     }

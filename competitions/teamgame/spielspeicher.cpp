@@ -16,6 +16,7 @@
 #include "data/db/datenbank.h"
 #include "data/db/wartecursor.h"
 #include "engine/run/punkte.h"
+#include "engine/scoring/datensaetze.h"
 #include "engine/windows/infoblock.h"
 
 #include <QImage>
@@ -275,6 +276,7 @@ void SpielSpielerLesen(TDatenbank &db, const QString &gespeicherterName, TWettkD
             continue;
         TSpielerDef &s = w.Spieler[k];
         SpielSpielerFelderLesen(r, s);
+        SpielernameBilden(w, s);
         if (mitErgebnissen)
             SpielErgebnisseLesen(s, k, zeilenliste::Teilen(t(r, "ERGEBNISSE")));
         else

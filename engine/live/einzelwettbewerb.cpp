@@ -117,12 +117,25 @@ void EinzelwettbewerbStarten(int slot)
     if (!p)
         return;
     TWettkDef &w = *p;
+    if (w.ErsteBahnPlan < 1 || w.LetzteBahnPlan < w.ErsteBahnPlan) {
+        HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Keine Bahnen gewählt !")),
+                      Uebersetzt(Hinweis, QStringLiteral("Bitte Wurfvorwahl und Bahnen eintragen.")));
+        return;
+    }
     w.ErsteBahn = w.ErsteBahnPlan;
     w.LetzteBahn = w.LetzteBahnPlan;
     w.Gestoppt = 0;
+    if (w.Durchgang == 0)
+        w.StartDurchgang = 0;   // a plan without the first starter leaves no round of an earlier plan
     planBauen(w);
-    if (!DurchgangsbelegungPruefen(w, ersterStarter(w), letzterStarter(w))) {
-        HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Bahnbelegung ist nicht korrekt !")));
+    if (const QString fehler = DurchgangsbelegungFehler(w, ersterStarter(w), letzterStarter(w)); !fehler.isEmpty()) {
+        HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Bahnbelegung ist nicht korrekt !")), fehler);
+        return;
+    }
+    if (w.Durchgang == 0 && w.StartDurchgang == 0) {
+        HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Kein Spieler ist startbereit !")),
+                      Uebersetzt(Hinweis, QStringLiteral("Spieler der Starterliste startbereit setzen "
+                                                         "(Knopf an der Startnummer oder \"alle Spieler startbereit\").")));
         return;
     }
     if (SoundAktiv)

@@ -80,7 +80,7 @@ void DurchgangsbelegungBerechnen(TWettkDef &w, int erster, int letzter)
     }
 }
 
-bool DurchgangsbelegungPruefen(const TWettkDef &w, int erster, int letzter)
+QString DurchgangsbelegungFehler(const TWettkDef &w, int erster, int letzter)
 {
     erster = std::max(erster, 1);
     letzter = std::min(letzter, MaxStarter);
@@ -94,13 +94,36 @@ bool DurchgangsbelegungPruefen(const TWettkDef &w, int erster, int letzter)
         bool bahn = false;
         for (int k = 1; k <= 4; ++k)
             bahn = bahn || sp.Startfolge[k] != 0;
-        if (!bahn)
-            return false;
+        if (!bahn) {
+            const QString name = sp.Spielername.text().trimmed();
+            return QStringLiteral("Startnummer %1 (%2) hat keine Bahn in der Startfolge.")
+                .arg(l)
+                .arg(name.isEmpty() ? sp.Name : name);
+        }
     }
     const int runden = std::clamp(w.Durchgaenge, 0, MaxDurchgaenge);
     for (int b = std::max<int>(w.ErsteBahnPlan, 1); b <= std::min<int>(w.LetzteBahnPlan, MaxBahnen); ++b)
         for (int d = 1; d <= runden; ++d)
             if (w.Bahnbelegung[b][d] == -1)
-                return false;
-    return true;
+                return QStringLiteral("Bahn %1 ist im Durchgang %2 mehrfach belegt.").arg(b).arg(d);
+    return {};
+}
+
+QString BahnbelegungHinweis(const TWettkDef &w, int erster, int letzter)
+{
+    if (w.ErsteBahnPlan < 1 || w.LetzteBahnPlan < w.ErsteBahnPlan)
+        return QStringLiteral("Keine Bahnen gewählt.");
+    bool bereit = false;
+    for (int l = std::max(erster, 1); l <= std::min(letzter, MaxStarter) && !bereit; ++l) {
+        const int index = w.Spielerliste[l];
+        bereit = index >= 1 && index <= MaxStarter && w.Spieler[index].Startbereit;
+    }
+    if (!bereit)
+        return QStringLiteral("Kein Spieler ist startbereit.");
+    return DurchgangsbelegungFehler(w, erster, letzter);
+}
+
+bool DurchgangsbelegungPruefen(const TWettkDef &w, int erster, int letzter)
+{
+    return DurchgangsbelegungFehler(w, erster, letzter).isEmpty();
 }

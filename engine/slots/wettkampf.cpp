@@ -664,8 +664,14 @@ void WettkampfStartStop(bool fragen)
     if (!p)
         return;
     TWettkDef &w = *p;
-    if (w.ErsteBahnPlan > BahnenAnzahl || w.LetzteBahnPlan > BahnenAnzahl)
+    if (w.ErsteBahnPlan > BahnenAnzahl || w.LetzteBahnPlan > BahnenAnzahl) {
+        HinweisZeigen(Uebersetzt(Hinweis, QStringLiteral("Die Bahnen liegen außerhalb der Anlage !")),
+                      Uebersetzt(Hinweis, QStringLiteral("Bahn %1 bis %2, die Anlage hat %3 Bahnen (Programmoptionen)."))
+                          .arg(w.ErsteBahnPlan)
+                          .arg(w.LetzteBahnPlan)
+                          .arg(BahnenAnzahl));
         return;
+    }
     const int nr = AktWettkNr;
     TLaufPort *lauf = EnginePorts().lauf;
 

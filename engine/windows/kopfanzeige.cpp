@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -300,6 +301,8 @@ void TWidgetKopfAnsicht::TextSetzen(const QString &feld, const QString &text)
         t->setPlainText(text);
     else if (auto *c = steuer<QComboBox>(m_fenster, feld))
         c->setCurrentText(text);
+    else if (auto *d = steuer<QDateEdit>(m_fenster, feld))
+        d->setDate(germanformat::parseDate(text));
 }
 
 void TWidgetKopfAnsicht::HakenSetzen(const QString &feld, bool an)

@@ -2,6 +2,7 @@
 
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahl.h"
+#include "engine/scoring/datensaetze.h"
 #include "engine/scoring/startfolge.h"
 #include "engine/slots/vorgaben.h"
 #include "engine/slots/wettkampf.h"
@@ -256,6 +257,8 @@ bool SpielerkarteUebernehmen()
             ergebnis = SpielerKartendatenLaden(index);
             if (!ergebnis)
                 continue;
+            if (TSpielerDef *k = w->ListenSpieler(index))
+                SpielernameBilden(*w, *k);
             SpieldatenSpielerAnzeigen(index);
             a->FokusSetzen(naechstesFeld(*a, gast, zeile));
             if (TimerModul) {

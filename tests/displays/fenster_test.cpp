@@ -202,6 +202,9 @@ TEST_F(FensterTest, InfoLaufschriftUndDisplayauswahl)
     WettkDaten(1).Infoanzeige.Art = 0;
     f.Vorbereiten();
     EXPECT_FALSE(f.SeiteOffen(7));   // a team game: no single table layout
+    // each display field says which display it switches
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(f.Displayfeld[static_cast<std::size_t>(n - 1)]->text(), QStringLiteral("Display %1").arg(n));
     f.DisplayKlick(1);
     f.DisplayKlick(3);
     EXPECT_EQ(InfoMaske(f.Werte().Ausgewaehlt), 5);

@@ -145,14 +145,24 @@ TEST_F(Durchgangsplan, DoppeltBelegteBahnBleibtMarkiert)
     DurchgangsbelegungBerechnen(*w, 1, 3);
     EXPECT_EQ(w->Bahnbelegung[2][1], -1);
     EXPECT_FALSE(DurchgangsbelegungPruefen(*w, 1, 3));
+    EXPECT_EQ(DurchgangsbelegungFehler(*w, 1, 3), QStringLiteral("Bahn 2 ist im Durchgang 1 mehrfach belegt."));
 }
 
 TEST_F(Durchgangsplan, StarterOhneBahnIstUnbrauchbar)
 {
     starter(2);
     w->Spieler[2].Startfolge = {};
+    w->Spieler[2].Spielername.setText(QStringLiteral("Ute Roth"));
     DurchgangsbelegungBerechnen(*w, 1, 2);
     EXPECT_FALSE(DurchgangsbelegungPruefen(*w, 1, 2));
+    EXPECT_EQ(DurchgangsbelegungFehler(*w, 1, 2), QStringLiteral("Startnummer 2 (Ute Roth) hat keine Bahn in der Startfolge."));
+    // what the lane allocation says: no lanes, nobody ready, else the plan's fault
+    EXPECT_EQ(BahnbelegungHinweis(*w, 1, 2), DurchgangsbelegungFehler(*w, 1, 2));
+    for (int n = 1; n <= 2; ++n)
+        w->Spieler[n].Startbereit = 0;
+    EXPECT_EQ(BahnbelegungHinweis(*w, 1, 2), QStringLiteral("Kein Spieler ist startbereit."));
+    w->LetzteBahnPlan = 0;
+    EXPECT_EQ(BahnbelegungHinweis(*w, 1, 2), QStringLiteral("Keine Bahnen gewählt."));
 }
 
 TEST_F(Durchgangsplan, BlockartenUnterVierBahnenUndLeererBereich)

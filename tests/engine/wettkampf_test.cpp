@@ -310,10 +310,13 @@ TEST_F(StartStop, SechsBahnenJaSiebenNein)
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Anzahl der Spielbahnen ist nicht korrekt !"));
     EXPECT_EQ(ports.protokoll.anzahl(QStringLiteral("Starten")), 1);
 
-    w().LetzteBahnPlan = 9;   // beyond the installation: nothing at all
+    w().LetzteBahnPlan = 9;   // beyond the installation: no question, no start, the reason said
     const auto fragen = dialoge.anfragen().size();
     WettkampfStartStop(true);
-    EXPECT_EQ(dialoge.anfragen().size(), fragen);
+    ASSERT_EQ(dialoge.anfragen().size(), fragen + 1);
+    EXPECT_EQ(dialoge.letzte().art, DialogAnfrage::Hinweis);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Bahnen liegen außerhalb der Anlage !"));
+    EXPECT_EQ(ports.protokoll.anzahl(QStringLiteral("Starten")), 1);
 }
 
 TEST_F(StartStop, KurznameFehlt)

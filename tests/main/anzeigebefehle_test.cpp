@@ -14,6 +14,8 @@
 #include "main_fixture.h"
 #include "support/engine/aufzeichnende_ports.h"
 #include "support/scripted_dialogs.h"
+#include "support/db/tempdatenbank.h"
+#include "displays/monitoradresse.h"
 
 #include <QAction>
 #include <QDialog>
@@ -283,6 +285,14 @@ TEST_F(AnzeigeBefehleTest, MonitoreUndInfoanzeigenSchalten)
 {
     allesInstallieren();
     relaisVorhanden();
+    // display 1 of the info displays has address and folder
+    TTempDatenbanken dbs;
+    TDatenbank *altDb = Datenbank;
+    Datenbank = &dbs.Db();
+    QDir().mkpath(dbs.Ordner() + QStringLiteral("/pc"));
+    Monitoradressen().EintragSpeichern(AnzeigeartDisplay, {1, dbs.Ordner() + QStringLiteral("/pc"),
+                                                           QStringLiteral("127.0.0.1"), QStringLiteral("8888")});
+    ScriptedDialogs dialoge;
     struct Fall {
         const char *Eintrag;
         int Slot;          // 0 none, 2 individual competition
@@ -293,7 +303,7 @@ TEST_F(AnzeigeBefehleTest, MonitoreUndInfoanzeigenSchalten)
     for (const Fall &f : {Fall{"MMonitorEinschalten", 2, false, true, true}, Fall{"MMonitorEinschalten", 2, true, true, false},
                           Fall{"MMonitorEinschalten", 0, true, true, false}, Fall{"MMonitorEinschalten", 0, false, true, true},
                           Fall{"MInfoEinschalten", 2, false, true, true}, Fall{"MInfoEinschalten", 2, true, true, false},
-                          Fall{"MInfoEinschalten", 2, false, false, false},   // nothing to switch
+                          Fall{"MInfoEinschalten", 2, false, false, false},   // no display chosen: said
                           Fall{"MInfoEinschalten", 0, true, true, false}, Fall{"MInfoEinschalten", 0, false, true, true}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3 %4").arg(QLatin1String(f.Eintrag)).arg(f.Slot).arg(f.An).arg(f.Maske).toStdString());
         ProgrammzustandZuruecksetzen();
@@ -321,6 +331,35 @@ TEST_F(AnzeigeBefehleTest, MonitoreUndInfoanzeigenSchalten)
     EXPECT_EQ(w.InfoanzAktiv, 1);
     EXPECT_EQ(ausfuehren("MMonitorService"), QStringList{QStringLiteral("Service 1")});
     EXPECT_EQ(ausfuehren("MInfoService"), QStringList{QStringLiteral("Service 0")});
+
+    // a missing setting that keeps the info displays dark is said; with no usable display
+    // nothing is switched on
+    Monitoradressen().EintragSpeichern(AnzeigeartDisplay, {3, QString(), QStringLiteral("127.0.0.1"), QStringLiteral("8888")});
+    struct TMangel {
+        int Maske;
+        const char *Zeile1, *Zeile2;
+        bool Startauftrag;
+    };
+    for (const TMangel &m : {TMangel{0, "Die Infoanzeige bekommt keine Daten !", "Für den Wettkampf ist kein Display gewählt", false},
+                             TMangel{0b10, "Die Infoanzeige bekommt keine Daten !", "Display 2 hat keine Adresse", false},
+                             TMangel{0b100, "Die Infoanzeige bekommt keine Daten !",
+                                     "Display 3 hat kein Verzeichnis des Display-PCs", false},
+                             TMangel{0b101, "Nicht jedes Display der Infoanzeige bekommt Daten !",
+                                     "Display 3 hat kein Verzeichnis des Display-PCs", true}}) {
+        SCOPED_TRACE(m.Maske);
+        RelaisStartLaeuft = false;
+        MonitorStartAuftraege = 0;
+        dialoge.leeren();
+        TWettkDef &s = aktuell(TWettkArt::Einzelwettbewerb);
+        s.InfoanzAktiv = 0;
+        s.Infoanzeige.Art = static_cast<quint16>(m.Maske);
+        ausfuehren("MInfoEinschalten");
+        ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+        EXPECT_EQ(dialoge.letzte().zeile1, QString::fromUtf8(m.Zeile1));
+        EXPECT_TRUE(dialoge.letzte().zeile2.startsWith(QString::fromUtf8(m.Zeile2))) << dialoge.letzte().zeile2.toStdString();
+        EXPECT_EQ(startAuftrag(RelaisauftragInfoanzeigen), m.Startauftrag);
+    }
+    Datenbank = altDb;
 
     // display kind not in use
     MonitorAnzeige = InfoAnzeige = NamenAnzeige = false;

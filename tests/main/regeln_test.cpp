@@ -169,3 +169,18 @@ TEST(HauptfensterRegeln, EintraegeOhneBefehlBleibenGesperrtUndSichtbar)
     e.OffeneSlots = 6;
     EXPECT_FALSE(aktiv(HauptfensterRegeln(e), "MLaden"));
 }
+
+// The print, preview and form buttons carry the active game window's menus: usable in the
+// program as their rules say, not disabled for want of a command of their own.
+TEST(HauptfensterRegeln, AusgabeknoepfeOeffnenDasMenueDesSpielfensters)
+{
+    THauptfensterEingabe e = angemeldetMitDb(5);
+    e.Verfuegbar = VerfuegbareBefehle({}, faSpieldaten);
+    e.SlotAktuell = true;
+    for (const auto &[fenster, an] : {std::pair{faSpieldaten, true}, std::pair{faBahnen, false}}) {
+        e.AktivesFenster = fenster;
+        const THauptfensterStand s = HauptfensterRegeln(e);
+        for (const char *n : {"BtnDrucker", "BtnVorschau", "BtnFormular"})
+            EXPECT_EQ(aktiv(s, n), an) << n << " " << fenster;
+    }
+}

@@ -338,6 +338,7 @@ TEST_F(Spielausgabemenue, LigawebImportFuelltSpielUndZeilen)
     }
     EXPECT_EQ(w.ListenSpieler(13)->Name, QStringLiteral("Adressname"));
     EXPECT_EQ(w.ListenSpieler(13)->Vorname, QStringLiteral("Adressvorname"));
+    EXPECT_EQ(w.ListenSpieler(13)->Spielername.text(), QStringLiteral("Adressvorname Adressname"));
     EXPECT_TRUE(w.ListenSpieler(7) == nullptr || w.ListenSpieler(7)->Name.isEmpty());
     EXPECT_TRUE(w.ListenSpieler(17) == nullptr || w.ListenSpieler(17)->Name.isEmpty());
 }

@@ -3,6 +3,7 @@
 // run state, and with "WurfSichern" the throws and the training land in the club database.
 #include "main_fixture.h"
 
+#include "app/main/datenlistekommandos.h"
 #include "app/main/hauptfensterbefehle.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
@@ -45,6 +46,7 @@ protected:
         p.ansicht = m_ansichtAlt;
         EnginePortsSetzen(p);
         delete dynamic_cast<TTraining *>(KindFenster(faTraining));
+        DatenlisteLoesen();   // the list's data set belongs to this test's databases
         m_bahnen.reset();
         HauptfensterTest::TearDown();
         Datenbank = m_alt;
@@ -82,16 +84,7 @@ protected:
         f->StatusAktualisieren();
         return f;
     }
-    void takt(int runden = 20)
-    {
-        for (int i = 0; i < runden; ++i) {
-            m_bahnen->SendenBisLeer();
-            m_bahnen->Timer->Timer3Go();
-            m_bahnen->Timer->Timer2Go();
-            m_bahnen->Timer->Timer9Go();
-        }
-        m_bahnen->SendenBisLeer();
-    }
+    void takt(int runden = 20) { m_bahnen->Takten(runden); }
     // Frames sent to the lane since the last call.
     std::vector<std::vector<int>> gesendet(int bahn)
     {

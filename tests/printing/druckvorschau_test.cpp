@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,63 @@ TEST_F(Druckvorschau, PdfDruecktKeinenKnopfUndLeererBereichKeineSeite)
     v.CFormularart->setCurrentText(QStringLiteral("Spielbericht"));
     v.FormularBoxGeschlossen();
     EXPECT_EQ(v.Formulardatei, QStringLiteral("Spielbericht.crd"));
+    EXPECT_EQ(v.Seiten(), 1);
+}
+
+// A changed print kind and a row taken over in the catalogue give the preview the rows that
+// "Drucken" prints: the filled player places of the team game.
+TEST_F(Druckvorschau, FolgtGeaenderterArtUndUebernommenemFormular)
+{
+    for (const char *z : {"'Liga Ergebnis', 'Liga', 'Ergebnisliste Mannschaft', 'Drucker', 'Ergebnisliste Mannschaft.lst'",
+                          "'Liga Spieler', 'Liga', 'Spielerliste Mannschaft', 'Drucker', 'Spielerliste Mannschaft.lst'"})
+        dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART,"
+                                               " AUSGABEART, DATEI) VALUES (%1)").arg(QString::fromUtf8(z)));
+    TWettkDef &w = WettkDaten(5);
+    for (int k = 1; k <= 20; ++k)
+        w.Spielerliste[k] = k;
+    w.Spieler[1].Name = QStringLiteral("Berg");
+    w.Spieler[11].Name = QStringLiteral("Gross");
+    w.Spieler[12].Vorname = QStringLiteral("Fritz");
+    const auto namen = [](const TDruckvorschau &v) {
+        QStringList l;
+        for (const auto &z : v.Werte().Zeilen)
+            l << z.value(QStringLiteral("Spieler.Name")) + z.value(QStringLiteral("Spieler.Vorname"));
+        return l;
+    };
+    const QStringList spieler{"Werner", "Berg", "Gross", "Fritz"};
+    TDruckvorschau v;
+    v.Db = db().DBClubdaten.Db();
+    v.Gruppe = QStringLiteral("Liga");
+    v.Art = QStringLiteral("Wurfliste");
+    v.Ausgabeart = QStringLiteral("Drucker");
+    v.FormShow();
+    v.CFormularart->setCurrentText(QStringLiteral("Ergebnisliste Mannschaft"));
+    v.FormularBoxGeschlossen();
+    EXPECT_EQ(v.Formulardatei, QStringLiteral("Ergebnisliste Mannschaft.lst"));
+    EXPECT_EQ(v.EBis->value(), 4);
+    EXPECT_EQ(namen(v), QStringList({"Berg", "Werner", "Gross", "Fritz"}));
+
+    // "Formular" ▸ "Übernehmen" of the player list row: its kind, its file, its rows
+    v.CFormularart->setCurrentText(QStringLiteral("Wurfliste"));
+    v.FormularBoxGeschlossen();
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *k = dynamic_cast<TDruckformularFenster *>(d);
+        if (!k)
+            return static_cast<int>(mrAbbrechen);
+        k->FormActivate();
+        for (int r = 0; r < k->Modell->rowCount(); ++r)
+            if (k->Zeile(r).value(1) == QLatin1String("Liga Spieler"))
+                k->Liste->setCurrentIndex(k->Modell->index(r, 0));
+        k->UebernehmenClick();
+        return static_cast<int>(mrOk);
+    });
+    v.FormularClick();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(v.Art, QStringLiteral("Spielerliste Mannschaft"));
+    EXPECT_EQ(v.CFormularart->currentText(), QStringLiteral("Spielerliste Mannschaft"));
+    EXPECT_EQ(v.Formulardatei, QStringLiteral("Spielerliste Mannschaft.lst"));
+    EXPECT_EQ(v.EBis->value(), 4);
+    EXPECT_EQ(namen(v).size(), 4);
     EXPECT_EQ(v.Seiten(), 1);
 }
 

@@ -146,6 +146,7 @@ TEST_F(Wettkampfdruck, ZeilenDerListenartenNachGruppeUndSortierung)
         {"Ergebnisliste Summe", "Ergebnis", "alle Spieler", 4, {"Huber", "Maurer", "Albers", "Zeller"}},
         {"Ergebnisliste Summe", "Name", "Herren", 2, {"Maurer", "Zeller"}},
         {"Ergebnisliste Summe", "Name", "Jugend", 0, {}},
+        {"Ergebnisliste Summe", "Name", "alle Gruppen", 4, {"Albers", "Huber", "Maurer", "Zeller"}},
     };
     for (const TFall &f : faelle) {
         SCOPED_TRACE(f.Art + std::string(" / ") + f.Sortierung + " / " + f.Gruppe);
@@ -155,7 +156,9 @@ TEST_F(Wettkampfdruck, ZeilenDerListenartenNachGruppeUndSortierung)
             EXPECT_EQ(rangnamen(static_cast<int>(f.Reihe.size())), f.Reihe);
         }
     }
-    // teams: no group chosen means all groups
+    // teams: no group chosen and "alle Spieler" (the preview's first group) mean all groups
+    w.Anzeigeauswahl = QStringLiteral("alle Spieler");
+    EXPECT_EQ(AusgabeZeilen(w, QStringLiteral("Mannschaftsliste"), QStringLiteral("Name")), 2);
     w.Anzeigeauswahl.clear();
     EXPECT_EQ(AusgabeZeilen(w, QStringLiteral("Mannschaftsliste"), QStringLiteral("Name")), 2);
     EXPECT_EQ(w.Mannschaften[w.Mannschaftsrangliste[1]].Name, QStringLiteral("KC Nord"));

@@ -21,6 +21,27 @@ TEST(VarlinkEinstellungen, ProgrammordnerVorGemeinsamemOrdner)
     EXPECT_EQ(EinstellungsordnerErmitteln(programm.path(), gemeinsam.path()), programm.path());
 }
 
+// The main program writes Varlink.inf beside its Varnix.inf; the relay looks there after its
+// own folder.
+TEST(VarlinkEinstellungen, GemeinsamerOrdnerIstDerOrdnerDerProgrammeinstellungen)
+{
+    QTemporaryDir xdg;
+    const QByteArray wurzel = qgetenv("VARNIX_DATA_ROOT"), konfig = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("VARNIX_DATA_ROOT");
+    qputenv("XDG_CONFIG_HOME", xdg.path().toLocal8Bit());
+    EXPECT_EQ(GemeinsamerVarnixOrdner(), xdg.filePath(QStringLiteral("Varnix")));
+    qputenv("VARNIX_DATA_ROOT", xdg.filePath(QStringLiteral("wurzel")).toLocal8Bit());
+    EXPECT_EQ(GemeinsamerVarnixOrdner(), xdg.filePath(QStringLiteral("wurzel/Varnix")));
+    const auto zurueck = [](const char *name, const QByteArray &wert) {
+        if (wert.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, wert);
+    };
+    zurueck("VARNIX_DATA_ROOT", wurzel);
+    zurueck("XDG_CONFIG_HOME", konfig);
+}
+
 TEST(VarlinkEinstellungen, FehlendeDateiGibtVorgabenUndAktiveZiele)
 {
     QTemporaryDir ordner;

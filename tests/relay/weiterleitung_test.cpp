@@ -370,3 +370,40 @@ TEST_F(RelayTest, ZuGrosserRahmenSchliesstDieVerbindungUndStehtImProtokoll)
     VarlinkAuftragSenden(nullptr, VarlinkInfoanzeige(2), QStringLiteral("20|Test"));
     EXPECT_TRUE(anzeige.wartenAuf(QByteArrayLiteral("20|Test\r\n")));
 }
+
+// The main program writes new targets into Varlink.inf while the relay runs: a changed target,
+// also one switched off for want of an address, is read again before its next entry; an
+// unchanged one keeps its connection.
+TEST_F(RelayTest, GeaenderteZieleAusVarlinkInfOhneNeustart)
+{
+    TestEmpfaenger alt, neu, bleibt;
+    zielSchreiben(16, QStringLiteral("127.0.0.1"), alt.port());      // display 1
+    zielSchreiben(18, QStringLiteral("127.0.0.1"), bleibt.port());   // display 3
+    starten();
+    auftrag(22, "1|0|Aus");   // display 2 has no address yet: switched off
+    auftrag(21, "20|Vorher");
+    auftrag(23, "20|Vorher");
+    ASSERT_TRUE(leergelaufen());
+    EXPECT_EQ(kern->ziel(17).Status, 0);
+    EXPECT_TRUE(alt.wartenAuf("20|Vorher\r\n"));
+    EXPECT_TRUE(bleibt.wartenAuf("20|Vorher\r\n"));
+
+    zielSchreiben(16, QStringLiteral("127.0.0.1"), neu.port());
+    zielSchreiben(17, QStringLiteral("127.0.0.1"), neu.port());
+    ASSERT_TRUE(WartenBis([&] { return kern->ziel(16).Status == 1 && kern->ziel(17).Status == 1; }));
+    EXPECT_EQ(kern->ziel(18).Status, 2);
+    auftrag(21, "20|Eins");
+    auftrag(22, "20|Zwei");
+    auftrag(23, "20|Drei");
+    ASSERT_TRUE(leergelaufen());
+    EXPECT_TRUE(neu.wartenAuf("20|Eins\r\n20|Zwei\r\n"));
+    EXPECT_TRUE(bleibt.wartenAuf("20|Vorher\r\n20|Drei\r\n"));
+    EXPECT_EQ(bleibt.verbindungen, 1);
+    Ruhe(50);
+    EXPECT_EQ(alt.daten, QByteArrayLiteral("20|Vorher\r\n"));
+
+    // the options window's own "Speichern" is no change from outside
+    ASSERT_TRUE(kern->ZielSpeichern(18, QString(), QStringLiteral("127.0.0.1"), QString::number(bleibt.port())));
+    Ruhe(300);
+    EXPECT_EQ(kern->ziel(18).Status, 2);
+}

@@ -101,4 +101,31 @@ TEST_F(SpielMannschaftTest, EinAbgelehntesMitgliedLaesstDieVorigeMannschaftGanz)
     EXPECT_EQ(zaehlen("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE NAME STARTING WITH 'N'"), 0);
 }
 
+// A team taken from the team list gives its players the name that typing them would give,
+// in the slot's name format.
+TEST_F(SpielMannschaftTest, GeladeneMitgliederTragenIhrenAnzeigenamen)
+{
+    m_w->Mannschaften[1].Name = "KSC";
+    m_w->Spieler[1].Vorname = "Anna";
+    m_w->Spieler[1].Name = "Berg";
+    m_w->Spieler[2].Name = "Ohnevorname";
+    MannschaftSpeichern(db(), *m_w, 1, "KSC1");
+    const struct {
+        int format, team;
+        const char *erster, *zweiter;
+    } faelle[] = {{0, 1, "Anna Berg", "Ohnevorname"}, {2, 2, "Berg, Anna", "Ohnevorname"}};
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.format);
+        auto r = std::make_unique<TWettkDef>();
+        r->Mannschaftsliste[1] = 1;
+        r->Mannschaftsliste[2] = 2;
+        r->VornameName = f.format;
+        MannschSpielerLesen(db(), "KSC1", *r, f.team);
+        const int basis = f.team == 2 ? 10 : 0;
+        EXPECT_EQ(r->Spieler[basis + 1].Spielername.text(), QString::fromLatin1(f.erster));
+        EXPECT_EQ(r->Spieler[basis + 2].Spielername.text(), QString::fromLatin1(f.zweiter));
+        EXPECT_EQ(r->Spieler[basis + 3].Spielername.text(), QString());
+    }
+}
+
 } // namespace

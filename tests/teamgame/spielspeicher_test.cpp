@@ -199,6 +199,7 @@ TEST_F(SpielSpeicherTest, SpielLadenAusEinerListenzeile)
         EXPECT_EQ(r.Infozeilen[3], "Zuschauer 80");
         EXPECT_TRUE(r.Infozeilen[5].isEmpty());
         EXPECT_EQ(r.Spieler[15].Name, "Gast5");
+        EXPECT_EQ(r.Spieler[15].Spielername.text(), "Gast5");
         EXPECT_FLOAT_EQ(r.Mannschaften[1].TaP, f.tapHeim);
         EXPECT_FLOAT_EQ(r.Mannschaften[2].TaP, f.tapGast);
         Zuruecksetzen(r);

@@ -37,6 +37,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -350,6 +351,44 @@ TEST_F(FensterRahmenTest, MannschaftsfelderWaehlenDieMannschaftUndDieListeLaedtS
     TPortErsatz<decltype(SpielerSpeichern), ISpielerSpeichern> ersatz(SpielerSpeichern, &speichern);
     f.ChildBefehl(cbDatensatzSpeichern, 0);
     EXPECT_EQ(speichern.gespeichert, 1);
+}
+
+// A team from the team list and an address from the player list bring their players with the
+// display name that typing them gives.
+TEST_F(FensterRahmenTest, GeladeneSpielerTragenIhrenAnzeigenamen)
+{
+    for (int zeile = 1; zeile <= 20; ++zeile)
+        w().Spielerliste[zeile] = zeile;
+    {
+        auto t = std::make_unique<TWettkDef>();
+        t->Mannschaftsliste[1] = 1;
+        t->Mannschaften[1].Name = "KSC";
+        t->Spieler[1].Vorname = "Anna";
+        t->Spieler[1].Name = "Berg";
+        MannschaftSpeichern(db(), *t, 1, "KSC1");
+    }
+    dbs().Sql(TDbArt::Club, "INSERT INTO ADRESSEN (NUMMER, VORNAME, NAME) VALUES ('1', 'Paul', 'Roth')");
+    TSpieldaten f(&db());
+    f.show();
+    TDatenlisteErsatz l;
+    QString tabelle = QStringLiteral("MANNSCHAFT");
+    l.tabelle = [&] { return tabelle; };
+    l.gewaehlt = [this] { return mannschaftZeile(QStringLiteral("KSC")); };
+    QTest::mouseClick(f.EHeimVereinsnr, Qt::LeftButton);
+    ScriptedDialogs dialoge;
+    dialoge.antworten(mrJa);   // "Mannschaft mit Spieleinstellungen laden ?"
+    f.ChildBefehl(cbDatensatzLaden, 0);
+    EXPECT_EQ(w().Spieler[1].Spielername.text(), "Anna Berg");
+
+    tabelle = QStringLiteral("ADRESSEN");
+    l.gewaehlt = [this] {
+        QSqlQuery q(db().DBClubdaten.Db());
+        return q.exec("SELECT * FROM ADRESSEN") && q.next() ? q.record() : QSqlRecord();
+    };
+    f.AnsichtZeigen(2);
+    f.ZeileWaehlen(12);
+    f.ChildBefehl(cbDatensatzLaden, 0);
+    EXPECT_EQ(w().Spieler[12].Spielername.text(), "Paul Roth");
 }
 
 TEST_F(FensterRahmenTest, BeschriftungenHinweiseUndMenuesUebersetzt)

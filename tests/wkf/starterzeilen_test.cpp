@@ -195,6 +195,7 @@ TEST_F(Kartenuebernahme, FokussierteZeileUndNaechsterFokus)
     SpielerkarteUebernehmen();
     const TSpielerDef &s = *AktWettk()->ListenSpieler(13);
     EXPECT_EQ(s.Vorname, QStringLiteral("Erna"));
+    EXPECT_EQ(s.Spielername.text(), QStringLiteral("Erna Kranz"));
     EXPECT_EQ(s.Gebdatum, QStringLiteral("01021980"));
     EXPECT_EQ(gastName3->text(), QStringLiteral("Kranz"));
     EXPECT_EQ(gastPass3->text(), QStringLiteral("123456"));

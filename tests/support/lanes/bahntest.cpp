@@ -159,6 +159,17 @@ TBahnSpielDaten &TBahnUmgebung::SlotBinden(int bahn, int slot, int art, int spie
     return d;
 }
 
+void TBahnUmgebung::Takten(int runden)
+{
+    for (int i = 0; i < runden; ++i) {
+        SendenBisLeer();
+        Timer->Timer3Go();
+        Timer->Timer2Go();
+        Timer->Timer9Go();
+    }
+    SendenBisLeer();
+}
+
 int TBahnUmgebung::SendenBisLeer(int max)
 {
     int ticks = 0;

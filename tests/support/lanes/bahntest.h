@@ -87,6 +87,9 @@ public:
     TBahnSpielDaten &SlotBinden(int bahn, int slot, int art, int spieler = 1);
     // Runs Timer8 until the queues are empty (at most `max` ticks); returns the ticks.
     int SendenBisLeer(int max = 10000);
+    // `runden` ticks of receiving, the hand-over of throws and the lane start sequence, each
+    // after the queues are sent; then the queues once more.
+    void Takten(int runden = 20);
     // Lane-bound frames the adapter accepted since the last call, as data-byte lists.
     std::vector<TBahnNachricht> Abholen();
 

@@ -1,0 +1,236 @@
+// An individual competition of four starters and a training of two, entered through their
+// windows in the real program, their lane allocation shown, started and played on lane units
+// of the lane simulator, and saved.
+#include "report/pdfhilfe.h"
+#include "support/db/firebirdserver.h"
+#include "support/xsitzung/xsitzung.h"
+
+#include <QFileInfo>
+
+#include <QSqlQuery>
+#include <iostream>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A widget of the active child window's page by kind and caption, once enabled.
+std::optional<TWidget> kindknopf(const TSitzung &s, const QString &text, int ms = 20000)
+{
+    return s.warteAuf([&](const TWidget &w) {
+        return w.fenster == QLatin1String("Kind") && w.art == QLatin1String("knopf") && w.text == text && w.aktiv;
+    }, ms);
+}
+
+// A menu entry by caption, once enabled.
+std::optional<TWidget> menueeintrag(const TSitzung &s, const QString &text, int ms = 20000)
+{
+    return s.warteAuf([&](const TWidget &w) {
+        return w.fenster == QLatin1String("Menue") && w.art == QLatin1String("eintrag") && w.text.trimmed() == text && w.aktiv;
+    }, ms);
+}
+
+// The rows of the child window's table, as the widget file lists them.
+QStringList tabellenzeilen(const TSitzung &s)
+{
+    QStringList l;
+    for (const TWidget &w : s.stand())
+        if (w.fenster == QLatin1String("Kind") && w.art == QLatin1String("zeile"))
+            l << w.text;
+    return l;
+}
+
+// Clicks the widget and types the text; empty when done.
+QString eingeben(const TSitzung &s, const QString &name, const QString &text)
+{
+    const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
+    if (!f || !TSitzung::eingeben(*f, text))
+        return QStringLiteral("kein Feld %1\n").arg(name) + s.text();
+    return QString();
+}
+
+QString klicken(const std::optional<TWidget> &w, const TSitzung &s, const QString &was)
+{
+    if (!w || !TSitzung::klicken(*w))
+        return QStringLiteral("nicht da: %1\n").arg(was) + s.text();
+    return QString();
+}
+
+// A navigation item by caption.
+std::optional<TWidget> navigation(const TSitzung &s, const QString &text, int ms = 20000)
+{
+    return s.warteAuf([&](const TWidget &w) {
+        return w.fenster == QLatin1String("Navigation") && w.art == QLatin1String("eintrag") && w.text == text && w.aktiv;
+    }, ms);
+}
+
+// Waits until a text of the child window's page reads `text`.
+bool seitentext(const TSitzung &s, const QString &name, const QString &text, int ms = 20000)
+{
+    return s.warteAuf([&](const TWidget &w) { return w.fenster == QLatin1String("Kind") && w.name == name && w.text == text; }, ms)
+        .has_value();
+}
+
+} // namespace
+
+XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
+{
+    TXLauf lauf;
+    TWurzel w(lauf.canUrl);
+    ASSERT_FALSE(w.wurzel.isEmpty());
+    // the shipped result list of a competition in the catalogue, preset for competitions
+    const QString sql = QStringLiteral(
+        "INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI) VALUES "
+        "('Einzel Ergebnis', 'Einzel', 'Ergebnisliste Summe', 'Drucker', 'Ergebnisliste Summe.lst');\n"
+        "INSERT INTO WERTE (ART, ZEILE, WERT) VALUES ('Formulargruppe', 0, 'Einzel');\n"
+        "INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormulargruppeEinzel', 'Einzel');\n"
+        "COMMIT");
+    const QString fehler = TFirebirdServer::IsqlDatei(w.dbs.Db().DBClubdaten.Name(), sql);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    OHNE_FEHLER(lauf.fenstermanager());
+    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(s.anmelden());
+
+    // Wettkampf > neuer Einzelwettbewerb
+    OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnWettkampf")), s, "Wettkampf"));
+    OHNE_FEHLER(klicken(s.eintrag(QStringLiteral("MWettkNeu")), s, "neuer Einzelwettbewerb"));
+    // the date field (its line edit) shows today
+    const auto datum = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QStringLiteral("qt_spinbox_lineedit"));
+    WIDGET_DA(datum, "kein Datumsfeld");
+    EXPECT_EQ(datum->text, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    OHNE_FEHLER(eingeben(s, QStringLiteral("EWettknr"), QStringLiteral("7")));
+    OHNE_FEHLER(eingeben(s, QStringLiteral("EKurzname"), QStringLiteral("Abendpokal")));
+    OHNE_FEHLER(eingeben(s, QStringLiteral("CProbe"), QStringLiteral("keine Probe")));
+
+    // four starters, ready, with their lanes typed in ("frei definiert")
+    OHNE_FEHLER(klicken(kindknopf(s, QStringLiteral("Starterliste")), s, "Starterliste"));
+    const QStringList folgen{"01-02-04-03", "02-01-03-04", "03-04-02-01", "04-03-01-02"};
+    for (int r = 1; r <= 4; ++r) {
+        OHNE_FEHLER(eingeben(s, QStringLiteral("EStarterName%1").arg(r), QStringLiteral("Kegler%1").arg(r)));
+        OHNE_FEHLER(klicken(s.widget(QStringLiteral("Kind"), QStringLiteral("knopf"), QStringLiteral("BNichtStartbereit%1").arg(r)),
+                            s, QStringLiteral("nicht startbereit %1").arg(r)));
+        OHNE_FEHLER(eingeben(s, QStringLiteral("EStartfolge%1").arg(r), folgen[r - 1]));
+    }
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_TRUE(s.warteAuf([&](const TWidget &x) { return x.name == QStringLiteral("EStartfolge%1").arg(r) && x.text == folgen[r - 1]; }, 5000))
+            << r << "\n" << s.text().toStdString();
+
+    // the lane allocation: four heats on lanes 1 to 4
+    OHNE_FEHLER(klicken(kindknopf(s, QStringLiteral("Bahnbelegung")), s, "Bahnbelegung"));
+    ASSERT_TRUE(XWarten([&] { return tabellenzeilen(s).size() == 4; }, 10000)) << s.text().toStdString();
+    EXPECT_EQ(tabellenzeilen(s).value(0), QStringLiteral("00:00 | Kegler1 | Kegler2 | Kegler3 | Kegler4"));
+    EXPECT_EQ(tabellenzeilen(s).value(3), QStringLiteral("00:36 | Kegler3 | Kegler4 | Kegler1 | Kegler2"));
+
+    // started on the lanes of the simulator
+    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
+    EXPECT_TRUE(seitentext(s, QStringLiteral("LWettkStatus3"), QStringLiteral("gestartet"), 30000)) << s.text().toStdString();
+    OHNE_FEHLER(klicken(navigation(s, QStringLiteral("Ergebnistafel")), s, "Ergebnistafel"));
+    ASSERT_TRUE(s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.text == QLatin1String("Ergebnisse"); }))
+        << s.text().toStdString();
+    ASSERT_TRUE(XWarten([&] { return tabellenzeilen(s).size() == 4; }, 10000)) << s.text().toStdString();
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_TRUE(tabellenzeilen(s).join(QLatin1Char('\n')).contains(QStringLiteral(" | Kegler%1 |").arg(r))) << s.text().toStdString();
+
+    // stopped and ended from the competition window, the end timer finishes it
+    OHNE_FEHLER(klicken(navigation(s, QStringLiteral("Wettkampfdaten")), s, "Wettkampfdaten"));
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkAbbrechen"), QStringLiteral("beenden ?"), QStringLiteral("Ja")));
+    EXPECT_TRUE(seitentext(s, QStringLiteral("LWettkStatus1"), QStringLiteral("fertig"), 30000)) << s.text().toStdString();
+    // saved into the club database
+    OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
+    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Wettkampf in Datenbank")), s, "Wettkampf in Datenbank"));
+    OHNE_FEHLER(s.antworten(QStringLiteral("Wettkampf in die Datenbank speichern !"), QStringLiteral("Ja")));
+
+    // the result list printed: "Drucken" > "Drucker...", the preset form, into a PDF file
+    const QString pdf = lauf.arbeit.filePath(QStringLiteral("einzel.pdf"));
+    const auto drucken = s.hauptknopf(QStringLiteral("BtnDrucker"), 10000);
+    if (!drucken) {
+        for (const TWidget &x : s.stand())
+            if (x.fenster == QLatin1String("Main") && x.art == QLatin1String("knopf") && x.name.startsWith(QLatin1String("Btn")))
+                std::cout << "KNOPF " << x.name.toStdString() << " " << x.aktiv << "\n";
+    }
+    OHNE_FEHLER(klicken(drucken, s, "Drucken"));
+    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Drucker...")), s, "Drucker..."));
+    const auto ok = s.warteAuf([](const TWidget &x) {
+        return x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok") && x.aktiv && x.fenster != QLatin1String("Main");
+    });
+    WIDGET_DA(ok, "keine Formularwahl");
+    ASSERT_TRUE(TSitzung::klicken(*ok));
+    const auto datei = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("filename"); });
+    WIDGET_DA(datei, "kein Druckdialog mit Ausgabedatei");
+    ASSERT_TRUE(TSitzung::eingeben(*datei, pdf));
+    ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
+    ASSERT_TRUE(XWarten([&] { return QFileInfo(pdf).size() > 0; }, 20000)) << "keine PDF-Datei\n" << s.text().toStdString();
+    QThread::msleep(500);
+    const QString liste = PdfText(pdf);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_TRUE(liste.contains(QStringLiteral("Kegler%1").arg(r))) << r << "\n" << liste.toStdString();
+
+    // a training of two: "Classic 4 Bahnen Start", the start orders filled on entering the fields
+    OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("BtnTraining")), s, "Training"));
+    const auto startart = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QStringLiteral("CStartart"));
+    WIDGET_DA(startart, "keine Startart");
+    ASSERT_TRUE(TSitzung::klicken(*startart));
+    QThread::msleep(500);
+    ASSERT_TRUE(TSitzung::taste(QStringLiteral("Down")) && TSitzung::taste(QStringLiteral("Return")));
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("CStartart") && x.text == QLatin1String("Classic 4 Bahnen Start"); }, 5000))
+        << s.text().toStdString();
+    OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
+    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Startliste")), s, "Startliste"));
+    for (int r = 1; r <= 2; ++r) {
+        OHNE_FEHLER(eingeben(s, QStringLiteral("EStarterName%1").arg(r), QStringLiteral("Trainer%1").arg(r)));
+        OHNE_FEHLER(klicken(s.widget(QStringLiteral("Kind"), QStringLiteral("knopf"), QStringLiteral("BNichtStartbereit%1").arg(r)),
+                            s, QStringLiteral("nicht startbereit %1").arg(r)));
+        OHNE_FEHLER(klicken(s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QStringLiteral("EStartfolge%1").arg(r)), s,
+                            QStringLiteral("Startfolge %1").arg(r)));
+    }
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("EStartfolge2") && x.text == QLatin1String("02-01-03-04"); }, 5000))
+        << s.text().toStdString();
+    OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
+    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Bahnbelegung")), s, "Bahnbelegung"));
+    ASSERT_TRUE(XWarten([&] { return tabellenzeilen(s).size() == 4; }, 10000)) << s.text().toStdString();
+    EXPECT_TRUE(tabellenzeilen(s).value(0).endsWith(QStringLiteral(" | Trainer1 | Trainer2 |  | "))) << s.text().toStdString();
+
+    // started from the main window's start button, lanes 3 and 4 left free
+    QProcess bahnen2;
+    bahnen2.start(QStringLiteral(BAHNSIMULATOR_PROZESS), {lauf.canUrl, QStringLiteral("0"), QString()});
+    ASSERT_TRUE(bahnen2.waitForStarted(5000));
+    QThread::msleep(1000);
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("Training starten ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(s.antworten(QStringLiteral("Es fehlen Bahnbelegungen !"), QStringLiteral("Ja")));
+    EXPECT_TRUE(seitentext(s, QStringLiteral("LTrainingStatus3"), QStringLiteral("gestartet"), 30000)) << s.text().toStdString();
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
+    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Training abbrechen")), s, "Training abbrechen"));
+    OHNE_FEHLER(s.antworten(QStringLiteral("Training beenden ?"), QStringLiteral("Ja")));
+    EXPECT_TRUE(seitentext(s, QStringLiteral("LTrainingStatus3"), QStringLiteral("fertig"), 30000)) << s.text().toStdString();
+    // closed with its save question: stored in the club database
+    OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
+    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Training schließen")), s, "Training schließen"));
+    OHNE_FEHLER(s.antworten(QStringLiteral("speichern ?"), QStringLiteral("Ja")));
+    OHNE_FEHLER(s.antworten(QStringLiteral("Training in die Datenbank speichern !"), QStringLiteral("Ja")));
+
+    ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
+    bahnen2.kill();
+    bahnen2.waitForFinished(5000);
+    EXPECT_EQ(lauf.varnix.exitCode(), 0);
+
+    // the saved competition and its starters, read back
+    TDatenbank &db = w.dbs.Db();
+    db.DatenbankVerbinden(QString());
+    db.DatenbankVerbinden(QStringLiteral("001"));
+    QSqlQuery q(db.DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM WETTKAMPF WHERE KURZNAME = 'Abendpokal'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NAME FROM SPIELER WHERE WETTKART = 'Wettk' AND WETTKNAME = 'Abendpokal' ORDER BY NAME")));
+    QStringList namen;
+    while (q.next())
+        namen << q.value(0).toString();
+    EXPECT_EQ(namen, (QStringList{"Kegler1", "Kegler2", "Kegler3", "Kegler4"}));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM TRAINING WHERE KURZNAME = 'Training 2'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 1);
+}
