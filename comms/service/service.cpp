@@ -186,7 +186,7 @@ TService::TService(QWidget *parent) : QDialog(parent)
 
     AdresseOeffnen = [](const QString &a) { QDesktopServices::openUrl(QUrl(a)); };
 
-    FensterSkalieren(this, UiUmgebung().Zoom);
+    FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
     ServiceUmgebung->InfoPruefen();
 }

@@ -126,8 +126,8 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
     HintergrundSetzen(this, ColorWeboptionen);
     // the four edit buttons keep the unscaled width of the report layout's one
     const int knopfbreite = Spielbericht->EBtnWebberichtLayout->sizeHint().width();
-    FensterSkalieren(this, UiUmgebung().Zoom);
-    if (UiUmgebung().Zoom > 100)
+    FensterSkalieren(this, UiUmgebung().DialogSize);
+    if (UiUmgebung().DialogSize > 100)
         for (QPushButton *b : {Spielbericht->EBtnWebberichtLayout, Ergebnisdienst->EBtnWebergebnisListe,
                                SpielHolen->EBtnWebspielListe, WebsiteLive->EBtnWebUpdateLayout})
             b->setFixedWidth(knopfbreite);

@@ -733,3 +733,31 @@ TEST_F(AdressbuchTest, AnrufMitNummerZeigtDenAnruferUndRuftSeineAdresseAuf)
     Tapi().Beenden();
     std::tie(TapiVerwenden, TapiPort, TelefonModem, AnrufMelden) = alt;
 }
+
+// Deleting marked rows while one of them is shown: the page starts a new address, and a save
+// afterwards cannot bring the deleted one back.
+TEST_F(AdressbuchTest, GeloeschteAdresseVerlaesstDieSeite)
+{
+    adresse("001", "Alt", "a@x.de", false);
+    adresse("002", "Bau", "b@x.de", false);
+    adresse("003", "Cel", "c@x.de", false);
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    f->AdressartFiltern(QString());
+    ASSERT_EQ(sichtbareNummern(), (QStringList{"001", "002", "003"}));
+    Datenliste->Waehlen(1);
+    f->DatensatzLaden();
+    ASSERT_EQ(f->Adressnummer(), QStringLiteral("002"));
+
+    Main->Markierung.Marken = {false, true, true};
+    dialoge.antworten(mrJa);   // "markierte Datensätze löschen ?"
+    MListeLoeschenClick();
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN")), 1);
+    EXPECT_TRUE(f->Adressnummer().isEmpty());
+    EXPECT_TRUE(f->EName->text().isEmpty());
+    EXPECT_NE(f->EAdressnr->text(), QStringLiteral("002"));
+    EXPECT_FALSE(f->Geaendert);
+
+    f->DatensatzSpeichern();
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE NUMMER = '002'")), 0);
+}

@@ -369,12 +369,10 @@ TEST(Prozess, SigtermBeendetDasProgrammMitGeschlossenerDatenbank)
     EXPECT_TRUE(db.DBClubdaten.Verbunden());
 }
 
-TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
+// Runs this test program again inside xvfb-run with only the test `name`, which then finds
+// itself in the X session (the variable Innen is set).
+static void inXSitzung(const char *name)
 {
-    if (qEnvironmentVariableIsSet(Innen)) {
-        sitzungAusfuehren();
-        return;
-    }
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty())
         GTEST_SKIP() << "xvfb-run ist nicht installiert (Debian-Paket xvfb, scripts/setup installiert es)";
@@ -384,8 +382,7 @@ TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
-                   QCoreApplication::applicationFilePath(),
-                   QStringLiteral("--gtest_filter=Prozess.XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden")});
+                   QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=Prozess.") + QLatin1String(name)});
     ASSERT_TRUE(p.waitForStarted(10000));
     const bool fertig = p.waitForFinished(240000);
     const QByteArray ausgabe = p.readAll();
@@ -395,4 +392,99 @@ TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     EXPECT_TRUE(fertig);
     EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
+}
+
+TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
+{
+    if (qEnvironmentVariableIsSet(Innen)) {
+        sitzungAusfuehren();
+        return;
+    }
+    inXSitzung("XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden");
+}
+
+namespace {
+
+// A refused login shows the first notice of the run: with the sounds on and the notice size at
+// 150 it plays the notice sound of the settings and its button is half again as wide.
+void hinweisAusfuehren()
+{
+    QTemporaryDir arbeit;
+    const QString standDatei = arbeit.filePath(QStringLiteral("widgets.txt"));
+    const QString klang = arbeit.filePath(QStringLiteral("Achtung.wav"));
+    {
+        // a short silent wave file: 8 kHz, 8 bit, mono
+        QFile f(klang);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray daten(800, char(0x80));
+        auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+        auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+        f.write("RIFF" + u32(36 + daten.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) + u16(1)
+                + u16(8) + "data" + u32(daten.size()) + daten);
+    }
+    TWurzel w{QString()};
+    ASSERT_FALSE(w.wurzel.isEmpty());
+    {
+        IniFile inf(w.wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+        inf.writeInt(QStringLiteral("System"), QStringLiteral("SoundAktiv"), 1);
+        inf.writeString(QStringLiteral("System"), QStringLiteral("SoundHinweis"), klang);
+        inf.writeInt(QStringLiteral("Anpassen"), QStringLiteral("HinweisSize"), 150);
+        ASSERT_TRUE(inf.save());
+    }
+    QProcess wm;
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    ASSERT_FALSE(openbox.isEmpty()) << "kein Fenstermanager (openbox): scripts/setup";
+    wm.start(openbox, {QStringLiteral("--sm-disable")});
+    ASSERT_TRUE(wm.waitForStarted(5000));
+    QThread::msleep(1000);
+    QProcess varnix;
+    varnix.setProcessEnvironment(w.umgebung(QStringLiteral("xcb"), standDatei));
+    varnix.setProcessChannelMode(QProcess::ForwardedChannels);
+    varnix.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    ASSERT_TRUE(varnix.waitForStarted(10000));
+    TSitzung s(standDatei);
+    const auto ende = qScopeGuard([&] {
+        varnix.kill();
+        varnix.waitForFinished(5000);
+        wm.kill();
+        wm.waitForFinished(5000);
+    });
+    const auto feld = [&](const char *name) {
+        return s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.art == QLatin1String("feld") && x.name == QLatin1String(name); }, 30000);
+    };
+    const auto name = feld("CAnmeldename");
+    WIDGET_DA(name, "kein Anmeldefenster");
+    ASSERT_TRUE(TSitzung::klicken(*name));
+    ASSERT_TRUE(TSitzung::tippen(QStringLiteral("Administrator")));
+    const auto kennwort = feld("EPasswort");
+    WIDGET_DA(kennwort, "kein Kennwortfeld");
+    ASSERT_TRUE(TSitzung::klicken(*kennwort));
+    ASSERT_TRUE(TSitzung::tippen(QStringLiteral("falsch")));
+    const auto login = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
+    WIDGET_DA(login, "kein Login-Knopf");
+    ASSERT_TRUE(TSitzung::klicken(*login));
+
+    const auto ok = s.dialogknopf(QStringLiteral("Anmeldung fehlgeschlagen"), QStringLiteral("Ok"));
+    WIDGET_DA(ok, "kein Hinweis \"Anmeldung fehlgeschlagen\"");
+    const auto gespielt = s.finden([](const TWidget &x) { return x.art == QLatin1String("klang"); });
+    const int knopfB = 80, knopfH = 25;   // the notice button at size 100
+    std::cout << "Anpassen/HinweisSize | 150 | Ok-Knopf " << ok->r.width() << "x" << ok->r.height() << " (bei 100: "
+              << knopfB << "x" << knopfH << ")\n"
+              << "System/SoundAktiv+SoundHinweis | 1, " << klang.toStdString() << " | gespielt "
+              << (gespielt ? gespielt->text.toStdString() : std::string("-")) << std::endl;
+    EXPECT_EQ(ok->r.width(), knopfB * 150 / 100);
+    EXPECT_EQ(ok->r.height(), knopfH * 150 / 100);
+    ASSERT_TRUE(gespielt.has_value());
+    EXPECT_EQ(gespielt->text, klang);
+}
+
+} // namespace
+
+TEST(Prozess, XSitzungErsterHinweisMitKlangUndGroesseDerEinstellungen)
+{
+    if (qEnvironmentVariableIsSet(Innen)) {
+        hinweisAusfuehren();
+        return;
+    }
+    inXSitzung("XSitzungErsterHinweisMitKlangUndGroesseDerEinstellungen");
 }

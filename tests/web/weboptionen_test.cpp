@@ -324,7 +324,7 @@ TEST_F(Weboptionen, ZoomUndUebersetzungDerSeiten)
     Uebersetzung().CacheLeeren();
     UiUmgebung().International = true;
     UiUmgebung().Sprache = QStringLiteral("English");
-    UiUmgebung().Zoom = 150;
+    UiUmgebung().DialogSize = 150;
     {
         TWeboptionen normal;   // zoom and translation are taken at creation
         const int breite = QPushButton(QStringLiteral("Bearbeiten")).sizeHint().width();
@@ -333,7 +333,7 @@ TEST_F(Weboptionen, ZoomUndUebersetzungDerSeiten)
             EXPECT_EQ(b->maximumWidth(), breite) << b->objectName().toStdString();
         EXPECT_EQ(normal.TreeSeiten->findItems(QStringLiteral("Result service"), Qt::MatchRecursive).size(), 1);
     }
-    UiUmgebung().Zoom = 100;
+    UiUmgebung().DialogSize = 100;
     UiUmgebung().International = false;
     UiUmgebung().Sprache = QStringLiteral("Standard");
     Uebersetzung().QuelleSetzen(nullptr);
