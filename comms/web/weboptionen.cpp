@@ -497,25 +497,7 @@ void TWeboptionen::WertelisteZeigen(const QString &art, QLineEdit *ziel)
 {
     if (!Werte)
         return;
-    struct TFeldZiel : TPopupEdit {
-        QLineEdit *e;
-        explicit TFeldZiel(QLineEdit *e) : e(e) {}
-        void TextSetzen(const QString &text) override { e->setText(text); }
-        void DropDownSchliessen() override
-        {
-            if (Werte->isVisible())
-                Werte->accept();
-        }
-    } feldZiel(ziel);
-    Werte->Art = art;
-    Werte->Liste = nullptr;
-    Werte->ZielCombo = nullptr;
-    Werte->ZielEdit = &feldZiel;
-    Werte->BtnUebernehmen->setVisible(true);
-    Werte->FormActivate();
-    Werte->BtnAendern->setEnabled(false);
-    ModalZeigen(Werte);
-    Werte->ZielEdit = nullptr;
+    WerteAuswahlZeigen(art, ziel, false);
     ziel->setFocus();
 }
 

@@ -554,7 +554,7 @@ bool WerteAuswahlZeigen(const QString &art, QComboBox *ziel, QStringList *liste)
     return true;
 }
 
-bool WerteAuswahlZeigen(const QString &art, QLineEdit *ziel)
+bool WerteAuswahlZeigen(const QString &art, QLineEdit *ziel, bool aendern)
 {
     if (!Werte) {
         NichtVerfuegbar(QStringLiteral("Auswahllisten"));
@@ -576,6 +576,8 @@ bool WerteAuswahlZeigen(const QString &art, QLineEdit *ziel)
     Werte->ZielEdit = &feldZiel;
     Werte->BtnUebernehmen->setVisible(true);
     Werte->FormActivate();
+    if (!aendern)
+        Werte->BtnAendern->setEnabled(false);
     ModalZeigen(Werte);
     Werte->ZielEdit = nullptr;
     return true;

@@ -125,6 +125,23 @@ protected:
         return n;
     }
 
+    // Addresses 001 to 003, all listed, 002 shown in the page; nullptr when that failed.
+    TAdressen *dreiAdressenZweiteGeladen()
+    {
+        adresse("001", "Alt", "a@x.de", false);
+        adresse("002", "Bau", "b@x.de", false);
+        adresse("003", "Cel", "c@x.de", false);
+        TAdressen *f = spieler();
+        if (!f)
+            return nullptr;
+        f->AdressartFiltern(QString());
+        if (sichtbareNummern() != QStringList{"001", "002", "003"})
+            return nullptr;
+        Datenliste->Waehlen(1);
+        f->DatensatzLaden();
+        return f->Adressnummer() == QLatin1String("002") ? f : nullptr;
+    }
+
     std::unique_ptr<TTempDatenbanken> m_dbs;
     TDatenbank *m_alt = nullptr;
     int m_stellen = 0;
@@ -620,18 +637,9 @@ TEST_F(AdressbuchTest, PrintMenuMailGoesToTheDefaultMailProgramWithEmailStandard
 // plain save and after "Speichern und weiter", which moves on to the next ticked row.
 TEST_F(AdressbuchTest, SpeichernLaesstDieAdresslisteStehen)
 {
-    adresse("001", "Alt", "a@x.de", false);
-    adresse("002", "Bau", "b@x.de", false);
-    adresse("003", "Cel", "c@x.de", false);
-    TAdressen *f = spieler();
+    TAdressen *f = dreiAdressenZweiteGeladen();
     ASSERT_TRUE(f);
-    f->AdressartFiltern(QString());
     const QStringList alle{"001", "002", "003"};
-    ASSERT_EQ(sichtbareNummern(), alle);
-
-    Datenliste->Waehlen(1);
-    f->DatensatzLaden();
-    ASSERT_EQ(f->Adressnummer(), QStringLiteral("002"));
     f->EAdressgruppe->setText(QStringLiteral("002"));
     f->EOrt->setText(QStringLiteral("Ulm"));
     dialoge.antworten(mrJa);   // overwrite
@@ -738,16 +746,8 @@ TEST_F(AdressbuchTest, AnrufMitNummerZeigtDenAnruferUndRuftSeineAdresseAuf)
 // afterwards cannot bring the deleted one back.
 TEST_F(AdressbuchTest, GeloeschteAdresseVerlaesstDieSeite)
 {
-    adresse("001", "Alt", "a@x.de", false);
-    adresse("002", "Bau", "b@x.de", false);
-    adresse("003", "Cel", "c@x.de", false);
-    TAdressen *f = spieler();
+    TAdressen *f = dreiAdressenZweiteGeladen();
     ASSERT_TRUE(f);
-    f->AdressartFiltern(QString());
-    ASSERT_EQ(sichtbareNummern(), (QStringList{"001", "002", "003"}));
-    Datenliste->Waehlen(1);
-    f->DatensatzLaden();
-    ASSERT_EQ(f->Adressnummer(), QStringLiteral("002"));
 
     Main->Markierung.Marken = {false, true, true};
     dialoge.antworten(mrJa);   // "markierte Datensätze löschen ?"

@@ -4,6 +4,7 @@
 #include "app/options/optionen.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
+#include "support/ui/wertequelle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -262,21 +263,7 @@ TEST_F(OptionenTest, DieSteuerelementeDerAnsichtUndDesSystemsTragenIhreHinweise)
 
 TEST_F(OptionenTest, FormulargruppenKommenAusDerAuswahlliste)
 {
-    struct TQuelle : TWerteQuelle {
-        QStringList gefragt;
-        bool TabelleVorhanden() override { return true; }
-        QStringList Werte(const QString &art) override
-        {
-            gefragt << art;
-            return {QStringLiteral("Liga"), QStringLiteral("Pokal")};
-        }
-        void Hinzufuegen(const QString &, const QString &) override {}
-        void Speichern(const QString &, const QStringList &) override {}
-    } quelle;
-    TWerte liste;
-    liste.Quelle = &quelle;
-    TWerte *vorher = Werte;
-    Werte = &liste;
+    TWerteFensterFest werte([](const QString &) { return QStringList{QStringLiteral("Liga"), QStringLiteral("Pokal")}; });
     ModalAusfuehrenSetzen([](QDialog *d) {
         auto *w = dynamic_cast<TWerte *>(d);
         if (!w)
@@ -291,8 +278,7 @@ TEST_F(OptionenTest, FormulargruppenKommenAusDerAuswahlliste)
     ModalAusfuehrenSetzen([](QDialog *) { return 0; });   // closed without taking a group
     f.o.EFormulargruppeEinzelAufklappen->trigger();
     ModalAusfuehrenSetzen(nullptr);
-    Werte = vorher;
-    EXPECT_TRUE(quelle.gefragt.contains(QStringLiteral("Formulargruppe"))) << quelle.gefragt.join(u',').toStdString();
+    EXPECT_TRUE(werte.quelle.gefragt.contains(QStringLiteral("Formulargruppe"))) << werte.quelle.gefragt.join(u',').toStdString();
     EXPECT_EQ(f.o.EFormulargruppeMannsch->text(), QStringLiteral("Pokal"));
     EXPECT_EQ(f.o.EFormulargruppeEinzel->text(), QStringLiteral("alt"));
     EXPECT_EQ(f.o.EFormulargruppeMannsch->toolTip(), QStringLiteral("Formulargruppen festlegen"));

@@ -77,6 +77,13 @@ struct TWurzel {
         env.remove(QString::fromLatin1(Innen));
         return env;
     }
+    // Starts the program on this root, its output on ours.
+    void starten(QProcess &varnix, const QString &plattform, const QString &stand) const
+    {
+        varnix.setProcessEnvironment(umgebung(plattform, stand));
+        varnix.setProcessChannelMode(QProcess::ForwardedChannels);
+        varnix.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    }
 };
 
 QList<TWidget> standLesen(const QString &datei)
@@ -167,6 +174,25 @@ public:
         return k;
     }
 
+    // Types "Administrator" and the password into the login window and presses its button;
+    // empty when done, else what was missing.
+    QString anmelden(const QString &kennwort) const
+    {
+        const auto feld = [&](const char *name) {
+            return warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.art == QLatin1String("feld") && x.name == QLatin1String(name); }, 30000);
+        };
+        const auto name = feld("CAnmeldename");
+        if (!name || !klicken(*name) || !tippen(QStringLiteral("Administrator")))
+            return QStringLiteral("kein Anmeldefenster\n") + standText(stand());
+        const auto passwort = feld("EPasswort");
+        if (!passwort || !klicken(*passwort) || !tippen(kennwort))
+            return QStringLiteral("kein Kennwortfeld\n") + standText(stand());
+        const auto login = warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
+        if (!login || !klicken(*login))
+            return QStringLiteral("kein Login-Knopf\n") + standText(stand());
+        return QString();
+    }
+
     static bool xdotool(const QStringList &argumente)
     {
         QProcess p;
@@ -218,9 +244,7 @@ void sitzungAusfuehren()
     ASSERT_TRUE(warten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 10000));
 
     QProcess varnix;
-    varnix.setProcessEnvironment(w.umgebung(QStringLiteral("xcb"), standDatei));
-    varnix.setProcessChannelMode(QProcess::ForwardedChannels);
-    varnix.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    w.starten(varnix, QStringLiteral("xcb"), standDatei);
     ASSERT_TRUE(varnix.waitForStarted(10000));
     TSitzung s(standDatei);
     const auto ende = qScopeGuard([&] {
@@ -235,20 +259,7 @@ void sitzungAusfuehren()
     });
 
     // login as the administrator with the default password
-    const auto feld = [&](const char *name) {
-        return s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.art == QLatin1String("feld") && x.name == QLatin1String(name); }, 30000);
-    };
-    const auto name = feld("CAnmeldename");
-    WIDGET_DA(name, "kein Anmeldefenster");
-    ASSERT_TRUE(TSitzung::klicken(*name));
-    ASSERT_TRUE(TSitzung::tippen(QStringLiteral("Administrator")));
-    const auto kennwort = feld("EPasswort");
-    WIDGET_DA(kennwort, "kein Kennwortfeld");
-    ASSERT_TRUE(TSitzung::klicken(*kennwort));
-    ASSERT_TRUE(TSitzung::tippen(Kennwort));
-    const auto login = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
-    WIDGET_DA(login, "kein Login-Knopf");
-    ASSERT_TRUE(TSitzung::klicken(*login));
+    ASSERT_EQ(s.anmelden(Kennwort), QString());
 
     // Wettkampf > neues Mannschaftsspiel
     const auto wettkampf = s.hauptknopf(QStringLiteral("MBtnWettkampf"));
@@ -346,9 +357,7 @@ TEST(Prozess, SigtermBeendetDasProgrammMitGeschlossenerDatenbank)
     TWurzel w{QString()};
     ASSERT_FALSE(w.wurzel.isEmpty());
     QProcess varnix;
-    varnix.setProcessEnvironment(w.umgebung(QStringLiteral("offscreen"), standDatei));
-    varnix.setProcessChannelMode(QProcess::ForwardedChannels);
-    varnix.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    w.starten(varnix, QStringLiteral("offscreen"), standDatei);
     ASSERT_TRUE(varnix.waitForStarted(10000));
     // up and connected: the login window shows
     ASSERT_TRUE(warten([&] {
@@ -438,9 +447,7 @@ void hinweisAusfuehren()
     ASSERT_TRUE(wm.waitForStarted(5000));
     QThread::msleep(1000);
     QProcess varnix;
-    varnix.setProcessEnvironment(w.umgebung(QStringLiteral("xcb"), standDatei));
-    varnix.setProcessChannelMode(QProcess::ForwardedChannels);
-    varnix.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    w.starten(varnix, QStringLiteral("xcb"), standDatei);
     ASSERT_TRUE(varnix.waitForStarted(10000));
     TSitzung s(standDatei);
     const auto ende = qScopeGuard([&] {
@@ -449,20 +456,7 @@ void hinweisAusfuehren()
         wm.kill();
         wm.waitForFinished(5000);
     });
-    const auto feld = [&](const char *name) {
-        return s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.art == QLatin1String("feld") && x.name == QLatin1String(name); }, 30000);
-    };
-    const auto name = feld("CAnmeldename");
-    WIDGET_DA(name, "kein Anmeldefenster");
-    ASSERT_TRUE(TSitzung::klicken(*name));
-    ASSERT_TRUE(TSitzung::tippen(QStringLiteral("Administrator")));
-    const auto kennwort = feld("EPasswort");
-    WIDGET_DA(kennwort, "kein Kennwortfeld");
-    ASSERT_TRUE(TSitzung::klicken(*kennwort));
-    ASSERT_TRUE(TSitzung::tippen(QStringLiteral("falsch")));
-    const auto login = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
-    WIDGET_DA(login, "kein Login-Knopf");
-    ASSERT_TRUE(TSitzung::klicken(*login));
+    ASSERT_EQ(s.anmelden(QStringLiteral("falsch")), QString());
 
     const auto ok = s.dialogknopf(QStringLiteral("Anmeldung fehlgeschlagen"), QStringLiteral("Ok"));
     WIDGET_DA(ok, "kein Hinweis \"Anmeldung fehlgeschlagen\"");

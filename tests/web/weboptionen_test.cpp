@@ -1,4 +1,5 @@
 // The window "Website": scope, filling, the choice boxes, the password check and OK.
+#include "support/ui/wertequelle.h"
 #include "club/mannschaftsfenster.h"
 #include "comms/web/weboptionen.h"
 #include "comms/web/webseiten.h"
@@ -264,21 +265,7 @@ TEST_F(Weboptionen, ProgramWideScopeStoresTheClubValues)
 // The field-name lists pick from the value lists "Ergebnisgruppe" and "Webdatengruppe".
 TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
 {
-    struct TQuelle : TWerteQuelle {
-        QStringList gefragt;
-        bool TabelleVorhanden() override { return true; }
-        QStringList Werte(const QString &art) override
-        {
-            gefragt << art;
-            return {art + QStringLiteral(" 1"), art + QStringLiteral(" 2")};
-        }
-        void Hinzufuegen(const QString &, const QString &) override {}
-        void Speichern(const QString &, const QStringList &) override {}
-    } quelle;
-    TWerte liste;
-    liste.Quelle = &quelle;
-    TWerte *vorher = Werte;
-    Werte = &liste;
+    TWerteFensterFest werte([](const QString &art) { return QStringList{art + QStringLiteral(" 1"), art + QStringLiteral(" 2")}; });
     ModalAusfuehrenSetzen([](QDialog *d) {
         auto *w = dynamic_cast<TWerte *>(d);
         EXPECT_TRUE(w);
@@ -304,8 +291,7 @@ TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
     f.Ergebnisdienst->EBtnWebergebnisListe->click();
     f.SpielHolen->EBtnWebspielListe->click();
     ModalAusfuehrenSetzen(nullptr);
-    Werte = vorher;
-    EXPECT_EQ(quelle.gefragt.mid(0, 2), (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
+    EXPECT_EQ(werte.quelle.gefragt.mid(0, 2), (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
     EXPECT_EQ(f.Ergebnisdienst->EWebergebnisListe->text(), QStringLiteral("Ergebnisgruppe 2"));
     EXPECT_EQ(f.SpielHolen->EWebspielListe->text(), QStringLiteral("Webdatengruppe 2"));
     // (the map's group box lists the result groups; a fetch group outside that list shows none)
