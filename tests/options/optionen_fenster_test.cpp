@@ -281,5 +281,8 @@ TEST_F(OptionenTest, FormulargruppenKommenAusDerAuswahlliste)
     EXPECT_TRUE(werte.quelle.gefragt.contains(QStringLiteral("Formulargruppe"))) << werte.quelle.gefragt.join(u',').toStdString();
     EXPECT_EQ(f.o.EFormulargruppeMannsch->text(), QStringLiteral("Pokal"));
     EXPECT_EQ(f.o.EFormulargruppeEinzel->text(), QStringLiteral("alt"));
-    EXPECT_EQ(f.o.EFormulargruppeMannsch->toolTip(), QStringLiteral("Formulargruppen festlegen"));
+    for (QWidget *w : {static_cast<QWidget *>(f.o.EFormulargruppeMannsch), static_cast<QWidget *>(f.o.EFormulargruppeEinzel)})
+        EXPECT_EQ(w->toolTip(), QStringLiteral("Formulargruppen festlegen"));
+    for (QWidget *w : {f.o.CFormularartMannsch, f.o.CFormularartEinzel})
+        EXPECT_EQ(w->toolTip(), QStringLiteral("Formulargruppe auswählen"));
 }

@@ -75,6 +75,8 @@ TSeiteFormulare::TSeiteFormulare(TFormulareFelder &u, IOptionenRahmen &rahmen)
         (*aufklappen)->setToolTip(QStringLiteral("Formulargruppen festlegen"));
         connect(*aufklappen, &QAction::triggered, this, [this, e = feld] { EFormulargruppeInitPopup(e); });
     }
+    for (QComboBox *c : {ui.CFormularartMannsch, ui.CFormularartEinzel})
+        c->setToolTip(QStringLiteral("Formulargruppe auswählen"));
     ui.BtnExportdateiVariablen = knopf(f, "Platzhalter einfügen...", "Variablenauswahl");
     connect(ui.BtnFormularMannsch, &QPushButton::clicked, this, [this] { EFormularMannschButtonClick(); });
     connect(ui.BtnFormularEinzel, &QPushButton::clicked, this, [this] { EFormularEinzelButtonClick(); });
