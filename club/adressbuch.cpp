@@ -128,6 +128,12 @@ void TAdressen::ChildBefehl(int code, int parameter)
 {
     switch (code) {
     case cbDatensatzLaden: DatensatzLaden(); break;
+    case cbDatensatzEntfernt:
+        // the address shown is being deleted: the page starts a new one, so a save cannot bring it back
+        if (!m_nummer.isEmpty() && Datenliste->Tabelle() == QLatin1String("ADRESSEN")
+            && Datenliste->Gewaehlt().value(QStringLiteral("NUMMER")).toString() == m_nummer)
+            adresseLeeren();
+        break;
     case cbDatensatzSpeichern: DatensatzSpeichern(); break;
     case cbNeuerDatensatz: AdresseNeu(); break;
     default: TKindFensterBasis::ChildBefehl(code, parameter); break;
@@ -227,6 +233,11 @@ void TAdressen::gruppeGewaehlt()
 void TAdressen::AdresseNeu()
 {
     AdressbuchRahmen->SpeichernWeiterSetzen(false);
+    adresseLeeren();
+}
+
+void TAdressen::adresseLeeren()
+{
     AdressfelderLeeren();
     if (m_db)
         try {

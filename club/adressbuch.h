@@ -178,6 +178,7 @@ private:
     QStringList angehakteAdressen() const;
 
     TDatenbank *m_db;
+    void adresseLeeren();   // a new empty address with the next number
     QString m_nummer;
     QByteArray m_foto;
     bool m_fuellen = false;   // fields being filled by the program: no changed flag

@@ -83,7 +83,7 @@ TAufgaben::TAufgaben(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faAufg
                               BtnSpielZeitRunter});
     // the list columns widen with the zoom
     for (QTableWidget *g : {GridTermin, GridSpielplan})
-        SpaltenZoomen(g, UiUmgebung().Zoom);
+        SpaltenZoomen(g, UiUmgebung().FormSize);
     if (UiUmgebung().International)
         for (QTableWidget *g : {GridTermin, GridSpielplan})
             for (int s = 0; s < g->columnCount(); ++s)

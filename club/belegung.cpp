@@ -77,7 +77,7 @@ TBelegung::TBelegung(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faBele
     }
     FensterAnpassen(EVonBtnUp, {EVonBtnUp, EVonBtnDown, EBisBtnUp, EBisBtnDown});
     // the plan's columns widen with the zoom
-    if (const int zoom = UiUmgebung().Zoom; zoom > 100)
+    if (const int zoom = UiUmgebung().FormSize; zoom > 100)
         for (int s = 0; s < GridBahnbelegung->columnCount(); ++s)
             GridBahnbelegung->setColumnWidth(s, GridBahnbelegung->columnWidth(s) * zoom / 100);
     Geaendert = false;

@@ -264,6 +264,6 @@ void AnzeigefeldZeigen(QWidget *parent, int modus)
     f.Modus = modus;
     if (!TAnzeigefelder(Datenbank).Vorhanden())
         return;
-    FensterSkalieren(&f, UiUmgebung().Zoom);
+    FensterSkalieren(&f, UiUmgebung().DialogSize);
     ModalZeigen(&f);
 }

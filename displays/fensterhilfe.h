@@ -87,9 +87,9 @@ F *AnzeigeFensterErstellen(QWidget *parent)
     QPointer<F> &f = AnzeigeFenster<F>();
     if (!f) {
         f = new F(parent);
-        FensterSkalieren(f, UiUmgebung().Zoom);
+        FensterSkalieren(f, UiUmgebung().DialogSize);
         if constexpr (requires(F *x) { x->ZoomAnpassen(0); })
-            f->ZoomAnpassen(UiUmgebung().Zoom);
+            f->ZoomAnpassen(UiUmgebung().DialogSize);
         FensterUebersetzen(f, QStringLiteral("Anzeige"));
         AnzeigeGruppenUebersetzen(f);
     }

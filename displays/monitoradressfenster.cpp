@@ -147,7 +147,7 @@ TMonitoradresse::TMonitoradresse(QWidget *parent) : QDialog(parent)
     connect(Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { KopfGeklickt(c); });
 
     HintergrundSetzen(this, ColorAnzeige);
-    FensterSkalieren(this, UiUmgebung().Zoom);
+    FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
 
@@ -190,7 +190,7 @@ void TMonitoradresse::showEvent(QShowEvent *e)
 
 void TMonitoradresse::FormActivate()
 {
-    resize(std::max(width(), 560), UiUmgebung().Zoom * 280 / 100);
+    resize(std::max(width(), 560), UiUmgebung().DialogSize * 280 / 100);
     Modell->Setzen({});
     CMonitor->clear();
     const int anzahl = Anzeigeart == AnzeigeartDisplay ? 4 : 16;

@@ -146,7 +146,7 @@ void TDatenImportDialog::Vorbereiten(const QStringList &auswahl)
     HintergrundSetzen(this, ColorImport);
     if (!m_eingerichtet) {   // the dialog is reused: zoom and translation once
         m_eingerichtet = true;
-        FensterSkalieren(this, UiUmgebung().Zoom);
+        FensterSkalieren(this, UiUmgebung().DialogSize);
         FensterUebersetzen(this, QStringLiteral("Allgemein"));
     }
     CTrennzeichen->setCurrentIndex(0);

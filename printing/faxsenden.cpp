@@ -49,8 +49,8 @@ TFaxSenden::TFaxSenden(QWidget *parent) : QDialog(parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
     addAction(new QAction(a("Hintergrundfarbe..."), this));
     HintergrundSetzen(this, ColorHinweis);
-    if (UiUmgebung().Zoom > 100)
-        FensterSkalieren(this, UiUmgebung().Zoom);
+    if (UiUmgebung().DialogSize > 100)
+        FensterSkalieren(this, UiUmgebung().DialogSize);
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -66,10 +66,10 @@ TSeriendruck::TSeriendruck(ISerienbriefListe &liste, QWidget *parent) : QDialog(
     TimerPrint->setInterval(500);
     TimerPrint->setSingleShot(true);
     HintergrundSetzen(this, ColorHinweis);
-    if (UiUmgebung().Zoom > 100) {
+    if (UiUmgebung().DialogSize > 100) {
         // the set-up and copies buttons keep their width
         const int a = EPrinterVorgang->sizeHint().width(), b = EKopien->sizeHint().width();
-        FensterSkalieren(this, UiUmgebung().Zoom);
+        FensterSkalieren(this, UiUmgebung().DialogSize);
         EPrinterVorgang->setFixedWidth(a);
         EKopien->setFixedWidth(b);
     }

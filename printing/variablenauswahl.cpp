@@ -70,8 +70,8 @@ bool TVariablenauswahl::BaumLaden(const QStringList &zeilen, QString &fehler)
 
 void TVariablenauswahl::FormCreate()
 {
-    if (UiUmgebung().Zoom > 100)
-        FensterSkalieren(this, UiUmgebung().Zoom);
+    if (UiUmgebung().DialogSize > 100)
+        FensterSkalieren(this, UiUmgebung().DialogSize);
     QFile f(QDir(Programmordner).filePath(QStringLiteral("Variablenauswahl.txt")));
     if (!f.open(QIODevice::ReadOnly))
         return;

@@ -1,4 +1,6 @@
 #include "app/main/anpassen.h"
+#include "foundation/ui/uiumgebung.h"
+#include "data/settings/laden.h"
 
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/colors.h"
@@ -720,29 +722,18 @@ void TAnpassen::schriftenAnwenden(const std::vector<TFontDef> &alt)
         return;
     auto geaendert = [&](int i) { return !(alt[static_cast<size_t>(i)] == *AnpassenSchriften()[static_cast<size_t>(i)].Wert); };
     if (geaendert(0))
-        Main->Grid->setFont(SchriftNachQFont(TabelleFont));
-    if (geaendert(3)) {
-        const QFont f = SchriftNachQFont(RegieFont);
-        for (QWidget *w : {Main->CatStandard, static_cast<QWidget *>(Main->CatWettkampf),
-                           static_cast<QWidget *>(Main->ListViewButton)})
-            w->setFont(f);
-        // categories × (header height + 2) + 6
-        QLayoutItem *erster = Main->CatStandardLayout->count() ? Main->CatStandardLayout->itemAt(0) : nullptr;
-        const int kopf = erster && erster->widget() ? erster->widget()->sizeHint().height() : 0;
-        Main->CatStandard->setFixedHeight(Main->CatStandardLayout->count() * (kopf + 2) + 6);
-    }
-    // the menu bar: each button hidden, given the font, shown again by its "Hauptmenue" flag
-    const QFont menue = SchriftNachQFont(MenuFont);
+        Main->TabellenSchriftAnwenden();
+    if (geaendert(3))
+        Main->RegieSchriftAnwenden();
+    // the menu bar: given the font, each button shown again by its "Hauptmenue" flag
+    if (geaendert(4))
+        Main->MenueSchriftAnwenden();
     int i = 0;
     for (const TMenueleisteDef &m : Menueleiste()) {
         if (i >= MaskeEintragAnzahl(QStringLiteral("Hauptmenue")))
             break;
-        if (auto it = Main->Knoepfe.find(QString::fromLatin1(m.Name)); it != Main->Knoepfe.end()) {
-            it->second->hide();
-            if (geaendert(4))
-                it->second->setFont(menue);
+        if (auto it = Main->Knoepfe.find(QString::fromLatin1(m.Name)); it != Main->Knoepfe.end())
             it->second->setVisible(bitGesetzt(Benutzerrechte.Hauptmenue, i));
-        }
         ++i;
     }
 }
@@ -781,7 +772,6 @@ void TAnpassen::BtnOkClick()
         anpassenSchluessel << QString::fromLatin1(s.Prefix) + QStringLiteral("FontName")
                            << QString::fromLatin1(s.Prefix) + QStringLiteral("FontSize");
     }
-    const i32 schalterAlt = SchalterSize > 0 ? SchalterSize : 100;
     for (int i = 0; i < static_cast<int>(AnpassenGroessen().size()); ++i) {
         *AnpassenGroessen()[static_cast<size_t>(i)].Wert = Groesse(i);
         anpassenSchluessel << QString::fromLatin1(AnpassenGroessen()[static_cast<size_t>(i)].Schluessel);
@@ -789,16 +779,12 @@ void TAnpassen::BtnOkClick()
     EinstellungenSchreiben(QList<EinstellungsAuswahl>{{QStringLiteral("Color"), farben},
                                                       {QStringLiteral("Funktionstasten"), {}},
                                                       {QStringLiteral("Anpassen"), anpassenSchluessel}});
+    UiUmgebungFuellen();
     if (Main) {
         Main->FunktionstastenAnwenden();
         schriftenAnwenden(alteSchriften);
-        // the tool-button bar scales with the new size relative to the old one
-        if (SchalterSize != schalterAlt)
-            for (const TMenueEintragDef &b : Werkzeugschalter())
-                if (auto it = Main->Knoepfe.find(QString::fromLatin1(b.Name)); it != Main->Knoepfe.end()) {
-                    it->second->setFixedSize(it->second->size() * SchalterSize / schalterAlt);
-                    it->second->setIconSize(it->second->iconSize() * SchalterSize / schalterAlt);
-                }
+        // the tool buttons take the new size the way the start gives it
+        Main->SchalterGroesseAnwenden();
     }
     accept();
 }

@@ -12,6 +12,7 @@
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/info.h"
 #include "foundation/ui/international.h"
+#include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/webinfo.h"
@@ -446,10 +447,10 @@ void TMain::schalterBauen()
         k->setStatusTip(k->toolTip());
         k->setText(QString::fromUtf8(b.Text));
         k->setIcon(SchalterBild(name));
-        k->setIconSize(QSize(24, 24));
+        k->setIconSize(QSize(SchalterBildBasis, SchalterBildBasis));
         k->setToolButtonStyle(Qt::ToolButtonIconOnly);
         k->setAutoRaise(true);
-        k->setFixedSize(30, 30);
+        k->setFixedSize(SchalterBasis, SchalterBasis);
         h->addWidget(k);
         connect(k, &QToolButton::clicked, this, [this, name] { Ausfuehren(name); });
         Knoepfe[name] = k;
@@ -554,9 +555,73 @@ void TMain::kategorienZeigen()
         connect(b, &QToolButton::clicked, this, [this, caption] { CategoryClick(caption); });
         CatStandardLayout->addWidget(b);
     }
+    kategorienHoehe();
+}
+
+void TMain::kategorienHoehe()
+{
     // categories × (header height + 2) + 6
     const int kopf = CatStandardLayout->count() ? CatStandardLayout->itemAt(0)->widget()->sizeHint().height() : 0;
-    CatStandard->setFixedHeight(static_cast<int>(Kategorien.size()) * (kopf + 2) + 6);
+    CatStandard->setFixedHeight(CatStandardLayout->count() * (kopf + 2) + 6);
+}
+
+void TMain::AnsichtAnwenden()
+{
+    PStatusBar->setVisible(Statusleiste);
+    PSchalter->setVisible(Schalter);
+    const bool fest = !Verschiebbar;
+    if (windowFlags().testFlag(Qt::FramelessWindowHint) != fest) {
+        const bool sichtbar = isVisible();
+        setWindowFlag(Qt::FramelessWindowHint, fest);
+        if (sichtbar)
+            showMaximized();
+    }
+}
+
+void TMain::TabellenSchriftAnwenden()
+{
+    if (!TabelleFont.Name.isEmpty())
+        Grid->setFont(SchriftNachQFont(TabelleFont));
+}
+
+void TMain::RegieSchriftAnwenden()
+{
+    if (RegieFont.Name.isEmpty())
+        return;
+    const QFont f = SchriftNachQFont(RegieFont);
+    for (QWidget *w : {CatStandard, static_cast<QWidget *>(CatWettkampf), static_cast<QWidget *>(ListViewButton)})
+        w->setFont(f);
+    kategorienHoehe();
+}
+
+void TMain::MenueSchriftAnwenden()
+{
+    if (MenuFont.Name.isEmpty())
+        return;
+    const QFont mf = SchriftNachQFont(MenuFont);
+    for (auto &[name, k] : Knoepfe)
+        if (name.startsWith(QLatin1String("MBtn")))
+            k->setFont(mf);
+}
+
+void TMain::StatusleisteAnwenden()
+{
+    QFont f = StatusFont.Name.isEmpty() ? PStatusBar->font() : SchriftNachQFont(StatusFont);
+    if (StatusSize > 100)
+        f.setPointSizeF(f.pointSizeF() * StatusSize / 100.0);
+    for (QWidget *w : {static_cast<QWidget *>(StatusBar), static_cast<QWidget *>(LStatus1), static_cast<QWidget *>(LDatum),
+                       static_cast<QWidget *>(LStatus2), static_cast<QWidget *>(PanelAnmeldename)})
+        w->setFont(f);
+}
+
+void TMain::SchalterGroesseAnwenden()
+{
+    const int p = std::max(100, static_cast<int>(SchalterSize));
+    for (const TMenueEintragDef &b : Werkzeugschalter())
+        if (auto it = Knoepfe.find(QString::fromLatin1(b.Name)); it != Knoepfe.end()) {
+            it->second->setFixedSize(SchalterBasis * p / 100, SchalterBasis * p / 100);
+            it->second->setIconSize(QSize(SchalterBildBasis * p / 100, SchalterBildBasis * p / 100));
+        }
 }
 
 void TMain::ProgrammCreate()
@@ -564,8 +629,7 @@ void TMain::ProgrammCreate()
     KindRahmenSetzen(this);
     setGeometry(0, 0, 1024, 768);
     hintergrund(centralWidget(), farbeAus(ColorMain));
-    PStatusBar->setVisible(Statusleiste);
-    PSchalter->setVisible(Schalter);
+    AnsichtAnwenden();
     static THinweisSperre sperre;
     qApp->removeEventFilter(&sperre);
     qApp->installEventFilter(&sperre);
@@ -608,11 +672,12 @@ void TMain::ProgrammCreate()
     const int listbar = std::max(12, (FormSize > 0 ? FormSize : 100) * 16 / 100);
     Splitter->setFixedHeight(listbar);
     ListenleisteBilderGroesse(*this, listbar);
-    const QFont mf = SchriftNachQFont(MenuFont);
-    for (auto &[name, k] : Knoepfe)
-        if (name.startsWith(QLatin1String("MBtn")) && !MenuFont.Name.isEmpty())
-            k->setFont(mf);
+    MenueSchriftAnwenden();
+    TabellenSchriftAnwenden();
+    StatusleisteAnwenden();
+    SchalterGroesseAnwenden();
     kategorienZeigen();
+    RegieSchriftAnwenden();
     HauptfensterAnordnen();
 }
 
@@ -776,6 +841,10 @@ void TMain::standAnwenden(const THauptfensterStand &s)
     }
     if (m_internationalGesperrt)
         Aktionen[QStringLiteral("MInternational")]->setEnabled(false);
+    // the output buttons carry the active child window's menus; without one they do nothing
+    for (const char *name : {"BtnDrucker", "BtnVorschau", "BtnFormular"})
+        if (auto it = Knoepfe.find(QString::fromLatin1(name)); it != Knoepfe.end() && !it->second->menu())
+            it->second->setEnabled(false);
 }
 
 void TMain::BenutzerrechteAnwenden()
@@ -1259,8 +1328,7 @@ void TMain::SpracheWaehlen(int sprache)
     static const char *const namen[] = {"Standard", "English", "Français"};
     Sprache = QString::fromUtf8(namen[sprache]);
     International = sprache != 0;
-    UiUmgebung().Sprache = Sprache;
-    UiUmgebung().International = International;
+    UiUmgebungFuellen();
     SprachbilderZeigen();
     if (QFileInfo::exists(Einstellungsdatei)) {
         EinstellungSchreiben(QStringLiteral("Allgemein"), QStringLiteral("Sprache"));
@@ -1392,8 +1460,9 @@ void TMain::MenuesEinhaengen(QMenu *druck, QMenu *vorschau, QMenu *formular, QMe
     for (const auto &[name, m] : ausgabe) {
         QToolButton *b = Knoepfe[QString::fromLatin1(name)];
         b->setMenu(m);
-        b->setPopupMode(m ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
+        b->setPopupMode(m ? QToolButton::InstantPopup : QToolButton::DelayedPopup);
     }
+    HauptfensterAktualisieren();
     if (bearbeiten) {
         Knoepfe[QStringLiteral("MBtnBearbeiten")]->setMenu(bearbeiten);
         Knoepfe[QStringLiteral("MBtnBearbeiten")]->setEnabled(true);
@@ -1413,6 +1482,14 @@ void TMain::MenuesZuruecknehmen()
     }
     Knoepfe[QStringLiteral("MBtnBearbeiten")]->setMenu(Popups[QStringLiteral("PopupBearbeiten")]);
     Knoepfe[QStringLiteral("MBtnAktuell")]->setMenu(Popups[QStringLiteral("PopupAktuell")]);
+    HauptfensterAktualisieren();
+}
+
+void TMain::AusgabemenueZeigen(const QString &knopf)
+{
+    const auto it = Knoepfe.find(knopf);
+    if (it != Knoepfe.end() && it->second->menu() && it->second->isEnabled())
+        it->second->showMenu();
 }
 
 void TMain::StartseiteBilder(bool sichtbar)
@@ -1515,6 +1592,9 @@ bool TMain::eventFilter(QObject *o, QEvent *e)
         }
         if (o == Splitter && SplitterZiehen) {
             SplitterZiehen = false;
+            // the list keeps the height the user gave it
+            if (AktSpaltenLayout)
+                AktSpaltenLayout->Hoehe = Splitter->y() - ScrollPanel->y();
             KindBefehlSenden(cbNeuAnordnen);
             HauptfensterAnordnen();
             return true;
@@ -1558,6 +1638,7 @@ void TMain::klangAbspielen(const QString &datei)
 {
     if (!QFileInfo(datei).isFile())
         return;
+    LetzterKlang = datei;
     if (!m_klang) {
         // without the media module no sound, as without the file
         IMedienModul *modul = MedienModul();

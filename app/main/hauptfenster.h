@@ -74,6 +74,22 @@ public:
     void VorigesFeld();
     void FunktionstastenAnwenden();
 
+    // The view settings on the window (at creation and by the options' OK): Ansicht/Verschiebbar
+    // (off: no frame, the window fills the screen), the status bar and the tool bar visible.
+    void AnsichtAnwenden();
+    // The customisation's fonts and sizes on the window (at creation and by its OK): the data
+    // list (Tabelle), the control centre (Regie), the menu bar (Menu), the status bar (Status
+    // font scaled by StatusSize above 100) and the tool buttons (SchalterSize above 100).
+    void TabellenSchriftAnwenden();
+    void RegieSchriftAnwenden();
+    void MenueSchriftAnwenden();
+    void StatusleisteAnwenden();
+    void SchalterGroesseAnwenden();
+    static constexpr int SchalterBasis = 30;       // tool button and picture at size 100
+    static constexpr int SchalterBildBasis = 24;
+    // The sound file last played (after the switch and the file check); for the widget report.
+    QString LetzterKlang;
+
     // handlers (Part of the window's own commands)
     void BtnLoginClick();
     void BtnRegieClick();
@@ -121,6 +137,9 @@ public:
     void StatusTextSetzen(const QString &text) override;
     void MenuesEinhaengen(QMenu *druck, QMenu *vorschau, QMenu *formular, QMenu *bearbeiten, QMenu *aktuell) override;
     void MenuesZuruecknehmen() override;
+    // "Drucken", "Vorschau", "Druckformular": the print, preview or form menu the active child
+    // window hung on the button; nothing without one (the button is then disabled).
+    void AusgabemenueZeigen(const QString &knopf);
     void StartseiteBilder(bool sichtbar) override;
     void InternationalSperren(bool gesperrt) override;
     void ZustandstextSetzen(const QString &text) override;
@@ -182,6 +201,7 @@ private:
     void schalterBauen();
     void regieBauen();
     void kategorienZeigen();
+    void kategorienHoehe();
     void standAnwenden(const THauptfensterStand &s);
     THauptfensterEingabe eingabe() const;
     void datumZeigen();

@@ -5,6 +5,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
+#include "data/settings/laden.h"
 #include "data/db/clubeinstellungen.h"
 #include "data/db/datenbank.h"
 #include "app/main/funktionstasten.h"
@@ -233,8 +234,7 @@ bool TLogin::BtnLoginClick()
     Sprache = CSprache->currentText();
     if (Sprache != QLatin1String("Standard"))
         International = true;
-    UiUmgebung().Sprache = Sprache;
-    UiUmgebung().International = International;
+    UiUmgebungFuellen();
     if (Main)
         Main->SprachbilderZeigen();
 

@@ -19,7 +19,6 @@
 std::function<QString(const QString &)> WettkampfDateiWaehlen = [](const QString &ordner) {
     return QFileDialog::getOpenFileName(Main, QString(), ordner, QStringLiteral("Spieldatei (*.wkf);;alle Dateien (*)"));
 };
-QString LetzterWettkampfOrdner;
 
 namespace {
 
@@ -46,10 +45,10 @@ bool WettkampfDateiLaden(const QString &datei)
 
 void MLadenClick()
 {
-    const QString datei = WettkampfDateiWaehlen(LetzterWettkampfOrdner);
+    const QString datei = WettkampfDateiWaehlen(WettkampfdateiOrdner.isEmpty() ? DatenDir : WettkampfdateiOrdner);
     if (datei.isEmpty())
         return;
-    LetzterWettkampfOrdner = QFileInfo(datei).absolutePath();
+    WettkampfdateiOrdner = QFileInfo(datei).absolutePath();
     WettkampfDateiLaden(datei);
 }
 

@@ -9,10 +9,9 @@
 bool WettkampfDateiLaden(const QString &datei);
 
 // The open dialog of "Wettkampf laden..." (tests replace it): start folder -> file or empty.
+// It starts in the folder of the last chosen competition file (WettkampfdateiOrdner), which is
+// the data folder until a file was chosen.
 extern std::function<QString(const QString &ordner)> WettkampfDateiWaehlen;
-// The folder of the last chosen competition file, for the next load.
-extern QString LetzterWettkampfOrdner;
-
 void MLadenClick();
 // Command 41 to lanes 1..BahnenAnzahl: every lane control that runs a game answers with it.
 void MUebernehmenClick();

@@ -102,6 +102,8 @@ void fensterZeilen(QString &aus, QWidget *f)
 {
     const QString name = f->objectName().isEmpty() ? f->windowTitle() : f->objectName();
     zeile(aus, name, "fenster", f->objectName(), f->windowTitle(), global(f), f->isActiveWindow());
+    zeile(aus, name, "schrift", f->objectName(), f->font().family() + QLatin1Char('|') + QString::number(f->font().pointSizeF()),
+          global(f), true);
     inhaltZeilen(aus, name, f);
 }
 
@@ -146,6 +148,18 @@ QString TWidgetStand::Stand()
         if (Main->Grid->isVisible())
             tabellenZeilen(aus, QStringLiteral("Liste"), Main->Grid);
         inhaltZeilen(aus, QStringLiteral("Listenleiste"), Main->Splitter);
+        // what the settings steer on the window: bars, fonts, frame and the last sound
+        for (QWidget *w : {Main->PSchalter, Main->PStatusBar})
+            zeile(aus, QStringLiteral("Main"), "bereich", w->objectName(), QString(), global(w), w->isVisible());
+        for (QWidget *w : {static_cast<QWidget *>(Main->Grid), static_cast<QWidget *>(Main->ListViewButton),
+                           static_cast<QWidget *>(Main->StatusBar), static_cast<QWidget *>(Main->Knoepfe[QStringLiteral("MBtnWettkampf")])})
+            zeile(aus, QStringLiteral("Main"), "schrift", w->objectName(),
+                  w->font().family() + QLatin1Char('|') + QString::number(w->font().pointSizeF()), global(w), w->isVisible());
+        zeile(aus, QStringLiteral("Main"), "eigenschaft", QStringLiteral("Verschiebbar"),
+              Main->windowFlags().testFlag(Qt::FramelessWindowHint) ? QStringLiteral("0") : QStringLiteral("1"), global(Main), true);
+        zeile(aus, QStringLiteral("Main"), "eigenschaft", QStringLiteral("ColorMain"),
+              Main->centralWidget()->palette().color(QPalette::Window).name(), global(Main), true);
+        zeile(aus, QStringLiteral("Main"), "klang", QStringLiteral("LetzterKlang"), Main->LetzterKlang, QRect(), true);
         if (auto *b = dynamic_cast<TBahnen *>(KindFenster(faBahnen)))
             for (QScrollArea *s : {b->Scroll4Bahnen, b->Scroll6Bahnen})
                 zeile(aus, QStringLiteral("Main"), "bereich", s == b->Scroll4Bahnen ? QStringLiteral("Scroll4Bahnen")

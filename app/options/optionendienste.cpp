@@ -28,14 +28,11 @@ class TStandardDienste : public IOptionenDienste {
 public:
     void HauptfensterAnwenden() override
     {
-        TUiUmgebung &u = UiUmgebung();
-        u.International = International;
-        u.SoundHinweis = SoundHinweis;
-        u.SoundFrage = SoundFrage;
-        u.SoundAktiv = SoundAktiv;
-        u.ClickSoundAktiv = ClickSoundAktiv;
-        if (Main)
+        UiUmgebungFuellen();
+        if (Main) {
+            Main->AnsichtAnwenden();
             Main->HauptfensterAnordnen();
+        }
     }
     bool BahnbetriebLaeuft() override { return ::BahnbetriebLaeuft; }
     void BahnbetriebStoppen() override
@@ -106,6 +103,8 @@ public:
     void HauptfensterAktualisieren() override
     {
         m_konfigFehler = false;
+        // the sounds and the rest of the window library's copy were taken over after step 3
+        UiUmgebungFuellen();
         if (Main)
             Main->HauptfensterAktualisieren();
     }

@@ -746,7 +746,8 @@ bool AssistentAusfuehren(TDatenbank &db, const TAssistentEingaben &e)
         }
     }
 
-    // 8. main window
+    // 8. main window, and the window library's copy of the sounds the wizard switched off
+    UiUmgebungFuellen();
     if (Main)
         Main->HauptfensterAktualisieren();
     return true;

@@ -75,7 +75,7 @@ TLigaw::TLigaw(QWidget *parent) : QDialog(parent)
     OrdnerWaehlen = [this](const QString &start) {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Pfad suchen"), start);
     };
-    FensterSkalieren(this, UiUmgebung().Zoom);
+    FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
 

@@ -183,8 +183,8 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
 
     // above 100 % the window scales; the list and attachment drop-downs keep their unscaled width
     const int listenbreite = EEmailListe->sizeHint().width(), anhangbreite = EEmailAnhangListe->sizeHint().width();
-    FensterSkalieren(this, UiUmgebung().Zoom);
-    if (UiUmgebung().Zoom > 100) {
+    FensterSkalieren(this, UiUmgebung().DialogSize);
+    if (UiUmgebung().DialogSize > 100) {
         EEmailListe->setFixedWidth(listenbreite);
         EEmailAnhangListe->setFixedWidth(anhangbreite);
     }

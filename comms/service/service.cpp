@@ -187,7 +187,7 @@ TService::TService(QWidget *parent) : QDialog(parent)
 
     AdresseOeffnen = [](const QString &a) { DesktopOeffnen(QUrl(a)); };
 
-    FensterSkalieren(this, UiUmgebung().Zoom);
+    FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
     ServiceUmgebung->InfoPruefen();
 }

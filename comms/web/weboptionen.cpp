@@ -126,8 +126,8 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
     HintergrundSetzen(this, ColorWeboptionen);
     // the four edit buttons keep the unscaled width of the report layout's one
     const int knopfbreite = Spielbericht->EBtnWebberichtLayout->sizeHint().width();
-    FensterSkalieren(this, UiUmgebung().Zoom);
-    if (UiUmgebung().Zoom > 100)
+    FensterSkalieren(this, UiUmgebung().DialogSize);
+    if (UiUmgebung().DialogSize > 100)
         for (QPushButton *b : {Spielbericht->EBtnWebberichtLayout, Ergebnisdienst->EBtnWebergebnisListe,
                                SpielHolen->EBtnWebspielListe, WebsiteLive->EBtnWebUpdateLayout})
             b->setFixedWidth(knopfbreite);
@@ -488,25 +488,7 @@ void TWeboptionen::WertelisteZeigen(const QString &art, QLineEdit *ziel)
 {
     if (!Werte)
         return;
-    struct TFeldZiel : TPopupEdit {
-        QLineEdit *e;
-        explicit TFeldZiel(QLineEdit *e) : e(e) {}
-        void TextSetzen(const QString &text) override { e->setText(text); }
-        void DropDownSchliessen() override
-        {
-            if (Werte->isVisible())
-                Werte->accept();
-        }
-    } feldZiel(ziel);
-    Werte->Art = art;
-    Werte->Liste = nullptr;
-    Werte->ZielCombo = nullptr;
-    Werte->ZielEdit = &feldZiel;
-    Werte->BtnUebernehmen->setVisible(true);
-    Werte->FormActivate();
-    Werte->BtnAendern->setEnabled(false);
-    ModalZeigen(Werte);
-    Werte->ZielEdit = nullptr;
+    WerteAuswahlZeigen(art, ziel, false);
     ziel->setFocus();
 }
 

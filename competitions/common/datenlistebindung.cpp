@@ -2,6 +2,8 @@
 
 #include "foundation/constants.h"
 #include "foundation/records_programm.h"
+#include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/kindfenster.h"
 #include "foundation/ui/spaltenlayout.h"
 #include "foundation/ui/uebersetzung.h"
 
@@ -68,8 +70,12 @@ bool DatenlistePositionieren(const QString &feld, const QString &wert)
 
 bool DatenlisteZeigen(const TDatenlistenInhalt &inhalt, const QString &feld, const QString &wert)
 {
-    if (!Datenliste.Installiert() || Datenliste->Tabelle() == inhalt.Tabelle)
+    if (!Datenliste.Installiert())
         return false;
+    if (Datenliste->Tabelle() == inhalt.Tabelle) {
+        ListenhoeheAnwenden();
+        return false;
+    }
     try {
         Datenliste->Zeigen(inhalt);
     } catch (const std::exception &) {
@@ -77,7 +83,17 @@ bool DatenlisteZeigen(const TDatenlistenInhalt &inhalt, const QString &feld, con
     }
     if (!wert.isEmpty())
         DatenlistePositionieren(feld, wert);
+    ListenhoeheAnwenden();
     return true;
+}
+
+void ListenhoeheAnwenden()
+{
+    IKindRahmen *r = KindRahmen();
+    if (!r || !AktSpaltenLayout || AktSpaltenLayout->Hoehe <= 0 || AktivesFenster == 0)
+        return;
+    r->FensterhoeheSetzen(AktSpaltenLayout->Hoehe, KindArtWerte(static_cast<TFensterArt>(AktivesFenster)).ListeAusgeblendet);
+    r->HauptfensterAnordnen();
 }
 
 void SpielListeAnzeigen(const QString &kurzname) { DatenlisteZeigen(SpielListe(), QStringLiteral("KURZNAME"), kurzname); }

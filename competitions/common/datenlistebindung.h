@@ -66,6 +66,9 @@ inline TPort<IDatenliste, TDatenlisteFehlt> Datenliste{"Datenliste"};
 // Shows the content unless the list shows its table already; then, when `wert` is given, moves
 // to the first row whose `feld` holds it. Failures are swallowed. True when it showed it now.
 bool DatenlisteZeigen(const TDatenlistenInhalt &inhalt, const QString &feld = QString(), const QString &wert = QString());
+// The stored height of the list in use (AktSpaltenLayout) as the child-window area's height of
+// the active child window, when one is stored; the page of a data list shows with it.
+void ListenhoeheAnwenden();
 // Moves the open list; false when there is no list or no such row.
 bool DatenlistePositionieren(const QString &feld, const QString &wert);
 

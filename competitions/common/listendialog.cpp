@@ -147,8 +147,8 @@ TListenDialog::TListenDialog(const QString &titel, const QString &eintragWort, T
     MSpaltenEinblenden->setEnabled(false);
     connect(MHintergrundfarbe, &QAction::triggered, this, &TListenDialog::HintergrundfarbeClick);
     HintergrundSetzen(this, ListenFarbe());
-    if (UiUmgebung().Zoom > 100)
-        FensterSkalieren(this, UiUmgebung().Zoom);
+    if (UiUmgebung().DialogSize > 100)
+        FensterSkalieren(this, UiUmgebung().DialogSize);
     if (UiUmgebung().International)
         FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
@@ -159,7 +159,7 @@ void TListenDialog::FormActivate()
 {
     m_aktiviert = true;
     HintergrundSetzen(this, ListenFarbe());
-    resize(width(), (HatZiel() ? 300 : 330) * std::max(100, UiUmgebung().Zoom) / 100);
+    resize(width(), (HatZiel() ? 300 : 330) * std::max(100, UiUmgebung().DialogSize) / 100);
     if (PanelOffen())
         AbbrechenClick();
     if (CBAnrede && Werte)

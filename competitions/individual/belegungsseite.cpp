@@ -89,7 +89,7 @@ void TWettkampfdaten::BahnbelegungAnzeigen()
         titel << QStringLiteral("Bahn ") + QString::number(b);
     Modell->setHorizontalHeaderLabels(titel);
     for (int c = 1; c < Modell->columnCount(); ++c)
-        GridBahnbelegung->setColumnWidth(c, 120 * std::max(UiUmgebung().Zoom, 100) / 100);
+        GridBahnbelegung->setColumnWidth(c, 120 * std::max(UiUmgebung().FormSize, 100) / 100);
     Modell->setRowCount(static_cast<int>(Belegung.Zeiten.size()));
     for (int i = 0; i < Belegung.Zeiten.size(); ++i) {
         Modell->setItem(i, 0, new QStandardItem(Belegung.Zeiten[i]));

@@ -84,9 +84,9 @@ TErgebnisse::TErgebnisse(QWidget *parent) : TKindFensterBasis(faErgebnisse, pare
     ScrollSpielergebnis->setWidget(teamSeiteBauen());
     Tafel = new TErgebnistafel;
     ScrollErgebnistafel->setWidget(Tafel);
-    if (UiUmgebung().Zoom > 100)
+    if (UiUmgebung().FormSize > 100)
         for (QScrollArea *s : {ScrollSpielergebnis, ScrollErgebnistafel})
-            FensterSkalieren(s, UiUmgebung().Zoom);
+            FensterSkalieren(s, UiUmgebung().FormSize);
     auto *farbe = new QAction(QStringLiteral("Hintergrundfarbe..."), this);
     connect(farbe, &QAction::triggered, this, &TErgebnisse::HintergrundfarbeClick);
     for (QScrollArea *s : {ScrollSpielergebnis, ScrollErgebnistafel}) {

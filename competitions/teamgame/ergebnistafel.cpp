@@ -183,7 +183,7 @@ TErgebnistafel::TErgebnistafel(QWidget *parent) : QWidget(parent)
     SpaltenLaden(GridStarter, SpaltenLayouts(kStarterLayout));
     SpaltenLaden(GridErgebnis, SpaltenLayouts(kErgebnisLayout));
     for (QTableView *g : {GridStarter, GridErgebnis}) {
-        SpaltenZoomen(g, UiUmgebung().Zoom);
+        SpaltenZoomen(g, UiUmgebung().FormSize);
         RasterStilSetzen(g);
     }
     GridStarter->hide();

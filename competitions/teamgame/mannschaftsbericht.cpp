@@ -99,9 +99,9 @@ TMannschaftsbericht::TMannschaftsbericht(TDatenbank *db, QWidget *parent)
     StrgReturnWeiter = true;
     if (Werte)
         Werte->ComboBoxFuellen(QStringLiteral("Nation"), CNation);
-    if (UiUmgebung().Zoom > 100)
+    if (UiUmgebung().FormSize > 100)
         for (QScrollArea *s : {ScrollBericht, ScrollListe})
-            FensterSkalieren(s, UiUmgebung().Zoom);
+            FensterSkalieren(s, UiUmgebung().FormSize);
     FensterUebersetzen(this, QStringLiteral("Fenster"));
     KindFensterAnmelden(faMannschaftsbericht, this);
     m_ansicht = std::make_unique<TBerichtBahnAnsicht>(*this);
@@ -279,7 +279,7 @@ QWidget *TMannschaftsbericht::listeBauen()
     for (int c = 0; c < mlAnzahl; ++c)
         GridErgebnis->setColumnWidth(c, breiten[c]);
     SpaltenLaden(GridErgebnis, SpaltenLayouts(kListenLayout));
-    SpaltenZoomen(GridErgebnis, UiUmgebung().Zoom);
+    SpaltenZoomen(GridErgebnis, UiUmgebung().FormSize);
     RasterStilSetzen(GridErgebnis);
     l->addWidget(GridErgebnis);
     BtnAnzeigetafel = new QPushButton(QStringLiteral("Großanzeige aktualisieren"));

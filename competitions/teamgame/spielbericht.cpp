@@ -84,8 +84,8 @@ TSpielbericht::TSpielbericht(TDatenbank *db, QWidget *parent) : TKindFensterBasi
     ScrollSpielbericht->setObjectName(QStringLiteral("ScrollSpielbericht"));
     ScrollSpielbericht->setWidget(seiteBauen());
     menuesBauen();
-    if (UiUmgebung().Zoom > 100)
-        FensterSkalieren(ScrollSpielbericht, UiUmgebung().Zoom);
+    if (UiUmgebung().FormSize > 100)
+        FensterSkalieren(ScrollSpielbericht, UiUmgebung().FormSize);
     FensterUebersetzen(this, QStringLiteral("Fenster"));
     StrgReturnWeiter = true;
     KindFensterAnmelden(faSpielbericht, this);

@@ -6,6 +6,7 @@
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/uiumgebung.h"
 #include "data/anmeldung.h"
 #include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
@@ -58,6 +59,25 @@ void OrdnerVariablenSetzen(const QString &programmordner)
     AktBildordner = Bildordner;
 }
 
+void UiUmgebungFuellen()
+{
+    UiUmgebungFuellerSetzen([](TUiUmgebung &u) {
+        u.International = International;
+        u.Sprache = Sprache.isEmpty() ? QStringLiteral("Standard") : Sprache;
+        u.FormSize = FormSize;
+        u.DialogSize = DialogSize;
+        u.HinweisSize = HinweisSize;
+        u.ColorHinweis = ColorHinweis;
+        u.ColorExport = ColorExport;
+        u.ColorFestwerte = ColorFestwerte;
+        u.SoundHinweis = SoundHinweis;
+        u.SoundFrage = SoundFrage;
+        u.ClickSoundAktiv = ClickSoundAktiv;
+        u.SoundAktiv = SoundAktiv;
+    });
+    UiUmgebungAuffrischen();
+}
+
 void EinstellungenLaden()
 {
     EinstellungenLadenAus(ProgrammordnerErmitteln());
@@ -97,6 +117,8 @@ void EinstellungenLadenAus(const QString &programmordner)
         const IniFile ini(Einstellungsdatei);
         RegisterLesen(ini);
     }
+    // the window library's copy first: the translated texts of the steps below need it
+    UiUmgebungFuellen();
     FunktionstastentabelleAufbauen();
     ProgrammEinstellungen->FunktionstastenAnwenden();
 

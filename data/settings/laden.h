@@ -17,6 +17,11 @@ void EinstellungenLaden();
 // The same with a given program folder (tests, tools).
 void EinstellungenLadenAus(const QString &programmordner);
 
+// Fills the window library's copy of the settings (TUiUmgebung) from the program-wide variables
+// and makes itself the filler of UiUmgebungAuffrischen. Run by the start-up read; every writer
+// of one of those settings calls UiUmgebungAuffrischen afterwards.
+void UiUmgebungFuellen();
+
 // Hints of the game-time buttons: the translated "Spielzeit stoppen mit" / "Spielzeit starten
 // mit", a blank and the text of function key 8 / 9.
 QString SpielzeitStopHinweis();

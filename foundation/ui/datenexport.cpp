@@ -503,7 +503,7 @@ TDatenExport::TDatenExport(QWidget *parent) : QDialog(parent)
 void TDatenExport::Einrichten()
 {
     HintergrundSetzen(this, UiUmgebung().ColorExport);
-    FensterSkalieren(this, UiUmgebung().Zoom);
+    FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
 

@@ -435,7 +435,7 @@ TFarbe::TFarbe(QWidget *parent) : QDialog(parent)
 
 void TFarbe::Einrichten()
 {
-    FensterSkalieren(this, UiUmgebung().Zoom);
+    FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
 
@@ -639,6 +639,7 @@ void TFarbe::BtnOkClick()
         for (const auto &t : MonitorTeile())
             Farbwert(QStringLiteral("Monitor"), QString::fromLatin1(t.Schluessel)) = TeilFarbe(Teil(QString::fromLatin1(t.Name)));
     }
+    UiUmgebungAuffrischen();   // the notice colour is one of them
     // every setting of all four schemes is written, in every mode
     if (!Einstellungsdatei.isEmpty()) {
         IniFile ini(Einstellungsdatei);
@@ -745,6 +746,9 @@ bool HintergrundfarbeWaehlen(QWidget *fenster, qint32 &einstellung, const QStrin
     if (!EinzelfarbeWaehlen(f))
         return false;
     einstellung = f;
+    // the program-wide setting too, so that a copy filled from it later keeps the colour
+    Farbwert(QStringLiteral("Color"), schluessel) = f;
+    UiUmgebungAuffrischen();
     HintergrundSetzen(fenster, f);
     FarbeSpeichern(schluessel, f);
     return true;

@@ -112,7 +112,7 @@ TFilterDialog::TFilterDialog(QWidget *parent) : QDialog(parent)
 
 void TFilterDialog::Einrichten()
 {
-    FensterSkalieren(this, UiUmgebung().Zoom);
+    FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Allgemein"));
 }
 

@@ -144,7 +144,7 @@ TInternational::TInternational(QWidget *parent) : QDialog(parent)
 
 void TInternational::Einrichten()
 {
-    const int z = UiUmgebung().Zoom;
+    const int z = UiUmgebung().DialogSize;
     FensterSkalieren(this, z);
     if (z > 100)
         for (int c = 0; c < 3; ++c)

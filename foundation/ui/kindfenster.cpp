@@ -118,7 +118,7 @@ void TKindFensterBasis::ChildBefehl(int, int) {}
 
 void TKindFensterBasis::FensterAnpassen(QWidget *breitenVorlage, const std::vector<QWidget *> &festeBreite)
 {
-    const int zoom = UiUmgebung().Zoom;
+    const int zoom = UiUmgebung().FormSize;
     if (zoom > 100) {
         for (const TKindSeite &s : m_seiten)
             FensterSkalieren(s.Scroll, zoom);

@@ -181,10 +181,11 @@ void RasterStilSetzen(QTableView *view)
     QPalette p = view->palette();
     p.setColor(QPalette::AlternateBase, QColor(0xFF, 0xFF, 0xE1));   // the info colour
     view->setPalette(p);
-    if (!FormFont.Name.isEmpty() && FormFont.Groesse > 0) {
+    // the grids of the child windows take the dialog-tab font (Anpassen/DialogTabFont...)
+    if (!DialogTabFont.Name.isEmpty() && DialogTabFont.Groesse > 0) {
         QFont f = view->font();
-        f.setFamily(FormFont.Name);
-        f.setPointSize(FormFont.Groesse);
+        f.setFamily(DialogTabFont.Name);
+        f.setPointSize(DialogTabFont.Groesse);
         view->setFont(f);
     }
 }

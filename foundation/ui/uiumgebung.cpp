@@ -15,6 +15,25 @@ TUiUmgebung &UiUmgebung()
     return u;
 }
 
+namespace {
+std::function<void(TUiUmgebung &)> &fueller()
+{
+    static std::function<void(TUiUmgebung &)> f;
+    return f;
+}
+} // namespace
+
+void UiUmgebungFuellerSetzen(std::function<void(TUiUmgebung &)> f)
+{
+    fueller() = std::move(f);
+}
+
+void UiUmgebungAuffrischen()
+{
+    if (fueller())
+        fueller()(UiUmgebung());
+}
+
 void KlickSpielen()
 {
     if (UiUmgebung().ClickSoundAktiv)

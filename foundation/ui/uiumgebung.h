@@ -1,7 +1,8 @@
 #pragma once
 // What the foundation's windows need of the program around them: a few settings values and the
-// settings file. The settings module fills the values at start-up and after the options
-// dialogs. Sounds and the main window's function keys are ports.
+// settings file. The values are a copy of the program-wide settings, filled in one place
+// (UiUmgebungFuellen of the settings module) by the start-up read and by every writer that
+// changes one of them. Sounds and the main window's function keys are ports.
 #include "foundation/port.h"
 
 #include <QString>
@@ -13,8 +14,8 @@ class QWidget;
 struct TUiUmgebung {
     bool International = false;         // translation switched on (Allgemein/International)
     QString Sprache = QStringLiteral("Standard");
-    int Zoom = 100;                     // general window zoom percent
-    int DialogSize = 100;               // zoom of the input box and the help window
+    int FormSize = 100;                 // zoom percent of the child windows (Anpassen/FormSize)
+    int DialogSize = 100;               // zoom percent of the dialogs (Anpassen/DialogSize)
     int HinweisSize = 100;              // zoom and width percent of the message boxes
     qint32 ColorHinweis = -16777201;    // background of the message boxes (button face)
     qint32 ColorExport = -16777201;     // background of the list export
@@ -26,6 +27,10 @@ struct TUiUmgebung {
 };
 
 TUiUmgebung &UiUmgebung();
+// Fills the copy again from the program-wide settings after one of them changed; nothing until
+// the settings module installed its filler.
+void UiUmgebungAuffrischen();
+void UiUmgebungFuellerSetzen(std::function<void(TUiUmgebung &)> fueller);
 
 // Sound output (the main window's player).
 class IKlang {

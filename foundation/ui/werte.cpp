@@ -9,6 +9,7 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 
+#include <QLineEdit>
 #include <QAction>
 #include <QComboBox>
 #include <QDropEvent>
@@ -230,7 +231,7 @@ void TWerte::Einrichten()
 {
     HintergrundSetzen(this, UiUmgebung().ColorFestwerte);
     WerteZwischenablage.clear();
-    FensterSkalieren(this, UiUmgebung().Zoom);
+    FensterSkalieren(this, UiUmgebung().DialogSize);
     if (UiUmgebung().International) {
         for (QPushButton *b : findChildren<QPushButton *>())
             b->setText(TextUebersetzen(QStringLiteral("Allgemein"), b->text()));
@@ -303,7 +304,7 @@ void TWerte::keyPressEvent(QKeyEvent *e)
 void TWerte::FormActivate()
 {
     setWindowTitle(TextUebersetzen(QStringLiteral("Laufzeit"), Art));
-    const int zoom = qMax(100, UiUmgebung().Zoom);
+    const int zoom = qMax(100, UiUmgebung().DialogSize);
     setFixedHeight(zoom * (ZielEdit ? 230 : 260) / 100);
     QStringList werte;
     if (Liste) {
@@ -550,5 +551,34 @@ bool WerteAuswahlZeigen(const QString &art, QComboBox *ziel, QStringList *liste)
     ModalZeigen(Werte);
     Werte->ZielCombo = nullptr;
     Werte->Liste = nullptr;
+    return true;
+}
+
+bool WerteAuswahlZeigen(const QString &art, QLineEdit *ziel, bool aendern)
+{
+    if (!Werte) {
+        NichtVerfuegbar(QStringLiteral("Auswahllisten"));
+        return false;
+    }
+    struct TFeldZiel : TPopupEdit {
+        QLineEdit *e;
+        explicit TFeldZiel(QLineEdit *e) : e(e) {}
+        void TextSetzen(const QString &text) override { e->setText(text); }
+        void DropDownSchliessen() override
+        {
+            if (Werte->isVisible())
+                Werte->accept();
+        }
+    } feldZiel(ziel);
+    Werte->Art = art;
+    Werte->Liste = nullptr;
+    Werte->ZielCombo = nullptr;
+    Werte->ZielEdit = &feldZiel;
+    Werte->BtnUebernehmen->setVisible(true);
+    Werte->FormActivate();
+    if (!aendern)
+        Werte->BtnAendern->setEnabled(false);
+    ModalZeigen(Werte);
+    Werte->ZielEdit = nullptr;
     return true;
 }

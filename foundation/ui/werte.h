@@ -38,6 +38,8 @@ private:
 };
 
 // The drop-down host of the window in popup use.
+class QLineEdit;
+
 class TPopupEdit {
 public:
     virtual ~TPopupEdit() = default;
@@ -122,6 +124,9 @@ extern TWerte *Werte;
 // drop-down of the box, "Übernehmen" shown; the taken entry lands in the box. False (after
 // the notice) when the pick lists are not there.
 bool WerteAuswahlZeigen(const QString &art, QComboBox *ziel, QStringList *liste = nullptr);
+// The same as the drop-down of a plain edit: the taken entry becomes the edit's text; without
+// `aendern` the entries cannot be edited there.
+bool WerteAuswahlZeigen(const QString &art, QLineEdit *ziel, bool aendern = true);
 
 // Told of every value deleted or cut from a pick list (the kind and the value): what hangs on a
 // kind's values, such as the field map of a result group, goes with it. Nothing by default.

@@ -171,7 +171,7 @@ TSpielerkarte::TSpielerkarte(QWidget *parent) : QDialog(parent)
 void TSpielerkarte::FormCreate()
 {
     HintergrundSetzen(this, ColorSpielerkarte);
-    const int zoom = UiUmgebung().Zoom;
+    const int zoom = UiUmgebung().DialogSize;
     if (zoom > 100) {
         const int breite = EGruppe->width();
         FensterSkalieren(this, zoom);

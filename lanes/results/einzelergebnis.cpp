@@ -366,8 +366,8 @@ TEinzelergebnis::TEinzelergebnis(int slot, int spielerindex, QWidget *parent)
 
 void TEinzelergebnis::FormCreate()
 {
-    if (UiUmgebung().Zoom > 100)
-        FensterSkalieren(this, UiUmgebung().Zoom);
+    if (UiUmgebung().DialogSize > 100)
+        FensterSkalieren(this, UiUmgebung().DialogSize);
     FensterUebersetzen(this, QStringLiteral("Ergebnisse"));
 }
 

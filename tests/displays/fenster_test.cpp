@@ -479,8 +479,8 @@ TEST_F(FensterTest, UebersetzungNachGruppen)
 // colour fields take the height of the size boxes.
 TEST_F(FensterTest, ZoomVerbreitertDieNamenwahl)
 {
-    const int zoom = UiUmgebung().Zoom;
-    UiUmgebung().Zoom = 150;
+    const int zoom = UiUmgebung().DialogSize;
+    UiUmgebung().DialogSize = 150;
     InfoAnzeige = true;
     TMonitoranzFenster *m = AnzeigeFensterErstellen<TMonitoranzFenster>(nullptr);
     TInfoanzFenster *i = AnzeigeFensterErstellen<TInfoanzFenster>(nullptr);
@@ -491,11 +491,11 @@ TEST_F(FensterTest, ZoomVerbreitertDieNamenwahl)
     EXPECT_EQ(m->BtnFarbe[4]->maximumHeight(), m->CGroesse[4]->sizeHint().height());
     MonitoranzeigeFreigeben();
     InfoanzeigeFensterFreigeben();
-    UiUmgebung().Zoom = 100;
+    UiUmgebung().DialogSize = 100;
     TMonitoranzFenster *ohne = AnzeigeFensterErstellen<TMonitoranzFenster>(nullptr);
     EXPECT_EQ(ohne->Werbung->CWerbeliste->minimumWidth(), 180);
     MonitoranzeigeFreigeben();
-    UiUmgebung().Zoom = zoom;
+    UiUmgebung().DialogSize = zoom;
     InfoAnzeige = false;
 }
 

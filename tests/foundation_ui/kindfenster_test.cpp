@@ -178,13 +178,13 @@ TEST_F(Kindfenster, ZoomScalesThePagesButTheSmallButtonsKeepTheirWidth)
     auto *knopf = new QLineEdit(inhalt);
     const int breite = vorlage->sizeHint().width();
     const qreal schrift = k.Seite1->font().pointSizeF();
-    UiUmgebung().Zoom = 100;
+    UiUmgebung().FormSize = 100;
     k.FensterAnpassen(vorlage, {knopf});
     EXPECT_EQ(k.Seite1->font().pointSizeF(), schrift);   // 100 percent: as built
     EXPECT_EQ(knopf->maximumWidth(), QWIDGETSIZE_MAX);
-    UiUmgebung().Zoom = 150;
+    UiUmgebung().FormSize = 150;
     k.FensterAnpassen(vorlage, {knopf});
-    UiUmgebung().Zoom = 100;
+    UiUmgebung().FormSize = 100;
     EXPECT_DOUBLE_EQ(k.Seite1->font().pointSizeF(), schrift * 1.5);
     EXPECT_EQ(knopf->width(), vorlage->sizeHint().width() * 100 / 150);
     EXPECT_GT(vorlage->sizeHint().width(), breite);   // the scaled font widens the template

@@ -106,7 +106,7 @@ TEST_F(WerteTest, UebernehmenFuelltComboUndBehaeltAlle)
     w.BtnUebernehmenClick();
     EXPECT_EQ(e.text, QStringLiteral("vorher"));
     EXPECT_EQ(e.zu, 1);
-    EXPECT_EQ(w.height(), 230 * qMax(100, UiUmgebung().Zoom) / 100);
+    EXPECT_EQ(w.height(), 230 * qMax(100, UiUmgebung().DialogSize) / 100);
 }
 
 TEST_F(WerteTest, WertHinzufuegenGenauUndWettkampfliste)

@@ -126,6 +126,23 @@ protected:
         return n;
     }
 
+    // Addresses 001 to 003, all listed, 002 shown in the page; nullptr when that failed.
+    TAdressen *dreiAdressenZweiteGeladen()
+    {
+        adresse("001", "Alt", "a@x.de", false);
+        adresse("002", "Bau", "b@x.de", false);
+        adresse("003", "Cel", "c@x.de", false);
+        TAdressen *f = spieler();
+        if (!f)
+            return nullptr;
+        f->AdressartFiltern(QString());
+        if (sichtbareNummern() != QStringList{"001", "002", "003"})
+            return nullptr;
+        Datenliste->Waehlen(1);
+        f->DatensatzLaden();
+        return f->Adressnummer() == QLatin1String("002") ? f : nullptr;
+    }
+
     std::unique_ptr<TTempDatenbanken> m_dbs;
     TDatenbank *m_alt = nullptr;
     int m_stellen = 0;
@@ -651,18 +668,9 @@ TEST_F(AdressbuchTest, PrintMenuMailGoesToTheDefaultMailProgramWithEmailStandard
 // plain save and after "Speichern und weiter", which moves on to the next ticked row.
 TEST_F(AdressbuchTest, SpeichernLaesstDieAdresslisteStehen)
 {
-    adresse("001", "Alt", "a@x.de", false);
-    adresse("002", "Bau", "b@x.de", false);
-    adresse("003", "Cel", "c@x.de", false);
-    TAdressen *f = spieler();
+    TAdressen *f = dreiAdressenZweiteGeladen();
     ASSERT_TRUE(f);
-    f->AdressartFiltern(QString());
     const QStringList alle{"001", "002", "003"};
-    ASSERT_EQ(sichtbareNummern(), alle);
-
-    Datenliste->Waehlen(1);
-    f->DatensatzLaden();
-    ASSERT_EQ(f->Adressnummer(), QStringLiteral("002"));
     f->EAdressgruppe->setText(QStringLiteral("002"));
     f->EOrt->setText(QStringLiteral("Ulm"));
     dialoge.antworten(mrJa);   // overwrite
@@ -763,4 +771,24 @@ TEST_F(AdressbuchTest, AnrufMitNummerZeigtDenAnruferUndRuftSeineAdresseAuf)
 
     Tapi().Beenden();
     std::tie(TapiVerwenden, TapiPort, TelefonModem, AnrufMelden) = alt;
+}
+
+// Deleting marked rows while one of them is shown: the page starts a new address, and a save
+// afterwards cannot bring the deleted one back.
+TEST_F(AdressbuchTest, GeloeschteAdresseVerlaesstDieSeite)
+{
+    TAdressen *f = dreiAdressenZweiteGeladen();
+    ASSERT_TRUE(f);
+
+    Main->Markierung.Marken = {false, true, true};
+    dialoge.antworten(mrJa);   // "markierte Datensätze löschen ?"
+    MListeLoeschenClick();
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN")), 1);
+    EXPECT_TRUE(f->Adressnummer().isEmpty());
+    EXPECT_TRUE(f->EName->text().isEmpty());
+    EXPECT_NE(f->EAdressnr->text(), QStringLiteral("002"));
+    EXPECT_FALSE(f->Geaendert);
+
+    f->DatensatzSpeichern();
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE NUMMER = '002'")), 0);
 }

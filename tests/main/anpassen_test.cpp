@@ -1,6 +1,7 @@
 // The customisation dialog: menu rights written as masks and applied at the next login, function
 // keys that become the shortcuts of the main window at once, list columns, fonts, object sizes
 // and window colours taken over only with OK.
+#include "foundation/ui/uiumgebung.h"
 #include "foundation/inifile.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "app/main/anpassen.h"
@@ -297,6 +298,7 @@ TEST_F(AnpassenTest, SchriftenGroessenUndFarbenNurMitOk)
     EXPECT_EQ(DialogSize, 130);
     EXPECT_EQ(ColorTraining, 0x00AABBCC);
     EXPECT_EQ(Main->Grid->font().family(), SchriftNachQFont(TabelleFont).family());   // applied at once
+    EXPECT_EQ(UiUmgebung().DialogSize, 130);   // the dialogs of the window library follow
 
     TabelleFont = tabelle;
     DialogSize = dialog;

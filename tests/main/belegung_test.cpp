@@ -832,17 +832,17 @@ TEST_F(BelegungFensterTest, ZoomUndUebersetzung)
         TBelegung *f = Belegungsfenster();
         EXPECT_TRUE(f);
         // a button's width is fixed only when zoomed: compare with the unzoomed natural width
-        const int knopf = UiUmgebung().Zoom > 100 ? f->EVonBtnUp->maximumWidth() : f->EVonBtnUp->sizeHint().width();
+        const int knopf = UiUmgebung().FormSize > 100 ? f->EVonBtnUp->maximumWidth() : f->EVonBtnUp->sizeHint().width();
         const std::array<int, 3> m{f->GridBahnbelegung->columnWidth(1), knopf, f->CBEinmalig->font().pointSize()};
         delete f;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return m;
     };
     const std::array<int, 3> normal = messen();
-    const int zoom = UiUmgebung().Zoom;
-    UiUmgebung().Zoom = 150;
+    const int zoom = UiUmgebung().FormSize;
+    UiUmgebung().FormSize = 150;
     const std::array<int, 3> gross = messen();
-    UiUmgebung().Zoom = zoom;
+    UiUmgebung().FormSize = zoom;
     EXPECT_EQ(gross[0], normal[0] * 150 / 100);
     EXPECT_LE(gross[1], normal[1]);   // not widened with the zoom
     EXPECT_GE(gross[1], normal[1] * 3 / 4);

@@ -1,6 +1,9 @@
 // The main window: arrangement limits, close while a slot is in play, the child-window
 // protocol with the frame, the control centre, and the picture of the window after login.
 #include "app/main/programmbefehle.h"
+#include "app/options/optionscommit.h"
+#include "competitions/common/datenlistebindung.h"
+#include "foundation/ui/spaltenlayout.h"
 #include "app/main/signalende.h"
 #include "engine/ports.h"
 #include "foundation/ui/international.h"
@@ -13,6 +16,11 @@
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QSqlRecord>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QTimer>
 #include <csignal>
@@ -142,6 +150,143 @@ TEST_F(HauptfensterTest, KindfensterHaengtMenueEinUndGibtSieBeimSchliessenZuruec
     EXPECT_TRUE(Main->AktKategorie.isEmpty());
     KindBefehlSenden(cbNeuerDatensatz);   // no active child: dropped
     KindFabrikRegistrieren(faAufgaben, {});
+}
+
+TEST_F(HauptfensterTest, DruckenOeffnetDasDruckmenueDesAktivenKindfensters)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *alt = Datenbank;
+    Datenbank = &dbs.Db();
+    const auto zurueck = qScopeGuard([alt] { Datenbank = alt; });
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    kindartRegistrieren(faSpielbericht);   // the game report hangs its output menus
+    SpielberichtFensterZeigen(1);
+    ASSERT_TRUE(g_kind);
+    QToolButton *drucken = Main->Knoepfe.at(QStringLiteral("BtnDrucker"));
+    QToolButton *vorschau = Main->Knoepfe.at(QStringLiteral("BtnVorschau"));
+    EXPECT_TRUE(drucken->isEnabled());
+    EXPECT_FALSE(vorschau->isEnabled());   // the child has no preview menu
+
+    // the menu that opens is noted and closed again (it runs its own loop)
+    QWidget *offen = nullptr;
+    QTimer schliessen;
+    schliessen.setInterval(10);
+    QObject::connect(&schliessen, &QTimer::timeout, [&offen] {
+        if (QWidget *p = QApplication::activePopupWidget()) {
+            offen = p;
+            p->hide();
+        }
+    });
+    schliessen.start();
+    drucken->click();
+    EXPECT_EQ(offen, g_kind->PopupDruck);
+
+    // the same through the command of the button
+    offen = nullptr;
+    Main->Ausfuehren(QStringLiteral("BtnDrucker"));
+    EXPECT_EQ(offen, g_kind->PopupDruck);
+    schliessen.stop();
+
+    // closed: the buttons carry nothing and are disabled
+    EXPECT_TRUE(g_kind->Schliessen());
+    g_kind = nullptr;
+    EXPECT_EQ(drucken->menu(), nullptr);
+    EXPECT_FALSE(drucken->isEnabled());
+    KindFabrikRegistrieren(faSpielbericht, {});
+}
+
+TEST_F(HauptfensterTest, OptionenOkZeigtLeistenUndRahmenSofortUndFuelltDieKopie)
+{
+    const TUiUmgebung kopie = UiUmgebung();
+    const auto zurueck = qScopeGuard([kopie] {
+        UiUmgebung() = kopie;
+        Statusleiste = Schalter = Verschiebbar = false;
+        SoundHinweis.clear();
+        HinweisSize = 0;
+    });
+    Main->show();
+    struct TFall {
+        bool statusleiste, schalter, verschiebbar;
+    };
+    for (const TFall f : {TFall{false, false, false}, TFall{true, false, true}, TFall{false, true, true}, TFall{true, true, false}}) {
+        Statusleiste = f.statusleiste;
+        Schalter = f.schalter;
+        Verschiebbar = f.verschiebbar;
+        StandardOptionenDienste().HauptfensterAnwenden();
+        EXPECT_EQ(Main->PStatusBar->isVisible(), f.statusleiste);
+        EXPECT_EQ(Main->PSchalter->isVisible(), f.schalter);
+        EXPECT_EQ(Main->windowFlags().testFlag(Qt::FramelessWindowHint), !f.verschiebbar);
+        EXPECT_TRUE(Main->isVisible());
+    }
+    // the sounds are taken over after the view: the end of OK fills the window library's copy
+    SoundHinweis = QStringLiteral("Achtung.wav");
+    HinweisSize = 140;
+    StandardOptionenDienste().HauptfensterAktualisieren();
+    EXPECT_EQ(UiUmgebung().SoundHinweis, QStringLiteral("Achtung.wav"));
+    EXPECT_EQ(UiUmgebung().HinweisSize, 140);
+}
+
+TEST_F(HauptfensterTest, ListenleisteMerktDieHoeheUndJedeListeZeigtIhreGespeicherte)
+{
+    kindartRegistrieren(faMannschaft);   // a child window with the data list below it
+    MannschaftFensterZeigen(1);
+    ASSERT_TRUE(g_kind);
+    Main->resize(1099, 749);
+    Main->show();
+    QCoreApplication::processEvents();
+    TGridDef layout;
+    TGridDef *layoutVorher = AktSpaltenLayout;
+    AktSpaltenLayout = &layout;
+    const auto zurueck = qScopeGuard([layoutVorher] { AktSpaltenLayout = layoutVorher; });
+
+    // dragging the list bar 60 pixels up and releasing it
+    const auto maus = [](QEvent::Type art, QWidget *w, int y) {
+        QMouseEvent e(art, QPointF(5, 2), w->mapToGlobal(QPointF(5, y)), Qt::LeftButton,
+                      art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    const int vorher = Main->ScrollPanel->height();
+    maus(QEvent::MouseButtonPress, Main->Splitter, 2);
+    maus(QEvent::MouseMove, Main->Splitter, -58);
+    g_kind->befehle.clear();
+    maus(QEvent::MouseButtonRelease, Main->Splitter, -58);
+    EXPECT_EQ(Main->Fensterhoehe, vorher - 60);
+    EXPECT_EQ(layout.Hoehe, vorher - 60);   // kept in the list's layout
+    EXPECT_EQ(std::count(g_kind->befehle.begin(), g_kind->befehle.end(), std::pair{int(cbNeuAnordnen), 0}), 1);
+
+    // a page showing a list takes the list's stored height
+    struct TListe : IDatenliste {
+        QString tabelle;
+        TGridDef *layout = nullptr;
+        QString Tabelle() override { return tabelle; }
+        void Zeigen(const TDatenlistenInhalt &i) override
+        {
+            tabelle = i.Tabelle;
+            AktSpaltenLayout = layout;
+        }
+        bool Positionieren(const QString &, const QString &) override { return false; }
+        QSqlRecord Gewaehlt() override { return {}; }
+        QSqlRecord Zeile(int) override { return {}; }
+        void Aktualisieren() override {}
+        void FilterSetzen(const QString &, bool) override {}
+    } liste;
+    TGridDef gespeichert;
+    gespeichert.Hoehe = 300;
+    liste.layout = &gespeichert;
+    IDatenliste *listeVorher = Datenliste.Setzen(&liste);
+    TDatenlistenInhalt inhalt;
+    inhalt.Tabelle = QStringLiteral("MANNSCHAFT");
+    EXPECT_TRUE(DatenlisteZeigen(inhalt));
+    EXPECT_EQ(Main->Fensterhoehe, 300);
+    EXPECT_EQ(Main->ScrollPanel->height(), 300);
+    Main->Fensterhoehe = 480;
+    EXPECT_FALSE(DatenlisteZeigen(inhalt));   // shown already: the height still follows the list
+    EXPECT_EQ(Main->Fensterhoehe, 300);
+    Datenliste.Setzen(listeVorher);
+
+    EXPECT_TRUE(g_kind->Schliessen());
+    g_kind = nullptr;
+    KindFabrikRegistrieren(faMannschaft, {});
 }
 
 TEST_F(HauptfensterTest, UngesicherteAenderungenFragenVorDemSchliessen)

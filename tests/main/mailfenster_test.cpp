@@ -569,9 +569,9 @@ TEST_F(MailfensterTest, ZoomFunktionstastenUndKlick)
     delete &EmailSenden();
     TEmailSenden normal(nullptr);
     const int breite = normal.EEmailListe->sizeHint().width(), anhangbreite = normal.EEmailAnhangListe->sizeHint().width();
-    UiUmgebung().Zoom = 150;
+    UiUmgebung().DialogSize = 150;
     TEmailSenden &f = EmailSenden();
-    UiUmgebung().Zoom = 100;
+    UiUmgebung().DialogSize = 100;
     EXPECT_DOUBLE_EQ(f.font().pointSizeF(), normal.font().pointSizeF() * 1.5);
     EXPECT_EQ(f.EEmailListe->minimumWidth(), breite);
     EXPECT_EQ(f.EEmailListe->maximumWidth(), breite);

@@ -12,6 +12,9 @@ TEST_F(HauptfensterTest, WettkampfLadenNachDerErstenZeile)
 {
     WettkampfBefehleRegistrieren();
     QTemporaryDir ordner;
+    const QString datenVorher = DatenDir, ordnerVorher = WettkampfdateiOrdner;
+    DatenDir = QStringLiteral("/daten");
+    WettkampfdateiOrdner = DatenDir;   // as the start-up read and the login leave it
     // the loader of the file's kind asks for its load options: only a competition offers the
     // final start once results are loaded
     QStringList geladen;
@@ -37,17 +40,24 @@ TEST_F(HauptfensterTest, WettkampfLadenNachDerErstenZeile)
             ASSERT_TRUE(d.open(QIODevice::WriteOnly));
             d.write(f.Inhalt);
         }
-        WettkampfDateiWaehlen = [&datei](const QString &) { return datei; };
+        QString start;
+        WettkampfDateiWaehlen = [&datei, &start](const QString &o) {
+            start = o;
+            return datei;
+        };
+        const QString erwartetStart = WettkampfdateiOrdner;
         Main->Ausfuehren(QStringLiteral("MLaden"));
+        EXPECT_EQ(start, erwartetStart);   // the first load opens in the data folder
         EXPECT_EQ(geladen, f.Erwartet ? QStringList{QString::fromLatin1(f.Erwartet)} : QStringList{});
-        EXPECT_EQ(LetzterWettkampfOrdner, ordner.path());
+        EXPECT_EQ(WettkampfdateiOrdner, ordner.path());
     }
     // cancelled: the folder stays
-    LetzterWettkampfOrdner = QStringLiteral("/vorher");
+    WettkampfdateiOrdner = QStringLiteral("/vorher");
     WettkampfDateiWaehlen = [](const QString &) { return QString(); };
     Main->Ausfuehren(QStringLiteral("MLaden"));
-    EXPECT_EQ(LetzterWettkampfOrdner, QStringLiteral("/vorher"));
-    LetzterWettkampfOrdner.clear();
+    EXPECT_EQ(WettkampfdateiOrdner, QStringLiteral("/vorher"));
+    WettkampfdateiOrdner = ordnerVorher;
+    DatenDir = datenVorher;
     WettkampfDateiDialoge() = dialogeVorher;
 }
 

@@ -6,6 +6,9 @@
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/fensterstand.h"
 #include "lanes/adapters/cantimingdialog.h"
+#include "foundation/ui/uiumgebung.h"
+#include "foundation/ui/werte.h"
+#include "support/ui/wertequelle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -361,4 +364,59 @@ TEST_F(OptionenTest, TimingOeffnetDenCanTimingDialog)
     f.o.BtnTiming->click();
     DialogAusfuehrenSetzen({});
     EXPECT_EQ(btr1, 0x1C);
+TEST_F(OptionenTest, DieSteuerelementeDerAnsichtUndDesSystemsTragenIhreHinweise)
+{
+    Fenster f(dienste, 2);
+    const std::pair<QWidget *, const char *> hinweise[] = {
+        {f.o.CBInfLoeschen, "Die Datei für die Programmeinstellungen wird neu geschrieben !"},
+        {f.o.CBInternational, "Übersetzungstabelle verwenden"},
+        {f.o.CBVerschiebbar, "Bei einem Touchscreen sollte das Programmfenster nicht verschoben werden !"},
+        {f.o.CBHinweise, "gelbe Hinweisfenster anzeigen"},
+        {f.o.CBSchalter, "Schalter mit Neu, Öffnen, Speichern, Spiel u.s.w."},
+        {f.o.CBSchalterUnten, "Schalter am unteren Fensterrand"},
+        {f.o.CBHintergrund, "spezifisches Hintergrundbild wird dargestellt"},
+        {f.o.BtnFarbeProgramm, "Farben im Hauptprogramm definieren"},
+        {f.o.BtnFarbeGrossanzeige, "Farben der Anzeige definieren"},
+        {f.o.ESpaltenReset, "alle Spalten einblenden"},
+        {f.o.CChipkarte, "Hersteller der Lesereinheit"},
+        {f.o.CChipkartePort, "serieller Port der Chipkarte"},
+        {f.o.CIButton, "Anschlusstyp"},
+        {f.o.CIButtonPort, "serieller Port des Anschlusses"},
+        {f.o.CBSoundAktiv, "Sound im Programmablauf aktivieren"},
+        {f.o.CBClickSoundAktiv, "Sound beim Schalterclick aktivieren"},
+        {f.o.CBTastSoundAktiv, "Sound bei Click auf die Bildschirmtastatur aktivieren"},
+        {f.o.CBSound, "Sound definieren"},
+        {f.o.CBTouch, "Touchscreen ist vorhanden"},
+        {f.o.CBDoppelclick, "Touch-Tastatur wird erst beim zweiten Click auf das Feld sichtbar"},
+    };
+    for (const auto &[w, text] : hinweise) {
+        ASSERT_NE(w, nullptr) << text;
+        EXPECT_EQ(w->toolTip(), QString::fromUtf8(text));
+    }
+}
+
+TEST_F(OptionenTest, FormulargruppenKommenAusDerAuswahlliste)
+{
+    TWerteFensterFest werte([](const QString &) { return QStringList{QStringLiteral("Liga"), QStringLiteral("Pokal")}; });
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *w = dynamic_cast<TWerte *>(d);
+        if (!w)
+            return 0;
+        w->TreeAuswahl->setCurrentItem(w->Wurzel->child(1));
+        w->BtnUebernehmenClick();
+        return 1;
+    });
+    Fenster f(dienste, 10);
+    f.o.EFormulargruppeMannschAufklappen->trigger();
+    f.o.EFormulargruppeEinzel->setText(QStringLiteral("alt"));
+    ModalAusfuehrenSetzen([](QDialog *) { return 0; });   // closed without taking a group
+    f.o.EFormulargruppeEinzelAufklappen->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_TRUE(werte.quelle.gefragt.contains(QStringLiteral("Formulargruppe"))) << werte.quelle.gefragt.join(u',').toStdString();
+    EXPECT_EQ(f.o.EFormulargruppeMannsch->text(), QStringLiteral("Pokal"));
+    EXPECT_EQ(f.o.EFormulargruppeEinzel->text(), QStringLiteral("alt"));
+    for (QWidget *w : {static_cast<QWidget *>(f.o.EFormulargruppeMannsch), static_cast<QWidget *>(f.o.EFormulargruppeEinzel)})
+        EXPECT_EQ(w->toolTip(), QStringLiteral("Formulargruppen festlegen"));
+    for (QWidget *w : {f.o.CFormularartMannsch, f.o.CFormularartEinzel})
+        EXPECT_EQ(w->toolTip(), QStringLiteral("Formulargruppe auswählen"));
 }

@@ -9,10 +9,12 @@
 #include "support/xsitzung/xsitzung.h"
 
 #include <QDate>
+#include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 
 namespace {
 
@@ -174,4 +176,60 @@ XSITZUNG_TEST(Prozess, XSitzungMannschaftsspielDrucktWurfblatt)
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkAbbrechen"), QStringLiteral("beenden ?"), QStringLiteral("Ja")));
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
     EXPECT_EQ(lauf.varnix.exitCode(), 0);
+}
+
+// A refused login shows the first notice of the run: with the sounds on and the notice size at
+// 150 it plays the notice sound of the settings and its button is half again as wide.
+XSITZUNG_TEST(Prozess, XSitzungErsterHinweisMitKlangUndGroesseDerEinstellungen)
+{
+    TXLauf lauf;
+    const QString klang = lauf.arbeit.filePath(QStringLiteral("Achtung.wav"));
+    {
+        // a short silent wave file: 8 kHz, 8 bit, mono
+        QFile f(klang);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray daten(800, char(0x80));
+        auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+        auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+        f.write("RIFF" + u32(36 + daten.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) + u16(1)
+                + u16(8) + "data" + u32(daten.size()) + daten);
+    }
+    TWurzel w{QString()};
+    ASSERT_FALSE(w.wurzel.isEmpty());
+    {
+        IniFile inf(w.inf());
+        inf.writeInt(QStringLiteral("System"), QStringLiteral("SoundAktiv"), 1);
+        inf.writeString(QStringLiteral("System"), QStringLiteral("SoundHinweis"), klang);
+        inf.writeInt(QStringLiteral("Anpassen"), QStringLiteral("HinweisSize"), 150);
+        ASSERT_TRUE(inf.save());
+    }
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
+    TSitzung s(lauf.standDatei);
+
+    // a wrong password
+    const auto feld = [&](const char *name) {
+        return s.widget(QStringLiteral("Login"), QStringLiteral("feld"), QString::fromLatin1(name), 30000);
+    };
+    const auto name = feld("CAnmeldename");
+    WIDGET_DA(name, "kein Anmeldefenster");
+    ASSERT_TRUE(TSitzung::klicken(*name) && TSitzung::tippen(QStringLiteral("Administrator")));
+    const auto kennwort = feld("EPasswort");
+    WIDGET_DA(kennwort, "kein Kennwortfeld");
+    ASSERT_TRUE(TSitzung::klicken(*kennwort) && TSitzung::tippen(QStringLiteral("falsch")));
+    const auto login = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
+    WIDGET_DA(login, "kein Login-Knopf");
+    ASSERT_TRUE(TSitzung::klicken(*login));
+
+    const auto ok = s.dialogknopf(QStringLiteral("Anmeldung fehlgeschlagen"), QStringLiteral("Ok"));
+    WIDGET_DA(ok, "kein Hinweis \"Anmeldung fehlgeschlagen\"");
+    const auto gespielt = s.finden([](const TWidget &x) { return x.art == QLatin1String("klang"); });
+    const int knopfB = 80, knopfH = 25;   // the notice button at size 100
+    std::cout << "Anpassen/HinweisSize | 150 | Ok-Knopf " << ok->r.width() << "x" << ok->r.height() << " (bei 100: "
+              << knopfB << "x" << knopfH << ")\n"
+              << "System/SoundAktiv+SoundHinweis | 1, " << klang.toStdString() << " | gespielt "
+              << (gespielt ? gespielt->text.toStdString() : std::string("-")) << std::endl;
+    EXPECT_EQ(ok->r.width(), knopfB * 150 / 100);
+    EXPECT_EQ(ok->r.height(), knopfH * 150 / 100);
+    ASSERT_TRUE(gespielt.has_value());
+    EXPECT_EQ(gespielt->text, klang);
 }

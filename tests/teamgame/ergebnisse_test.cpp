@@ -243,9 +243,9 @@ TEST_F(ErgebnisseTest, SpaltenWachsenMitDemZoom)
 {
     w->Art = TWettkArt::Einzelwettbewerb;
     TErgebnistafel normal;
-    UiUmgebung().Zoom = 150;
+    UiUmgebung().FormSize = 150;
     TErgebnistafel gross;
-    UiUmgebung().Zoom = 100;
+    UiUmgebung().FormSize = 100;
     for (int c : {1, 2, 3})
         EXPECT_EQ(gross.GridErgebnis->columnWidth(c), normal.GridErgebnis->columnWidth(c) * 150 / 100) << c;
     EXPECT_TRUE(gross.GridErgebnis->alternatingRowColors());

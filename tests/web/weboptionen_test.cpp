@@ -1,4 +1,5 @@
 // The window "Website": scope, filling, the choice boxes, the password check and OK.
+#include "support/ui/wertequelle.h"
 #include "club/mannschaftsfenster.h"
 #include "comms/web/weboptionen.h"
 #include "comms/web/webseiten.h"
@@ -266,21 +267,7 @@ TEST_F(Weboptionen, ProgramWideScopeStoresTheClubValues)
 // The field-name lists pick from the value lists "Ergebnisgruppe" and "Webdatengruppe".
 TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
 {
-    struct TQuelle : TWerteQuelle {
-        QStringList gefragt;
-        bool TabelleVorhanden() override { return true; }
-        QStringList Werte(const QString &art) override
-        {
-            gefragt << art;
-            return {art + QStringLiteral(" 1"), art + QStringLiteral(" 2")};
-        }
-        void Hinzufuegen(const QString &, const QString &) override {}
-        void Speichern(const QString &, const QStringList &) override {}
-    } quelle;
-    TWerte liste;
-    liste.Quelle = &quelle;
-    TWerte *vorher = Werte;
-    Werte = &liste;
+    TWerteFensterFest werte([](const QString &art) { return QStringList{art + QStringLiteral(" 1"), art + QStringLiteral(" 2")}; });
     ModalAusfuehrenSetzen([](QDialog *d) {
         auto *w = dynamic_cast<TWerte *>(d);
         EXPECT_TRUE(w);
@@ -306,8 +293,7 @@ TEST_F(Weboptionen, FieldNameListsPickFromTheValueLists)
     f.Ergebnisdienst->EBtnWebergebnisListe->click();
     f.SpielHolen->EBtnWebspielListe->click();
     ModalAusfuehrenSetzen(nullptr);
-    Werte = vorher;
-    EXPECT_EQ(quelle.gefragt.mid(0, 2), (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
+    EXPECT_EQ(werte.quelle.gefragt.mid(0, 2), (QStringList{"Ergebnisgruppe", "Webdatengruppe"}));
     EXPECT_EQ(f.Ergebnisdienst->EWebergebnisListe->text(), QStringLiteral("Ergebnisgruppe 2"));
     EXPECT_EQ(f.SpielHolen->EWebspielListe->text(), QStringLiteral("Webdatengruppe 2"));
     // (the map's group box lists the result groups; a fetch group outside that list shows none)
@@ -326,7 +312,7 @@ TEST_F(Weboptionen, ZoomUndUebersetzungDerSeiten)
     Uebersetzung().CacheLeeren();
     UiUmgebung().International = true;
     UiUmgebung().Sprache = QStringLiteral("English");
-    UiUmgebung().Zoom = 150;
+    UiUmgebung().DialogSize = 150;
     {
         TWeboptionen normal;   // zoom and translation are taken at creation
         const int breite = QPushButton(QStringLiteral("Bearbeiten")).sizeHint().width();
@@ -335,7 +321,7 @@ TEST_F(Weboptionen, ZoomUndUebersetzungDerSeiten)
             EXPECT_EQ(b->maximumWidth(), breite) << b->objectName().toStdString();
         EXPECT_EQ(normal.TreeSeiten->findItems(QStringLiteral("Result service"), Qt::MatchRecursive).size(), 1);
     }
-    UiUmgebung().Zoom = 100;
+    UiUmgebung().DialogSize = 100;
     UiUmgebung().International = false;
     UiUmgebung().Sprache = QStringLiteral("Standard");
     Uebersetzung().QuelleSetzen(nullptr);

@@ -21,10 +21,14 @@ TSeiteAnsicht::TSeiteAnsicht(TAnsichtFelder &u, IOptionenRahmen &rahmen)
     ui.CBVerschiebbar = check(f, "Hauptfenster verschiebbar");
     ui.CBVerschiebbar->setToolTip(QStringLiteral("Bei einem Touchscreen sollte das Programmfenster nicht verschoben werden !"));
     ui.CBHinweise = check(f, "Hinweise anzeigen");
+    ui.CBHinweise->setToolTip(QStringLiteral("gelbe Hinweisfenster anzeigen"));
     ui.CBStatusleiste = check(f, "Statusleiste sichtbar");
     ui.CBSchalter = check(f, "Schalterleiste sichtbar");
+    ui.CBSchalter->setToolTip(QStringLiteral("Schalter mit Neu, Öffnen, Speichern, Spiel u.s.w."));
     ui.CBSchalterUnten = check(f, "Schalterleiste unten");
+    ui.CBSchalterUnten->setToolTip(QStringLiteral("Schalter am unteren Fensterrand"));
     ui.CBHintergrund = check(f, "Hintergrundbild sichtbar");
+    ui.CBHintergrund->setToolTip(QStringLiteral("spezifisches Hintergrundbild wird dargestellt"));
     ui.CBahnenAnsicht = combo(f, "Bahnanzeige mit", {QStringLiteral("4 Bahnen"), QStringLiteral("6 Bahnen")});
     ui.CSpielernamen = combo(f, "Spielernamen:", {QStringLiteral("Vorname Name"), QStringLiteral("Vorname, Name"),
                                                   QStringLiteral("Name, Vorname")});

@@ -2,6 +2,7 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "foundation/ui/werte.h"
 #include "data/settings/einstellungen.h"
 #include "club/faxadresse.h"
 #include "printing/druckanbindung.h"
@@ -66,6 +67,16 @@ TSeiteFormulare::TSeiteFormulare(TFormulareFelder &u, IOptionenRahmen &rahmen)
     ui.CFormularartEinzel = combo(f, "Formularart (Einzelkegeln):", einzel);
     ui.BtnFormularEinzel = knopf(f, "Formular gestalten...", "Formular  bearbeiten");
     ui.EExportdatei = edit(f, "Exportdatei:");
+    const std::pair<QLineEdit *, QAction **> gruppen[] = {{ui.EFormulargruppeMannsch, &ui.EFormulargruppeMannschAufklappen},
+                                                          {ui.EFormulargruppeEinzel, &ui.EFormulargruppeEinzelAufklappen}};
+    for (const auto &[feld, aufklappen] : gruppen) {
+        feld->setToolTip(QStringLiteral("Formulargruppen festlegen"));
+        *aufklappen = feld->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+        (*aufklappen)->setToolTip(QStringLiteral("Formulargruppen festlegen"));
+        connect(*aufklappen, &QAction::triggered, this, [this, e = feld] { EFormulargruppeInitPopup(e); });
+    }
+    for (QComboBox *c : {ui.CFormularartMannsch, ui.CFormularartEinzel})
+        c->setToolTip(QStringLiteral("Formulargruppe auswählen"));
     ui.BtnExportdateiVariablen = knopf(f, "Platzhalter einfügen...", "Variablenauswahl");
     connect(ui.BtnFormularMannsch, &QPushButton::clicked, this, [this] { EFormularMannschButtonClick(); });
     connect(ui.BtnFormularEinzel, &QPushButton::clicked, this, [this] { EFormularEinzelButtonClick(); });
@@ -115,6 +126,11 @@ void TSeiteFormulare::CTextFormularChange()
     for (QLineEdit *e : {ui.EBriefvorlage, ui.EFaxvorlage})
         if (!VorlageBehalten(e->text(), word))
             e->clear();
+}
+
+void TSeiteFormulare::EFormulargruppeInitPopup(QLineEdit *feld)
+{
+    WerteAuswahlZeigen(QStringLiteral("Formulargruppe"), feld);
 }
 
 void TSeiteFormulare::EFaxInitPopup()

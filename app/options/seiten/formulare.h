@@ -11,6 +11,7 @@ struct TFormulareFelder {
               *EFormulargruppeEinzel = nullptr, *EExportdatei = nullptr;
     QPushButton *BtnFormularMannsch = nullptr, *BtnFormularEinzel = nullptr, *BtnExportdateiVariablen = nullptr;
     QAction *EFaxAufklappen = nullptr;
+    QAction *EFormulargruppeMannschAufklappen = nullptr, *EFormulargruppeEinzelAufklappen = nullptr;
 };
 
 class TSeiteFormulare : public TFelderSeite<TSeiteFormulare, TFormulareFelder> {
@@ -25,6 +26,9 @@ public:
     void EFormularEinzelButtonClick();
     // Drop-down of EFax: the fax address list, whose "Übernehmen" puts the address in.
     void EFaxInitPopup();
+    // Drop-down of the two form-group edits: the pick list "Formulargruppe", whose "Übernehmen"
+    // puts the group into the edit.
+    void EFormulargruppeInitPopup(QLineEdit *feld);
 };
 
 // Which of a template file's names each template kind keeps: Word ".DOT"/".DOC", rich text ".RVF".

@@ -22,17 +22,25 @@ TSeiteSystem::TSeiteSystem(TSystemFelder &u, IOptionenRahmen &rahmen)
     ui.CChipkarte = combo(f, "Chipkarte:", {QStringLiteral("keine Karte"), QStringLiteral("Towko Kartenzwerg 1"),
                                             QStringLiteral("Towko Kartenzwerg 2 "), QStringLiteral("Towko Kartenzwerg USB"),
                                             QStringLiteral("Towko Chipdrive")});
+    ui.CChipkarte->setToolTip(QStringLiteral("Hersteller der Lesereinheit"));
     ui.CChipkartePort = combo(f, "Port:", {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
                                            QStringLiteral("COM4"), QStringLiteral("USB")});
+    ui.CChipkartePort->setToolTip(QStringLiteral("serieller Port der Chipkarte"));
     f = gruppe(l, "iButton");
     ui.CIButton = combo(f, "iButton:", {QStringLiteral("kein Anschluss"), QStringLiteral("Maxim")});
+    ui.CIButton->setToolTip(QStringLiteral("Anschlusstyp"));
     ui.CIButtonPort = combo(f, "Port:", {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
                                          QStringLiteral("COM4"), QStringLiteral("USB"), QStringLiteral("MicroLan")});
+    ui.CIButtonPort->setToolTip(QStringLiteral("serieller Port des Anschlusses"));
     f = gruppe(l, "Sound");
     ui.CBSoundAktiv = check(f, "Sound aktivieren");
+    ui.CBSoundAktiv->setToolTip(QStringLiteral("Sound im Programmablauf aktivieren"));
     ui.CBClickSoundAktiv = check(f, "Clicksound aktivieren");
+    ui.CBClickSoundAktiv->setToolTip(QStringLiteral("Sound beim Schalterclick aktivieren"));
     ui.CBTastSoundAktiv = check(f, "Tastensound aktivieren");
+    ui.CBTastSoundAktiv->setToolTip(QStringLiteral("Sound bei Click auf die Bildschirmtastatur aktivieren"));
     ui.CBSound = new QListWidget;
+    ui.CBSound->setToolTip(QStringLiteral("Sound definieren"));
     for (const char *s : {"modales Fenster öffnen", "modales Fenster schließen", "Hinweis anzeigen", "Frage anzeigen",
                           "Datenbank geändert", "Datenbank Hinweis", "Kalendererinnerung"}) {
         auto *i = new QListWidgetItem(QString::fromUtf8(s), ui.CBSound);
@@ -52,7 +60,9 @@ TSeiteSystem::TSeiteSystem(TSystemFelder &u, IOptionenRahmen &rahmen)
     });
     f = gruppe(l, "Touchscreen");
     ui.CBTouch = check(f, "Touch-Tastatur aktiv");
+    ui.CBTouch->setToolTip(QStringLiteral("Touchscreen ist vorhanden"));
     ui.CBDoppelclick = check(f, "Touch-Tastatur bei Doppelclick");
+    ui.CBDoppelclick->setToolTip(QStringLiteral("Touch-Tastatur wird erst beim zweiten Click auf das Feld sichtbar"));
     ui.TBDoppelclickSpeed = new QSlider(Qt::Horizontal);
     ui.TBDoppelclickSpeed->setRange(300, 3000);
     ui.TBDoppelclickSpeed->setPageStep(100);
