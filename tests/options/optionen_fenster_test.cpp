@@ -364,6 +364,8 @@ TEST_F(OptionenTest, TimingOeffnetDenCanTimingDialog)
     f.o.BtnTiming->click();
     DialogAusfuehrenSetzen({});
     EXPECT_EQ(btr1, 0x1C);
+}
+
 TEST_F(OptionenTest, DieSteuerelementeDerAnsichtUndDesSystemsTragenIhreHinweise)
 {
     Fenster f(dienste, 2);
