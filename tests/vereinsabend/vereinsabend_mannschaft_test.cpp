@@ -154,12 +154,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     OHNE_FEHLER(s.anmelden());
 
     // Wettkampf > neues Mannschaftsspiel, its team page
-    const auto wettkampf = s.hauptknopf(QStringLiteral("MBtnWettkampf"));
-    WIDGET_DA(wettkampf, "nicht angemeldet");
-    ASSERT_TRUE(TSitzung::klicken(*wettkampf));
-    const auto neu = s.eintrag(QStringLiteral("MSpielNeu"));
-    WIDGET_DA(neu, "kein Eintrag \"neues Mannschaftsspiel\"");
-    ASSERT_TRUE(TSitzung::klicken(*neu));
+    OHNE_FEHLER(s.mannschaftsspielNeu());
     OHNE_FEHLER(seite(s, QStringLiteral("Mannschaftsdaten")));
 
     // each team field shows the team list; a double click on the team takes it with its players
@@ -206,20 +201,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
 
     // the lanes window shows the players' names once the game plays
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
-    std::optional<TWidget> eintrag;
-    const bool offen = XWarten([&] {
-        const auto bahnenMenue = s.hauptknopf(QStringLiteral("MBtnBahnen"), 2000);
-        if (!bahnenMenue || !TSitzung::klicken(*bahnenMenue))
-            return false;
-        eintrag = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("eintrag") && x.name == QLatin1String("MBahnenAnzeigen"); }, 3000);
-        if (eintrag && eintrag->aktiv)
-            return true;
-        TSitzung::taste(QStringLiteral("Escape"));
-        QThread::msleep(1000);
-        return false;
-    }, 60000);
-    ASSERT_TRUE(offen && eintrag && eintrag->aktiv) << "Bahnen anzeigen nicht möglich\n" << s.text().toStdString();
-    ASSERT_TRUE(TSitzung::klicken(*eintrag));
+    OHNE_FEHLER(s.bahnenfensterZeigen());
     for (const QString &n : {QStringLiteral("Anna Berg"), QStringLiteral("Gabi Iser")}) {
         const auto name = s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.text.contains(n); });
         WIDGET_DA(name, "das Bahnenfenster zeigt " << n.toStdString() << " nicht");
