@@ -46,11 +46,8 @@ XSITZUNG_TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     TXLauf lauf;
     TWurzel w(lauf.canUrl);
     ASSERT_FALSE(w.wurzel.isEmpty());
-    OHNE_FEHLER(lauf.fenstermanager());
-    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
-    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    OHNE_FEHLER(lauf.starten(QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS), w));
     TSitzung s(lauf.standDatei);
-    OHNE_FEHLER(s.anmelden());
 
     // Wettkampf > neues Mannschaftsspiel
     OHNE_FEHLER(s.mannschaftsspielNeu());

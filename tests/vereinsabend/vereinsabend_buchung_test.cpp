@@ -45,11 +45,8 @@ XSITZUNG_TEST(Vereinsabend, BuchungAusDerListeUndMannschaftSofortImSpiel)
     TXLauf lauf;
     TWurzel w(lauf.canUrl);
     ASSERT_FALSE(w.wurzel.isEmpty());
-    OHNE_FEHLER(lauf.fenstermanager());
-    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
-    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    OHNE_FEHLER(lauf.starten(QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS), w));
     TSitzung s(lauf.standDatei);
-    OHNE_FEHLER(s.anmelden());
     QThread::msleep(1500);   // the window manager has placed the main window
 
     // Bahnbelegung > Belegungsliste: the editor with the data list and its save image below

@@ -147,11 +147,8 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         varlink.writeInt(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Port"), anzeigePort);
         ASSERT_TRUE(varlink.save());
     }
-    OHNE_FEHLER(lauf.fenstermanager());
-    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
-    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    OHNE_FEHLER(lauf.starten(QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS), w));
     TSitzung s(lauf.standDatei);
-    OHNE_FEHLER(s.anmelden());
 
     // Wettkampf > neues Mannschaftsspiel, its team page
     OHNE_FEHLER(s.mannschaftsspielNeu());

@@ -313,6 +313,16 @@ QString TXLauf::programm(const QString &programm, const TWurzel &w)
     return varnix.waitForStarted(10000) ? QString() : QStringLiteral("das Programm startet nicht");
 }
 
+QString TXLauf::starten(const QString &programm, const QString &simulator, const TWurzel &w)
+{
+    QString f = fenstermanager();
+    if (f.isEmpty())
+        f = bahnsimulator(simulator);
+    if (f.isEmpty())
+        f = this->programm(programm, w);
+    return f.isEmpty() ? TSitzung(standDatei).anmelden() : f;
+}
+
 bool TXLauf::beenden(const TSitzung &s, int ms)
 {
     return XWarten([&] {

@@ -100,6 +100,9 @@ public:
     QString bahnsimulator(const QString &programm);
     // The program on the data root; empty when it started.
     QString programm(const QString &programm, const TWurzel &w);
+    // Window manager, lane units and the program on the data root, then the administrator's
+    // login; empty when all is done.
+    QString starten(const QString &programm, const QString &simulator, const TWurzel &w);
     // Ends the program through "Programm beenden": the end question "Ja", every other question
     // on the way "Nein"; true when it ended within the time.
     bool beenden(const TSitzung &s, int ms = 90000);
