@@ -297,7 +297,8 @@ QString TXLauf::fenstermanager()
 
 QString TXLauf::bahnsimulator(const QString &programm)
 {
-    bahnen.start(programm, {canUrl, QStringLiteral("0"), QString()});
+    // the lane units outlive the longest journey
+    bahnen.start(programm, {canUrl, QStringLiteral("0"), QString(), QStringLiteral("280000")});
     if (!bahnen.waitForStarted(5000))
         return QStringLiteral("der Bahnsimulator startet nicht");
     if (!XWarten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 10000))
