@@ -44,6 +44,15 @@ protected:
         for (int t = 1; t <= 10; ++t)
             w.Spieler[2].Ergebnis1.Satz[1].Wuerfe.Holz[t] = 7;
     }
+    // The preview of group "Liga" for the kind and channel, shown.
+    void zeigen(TDruckvorschau &v, const QString &art, const QString &kanal)
+    {
+        v.Db = db().DBClubdaten.Db();
+        v.Gruppe = QStringLiteral("Liga");
+        v.Art = art;
+        v.Ausgabeart = kanal;
+        v.FormShow();
+    }
     void TearDown() override
     {
         AktWettkNr = alt;
@@ -58,11 +67,7 @@ TEST_F(Druckvorschau, WurflisteEinesMannschaftsspielsMitDemMitgeliefertenFormula
 {
     ScriptedDialogs dialoge;
     TDruckvorschau v;
-    v.Db = db().DBClubdaten.Db();
-    v.Gruppe = QStringLiteral("Liga");
-    v.Art = QStringLiteral("Wurfliste");
-    v.Ausgabeart = QStringLiteral("Drucker");
-    v.FormShow();
+    zeigen(v, QStringLiteral("Wurfliste"), QStringLiteral("Drucker"));
     EXPECT_EQ(v.Formulardatei, QStringLiteral("Wurfliste.lst"));
     EXPECT_TRUE(v.BtnDrucker->isChecked());
     EXPECT_EQ(v.CFormularart->count(), 5);
@@ -140,11 +145,7 @@ TEST_F(Druckvorschau, FolgtGeaenderterArtUndUebernommenemFormular)
     };
     const QStringList spieler{"Werner", "Berg", "Gross", "Fritz"};
     TDruckvorschau v;
-    v.Db = db().DBClubdaten.Db();
-    v.Gruppe = QStringLiteral("Liga");
-    v.Art = QStringLiteral("Wurfliste");
-    v.Ausgabeart = QStringLiteral("Drucker");
-    v.FormShow();
+    zeigen(v, QStringLiteral("Wurfliste"), QStringLiteral("Drucker"));
     v.CFormularart->setCurrentText(QStringLiteral("Ergebnisliste Mannschaft"));
     v.FormularBoxGeschlossen();
     EXPECT_EQ(v.Formulardatei, QStringLiteral("Ergebnisliste Mannschaft.lst"));

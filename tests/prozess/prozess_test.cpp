@@ -82,32 +82,12 @@ XSITZUNG_TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     OHNE_FEHLER(s.anmelden());
 
     // Wettkampf > neues Mannschaftsspiel
-    const auto wettkampf = s.hauptknopf(QStringLiteral("MBtnWettkampf"));
-    WIDGET_DA(wettkampf, "nicht angemeldet");
-    ASSERT_TRUE(TSitzung::klicken(*wettkampf));
-    const auto neu = s.eintrag(QStringLiteral("MSpielNeu"));
-    WIDGET_DA(neu, "kein Eintrag \"neues Mannschaftsspiel\"");
-    ASSERT_TRUE(TSitzung::klicken(*neu));
+    OHNE_FEHLER(s.mannschaftsspielNeu());
 
     // start it with the wizard's presets on lanes 1 to 4
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
     // Bahnen > Bahnen anzeigen, once the lanes play
-    std::optional<TWidget> eintrag;
-    const bool offen = XWarten([&] {
-        if (s.finden([](const TWidget &x) { return x.art == QLatin1String("text") && x.text.contains(QStringLiteral("nicht eingeschaltet")); }))
-            return true;   // fails below with the screen's texts
-        const auto bahnenMenue = s.hauptknopf(QStringLiteral("MBtnBahnen"), 2000);
-        if (!bahnenMenue || !TSitzung::klicken(*bahnenMenue))
-            return false;
-        eintrag = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("eintrag") && x.name == QLatin1String("MBahnenAnzeigen"); }, 3000);
-        if (eintrag && eintrag->aktiv)
-            return true;
-        TSitzung::xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        QThread::msleep(1000);
-        return false;
-    }, 60000);
-    ASSERT_TRUE(offen && eintrag && eintrag->aktiv) << "Bahnen anzeigen nicht möglich\n" << s.text().toStdString();
-    ASSERT_TRUE(TSitzung::klicken(*eintrag));
+    OHNE_FEHLER(s.bahnenfensterZeigen());
 
     // the lanes window fills the child-window area
     const auto box = s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("Scroll4Bahnen") && x.aktiv; });
@@ -157,12 +137,7 @@ XSITZUNG_TEST(Prozess, XSitzungMannschaftsspielDrucktWurfblatt)
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
 
-    const auto wettkampf = s.hauptknopf(QStringLiteral("MBtnWettkampf"));
-    WIDGET_DA(wettkampf, "nicht angemeldet");
-    ASSERT_TRUE(TSitzung::klicken(*wettkampf));
-    const auto neu = s.eintrag(QStringLiteral("MSpielNeu"));
-    WIDGET_DA(neu, "kein Eintrag \"neues Mannschaftsspiel\"");
-    ASSERT_TRUE(TSitzung::klicken(*neu));
+    OHNE_FEHLER(s.mannschaftsspielNeu());
 
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
     OHNE_FEHLER(s.antworten(QStringLiteral("Wurfblattdruck einschalten ?"), QStringLiteral("Ja")));

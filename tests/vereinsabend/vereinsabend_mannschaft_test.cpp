@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <csignal>
 
@@ -64,6 +65,36 @@ qint64 relaisVon(qint64 eltern)
     return 0;
 }
 
+// Clicks what `passt` finds once it is there; empty when done, else `was` with the screen's texts.
+QString klickeAuf(const TSitzung &s, const std::function<bool(const TWidget &)> &passt, const QString &was)
+{
+    const auto w = s.warteAuf(passt);
+    return w && TSitzung::klicken(*w) ? QString() : was + QLatin1Char('\n') + s.text();
+}
+
+// A page of the active window through its navigation entry.
+QString seite(const TSitzung &s, const QString &text)
+{
+    return klickeAuf(s, [&](const TWidget &x) {
+        return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag") && x.text == text;
+    }, QStringLiteral("keine Seite ") + text);
+}
+
+// An enabled entry of the open menu by its caption.
+QString menuepunkt(const TSitzung &s, const QString &text)
+{
+    return klickeAuf(s, [&](const TWidget &x) { return x.fenster == QLatin1String("Menue") && x.text == text && x.aktiv; },
+                     QStringLiteral("kein Eintrag ") + text);
+}
+
+// An enabled button of the main window.
+QString hauptknopf(const TSitzung &s, const QString &name)
+{
+    return klickeAuf(s, [&](const TWidget &x) {
+        return x.fenster == QLatin1String("Main") && x.art == QLatin1String("knopf") && x.name == name && x.aktiv;
+    }, QStringLiteral("kein Knopf ") + name);
+}
+
 } // namespace
 
 XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
@@ -116,25 +147,13 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         varlink.writeInt(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Port"), anzeigePort);
         ASSERT_TRUE(varlink.save());
     }
-    OHNE_FEHLER(lauf.fenstermanager());
-    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
-    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
 
     // Wettkampf > neues Mannschaftsspiel, its team page
-    const auto wettkampf = s.hauptknopf(QStringLiteral("MBtnWettkampf"));
-    WIDGET_DA(wettkampf, "nicht angemeldet");
-    ASSERT_TRUE(TSitzung::klicken(*wettkampf));
-    const auto neu = s.eintrag(QStringLiteral("MSpielNeu"));
-    WIDGET_DA(neu, "kein Eintrag \"neues Mannschaftsspiel\"");
-    ASSERT_TRUE(TSitzung::klicken(*neu));
-    const auto seite = s.warteAuf([](const TWidget &x) {
-        return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag")
-               && x.text == QLatin1String("Mannschaftsdaten");
-    });
-    WIDGET_DA(seite, "keine Seite \"Mannschaftsdaten\"");
-    ASSERT_TRUE(TSitzung::klicken(*seite));
+    OHNE_FEHLER(s.mannschaftsspielNeu());
+    OHNE_FEHLER(seite(s, QStringLiteral("Mannschaftsdaten")));
 
     // each team field shows the team list; a double click on the team takes it with its players
     struct TTeam {
@@ -163,9 +182,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     }
 
     // "Anzeige" > "Infoanzeige" > "Einschalten": the relay starts and the display gets the game
-    const auto anzeigeMenue = s.hauptknopf(QStringLiteral("MBtnAnzeige"));
-    WIDGET_DA(anzeigeMenue, "kein Menü \"Anzeige\"");
-    ASSERT_TRUE(TSitzung::klicken(*anzeigeMenue));
+    OHNE_FEHLER(hauptknopf(s, QStringLiteral("MBtnAnzeige")));
     const auto infoMenue = s.eintrag(QStringLiteral("MInfoanz"));
     WIDGET_DA(infoMenue, "kein Eintrag \"Infoanzeige\"");
     ASSERT_TRUE(TSitzung::klicken(*infoMenue));
@@ -182,42 +199,17 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
 
     // the lanes window shows the players' names once the game plays
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
-    std::optional<TWidget> eintrag;
-    const bool offen = XWarten([&] {
-        const auto bahnenMenue = s.hauptknopf(QStringLiteral("MBtnBahnen"), 2000);
-        if (!bahnenMenue || !TSitzung::klicken(*bahnenMenue))
-            return false;
-        eintrag = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("eintrag") && x.name == QLatin1String("MBahnenAnzeigen"); }, 3000);
-        if (eintrag && eintrag->aktiv)
-            return true;
-        TSitzung::taste(QStringLiteral("Escape"));
-        QThread::msleep(1000);
-        return false;
-    }, 60000);
-    ASSERT_TRUE(offen && eintrag && eintrag->aktiv) << "Bahnen anzeigen nicht möglich\n" << s.text().toStdString();
-    ASSERT_TRUE(TSitzung::klicken(*eintrag));
+    OHNE_FEHLER(s.bahnenfensterZeigen());
     for (const QString &n : {QStringLiteral("Anna Berg"), QStringLiteral("Gabi Iser")}) {
         const auto name = s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.text.contains(n); });
         WIDGET_DA(name, "das Bahnenfenster zeigt " << n.toStdString() << " nicht");
     }
 
     // back to the game window, its game page: "Aktuell" > "Wettkampf in Datenbank"
-    const auto spielfenster = s.hauptknopf(QStringLiteral("BtnWettkampf"));
-    WIDGET_DA(spielfenster, "kein Knopf \"Wettkampfvorbereitung\"");
-    ASSERT_TRUE(TSitzung::klicken(*spielfenster));
-    const auto spieldaten = s.warteAuf([](const TWidget &x) {
-        return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag") && x.text == QLatin1String("Spieldaten");
-    });
-    WIDGET_DA(spieldaten, "keine Seite \"Spieldaten\"");
-    ASSERT_TRUE(TSitzung::klicken(*spieldaten));
-    const auto aktuell = s.hauptknopf(QStringLiteral("MBtnAktuell"));
-    WIDGET_DA(aktuell, "kein Knopf \"Aktuell\"");
-    ASSERT_TRUE(TSitzung::klicken(*aktuell));
-    const auto datenbank = s.warteAuf([](const TWidget &x) {
-        return x.fenster == QLatin1String("Menue") && x.text == QLatin1String("Wettkampf in Datenbank") && x.aktiv;
-    });
-    WIDGET_DA(datenbank, "kein Eintrag \"Wettkampf in Datenbank\"");
-    ASSERT_TRUE(TSitzung::klicken(*datenbank));
+    OHNE_FEHLER(hauptknopf(s, QStringLiteral("BtnWettkampf")));
+    OHNE_FEHLER(seite(s, QStringLiteral("Spieldaten")));
+    OHNE_FEHLER(hauptknopf(s, QStringLiteral("MBtnAktuell")));
+    OHNE_FEHLER(menuepunkt(s, QStringLiteral("Wettkampf in Datenbank")));
     OHNE_FEHLER(s.antworten(QStringLiteral("speichern"), QStringLiteral("Ja")));
 
     // stop and end the game, then "Programm beenden"
@@ -226,22 +218,10 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
 
     // the ended game: "Drucken" > "Pdf...", the preset result list into a PDF file
     const QString pdf = lauf.arbeit.filePath(QStringLiteral("ergebnis.pdf"));
-    const auto zumSpiel = s.hauptknopf(QStringLiteral("BtnWettkampf"));
-    WIDGET_DA(zumSpiel, "kein Knopf \"Wettkampfvorbereitung\"");
-    ASSERT_TRUE(TSitzung::klicken(*zumSpiel));
-    const auto spielseite = s.warteAuf([](const TWidget &x) {
-        return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag") && x.text == QLatin1String("Spieldaten");
-    });
-    WIDGET_DA(spielseite, "keine Seite \"Spieldaten\"");
-    ASSERT_TRUE(TSitzung::klicken(*spielseite));
-    const auto drucken = s.hauptknopf(QStringLiteral("BtnDrucker"), 30000);
-    WIDGET_DA(drucken, "kein Knopf \"Drucken\"");
-    ASSERT_TRUE(TSitzung::klicken(*drucken));
-    const auto pdfEintrag = s.warteAuf([](const TWidget &x) {
-        return x.fenster == QLatin1String("Menue") && x.text == QLatin1String("Pdf...") && x.aktiv;
-    });
-    WIDGET_DA(pdfEintrag, "kein Eintrag \"Pdf...\"");
-    ASSERT_TRUE(TSitzung::klicken(*pdfEintrag));
+    OHNE_FEHLER(hauptknopf(s, QStringLiteral("BtnWettkampf")));
+    OHNE_FEHLER(seite(s, QStringLiteral("Spieldaten")));
+    OHNE_FEHLER(hauptknopf(s, QStringLiteral("BtnDrucker")));
+    OHNE_FEHLER(menuepunkt(s, QStringLiteral("Pdf...")));
     const auto ok = s.warteAuf([](const TWidget &x) {
         return x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok") && x.aktiv && x.fenster != QLatin1String("Main");
     });

@@ -1,5 +1,5 @@
 // Lane units in a process of their own, on a virtualcan bus:
-//   bahnsimulator_prozess <interface URL> <control variant> <throw masks, comma-separated>
+//   bahnsimulator_prozess <interface URL> <control variant> <throw masks, comma-separated> [lifetime ms]
 // Prints "bereit" once connected. A lane switched on with [38] answers [38] and then throws
 // the given pictures one after the other; [39] to any lane ends the process.
 #include "support/lanes/bahnsimulator.h"
@@ -68,6 +68,7 @@ int main(int argc, char **argv)
                 QTimer::singleShot(100, &app, [&] { app.exit(0); });
         }
     });
-    QTimer::singleShot(30000, &app, [&] { app.exit(5); });
+    const int lebensdauer = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
+    QTimer::singleShot(lebensdauer > 0 ? lebensdauer : 30000, &app, [&] { app.exit(5); });
     return app.exec();
 }

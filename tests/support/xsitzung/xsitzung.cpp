@@ -202,6 +202,38 @@ QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
     return QString();
 }
 
+QString TSitzung::mannschaftsspielNeu() const
+{
+    const auto wettkampf = hauptknopf(QStringLiteral("MBtnWettkampf"));
+    if (!wettkampf || !klicken(*wettkampf))
+        return QStringLiteral("nicht angemeldet\n") + text();
+    const auto neu = eintrag(QStringLiteral("MSpielNeu"));
+    if (!neu || !klicken(*neu))
+        return QStringLiteral("kein Eintrag \"neues Mannschaftsspiel\"\n") + text();
+    return QString();
+}
+
+QString TSitzung::bahnenfensterZeigen() const
+{
+    std::optional<TWidget> e;
+    const bool offen = XWarten([&] {
+        if (finden([](const TWidget &x) { return x.art == QLatin1String("text") && x.text.contains(QStringLiteral("nicht eingeschaltet")); }))
+            return true;   // fails below with the screen's texts
+        const auto bahnenMenue = hauptknopf(QStringLiteral("MBtnBahnen"), 2000);
+        if (!bahnenMenue || !klicken(*bahnenMenue))
+            return false;
+        e = warteAuf([](const TWidget &x) { return x.art == QLatin1String("eintrag") && x.name == QLatin1String("MBahnenAnzeigen"); }, 3000);
+        if (e && e->aktiv)
+            return true;
+        taste(QStringLiteral("Escape"));
+        QThread::msleep(1000);
+        return false;
+    }, 60000);
+    if (!offen || !e || !e->aktiv || !klicken(*e))
+        return QStringLiteral("Bahnen anzeigen nicht möglich\n") + text();
+    return QString();
+}
+
 bool TSitzung::eingeben(const TWidget &feld, const QString &text)
 {
     return klicken(feld) && xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}) && (text.isEmpty() ? taste(QStringLiteral("BackSpace")) : tippen(text));
@@ -265,7 +297,8 @@ QString TXLauf::fenstermanager()
 
 QString TXLauf::bahnsimulator(const QString &programm)
 {
-    bahnen.start(programm, {canUrl, QStringLiteral("0"), QString()});
+    // the lane units outlive the longest journey
+    bahnen.start(programm, {canUrl, QStringLiteral("0"), QString(), QStringLiteral("280000")});
     if (!bahnen.waitForStarted(5000))
         return QStringLiteral("der Bahnsimulator startet nicht");
     if (!XWarten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 10000))

@@ -67,6 +67,10 @@ public:
     QString antworten(const QString &textteil, const QString &antwort, int ms = 20000) const;
     // The login window: name, password, "Login"; empty once the main window's menu is there.
     QString anmelden(const QString &name = QStringLiteral("Administrator"), const QString &kennwort = XKennwort) const;
+    // "Wettkampf" > "neues Mannschaftsspiel"; empty when done.
+    QString mannschaftsspielNeu() const;
+    // "Bahnen" > "Bahnen anzeigen" once the lanes play; empty when done.
+    QString bahnenfensterZeigen() const;
     // Clicks a field and types the text (replacing what it held); false when xdotool failed.
     static bool eingeben(const TWidget &feld, const QString &text);
 
