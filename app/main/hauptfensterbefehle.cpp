@@ -26,16 +26,6 @@ template <void (TMain::*Handler)()> void amHauptfenster()
         (Main->*Handler)();
 }
 
-// The output buttons open the menu the active child window hung on them.
-template <const char *Name> void hangendesMenue()
-{
-    if (!Main)
-        return;
-    const auto k = Main->Knoepfe.find(QString::fromLatin1(Name));
-    if (k != Main->Knoepfe.end() && k->second && k->second->menu())
-        k->second->showMenu();
-}
-
 void schliessen()
 {
     if (Main)
@@ -187,9 +177,6 @@ const std::vector<TEigenerBefehl> &EigeneBefehle()
         {BtnWettkStart, 0, amHauptfenster<&TMain::BtnWettkStartClick>},
         {BtnWettkStop, 0, amHauptfenster<&TMain::BtnWettkStartClick>},
         {BtnWettkAbbrechen, 0, amHauptfenster<&TMain::BtnWettkAbbrechenClick>},
-        {BtnDrucker, 0, hangendesMenue<BtnDrucker>},
-        {BtnVorschau, 0, hangendesMenue<BtnVorschau>},
-        {BtnFormular, 0, hangendesMenue<BtnFormular>},
         {BtnAdressen, faAdressen, amHauptfenster<&TMain::BtnAdressenClick>},
         {BtnTermine, faAufgaben, [] { AufgabenFensterZeigen(1); }},
         {BtnNotizblock, faAufgaben, [] { AufgabenFensterZeigen(1); }},
