@@ -1,4 +1,5 @@
 #include "displays/monitoranzeige.h"
+#include "foundation/dateischreiben.h"
 
 #include "displays/anzeigeprogramme.h"
 
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 namespace {
 
@@ -69,10 +69,7 @@ bool fotoSchreiben(int n, const QByteArray &foto)
         return false;
     if (foto.isEmpty())
         return true;
-    QSaveFile f(d.filePath(QStringLiteral("Spieler/Photo.jpg")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(foto) != foto.size())
-        return false;
-    return f.commit();
+    return DateiSchreiben(d.filePath(QStringLiteral("Spieler/Photo.jpg")), foto);
 }
 
 } // namespace

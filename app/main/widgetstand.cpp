@@ -1,4 +1,5 @@
 #include "app/main/widgetstand.h"
+#include "foundation/dateischreiben.h"
 
 #include "app/main/hauptfenster.h"
 #include "foundation/ui/fensterdispatch.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -102,9 +102,5 @@ QString TWidgetStand::Stand()
 
 void TWidgetStand::schreiben()
 {
-    QSaveFile f(m_datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.write(Stand().toUtf8());
-    f.commit();
+    DateiSchreiben(m_datei, Stand().toUtf8());
 }

@@ -93,6 +93,50 @@ TEST_F(Kindfenster, ZerstoertWaehrendAktivNimmtSeineSeitenMit)
     EXPECT_EQ(Arbeitsseite, neu.Seite1);
 }
 
+// A window that filters the fields of its pages, as the starter pages do, and looks at all its
+// fields in its filter: it must hear nothing while its pages are taken down with it.
+class TFilterKind : public TKind {
+public:
+    TFilterKind()
+    {
+        for (int i = 0; i < 3; ++i) {
+            auto *e = new QLineEdit(Seite1);
+            Felder << e;
+            e->installEventFilter(this);
+        }
+    }
+    ~TFilterKind() override
+    {
+        m_abbau = true;
+        FensterAbmelden();
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (m_abbau)
+            ++NachAbbau;
+        return TKind::eventFilter(o, e);
+    }
+    QList<QLineEdit *> Felder;
+    static inline int NachAbbau = 0;
+
+private:
+    bool m_abbau = false;
+};
+
+TEST_F(Kindfenster, SeitenfelderMeldenSichBeimAbbauNichtMehr)
+{
+    TFilterKind::NachAbbau = 0;
+    auto *k = new TFilterKind;
+    k->NachVorne();
+    k->AnsichtZeigen(1);
+    k->Felder[1]->setFocus();
+    QPointer<QLineEdit> feld = k->Felder[2];
+    ASSERT_EQ(k->PScroll()->parentWidget(), &rahmen.Bereich);
+    delete k;
+    EXPECT_TRUE(feld.isNull());
+    EXPECT_EQ(TFilterKind::NachAbbau, 0);
+}
+
 TEST_F(Kindfenster, GeschlossenesFensterRaeumtWieBisher)
 {
     auto *k = new TKind;

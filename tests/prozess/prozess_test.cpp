@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QProcess>
 #include <QRect>
@@ -254,6 +255,10 @@ void sitzungAusfuehren()
     const auto wettkampf = s.hauptknopf(QStringLiteral("MBtnWettkampf"));
     WIDGET_DA(wettkampf, "nicht angemeldet");
     ASSERT_TRUE(warten([&] { return !s.finden([](const TWidget &x) { return x.fenster == QLatin1String("Login"); }); }, 10000));
+    // the login rewrote the settings file, which keeps the scrambled passwords: its owner's only
+    const QFileInfo inf(w.wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+    EXPECT_EQ(inf.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
     ASSERT_TRUE(TSitzung::klicken(*wettkampf));
     const auto neu = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("eintrag") && x.name == QLatin1String("MSpielNeu") && x.aktiv; });
     WIDGET_DA(neu, "kein Eintrag \"neues Mannschaftsspiel\"");

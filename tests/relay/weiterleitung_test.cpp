@@ -1,6 +1,7 @@
 // The relay's queue and forwarding: from the main program's sender to the TCP lines.
 #include "platform/net/lokaleadresse.h"
 #include "displays/varlink.h"
+#include "platform/link/varlinksender.h"
 #include "foundation/cp1252.h"
 #include "relay_fixture.h"
 
@@ -369,4 +370,30 @@ TEST_F(RelayTest, ZuGrosserRahmenSchliesstDieVerbindungUndStehtImProtokoll)
 
     VarlinkAuftragSenden(nullptr, VarlinkInfoanzeige(2), QStringLiteral("20|Test"));
     EXPECT_TRUE(anzeige.wartenAuf(QByteArrayLiteral("20|Test\r\n")));
+}
+
+// A full queue drops the main program's commands, but not silently: the log window gets one
+// line for each time it runs full, and each refused command is answered to its sender.
+TEST_F(RelayTest, VolleWarteschlangeImProtokollUndBeimAbsender)
+{
+    starten();
+    protokollAn();
+    for (int i = 0; i < TSendeWarteschlange::Groesse - TSendeWarteschlange::Reserve; ++i)
+        auftrag(1, "4|1|voll");
+    const int vorher = kern->protokoll().anzahl();
+    TVarlinkSender sender;
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(sender.senden(1, QStringLiteral("4|1|zu viel")));
+    auto vollZeilen = [&] {
+        int n = 0;
+        for (const TProtokollzeile &z : kern->protokoll().zeilen())
+            n += z.Text.startsWith(QStringLiteral("Sendewarteschlange voll, Befehle werden verworfen: 4|1|zu viel"));
+        return n;
+    };
+    ASSERT_TRUE(WartenBis([&] { return vollZeilen() == 1 && kern->protokoll().anzahl() > vorher; }));
+    Ruhe(50);
+    ASSERT_TRUE(sender.senden(1, QStringLiteral("4|1|danach")));   // finds the answers, keeps the link
+    EXPECT_GE(sender.abgelehnt(), 9);
+    EXPECT_EQ(vollZeilen(), 1);
+
 }

@@ -16,10 +16,13 @@ public:
     static int FreierPort();
     // The names of the files stored so far, in the order the server logged them.
     QStringList Gespeichert();
+    // What the server logged so far (logins, transfers).
+    QByteArray Protokoll();
 
 private:
     QTemporaryDir m_dir;
     QProcess m_prozess;
     int m_port = 0;
     QByteArray m_protokoll;
+    quint8 m_ohneTlsVorher = 0;
 };
