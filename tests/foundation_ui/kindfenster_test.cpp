@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -169,7 +170,10 @@ TEST_F(Kindfenster, ReturnMovesBetweenFieldsAndOtherKeysGoToTheFrame)
         tasten.Wechsel.clear();
         QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, c.mod);
         QApplication::sendEvent(feld, &taste);
-        EXPECT_EQ(tasten.Wechsel, c.wechsel) << int(c.mod);
+        // as vectors: Qt's list comparison hands memcmp a null pointer for two empty lists
+        EXPECT_EQ(std::vector<bool>(tasten.Wechsel.begin(), tasten.Wechsel.end()),
+                  std::vector<bool>(c.wechsel.begin(), c.wechsel.end()))
+            << int(c.mod);
     }
     EXPECT_TRUE(tasten.Tasten.isEmpty());   // Return is no function key here
     // the report windows move on with Ctrl+Return too
