@@ -170,7 +170,7 @@ void TSpielerdaten::adresseBauen(QWidget *seite)
     connect(BtnFax, &QPushButton::clicked, this, [this] { BriefSchreiben(QStringLiteral("Fax")); });
     connect(BtnEmail, &QPushButton::clicked, this, [this] { EmailSenden(); });
     for (auto [knopf, feld] : {std::pair{BtnTel, ETel}, std::pair{BtnMobil, EMobil}})
-        connect(knopf, &QPushButton::clicked, this, [feld] {
+        connect(knopf, &QPushButton::clicked, this, [feld = feld] {
             if (!feld->text().isEmpty())
                 Telefonwahl->Waehlen(feld->text());
         });

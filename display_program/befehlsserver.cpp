@@ -95,6 +95,18 @@ TBefehlsserver::TBefehlsserver(TEmpfangspuffer &puffer, QObject *parent)
 {
     m_server.setListenBacklogSize(50);
     connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &TBefehlsserver::neueVerbindungen);
+    m_leerlauf.setInterval(10000);
+    connect(&m_leerlauf, &QTimer::timeout, this, [this] { LeerlaufPruefen(); });
+    m_leerlauf.start();
+}
+
+void TBefehlsserver::LeerlaufPruefen(qint64 leerlaufMs)
+{
+    for (qsizetype i = m_verbindungen.size() - 1; i >= 0; --i) {
+        QTcpSocket *s = m_verbindungen.at(i);
+        if (m_zuletzt.value(s).hasExpired(leerlaufMs))
+            trennen(s, QStringLiteral("Leerlauf"));
+    }
 }
 
 TBefehlsserver::~TBefehlsserver()
@@ -114,13 +126,33 @@ void TBefehlsserver::neueVerbindungen()
     while (QTcpSocket *s = m_server.nextPendingConnection()) {
         const QHostAddress peer = s->peerAddress();
         if (!m_filter.erlaubt(peer)) {
+            // the log says which setting lets it in
+            qWarning("Befehlsserver: Absender %s abgewiesen (nicht in Start.inf [Tcp] Erlaubt)",
+                     qPrintable(alsIPv4(peer).toString()));
             emit absenderAbgewiesen(alsIPv4(peer).toString());
             s->abort();
             s->deleteLater();
             continue;
         }
+        if (m_verbindungen.size() >= MaxVerbindungen) {
+            QTcpSocket *stillste = nullptr;
+            for (QTcpSocket *v : std::as_const(m_verbindungen))
+                if (!stillste || m_zuletzt.value(v).elapsed() > m_zuletzt.value(stillste).elapsed())
+                    stillste = v;
+            if (stillste && m_zuletzt.value(stillste).hasExpired(MinLeerlaufMs)) {
+                trennen(stillste, QStringLiteral("Verbindungsgrenze"));
+            } else {
+                qWarning("Befehlsserver: Verbindung von %s abgewiesen, %d Verbindungen offen",
+                         qPrintable(alsIPv4(peer).toString()), MaxVerbindungen);
+                emit verbindungAbgewiesen(alsIPv4(peer).toString());
+                s->abort();
+                s->deleteLater();
+                continue;
+            }
+        }
         m_verbindungen.append(s);
         m_rest.insert(s, QByteArray());
+        m_zuletzt[s].start();
         connect(s, &QTcpSocket::readyRead, this, [this, s] { lesen(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
             lesen(s);
@@ -137,7 +169,10 @@ void TBefehlsserver::lesen(QTcpSocket *s)
     if (it == m_rest.end())
         return;
     QByteArray &rest = it.value();
-    rest += s->readAll();
+    const QByteArray neu = s->readAll();
+    if (!neu.isEmpty())
+        m_zuletzt[s].start();
+    rest += neu;
     qsizetype anfang = 0;
     bool gespeichert = false;
     bool zuLang = false;
@@ -174,6 +209,7 @@ void TBefehlsserver::trennen(QTcpSocket *s, const QString &grund)
     if (!m_verbindungen.removeOne(s))
         return;
     m_rest.remove(s);
+    m_zuletzt.remove(s);
     s->disconnect(this);
     s->abort();
     s->deleteLater();

@@ -3,12 +3,14 @@
 // dropped), each stored in the receive buffer. Runs on the window thread.
 #include "display_program/empfangspuffer.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QTcpServer>
+#include <QTimer>
 
 class QTcpSocket;
 
@@ -40,6 +42,12 @@ class TBefehlsserver : public QObject {
 public:
     // Longest line without LF a connection may send; a longer one closes the connection.
     static constexpr int MaxZeilenlaenge = 16384;
+    // Open connections at most. One more from an allowed sender closes the connection that has
+    // been silent longest, when it has been silent MinLeerlaufMs; else the new one is refused.
+    static constexpr int MaxVerbindungen = 8;
+    static constexpr int MinLeerlaufMs = 5000;
+    // A connection silent this long is closed (the relay connects again for its next line).
+    static constexpr int LeerlaufMs = 10 * 60 * 1000;
 
     explicit TBefehlsserver(TEmpfangspuffer &puffer, QObject *parent = nullptr);
     ~TBefehlsserver() override;
@@ -55,10 +63,13 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     QString fehlertext() const { return m_server.errorString(); }
     int verbindungen() const { return m_verbindungen.size(); }
+    // Closes the connections silent for `leerlaufMs` (the check timer's handler).
+    void LeerlaufPruefen(qint64 leerlaufMs = LeerlaufMs);
 
 signals:
     void zeileGespeichert();                          // a line went into the buffer
     void absenderAbgewiesen(const QString &adresse);  // a sender not allowed was closed
+    void verbindungAbgewiesen(const QString &adresse); // refused: MaxVerbindungen busy ones
     void verbindungGeschlossen(const QString &grund);
 
 private:
@@ -71,4 +82,6 @@ private:
     TAbsenderFilter m_filter;
     QList<QTcpSocket *> m_verbindungen;
     QHash<QTcpSocket *, QByteArray> m_rest;
+    QHash<QTcpSocket *, QElapsedTimer> m_zuletzt;   // last data of each connection
+    QTimer m_leerlauf;
 };

@@ -1,4 +1,5 @@
 #include "display_program/webwerbung.h"
+#include "foundation/dateischreiben.h"
 
 #include "display_program/anzeigetexte.h"
 
@@ -6,7 +7,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 TWebwerbungAbruf::TWebwerbungAbruf(QObject *parent) : QObject(parent), m_netz(new QNetworkAccessManager(this)) {}
 
@@ -61,8 +61,7 @@ void TWebwerbungAbruf::antwort(QNetworkReply *r, bool bild)
     }
     if (daten.isEmpty())
         return;
-    QSaveFile f(QDir(m_datenordner).filePath(QStringLiteral("Werbung_Varnix.jpg")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size() || !f.commit())
+    if (!DateiSchreiben(QDir(m_datenordner).filePath(QStringLiteral("Werbung_Varnix.jpg")), daten))
         return;
     emit fertig(m_sekunden);
 }

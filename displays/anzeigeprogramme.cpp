@@ -1,4 +1,5 @@
 #include "displays/anzeigeprogramme.h"
+#include "foundation/dateischreiben.h"
 
 #include "displays/monitoradresse.h"
 #include "data/settings/einstellungen.h"
@@ -14,7 +15,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
 namespace {
 
@@ -35,10 +35,7 @@ TProgramm programm(int i)
 // Writes the file aside and renames it over the old one.
 bool schreiben(const QString &pfad, const QByteArray &daten)
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(daten) != daten.size())
-        return false;
-    return f.commit();
+    return DateiSchreiben(pfad, daten);
 }
 
 QString sha256(const QByteArray &daten) { return QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex()); }

@@ -1,4 +1,5 @@
 #include "displays/infokonfiguration.h"
+#include "foundation/dateischreiben.h"
 
 #include "displays/infoanzeige.h"
 #include "displays/infobefehle.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -351,7 +351,7 @@ QList<int> InfoBildAnzeigen(const QImage &bild, const QString &sekunden, int war
     for (int n : InfoDisplaysDerSeiten()) {
         const QString daten = DatenordnerAnlegen(ordnerVon(n));
         const QString ziel = QDir(daten).filePath(QStringLiteral("Werbung_Bild.jpg"));
-        if (daten.isEmpty() || !bild.save(ziel, "JPG")) {
+        if (daten.isEmpty() || !BildSchreiben(bild, ziel, "JPG")) {
             HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden !").arg(QDir::toNativeSeparators(ziel)));
             break;
         }
@@ -373,10 +373,10 @@ QList<int> InfoLaufschriftAnzeigen(const TLaufschrift &l, int wartenMs)
         Infobefehl::LaufschriftEin(l.Schrift, l.Groesse, l.Farbe, SchriftstilNachText(l.Stil), l.Hintergrund);
     for (int n : InfoDisplaysDerSeiten()) {
         const QString daten = DatenordnerAnlegen(ordnerVon(n));
-        QSaveFile f(QDir(daten).filePath(QStringLiteral("Laufschrift.dat")));
-        if (daten.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
+        QString fehler;
+        if (daten.isEmpty() || !DateiSchreiben(QDir(daten).filePath(QStringLiteral("Laufschrift.dat")), inhalt, &fehler)) {
             HinweisZeigen(QStringLiteral("Die Datei Laufschrift.dat konnte nicht geschrieben werden !"),
-                          QDir::toNativeSeparators(daten));
+                          fehler.isEmpty() ? QDir::toNativeSeparators(daten) : fehler);
             break;
         }
         if (wartenMs > 0)

@@ -1,5 +1,6 @@
 #include "displays/monitoranzeige.h"
 #include "foundation/prozessstart.h"
+#include "foundation/dateischreiben.h"
 
 #include "displays/anzeigeprogramme.h"
 
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 
 namespace {
 
@@ -70,10 +70,7 @@ bool fotoSchreiben(int n, const QByteArray &foto)
         return false;
     if (foto.isEmpty())
         return true;
-    QSaveFile f(d.filePath(QStringLiteral("Spieler/Photo.jpg")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(foto) != foto.size())
-        return false;
-    return f.commit();
+    return DateiSchreiben(d.filePath(QStringLiteral("Spieler/Photo.jpg")), foto);
 }
 
 } // namespace

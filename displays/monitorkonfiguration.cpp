@@ -1,4 +1,5 @@
 #include "displays/monitorkonfiguration.h"
+#include "foundation/dateischreiben.h"
 
 #include "displays/monitoradresse.h"
 #include "displays/monitoranzeige.h"
@@ -281,7 +282,7 @@ QList<int> MonitorBildAnzeigen(const QImage &bild, const QString &sekunden)
     return seiteAnzeigen(
         [&](const QString &daten) {
             const QString ziel = QDir(daten).filePath(QStringLiteral("Werbung_Bild.jpg"));
-            if (bild.save(ziel, "JPG"))
+            if (BildSchreiben(bild, ziel, "JPG"))
                 return true;
             HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden !").arg(QDir::toNativeSeparators(ziel)));
             return false;

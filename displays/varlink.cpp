@@ -30,7 +30,13 @@ void VarlinkAuftragSenden(QObject *absender, quint32 zielnummer, const QString &
         umleitungSenden(zielnummer, text);
         return;
     }
-    sender().senden(zielnummer, text);
+    TVarlinkSender &s = sender();
+    static int gemeldet = 0;
+    s.senden(zielnummer, text);
+    if (s.abgelehnt() > gemeldet) {
+        qWarning("Varlink: %d Befehle abgewiesen, die Sendewarteschlange des Relais ist voll", s.abgelehnt() - gemeldet);
+        gemeldet = s.abgelehnt();
+    }
 }
 
 void VarlinkUmleiten(std::function<void(quint32, const QString &)> senden, std::function<bool()> vorhanden)

@@ -1,4 +1,5 @@
 #include "displays/werbelisten.h"
+#include "foundation/dateischreiben.h"
 
 #include "data/db/datenbank.h"
 #include "data/db/sqlausfuehren.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 #include <cstdio>
@@ -231,8 +231,7 @@ bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &
     QByteArray inhalt;
     for (const QString &zeile : WerbedateiZeilen(zeilen, praefix))
         inhalt += cp1252::encode(zeile) + "\r\n";
-    QSaveFile f(QDir(daten).filePath(QStringLiteral("Werbung.dat")));
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
+    return DateiSchreiben(QDir(daten).filePath(QStringLiteral("Werbung.dat")), inhalt);
 }
 
 bool DateiErsetzen(const QString &quelle, const QString &ziel)

@@ -236,8 +236,11 @@ bool TWerbelistenSeite::eventFilter(QObject *o, QEvent *e)
 {
     if (o != Grid->viewport())
         return QWidget::eventFilter(o, e);
-    auto *m = static_cast<QMouseEvent *>(e);
-    switch (e->type()) {
+    const QEvent::Type art = e->type();
+    if (art != QEvent::MouseButtonPress && art != QEvent::MouseMove && art != QEvent::MouseButtonRelease)
+        return false;
+    auto *m = static_cast<QMouseEvent *>(e);   // a mouse event: the type is checked above
+    switch (art) {
     case QEvent::MouseButtonPress: {
         if (m_nachVorschau) {
             m_nachVorschau = false;

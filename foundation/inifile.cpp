@@ -1,11 +1,11 @@
 #include "foundation/inifile.h"
 
 #include "foundation/cp1252.h"
+#include "foundation/dateischreiben.h"
 #include "foundation/germanformat.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 #include <vector>
 
@@ -188,8 +188,10 @@ struct IniFile::Impl {
             for (const Line &l : sec.lines)
                 text += l.raw + crlf;
         }
+        // a character without a Windows-1252 code turns the file into UTF-8, which every
+        // reader accepts, rather than being lost
         cp1252::Kodierung k = kodierung;
-        if (k == cp1252::Kodierung::Ascii && !cp1252::darstellbar(text))
+        if ((k == cp1252::Kodierung::Ascii || k == cp1252::Kodierung::Cp1252) && !cp1252::darstellbar(text))
             k = cp1252::Kodierung::Utf8;
         return cp1252::encode(text, k);
     }
@@ -227,30 +229,25 @@ bool IniFile::load(const QString &path)
     return true;
 }
 
-bool IniFile::save()
+bool IniFile::save(QString *fehler)
 {
-    if (d->path.isEmpty())
-        return false;
-    QSaveFile f(d->path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = d->serialize();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
+    if (d->path.isEmpty()) {
+        if (fehler)
+            *fehler = SchreibfehlerText(d->path, QStringLiteral("Kein Dateiname."));
         return false;
     }
-    if (!f.commit())
+    if (!DateiSchreiben(d->path, d->serialize(), fehler))
         return false;
     d->exists = true;
     d->modified = false;
     return true;
 }
 
-bool IniFile::saveAs(const QString &path)
+bool IniFile::saveAs(const QString &path, QString *fehler)
 {
     const QString old = d->path;
     d->path = path;
-    if (save())
+    if (save(fehler))
         return true;
     d->path = old;
     return false;

@@ -3,8 +3,8 @@
 // order, comments and unknown keys kept, one key rewritten in place, "$"/"0x" hex integers,
 // Windows-1252 on disk (valid UTF-8 accepted when read), atomic save. A save keeps the file's
 // encoding: a file read as UTF-8 (with or without BOM) is written as UTF-8, a Windows-1252 file
-// as Windows-1252; a new or pure ASCII file is written as Windows-1252, or as UTF-8 when one of
-// its characters has no Windows-1252 code.
+// as Windows-1252; a new, pure ASCII or Windows-1252 file is written as Windows-1252, or as
+// UTF-8 when one of its characters has no Windows-1252 code.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -19,8 +19,10 @@ public:
 
     QString path() const;
     bool load(const QString &path);          // false when the file cannot be read (then empty)
-    bool save();                             // atomic: temp file + rename; false on failure
-    bool saveAs(const QString &path);
+    // Through DateiSchreiben: a failure keeps the old file, returns false and gives the German
+    // message in *fehler.
+    bool save(QString *fehler = nullptr);
+    bool saveAs(const QString &path, QString *fehler = nullptr);
     bool exists() const;                     // the file was there when loaded
 
     QString readString(const QString &section, const QString &key, const QString &def = QString()) const;

@@ -105,6 +105,8 @@ struct TFtpDef {
     qint32 ProxyPort = 0;
     QString ProxyBenutzer;
     QString ProxyPasswort;           // in clear in memory only; stored scrambled
+    // The user allows plain FTP: without it a login is sent only over TLS.
+    quint8 OhneTls = 0;
     bool operator==(const TFtpDef &) const = default;
 };
 

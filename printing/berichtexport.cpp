@@ -1,11 +1,11 @@
 #include "printing/berichtexport.h"
+#include "foundation/dateischreiben.h"
 
 #include "foundation/ui/datenexport.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -39,11 +39,7 @@ void namenSammeln(const TBerichtBand *b, QStringList &namen)
 
 bool schreiben(const QString &datei, const QByteArray &inhalt, QString &fehler)
 {
-    QSaveFile f(datei);
-    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit())
-        return true;
-    fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden !").arg(datei);
-    return false;
+    return DateiSchreiben(datei, inhalt, &fehler);
 }
 
 } // namespace
@@ -81,8 +77,7 @@ TBerichtExport BerichtExportieren(const TBerichtProjekt &projekt, const TBericht
         const QList<QImage> bilder = BerichtBilder(projekt, werte);
         for (int i = 0; i < bilder.size(); ++i) {
             const QString name = bildname(datei, i + 1);
-            if (!bilder[i].save(name, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1)) {
-                e.Fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden !").arg(name);
+            if (!BildSchreiben(bilder[i], name, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1, &e.Fehler)) {
                 return e;
             }
             e.Dateien << name;

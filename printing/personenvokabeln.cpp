@@ -1,6 +1,7 @@
 // The vocabularies of clubs, addresses, teams, team reports and start receipts, and the
 // routines of all vocabularies by name.
 #include "printing/vokabelhilfen.h"
+#include "foundation/dateischreiben.h"
 
 #include "competitions/common/datenlistebindung.h"
 
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 using namespace vokabel;
 
@@ -237,7 +237,7 @@ TVokabeln StartbelegVokabeln(const TSpielerDef *sp)
     for (const auto &[teil, feld] : felder) {
         const QString name = QStringLiteral("Spielerdaten.") + QLatin1String(teil);
         const QString muster = feld == &TSpielerDef::Tel ? QStringLiteral("Telefon") : QString::fromLatin1(teil);
-        t.t(name, muster, [&s, feld] { return s.*feld; });
+        t.t(name, muster, [&s, feld = feld] { return s.*feld; });
     }
     t.teil("Spielerdaten.Startnummer", [&s] { return zahl(s.Startnr); });
     t.teil("Spielerdaten.Startzeit", [&s] { return germanformat::formatTime(delphitime::toTime(s.Startzeit)); });
@@ -279,7 +279,7 @@ TVokabeln MannschaftVokabeln(const TMannschaftsfensterDaten *fenster)
         const S &s = f.Spielerliste[n];
         for (const auto &[teil, feld] : felder)
             t.t(z + QLatin1String(teil), QLatin1String(teil) + QLatin1Char(' ') + QString::number(n + 1),
-                [&s, feld] { return s.*feld; });
+                [&s, feld = feld] { return s.*feld; });
         t.d(z + "Gebdatum", [&s] { return s.Gebdatum; });
     }
     return t.V;
@@ -295,9 +295,7 @@ void clublogoSchreiben(const TClubfensterDaten &f)
     if (f.Logo.isEmpty())
         return;
     QDir().mkpath(Bildordner);
-    QSaveFile datei(ClublogoDatei());
-    if (datei.open(QIODevice::WriteOnly) && datei.write(f.Logo) == f.Logo.size())
-        datei.commit();
+    DateiSchreiben(ClublogoDatei(), f.Logo);
 }
 
 const TWettkDef *slot(const TLLDrucken &ll) { return ll.Wettk ? ll.Wettk : AktWettk(); }

@@ -1,4 +1,5 @@
 #include "printing/richtext.h"
+#include "foundation/dateischreiben.h"
 #include "printing/lineal.h"
 
 #include "foundation/dialoghook.h"
@@ -26,7 +27,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -142,9 +142,9 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
             return;
         if (QFileInfo(d).suffix().isEmpty())
             d += QStringLiteral(".html");
-        QSaveFile f(d);
-        if (!f.open(QIODevice::WriteOnly) || f.write(Editor->toHtml().toUtf8()) < 0 || !f.commit())
-            HinweisZeigen(QStringLiteral("Die Datei kann nicht gespeichert werden !"), d);
+        QString fehler;
+        if (!DateiSchreiben(d, Editor->toHtml().toUtf8(), &fehler))
+            HinweisZeigen(QStringLiteral("Die Datei kann nicht gespeichert werden !"), fehler);
         else
             HtmlDatei = d;
     });
@@ -333,9 +333,9 @@ bool TRichtext::DokumentSpeichern(const QString &datei)
         const QByteArray inhalt = Schliessen == TSchliessen::Exportvorlage
                                       ? cp1252::encode(Editor->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")))
                                       : Editor->toHtml().toUtf8();
-        QSaveFile f(datei);
-        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) < 0 || !f.commit()) {
-            HinweisZeigen(QStringLiteral("Die Datei kann nicht gespeichert werden !"), datei);
+        QString fehler;
+        if (!DateiSchreiben(datei, inhalt, &fehler)) {
+            HinweisZeigen(QStringLiteral("Die Datei kann nicht gespeichert werden !"), fehler);
             return false;
         }
     }

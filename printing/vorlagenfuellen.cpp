@@ -1,4 +1,5 @@
 #include "printing/vorlagenfuellen.h"
+#include "foundation/dateischreiben.h"
 
 #include "foundation/cp1252.h"
 #include "foundation/dialoghook.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 TVorlagenart VorlagenartVon(const QString &datei)
 {
@@ -49,12 +49,12 @@ bool textFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel)
     // written back in the template's own encoding
     cp1252::Kodierung kodierung{};
     const QString gefuellt = TextvorlageFuellen(w, cp1252::decodeUtf8OrCp1252(roh, kodierung));
-    QSaveFile z(ziel);
     // a template of plain ASCII gets its values in UTF-8
     const QByteArray aus =
         cp1252::encode(gefuellt, kodierung == cp1252::Kodierung::Ascii ? cp1252::Kodierung::Utf8 : kodierung);
-    if (!z.open(QIODevice::WriteOnly) || z.write(aus) != aus.size() || !z.commit()) {
-        HinweisZeigen(QStringLiteral("Die Datei kann nicht geschrieben werden !"), QFileInfo(ziel).fileName());
+    QString fehler;
+    if (!DateiSchreiben(ziel, aus, &fehler)) {
+        HinweisZeigen(QStringLiteral("Die Datei kann nicht geschrieben werden !"), fehler);
         return false;
     }
     return true;

@@ -1,9 +1,10 @@
 #include "printing/xlsxvorlage.h"
+#include "foundation/dateischreiben.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QXmlStreamReader>
 #include <quazip.h>
 #include <quazipfile.h>
@@ -252,11 +253,11 @@ bool TXlsxVorlage::Speichern(const QString &datei, QString &fehler) const
             xml.replace(ganzzahl, QStringLiteral("<c\\1\\2><v>\\3</v></c>"));
             neu.insert(b.Teil, xml.toUtf8());
         }
-    const QString temp = datei + QStringLiteral(".tmp");
-    QFile::remove(temp);
+    // built in memory and written whole, so a failure keeps the old file
+    QBuffer puffer;
     bool ok = false;
     {
-        QuaZip zip(temp);
+        QuaZip zip(&puffer);
         ok = zip.open(QuaZip::mdCreate);
         for (const auto &t : m_teile) {
             if (!ok)
@@ -272,13 +273,9 @@ bool TXlsxVorlage::Speichern(const QString &datei, QString &fehler) const
             zip.close();
         ok = ok && zip.getZipError() == ZIP_OK;
     }
-    if (ok) {
-        QFile::remove(datei);
-        ok = QFile::rename(temp, datei);
-    }
     if (!ok) {
-        QFile::remove(temp);
         fehler = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(QFileInfo(datei).fileName());
+        return false;
     }
-    return ok;
+    return DateiSchreiben(datei, puffer.data(), &fehler);
 }

@@ -44,8 +44,7 @@ int main(int argc, char **argv)
     hauptfenster.FormCreate();
 
     TVarlinkServer server;
-    QObject::connect(&server, &TVarlinkServer::auftrag, &kern, &TVarlinkKern::AuftragEinreihen);
-    QObject::connect(&server, &TVarlinkServer::verbindungAbgewiesen, &kern, &TVarlinkKern::VerbindungAbgewiesen);
+    RelayVerdrahten(server, kern);
     if (!server.starten(name)) {
         HinweisZeigen(QStringLiteral("Varlink kann keine Befehle empfangen !"), server.fehlertext());
         DialogeFreigeben();

@@ -1,11 +1,11 @@
 #include "relay/sendeprotokoll.h"
+#include "foundation/dateischreiben.h"
 
 #include "foundation/clock.h"
 #include "foundation/cp1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <xlsxwriter.h>
 
 namespace {
@@ -115,24 +115,13 @@ void TSendeprotokoll::loeschen()
 
 bool TSendeprotokoll::speichern(const QString &pfad, QString *fehler) const
 {
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht angelegt werden: %2").arg(pfad, f.errorString());
-        return false;
-    }
     QByteArray inhalt = kKopf + "\r\n";
     for (const TProtokollzeile &z : m_zeilen) {
         inhalt += maskieren(z.Zeit) + '\t' + (z.Ziel < 0 ? QByteArray() : QByteArray::number(z.Ziel))
                   + '\t' + maskieren(z.Text) + '\t'
                   + (z.Byte < 0 ? QByteArray() : QByteArray::number(z.Byte)) + "\r\n";
     }
-    if (f.write(inhalt) != inhalt.size() || !f.commit()) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2").arg(pfad, f.errorString());
-        return false;
-    }
-    return true;
+    return DateiSchreiben(pfad, inhalt, fehler);
 }
 
 bool TSendeprotokoll::laden(const QString &pfad, QString *fehler)

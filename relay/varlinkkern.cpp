@@ -1,4 +1,5 @@
 #include "relay/varlinkkern.h"
+#include "platform/link/varlinkserver.h"
 
 #include "platform/link/varlinkrahmen.h"
 
@@ -125,7 +126,16 @@ void TVarlinkKern::AuftragEinreihen(quint32 zielnummer, const QByteArray &daten,
             e.Monitor = static_cast<int>(zielnummer);
         else if (zielnummer >= 21)
             e.Anzeige = static_cast<int>(zielnummer) - 20;
-        if (m_schlange.auftragEinreihen(e) && m_protokoll.zeichnetAuf()) {
+        if (!m_schlange.auftragEinreihen(e)) {
+            // once for each time the queue runs full, in the log and to the sender
+            if (!m_vollGemeldet)
+                m_protokoll.ZeileEintragen(static_cast<int>(zielnummer),
+                                           QStringLiteral("Sendewarteschlange voll, Befehle werden verworfen: ")
+                                               + cp1252::decode(e.Text),
+                                           static_cast<int>(laenge));
+            m_vollGemeldet = true;
+            emit warteschlangeVoll();
+        } else if (m_vollGemeldet = false, m_protokoll.zeichnetAuf()) {
             const bool mitZeile = (e.Monitor > 0 && m_protokoll.monitorFilter(e.Monitor))
                                   || (e.Anzeige > 0 && m_protokoll.anzeigeFilter(e.Anzeige));
             if (mitZeile)
@@ -466,4 +476,13 @@ bool TVarlinkKern::ProtokollzeileSenden(int monitor, int anzeige, const QByteArr
     m_besetzt = ZielnummerVon(position);
     m_protokollSender.senden(v.Adresse, v.Port, 6000, text);
     return true;
+}
+
+void RelayVerdrahten(TVarlinkServer &server, TVarlinkKern &kern)
+{
+    QObject::connect(&server, &TVarlinkServer::auftrag, &kern, &TVarlinkKern::AuftragEinreihen);
+    QObject::connect(&server, &TVarlinkServer::verbindungAbgewiesen, &kern, &TVarlinkKern::VerbindungAbgewiesen);
+    // direct: the server answers the sender of the command it is reporting
+    QObject::connect(&kern, &TVarlinkKern::warteschlangeVoll, &server, &TVarlinkServer::AuftragAbgelehnt,
+                     Qt::DirectConnection);
 }

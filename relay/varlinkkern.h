@@ -78,6 +78,8 @@ signals:
     void beenden();
     // A line of the options or log window reached its target, but writing it failed.
     void schreibfehler(const QString &text);
+    // A command of the main program was refused: the queue holds only its reserve.
+    void warteschlangeVoll();
 
 private:
     void NachrichtSenden(int monitor, int anzeige, const QByteArray &text);
@@ -112,4 +114,9 @@ private:
     QByteArray m_letzterText;
     bool m_beenden = false;
     bool m_beendet = false;
+    bool m_vollGemeldet = false;   // the full queue is in the log until a command fits again
 };
+
+class TVarlinkServer;
+// The link server's commands into the queue, and the queue's refusals back to their senders.
+void RelayVerdrahten(TVarlinkServer &server, TVarlinkKern &kern);

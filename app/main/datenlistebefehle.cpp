@@ -2,6 +2,8 @@
 
 #include "data/settings/einstellungen.h"
 
+#include <QHash>
+#include <algorithm>
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -297,8 +299,12 @@ private:
     int Faktor()
     {
         if (m_t[m_p].Art == TToken::Klammer && m_t[m_p].Wert == QLatin1String("(")) {
+            if (m_klammern >= FilterTiefeMax)
+                return fehler(ZuTief);
             ++m_p;
+            ++m_klammern;
             const int k = Oder();
+            --m_klammern;
             if (k < 0)
                 return -1;
             if (!(m_t[m_p].Art == TToken::Klammer && m_t[m_p].Wert == QLatin1String(")")))
@@ -332,13 +338,21 @@ private:
     }
     int knoten(TListenfilter::TKnoten::TArt art, int l, int r)
     {
+        // the tree is evaluated recursively: its depth is bounded, not only the brackets'
+        const int tiefe = std::max(m_tiefe.value(l), m_tiefe.value(r)) + 1;
+        if (tiefe > FilterTiefeMax)
+            return fehler(ZuTief);
         TListenfilter::TKnoten k;
         k.Art = art;
         k.Links = l;
         k.Rechts = r;
         m_k.append(k);
+        m_tiefe.insert(static_cast<int>(m_k.size()) - 1, tiefe);
         return static_cast<int>(m_k.size()) - 1;
     }
+    static constexpr const char *ZuTief = "Der Filter ist zu tief verschachtelt.";
+    QHash<int, int> m_tiefe;   // node -> depth of its subtree (a comparison: 0)
+    int m_klammern = 0;
     int fehler(const char *text)
     {
         if (Fehler.isEmpty())
@@ -434,6 +448,11 @@ bool vergleichen(const QVariant &feld, const QString &op, const QVariant &wert)
 }
 
 } // namespace
+
+QString FilterVerbinden(const QString &filter, const QString &bedingung)
+{
+    return QStringLiteral("(%1) and (%2)").arg(filter, bedingung);
+}
 
 bool TListenfilter::Setzen(const QString &ausdruck, QString &fehler)
 {

@@ -77,7 +77,9 @@ QString ListenhoeheSchluessel(const QString &liste);
 // The table's filter, evaluated on the rows in memory (never sent to the database):
 // conditions "FELD op 'wert'" or "FELD op True/False" with op one of =, <>, !=, <, <=, >, >=
 // and LIKE (% any text, _ one character, without case), joined by "and" before "or", with
-// parentheses. Numbers, dates (dd.MM.yyyy) and flags compare by value.
+// parentheses. Numbers, dates (dd.MM.yyyy) and flags compare by value. Brackets and joined
+// conditions nest at most FilterTiefeMax deep.
+constexpr int FilterTiefeMax = 64;
 class TListenfilter {
 public:
     // False with a German reason when the expression cannot be read; the filter is then empty.
@@ -97,6 +99,9 @@ private:
     QList<TKnoten> m_knoten;
     int m_wurzel = -1;
 };
+
+// A filter joined to a list's own condition: both must hold.
+QString FilterVerbinden(const QString &filter, const QString &bedingung);
 
 class TDatenbank;
 class TDatenmenge;

@@ -1,5 +1,6 @@
 #include "app/main/extrasbefehle.h"
 #include "foundation/prozessstart.h"
+#include "foundation/dateischreiben.h"
 #include "app/main/briefdienste.h"
 
 #include "foundation/ui/befehle.h"
@@ -31,7 +32,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace {
 
@@ -201,9 +201,9 @@ bool MitgliederinfoBearbeiten()
     }
     if (!Briefe->InfotextBearbeiten(TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Mitgliederinfo")), text))
         return false;
-    QSaveFile neu(datei);
-    if (!neu.open(QIODevice::WriteOnly) || neu.write(text) != text.size() || !neu.commit()) {
-        HinweisZeigen(datei, hinweis("konnte nicht gespeichert werden !"));
+    QString fehler;
+    if (!DateiSchreiben(datei, text, &fehler)) {
+        HinweisZeigen(datei, hinweis("konnte nicht gespeichert werden !") + QLatin1Char('\n') + fehler);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "app/main/portverdrahtung.h"
+#include "foundation/dateischreiben.h"
 #include "app/main/adressdienste.h"
 #include "app/main/aufgabendienste.h"
 #include "app/main/bahnschaltungdienst.h"
@@ -312,7 +313,8 @@ public:
             // The saved set replaces the list's filter; the list's own condition joins it.
             MFilterClick(QString());
             if (!i.Filter.isEmpty() && t->Gefiltert() && t->Filter() != i.Filter) {
-                t->FilterSetzen(QStringLiteral("(%1) UND (%2)").arg(t->Filter(), i.Filter), true, fehler);
+                if (!t->FilterSetzen(FilterVerbinden(t->Filter(), i.Filter), true, fehler))
+                    HinweisZeigen(QStringLiteral("Der Filter kann nicht angewendet werden."), fehler);
                 DatenlisteNeuLaden();
             }
         }
@@ -632,9 +634,5 @@ QStringList PortStand()
 
 bool PortStandSchreiben(const QString &datei)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    f.write(PortStand().join(QLatin1Char('\n')).toUtf8() + '\n');
-    return f.flush();
+    return DateiSchreiben(datei, PortStand().join(QLatin1Char('\n')).toUtf8() + '\n');
 }

@@ -1,4 +1,5 @@
 #include "app/main/widgetstand.h"
+#include "foundation/dateischreiben.h"
 
 #include "app/main/hauptfenster.h"
 #include "foundation/ui/fensterdispatch.h"
@@ -171,9 +172,5 @@ QString TWidgetStand::Stand()
 
 void TWidgetStand::schreiben()
 {
-    QSaveFile f(m_datei);
-    if (!f.open(QIODevice::WriteOnly))
-        return;
-    f.write(Stand().toUtf8());
-    f.commit();
+    DateiSchreiben(m_datei, Stand().toUtf8());
 }

@@ -23,6 +23,9 @@ TFtpConfig::TFtpConfig(QWidget *parent) : QDialog(parent), Optionen(&FtpEinstell
     f->addRow(QStringLiteral("Timeout (msec):"), ETimeout);
     CBPassiv = new QCheckBox(QStringLiteral("passives FTP verwenden"));
     f->addRow(CBPassiv);
+    CBOhneTls = new QCheckBox(QStringLiteral("unverschlüsseltes FTP zulassen"));
+    CBOhneTls->setToolTip(QStringLiteral("Benutzer und Passwort auch ohne TLS senden, wenn der Server keine Verschlüsselung anbietet"));
+    f->addRow(CBOhneTls);
     CBProxy = new QCheckBox(QStringLiteral("Proxy verwenden"));
     f->addRow(CBProxy);
     CProxyTyp = new QComboBox;
@@ -75,6 +78,7 @@ void TFtpConfig::FormActivate()
 {
     ETimeout->setText(QString::number(Optionen->Timeout));
     CBPassiv->setChecked(Optionen->Passiv != 0);
+    CBOhneTls->setChecked(Optionen->OhneTls != 0);
     CBProxy->setChecked(Optionen->Proxy != 0);
     CProxyTyp->setCurrentIndex(Optionen->ProxyTyp);
     EProxyHost->setText(Optionen->ProxyHost);
@@ -94,6 +98,7 @@ void TFtpConfig::BtnFtpStandardClick()
 {
     ETimeout->setText(QStringLiteral("0"));
     CBPassiv->setChecked(false);
+    CBOhneTls->setChecked(false);
     CBProxy->setChecked(false);
     CProxyTyp->setCurrentIndex(0);
     EProxyHost->clear();
@@ -107,6 +112,7 @@ void TFtpConfig::BtnOkClick()
 {
     Optionen->Timeout = ZahlOder(ETimeout->text(), 0);
     Optionen->Passiv = CBPassiv->isChecked() ? 1 : 0;
+    Optionen->OhneTls = CBOhneTls->isChecked() ? 1 : 0;
     Optionen->Proxy = CBProxy->isChecked() ? 1 : 0;
     Optionen->ProxyTyp = qMax(0, CProxyTyp->currentIndex());
     Optionen->ProxyHost = EProxyHost->text();

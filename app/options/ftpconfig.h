@@ -18,7 +18,7 @@ public:
     TFtpDef *Optionen;
 
     QLineEdit *ETimeout, *EProxyHost, *EProxyPort, *EProxyUser, *EProxyPasswort;
-    QCheckBox *CBPassiv, *CBProxy;
+    QCheckBox *CBPassiv, *CBOhneTls, *CBProxy;
     QComboBox *CProxyTyp;
     QPushButton *BtnOk, *BtnAbbrechen, *BtnFtpStandard;
 

@@ -412,8 +412,9 @@ void SpaltenZuruecksetzen(const QString &auswahl)
     IniFile ini(Einstellungsdatei);
     for (const QString &k : schluessel)
         ini.deleteKey(QStringLiteral("Anpassen"), k);
-    if (!ini.save())
-        HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), Einstellungsdatei);
+    QString fehler;
+    if (!ini.save(&fehler))
+        HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), fehler);
 }
 
 void CanKarteSuchen(int karte, int takt, IOptionenDienste &d)

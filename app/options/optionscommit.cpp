@@ -343,8 +343,9 @@ bool OptionsCommit::DateiSchreiben(bool loeschen)
     }
     for (const EinstellungsAuswahl &a : auswahl)
         AuswahlSchreiben(ini, a);
-    if (!ini.save()) {
-        HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), Einstellungsdatei);
+    QString fehler;
+    if (!ini.save(&fehler)) {
+        HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), fehler);
         return false;
     }
     return true;

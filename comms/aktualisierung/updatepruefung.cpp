@@ -1,4 +1,5 @@
 #include "comms/aktualisierung/updatepruefung.h"
+#include "foundation/dateischreiben.h"
 
 #include "displays/anzeigeprogramme.h"
 #include "foundation/dialoghook.h"
@@ -121,12 +122,11 @@ QString TUpdatePruefung::InstallerLaden(const QString &version, const QString &o
         return {};
     }
     const QString pfad = QDir(ordner).filePath(name);
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(a.Daten) != a.Daten.size()) {
-        fehler = TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Update konnte nicht gespeichert werden."));
+    QString grund;
+    if (!DateiSchreiben(pfad, a.Daten, &grund)) {
+        fehler = TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Update konnte nicht gespeichert werden.")) + QLatin1Char(' ') + grund;
         return {};
     }
-    f.close();
     if (DateiSha256(pfad).toLower() != soll) {
         QFile::remove(pfad);
         fehler = ungeprueft;

@@ -1,4 +1,5 @@
 #include "comms/mail/mailarchiv.h"
+#include "foundation/dateischreiben.h"
 
 #include "data/db/sqlausfuehren.h"
 #include "data/db/transaktion.h"
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -100,11 +100,7 @@ QString MailAnhangWiederherstellen(TDatenbank &db, const QDateTime &gesendet, co
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return {};
     const QString pfad = QDir(ordner).filePath(name);
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(q.value(1).toByteArray());
-    return f.commit() ? pfad : QString();
+    return DateiSchreiben(pfad, q.value(1).toByteArray()) ? pfad : QString();
 }
 
 void MailLoeschen(TDatenbank &db, const QDateTime &gesendet)

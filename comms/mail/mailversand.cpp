@@ -1,4 +1,5 @@
 #include "comms/mail/mailversand.h"
+#include "foundation/dateischreiben.h"
 
 #include "data/settings/einstellungen.h"
 #include "foundation/state.h"
@@ -61,7 +62,7 @@ QString HtmlMitBildern(const QTextDocument &dokument, const QString &ordner, con
             const QString neu = QStringLiteral("Pic%1.jpg").arg(bilder.size() + 1);
             const QString pfad = QDir(ordner).filePath(neu);
             QFile::remove(pfad);
-            if (img.isNull() || !img.save(pfad, "JPG")) {
+            if (!BildSchreiben(img, pfad, "JPG")) {
                 namen.insert(alt, QString());
                 continue;
             }

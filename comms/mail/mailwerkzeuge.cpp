@@ -1,5 +1,6 @@
 #include "comms/mail/mailwerkzeuge.h"
 #include "foundation/prozessstart.h"
+#include "foundation/dateischreiben.h"
 
 #include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
@@ -125,16 +125,10 @@ bool TMailWerkzeuge::SpeichernUnterClick()
     if (QFileInfo::exists(datei) &&
         FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Datei überschreiben ?"))) != mrJa)
         return false;
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) {
+    QString fehler;
+    if (!DateiSchreiben(datei, m_editor->toHtml().toUtf8(), &fehler)) {
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Datei konnte nicht gespeichert werden !")),
-                      datei);
-        return false;
-    }
-    f.write(m_editor->toHtml().toUtf8());
-    if (!f.commit()) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Datei konnte nicht gespeichert werden !")),
-                      datei);
+                      fehler);
         return false;
     }
     return true;
@@ -153,12 +147,13 @@ void TMailWerkzeuge::FormularfeldClick()
 
 bool TMailWerkzeuge::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == m_editor && e->type() == QEvent::KeyPress) {
+    // the type first: while the editor is taken down its viewport is not to be asked for
+    if (e->type() == QEvent::KeyPress && o == m_editor) {
         const int t = static_cast<QKeyEvent *>(e)->key();
         if (t == Qt::Key_Tab || t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Space || t == Qt::Key_Comma
             || t == Qt::Key_Semicolon)
             AdresseVerlinken(m_editor, true);
-    } else if (o == m_editor->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    } else if (e->type() == QEvent::MouseButtonRelease && o == m_editor->viewport()) {
         const QString ziel = m_editor->anchorAt(static_cast<QMouseEvent *>(e)->position().toPoint());
         if (!ziel.isEmpty() && !m_editor->textCursor().hasSelection()) {
             if (LinkOeffnen)

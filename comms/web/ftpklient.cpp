@@ -1,5 +1,8 @@
 #include "comms/web/ftpklient.h"
+#include "foundation/dateischreiben.h"
 #include "comms/curlbibliothek.h"
+
+#include "foundation/state.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -66,7 +69,9 @@ void TFtpKlient::grundeinstellungen()
     CurlFunktionen().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, sekunden);
     CurlFunktionen().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     CurlFunktionen().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, sekunden);
-    CurlFunktionen().easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    // the login is sent in clear only when the user allows plain FTP (the program's setting)
+    CurlFunktionen().easy_setopt(c, CURLOPT_USE_SSL,
+                                 static_cast<long>(FtpEinstellungen.OhneTls ? CURLUSESSL_TRY : CURLUSESSL_ALL));
     CurlFunktionen().easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_MULTICWD));
     if (!m_def.Passiv)
         CurlFunktionen().easy_setopt(c, CURLOPT_FTPPORT, "-");
@@ -117,6 +122,8 @@ bool TFtpKlient::FtpVerbinden(const TWebAuftrag &a)
         CurlFunktionen().easy_cleanup(c);
         m_curl = nullptr;
         FtpBeschaeftigt = false;
+        if (rc == CURLE_USE_SSL_FAILED)
+            melden(OhneTlsText);
         return false;
     }
     melden(QStringLiteral("verbunden"));
@@ -207,24 +214,23 @@ void TFtpKlient::Speichern(const QString &ordner, const QList<TDatei> &dateien)
 void TFtpKlient::Holen(const QString &ordner, const QString &name, const QString &lokal)
 {
     const QString pfad = ordnerUrl(ordner);
-    QFile datei(lokal);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(lokal)};
+    // kept in memory and written whole, so a broken transfer leaves the old local file
+    QByteArray daten;
     CURL *c = handle(m_curl);
     melden(QStringLiteral("Bitte warten !"));
     CurlFunktionen().easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
     CurlFunktionen().easy_setopt(c, CURLOPT_WRITEFUNCTION, +[](char *p, size_t g, size_t n, void *ziel) {
-        const qint64 geschrieben = static_cast<QFile *>(ziel)->write(p, static_cast<qint64>(g * n));
-        return geschrieben < 0 ? size_t(0) : static_cast<size_t>(geschrieben);
+        static_cast<QByteArray *>(ziel)->append(p, static_cast<qsizetype>(g * n));
+        return g * n;
     });
-    CurlFunktionen().easy_setopt(c, CURLOPT_WRITEDATA, &datei);
+    CurlFunktionen().easy_setopt(c, CURLOPT_WRITEDATA, &daten);
     const QString fehler = ausfuehren((pfad + QString::fromLatin1(QUrl::toPercentEncoding(name))).toUtf8());
     CurlFunktionen().easy_setopt(c, CURLOPT_WRITEDATA, nullptr);
-    datei.close();
-    if (!fehler.isEmpty()) {
-        datei.remove();
+    if (!fehler.isEmpty())
         throw TWebFehler{fehler};
-    }
+    QString schreibfehler;
+    if (!DateiSchreiben(lokal, daten, &schreibfehler))
+        throw TWebFehler{schreibfehler};
     melden(QStringLiteral("Datentransfer fertig"));
 }
 

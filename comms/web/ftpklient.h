@@ -1,6 +1,6 @@
 #pragma once
 // FTP client of the web uploads over libcurl: one login, a change of folder per path part,
-// binary STOR of each file, explicit TLS when the server offers it.
+// binary STOR of each file, explicit TLS; without TLS only when the user allows plain FTP.
 #include "comms/web/ftpliste.h"
 #include "comms/web/webauftrag.h"
 #include "foundation/records_programm.h"
@@ -25,7 +25,8 @@ public:
     std::function<void(const QString &)> Status;
 
     // Logs in with the job's account; false without host, user or password, when already
-    // connected or when the login fails (the error is not shown). Sets the busy flag.
+    // connected or when the login fails (the error is not shown; a server without TLS while
+    // plain FTP is not allowed reports OhneTlsText as status). Sets the busy flag.
     bool FtpVerbinden(const TWebAuftrag &auftrag);
     void FtpTrennen();
     bool Verbunden() const { return m_curl != nullptr; }
@@ -48,6 +49,10 @@ public:
 
     // The folder's parts without the empty ones.
     static QStringList Pfadteile(const QString &ordner);
+
+    static inline const QString OhneTlsText = QStringLiteral(
+        "Der FTP-Server bietet keine Verschlüsselung an: Benutzer und Passwort werden nicht unverschlüsselt "
+        "gesendet (FTP Einstellungen: \"unverschlüsseltes FTP zulassen\")");
 
 private:
     void *m_curl = nullptr;

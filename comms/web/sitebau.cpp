@@ -1,4 +1,5 @@
 #include "comms/web/sitebau.h"
+#include "foundation/dateischreiben.h"
 
 #include "comms/web/livedateien.h"
 #include "comms/web/sitepost.h"
@@ -153,9 +154,10 @@ struct TTempdatei {
     QString Pfad;
     TTempdatei(const QString &name, const QByteArray &inhalt) : Pfad(QDir(Tempordner()).filePath(name))
     {
-        QFile f(Pfad);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) < 0 || !f.flush())
-            throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(Pfad)};
+        // it holds the site's key
+        QString fehler;
+        if (!DateiSchreiben(Pfad, inhalt, &fehler, TDateiart::Geheim))
+            throw TWebFehler{fehler};
     }
     ~TTempdatei() { QFile::remove(Pfad); }
 };

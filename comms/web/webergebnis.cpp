@@ -1,4 +1,5 @@
 #include "comms/web/webergebnis.h"
+#include "foundation/dateischreiben.h"
 
 #include "data/anmeldung.h"
 #include "comms/web/sitepost.h"
@@ -261,12 +262,12 @@ void WebergebnisSenden(TSitePost &post, ISendefelder &karte, bool holen, const Q
     const TWebergebnisWerte &e = WebergebnisWerte();
     const QStringList zeilen = Webergebnis::Zeilen(Webergebnis::Vokabular(*w), karte, holen ? e.HolGruppe : e.Gruppe);
     if (!datei.isEmpty()) {
-        QFile f(datei);
         QByteArray inhalt;
         for (const QString &z : zeilen)
             inhalt += cp1252::encode(z) + "\r\n";
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(inhalt) < 0 || !f.flush())
-            throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei)};
+        QString fehler;
+        if (!DateiSchreiben(datei, inhalt, &fehler))
+            throw TWebFehler{fehler};
         return;
     }
     const QString adresse = holen ? e.HolAdresse : e.Adresse;

@@ -144,7 +144,7 @@ void Schreiben(TWebBereich bereich, TWettkDef *slot, const TWebwerte &w, TDatenb
     ::FtpPfad = w.FtpPfad;
 
     EinstellungenSchreiben(QStringLiteral("Internet"),
-                           {QStringLiteral("FtpTimeout"), QStringLiteral("FtpPassiv"), QStringLiteral("FtpProxy"),
+                           {QStringLiteral("FtpTimeout"), QStringLiteral("FtpPassiv"), QStringLiteral("FtpOhneTLS"), QStringLiteral("FtpProxy"),
                             QStringLiteral("FtpProxyTyp"), QStringLiteral("FtpProxyHost"), QStringLiteral("FtpProxyPort"),
                             QStringLiteral("FtpProxyUser"), QStringLiteral("FtpProxyPasswort")});
     if (!db)

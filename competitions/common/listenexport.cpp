@@ -1,4 +1,5 @@
 #include "competitions/common/listenexport.h"
+#include "foundation/dateischreiben.h"
 
 #include "foundation/state.h"
 #include "foundation/ui/hinweise.h"
@@ -31,11 +32,8 @@ QString ListeInDateiExportieren(const TExportTabelle &t, const QString &datei, Q
     for (int z = 0; z < t.Zeilen.size(); ++z)
         reihenfolge << z;
     if (QFileInfo(datei).suffix().toUpper() == QLatin1String("HTML")) {
-        QFile f(datei);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(HtmlExport(t, reihenfolge)) < 0 || !f.flush()) {
-            fehler = f.errorString();
+        if (!DateiSchreiben(datei, HtmlExport(t, reihenfolge), &fehler))
             return {};
-        }
         return datei;
     }
     const QString ziel = DateiMitEndung(datei, QStringLiteral("xlsx"));

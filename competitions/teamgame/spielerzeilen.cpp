@@ -1,4 +1,5 @@
 #include "competitions/teamgame/spielerzeilen.h"
+#include "foundation/dateischreiben.h"
 
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "engine/scoring/datensaetze.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -212,13 +212,10 @@ QStringList SpielerinfoLaden()
 
 bool SpielerinfoSpeichern(const QStringList &zeilen)
 {
-    QSaveFile f(SpielerinfoDatei());
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     QByteArray daten;
     for (const QString &z : zeilen)
         daten += cp1252::encode(z) + "\r\n";
-    return f.write(daten) == daten.size() && f.commit();
+    return DateiSchreiben(SpielerinfoDatei(), daten);
 }
 
 std::vector<QByteArray> SpielerinfoStuecke(const QStringList &zeilen)

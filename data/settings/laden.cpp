@@ -1,6 +1,7 @@
 #include "data/settings/laden.h"
 
 #include "foundation/bahnzustand.h"
+#include "foundation/dateischreiben.h"
 #include "foundation/datenwurzel.h"
 #include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
@@ -44,6 +45,7 @@ void OrdnerVariablenSetzen(const QString &programmordner)
     Programmordner = r.Programmordner;
     Datenordner = r.Datenordner;
     Einstellungsdatei = PfadVerbinden(r.Einstellungsordner, QStringLiteral("Varnix.inf"));
+    GeheimeDateiEintragen(Einstellungsdatei);   // it keeps the scrambled passwords
     DatenDir = PfadVerbinden(Datenordner, QStringLiteral("Daten"));
     ExportDir = PfadVerbinden(Datenordner, QStringLiteral("Export"));
     TempDir = PfadVerbinden(Datenordner, QStringLiteral("Temp"));

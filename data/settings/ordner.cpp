@@ -1,5 +1,7 @@
 #include "data/settings/ordner.h"
 
+#include "foundation/dateischreiben.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +35,10 @@ TOrdnerRegel OrdnerErmitteln(const QString &programmordner, const QString &daten
     r.Datenordner = PfadVerbinden(datenwurzel, QStringLiteral("Varnix"));
     r.Einstellungsordner = PfadVerbinden(einstellungswurzel, QStringLiteral("Varnix"));
     // A folder that cannot be created leaves the rule as derived; the users report their failures.
-    r.VarnixOrdnerAngelegt = QDir().mkpath(r.Datenordner) && QDir().mkpath(r.Einstellungsordner);
+    // The settings folder holds secrets and is created for its owner only, unless it is the data
+    // folder, whose database folder a database server of another user may have to reach.
+    const bool eigenerOrdner = QFileInfo(r.Einstellungsordner).absoluteFilePath() != QFileInfo(r.Datenordner).absoluteFilePath();
+    r.VarnixOrdnerAngelegt = QDir().mkpath(r.Datenordner)
+        && (eigenerOrdner ? GeheimenOrdnerAnlegen(r.Einstellungsordner) : QDir().mkpath(r.Einstellungsordner));
     return r;
 }

@@ -351,9 +351,10 @@ bool EinstellungenSchreiben(const QList<EinstellungsAuswahl> &auswahl)
     IniFile ini(pfad);
     for (const EinstellungsAuswahl &a : auswahl)
         AuswahlSchreiben(ini, a);
-    if (ini.save())
+    QString fehler;
+    if (ini.save(&fehler))
         return true;
-    HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), pfad);
+    HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), fehler);
     return false;
 }
 

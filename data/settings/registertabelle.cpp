@@ -366,6 +366,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.text("Kundennr", Kundennummer);
     a.zahl("FtpTimeout", FtpEinstellungen.Timeout, 0);
     a.flag("FtpPassiv", FtpEinstellungen.Passiv, false);
+    a.flag("FtpOhneTLS", FtpEinstellungen.OhneTls, false);
     a.flag("FtpProxy", FtpEinstellungen.Proxy, false);
     a.zahl("FtpProxyTyp", FtpEinstellungen.ProxyTyp, 0);
     a.text("FtpProxyHost", FtpEinstellungen.ProxyHost);

@@ -1,4 +1,5 @@
 #include "engine/files/wettkampfdatei.h"
+#include "foundation/dateischreiben.h"
 
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
@@ -22,7 +23,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <initializer_list>
@@ -1068,13 +1068,7 @@ bool ZeilenLesen(const QString &datei, QStringList &zeilen, QString *fehler)
 bool ZeilenSchreiben(const QString &datei, const QStringList &zeilen, QString *fehler)
 {
     // Replaced only once the whole file is written.
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(ZeilenKodieren(zeilen)) < 0 || !f.commit()) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei);
-        return false;
-    }
-    return true;
+    return DateiSchreiben(datei, ZeilenKodieren(zeilen), fehler);
 }
 
 } // namespace wkf

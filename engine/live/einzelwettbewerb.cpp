@@ -186,7 +186,9 @@ void EinzelBahnBereit(int bahn)
     const auto lauf = BahnLauf(bahn);
     if (!lauf || lauf->w.BahnStarter[bahn] == 0)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     TSpielerDef *s = BahnBereitBinden(w, bahn, w.BahnStarter[bahn]);
     const bool alleBereit = AlleBereit(w, w.BahnStarter);
     if (s) {
@@ -218,7 +220,9 @@ void EinzelBahnAnsichtenAktualisieren(int bahn, int art)
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     BahnAnsichten([&](IBahnAnsicht &a) {
         a.BahnAktualisieren(bahn);
         a.BahnNachrichtVerarbeitet(bahn);
@@ -267,7 +271,9 @@ void EinzelSatzbeginnBahn(int bahn)
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     w.SpielLaeuft = 1;
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
     TSpielerDef *s = SatzBeginnen(w, bahn, probe, BahnSatzFortsetzenArt);
@@ -326,7 +332,9 @@ void EinzelSatzendeBahn(int bahn)
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     b.FortsetzenNachProbe = false;
     b.SatzBeendet = true;
     b.Spielt = false;

@@ -146,7 +146,9 @@ void MannschaftBahnBereit(int bahn)
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     TSpielerDef *s = BahnBereitBinden(w, bahn, w.Lanebits[bahn]);
     const bool alleBereit = AlleBereit(w, w.Lanebits);
     if (s)
@@ -213,7 +215,9 @@ void MannschaftSatzbeginnBahn(int bahn)
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     b.Wurfzeit = Wertebereich::Zehntelminuten(w.Wurfzeit);
     const bool probe = w.ProbeWert1 > 0 || w.ProbeWert2 > 0;
     TSpielerDef *s = SatzBeginnen(w, bahn, probe, MannschaftBahnSatzFortsetzen);
@@ -282,7 +286,9 @@ void BahnSatzFortsetzenArt(int bahn, bool probe)
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
     if (!s)
         return;
@@ -369,7 +375,9 @@ void MannschaftSatzendeBahn(int bahn)
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     TEnginePorts &ports = EnginePorts();
     KorrekturSchliessen(0);
     SatzpunkteBahnpaar(bahn);
@@ -503,7 +511,9 @@ void BahnWiederherstellenArt(int bahn)
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
         return;
-    auto [w, slot, b] = *lauf;
+    TWettkDef &w = lauf->w;
+ int slot = lauf->slot;
+    TBahnZustand &b = lauf->b;
     TSpielerDef *s = ListenSpielerSicher(w, b.Spieler);
     if (!s)
         return;

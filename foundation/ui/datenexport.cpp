@@ -1,5 +1,7 @@
 #include "foundation/ui/datenexport.h"
+#include "foundation/dateischreiben.h"
 #include "foundation/cp1252.h"
+#include "foundation/dateischreiben.h"
 #include "foundation/dialoghook.h"
 #include "foundation/germanformat.h"
 #include "foundation/state.h"
@@ -9,6 +11,7 @@
 #include "foundation/ui/uiumgebung.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -253,12 +255,7 @@ bool TabelleExportieren(const TExportTabelle &t, const QList<int> &reihenfolge, 
 {
     if (QFileInfo(datei).suffix().toUpper() != QLatin1String("HTML"))
         return XlsxExport(t, reihenfolge, datei, fehler);
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(HtmlExport(t, reihenfolge)) < 0) {
-        fehler = f.errorString();
-        return false;
-    }
-    return true;
+    return DateiSchreiben(datei, HtmlExport(t, reihenfolge), &fehler);
 }
 
 bool XlsxExport(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler)
@@ -300,11 +297,11 @@ bool XlsxExport(const TExportTabelle &t, const QList<int> &reihenfolge, const QS
         "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/></cellXfs>"
         "</styleSheet>";
 
-    // Written next to the target and renamed, so a failure leaves no half file under the name.
-    const QString temp = datei + QStringLiteral(".tmp");
+    // built in memory and written whole, so a failure leaves no half file under the name
+    QBuffer puffer;
     bool ok;
     {
-        QuaZip zip(temp);
+        QuaZip zip(&puffer);
         ok = zip.open(QuaZip::mdCreate);
         ok = ok && zipSchreiben(zip, QStringLiteral("[Content_Types].xml"), ContentTypes)
              && zipSchreiben(zip, QStringLiteral("_rels/.rels"), Rels)
@@ -317,17 +314,10 @@ bool XlsxExport(const TExportTabelle &t, const QList<int> &reihenfolge, const QS
         ok = ok && zip.getZipError() == ZIP_OK;
     }
     if (!ok) {
-        QFile::remove(temp);
         fehler = QStringLiteral("Die Datei kann nicht angelegt werden.");
         return false;
     }
-    QFile::remove(datei);
-    if (!QFile::rename(temp, datei)) {
-        QFile::remove(temp);
-        fehler = QStringLiteral("Die Datei kann nicht überschrieben werden.");
-        return false;
-    }
-    return true;
+    return DateiSchreiben(datei, puffer.data(), &fehler);
 }
 
 // ---------------------------------------------------------------- model
@@ -597,12 +587,10 @@ bool TDatenExport::Exportieren(int format, const QString &datei)
         } else {
             daten = XmlExport(m_tabelle, Ansichtsreihenfolge());
         }
-        QSaveFile f(datei);
-        if (f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.commit())
+        if (DateiSchreiben(datei, daten, &fehler))
             return true;
-        fehler = f.errorString();
     }
-    HinweisZeigen(QStringLiteral("Die Datei konnte nicht geschrieben werden !"), datei + QStringLiteral(": ") + fehler);
+    HinweisZeigen(QStringLiteral("Die Datei konnte nicht geschrieben werden !"), fehler);
     return false;
 }
 

@@ -91,9 +91,10 @@ bool FarbeSpeichern(const QString &schluessel, qint32 farbe)
         return false;
     IniFile ini(Einstellungsdatei);
     ini.writeInt(QStringLiteral("Color"), schluessel, farbe);
-    if (ini.save())
+    QString fehler;
+    if (ini.save(&fehler))
         return true;
-    HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht geschrieben werden !"), Einstellungsdatei);
+    HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht geschrieben werden !"), fehler);
     return false;
 }
 
@@ -651,8 +652,9 @@ void TFarbe::BtnOkClick()
         for (const auto &t : MonitorTeile())
             ini.writeInt(QStringLiteral("Monitor"), QString::fromLatin1(t.Schluessel),
                          Farbwert(QStringLiteral("Monitor"), QString::fromLatin1(t.Schluessel)));
-        if (!ini.save())
-            HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht geschrieben werden !"), Einstellungsdatei);
+        QString fehler;
+        if (!ini.save(&fehler))
+            HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht geschrieben werden !"), fehler);
     }
     accept();
 }

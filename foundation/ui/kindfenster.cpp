@@ -97,8 +97,14 @@ void TKindFensterBasis::FensterAbmelden()
         if (Arbeitsseite == s.Scroll)
             Arbeitsseite = nullptr;
     // A container still hosted in the frame's child-window area goes with the window.
-    if (m_pscroll && m_pscroll->parentWidget() != this)
+    if (m_pscroll && m_pscroll->parentWidget() != this) {
+        // The fields lose this window's filters first: the events of their own deletion must
+        // not reach the window's handlers, which look at fields already gone.
+        for (QObject *c : m_pscroll->findChildren<QObject *>())
+            c->removeEventFilter(this);
+        m_pscroll->removeEventFilter(this);
         delete m_pscroll;
+    }
 }
 
 QScrollArea *TKindFensterBasis::SeiteHinzufuegen(const QString &statustext, const QString &kategorie,

@@ -1,4 +1,5 @@
 #include "lanes/log/protokoll.h"
+#include "foundation/dateischreiben.h"
 
 #include "foundation/clock.h"
 #include "foundation/cp1252.h"
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 
 namespace {
@@ -182,11 +182,8 @@ bool ProtokollMailVorbereiten(const QList<TProtokollZeile> &zeilen, const QStrin
     if (!ProtokollXlsx(zeilen, xlsx, fehler))
         return false;
     const QByteArray text = ProtokollTextdatei(zeilen);
-    QSaveFile f(txt);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit()) {
-        fehler = QStringLiteral("Die Datei kann nicht geschrieben werden: ") + txt;
+    if (!DateiSchreiben(txt, text, &fehler))
         return false;
-    }
     mail = TProtokollMail{};
     mail.Von = VorwEmailVon;
     mail.Absender = VorwEmailAbsender;

@@ -1,9 +1,9 @@
 #include "lanes/log/protokollzeilen.h"
+#include "foundation/dateischreiben.h"
 
 #include "foundation/cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -126,9 +126,9 @@ bool ProtokollSpeichern(const QList<TProtokollZeile> &zeilen, const QString &dat
         f << QString::number(z.Marke);
         inhalt += cp1252::encode(f.join(QLatin1Char('\t'))) + "\r\n";
     }
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
-        fehler = QStringLiteral("Das Protokoll konnte nicht gespeichert werden: ") + datei;
+    QString grund;
+    if (!DateiSchreiben(datei, inhalt, &grund)) {
+        fehler = QStringLiteral("Das Protokoll konnte nicht gespeichert werden: ") + grund;
         return false;
     }
     return true;

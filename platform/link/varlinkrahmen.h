@@ -16,6 +16,8 @@ constexpr int Kopflaenge = 8;
 constexpr quint32 MaxRahmenlaenge = 1 << 20;   // 1 MiB
 // Time-out of one hand-over in milliseconds.
 constexpr int Zeitlimit = 200;
+// The one byte the relay ever writes back: a command it refused because its queue was full.
+constexpr char AntwortVoll = 'V';
 
 // Name of the local server ("Varlink"); tests set their own so that parallel runs do not meet.
 QString Servername();

@@ -3,18 +3,30 @@
 #include "foundation/cp1252.h"
 #include "platform/link/varlinkrahmen.h"
 
+#include <algorithm>
 #include <poll.h>
+#include <sys/socket.h>
 
 bool TVarlinkSender::verbinden()
 {
     const QString name = Varlink::Servername();
     if (m_socket.state() == QLocalSocket::ConnectedState && name == m_name) {
-        // The relay never writes: a readable connection is one whose relay has gone.
+        // The relay writes only its refusals: a connection readable for anything else (its end)
+        // is one whose relay has gone.
+        // answers the event loop has read already
+        m_abgelehnt += static_cast<int>(m_socket.readAll().count(Varlink::AntwortVoll));
+        const int fd = static_cast<int>(m_socket.socketDescriptor());
         pollfd p{};
-        p.fd = static_cast<int>(m_socket.socketDescriptor());
+        p.fd = fd;
         p.events = POLLIN;
-        if (p.fd >= 0 && ::poll(&p, 1, 0) == 0)
+        if (fd >= 0 && ::poll(&p, 1, 0) == 0)
             return true;
+        char antwort[64];
+        const ssize_t n = fd >= 0 ? ::recv(fd, antwort, sizeof antwort, MSG_DONTWAIT) : -1;
+        if (n > 0 && std::all_of(antwort, antwort + n, [](char c) { return c == Varlink::AntwortVoll; })) {
+            m_abgelehnt += static_cast<int>(n);
+            return true;
+        }
     }
     m_socket.abort();
     m_name = name;

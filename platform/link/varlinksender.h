@@ -3,6 +3,8 @@
 // link's time-out of 200 ms for connecting and for writing. The connection is kept for the next
 // command and checked again before each one, so a relay that ended or restarted in between is
 // missed or found at once. A command that cannot be handed over is dropped; nobody is told.
+// A command the relay took but refused for its full queue is answered with Varlink::AntwortVoll,
+// which the next command finds and counts.
 #include <QLocalSocket>
 #include <QString>
 
@@ -19,6 +21,8 @@ public:
     // The same with the text's bytes as they are (a zero is added at the end).
     bool sendenBytes(quint32 ziel, const QByteArray &text);
     void trennen();
+    // Commands the relay refused so far because its send queue was full.
+    int abgelehnt() const { return m_abgelehnt; }
 
 private:
     enum class Geschrieben { Ja, Tot, Zeitlimit };
@@ -27,4 +31,5 @@ private:
 
     QLocalSocket m_socket;
     QString m_name;
+    int m_abgelehnt = 0;
 };

@@ -47,6 +47,12 @@ void TVarlinkServer::stoppen()
     m_server.close();
 }
 
+void TVarlinkServer::AuftragAbgelehnt()
+{
+    if (m_aktuell && m_leser.contains(m_aktuell))
+        m_aktuell->write(&Varlink::AntwortVoll, 1);
+}
+
 void TVarlinkServer::neueVerbindungen()
 {
     while (QLocalSocket *s = m_server.nextPendingConnection()) {
@@ -73,7 +79,9 @@ void TVarlinkServer::lesen(QLocalSocket *s)
         it = m_leser.find(s);
         if (it == m_leser.end() || !it->naechster(a))
             break;
+        m_aktuell = s;
         emit auftrag(a.ziel, a.daten, a.laenge);
+        m_aktuell = nullptr;
     }
     it = m_leser.find(s);
     if (it != m_leser.end() && it->fehlerhaft()) {

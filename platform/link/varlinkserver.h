@@ -23,6 +23,9 @@ public:
     bool starten(const QString &name);
     void stoppen();
     bool aktiv() const { return m_server.isListening(); }
+    // Called by a handler of auftrag(): the command was refused for a full queue; its sender is
+    // told with Varlink::AntwortVoll.
+    void AuftragAbgelehnt();
     QString fehlertext() const { return m_server.errorString(); }
 
 signals:
@@ -37,4 +40,5 @@ private:
 
     QLocalServer m_server;
     QHash<QLocalSocket *, TVarlinkLeser> m_leser;
+    QLocalSocket *m_aktuell = nullptr;   // the sender of the command being reported
 };

@@ -1,10 +1,12 @@
 #include "platform/report/berichtdruck.h"
+#include "foundation/dateischreiben.h"
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -294,14 +296,22 @@ QList<QImage> BerichtBilder(const TBerichtProjekt &projekt, const TBerichtWerte 
 int BerichtPdf(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &datei, const QString &titel,
                QString &fehler)
 {
-    QPdfWriter w(datei);
-    w.setTitle(titel);
-    w.setCreator(QStringLiteral("Varnix"));
-    w.setResolution(300);
-    const int n = BerichtZeichnen(projekt, werte, w);
-    if (n == 0)
+    // drawn into memory and written whole, so a failure keeps the old file
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    int n = 0;
+    {
+        QPdfWriter w(&puffer);
+        w.setTitle(titel);
+        w.setCreator(QStringLiteral("Varnix"));
+        w.setResolution(300);
+        n = BerichtZeichnen(projekt, werte, w);
+    }
+    if (n == 0) {
         fehler = QStringLiteral("Die Datei %1 kann nicht geschrieben werden !").arg(datei);
-    return n;
+        return 0;
+    }
+    return DateiSchreiben(datei, puffer.data(), &fehler) ? n : 0;
 }
 
 void BerichtAusgabeSetzen(BerichtAusgabeFunktion f) { ausgabe() = std::move(f); }

@@ -1,10 +1,10 @@
 #include "platform/report/berichtprojekt.h"
+#include "foundation/dateischreiben.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QPointF>
 #include <algorithm>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -201,12 +201,8 @@ bool BerichtLaden(const QString &datei, TBerichtProjekt &projekt, QString &fehle
 
 bool BerichtSpeichern(const QString &datei, const TBerichtProjekt &projekt, QString &fehler)
 {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) {
-        fehler = QStringLiteral("Das Formular %1 kann nicht gespeichert werden !").arg(datei);
-        return false;
-    }
-    QXmlStreamWriter x(&f);
+    QByteArray inhalt;
+    QXmlStreamWriter x(&inhalt);
     x.setAutoFormatting(true);
     x.writeStartDocument();
     x.writeStartElement(QLatin1String(Wurzel));
@@ -256,8 +252,11 @@ bool BerichtSpeichern(const QString &datei, const TBerichtProjekt &projekt, QStr
     }
     x.writeEndElement();
     x.writeEndDocument();
-    if (x.hasError() || !f.commit()) {
+    QString grund;
+    if (x.hasError() || !DateiSchreiben(datei, inhalt, &grund)) {
         fehler = QStringLiteral("Das Formular %1 kann nicht gespeichert werden !").arg(datei);
+        if (!grund.isEmpty())
+            fehler += QLatin1Char(' ') + grund;
         return false;
     }
     return true;

@@ -1,11 +1,11 @@
 #include "platform/rtf/rtfschreiber.h"
+#include "foundation/dateischreiben.h"
 
 #include "foundation/cp1252.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -194,12 +194,5 @@ QByteArray RtfSchreiben(const QTextDocument &dokument) { return TSchreiber(dokum
 
 bool RtfDateiSchreiben(const QTextDocument &dokument, const QString &pfad, QString *fehler)
 {
-    QSaveFile f(pfad);
-    const QByteArray rtf = RtfSchreiben(dokument);
-    if (!f.open(QIODevice::WriteOnly) || f.write(rtf) != rtf.size() || !f.commit()) {
-        if (fehler)
-            *fehler = QStringLiteral("Die Datei %1 konnte nicht geschrieben werden: %2").arg(pfad, f.errorString());
-        return false;
-    }
-    return true;
+    return DateiSchreiben(pfad, RtfSchreiben(dokument), fehler);
 }

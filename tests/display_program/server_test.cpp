@@ -6,8 +6,11 @@
 #include "foundation/inifile.h"
 
 #include <QLocale>
+#include <QTest>
 #include <QTcpSocket>
 #include <clocale>
+#include <memory>
+#include <vector>
 
 TEST(Empfangspuffer, RingHaeltReihenfolgeUndVerweigertErstBeiVollemPuffer)
 {
@@ -84,6 +87,35 @@ public:
 };
 
 } // namespace
+
+// The warnings of the program while it lives.
+class Protokoll {
+public:
+    Protokoll()
+    {
+        aktiv = this;
+        m_vorher = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            aktiv->zeilen << m;
+        });
+    }
+    ~Protokoll()
+    {
+        qInstallMessageHandler(m_vorher);
+        aktiv = nullptr;
+    }
+    bool enthaelt(const char *text) const
+    {
+        for (const QString &z : zeilen)
+            if (z.contains(QString::fromUtf8(text)))
+                return true;
+        return false;
+    }
+    QStringList zeilen;
+    static inline Protokoll *aktiv = nullptr;
+
+private:
+    QtMessageHandler m_vorher;
+};
 
 class ServerTest : public AnzeigeFixture {
 protected:
@@ -164,6 +196,7 @@ TEST_F(ServerTest, StartInfInUtf8BehaeltJedesZeichen)
 TEST_F(ServerTest, NichtErlaubterAbsenderWirdSofortGetrennt)
 {
     starten("[Programm]\r\nTimer=1\r\n[Tcp]\r\nPort=0\r\nErlaubt=192.0.2.0/24\r\n");
+    Protokoll log;
     int abgewiesen = 0;
     QObject::connect(&fenster->server(), &TBefehlsserver::absenderAbgewiesen, [&](const QString &) { ++abgewiesen; });
     int ausgefuehrt = 0;
@@ -175,6 +208,42 @@ TEST_F(ServerTest, NichtErlaubterAbsenderWirdSofortGetrennt)
     EXPECT_EQ(abgewiesen, 1);
     EXPECT_EQ(ausgefuehrt, 0);
     EXPECT_EQ(fenster->puffer().anzahl(), 0);
+    EXPECT_TRUE(log.enthaelt("Absender 127.0.0.1 abgewiesen (nicht in Start.inf [Tcp] Erlaubt)"))
+        << log.zeilen.join(u'\n').toStdString();
+}
+
+// Idle connections up to the limit cannot lock the relay out for longer than the idle time:
+// a connection beyond the limit is refused and logged, the silent ones are closed, and then
+// the next sender gets its line through.
+TEST_F(ServerTest, StilleVerbindungenSperrenNichtAus)
+{
+    starten();
+    Protokoll log;
+    QStringList ausgefuehrt;
+    QObject::connect(fenster.get(), &TMain::befehlAusgefuehrt, [&](const QString &z) { ausgefuehrt << z; });
+    std::vector<std::unique_ptr<Verbindung>> still;
+    for (int i = 0; i < TBefehlsserver::MaxVerbindungen; ++i)
+        still.push_back(std::make_unique<Verbindung>(port()));
+    ASSERT_TRUE(WartenBis([&] { return fenster->server().verbindungen() == TBefehlsserver::MaxVerbindungen; }));
+    Verbindung zuViel(port());
+    ASSERT_TRUE(WartenBis([&] { return !zuViel.offen(); }));
+    EXPECT_EQ(fenster->server().verbindungen(), TBefehlsserver::MaxVerbindungen);
+    EXPECT_TRUE(log.enthaelt("Verbindung von 127.0.0.1 abgewiesen")) << log.zeilen.join(u'\n').toStdString();
+
+    still[0]->senden("8|eins\r\n");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.size() == 1; }));
+    fenster->server().LeerlaufPruefen(300);   // the one that spoke stays
+    QTest::qWait(400);
+    fenster->server().LeerlaufPruefen(300);
+    EXPECT_EQ(fenster->server().verbindungen(), 0);
+    for (const auto &v : still)
+        EXPECT_TRUE(WartenBis([&] { return !v->offen(); }));
+
+    Verbindung relay(port());
+    ASSERT_TRUE(relay.verbunden);
+    relay.senden("8|zwei\r\n");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.size() == 2; }));
+    EXPECT_EQ(ausgefuehrt.last(), QStringLiteral("8|zwei"));
 }
 
 TEST_F(ServerTest, UeberlangeZeileSchliesstNurIhreVerbindung)

@@ -53,7 +53,8 @@ public:
             return false;
         const QString name = QStringLiteral("VarlinkAnzeigeTest-%1").arg(QCoreApplication::applicationPid());
         Varlink::ServernameSetzen(name);
-        m_prozess.start(QStringLiteral(RELAIS_HELFER), {name, ordner});
+        m_prozess.start(QStringLiteral(RELAIS_HELFER),
+                        {name, ordner, QString::number(QCoreApplication::applicationPid())});
         return m_prozess.waitForStarted(5000) && WartenBis([] { return VarlinkVorhanden(); }, 8000);
     }
     ~TRelaisProzess()

@@ -161,6 +161,15 @@ TEST_F(IniFileTest, SpeichernBehaeltDieKodierung)
     ASSERT_TRUE(ansi.save());
     EXPECT_EQ(lesen(ansi.path()), QByteArray("[Club]\r\nName=Sch\xFCtzen \x96 Gr\xFC\xDF" "e\r\nZahl=2\r\n"));
 
+    // ... unless a value has no Windows-1252 code: then the whole file becomes UTF-8, which
+    // the readers take, and no character is lost
+    IniFile ansiNeu(schreiben("[Club]\r\nName=Sch\xFCtzen\r\n", "ansineu.inf"));
+    ansiNeu.writeString("Club", "Gast", verein);
+    ASSERT_TRUE(ansiNeu.save());
+    EXPECT_EQ(lesen(ansiNeu.path()), "[Club]\r\nName=Sch\xC3\xBCtzen\r\nGast=" + verein.toUtf8() + "\r\n");
+    EXPECT_EQ(IniFile(ansiNeu.path()).readString("Club", "Gast"), verein);
+    EXPECT_EQ(IniFile(ansiNeu.path()).readString("Club", "Name"), QString::fromUtf8("Schützen"));
+
     // a pure ASCII file is written as Windows-1252, unless a character needs UTF-8
     IniFile ascii(schreiben("[Club]\r\nZahl=1\r\n", "ascii.inf"));
     ascii.writeString("Club", "Ort", QString::fromUtf8("Köln"));

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -93,6 +94,50 @@ TEST_F(Kindfenster, ZerstoertWaehrendAktivNimmtSeineSeitenMit)
     EXPECT_EQ(Arbeitsseite, neu.Seite1);
 }
 
+// A window that filters the fields of its pages, as the starter pages do, and looks at all its
+// fields in its filter: it must hear nothing while its pages are taken down with it.
+class TFilterKind : public TKind {
+public:
+    TFilterKind()
+    {
+        for (int i = 0; i < 3; ++i) {
+            auto *e = new QLineEdit(Seite1);
+            Felder << e;
+            e->installEventFilter(this);
+        }
+    }
+    ~TFilterKind() override
+    {
+        m_abbau = true;
+        FensterAbmelden();
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (m_abbau)
+            ++NachAbbau;
+        return TKind::eventFilter(o, e);
+    }
+    QList<QLineEdit *> Felder;
+    static inline int NachAbbau = 0;
+
+private:
+    bool m_abbau = false;
+};
+
+TEST_F(Kindfenster, SeitenfelderMeldenSichBeimAbbauNichtMehr)
+{
+    TFilterKind::NachAbbau = 0;
+    auto *k = new TFilterKind;
+    k->NachVorne();
+    k->AnsichtZeigen(1);
+    k->Felder[1]->setFocus();
+    QPointer<QLineEdit> feld = k->Felder[2];
+    ASSERT_EQ(k->PScroll()->parentWidget(), &rahmen.Bereich);
+    delete k;
+    EXPECT_TRUE(feld.isNull());
+    EXPECT_EQ(TFilterKind::NachAbbau, 0);
+}
+
 TEST_F(Kindfenster, GeschlossenesFensterRaeumtWieBisher)
 {
     auto *k = new TKind;
@@ -125,7 +170,10 @@ TEST_F(Kindfenster, ReturnMovesBetweenFieldsAndOtherKeysGoToTheFrame)
         tasten.Wechsel.clear();
         QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, c.mod);
         QApplication::sendEvent(feld, &taste);
-        EXPECT_EQ(tasten.Wechsel, c.wechsel) << int(c.mod);
+        // as vectors: Qt's list comparison hands memcmp a null pointer for two empty lists
+        EXPECT_EQ(std::vector<bool>(tasten.Wechsel.begin(), tasten.Wechsel.end()),
+                  std::vector<bool>(c.wechsel.begin(), c.wechsel.end()))
+            << int(c.mod);
     }
     EXPECT_TRUE(tasten.Tasten.isEmpty());   // Return is no function key here
     // the report windows move on with Ctrl+Return too

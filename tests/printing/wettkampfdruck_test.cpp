@@ -250,7 +250,7 @@ TEST_F(Wettkampfdruck, AbbruchUndFehlendesFormularDruckenNichts)
     for (const auto &[art, meldung] : faelle) {
         SCOPED_TRACE(art);
         dialoge.leeren();
-        dialogBeantworten([art](TAuswahlFormular &a) {
+        dialogBeantworten([art = art](TAuswahlFormular &a) {
             a.CFormularart->setCurrentText(QString::fromLatin1(art));
             a.AuswahlGeaendert();
         });

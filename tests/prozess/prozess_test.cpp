@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,10 @@ XSITZUNG_TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
+    // the login rewrote the settings file, which keeps the scrambled passwords: its owner's only
+    const QFileInfo inf(w.inf());
+    EXPECT_EQ(inf.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
 
     // Wettkampf > neues Mannschaftsspiel
     OHNE_FEHLER(s.mannschaftsspielNeu());

@@ -115,9 +115,7 @@ protected:
         kern = std::make_unique<TVarlinkKern>(ordner.path(), eigeneAdresse);
         kern->EinstellungenLaden();
         server = std::make_unique<TVarlinkServer>();
-        QObject::connect(server.get(), &TVarlinkServer::auftrag, kern.get(), &TVarlinkKern::AuftragEinreihen);
-        QObject::connect(server.get(), &TVarlinkServer::verbindungAbgewiesen, kern.get(),
-                         &TVarlinkKern::VerbindungAbgewiesen);
+        RelayVerdrahten(*server, *kern);
         ASSERT_TRUE(server->starten(Varlink::Servername()));
         QObject::connect(kern.get(), &TVarlinkKern::beenden, kern.get(), [this] { ++beendet; });
     }

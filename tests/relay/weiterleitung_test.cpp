@@ -1,6 +1,7 @@
 // The relay's queue and forwarding: from the main program's sender to the TCP lines.
 #include "platform/net/lokaleadresse.h"
 #include "displays/varlink.h"
+#include "platform/link/varlinksender.h"
 #include "foundation/cp1252.h"
 #include "relay_fixture.h"
 
@@ -406,4 +407,29 @@ TEST_F(RelayTest, GeaenderteZieleAusVarlinkInfOhneNeustart)
     ASSERT_TRUE(kern->ZielSpeichern(18, QString(), QStringLiteral("127.0.0.1"), QString::number(bleibt.port())));
     Ruhe(300);
     EXPECT_EQ(kern->ziel(18).Status, 2);
+}
+
+// A full queue drops the main program's commands, but not silently: the log window gets one
+// line for each time it runs full, and each refused command is answered to its sender.
+TEST_F(RelayTest, VolleWarteschlangeImProtokollUndBeimAbsender)
+{
+    starten();
+    protokollAn();
+    for (int i = 0; i < TSendeWarteschlange::Groesse - TSendeWarteschlange::Reserve; ++i)
+        auftrag(1, "4|1|voll");
+    const int vorher = kern->protokoll().anzahl();
+    TVarlinkSender sender;
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(sender.senden(1, QStringLiteral("4|1|zu viel")));
+    auto vollZeilen = [&] {
+        int n = 0;
+        for (const TProtokollzeile &z : kern->protokoll().zeilen())
+            n += z.Text.startsWith(QStringLiteral("Sendewarteschlange voll, Befehle werden verworfen: 4|1|zu viel"));
+        return n;
+    };
+    ASSERT_TRUE(WartenBis([&] { return vollZeilen() == 1 && kern->protokoll().anzahl() > vorher; }));
+    Ruhe(50);
+    ASSERT_TRUE(sender.senden(1, QStringLiteral("4|1|danach")));   // finds the answers, keeps the link
+    EXPECT_GE(sender.abgelehnt(), 9);
+    EXPECT_EQ(vollZeilen(), 1);
 }

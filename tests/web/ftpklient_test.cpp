@@ -1,5 +1,6 @@
 #include "comms/web/ftpklient.h"
 #include "support/comms/ftptestserver.h"
+#include "foundation/state.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -145,4 +146,20 @@ TEST_F(FtpKlient, ListsFoldersBelowTheLoginFolder)
     EXPECT_THROW(klient.Auflisten(QStringLiteral("fehlt")), TWebFehler);
     klient.FtpTrennen();
     EXPECT_FALSE(FtpBeschaeftigt);
+}
+
+// A server without TLS gets no login unless the user allows plain FTP; the status says why.
+TEST_F(FtpKlient, OhneTlsKeinKlartextLoginAusserErlaubt)
+{
+    FtpEinstellungen.OhneTls = 0;
+    EXPECT_FALSE(klient.FtpVerbinden(auftrag));
+    EXPECT_FALSE(klient.Verbunden());
+    EXPECT_FALSE(FtpBeschaeftigt);
+    EXPECT_EQ(status.value(status.size() - 1), TFtpKlient::OhneTlsText);
+    EXPECT_FALSE(server.Protokoll().contains("logged in")) << server.Protokoll().toStdString();
+
+    FtpEinstellungen.OhneTls = 1;
+    ASSERT_TRUE(klient.FtpVerbinden(auftrag));
+    klient.FtpTrennen();
+    EXPECT_TRUE(server.Protokoll().contains("logged in")) << server.Protokoll().toStdString();
 }

@@ -10,6 +10,7 @@
 #include "support/engine/aufzeichnende_ports.h"
 #include "support/fixed_clock.h"
 #include "support/scripted_dialogs.h"
+#include "support/vollesdateisystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -666,3 +667,32 @@ TEST_F(Einzeldatei, GleicheBytesUnterJedemLocale)
 }
 
 } // namespace
+
+// A full disk: the save keeps the old file whole and says so, instead of leaving a short file
+// behind and reporting success.
+TEST_F(Wettkampfdatei, VollerDatentraegerBehaeltDieDateiUndSagtEs)
+{
+    TWettkDef &w = spiel();
+    const QString ordner = pfad("klein");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString datei = ordner + QStringLiteral("/spiel.wkf");
+    QByteArray alt;
+    const TVollBericht bericht = AufVollemDatentraeger(
+        ordner, [&] { MannschaftsspielSpeichern(datei); },
+        [&] {
+            alt = dateiBytes(datei);
+            w.Heim()->Name = QStringLiteral("Heim neu");
+            ScriptedDialogs dlg;
+            const bool gespeichert = MannschaftsspielSpeichern(datei);
+            return QStringLiteral("%1|%2|%3|%4")
+                .arg(gespeichert ? "gespeichert" : "abgelehnt", dlg.letzte().zeile1,
+                     !alt.isEmpty() && dateiBytes(datei) == alt ? "alt" : "verändert")
+                .arg(QDir(ordner).entryList({QStringLiteral("spiel.wkf*")}, QDir::Files).join(u','));
+        });
+    const QStringList teile = bericht.Text.split(u'|');
+    ASSERT_EQ(teile.size(), 4) << bericht.Text.toStdString();
+    EXPECT_EQ(teile[0], QStringLiteral("abgelehnt"));
+    EXPECT_EQ(teile[1], QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(datei, bericht.Grund()));
+    EXPECT_EQ(teile[2], QStringLiteral("alt"));
+    EXPECT_EQ(teile[3], QStringLiteral("spiel.wkf"));
+}

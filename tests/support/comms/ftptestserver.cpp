@@ -1,4 +1,5 @@
 #include "support/comms/ftptestserver.h"
+#include "foundation/state.h"
 
 #include "foundation/records_wettk.h"
 
@@ -17,6 +18,9 @@ int TFtpTestServer::FreierPort()
 
 TFtpTestServer::TFtpTestServer()
 {
+    // pyftpdlib speaks plain FTP: the tests allow it as a user would
+    m_ohneTlsVorher = FtpEinstellungen.OhneTls;
+    FtpEinstellungen.OhneTls = 1;
     m_prozess.setProcessChannelMode(QProcess::MergedChannels);
     // Debian's interpreter, which has the package's module, before any other on the path
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
@@ -67,6 +71,14 @@ TFtpTestServer::~TFtpTestServer()
 {
     m_prozess.kill();
     m_prozess.waitForFinished(3000);
+    FtpEinstellungen.OhneTls = m_ohneTlsVorher;
+}
+
+QByteArray TFtpTestServer::Protokoll()
+{
+    m_prozess.waitForReadyRead(100);
+    m_protokoll += m_prozess.readAll();
+    return m_protokoll;
 }
 
 void TFtpTestServer::KontoEintragen(TWettkDef &w) const

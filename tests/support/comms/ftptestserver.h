@@ -20,10 +20,13 @@ public:
     QStringList Gespeichert();
     // The server's account and the folder "web/live" as a slot's live website settings.
     void KontoEintragen(TWettkDef &w) const;
+    // What the server logged so far (logins, transfers).
+    QByteArray Protokoll();
 
 private:
     QTemporaryDir m_dir;
     QProcess m_prozess;
     int m_port = 0;
     QByteArray m_protokoll;
+    quint8 m_ohneTlsVorher = 0;
 };

@@ -2,18 +2,38 @@
 
 #include "platform/firebird/firebird.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
+#include <cerrno>
+#include <csignal>
+
+namespace {
+
+// A test that was killed leaves its folders behind: they carry its process id, and the next
+// test removes those of processes that are gone.
+void verwaisteEntfernen(const QString &ordner, const QString &name)
+{
+    const QStringList reste = QDir(ordner).entryList({name + QStringLiteral("-p*-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &r : reste) {
+        bool ok = false;
+        const qint64 pid = r.mid(name.size() + 2).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        if (ok && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            QDir(QDir(ordner).filePath(r)).removeRecursively();
+    }
+}
+
+} // namespace
 
 QString DatenbankOrdnerVorlage(const QString &name)
 {
     const QFileInfo shm(QStringLiteral("/dev/shm"));
-    if (shm.isDir() && shm.isWritable())
-        return QStringLiteral("/dev/shm/") + name + QStringLiteral("-XXXXXX");
-    return QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX");
+    const QString ordner = shm.isDir() && shm.isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    verwaisteEntfernen(ordner, name);
+    return QStringLiteral("%1/%2-p%3-XXXXXX").arg(ordner, name).arg(QCoreApplication::applicationPid());
 }
 
 TTempDatenbanken::TTempDatenbanken(bool anlegen) : m_ordner(DatenbankOrdnerVorlage(QStringLiteral("varnix-db")))

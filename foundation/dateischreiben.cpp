@@ -1,0 +1,230 @@
+#include "foundation/dateischreiben.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMutex>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QMutex geheimSperre;
+QSet<QString> &geheimeDateien()
+{
+    static QSet<QString> s;
+    return s;
+}
+
+QString schluessel(const QString &pfad)
+{
+    return QFileInfo(pfad).absoluteFilePath();
+}
+
+QString grundText(int fehlernummer)
+{
+    switch (fehlernummer) {
+    case ENOSPC:
+        return QStringLiteral("Der Datenträger ist voll.");
+    case EDQUOT:
+        return QStringLiteral("Der Speicherplatz des Benutzers ist erschöpft.");
+    case EFBIG:
+        return QStringLiteral("Die Datei ist zu groß.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung.");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("Der Ordner fehlt.");
+    case EIO:
+        return QStringLiteral("Ein-/Ausgabefehler des Datenträgers.");
+    default:
+        return QString::fromLocal8Bit(std::strerror(fehlernummer));
+    }
+}
+
+mode_t umaskLesen()
+{
+    // from /proc, since umask() can only be read by setting it, which races with other threads
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> zeilen = f.readAll().split('\n');
+        for (const QByteArray &z : zeilen)
+            if (z.startsWith("Umask:")) {
+                bool ok = false;
+                const uint m = z.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return static_cast<mode_t>(m & 0777);
+            }
+    }
+    return 022;
+}
+
+bool allesSchreiben(int fd, const char *daten, qint64 laenge)
+{
+    while (laenge > 0) {
+        const ssize_t n = ::write(fd, daten, static_cast<size_t>(laenge));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {   // a device that takes nothing counts as full
+            errno = ENOSPC;
+            return false;
+        }
+        daten += n;
+        laenge -= n;
+    }
+    return true;
+}
+
+// Writes the file through a temporary one; `fuellen` writes the content into the open
+// descriptor and leaves errno set when it fails (or sets *grund).
+bool schreiben(const QString &pfad, bool geheim, QString *fehler,
+               const std::function<bool(int fd, QString &grund)> &fuellen)
+{
+    auto fehlschlag = [&](const QString &grund) {
+        if (fehler)
+            *fehler = SchreibfehlerText(pfad, grund);
+        return false;
+    };
+    if (pfad.isEmpty())
+        return fehlschlag(QStringLiteral("Kein Dateiname."));
+    // a link is followed: its target is rewritten, the link stays
+    QFileInfo info(pfad);
+    if (info.isSymLink() && info.exists())
+        info = QFileInfo(info.canonicalFilePath());
+    const QByteArray ziel = QFile::encodeName(info.absoluteFilePath());
+
+    struct stat alt {};
+    const bool vorhanden = ::stat(ziel.constData(), &alt) == 0;
+    if (vorhanden && !S_ISREG(alt.st_mode))
+        return fehlschlag(QStringLiteral("Der Name gehört keiner Datei."));
+    const mode_t modus = geheim ? mode_t(0600) : vorhanden ? (alt.st_mode & 07777) : (0666 & ~umaskLesen());
+
+    QByteArray vorlage = ziel + ".XXXXXX";
+    const int fd = ::mkostemp(vorlage.data(), O_CLOEXEC);
+    if (fd < 0)
+        return fehlschlag(grundText(errno));
+    const QByteArray temp = vorlage;
+    auto abbrechen = [&](const QString &grund) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        return fehlschlag(grund);
+    };
+    if (vorhanden && !geheim && ::geteuid() == 0)
+        (void)::fchown(fd, alt.st_uid, alt.st_gid);   // root keeps the file's owner
+    if (::fchmod(fd, modus) != 0)
+        return abbrechen(grundText(errno));
+    QString grund;
+    errno = 0;
+    if (!fuellen(fd, grund))
+        return abbrechen(grund.isEmpty() ? grundText(errno ? errno : EIO) : grund);
+    // the data must be on the disk before the name points at them; a delayed failure (a full
+    // disk found by the file system only now) shows here or at close
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return abbrechen(grundText(errno));
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(temp.constData());
+        return fehlschlag(grundText(e));
+    }
+    if (::rename(temp.constData(), ziel.constData()) != 0) {
+        const int e = errno;
+        ::unlink(temp.constData());
+        return fehlschlag(grundText(e));
+    }
+    // the rename itself survives a power cut once the folder is synced
+    const int dfd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        (void)::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+} // namespace
+
+QString SchreibfehlerText(const QString &pfad, const QString &grund)
+{
+    return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(QDir::toNativeSeparators(pfad), grund);
+}
+
+bool DateiSchreiben(const QString &pfad, const QByteArray &inhalt, QString *fehler, TDateiart art)
+{
+    return schreiben(pfad, art == TDateiart::Geheim || GeheimeDatei(pfad), fehler,
+                     [&](int fd, QString &) { return allesSchreiben(fd, inhalt.constData(), inhalt.size()); });
+}
+
+bool DateiKopieren(const QString &quelle, const QString &ziel, QString *fehler)
+{
+    QFile q(quelle);
+    if (!q.open(QIODevice::ReadOnly)) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(quelle));
+        return false;
+    }
+    return schreiben(ziel, GeheimeDatei(ziel), fehler, [&](int fd, QString &grund) {
+        QByteArray stueck(1 << 16, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = q.read(stueck.data(), stueck.size());
+            if (n < 0) {
+                grund = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(quelle));
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (!allesSchreiben(fd, stueck.constData(), n))
+                return false;
+        }
+    });
+}
+
+bool BildSchreiben(const QImage &bild, const QString &pfad, const char *format, int qualitaet, QString *fehler)
+{
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (bild.isNull() || !bild.save(&puffer, format, qualitaet)) {
+        if (fehler)
+            *fehler = SchreibfehlerText(pfad, QStringLiteral("Das Bild kann nicht umgewandelt werden."));
+        return false;
+    }
+    return DateiSchreiben(pfad, daten, fehler);
+}
+
+void GeheimeDateiEintragen(const QString &pfad)
+{
+    const QMutexLocker l(&geheimSperre);
+    geheimeDateien().insert(schluessel(pfad));
+}
+
+bool GeheimeDatei(const QString &pfad)
+{
+    const QMutexLocker l(&geheimSperre);
+    return !geheimeDateien().isEmpty() && geheimeDateien().contains(schluessel(pfad));
+}
+
+bool GeheimenOrdnerAnlegen(const QString &ordner)
+{
+    const QFileInfo info(ordner);
+    if (info.isDir())
+        return true;
+    // the parents as a normal folder would get them, the folder itself only for its owner
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    if (::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return QFileInfo(ordner).isDir();
+}

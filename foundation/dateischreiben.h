@@ -1,0 +1,35 @@
+#pragma once
+// The one way the programs write a whole file: the bytes go into a temporary file in the same
+// folder, which is flushed, checked, synced to disk and closed, and only then renamed over the
+// old file. A failure at any step removes the temporary file, keeps the old file as it was and
+// gives the reason as a German text.
+//
+// A rewritten file keeps its mode; a new one gets 0666 less the umask. A file that holds a
+// secret (TDateiart::Geheim, or a path given to GeheimeDateiEintragen) is always mode 0600.
+#include <QByteArray>
+#include <QString>
+
+class QImage;
+
+enum class TDateiart { Normal, Geheim };
+
+// True when the file holds the bytes; else false and the message in *fehler.
+bool DateiSchreiben(const QString &pfad, const QByteArray &inhalt, QString *fehler = nullptr,
+                    TDateiart art = TDateiart::Normal);
+// A copy of a file by the same way (read in pieces, so a large picture or program is not
+// held whole in memory).
+bool DateiKopieren(const QString &quelle, const QString &ziel, QString *fehler = nullptr);
+
+// A picture in the given format ("JPG", "BMP", "PNG") by the same way.
+bool BildSchreiben(const QImage &bild, const QString &pfad, const char *format, int qualitaet = -1,
+                   QString *fehler = nullptr);
+
+// The message of a failed write of the file for a reason ("Der Datenträger ist voll.").
+QString SchreibfehlerText(const QString &pfad, const QString &grund);
+
+// Files that hold a secret wherever they are written from (the settings file of the main
+// program): written 0600 like TDateiart::Geheim.
+void GeheimeDateiEintragen(const QString &pfad);
+bool GeheimeDatei(const QString &pfad);
+// Creates a folder for such files with its missing parents; a folder it creates is mode 0700.
+bool GeheimenOrdnerAnlegen(const QString &ordner);
