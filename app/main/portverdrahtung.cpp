@@ -523,6 +523,8 @@ void PortsInstallieren()
     SlotAuswahl.Setzen(&slotAuswahl);
 
     // data: the settings read
+    static TUiUmgebungAusEinstellungen uiUmgebung;
+    UiUmgebungQuelle.Setzen(&uiUmgebung);
     static TProgrammEinstellungenHauptfenster programm;
     ProgrammEinstellungen.Setzen(&programm);
     static TBahnbusZustand bahnzustand;

@@ -61,23 +61,25 @@ void OrdnerVariablenSetzen(const QString &programmordner)
     AktBildordner = Bildordner;
 }
 
+void TUiUmgebungAusEinstellungen::Fuellen(TUiUmgebung &u)
+{
+    u.International = International;
+    u.Sprache = Sprache.isEmpty() ? QStringLiteral("Standard") : Sprache;
+    u.FormSize = FormSize;
+    u.DialogSize = DialogSize;
+    u.HinweisSize = HinweisSize;
+    u.ColorHinweis = ColorHinweis;
+    u.ColorExport = ColorExport;
+    u.ColorFestwerte = ColorFestwerte;
+    u.SoundHinweis = SoundHinweis;
+    u.SoundFrage = SoundFrage;
+    u.ClickSoundAktiv = ClickSoundAktiv;
+    u.SoundAktiv = SoundAktiv;
+}
+
 void UiUmgebungFuellen()
 {
-    UiUmgebungFuellerSetzen([](TUiUmgebung &u) {
-        u.International = International;
-        u.Sprache = Sprache.isEmpty() ? QStringLiteral("Standard") : Sprache;
-        u.FormSize = FormSize;
-        u.DialogSize = DialogSize;
-        u.HinweisSize = HinweisSize;
-        u.ColorHinweis = ColorHinweis;
-        u.ColorExport = ColorExport;
-        u.ColorFestwerte = ColorFestwerte;
-        u.SoundHinweis = SoundHinweis;
-        u.SoundFrage = SoundFrage;
-        u.ClickSoundAktiv = ClickSoundAktiv;
-        u.SoundAktiv = SoundAktiv;
-    });
-    UiUmgebungAuffrischen();
+    TUiUmgebungAusEinstellungen().Fuellen(UiUmgebung());
 }
 
 void EinstellungenLaden()

@@ -3,6 +3,7 @@
 // switching schedule, display windows, card readers, main-window controls) go through the ports
 // of data/settings/ports.h.
 #include "data/settings/ports.h"
+#include "foundation/ui/uiumgebung.h"
 
 #include <QString>
 
@@ -17,9 +18,13 @@ void EinstellungenLaden();
 // The same with a given program folder (tests, tools).
 void EinstellungenLadenAus(const QString &programmordner);
 
-// Fills the window library's copy of the settings (TUiUmgebung) from the program-wide variables
-// and makes itself the filler of UiUmgebungAuffrischen. Run by the start-up read; every writer
-// of one of those settings calls UiUmgebungAuffrischen afterwards.
+// Fills the window library's copy of the settings (TUiUmgebung) from the program-wide variables.
+// Run by the start-up read and by every writer of one of those settings; the window library
+// reaches it through the port UiUmgebungQuelle.
+class TUiUmgebungAusEinstellungen : public IUiUmgebungQuelle {
+public:
+    void Fuellen(TUiUmgebung &u) override;
+};
 void UiUmgebungFuellen();
 
 // Hints of the game-time buttons: the translated "Spielzeit stoppen mit" / "Spielzeit starten

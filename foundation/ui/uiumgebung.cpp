@@ -15,23 +15,9 @@ TUiUmgebung &UiUmgebung()
     return u;
 }
 
-namespace {
-std::function<void(TUiUmgebung &)> &fueller()
-{
-    static std::function<void(TUiUmgebung &)> f;
-    return f;
-}
-} // namespace
-
-void UiUmgebungFuellerSetzen(std::function<void(TUiUmgebung &)> f)
-{
-    fueller() = std::move(f);
-}
-
 void UiUmgebungAuffrischen()
 {
-    if (fueller())
-        fueller()(UiUmgebung());
+    UiUmgebungQuelle->Fuellen(UiUmgebung());
 }
 
 void KlickSpielen()

@@ -27,10 +27,20 @@ struct TUiUmgebung {
 };
 
 TUiUmgebung &UiUmgebung();
-// Fills the copy again from the program-wide settings after one of them changed; nothing until
-// the settings module installed its filler.
+// Where the copy comes from: the program-wide settings (the settings module).
+class IUiUmgebungQuelle {
+public:
+    virtual ~IUiUmgebungQuelle() = default;
+    virtual void Fuellen(TUiUmgebung &u) = 0;
+};
+class TUiUmgebungQuelleFehlt : public IUiUmgebungQuelle {
+public:
+    void Fuellen(TUiUmgebung &) override {}
+};
+inline TPort<IUiUmgebungQuelle, TUiUmgebungQuelleFehlt> UiUmgebungQuelle{"UiUmgebungQuelle"};
+
+// Fills the copy again from the program-wide settings after one of them changed.
 void UiUmgebungAuffrischen();
-void UiUmgebungFuellerSetzen(std::function<void(TUiUmgebung &)> fueller);
 
 // Sound output (the main window's player).
 class IKlang {
