@@ -1,4 +1,5 @@
 #include "displays/anzeigeregler.h"
+#include "displays/werkzeugbilder.h"
 
 #include "displays/fensterhilfe.h"
 #include "displays/namensanzeige.h"
@@ -31,8 +32,8 @@ TRegler::TRegler(QWidget *parent, int min, int max, int tick, int schritt, const
     Schieber->setTickPosition(QSlider::TicksBelow);
     Schieber->setPageStep(schritt);
     Schieber->setSingleStep(schritt);
-    BtnAb = AnzeigeWerkzeug(parent, QStringLiteral("◀"), hinweisAb);
-    BtnAuf = AnzeigeWerkzeug(parent, QStringLiteral("▶"), hinweisAuf);
+    BtnAb = AnzeigeWerkzeug(parent, TWerkzeugbild::Links, hinweisAb);
+    BtnAuf = AnzeigeWerkzeug(parent, TWerkzeugbild::Rechts, hinweisAuf);
     BtnAb->setObjectName(QStringLiteral("ab"));
     BtnAuf->setObjectName(QStringLiteral("auf"));
     Timer.setInterval(200);

@@ -1,4 +1,5 @@
 #include "displays/grossanzfenster.h"
+#include "displays/werkzeugbilder.h"
 
 #include "displays/anzeigetafel.h"
 #include "displays/fensterseiten.h"
@@ -40,8 +41,8 @@ constexpr qint32 FeldGewaehlt = 0xB57C64;
 // The slider with its two arrows ("Wechselgeschwindigkeit verringern" / "vergrößern").
 void pfeile(QWidget *eltern, QGridLayout *l, int zeile, QSlider *bar, QCheckBox *schalter)
 {
-    auto *links = AnzeigeWerkzeug(eltern, QStringLiteral("◀"), QStringLiteral("Wechselgeschwindigkeit verringern"));
-    auto *rechts = AnzeigeWerkzeug(eltern, QStringLiteral("▶"), QStringLiteral("Wechselgeschwindigkeit vergrößern"));
+    auto *links = AnzeigeWerkzeug(eltern, TWerkzeugbild::Links, QStringLiteral("Wechselgeschwindigkeit verringern"));
+    auto *rechts = AnzeigeWerkzeug(eltern, TWerkzeugbild::Rechts, QStringLiteral("Wechselgeschwindigkeit vergrößern"));
     for (QToolButton *b : {links, rechts}) {
         b->setAutoRepeat(true);
         b->setAutoRepeatInterval(200);
@@ -353,6 +354,12 @@ void TGrossanz::AktualisierenClick(bool einzel)
     TWettkDef *slot = AktWettk();
     if (!slot)
         return;
+    // the boards open before the re-binding take their marks from the screen fields
+    std::array<bool, 5> offen{};
+    for (int i = 0; i < AnzahlTafeln; ++i) {
+        const TAnzeige *t = GrossanzeigeLauf().Tafeln.Tafel(i);
+        offen[static_cast<size_t>(i)] = t && t->isVisible();
+    }
     Manuell = true;
     TGrossanzWerte w = Werte();
     TAnzeigeDef &d = slot->Grossanzeige;
@@ -378,6 +385,7 @@ void TGrossanz::AktualisierenClick(bool einzel)
     }
     d.Manuell = 1;
     GrossanzeigeLauf().Schaltung.Ausschalten(AktWettkNr);
+    d.Art = GrossanzMaskeOffen(d.Art, offen, Bildschirmauswahl);
     GrossanzeigeLauf().Schaltung.Einschalten(AktWettkNr);
     GrossanzeigeLauf().Schaltung.Aktualisieren(AktWettkNr);
 }

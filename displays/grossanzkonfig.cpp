@@ -27,6 +27,14 @@ quint16 GrossanzMaske(const std::array<bool, 5> &bildschirme)
     return m ? m : 2;
 }
 
+quint16 GrossanzMaskeOffen(quint16 maske, const std::array<bool, 5> &offen, const std::array<bool, 5> &bildschirme)
+{
+    std::array<bool, 5> b{};
+    for (size_t i = 0; i < 5; ++i)
+        b[i] = offen[i] ? bildschirme[i] : ((maske >> i) & 1u) != 0;
+    return GrossanzMaske(b);
+}
+
 TGrossanzWerte GrossanzWerteAusLayout(const TAnzeigeDef &d)
 {
     TGrossanzWerte w;

@@ -32,6 +32,9 @@ struct TGrossanzWerte {
 
 // The screen mask of the chosen screens; an empty choice is screen 2 (mask 2).
 quint16 GrossanzMaske(const std::array<bool, 5> &bildschirme);
+// The screen mask after "Aktualisieren": the bits of the boards open now follow the marks, the
+// others stay as in `maske`; an empty mask is screen 2.
+quint16 GrossanzMaskeOffen(quint16 maske, const std::array<bool, 5> &offen, const std::array<bool, 5> &bildschirme);
 
 TGrossanzWerte GrossanzWerteAusLayout(const TAnzeigeDef &d);
 void GrossanzStandardMannschaft(TGrossanzWerte &w);

@@ -1,4 +1,5 @@
 #include "displays/infoanzfenster.h"
+#include "displays/werkzeugbilder.h"
 
 #include "displays/anzeigefeld.h"
 #include "displays/fensterhilfe.h"
@@ -70,8 +71,8 @@ TInfoanzFenster::TInfoanzFenster(QWidget *parent)
     TBWechsel = WechselSpur(GAnzeige, 5000);
     ga->addWidget(CBWechsel, 2, 0);
     auto pfeile = [this](QWidget *eltern, QGridLayout *l, int zeile, int index, QSlider *bar) {
-        Pfeile[static_cast<std::size_t>(index)] = AnzeigeWerkzeug(eltern, QStringLiteral("◀"), QString());
-        Pfeile[static_cast<std::size_t>(index + 1)] = AnzeigeWerkzeug(eltern, QStringLiteral("▶"), QString());
+        Pfeile[static_cast<std::size_t>(index)] = AnzeigeWerkzeug(eltern, TWerkzeugbild::Links, QStringLiteral("Wechselgeschwindigkeit verringern"));
+        Pfeile[static_cast<std::size_t>(index + 1)] = AnzeigeWerkzeug(eltern, TWerkzeugbild::Rechts, QStringLiteral("Wechselgeschwindigkeit vergrößern"));
         l->addWidget(Pfeile[static_cast<std::size_t>(index)], zeile, 1);
         l->addWidget(Pfeile[static_cast<std::size_t>(index + 1)], zeile, 3);
         connect(Pfeile[static_cast<std::size_t>(index)], &QToolButton::clicked, bar,

@@ -1,4 +1,5 @@
 #include "displays/laufschriftseite.h"
+#include "displays/werkzeugbilder.h"
 
 #include "displays/fensterhilfe.h"
 #include "displays/werbelisten.h"
@@ -27,8 +28,8 @@ TLaufschriftSeite::TLaufschriftSeite(QWidget *parent, int art) : QWidget(parent)
     kopf->addWidget(new QLabel(QStringLiteral("Laufschrift:"), this));
     CLaufschrift = new TNamenwahl(this);
     kopf->addWidget(CLaufschrift);
-    BtnSpeichern = AnzeigeWerkzeug(this, QStringLiteral("+"), QStringLiteral("Laufschrift speichern"));
-    BtnLoeschen = AnzeigeWerkzeug(this, QStringLiteral("−"), QStringLiteral("Laufschrift löschen"));
+    BtnSpeichern = AnzeigeWerkzeug(this, TWerkzeugbild::Speichern, QStringLiteral("Laufschrift speichern"));
+    BtnLoeschen = AnzeigeWerkzeug(this, TWerkzeugbild::Loeschen, QStringLiteral("Laufschrift löschen"));
     kopf->addWidget(BtnSpeichern);
     kopf->addWidget(BtnLoeschen);
     kopf->addStretch();
@@ -43,12 +44,12 @@ TLaufschriftSeite::TLaufschriftSeite(QWidget *parent, int art) : QWidget(parent)
     CGroesse->lineEdit()->setMaxLength(3);
     for (int g : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 30, 36, 42, 54, 60})
         CGroesse->addItem(QString::number(g));
-    BtnFett = AnzeigeWerkzeug(this, QStringLiteral("F"), QStringLiteral("Fett"));
-    BtnKursiv = AnzeigeWerkzeug(this, QStringLiteral("K"), QStringLiteral("Kursiv"));
+    BtnFett = AnzeigeWerkzeug(this, TWerkzeugbild::Fett, QStringLiteral("Fett"));
+    BtnKursiv = AnzeigeWerkzeug(this, TWerkzeugbild::Kursiv, QStringLiteral("Kursiv"));
     BtnFett->setCheckable(true);
     BtnKursiv->setCheckable(true);
-    BtnFarbe = AnzeigeWerkzeug(this, QStringLiteral("A"), QStringLiteral("Textfarbe"));
-    BtnHintergrund = AnzeigeWerkzeug(this, QStringLiteral("H"), QStringLiteral("Hintergrundfarbe"));
+    BtnFarbe = AnzeigeWerkzeug(this, QStringLiteral("Textfarbe..."), QStringLiteral("Textfarbe..."));
+    BtnHintergrund = AnzeigeWerkzeug(this, QStringLiteral("Hintergrundfarbe..."), QStringLiteral("Hintergrundfarbe..."));
     for (QWidget *w : {static_cast<QWidget *>(CSchrift), static_cast<QWidget *>(CGroesse), static_cast<QWidget *>(BtnFett),
                        static_cast<QWidget *>(BtnKursiv), static_cast<QWidget *>(BtnFarbe),
                        static_cast<QWidget *>(BtnHintergrund)})

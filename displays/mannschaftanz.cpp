@@ -179,6 +179,8 @@ void TMannschaftanz::FormActivate()
     EHelligkeit->setText(QString::number(TBHelligkeit->Schieber->value()));
     TBWechsel->Schieber->setValue(WechselPosition(w.Intervall));
     CBZuschalten->setChecked(w.Zuschalten);
+    // a free display beside the competition's own needs a second one
+    CBZuschalten->setEnabled(MannschAnzeige && MannschAnzeigeAnz >= 2);
     if (const TWettkDef *s = AktWettk()) {
         const bool punkte = s->Punkteanzeige != 0;
         GBPunktespiel->setEnabled(punkte);

@@ -1,5 +1,6 @@
 // The rich-text and the picture page of the advert pages.
 #include "displays/werbeseiten.h"
+#include "displays/werkzeugbilder.h"
 
 #include "displays/fensterhilfe.h"
 
@@ -74,24 +75,24 @@ TTextSeite::TTextSeite(int art, bool loeschfrageMitWirklich, QWidget *parent)
     kopf->addWidget(new QLabel(QStringLiteral("Textseite:"), this));
     CText = new TNamenwahl(this);
     kopf->addWidget(CText);
-    BtnTextNeu = AnzeigeWerkzeug(this, QStringLiteral("+"), QStringLiteral("Textseite speichern"));
-    BtnTextLoeschen = AnzeigeWerkzeug(this, QStringLiteral("−"), QStringLiteral("Textseite löschen"));
+    BtnTextNeu = AnzeigeWerkzeug(this, TWerkzeugbild::Speichern, QStringLiteral("Textseite speichern"));
+    BtnTextLoeschen = AnzeigeWerkzeug(this, TWerkzeugbild::Loeschen, QStringLiteral("Textseite löschen"));
     kopf->addWidget(BtnTextNeu);
     kopf->addWidget(BtnTextLoeschen);
     kopf->addStretch();
     haupt->addLayout(kopf);
 
     auto *leiste = new QHBoxLayout;
-    BtnFett = AnzeigeWerkzeug(this, QStringLiteral("F"), QStringLiteral("Fett"));
-    BtnKursiv = AnzeigeWerkzeug(this, QStringLiteral("K"), QStringLiteral("Kursiv"));
-    BtnUnterstrichen = AnzeigeWerkzeug(this, QStringLiteral("U"), QStringLiteral("Unterstrichen"));
-    BtnFarbe = AnzeigeWerkzeug(this, QStringLiteral("A"), QStringLiteral("Ändern der Farbe für den markierten Text"));
-    BtnHintergrund = AnzeigeWerkzeug(this, QStringLiteral("H"), QStringLiteral("Ändert die Hintergrundfarbe des markierten Texts"));
-    BtnAbsatzfarbe = AnzeigeWerkzeug(this, QStringLiteral("¶"), QStringLiteral("Absatzfarbe"));
-    BtnEinzugMehr = AnzeigeWerkzeug(this, QStringLiteral("→"), QStringLiteral("Einzug vergrößern"));
-    BtnEinzugWeniger = AnzeigeWerkzeug(this, QStringLiteral("←"), QStringLiteral("Einzug verkleinern"));
-    BtnEinfuegen = AnzeigeWerkzeug(this, QStringLiteral("Einfügen"), QStringLiteral("Einfügen"));
-    BtnBild = AnzeigeWerkzeug(this, QStringLiteral("Bild"), QStringLiteral("Bild einfügen"));
+    BtnFett = AnzeigeWerkzeug(this, TWerkzeugbild::Fett, QStringLiteral("Fett"));
+    BtnKursiv = AnzeigeWerkzeug(this, TWerkzeugbild::Kursiv, QStringLiteral("Kursiv"));
+    BtnUnterstrichen = AnzeigeWerkzeug(this, TWerkzeugbild::Unterstrichen, QStringLiteral("Unterstrichen"));
+    BtnFarbe = AnzeigeWerkzeug(this, TWerkzeugbild::Textfarbe, QStringLiteral("Ändern der Farbe für den markierten Text"));
+    BtnHintergrund = AnzeigeWerkzeug(this, TWerkzeugbild::Hintergrundfarbe, QStringLiteral("Ändert die Hintergrundfarbe des markierten Texts"));
+    BtnAbsatzfarbe = AnzeigeWerkzeug(this, TWerkzeugbild::Absatzfarbe, QStringLiteral("Absatzfarbe"));
+    BtnEinzugMehr = AnzeigeWerkzeug(this, TWerkzeugbild::EinzugMehr, QStringLiteral("Einzug vergrößern"));
+    BtnEinzugWeniger = AnzeigeWerkzeug(this, TWerkzeugbild::EinzugWeniger, QStringLiteral("Einzug verkleinern"));
+    BtnEinfuegen = AnzeigeWerkzeug(this, TWerkzeugbild::Einfuegen, QStringLiteral("Einfügen"));
+    BtnBild = AnzeigeWerkzeug(this, TWerkzeugbild::Bild, QStringLiteral("Bild einfügen"));
     for (QToolButton *b : {BtnFett, BtnKursiv, BtnUnterstrichen})
         b->setCheckable(true);
     CSchrift = new QFontComboBox(this);
@@ -297,8 +298,8 @@ TBildSeite::TBildSeite(int art, QWidget *parent) : QWidget(parent), Art(art)
     kopf->addWidget(new QLabel(QStringLiteral("Bildseite:"), this));
     CBild = new TNamenwahl(this);
     kopf->addWidget(CBild);
-    BtnBildNeu = AnzeigeWerkzeug(this, QStringLiteral("+"), QStringLiteral("Bildseite speichern"));
-    BtnBildLoeschen = AnzeigeWerkzeug(this, QStringLiteral("−"), QStringLiteral("Bildseite löschen"));
+    BtnBildNeu = AnzeigeWerkzeug(this, TWerkzeugbild::Speichern, QStringLiteral("Bildseite speichern"));
+    BtnBildLoeschen = AnzeigeWerkzeug(this, TWerkzeugbild::Loeschen, QStringLiteral("Bildseite löschen"));
     BtnBildLaden = AnzeigeWerkzeug(this, QStringLiteral("Bild laden"), QStringLiteral("Bild laden"));
     kopf->addWidget(BtnBildNeu);
     kopf->addWidget(BtnBildLoeschen);

@@ -1,6 +1,8 @@
 #include "displays/werbeseiten.h"
+#include "displays/werkzeugbilder.h"
 
 #include "displays/fensterhilfe.h"
+#include "displays/werbezyklus.h"
 
 #include "data/anmeldung.h"
 #include "foundation/dialoghook.h"
@@ -86,8 +88,8 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     kopf->addWidget(new QLabel(QStringLiteral("Werbeliste:"), this));
     CWerbeliste = new TNamenwahl(this);
     kopf->addWidget(CWerbeliste);
-    BtnListeNeu = AnzeigeWerkzeug(this, QStringLiteral("+"), QStringLiteral("neue Konfigurationsdatei"));
-    BtnListeLoeschen = AnzeigeWerkzeug(this, QStringLiteral("−"), QStringLiteral("Konfigurationsdatei löschen"));
+    BtnListeNeu = AnzeigeWerkzeug(this, TWerkzeugbild::Speichern, QStringLiteral("neue Konfigurationsdatei"));
+    BtnListeLoeschen = AnzeigeWerkzeug(this, TWerkzeugbild::Loeschen, QStringLiteral("Konfigurationsdatei löschen"));
     kopf->addWidget(BtnListeNeu);
     kopf->addWidget(BtnListeLoeschen);
     CBWerbungAnzeigen = new QCheckBox(QStringLiteral("Werbung anzeigen"), this);
@@ -121,7 +123,7 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     if (text)
         EDatei->setMaxLength(200);
     eg->addWidget(EDatei, 0, 1, 1, 3);
-    BtnDatei = AnzeigeWerkzeug(Editor, QStringLiteral("..."), QStringLiteral("Datei auswählen"));
+    BtnDatei = AnzeigeWerkzeug(Editor, TWerkzeugbild::Ordner, QStringLiteral("Datei auswählen"));
     BtnDateiVorschau = AnzeigeWerkzeug(Editor, QStringLiteral("Vorschau"), QStringLiteral("Vorschau"));
     eg->addWidget(BtnDatei, 0, 4);
     eg->addWidget(BtnDateiVorschau, 0, 5);
@@ -366,7 +368,7 @@ void TWerbelistenSeite::ListeNeuClick()
 {
     EditorSchliessen();
     const QString name = Listenname();
-    if (textliste() && name.isEmpty()) {
+    if (name.isEmpty()) {
         HinweisZeigen(QStringLiteral("Bitte einen Namen für diese Werbung eintragen !"));
         CWerbeliste->setFocus();
         return;
@@ -425,7 +427,9 @@ void TWerbelistenSeite::NeuClick()
         return;
     GridFuellen();
     zeileWaehlen(i);
-    editorOeffnen(textliste() ? TWerbezeile{QString(), QStringLiteral("20"), QStringLiteral("30"), 0} : TWerbezeile{});
+    // the monitor and info lists start from an empty editor
+    const bool vorgabe = textliste() || Logik.Art() == WerbeartGross;
+    editorOeffnen(vorgabe ? TWerbezeile{QString(), QStringLiteral("20"), QStringLiteral("30"), 0} : TWerbezeile{});
 }
 
 void TWerbelistenSeite::EinfuegenClick()

@@ -12,6 +12,7 @@
 #include "displays/werbeseiten.h"
 #include "foundation/colors.h"
 #include "foundation/inifile.h"
+#include "foundation/ui/listeneditor.h"
 #include "foundation/ui/farbe.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/ui/uiumgebung.h"
@@ -125,6 +126,54 @@ TEST_F(GrossanzDbTest, TickerIsStoredAsKind23WithFiveHeaderLines)
     EXPECT_EQ(zeile.count(QLatin1Char('|')), 1) << zeile.toStdString();
 }
 
+TEST_F(GrossanzDbTest, AdvertListNeedsANameAndNeuPresetsTheTimes)
+{
+    AnzeigenPortsInstallieren();
+    Main->HauptfensterAktualisieren();
+    ScriptedDialogs dialoge;
+    TWerbelistenSeite *w = nullptr;
+    int seite = 0;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *g = dynamic_cast<TGrossanz *>(d);
+        if (!g)
+            return 0;
+        seite = g->Seite();
+        w = g->Werbung;
+        // without a name neither a row nor a save
+        w->CWerbeliste->setEditText(QString());
+        w->BtnNeu->click();
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Bitte tragen Sie eine Bezeichnung ein !"));
+        EXPECT_EQ(w->Modell->rowCount(), 0);
+        EXPECT_TRUE(w->Editor->isHidden());
+        w->BtnListeNeu->click();
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Bitte einen Namen für diese Werbung eintragen !"));
+        EXPECT_EQ(dialoge.anfragen().size(), 2u);
+
+        // with a name: a new row, its editor at 20 and 30 seconds and no phase
+        w->CWerbeliste->setEditText(QStringLiteral("Saison"));
+        w->MNeu->trigger();
+        EXPECT_EQ(w->Modell->rowCount(), 1);
+        EXPECT_FALSE(w->Editor->isHidden());
+        EXPECT_TRUE(w->EDatei->text().isEmpty());
+        EXPECT_EQ(w->EWerbezeit->text(), QStringLiteral("20"));
+        EXPECT_EQ(w->EWerbepause->text(), QStringLiteral("30"));
+        for (QCheckBox *c : w->CBMaske)
+            EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
+        w->EDatei->setText(m_dir.filePath(QStringLiteral("Halle.jpg")));
+        w->BtnEditorOk->click();
+        w->BtnListeNeu->click();
+        return 0;
+    });
+    Main->Aktionen.at(QStringLiteral("MGrossanzWerbung"))->trigger();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(seite, 2);
+    const QList<TWerbezeile> gespeichert = Werbelisten().Laden(WerbeartGross, QStringLiteral("Saison"));
+    ASSERT_EQ(gespeichert.size(), 1);
+    EXPECT_EQ(gespeichert[0].Werbezeit, QStringLiteral("20"));
+    EXPECT_EQ(gespeichert[0].Werbepause, QStringLiteral("30"));
+    EXPECT_EQ(gespeichert[0].Mode, 0);
+}
+
 TEST_F(GrossanzFensterTest, ManualTextShowPausesTheAdvertCycle)
 {
     TAnzeige *t = nullptr;
@@ -195,6 +244,47 @@ TEST_F(GrossanzFensterTest, AktualisierenTakesTheTeamLayoutAndRedrawsTheBoard)
     EXPECT_TRUE(neu->isVisible());
     EXPECT_EQ(neu->LHeimMannschf->font().family(), QStringLiteral("Courier"));
     EXPECT_EQ(GrossanzeigeBelegung[1].Zeigt, 1);
+}
+
+TEST_F(GrossanzFensterTest, AktualisierenBindsByTheScreenFieldsOfTheOpenBoards)
+{
+    AnzeigenPortsInstallieren();
+    // another competition holds the board of screen index 1; the current one is on no board
+    TWettkDef &andere = SlotBelegen(2, TWettkArt::Mannschaftsspiel);
+    andere.Grossanzeige.Art = 2;
+    GrossanzeigeLauf().Schaltung.Einschalten(2);
+    TWettkDef &w = SlotBelegen(1, TWettkArt::Mannschaftsspiel);
+    w.Grossanzeige.Art = 1;   // the primary screen only, as the default "GrossanzDisplay"
+    AktWettkNr = 1;
+    Main->HauptfensterAktualisieren();
+    const TTafelbelegung &b = GrossanzeigeBelegung[1];
+    ASSERT_EQ(b.Zeigt, 2);
+
+    struct Fall {
+        bool markieren;   // the screen field of the board after the click
+        quint16 maske;
+        int zeigt;
+        int platz2;
+    };
+    for (const Fall &f : {Fall{true, 3, 1, 1}, Fall{false, 1, 2, 0}}) {
+        SCOPED_TRACE(f.markieren);
+        ModalAusfuehrenSetzen([&](QDialog *d) {
+            if (auto *g = dynamic_cast<TGrossanz *>(d)) {
+                EXPECT_EQ(g->Seite(), 6);
+                EXPECT_NE(g->Bildschirmauswahl[1], f.markieren);
+                g->BildschirmKlick(1);
+                g->BtnAktualisieren6->click();
+            }
+            return 0;
+        });
+        Main->Aktionen.at(QStringLiteral("MGrossanzLayout"))->trigger();
+        EXPECT_EQ(w.Grossanzeige.Art, f.maske);
+        EXPECT_EQ(w.Grossanzeige.AufTafel[2], f.markieren ? 1 : 0);
+        EXPECT_EQ(b.Zeigt, f.zeigt);
+        EXPECT_EQ(b.Platz1, 2);
+        EXPECT_EQ(b.Platz2, f.platz2);
+        ASSERT_TRUE(GrossanzeigeLauf().Tafeln.Vorhanden(1));
+    }
 }
 
 TEST_F(GrossanzFensterTest, OkStoresIntoTheCompetitionAndStartsItsSwitching)

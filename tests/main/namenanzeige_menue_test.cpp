@@ -16,9 +16,11 @@
 #include "support/warten.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QToolButton>
 
 namespace {
 
@@ -115,4 +117,66 @@ TEST_F(AnzeigeMenueTest, AnmeldetimerHoltDieUpdatelisteDerAnzeigeprogramme)
     EXPECT_TRUE(WartenBis([&] { return anfrage.contains("\r\n\r\n"); }, 8000));
     EXPECT_TRUE(anfrage.startsWith("GET /Update/Update_Varnix.html HTTP/1.1")) << anfrage.toStdString();
     Updateserver = vorher;
+}
+
+TEST_F(AnzeigeMenueTest, FreieMannschaftsanzeigeNurMitZweiAnzeigen)
+{
+    struct Fall {
+        bool installiert;
+        int anzahl;
+        bool frei;
+    };
+    const u8 vorher = MannschAnzeigeAnz;
+    for (const Fall &f : {Fall{true, 1, false}, Fall{true, 0, false}, Fall{true, 2, true}, Fall{true, 8, true},
+                          Fall{false, 2, false}}) {
+        SCOPED_TRACE(f.anzahl);
+        MannschAnzeige = f.installiert;
+        MannschAnzeigeAnz = static_cast<u8>(f.anzahl);
+        int frei = -1;
+        ModalAusfuehrenSetzen([&](QDialog *d) {
+            if (auto *m = dynamic_cast<TMannschaftanz *>(d))
+                frei = m->CBZuschalten->isEnabled() ? 1 : 0;
+            return 0;
+        });
+        Main->HauptfensterAktualisieren();
+        Main->Aktionen.at(QStringLiteral("MMannschanzKonfig"))->trigger();
+        // without team displays the entry opens nothing
+        EXPECT_EQ(frei, f.installiert ? (f.frei ? 1 : 0) : -1);
+    }
+    MannschAnzeigeAnz = vorher;
+}
+
+TEST_F(AnzeigeMenueTest, WerkzeugknoepfeZeigenBilderOderIhreBeschriftung)
+{
+    GrossAnzeige = true;
+    Main->HauptfensterAktualisieren();
+    QStringList fenster;
+    QStringList beschriftet;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        fenster << d->windowTitle();
+        const QList<QToolButton *> knoepfe = d->findChildren<QToolButton *>();
+        EXPECT_FALSE(knoepfe.isEmpty()) << d->windowTitle().toStdString();
+        for (const QToolButton *b : knoepfe) {
+            if (b->objectName().startsWith(QLatin1String("qt_")) || (b->parent() && b->parent()->inherits("QTabBar")))
+                continue;   // Qt's own buttons inside its controls
+            const std::string wo = (d->windowTitle() + QStringLiteral(": ") + b->toolTip()).toStdString();
+            EXPECT_FALSE(b->toolTip().isEmpty()) << wo << " " << b->text().toStdString();
+            if (b->icon().isNull()) {
+                // no letter or symbol in place of a caption
+                EXPECT_GT(b->text().size(), 3) << wo << " " << b->text().toStdString();
+                EXPECT_EQ(b->text(), b->toolTip()) << wo;
+                beschriftet << b->text();
+            } else {
+                EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonIconOnly) << wo;
+            }
+        }
+        return 0;
+    });
+    for (const char *e : {"MGrossanzKonfig", "MMonitorKonfig", "MInfoKonfig", "MNamenanzKonfig", "MMannschanzKonfig"})
+        ausloesen(e);
+    EXPECT_EQ(fenster.size(), 5);
+    // the colour buttons of the ticker pages carry their captions
+    EXPECT_TRUE(beschriftet.contains(QStringLiteral("Textfarbe...")));
+    EXPECT_TRUE(beschriftet.contains(QStringLiteral("Hintergrundfarbe...")));
+    GrossAnzeige = false;
 }
