@@ -213,3 +213,41 @@ XSITZUNG_TEST(Prozess, XSitzungErsterHinweisMitKlangUndGroesseDerEinstellungen)
     ASSERT_TRUE(gespielt.has_value());
     EXPECT_EQ(gespielt->text, klang);
 }
+
+// One team display in Varnix.inf: its configuration, opened through "Anzeige > Mannschaftsanzeige
+// > Steuerung...", offers no free display beside it; the brightness arrows are pictures whose
+// hint is their text.
+XSITZUNG_TEST(Prozess, XSitzungEineMannschaftsanzeigeOhneFreieAnzeige)
+{
+    TXLauf lauf;
+    TWurzel w{QString()};
+    ASSERT_FALSE(w.wurzel.isEmpty());
+    {
+        IniFile inf(w.inf());
+        inf.writeBool(QStringLiteral("Anzeige"), QStringLiteral("MannschAnzeige"), true);
+        inf.writeInt(QStringLiteral("Anzeige"), QStringLiteral("MannschAnzeigeAnz"), 1);
+        ASSERT_TRUE(inf.save());
+    }
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(s.anmelden());
+    for (const char *e : {"MBtnAnzeige", "MMannschanz", "MMannschanzKonfig"}) {
+        const QString name = QString::fromLatin1(e);
+        const auto k = name.startsWith(QLatin1String("MBtn")) ? s.hauptknopf(name) : s.eintrag(name);
+        WIDGET_DA(k, e);
+        ASSERT_TRUE(TSitzung::klicken(*k)) << e;
+    }
+    const QString fenster = QStringLiteral("Mannschaftsanzeige - Konfiguration");
+    const auto knopf = [&](const QString &text) {
+        return s.warteAuf([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("knopf") && x.text == text; });
+    };
+    const auto frei = knopf(QStringLiteral("freie Mannschaftsanzeige zuschalten"));
+    WIDGET_DA(frei, "kein Kästchen \"freie Mannschaftsanzeige zuschalten\"");
+    EXPECT_FALSE(frei->aktiv);
+    const auto pfeil = knopf(QStringLiteral("Helligkeit vergrößern"));
+    WIDGET_DA(pfeil, "kein Pfeil \"Helligkeit vergrößern\"");
+    const auto abbrechen = knopf(QStringLiteral("Abbrechen"));
+    WIDGET_DA(abbrechen, "kein \"Abbrechen\"");
+    ASSERT_TRUE(TSitzung::klicken(*abbrechen));
+    ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
+}
