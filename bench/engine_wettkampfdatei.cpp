@@ -3,13 +3,13 @@
 // the slot written to the file, loading is the file read, checked completely and read into a
 // fresh slot, with the results.
 #include "engine/files/wettkampfdatei.h"
+#include "engine/slot_hilfe.h"
 #include "foundation/delphitime.h"
 #include "foundation/state.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
@@ -69,16 +69,6 @@ TWettkDef &wettkampf(int starter)
     return w;
 }
 
-std::unique_ptr<TWettkDef> leererSlot()
-{
-    auto w = std::make_unique<TWettkDef>();
-    for (int i = 1; i <= MaxStarter; ++i)
-        w->Spielerliste[i] = i;
-    for (int j = 1; j <= MaxMannschaften; ++j)
-        w->Mannschaftsliste[j] = j;
-    return w;
-}
-
 void BM_WettkampfSpeichern(benchmark::State &state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -114,7 +104,7 @@ void BM_WettkampfLaden(benchmark::State &state)
             state.SkipWithError("file not accepted");
             break;
         }
-        auto w = leererSlot();
+        auto w = LeererSlot();
         wkf::EinzelwettbewerbLesen(*w, zeilen, mitErgebnissen);
         if (w->StarterAnzahl != n || w->ListenSpieler(n)->Ergebnis1.Total == 0) {
             state.SkipWithError("starters not read");
