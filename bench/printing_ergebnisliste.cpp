@@ -1,6 +1,6 @@
-// A result list of 300, 3,000 and 10,000 starters printed with the shipped list form into a PDF file: the form is
-// read once, the rows are given as the list's fields, measured is the layout and the writing of
-// every page.
+// A result list of 300, 3,000 and 10,000 starters printed with the shipped list form into a PDF
+// file: the form is read once, the rows are given as the list's fields, measured is the layout
+// and the writing of every page.
 #include "platform/report/berichtdruck.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/berichtexport.h"
