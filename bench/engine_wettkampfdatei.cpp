@@ -7,7 +7,6 @@
 #include "foundation/delphitime.h"
 #include "foundation/state.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -117,11 +116,4 @@ BENCHMARK(BM_WettkampfLaden)->Unit(benchmark::kMicrosecond)->Arg(30)->Arg(100)->
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();
