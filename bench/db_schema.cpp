@@ -1,6 +1,6 @@
-// Creating both databases with all their tables, and reading 10,000 addresses into a list model
-// beside the floor under it: the same select through the Firebird client, read to the end with
-// nothing kept.
+// Creating both databases with all their tables, and reading 1,000, 10,000 and 100,000 addresses
+// into a list model beside the floor under it: the same select through the Firebird client, read
+// to the end with nothing kept.
 #include "support/db/tempdatenbank.h"
 #include "data/db/datenmodell.h"
 
@@ -140,6 +140,7 @@ double median(std::vector<double> v)
 
 static void BM_AdressenInModell(benchmark::State &state)
 {
+    const int anzahl = static_cast<int>(state.range(0));
     TTempDatenbanken dbs;
     TDatenbank &db = dbs.Db();
     db.TransClubdaten.Starten();
@@ -147,8 +148,8 @@ static void BM_AdressenInModell(benchmark::State &state)
     q.prepare(QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, ADRESSART, VORNAME, NAME, STRASSE, PLZ, ORT, "
                              "TEL, EMAIL, BEMERKUNG) VALUES (?, ?, 'Mitglied', ?, ?, 'Hauptstraße 12', '12345', "
                              "'Musterstadt', '01234 56789', 'post@example.org', 'Bemerkung')"));
-    for (int i = 1; i <= 10000; ++i) {
-        q.bindValue(0, QString::number(i).rightJustified(5, QLatin1Char('0')));
+    for (int i = 1; i <= anzahl; ++i) {
+        q.bindValue(0, QString::number(i).rightJustified(6, QLatin1Char('0')));
         q.bindValue(1, QStringLiteral("Name%1 Vorname").arg(i));
         q.bindValue(2, QStringLiteral("Vorname"));
         q.bindValue(3, QStringLiteral("Name%1").arg(i));
@@ -167,15 +168,15 @@ static void BM_AdressenInModell(benchmark::State &state)
         uhr.start();
         a.Oeffnen();
         modell.DatenSetzen(&a);
-        benchmark::DoNotOptimize(modell.data(modell.index(9999, 8)));
+        benchmark::DoNotOptimize(modell.data(modell.index(anzahl - 1, 8)));
         const double m = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        if (modell.rowCount() != 10000)
+        if (modell.rowCount() != anzahl)
             state.SkipWithError("Zeilenzahl falsch");
         // paired: the floor right after, on the same warm cache
         uhr.start();
         const long long n = roh.Lesen();
         const double r = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
-        if (n != 10000) {
+        if (n != anzahl) {
             state.SkipWithError("plain fetch failed");
             return;
         }
@@ -183,13 +184,21 @@ static void BM_AdressenInModell(benchmark::State &state)
         zeitenModell.push_back(m);
         zeitenRoh.push_back(r);
     }
-    state.SetItemsProcessed(state.iterations() * 10000);
+    state.SetItemsProcessed(state.iterations() * anzahl);
+    state.SetComplexityN(state.range(0));
     const double mm = median(zeitenModell), mr = median(zeitenRoh);
     state.counters["Modell_ms"] = mm;
     state.counters["Client_ms"] = mr;
     state.counters["Verhaeltnis"] = mr > 0 ? mm / mr : 0;
 }
-BENCHMARK(BM_AdressenInModell)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_AdressenInModell)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN);
 
 int main(int argc, char **argv)
 {

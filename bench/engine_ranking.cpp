@@ -1,6 +1,7 @@
-// Cost of the rankings after one throw: 300 starters with 64 teams of a competition, and a
-// team game with its places, place points and set points. Must stay far below one lane poll
-// interval (50 ms).
+// Cost of the rankings after one throw: 300 starters with 64 teams of a competition, the
+// starters' places alone for 100, 1,000 and 10,000 starters (a slot holds 300; the larger lists
+// are given to the same routine as records outside a slot), and a team game with its places,
+// place points and set points. Must stay far below one lane poll interval (50 ms).
 #include "engine/run/punkte.h"
 #include "engine/scoring/rang.h"
 #include "engine/slots/mannschaften.h"
@@ -11,6 +12,14 @@
 
 namespace {
 
+void ergebnisWuerfeln(std::mt19937 &zufall, TErgebnisDef &e)
+{
+    std::uniform_int_distribution<int> holz(300, 650), abr(80, 250), fehler(0, 25);
+    e.Total = static_cast<quint16>(holz(zufall));
+    e.Abr = static_cast<quint16>(abr(zufall));
+    e.Fehler = static_cast<quint16>(fehler(zufall));
+}
+
 TWettkDef &wettkampfMit300Startern()
 {
     ZustandZuruecksetzen();
@@ -20,7 +29,6 @@ TWettkDef &wettkampfMit300Startern()
     w.MannschaftAnzahl = MaxMannschaften;
     w.MannschaftSpieler = 4;
     std::mt19937 zufall(42);
-    std::uniform_int_distribution<int> holz(300, 650), abr(80, 250), fehler(0, 25);
     for (int j = 1; j <= MaxMannschaften; ++j) {
         w.Mannschaftsliste[j] = j;
         w.Mannschaften[j].Name = QStringLiteral("Mannschaft %1").arg(j);
@@ -32,9 +40,7 @@ TWettkDef &wettkampfMit300Startern()
         s.Wertung = 1;
         s.Mannschaft = (i - 1) % MaxMannschaften + 1;
         s.Gruppe = i % 3 ? QStringLiteral("Herren") : QStringLiteral("Damen");
-        s.Ergebnis1.Total = static_cast<quint16>(holz(zufall));
-        s.Ergebnis1.Abr = static_cast<quint16>(abr(zufall));
-        s.Ergebnis1.Fehler = static_cast<quint16>(fehler(zufall));
+        ergebnisWuerfeln(zufall, s.Ergebnis1);
     }
     return w;
 }
@@ -56,6 +62,39 @@ void BM_Wettkampf300Starter64Mannschaften(benchmark::State &state)
     ZustandZuruecksetzen();
 }
 BENCHMARK(BM_Wettkampf300Starter64Mannschaften)->Unit(benchmark::kMicrosecond);
+
+// n starters in start order, the first tenth still without a result, ranked all together.
+void BM_StarterplaetzeNachWurf(benchmark::State &state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<TSpielerDef> spieler(static_cast<std::size_t>(n));
+    std::vector<TSpielerDef *> liste;
+    std::mt19937 zufall(42);
+    for (int i = 0; i < n; ++i) {
+        TSpielerDef &s = spieler[static_cast<std::size_t>(i)];
+        s.Wertung = 1;
+        s.Gruppe = i % 3 ? QStringLiteral("Herren") : QStringLiteral("Damen");
+        s.Fertig = i >= n / 10;
+        if (s.Fertig)
+            ergebnisWuerfeln(zufall, s.Ergebnis1);
+        liste.push_back(&s);
+    }
+    int wurf = 0;
+    for (auto _ : state) {
+        TSpielerDef &s = spieler[static_cast<std::size_t>(n / 10 + wurf % (n - n / 10))];
+        s.Ergebnis1.Total = static_cast<quint16>(s.Ergebnis1.Total + 9);
+        ++wurf;
+        StarterPlaetzeBerechnen(liste, AlleSpieler);
+        benchmark::DoNotOptimize(spieler.front().Platz);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_StarterplaetzeNachWurf)
+    ->Unit(benchmark::kMicrosecond)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oNLogN);
 
 void BM_MannschaftsspielNachWurf(benchmark::State &state)
 {

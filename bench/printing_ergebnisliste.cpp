@@ -1,6 +1,6 @@
-// A result list of 300 starters printed with the shipped list form into a PDF file: the form is
-// read once, the rows are given as the list's fields, measured is the layout and the writing of
-// every page.
+// A result list of 300, 3,000 and 10,000 starters printed with the shipped list form into a PDF
+// file: the form is read once, the rows are given as the list's fields, measured is the layout
+// and the writing of every page.
 #include "platform/report/berichtdruck.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/berichtexport.h"
@@ -45,10 +45,12 @@ void BM_ErgebnislisteAlsPdf(benchmark::State &state)
         state.SkipWithError("form not read");
         return;
     }
-    const TBerichtWerte w = starter(p, 300);
+    const TBerichtWerte w = starter(p, static_cast<int>(state.range(0)));
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(QStringLiteral("ergebnisliste.pdf"));
     int seiten = 0;
+    // once untimed: the fonts are found and loaded at the first page
+    BerichtExportieren(p, w, QStringLiteral("PDF"), pdf);
     for (auto _ : state) {
         const TBerichtExport e = BerichtExportieren(p, w, QStringLiteral("PDF"), pdf);
         if (!e.Fehler.isEmpty() || e.Seiten < 1) {
@@ -57,11 +59,19 @@ void BM_ErgebnislisteAlsPdf(benchmark::State &state)
         }
         seiten = e.Seiten;
     }
+    state.SetComplexityN(state.range(0));
     state.counters["Seiten"] = seiten;
     state.counters["Seiten_je_s"] = benchmark::Counter(static_cast<double>(seiten) * static_cast<double>(state.iterations()),
                                                        benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ErgebnislisteAlsPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ErgebnislisteAlsPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 

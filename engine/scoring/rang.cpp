@@ -23,31 +23,11 @@ void rangBerechnen(TWettkDef &w, int erster, int letzter, const QString &gruppe)
     letzter = std::min(letzter, MaxStarter);
     if (letzter < erster)
         return;
-    const int n = letzter - erster + 1;
-    std::vector<TRangschluessel> block(u(n + 1)), summe(u(n + 1));
-    std::vector<bool> mitglied(u(n + 1), false);
-    for (int i = 1; i <= n; ++i) {
-        TSpielerDef *s = ListenSpielerSicher(w, erster + i - 1);
-        if (!s)
-            continue;
-        mitglied[u(i)] = gruppe == AlleSpieler || s->Gruppe == gruppe;
-        if (mitglied[u(i)] && s->Fertig) {
-            block[u(i)] = BlockSchluessel(s->AktiverBlock());
-            const TErgebnisDef &v = s->Ergebnis1;
-            const TErgebnisDef &e = s->Ergebnis2;
-            summe[u(i)] = {static_cast<std::int64_t>(v.Total) + e.Total, static_cast<std::int64_t>(v.Abr) + e.Abr,
-                           200 - (static_cast<std::int64_t>(v.Fehler) + e.Fehler)};
-        }
-    }
-    const std::vector<int> platz = PlaetzeHoechsterGleicher(block, mitglied);
-    const std::vector<int> gesamt = PlaetzeHoechsterGleicher(summe, mitglied);
-    for (int i = 1; i <= n; ++i) {
-        if (!mitglied[u(i)])
-            continue;
-        TSpielerDef *s = ListenSpielerSicher(w, erster + i - 1);
-        s->AktiverBlock().Platz = platz[u(i)];
-        s->Platz = gesamt[u(i)];
-    }
+    std::vector<TSpielerDef *> starter;
+    starter.reserve(u(letzter - erster + 1));
+    for (int nr = erster; nr <= letzter; ++nr)
+        starter.push_back(ListenSpielerSicher(w, nr));
+    StarterPlaetzeBerechnen(starter, gruppe);
 }
 
 // Key of a line-up player plus up to two players who replaced him.
@@ -104,6 +84,37 @@ void seiteRangieren(TWettkDef &w, int nr0, bool streich)
     }
 }
 } // namespace
+
+void StarterPlaetzeBerechnen(const std::vector<TSpielerDef *> &starter, const QString &gruppe)
+{
+    const int n = static_cast<int>(starter.size());
+    if (n < 1)
+        return;
+    std::vector<TRangschluessel> block(u(n + 1)), summe(u(n + 1));
+    std::vector<bool> mitglied(u(n + 1), false);
+    for (int i = 1; i <= n; ++i) {
+        TSpielerDef *s = starter[u(i - 1)];
+        if (!s)
+            continue;
+        mitglied[u(i)] = gruppe == AlleSpieler || s->Gruppe == gruppe;
+        if (mitglied[u(i)] && s->Fertig) {
+            block[u(i)] = BlockSchluessel(s->AktiverBlock());
+            const TErgebnisDef &v = s->Ergebnis1;
+            const TErgebnisDef &e = s->Ergebnis2;
+            summe[u(i)] = {static_cast<std::int64_t>(v.Total) + e.Total, static_cast<std::int64_t>(v.Abr) + e.Abr,
+                           200 - (static_cast<std::int64_t>(v.Fehler) + e.Fehler)};
+        }
+    }
+    const std::vector<int> platz = PlaetzeHoechsterGleicher(block, mitglied);
+    const std::vector<int> gesamt = PlaetzeHoechsterGleicher(summe, mitglied);
+    for (int i = 1; i <= n; ++i) {
+        if (!mitglied[u(i)])
+            continue;
+        TSpielerDef *s = starter[u(i - 1)];
+        s->AktiverBlock().Platz = platz[u(i)];
+        s->Platz = gesamt[u(i)];
+    }
+}
 
 TRangschluessel BlockSchluessel(const TErgebnisDef &e)
 {

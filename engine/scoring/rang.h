@@ -10,6 +10,9 @@ inline const QString AlleSpieler = QStringLiteral("alle Spieler");
 // Places of the starters first..last (list positions) of the group ("alle Spieler": all).
 void WettkampfRangBerechnen(TWettkDef &w, int erster, int letzter, const QString &gruppe);
 void TrainingRangBerechnen(TWettkDef &w, int erster, int letzter, const QString &gruppe);
+// The same for the given starters in their list order (nullptr: an empty position): the place
+// of the active block and the place of both starts' sum.
+void StarterPlaetzeBerechnen(const std::vector<TSpielerDef *> &starter, const QString &gruppe);
 void MannschaftsrangBerechnen(TWettkDef &w);
 void MannschaftWertungBestimmen(TWettkDef &w, TMannschaftDef &m);
 void MannschaftsspielRangBerechnen(TWettkDef &w);
