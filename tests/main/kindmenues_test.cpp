@@ -38,23 +38,13 @@ struct TKind {
     const char *Kategorie, *Eintrag;
 };
 
-class KindmenueTest : public HauptfensterDatenbankTest {
+class KindmenueTest : public HauptfensterProgrammTest {
 protected:
     void SetUp() override
     {
-        HauptfensterDatenbankTest::SetUp();
-        m_wurf = VorwWurf;
-        m_probe = VorwProbe;
-        m_spielerMax = SpielerMax;
-        VorwWurf = QStringLiteral("100 Wurf");
-        VorwProbe = QStringLiteral("5 Wurf");
-        SpielerMax = 100;
-        BefehleRegistrieren();
-        UntersystemeVerbinden();
+        HauptfensterProgrammTest::SetUp();
         BahnwerkzeugeAnlegen(Main, Main->Kindbereich());
         ModalAusfuehrenSetzen([](QDialog *) { return int(QDialog::Accepted); });
-        AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
-        Main->HauptfensterAktualisieren();
     }
     void TearDown() override
     {
@@ -65,10 +55,7 @@ protected:
         BahnwerkzeugeFreigeben();
         DatenlisteLoesen();
         Bahnen[1].Zustand = 0;
-        VorwWurf = m_wurf;
-        VorwProbe = m_probe;
-        SpielerMax = m_spielerMax;
-        HauptfensterDatenbankTest::TearDown();
+        HauptfensterProgrammTest::TearDown();
     }
     static QMenu *menue(const char *knopf) { return Main->Knoepfe.at(QString::fromLatin1(knopf))->menu(); }
     static bool aktiv(const char *knopf) { return Main->Knoepfe.at(QString::fromLatin1(knopf))->isEnabled(); }
@@ -81,10 +68,6 @@ protected:
         NavigationAusfuehren(QString::fromLatin1(k.Kategorie), QString::fromUtf8(k.Eintrag));
     }
     ScriptedDialogs dialoge;
-
-private:
-    QString m_wurf, m_probe;
-    int m_spielerMax = 0;
 };
 
 // True when `m` was made by the window `w` (one of its menus).

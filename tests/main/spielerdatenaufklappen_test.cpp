@@ -52,22 +52,8 @@ struct TZeile {
     std::function<QString()> Satz;    // the player's name as the window holds it
 };
 
-class SpielerdatenAufklappenTest : public HauptfensterDatenbankTest, public ::testing::WithParamInterface<TAufrufer> {
+class SpielerdatenAufklappenTest : public HauptfensterProgrammTest, public ::testing::WithParamInterface<TAufrufer> {
 protected:
-    void SetUp() override
-    {
-        HauptfensterDatenbankTest::SetUp();
-        m_wurf = VorwWurf;
-        m_probe = VorwProbe;
-        m_spielerMax = SpielerMax;
-        VorwWurf = QStringLiteral("100 Wurf");
-        VorwProbe = QStringLiteral("5 Wurf");
-        SpielerMax = 100;
-        BefehleRegistrieren();
-        UntersystemeVerbinden();
-        AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
-        Main->HauptfensterAktualisieren();
-    }
     void TearDown() override
     {
         ModalAusfuehrenSetzen(nullptr);
@@ -75,10 +61,7 @@ protected:
         for (TFensterArt art : {faSpielbericht, faSpieldaten, faWettkampfdaten, faTraining, faMannschaft})
             delete dynamic_cast<TKindFensterBasis *>(KindFenster(art));
         DatenlisteLoesen();
-        VorwWurf = m_wurf;
-        VorwProbe = m_probe;
-        SpielerMax = m_spielerMax;
-        HauptfensterDatenbankTest::TearDown();
+        HauptfensterProgrammTest::TearDown();
     }
 
     // The caller's window opened from the main window, its first row holding "Roth".
@@ -156,8 +139,6 @@ protected:
         return nullptr;
     }
 
-    QString m_wurf, m_probe;
-    int m_spielerMax = 0;
     ScriptedDialogs dialoge;
 };
 
