@@ -88,6 +88,8 @@ TAdressen::TAdressen(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faAdre
         m_auswahl.insert(QString::fromLatin1(spalte), c);
     menuesBauen();
     EAdressnr->installEventFilter(this);
+    ImageSpieler->installEventFilter(this);
+    ZeilenzielSetzen({EAdressnr, LAdressgruppe, LGruppenname, LAdressart, LTel, LMobil, LFax, LEmail});
     FensterAnpassen(BtnFilter, {BtnFilter, BtnKurzname, BtnAnrede, BtnGruppe, BtnKlasse, BtnMannschaft, BtnVerein,
                                 BtnTrainingvorw});
     AdressfelderLeeren();
@@ -107,6 +109,11 @@ bool TAdressen::eventFilter(QObject *o, QEvent *e)
             if (KurznameZiehen(EAdressnr, m_nummerDruck, static_cast<QMouseEvent *>(e), m_nummerZiehen))
                 return true;
         }
+    }
+    if (o == ImageSpieler && e->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
+        FotoWaehlen();
+        return true;
     }
     return TKindFensterBasis::eventFilter(o, e);
 }

@@ -133,6 +133,9 @@ public:
     QToolButton *BtnAdressnrSuchen, *BtnKurznameSuchen, *BtnKurzname, *BtnAdressgruppe, *BtnBrief, *BtnFax, *BtnEmail,
         *BtnFilter;
     QLabel *LGruppenname, *LAdressart;
+    // the captions "Adressgruppe:", "Telefon:", "Mobil:", "Fax:", "eMail:": rows of the data list
+    // dropped on them load
+    QLabel *LAdressgruppe, *LTel, *LMobil, *LFax, *LEmail;
     QCheckBox *CBFavoriten;
     QComboBox *CAnrede;
     QPlainTextEdit *MemoBemerkung;
@@ -163,7 +166,8 @@ public:
 
 protected:
     bool Speichern() override { return DatensatzSpeichern(); }
-    // The number field is dragged into the data list (the list stores the address).
+    // The number field is dragged into the data list (the list stores the address); a click on
+    // the photo chooses one.
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

@@ -106,7 +106,7 @@ void TAdressen::anschriftBauen()
 
     feldbau::Reihe(g, "Adressnr.:", {EAdressnr, BtnAdressnrSuchen});
     feldbau::Reihe(g, "Kurzname:", {EKurzname, BtnKurznameSuchen, BtnKurzname});
-    feldbau::Reihe(g, "Adressgruppe:", {EAdressgruppe, BtnAdressgruppe, LGruppenname, LAdressart});
+    LAdressgruppe = feldbau::Reihe(g, "Adressgruppe:", {EAdressgruppe, BtnAdressgruppe, LGruppenname, LAdressart});
     feldbau::Reihe(g, "", {CBFavoriten});
     feldbau::Reihe(g, "Anrede:", {CAnrede, BtnAnrede});
     feldbau::Reihe(g, "Titel:", {ETitel});
@@ -115,10 +115,10 @@ void TAdressen::anschriftBauen()
     feldbau::Reihe(g, "Straße:", {EStrasse});
     feldbau::Reihe(g, "Plz und Ort:", {EPlz, EOrt});
     feldbau::Reihe(g, "Land:", {ELand});
-    feldbau::Reihe(g, "Telefon:", {ETel, BtnWaehlen[1], BtnAuflegen[1]});
-    feldbau::Reihe(g, "Mobil:", {EMobil, BtnWaehlen[2], BtnAuflegen[2]});
-    feldbau::Reihe(g, "Fax:", {EFax, BtnFax});
-    feldbau::Reihe(g, "eMail:", {EEmail, BtnEmail});
+    LTel = feldbau::Reihe(g, "Telefon:", {ETel, BtnWaehlen[1], BtnAuflegen[1]});
+    LMobil = feldbau::Reihe(g, "Mobil:", {EMobil, BtnWaehlen[2], BtnAuflegen[2]});
+    LFax = feldbau::Reihe(g, "Fax:", {EFax, BtnFax});
+    LEmail = feldbau::Reihe(g, "eMail:", {EEmail, BtnEmail});
     feldbau::Reihe(g, "Bemerkung:", {MemoBemerkung});
     feldbau::Reihe(g, "Filter:", {EFilter, BtnFilter});
     feldbau::Reihe(g, "", {BtnLabel, BtnSpielerdaten});

@@ -91,6 +91,7 @@ void TBelegung::menuesBauen()
     PopupAktuell->addAction(QStringLiteral("neue Belegung"), this, [this] { BelegungNeu(); });
     PopupAktuell->addAction(QStringLiteral("Belegungsplan"), this, [] { BelegungFensterZeigen(1); });
     PopupAktuell->addAction(QStringLiteral("Belegungsliste"), this, [] { BelegungFensterZeigen(2); });
+    PopupBearbeiten = BearbeitenMenueBauen();
     // "Drucker..." of print and preview has nothing to print
     using A = TAdressAusgabe;
     PopupDruck = new QMenu(this);

@@ -59,14 +59,16 @@ QCheckBox *Haken(const char *name, const char *text)
     return c;
 }
 
-void Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w)
+QLabel *Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w)
 {
     const int r = g->rowCount();
-    g->addWidget(new QLabel(QString::fromUtf8(text)), r, 0);
+    auto *l = new QLabel(QString::fromUtf8(text));
+    g->addWidget(l, r, 0);
     auto *h = new QHBoxLayout;
     for (QWidget *x : w)
         h->addWidget(x);
     g->addLayout(h, r, 1);
+    return l;
 }
 
 void Setzen(QComboBox *c, const QString &text)

@@ -23,8 +23,8 @@ QLineEdit *Zeile(const char *name, int laenge);
 QComboBox *Auswahl(const char *name, int laenge);
 QToolButton *Knopf(const char *name, const char *hinweis);
 QCheckBox *Haken(const char *name, const char *text);
-// A row of the grid: the caption, then the widgets side by side.
-void Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w);
+// A row of the grid: the caption, then the widgets side by side; the caption's label.
+QLabel *Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w);
 // The box shows the text, selecting it when it is in the list.
 void Setzen(QComboBox *c, const QString &text);
 // The grid's rows and headers in the program's list font; nothing while none is set.

@@ -77,7 +77,10 @@ TMannschaft::TMannschaft(TDatenbank *db, QWidget *parent)
     PopupAktuell->addAction(QStringLiteral("Spielleiter..."));
     MSpielerInDatenbank->setEnabled(false);
     druckmenuesBauen();
+    // the player fields' menu: the text commands on the field, then the player's own
     PopupSpieler = new QMenu(this);
+    BearbeitenEintraegeAnhaengen(PopupSpieler);
+    PopupSpieler->addSeparator();
     const auto eintrag = [this](const char *text, const char *tipp, void (TMannschaft::*f)()) {
         QAction *a = PopupSpieler->addAction(QString::fromUtf8(text), this, f);
         a->setStatusTip(QString::fromUtf8(tipp));
@@ -89,7 +92,7 @@ TMannschaft::TMannschaft(TDatenbank *db, QWidget *parent)
     MSpLoeschen = eintrag("Spieler löschen", "Spielerdatensatz löschen", &TMannschaft::SpielerLoeschen);
     MInhaltEinfuegen = eintrag("Spielerdaten einfügen", "Spielerdatensatz überschreiben", &TMannschaft::InhaltEinfuegen);
     MInhaltLoeschen = eintrag("Spielerdaten löschen", "Datensatzinhalt löschen", &TMannschaft::InhaltLoeschen);
-    PopupBearbeiten = PopupSpieler;
+    PopupBearbeiten = BearbeitenMenueBauen();
 
     std::vector<QWidget *> ziele{EKurzname, EMannschaft, EVerband, EMannschaftsf};
     for (int p = 1; p <= TMannschaftPositionen::Anzahl; ++p)

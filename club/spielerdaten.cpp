@@ -25,6 +25,7 @@
 #include "foundation/ui/werte.h"
 #include "foundation/wurfcodierung.h"
 #include "lanes/bus/bahnspiel.h"
+#include "lanes/results/einzelergebnis.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -330,14 +331,16 @@ void TSpielerdaten::ergebnisseBauen(QWidget *seite)
     BtnAusbessernPCBahn = new QPushButton(QStringLiteral("an Bahn und PC ausbessern"));
     BtnPunkteNeu = new QPushButton(QStringLiteral("Punkte berechnen"));
     BtnRangNeu = new QPushButton(QStringLiteral("Rang berechnen"));
+    BtnWurfliste = new QPushButton(QStringLiteral("Wurfliste"));
     auto *h = new QHBoxLayout;
-    for (QPushButton *b : {BtnAusbessernPC, BtnAusbessernPCBahn, BtnPunkteNeu, BtnRangNeu})
+    for (QPushButton *b : {BtnWurfliste, BtnAusbessernPC, BtnAusbessernPCBahn, BtnPunkteNeu, BtnRangNeu})
         h->addWidget(b);
     g->addLayout(h, 3, 0, 1, 8);
     connect(BtnAusbessernPC, &QPushButton::clicked, this, [this] { BtnUebernehmenClick(false); });
     connect(BtnAusbessernPCBahn, &QPushButton::clicked, this, [this] { BtnUebernehmenClick(true); });
     connect(BtnPunkteNeu, &QPushButton::clicked, this, [this] { PunkteBerechnen(); });
     connect(BtnRangNeu, &QPushButton::clicked, this, [this] { RangBerechnen(); });
+    connect(BtnWurfliste, &QPushButton::clicked, this, [this] { EinzelergebnisOeffnen(m_slot, m_spieler, this); });
 }
 
 void TSpielerdaten::infoBauen(QWidget *seite)

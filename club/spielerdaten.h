@@ -123,6 +123,7 @@ public:
     QLabel *LVolle, *LAbr;
     Array1<TSatzboxFelder, 4> Boxen;
     QPushButton *BtnAusbessernPC, *BtnAusbessernPCBahn, *BtnPunkteNeu, *BtnRangNeu;
+    QPushButton *BtnWurfliste;   // the player's throw list, modal
     // Info
     QPlainTextEdit *MemoSpieler;
     QLabel *ImageSpieler, *LSpielerName, *LSpielerAlter, *LSpielerVerein, *LSpielerNation;

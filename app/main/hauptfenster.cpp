@@ -841,8 +841,8 @@ void TMain::standAnwenden(const THauptfensterStand &s)
     }
     if (m_internationalGesperrt)
         Aktionen[QStringLiteral("MInternational")]->setEnabled(false);
-    // the output buttons carry the active child window's menus; without one they do nothing
-    for (const char *name : {"BtnDrucker", "BtnVorschau", "BtnFormular"})
+    // these buttons carry the active child window's menus; without one they do nothing
+    for (const char *name : {"BtnDrucker", "BtnVorschau", "BtnFormular", "MBtnBearbeiten", "MBtnAktuell"})
         if (auto it = Knoepfe.find(QString::fromLatin1(name)); it != Knoepfe.end() && !it->second->menu())
             it->second->setEnabled(false);
 }
@@ -1456,34 +1456,21 @@ void TMain::SlotBeschriftungSetzen(int slot, const QString &zentrale, const QStr
 
 void TMain::MenuesEinhaengen(QMenu *druck, QMenu *vorschau, QMenu *formular, QMenu *bearbeiten, QMenu *aktuell)
 {
-    const std::pair<const char *, QMenu *> ausgabe[] = {{"BtnDrucker", druck}, {"BtnVorschau", vorschau}, {"BtnFormular", formular}};
-    for (const auto &[name, m] : ausgabe) {
+    // Every button takes the active window's menu or none: a menu of the window shown before
+    // never stays on a button.
+    const std::pair<const char *, QMenu *> menues[] = {{"BtnDrucker", druck},         {"BtnVorschau", vorschau},
+                                                       {"BtnFormular", formular},     {"MBtnBearbeiten", bearbeiten},
+                                                       {"MBtnAktuell", aktuell}};
+    for (const auto &[name, m] : menues) {
         QToolButton *b = Knoepfe[QString::fromLatin1(name)];
         b->setMenu(m);
-        b->setPopupMode(m ? QToolButton::InstantPopup : QToolButton::DelayedPopup);
+        if (name[0] == 'B')
+            b->setPopupMode(m ? QToolButton::InstantPopup : QToolButton::DelayedPopup);
     }
     HauptfensterAktualisieren();
-    if (bearbeiten) {
-        Knoepfe[QStringLiteral("MBtnBearbeiten")]->setMenu(bearbeiten);
-        Knoepfe[QStringLiteral("MBtnBearbeiten")]->setEnabled(true);
-    }
-    if (aktuell) {
-        Knoepfe[QStringLiteral("MBtnAktuell")]->setMenu(aktuell);
-        Knoepfe[QStringLiteral("MBtnAktuell")]->setEnabled(true);
-    }
 }
 
-void TMain::MenuesZuruecknehmen()
-{
-    for (const char *name : {"BtnDrucker", "BtnVorschau", "BtnFormular"}) {
-        QToolButton *b = Knoepfe[QString::fromLatin1(name)];
-        b->setMenu(nullptr);
-        b->setPopupMode(QToolButton::DelayedPopup);
-    }
-    Knoepfe[QStringLiteral("MBtnBearbeiten")]->setMenu(Popups[QStringLiteral("PopupBearbeiten")]);
-    Knoepfe[QStringLiteral("MBtnAktuell")]->setMenu(Popups[QStringLiteral("PopupAktuell")]);
-    HauptfensterAktualisieren();
-}
+void TMain::MenuesZuruecknehmen() { MenuesEinhaengen(nullptr, nullptr, nullptr, nullptr, nullptr); }
 
 void TMain::AusgabemenueZeigen(const QString &knopf)
 {

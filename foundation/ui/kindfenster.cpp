@@ -188,6 +188,12 @@ template <typename T> void bearbeiten(T *t, int aktion)
 QMenu *TKindFensterBasis::BearbeitenMenueBauen()
 {
     auto *m = new QMenu(this);
+    BearbeitenEintraegeAnhaengen(m);
+    return m;
+}
+
+void TKindFensterBasis::BearbeitenEintraegeAnhaengen(QMenu *m)
+{
     const char *texte[] = {"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles markieren"};
     for (int n = 0; n < 6; ++n) {
         if (n == 1 || n == 5)
@@ -202,7 +208,6 @@ QMenu *TKindFensterBasis::BearbeitenMenueBauen()
                 bearbeiten(qobject_cast<QTextEdit *>(f), n);
         });
     }
-    return m;
 }
 
 void TKindFensterBasis::ZeilenzielSetzen(const std::vector<QWidget *> &ziele)

@@ -128,6 +128,8 @@ protected:
     // "Alles markieren") on the field that has the focus: line and text edits, editable combo
     // boxes and date or time fields.
     QMenu *BearbeitenMenueBauen();
+    // The same six entries added to `m` (a field's own menu that goes on with entries of its own).
+    void BearbeitenEintraegeAnhaengen(QMenu *m);
     // Fields that take rows dragged from the data list.
     void ZeilenzielSetzen(const std::vector<QWidget *> &ziele);
     // A row of the data list dropped on `ziel`; the base loads it (code 4).

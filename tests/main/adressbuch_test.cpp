@@ -54,6 +54,7 @@
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <tuple>
 
@@ -300,6 +301,47 @@ TEST_F(AdressbuchTest, ABitmapChosenAsPhotoIsHeldAsJpegAndAMissingFileChangesNot
     f->MFoto->trigger();
     EXPECT_TRUE(f->Foto().startsWith("\xFF\xD8"));
     EXPECT_TRUE(f->Geaendert);
+}
+
+// Rows of the data list dropped on the number field, the group labels or the captions of phone,
+// mobile, fax and e-mail load that address; other drags are refused. A left click on the photo
+// opens the picture dialog as "Spielerfoto..." does.
+TEST_F(AdressbuchTest, RowsDroppedOnTheNumberOrTheLabelsLoadAndAClickOnThePhotoChoosesOne)
+{
+    ScriptedDialogs dialoge;
+    adresse("101", "Adler", "a@x.de", false);
+    adresse("102", "Berg", "b@x.de", false);
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(Datenliste->Tabelle(), QStringLiteral("ADRESSEN"));
+    EXPECT_FALSE(Fallenlassen(f->LTel, "text/plain"));
+    EXPECT_TRUE(f->EName->text().isEmpty());
+    int n = 0;
+    for (QWidget *ziel : std::initializer_list<QWidget *>{f->EAdressnr, f->LAdressgruppe, f->LGruppenname, f->LAdressart,
+                                                           f->LTel, f->LMobil, f->LFax, f->LEmail}) {
+        const char *nummer = n % 2 ? "101" : "102";
+        ++n;
+        ASSERT_TRUE(DatenlistePositionieren(QStringLiteral("NUMMER"), QString::fromLatin1(nummer)));
+        EXPECT_TRUE(Fallenlassen(ziel, DatenlisteMime)) << ziel->objectName().toStdString() << n;
+        EXPECT_EQ(f->Adressnummer(), QString::fromLatin1(nummer)) << n;
+        EXPECT_EQ(f->EName->text(), QString::fromLatin1(n % 2 ? "Berg" : "Adler")) << n;
+    }
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    AdressenFensterZeigen(2);
+    QTemporaryDir ordner;
+    const QString jpg = ordner.filePath(QStringLiteral("foto.jpg"));
+    QImage bild(8, 8, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(jpg, "JPG"));
+    int gefragt = 0;
+    f->FotoDateiWaehlen = [&](const QString &, const QString &, QString &) {
+        ++gefragt;
+        return jpg;
+    };
+    QTest::mouseClick(f->ImageSpieler, Qt::LeftButton);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_TRUE(f->Foto().startsWith("\xFF\xD8"));
 }
 
 // A stored photo the program cannot decode: the page says so, and saving the address keeps the

@@ -721,15 +721,7 @@ TEST_F(BelegungFensterTest, ZeilenAufDieNummernfelderUndNummerZiehen)
     NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
     TBelegung *f = Belegungsfenster();
     ASSERT_TRUE(f);
-    const auto fallenlassen = [](QWidget *ziel, const char *format) {
-        QMimeData daten;
-        daten.setData(QString::fromLatin1(format), QByteArray("0"));
-        QDragEnterEvent rein(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(ziel, &rein);
-        QDropEvent drop(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(ziel, &drop);
-        return rein.isAccepted() && drop.isAccepted();
-    };
+    const auto fallenlassen = Fallenlassen;
 
     KindBefehlSenden(cbNeuerDatensatz);
     ASSERT_TRUE(DatenlistePositionieren(QStringLiteral("NUMMER"), QStringLiteral("002")));

@@ -1,4 +1,8 @@
 #pragma once
+#include "app/main/programmablauf.h"
+#include "app/main/startverbindungen.h"
+#include "data/anmeldung.h"
+#include "data/settings/einstellungen.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
@@ -27,6 +31,37 @@ protected:
 
 private:
     TDatenbank *m_altDatenbank = nullptr;
+};
+
+// The same with the start-up's commands and subsystems, the administrator logged in and the
+// presets a new game needs (throws, practice, up to 100 players).
+class HauptfensterProgrammTest : public HauptfensterDatenbankTest {
+protected:
+    void SetUp() override
+    {
+        HauptfensterDatenbankTest::SetUp();
+        m_wurf = VorwWurf;
+        m_probe = VorwProbe;
+        m_spielerMax = SpielerMax;
+        VorwWurf = QStringLiteral("100 Wurf");
+        VorwProbe = QStringLiteral("5 Wurf");
+        SpielerMax = 100;
+        BefehleRegistrieren();
+        UntersystemeVerbinden();
+        AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+        Main->HauptfensterAktualisieren();
+    }
+    void TearDown() override
+    {
+        VorwWurf = m_wurf;
+        VorwProbe = m_probe;
+        SpielerMax = m_spielerMax;
+        HauptfensterDatenbankTest::TearDown();
+    }
+
+private:
+    QString m_wurf, m_probe;
+    int m_spielerMax = 0;
 };
 
 // Temporary databases first, then a main window over them; the databases are the program's

@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -53,6 +55,18 @@ inline TWettkDef &SlotBelegen(int n, TWettkArt art, TWettkStatus status = TWettk
     else
         ++AnzahlTrainings;
     return w;
+}
+
+// A drag of data in `format` entered and dropped on `ziel`; true when both were accepted.
+inline bool Fallenlassen(QWidget *ziel, const char *format)
+{
+    QMimeData daten;
+    daten.setData(QString::fromLatin1(format), QByteArray("0"));
+    QDragEnterEvent rein(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &rein);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ziel, &drop);
+    return rein.isAccepted() && drop.isAccepted();
 }
 
 // The lane bus link counts as open while this lives, so lane messages queue up to be read back.

@@ -7,6 +7,11 @@
 #include "app/main/hauptfensterbefehle.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
+#include "app/main/telefonverdrahtung.h"
+#include "comms/telefon/tapi.h"
+#include "lanes/results/einzelergebnis.h"
+#include "support/comms/testmodem.h"
+#include "support/warten.h"
 #include "club/mannschaftsfenster.h"
 #include "club/spielerdaten.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
@@ -33,6 +38,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
+#include <QLabel>
+#include <QPushButton>
+#include <tuple>
 
 namespace {
 
@@ -44,22 +52,8 @@ struct TZeile {
     std::function<QString()> Satz;    // the player's name as the window holds it
 };
 
-class SpielerdatenAufklappenTest : public HauptfensterDatenbankTest, public ::testing::WithParamInterface<TAufrufer> {
+class SpielerdatenAufklappenTest : public HauptfensterProgrammTest, public ::testing::WithParamInterface<TAufrufer> {
 protected:
-    void SetUp() override
-    {
-        HauptfensterDatenbankTest::SetUp();
-        m_wurf = VorwWurf;
-        m_probe = VorwProbe;
-        m_spielerMax = SpielerMax;
-        VorwWurf = QStringLiteral("100 Wurf");
-        VorwProbe = QStringLiteral("5 Wurf");
-        SpielerMax = 100;
-        BefehleRegistrieren();
-        UntersystemeVerbinden();
-        AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
-        Main->HauptfensterAktualisieren();
-    }
     void TearDown() override
     {
         ModalAusfuehrenSetzen(nullptr);
@@ -67,10 +61,7 @@ protected:
         for (TFensterArt art : {faSpielbericht, faSpieldaten, faWettkampfdaten, faTraining, faMannschaft})
             delete dynamic_cast<TKindFensterBasis *>(KindFenster(art));
         DatenlisteLoesen();
-        VorwWurf = m_wurf;
-        VorwProbe = m_probe;
-        SpielerMax = m_spielerMax;
-        HauptfensterDatenbankTest::TearDown();
+        HauptfensterProgrammTest::TearDown();
     }
 
     // The caller's window opened from the main window, its first row holding "Roth".
@@ -148,8 +139,6 @@ protected:
         return nullptr;
     }
 
-    QString m_wurf, m_probe;
-    int m_spielerMax = 0;
     ScriptedDialogs dialoge;
 };
 
@@ -292,3 +281,57 @@ TEST_F(SpielerdatenAufklappenTest, ACardInTheReaderGoesIntoTheClickedRowOfATeamG
 }
 
 } // namespace
+
+// From a team game's "Spielerdaten...": "Wurfliste" opens the player's throw list; on the
+// modem line the phone buttons dial the field's number and hang up the call that is up, and an
+// empty field dials nothing.
+TEST_F(SpielerdatenAufklappenTest, WurflisteOpensTheThrowListAndThePhoneButtonsHangUpTheCall)
+{
+    TTestmodem modem;
+    ASSERT_TRUE(modem.Bereit());
+    const auto alt = std::make_tuple(TapiVerwenden, TapiPort, TelefonModem);
+    const auto zurueck = qScopeGuard([&alt] {
+        Tapi().Beenden();
+        std::tie(TapiVerwenden, TapiPort, TelefonModem) = alt;
+    });
+    TelefonModem = modem.Geraet();
+    TapiVerwenden = true;
+    TapiPort = 0;
+    TelefonPortsInstallieren();
+    Tapi().Erzeugen();
+    ASSERT_TRUE(modem.ZeilenAbwarten(1));
+
+    const TZeile z = zeile(TAufrufer::Mannschaftsspiel);
+    ASSERT_TRUE(z.Name && z.Menue);
+    AktWettk()->Spieler[3].Vorname = QStringLiteral("Eva");
+    QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(z.Name, &hinein);
+    ASSERT_TRUE(z.Menue->isEnabled());
+
+    QStringList gezeigt;
+    QString wurfliste;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        if (auto *e = qobject_cast<TEinzelergebnis *>(d)) {
+            e->FormActivate();
+            wurfliste = e->Name->text();
+            return int(QDialog::Accepted);
+        }
+        auto *p = qobject_cast<TSpielerdaten *>(d);
+        if (!p)
+            return int(mrAbbrechen);
+        p->BtnWurfliste->click();
+        p->ETel->setText(QStringLiteral("0301 234"));
+        p->EMobil->clear();
+        p->BtnTel->click();
+        EXPECT_TRUE(WartenBis([] { return Tapi().Verbunden(); }));
+        p->BtnMobil->click();   // empty: nothing, the call stays
+        p->BtnTel->click();
+        EXPECT_TRUE(WartenBis([] { return !Tapi().AnrufVorhanden(); }));
+        return int(mrAbbrechen);
+    });
+    z.Menue->trigger();
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("TSpielerdaten"), QStringLiteral("TEinzelergebnis")}));
+    EXPECT_EQ(wurfliste, QStringLiteral("Eva Roth"));
+    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "ATD0301234;", "ATH"}));
+}

@@ -26,6 +26,8 @@
 #include "teamgame/kartenhilfe.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QToolButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +79,87 @@ TEST_F(HauptfensterTest, VerwaltenMannschaftenOeffnetDasMannschaftsfenster)
     QSqlQuery q(dbs.Db().DBClubdaten.Db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM MANNSCHSPIELER WHERE MANNSCHAFT = 'ERSTE'")) && q.next());
     EXPECT_EQ(q.value(0).toInt(), 10);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+
+    delete f;
+    KindFabrikRegistrieren(faMannschaft, {});
+    GebauteKindarten() = gebaut;
+}
+
+namespace {
+
+QStringList eintraege(const QMenu *m)
+{
+    QStringList l;
+    for (QAction *a : m->actions())
+        if (!a->isSeparator())
+            l << a->text();
+    return l;
+}
+
+void ausfuehren(const QMenu *m, const QStringList &schritte)
+{
+    for (const QString &s : schritte)
+        for (QAction *a : m->actions())
+            if (a->text() == s) {
+                a->trigger();
+                break;
+            }
+}
+
+} // namespace
+
+// "Bearbeiten" of the team window edits the focused field; the player fields' menu starts with
+// the same text commands, then the player commands.
+TEST_F(HauptfensterTest, MannschaftBearbeitenWirktAufDasFeldUndDasSpielermenueBeginntMitDemText)
+{
+    TTempDatenbanken dbs;
+    const quint16 gebaut = GebauteKindarten();
+    MannschaftRegistrieren(&dbs.Db());
+    ScriptedDialogs dialoge;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    Main->show();
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    ASSERT_TRUE(verwaltenMannschaften());
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+
+    const QStringList text{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles markieren"};
+    QMenu *bearbeiten = Main->Knoepfe.at(QStringLiteral("MBtnBearbeiten"))->menu();
+    ASSERT_TRUE(bearbeiten);
+    EXPECT_EQ(eintraege(bearbeiten), text);
+    const QStringList spieler{"Spieler ausschneiden", "Spieler kopieren", "Spieler einfügen", "Spieler löschen",
+                              "Spielerdaten einfügen", "Spielerdaten löschen"};
+    EXPECT_EQ(eintraege(f->PopupSpieler), text + spieler);
+
+    struct TFall {
+        QLineEdit *feld;
+        const QMenu *menue;
+        QStringList schritte;
+        const char *ergebnis, *ablage;
+    };
+    const TFall faelle[] = {
+        {f->EMannschaft, bearbeiten, {"Alles markieren", "Ausschneiden"}, "", "KSV Herren"},
+        {f->EMannschaft, bearbeiten, {"Alles markieren", "Löschen", "Rückgängig"}, "KSV Herren", "-"},
+        {f->EName[2], f->PopupSpieler, {"Alles markieren", "Kopieren", "Einfügen", "Einfügen"}, "RothRoth", "Roth"},
+        {f->EName[2], f->PopupSpieler, {"Alles markieren", "Ausschneiden"}, "", "Roth"},
+    };
+    for (const TFall &c : faelle) {
+        SCOPED_TRACE(c.schritte.join(QLatin1Char(' ')).toStdString());
+        f->EMannschaft->setText(QStringLiteral("KSV Herren"));
+        f->EName[2]->setText(QStringLiteral("Roth"));
+        QApplication::clipboard()->setText(QStringLiteral("-"));
+        c.feld->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), c.feld);
+        f->PositionWaehlen(2);
+        ausfuehren(c.menue, c.schritte);
+        EXPECT_EQ(c.feld->text(), QString::fromUtf8(c.ergebnis));
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.ablage));
+        // the position's record follows its field; the other positions stay
+        EXPECT_EQ(f->Spieler.Spieler(2).Name, f->EName[2]->text());
+        EXPECT_EQ(f->EName[3]->text(), QString());
+    }
     EXPECT_TRUE(dialoge.anfragen().empty());
 
     delete f;

@@ -131,3 +131,57 @@ XSITZUNG_TEST(Vereinsabend, BuchungAusDerListeUndMannschaftSofortImSpiel)
     EXPECT_EQ(zaehlen(db.DBClubdaten, QStringLiteral("select count(*) from MANNSCHAFT where KURZNAME = 'KF1'")), 1);
     EXPECT_EQ(zaehlen(db.DBClubdaten, QStringLiteral("select count(*) from SPIEL")), 1);
 }
+
+namespace {
+
+// "Bearbeiten" opened from the main window's menu bar: the texts of its open menu, or empty when
+// none opened.
+QStringList bearbeitenMenue(const TSitzung &s)
+{
+    const auto knopf = s.hauptknopf(QStringLiteral("MBtnBearbeiten"), 10000);
+    if (!knopf || !TSitzung::klicken(*knopf))
+        return {};
+    QStringList texte;
+    XWarten([&] {
+        texte.clear();
+        for (const TWidget &w : s.stand())
+            if (w.fenster == QLatin1String("Menue") && w.art == QLatin1String("eintrag"))
+                texte << w.text;
+        return !texte.isEmpty();
+    }, 10000);
+    TSitzung::taste(QStringLiteral("Escape"));
+    XWarten([&] {
+        for (const TWidget &w : s.stand())
+            if (w.fenster == QLatin1String("Menue"))
+                return false;
+        return true;
+    }, 5000);
+    return texte;
+}
+
+} // namespace
+
+// After the appointments the booking window is shown: "Bearbeiten" holds the booking window's
+// edit commands, never the appointments' "Löschen" and "Alles löschen"; back in "ToDo" they are
+// there again.
+XSITZUNG_TEST(Vereinsabend, BearbeitenGehoertDemGezeigtenFenster)
+{
+    TXLauf lauf;
+    TWurzel w(lauf.canUrl);
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(s.anmelden());
+    QThread::msleep(1500);   // the window manager has placed the main window
+
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_ToDo"), QStringLiteral("Termine")));
+    EXPECT_TRUE(bearbeitenMenue(s).contains(QStringLiteral("Alles löschen"))) << s.text().toStdString();
+
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Bahnbelegung"), QStringLiteral("Belegungsplan")));
+    EXPECT_EQ(bearbeitenMenue(s), (QStringList{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
+                                               "Alles markieren"}))
+        << s.text().toStdString();
+
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_ToDo"), QStringLiteral("Termine")));
+    EXPECT_TRUE(bearbeitenMenue(s).contains(QStringLiteral("Alles löschen"))) << s.text().toStdString();
+    EXPECT_TRUE(lauf.beenden(s)) << s.text().toStdString();
+}
