@@ -107,11 +107,7 @@ TTraining::~TTraining()
     FensterAbmelden();
 }
 
-TWettkDef *TTraining::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Training ? w : nullptr;
-}
+TWettkDef *TTraining::slot() const { return AktWettk(TWettkArt::Training); }
 
 void TTraining::geaendert()
 {

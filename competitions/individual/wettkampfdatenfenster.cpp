@@ -114,11 +114,7 @@ TWettkampfdaten::~TWettkampfdaten()
     FensterAbmelden();
 }
 
-TWettkDef *TWettkampfdaten::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Einzelwettbewerb ? w : nullptr;
-}
+TWettkDef *TWettkampfdaten::slot() const { return AktWettk(TWettkArt::Einzelwettbewerb); }
 
 void TWettkampfdaten::geaendert()
 {

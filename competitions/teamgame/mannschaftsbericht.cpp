@@ -114,11 +114,7 @@ TMannschaftsbericht::~TMannschaftsbericht()
     FensterAbmelden();
 }
 
-TWettkDef *TMannschaftsbericht::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Einzelwettbewerb ? w : nullptr;
-}
+TWettkDef *TMannschaftsbericht::slot() const { return AktWettk(TWettkArt::Einzelwettbewerb); }
 
 TMannschaftDef *TMannschaftsbericht::team() const
 {

@@ -236,11 +236,7 @@ TSpieldaten::~TSpieldaten()
     FensterAbmelden();
 }
 
-TWettkDef *TSpieldaten::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Mannschaftsspiel ? w : nullptr;
-}
+TWettkDef *TSpieldaten::slot() const { return AktWettk(TWettkArt::Mannschaftsspiel); }
 
 void TSpieldaten::geaendert()
 {

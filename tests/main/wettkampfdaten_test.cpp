@@ -24,6 +24,7 @@
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/kindfenster.h"
 #include "foundation/ui/uiumgebung.h"
+#include "lanes/results/einzelergebnis.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/auswahlformular.h"
 #include "printing/druckvorschau.h"
@@ -111,6 +112,26 @@ protected:
         }
         f.AnsichtZeigen(1);
     }
+    // Lanes 1 and 2, four sets a change, 20 minutes a heat, no trial, from 09:00 on 1 May 2026;
+    // `anzahl` ready starters S1, S2, ... on lane 1, then lane 2.
+    static void belegungVorbereiten(TWettkDef &w, int anzahl)
+    {
+        w.ErsteBahnPlan = 1;
+        w.LetzteBahnPlan = 2;
+        w.SaetzeProWechsel = 4;
+        w.Wurfzeit = 20;
+        w.ProbeWert1 = w.ProbeWert2 = 0;
+        w.Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
+        w.StarterAnzahl = anzahl;
+        for (int k = 1; k <= anzahl; ++k) {
+            TSpielerDef &s = w.Spieler[k];
+            s.Name = QStringLiteral("S%1").arg(k);
+            s.Spielername.setText(s.Name);
+            s.Startbereit = 1;
+            s.Startfolge[1] = 1;
+            s.Startfolge[2] = 2;
+        }
+    }
     TTempDatenbanken m_dbs;
     TDatenbank *m_alt = nullptr;
     QString m_wurf, m_probe;
@@ -192,21 +213,7 @@ TEST_F(WettkampfdatenTest, BahnbelegungZeitenUndExport)
     TWettkampfdaten *f = neu();
     ASSERT_TRUE(f);
     TWettkDef &w = *AktWettk();
-    w.ErsteBahnPlan = 1;
-    w.LetzteBahnPlan = 2;
-    w.SaetzeProWechsel = 4;
-    w.Wurfzeit = 20;
-    w.ProbeWert1 = w.ProbeWert2 = 0;
-    w.Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
-    w.StarterAnzahl = 3;
-    for (int k = 1; k <= 3; ++k) {
-        TSpielerDef &s = w.Spieler[k];
-        s.Name = QStringLiteral("S%1").arg(k);
-        s.Spielername.setText(s.Name);
-        s.Startbereit = 1;
-        s.Startfolge[1] = 1;   // starters 1 and 2 both begin on lane 1
-        s.Startfolge[2] = 2;
-    }
+    belegungVorbereiten(w, 3);   // starters 1 and 2 both begin on lane 1
     const int pause = VorwPause;
     VorwPause = 10;
     f->AnsichtZeigen(3);
@@ -549,21 +556,9 @@ TEST_F(WettkampfdatenTest, StartzeitUndPauseUeberDieEingabe)
     TWettkampfdaten *f = neu();
     ASSERT_TRUE(f);
     TWettkDef &w = *AktWettk();
-    w.ErsteBahnPlan = 1;
-    w.LetzteBahnPlan = 2;
-    w.SaetzeProWechsel = 4;
-    w.Wurfzeit = 20;
-    w.ProbeWert1 = w.ProbeWert2 = 0;
-    w.Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
-    w.StarterAnzahl = 2;
-    for (int k = 1; k <= 2; ++k) {
-        TSpielerDef &s = w.Spieler[k];
-        s.Name = QStringLiteral("S%1").arg(k);
-        s.Spielername.setText(s.Name);
-        s.Startbereit = 1;
-        s.Startfolge[1] = static_cast<quint8>(k);
-        s.Startfolge[2] = static_cast<quint8>(3 - k);
-    }
+    belegungVorbereiten(w, 2);
+    w.Spieler[2].Startfolge[1] = 2;   // the second starter begins on lane 2
+    w.Spieler[2].Startfolge[2] = 1;
     const int pause = VorwPause;
     VorwPause = 10;
     f->AnsichtZeigen(3);
@@ -629,4 +624,33 @@ TEST_F(WettkampfdatenTest, SpielleiterBeimLadenMitVollemNamen)
     EXPECT_EQ(f->LSpielleiter->text(), QStringLiteral("Spielleiter ist Hans Gruber"));
     f->Geaendert = false;
     w.Geaendert = 0;
+}
+
+// The starter rows' menu carries "Wurfliste...": with a starter selected it opens his throw list.
+TEST_F(WettkampfdatenTest, ZeilenmenueOeffnetDieWurfliste)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    f->AnsichtZeigen(2);
+    QTest::keyClicks(f->EStarterName[1], QStringLiteral("N1"));
+    QAction *wurfliste = nullptr;
+    for (QAction *a : f->PopupSpieler->actions())
+        if (a->text() == QStringLiteral("Wurfliste..."))
+            wurfliste = a;
+    ASSERT_TRUE(wurfliste);
+    f->AnsichtZeigen(2);
+    EXPECT_FALSE(wurfliste->isEnabled()) << "no starter selected";
+    f->ZeileWaehlen(1);
+    f->StatusAktualisieren();
+    ASSERT_TRUE(wurfliste->isEnabled());
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        return 0;
+    });
+    wurfliste->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TEinzelergebnis")});
+    f->Geaendert = false;
+    AktWettk()->Geaendert = 0;
 }
