@@ -172,6 +172,12 @@ TWettkDef *AktWettk()
     return AktWettkNr >= 1 && AktWettkNr <= AnzahlSlots ? &WettkDaten(AktWettkNr) : nullptr;
 }
 
+TWettkDef *AktWettk(TWettkArt art)
+{
+    TWettkDef *w = AktWettk();
+    return w && w->Art == art ? w : nullptr;
+}
+
 TWettkDef *LaufWettk()
 {
     return LaufWettkNr >= 1 && LaufWettkNr <= AnzahlSlots ? &WettkDaten(LaufWettkNr) : nullptr;

@@ -44,6 +44,8 @@ extern Array1<quint8, AnzahlSlots> WettkBelegt; // slot n is taken
 extern quint8 AktWettkNr;                       // 1..6; 0 = no current slot
 // The current slot; nullptr when AktWettkNr is 0 or not a slot number.
 TWettkDef *AktWettk();
+// The current slot when it holds a game of that kind, else nullptr.
+TWettkDef *AktWettk(TWettkArt art);
 extern quint8 LaufWettkNr;                      // slot the lane function keys act on; 0 = none
 TWettkDef *LaufWettk();
 extern qint32 AnzahlSpiele;                     // open team games

@@ -182,10 +182,7 @@ void TTraining::StartzeitClick()
     TWettkDef *w = slot();
     if (!w)
         return;
-    QString wert = delphitime::toTime(w->Startzeit).toString(QStringLiteral("HH:mm"));
-    if (WertEingeben(QStringLiteral("Startzeit:"), true, QString(), 1, 0, wert) != 1)
-        return;
-    const QTime t = QTime::fromString(wert, QStringLiteral("H:mm"));
+    const QTime t = BelegungStartzeitEingeben(delphitime::toTime(w->Startzeit));
     if (!t.isValid())
         return;
     w->Startzeit = delphitime::fromTime(t);
@@ -196,14 +193,6 @@ void TTraining::StartzeitClick()
 
 void TTraining::PausenzeitClick()
 {
-    if (!slot())
-        return;
-    QString wert = QString::number(VorwPause);
-    if (WertEingeben(QStringLiteral("Pause:"), false, QStringLiteral("0"), 1, 0, wert) != 1)
-        return;
-    bool ok = false;
-    const int minuten = wert.trimmed().toInt(&ok);
-    if (ok && minuten >= 0)
-        VorwPause = minuten;   // for this run of the program; not written back
-    BahnbelegungAnzeigen();
+    if (slot() && BelegungPauseEingeben())
+        BahnbelegungAnzeigen();
 }

@@ -1,6 +1,7 @@
 #include "training/trainingfenster.h"
 
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/common/laufmenue.h"
 #include "competitions/common/speicherfragen.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
@@ -106,11 +107,7 @@ TTraining::~TTraining()
     FensterAbmelden();
 }
 
-TWettkDef *TTraining::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Training ? w : nullptr;
-}
+TWettkDef *TTraining::slot() const { return AktWettk(TWettkArt::Training); }
 
 void TTraining::geaendert()
 {
@@ -188,33 +185,7 @@ void TTraining::StatusAktualisieren()
         for (QAction *a : {MAusschneiden, MKopieren, MLoeschen})
             a->setEnabled(inListe);
     }
-    QString text;
-    if (w) {
-        const QString lz = QStringLiteral("Laufzeit");
-        const QString start = TextUebersetzen(lz, QStringLiteral("Training Start")) + QStringLiteral("      ");
-        bool startAn = false;
-        QString caption = MStart->text();
-        switch (w->Status) {
-        case TWettkStatus::Neu: startAn = true; caption = start; break;
-        case TWettkStatus::Gestartet:
-            startAn = true;
-            caption = TextUebersetzen(lz, QStringLiteral("Training Stop")) + QStringLiteral("      ");
-            break;
-        case TWettkStatus::Gestoppt: startAn = true; caption = start; break;
-        case TWettkStatus::Angehalten: startAn = true; caption = TextUebersetzen(lz, QStringLiteral("Training fortsetzen")); break;
-        case TWettkStatus::Fertig: caption = start; break;
-        default: break;   // starten, fortsetzen, beenden
-        }
-        MStart->setEnabled(startAn);
-        MStart->setText(caption);
-        MAbbrechen->setEnabled(w->Status == TWettkStatus::Gestoppt);
-        MSchliessen->setEnabled(w->Status == TWettkStatus::Neu || w->Status == TWettkStatus::Fertig);
-        if (w->Status != TWettkStatus::Neu)
-            text = TextUebersetzen(lz, WettkampfStatusText(w->Status));
-    } else {
-        for (QAction *a : {MStart, MAbbrechen, MSchliessen})
-            a->setEnabled(false);
-    }
+    const QString text = LaufeintraegeSetzen({MStart, MAbbrechen, MSchliessen}, w, QStringLiteral("Training"));
     for (QLabel *l : {LTrainingStatus1, LTrainingStatus2, LTrainingStatus3})
         l->setText(text);
     if (IKindRahmen *r = KindRahmen()) {
@@ -421,14 +392,7 @@ void TTraining::ChildBefehl(int code, int parameter)
     }
 }
 
-void TTraining::TrainingAbbrechenClick()
-{
-    TWettkDef *w = slot();
-    if (!w || FrageJaNein(TextUebersetzen(Hinweisgruppe, QStringLiteral("Training beenden ?"))) != mrJa)
-        return;
-    WettkampfEndeAnfordern(AktWettkNr);
-    WettkampfStatusSetzen(w, TWettkStatus::Beenden);
-}
+void TTraining::TrainingAbbrechenClick() { LaufAbbrechen(slot(), QStringLiteral("Training beenden ?")); }
 
 QString TTraining::FilterAusFeldern() const
 {

@@ -10,6 +10,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/hinweise.h"
+#include "foundation/ui/helpers_ui.h"
 #include "foundation/ui/info.h"
 #include "foundation/ui/international.h"
 #include "foundation/ui/spaltenlayout.h"
@@ -1402,13 +1403,8 @@ void TMain::BtnHilfeClick()
     case faErgebnisse: datei = AktiveSeite == 1024 ? QStringLiteral("Ergebnisse.pdf") : AktiveSeite == 2048 ? QStringLiteral("Einzelergebnisse.pdf") : QString(); break;
     default: break;
     }
-    if (datei.isEmpty())
-        return;
-    const QString pfad = Hilfeordner + QLatin1Char('/') + datei;
-    if (QFileInfo(pfad).isFile())
-        DesktopOeffnen(QUrl::fromLocalFile(pfad));
-    else
-        HinweisZeigen(pfad, QStringLiteral("ist nicht vorhanden !"));
+    if (!datei.isEmpty())
+        HilfedateiOeffnen(datei);
 }
 
 // --- frame services for the child windows

@@ -236,11 +236,8 @@ const std::vector<TNavigationsEintrag> &Navigation()
              if (AktWettk())
                  BefehlAusfuehren(TWettkoptionen);
          }},
-        {"Training", "Trainingsoptionen",
-         [](const QString &) {
-             if (AktWettk())
-                 BefehlAusfuehren(TWettkoptionen);
-         }},
+        // the training has no options of its own: the entry runs nothing
+        {"Training", "Trainingsoptionen", nichts},
         {"Mannschaftskegeln", nullptr, mannschaftskegeln},
         {"Einzelkegeln", nullptr, einzelkegeln},
         {"Training", nullptr, training},

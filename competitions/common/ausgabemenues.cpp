@@ -21,7 +21,7 @@ enum class TTun {
     Hauptbefehl,   // the main window's output command `Wert`; a missing one is reported
     Ausgabe,       // the team game's print routine `Wert`
     AusgabeMail,   // its mail routine `Wert`, the window owning the mail dialogs
-    Vorschau,      // the team game's preview on channel `Wert`
+    Vorschau,      // the slot's preview on channel `Wert`
     Formular,      // the team game's form catalogue on channel `Wert`
     Webbericht,
     Deckblatt,
@@ -46,23 +46,26 @@ struct TZeile {
 constexpr TZelle befehl(const char *name) { return {TTun::Hauptbefehl, name}; }
 constexpr TZelle kNichts{TTun::Nichts};
 
+constexpr TZelle vorschau(const char *kanal) { return {TTun::Vorschau, kanal}; }
+
+// Each preview entry shows the form of its own channel.
 constexpr TZeile kWettkampf[] = {
-    {"Drucker...", befehl(Befehl::MDrucken), befehl(Befehl::MVorschau), befehl(Befehl::MFormularDrucken)},
-    {"Fax...", befehl(Befehl::MFax), befehl(Befehl::MVorschau), befehl(Befehl::MFormularFax)},
-    {"eMail mit Jpg...", befehl(Befehl::MEmail), befehl(Befehl::MVorschau), befehl(Befehl::MFormularEmail)},
-    {"eMail mit Pdf...", befehl(Befehl::MEmailPdf), befehl(Befehl::MVorschau), befehl(Befehl::MFormularEmailPdf)},
+    {"Drucker...", befehl(Befehl::MDrucken), vorschau("Drucker"), befehl(Befehl::MFormularDrucken)},
+    {"Fax...", befehl(Befehl::MFax), vorschau("Fax"), befehl(Befehl::MFormularFax)},
+    {"eMail mit Jpg...", befehl(Befehl::MEmail), vorschau("eMail mit Jpg"), befehl(Befehl::MFormularEmail)},
+    {"eMail mit Pdf...", befehl(Befehl::MEmailPdf), vorschau("eMail mit Pdf"), befehl(Befehl::MFormularEmailPdf)},
     {"eMail mit xls...", kNichts, kNichts, kNichts},
-    {"Webbericht...", befehl(Befehl::MWebbericht), befehl(Befehl::MVorschau), befehl(Befehl::MFormularWebbericht)},
+    {"Webbericht...", befehl(Befehl::MWebbericht), vorschau("Webbericht"), befehl(Befehl::MFormularWebbericht)},
     {"Deckblatt...", befehl(Befehl::MDeckblatt), {}, befehl(Befehl::MDeckblatt)},
     {"Mailtext...", befehl(Befehl::MMailtext), {}, befehl(Befehl::MMailtext)},
 };
 
 constexpr TZeile kMannschaftsbericht[] = {
-    {"Drucker...", befehl(Befehl::MDrucken), befehl(Befehl::MVorschau), befehl(Befehl::MFormularDrucken)},
-    {"Fax...", befehl(Befehl::MFax), befehl(Befehl::MVorschau), befehl(Befehl::MFormularFax)},
-    {"eMail...", befehl(Befehl::MEmail), befehl(Befehl::MVorschau), befehl(Befehl::MFormularEmail)},
-    {"eMail mit Pdf...", befehl(Befehl::MEmailPdf), befehl(Befehl::MVorschau), befehl(Befehl::MFormularEmailPdf)},
-    {"Webbericht...", befehl(Befehl::MWebbericht), befehl(Befehl::MVorschau), befehl(Befehl::MFormularWebbericht)},
+    {"Drucker...", befehl(Befehl::MDrucken), vorschau("Drucker"), befehl(Befehl::MFormularDrucken)},
+    {"Fax...", befehl(Befehl::MFax), vorschau("Fax"), befehl(Befehl::MFormularFax)},
+    {"eMail...", befehl(Befehl::MEmail), vorschau("eMail mit Jpg"), befehl(Befehl::MFormularEmail)},
+    {"eMail mit Pdf...", befehl(Befehl::MEmailPdf), vorschau("eMail mit Pdf"), befehl(Befehl::MFormularEmailPdf)},
+    {"Webbericht...", befehl(Befehl::MWebbericht), vorschau("Webbericht"), befehl(Befehl::MFormularWebbericht)},
     {"Deckblatt...", befehl(Befehl::MDeckblatt)},
     {"Mailtext...", befehl(Befehl::MMailtext)},
 };

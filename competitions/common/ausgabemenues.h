@@ -1,8 +1,8 @@
 #pragma once
 // The print, preview and form menus a competition window hands to the main window's output
 // buttons while it is active. Each window kind has one table of entries: the competition window
-// and the team report run the main window's output commands, the team game windows the team
-// game's output services.
+// and the team report run the main window's output commands and preview on each entry's own
+// channel, the team game windows the team game's output services.
 #include <functional>
 
 class TKindFensterBasis;

@@ -7,3 +7,13 @@ class QTableView;
 // A read-only table "GridBahnbelegung" over a new one-column model "Startzeit" (a child of
 // `modellEltern`), its context menu left to the window.
 QTableView *BelegungsgitterBauen(QObject *modellEltern, QStandardItemModel *&modell);
+
+class QTime;
+
+// "Startzeit...": the time input box at `vorher` (label "Startzeit:"); the typed time, or an
+// invalid time when the box was cancelled.
+QTime BelegungStartzeitEingeben(const QTime &vorher);
+// "Pausenzeit...": the input box at the pause `VorwPause` (label "Pause:"); after OK a whole
+// number of at least 0 becomes the pause for this run (the setting is not written). False when
+// cancelled.
+bool BelegungPauseEingeben();

@@ -4,6 +4,7 @@
 #include "competitions/common/belegungsgitter.h"
 #include "data/settings/einstellungen.h"
 #include "engine/scoring/durchgangsplan.h"
+#include "foundation/delphitime.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
@@ -134,31 +135,17 @@ void TWettkampfdaten::StartzeitClick()
     TWettkDef *w = slot();
     if (!w)
         return;
-    const double bruch = w->Startzeit - std::floor(w->Startzeit);
-    QString text = QTime(0, 0).addSecs(static_cast<int>(std::lround(bruch * 86400))).toString(QStringLiteral("HH:mm"));
-    if (KennwortEingeben(TextUebersetzen(QStringLiteral("Laufzeit"), QStringLiteral("Startzeit:")), false, text) != mrOk)
+    const QTime t = BelegungStartzeitEingeben(delphitime::toTime(w->Startzeit));
+    if (!t.isValid())
         return;
-    const QTime t = QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
-    if (!t.isValid()) {
-        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Keine gültige Uhrzeit !")), text);
-        return;
-    }
-    w->Startzeit = std::floor(w->Startzeit) + t.msecsSinceStartOfDay() / 86400000.0;
+    // the day stays, the time of day is the typed one
+    w->Startzeit = std::floor(w->Startzeit) + delphitime::fromTime(t);
     geaendert();
     BahnbelegungAnzeigen();
 }
 
 void TWettkampfdaten::PausenzeitClick()
 {
-    if (!slot())
-        return;
-    QString text = QString::number(VorwPause);
-    if (KennwortEingeben(TextUebersetzen(QStringLiteral("Laufzeit"), QStringLiteral("Pause:")), false, text) != mrOk)
-        return;
-    bool ok = false;
-    const int minuten = text.trimmed().toInt(&ok);
-    if (ok && minuten >= 0)
-        VorwPause = minuten;
-    BahnbelegungAnzeigen();
+    if (slot() && BelegungPauseEingeben())
+        BahnbelegungAnzeigen();
 }
-

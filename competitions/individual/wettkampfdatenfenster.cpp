@@ -1,6 +1,7 @@
 #include "competitions/individual/wettkampfdatenfenster.h"
 
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/common/laufmenue.h"
 #include "competitions/common/speicherfragen.h"
 #include "competitions/individual/starterliste.h"
 #include "competitions/individual/wettkmannschaften.h"
@@ -113,11 +114,7 @@ TWettkampfdaten::~TWettkampfdaten()
     FensterAbmelden();
 }
 
-TWettkDef *TWettkampfdaten::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Einzelwettbewerb ? w : nullptr;
-}
+TWettkDef *TWettkampfdaten::slot() const { return AktWettk(TWettkArt::Einzelwettbewerb); }
 
 void TWettkampfdaten::geaendert()
 {
@@ -192,7 +189,7 @@ void TWettkampfdaten::StatusAktualisieren()
     const int n = AktSpielerZeile();
     const bool gewaehlt = n > 0;
     for (QAction *a : {MAusschneiden, MEinfuegen, MKopieren, MLoeschen, MDatenEinfuegen, MDatenLoeschen, MSpielerdaten,
-                       MWurfliste, MSpielerinfo, MSpielerDatenbank})
+                       MWurfliste, MWurfliste2, MSpielerinfo, MSpielerDatenbank})
         a->setEnabled(gewaehlt);
     MMannschaftLoeschen->setEnabled(!gewaehlt);
     if (gewaehlt) {
@@ -201,35 +198,10 @@ void TWettkampfdaten::StatusAktualisieren()
             for (QAction *a : {MAusschneiden, MKopieren, MLoeschen})
                 a->setEnabled(false);
     }
-    if (!w) {
-        for (QAction *a : {MWettkStart, MWettkAbbrechen, MWettkSchliessen, MWettkExport})
-            a->setEnabled(false);
+    const QString text = LaufeintraegeSetzen({MWettkStart, MWettkAbbrechen, MWettkSchliessen}, w, QStringLiteral("Wettkampf"));
+    MWettkExport->setEnabled(w && (w->Status == TWettkStatus::Angehalten || w->Status == TWettkStatus::Fertig));
+    if (!w)
         return;
-    }
-    const QString start = TextUebersetzen(Laufzeit, QStringLiteral("Wettkampf Start")) + QStringLiteral("      ");
-    QString caption = MWettkStart->text();
-    bool export_ = false;
-    switch (w->Status) {
-    case TWettkStatus::Neu:
-    case TWettkStatus::Gestoppt: caption = start; break;
-    case TWettkStatus::Gestartet: caption = TextUebersetzen(Laufzeit, QStringLiteral("Wettkampf Stop")) + QStringLiteral("      "); break;
-    case TWettkStatus::Angehalten:
-        caption = TextUebersetzen(Laufzeit, QStringLiteral("Wettkampf fortsetzen"));
-        export_ = true;
-        break;
-    case TWettkStatus::Fertig:
-        caption = start;
-        export_ = true;
-        break;
-    default: break;
-    }
-    MWettkStart->setText(caption);
-    MWettkStart->setEnabled(w->Status == TWettkStatus::Neu || w->Status == TWettkStatus::Gestartet
-                            || w->Status == TWettkStatus::Gestoppt || w->Status == TWettkStatus::Angehalten);
-    MWettkExport->setEnabled(export_);
-    MWettkAbbrechen->setEnabled(w->Status == TWettkStatus::Gestoppt);
-    MWettkSchliessen->setEnabled(w->Status == TWettkStatus::Neu || w->Status == TWettkStatus::Fertig);
-    const QString text = w->Status == TWettkStatus::Neu ? QString() : TextUebersetzen(Laufzeit, WettkampfStatusText(w->Status));
     for (QLabel *l : {LWettkStatus1, LWettkStatus2, LWettkStatus3})
         l->setText(text);
     if (IKindRahmen *r = KindRahmen()) {

@@ -108,7 +108,7 @@ public:
         *MBahnbelegung;
     QMenu *PopupSpieler, *PopupStarterliste, *PopupStartfolge, *PopupBahnbelegung;
     QAction *MAusschneiden, *MEinfuegen, *MKopieren, *MLoeschen, *MDatenEinfuegen, *MDatenLoeschen, *MRueckg,
-        *MMannschaftLoeschen;
+        *MMannschaftLoeschen, *MWurfliste2;
     QAction *MAlleStartbereit, *MAbStartbereit, *MBereinigen, *MDefinieren, *MBerechnen;
     QAction *MBelegungDrucken, *MBelegungExport, *MStartzeit, *MPausenzeit, *MBelegungSpielerdaten;
 

@@ -1,6 +1,8 @@
 // Page 1 of the competition window (the header and the list filter) and the window's menus.
 #include "competitions/common/ausgabemenues.h"
 #include "competitions/common/bahnauswahl.h"
+#include "competitions/common/kopfraster.h"
+#include "competitions/common/laufmenue.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
 
 #include "competitions/common/datenlistebindung.h"
@@ -131,28 +133,14 @@ void TWettkampfdaten::seiteWettkampfBauen()
     EProbe = knopf("Probevorgaben bearbeiten", "EProbe");
     EGruppe = knopf("Gruppen bearbeiten", "EGruppe");
     EBahnen = knopf("Bahnvorwahl", "EBahnen");
-    EFilter = zeile(0, "EFilter");
-    EFilter->setReadOnly(true);
-    EFilter->setToolTip(QStringLiteral("Filter anwenden"));
-    FilterLoeschen = EFilter->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), QLineEdit::TrailingPosition);
-    FilterLoeschen->setToolTip(QStringLiteral("Filter löschen"));
-    FilterAnwenden = EFilter->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton), QLineEdit::TrailingPosition);
-    FilterAnwenden->setToolTip(QStringLiteral("Filter anwenden"));
+    EFilter = FilterfeldBauen(this, FilterLoeschen, FilterAnwenden);
+    EFilter->setObjectName(QStringLiteral("EFilter"));
 
     auto *s = new QWidget;
-    auto *f = new QGridLayout(s);
-    auto feld = [f](int r, int c, const char *titel, QWidget *w) {
-        f->addWidget(new QLabel(QString::fromUtf8(titel)), r, c * 2);
-        f->addWidget(w, r, c * 2 + 1);
-    };
-    auto mit = [](QWidget *w, QToolButton *b) {
-        auto *box = new QWidget;
-        auto *h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(w, 1);
-        h->addWidget(b);
-        return box;
-    };
+    TKopfRaster raster(s);
+    QGridLayout *f = raster.Gitter;
+    auto feld = [&raster](int r, int c, const char *titel, QWidget *w) { raster.Feld(r, c, titel, w); };
+    auto mit = &TKopfRaster::MitKnopf;
     f->addWidget(LWettkBez, 0, 0, 1, 3);
     f->addWidget(new QLabel(QStringLiteral("Filter:")), 0, 4);
     f->addWidget(EFilter, 0, 5);
@@ -213,13 +201,7 @@ void TWettkampfdaten::menuesBauen()
         if (slot())
             WettkampfStartStop(true);
     });
-    MWettkAbbrechen = eintrag(m, "Wettkampf abbrechen", [this] {
-        TWettkDef *w = slot();
-        if (!w || FrageJaNein(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Wettkampf beenden ?"))) != mrJa)
-            return;
-        WettkampfEndeAnfordern(AktWettkNr);
-        WettkampfStatusSetzen(w, TWettkStatus::Beenden);
-    });
+    MWettkAbbrechen = eintrag(m, "Wettkampf abbrechen", [this] { LaufAbbrechen(slot(), QStringLiteral("Wettkampf beenden ?")); });
     MWettkSchliessen = eintrag(m, "Wettkampf schließen", [this] {
         if (slot())
             WettkampfSchliessen();
@@ -332,6 +314,8 @@ void TWettkampfdaten::menuesBauen()
     });
     MRueckg->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     MMannschaftLoeschen = eintrag(PopupSpieler, "Mannschaft löschen", [this] { MannschaftLoeschenClick(); });
+    PopupSpieler->addSeparator();
+    MWurfliste2 = eintrag(PopupSpieler, "Wurfliste...", [this] { MWurfliste->trigger(); });
 
     PopupStarterliste = new QMenu(this);
     MAlleStartbereit = eintrag(PopupStarterliste, "alle Spieler startbereit", [this] {

@@ -73,6 +73,8 @@ public:
 
     void LEndstartClick();
     void LQualiNeuClick();
+    // "Wettkampfoptionen.pdf" of the help folder on the desktop.
+    void BtnWettkHilfeClick();
     void BtnInitialisierenClick();
     void BtnNameAktualisierenClick();
 
@@ -106,7 +108,7 @@ public:
         *CBQualiSpieler, *CBQualiErgebnis, *CBEndstart, *CBSVictory, *CBSVictoryPunkte, *CBSVictoryErgebnis,
         *CBSVictoryWechsel, *CBSVictorySatz;
     QLineEdit *EQualiSpieler, *EQualiErgebnis, *ESVictory, *ESVictorySatz;
-    QPushButton *LEndstart;
+    QPushButton *LEndstart, *BtnWettkHilfe;
     // page 7
     QCheckBox *CBPunkteanzeige, *CBSatzergebnis, *CBVorNachname;
     QPushButton *BtnNameAktualisieren, *BtnFarbe;

@@ -5,6 +5,7 @@
 #include "engine/scoring/datensaetze.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/state.h"
+#include "foundation/ui/helpers_ui.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -37,7 +38,9 @@ QWidget *TWettkoptionen::seiteSteuerung()
 {
     auto *seite = new QWidget;
     auto *l = new QVBoxLayout(seite);
-    l->addWidget(new QLabel(QStringLiteral("Wettkampfsteuerung")));
+    BtnWettkHilfe = new QPushButton(QStringLiteral("Hilfe"));
+    BtnWettkHilfe->setObjectName(QStringLiteral("BtnWettkHilfe"));
+    l->addLayout(reihe({new QLabel(QStringLiteral("Wettkampfsteuerung")), BtnWettkHilfe}));
     PanelSpiel = new QGroupBox(QStringLiteral("Mannschaftsspiel"));
     PanelSpiel->setObjectName(QStringLiteral("PanelSpiel"));
     auto *s = new QVBoxLayout(PanelSpiel);
@@ -77,8 +80,11 @@ QWidget *TWettkoptionen::seiteSteuerung()
     CBEndstart->setAttribute(Qt::WA_TransparentForMouseEvents);
     CBEndstart->setFocusPolicy(Qt::NoFocus);
     connect(LEndstart, &QPushButton::clicked, this, &TWettkoptionen::LEndstartClick);
+    connect(BtnWettkHilfe, &QPushButton::clicked, this, &TWettkoptionen::BtnWettkHilfeClick);
     return seite;
 }
+
+void TWettkoptionen::BtnWettkHilfeClick() { HilfedateiOeffnen(QStringLiteral("Wettkampfoptionen.pdf")); }
 
 void TWettkoptionen::steuerungVerbinden()
 {

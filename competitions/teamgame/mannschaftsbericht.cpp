@@ -114,11 +114,7 @@ TMannschaftsbericht::~TMannschaftsbericht()
     FensterAbmelden();
 }
 
-TWettkDef *TMannschaftsbericht::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Einzelwettbewerb ? w : nullptr;
-}
+TWettkDef *TMannschaftsbericht::slot() const { return AktWettk(TWettkArt::Einzelwettbewerb); }
 
 TMannschaftDef *TMannschaftsbericht::team() const
 {
@@ -159,6 +155,11 @@ QWidget *TMannschaftsbericht::berichtBauen()
         EName[k] = feld(30, k < 9);
         EName[k]->setObjectName(QStringLiteral("EName%1").arg(k));
         EName[k]->installEventFilter(this);
+        if (k == 9)   // the ninth row can be typed into: a change selects its starter
+            connect(EName[k], &QLineEdit::textChanged, this, [this] {
+                if (!m_fuellen)
+                    StarterWaehlen(9);
+            });
         EVolle[k] = feld(3);
         EAbr[k] = feld(3);
         EFehler[k] = feld(3);
@@ -353,24 +354,33 @@ void TMannschaftsbericht::AnsichtZeigen(int seite)
 
 void TMannschaftsbericht::ChildBefehl(int, int) {}
 
-void TMannschaftsbericht::NameGeklickt(int zeile)
+int TMannschaftsbericht::StarterWaehlen(int zeile)
 {
     TWettkDef *w = slot();
-    if (!w || !team() || zeile < 1 || zeile > 10 || EName[zeile]->text().isEmpty())
-        return;
-    const int startnr = EName[zeile]->property("startnummer").toInt();
+    if (!w || !team() || zeile < 1 || zeile > 10)
+        return 0;
+    const QVariant startnr = EName[zeile]->property("startnummer");
+    if (!startnr.isValid())
+        return 0;
     for (int n = 1; n <= std::min(w->StarterAnzahl, MaxStarter); ++n) {
         const int i = w->Spielerliste[n];
-        if (i < 1 || w->Spieler[i].Startnr != startnr)
+        if (i < 1 || w->Spieler[i].Startnr != startnr.toInt())
             continue;
         AktSpielerSlot = AktWettkNr;
         AktSpielerIndex = i;
-        AktSpielerNr = startnr;
+        AktSpielerNr = startnr.toInt();
         StatusAktualisieren();
-        if (SpielerdatenFormular->Zeigen(n))
-            MannschaftAnzeigen(m_team);
-        return;
+        return n;
     }
+    return 0;
+}
+
+void TMannschaftsbericht::NameGeklickt(int zeile)
+{
+    if (zeile < 1 || zeile > 10 || EName[zeile]->text().isEmpty())
+        return;
+    if (const int n = StarterWaehlen(zeile); n > 0 && SpielerdatenFormular->Zeigen(n))
+        MannschaftAnzeigen(m_team);
 }
 
 bool TMannschaftsbericht::eventFilter(QObject *o, QEvent *e)

@@ -44,6 +44,9 @@ public:
     bool ExportierenClick();
     // A click on a member's name: he becomes the selected starter and his player data show.
     void NameGeklickt(int zeile);
+    // The member whose start number the name field of row `zeile` holds becomes the selected
+    // starter; his list position, 0 when the row holds none.
+    int StarterWaehlen(int zeile);
     void SpaltenFestlegenClick();
     // Popups of the team, nation and group boxes.
     void MannschaftPopup();

@@ -1,6 +1,7 @@
 #pragma once
-// The output services the print, preview and form menus of the two team game windows call
-// (competitions/common/ausgabemenues.h builds the menus).
+// The output services the print, preview and form menus of the two team game windows call, and
+// the channel previews of the competition windows (competitions/common/ausgabemenues.h builds
+// the menus).
 #include "foundation/port.h"
 
 #include <QString>

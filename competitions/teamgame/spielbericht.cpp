@@ -99,11 +99,7 @@ TSpielbericht::~TSpielbericht()
     FensterAbmelden();
 }
 
-TWettkDef *TSpielbericht::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Mannschaftsspiel ? w : nullptr;
-}
+TWettkDef *TSpielbericht::slot() const { return AktWettk(TWettkArt::Mannschaftsspiel); }
 
 QWidget *TSpielbericht::seiteBauen()
 {

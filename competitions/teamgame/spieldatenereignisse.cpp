@@ -157,14 +157,7 @@ void TSpieldaten::WettkStartClick()
         WettkampfStartStop(true);
 }
 
-void TSpieldaten::WettkAbbrechenClick()
-{
-    TWettkDef *w = slot();
-    if (!w || FrageJaNein(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Wettkampf beenden ?"))) != mrJa)
-        return;
-    WettkampfEndeAnfordern(AktWettkNr);
-    WettkampfStatusSetzen(w, TWettkStatus::Beenden);
-}
+void TSpieldaten::WettkAbbrechenClick() { LaufAbbrechen(slot(), QStringLiteral("Wettkampf beenden ?")); }
 
 void TSpieldaten::WettkSchliessenClick()
 {

@@ -20,13 +20,7 @@ void TSpieldaten::WurfvorwahlGewaehlt(TWettkDef &w, const QString &name)
         BahnbereichSetzen(w, CBahnen->currentText());
 }
 
-QString TSpieldaten::SpielleiterText(const TSpielleiterDef &s)
-{
-    if (s.Name.isEmpty())
-        return {};
-    return TextUebersetzen(QStringLiteral("Laufzeit"), QStringLiteral("Spielleiter ist")) + QLatin1Char(' ') + s.Vorname
-           + QLatin1Char(' ') + s.Name;
-}
+QString TSpieldaten::SpielleiterText(const TSpielleiterDef &s) { return SpielleiterAnzeigetext(s); }
 
 void TSpieldaten::StatusAktualisieren()
 {
@@ -35,38 +29,15 @@ void TSpieldaten::StatusAktualisieren()
     for (QAction *a : {MSpielerdaten, MWurfliste, MSpielerinfo, MSpielerDatenbank})
         a->setEnabled(zeile);
     MSpielerkarte->setEnabled(Chipkarte > 0);
+    const QString text = LaufeintraegeSetzen({MWettkStart, MWettkAbbrechen, MWettkSchliessen}, w, QStringLiteral("Wettkampf"));
     if (!w) {
-        for (QAction *a : {MWettkStart, MWettkAbbrechen, MWettkSchliessen})
-            a->setEnabled(false);
         LWettkStatus1->clear();
         LWettkStatus2->clear();
         return;
     }
-    const QString lz = QStringLiteral("Laufzeit");
-    const QString start = TextUebersetzen(lz, QStringLiteral("Wettkampf Start")) + QStringLiteral("      ");
-    bool startAn = false, export_ = false;
-    QString caption = MWettkStart->text();
-    switch (w->Status) {
-    case TWettkStatus::Neu: startAn = export_ = true; caption = start; break;
-    case TWettkStatus::Gestartet:
-        startAn = export_ = true;
-        caption = TextUebersetzen(lz, QStringLiteral("Wettkampf Stop")) + QStringLiteral("      ");
-        break;
-    case TWettkStatus::Gestoppt: startAn = export_ = true; caption = start; break;
-    case TWettkStatus::Angehalten:
-        startAn = export_ = true;
-        caption = TextUebersetzen(lz, QStringLiteral("Wettkampf fortsetzen"));
-        break;
-    case TWettkStatus::Fertig: export_ = true; caption = start; break;
-    default: break;   // starten, fortsetzen, beenden
-    }
-    MWettkStart->setEnabled(startAn);
-    MWettkStart->setText(caption);
-    MWettkExport->setEnabled(export_);
-    MWettkAbbrechen->setEnabled(w->Status == TWettkStatus::Gestoppt);
-    MWettkSchliessen->setEnabled(w->Status == TWettkStatus::Neu || w->Status == TWettkStatus::Fertig);
-    const QString text = w->Status == TWettkStatus::Neu ? QString()
-                                                        : TextUebersetzen(lz, WettkampfStatusText(w->Status));
+    // the export runs in every state but while starting, continuing or ending
+    MWettkExport->setEnabled(w->Status != TWettkStatus::Starten && w->Status != TWettkStatus::Fortsetzen
+                             && w->Status != TWettkStatus::Beenden);
     LWettkStatus1->setText(text);
     LWettkStatus2->setText(text);
     LSpielleiter->setText(SpielleiterText(w->Spielleiter));

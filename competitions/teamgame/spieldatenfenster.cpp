@@ -1,6 +1,7 @@
 // The team game window: construction of the two pages, showing and saving the slot.
 #include "competitions/teamgame/spieldatenintern.h"
 #include "competitions/common/ausgabemenues.h"
+#include "competitions/common/kopfraster.h"
 
 namespace {
 
@@ -88,13 +89,7 @@ void TSpieldaten::felderErstellen()
     };
     for (const auto &[ziel, hinweis] : listenknoepfe)
         *ziel = knopf(hinweis);
-    EFilter = new QLineEdit;
-    EFilter->setReadOnly(true);
-    EFilter->setToolTip(QStringLiteral("Filter anwenden"));
-    FilterLoeschen = EFilter->addAction(style()->standardIcon(QStyle::SP_DialogResetButton), QLineEdit::TrailingPosition);
-    FilterLoeschen->setToolTip(QStringLiteral("Filter löschen"));
-    FilterAnwenden = EFilter->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton), QLineEdit::TrailingPosition);
-    FilterAnwenden->setToolTip(QStringLiteral("Filter anwenden"));
+    EFilter = FilterfeldBauen(this, FilterLoeschen, FilterAnwenden);
     EHeimMannschBez = zeile(30);
     EGastMannschBez = zeile(30);
     EHeimMannschBez->setToolTip(QStringLiteral("Heimmannschaft eintragen"));
@@ -115,20 +110,10 @@ void TSpieldaten::felderErstellen()
 void TSpieldaten::spieldatenSeiteBauen()
 {
     auto *s1 = new QWidget;
-    auto *f = new QGridLayout(s1);
-    auto feld = [f](int r, int c, const char *titel, QWidget *w) {
-        f->addWidget(new QLabel(QString::fromUtf8(titel)), r, c * 2);
-        f->addWidget(w, r, c * 2 + 1);
-    };
-    auto mit = [](QWidget *w, QToolButton *b) {
-        auto *box = new QWidget;
-        auto *h = new QHBoxLayout(box);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(2);
-        h->addWidget(w, 1);
-        h->addWidget(b);
-        return box;
-    };
+    TKopfRaster raster(s1);
+    QGridLayout *f = raster.Gitter;
+    auto feld = [&raster](int r, int c, const char *titel, QWidget *w) { raster.Feld(r, c, titel, w); };
+    auto mit = &TKopfRaster::MitKnopf;
     LSpielBez->setStyleSheet(QStringLiteral("font-weight: bold"));
     f->addWidget(LSpielBez, 0, 0, 1, 3);
     f->addWidget(new QLabel(QStringLiteral("Filter:")), 0, 4);
@@ -251,11 +236,7 @@ TSpieldaten::~TSpieldaten()
     FensterAbmelden();
 }
 
-TWettkDef *TSpieldaten::slot() const
-{
-    TWettkDef *w = AktWettk();
-    return w && w->Art == TWettkArt::Mannschaftsspiel ? w : nullptr;
-}
+TWettkDef *TSpieldaten::slot() const { return AktWettk(TWettkArt::Mannschaftsspiel); }
 
 void TSpieldaten::geaendert()
 {

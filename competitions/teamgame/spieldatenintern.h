@@ -5,6 +5,7 @@
 #include "foundation/ui/befehlsnamen.h"
 #include "competitions/common/bahnauswahl.h"
 #include "competitions/common/datenlistebindung.h"
+#include "competitions/common/laufmenue.h"
 #include "competitions/teamgame/kopffelder.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/schiedsrichter.h"

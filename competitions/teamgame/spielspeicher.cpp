@@ -324,11 +324,11 @@ QString SpielleiterLesen(TDatenbank &db, const QString &nummer, TWettkDef *w)
     const QSqlRecord r = q.record();
     const QString voll = t(r, "VORNAME") + QLatin1Char(' ') + t(r, "NAME");
     if (w) {
+        // the full name stands in Name; a first name of an earlier director must not stay in front of it
         TSpielleiterDef &s = w->Spielleiter;
         s.Anrede = t(r, "ANREDE");
-        s.Vorname = t(r, "VORNAME");
-        s.Name = t(r, "NAME");
-        s.VornameName = voll;
+        s.Vorname.clear();
+        s.Name = voll;
         s.Anschrift = t(r, "STRASSE");
         s.Plz = t(r, "PLZ");
         s.Ort = t(r, "ORT");

@@ -377,17 +377,26 @@ void EinzelDurchgangWechseln(int slot)
         return;
     TWettkDef &w = *p;
     TEnginePorts &ports = EnginePorts();
+    QStringList gruppen;   // of the starters who finished their set
     BlockBahnen(w, [&](int l) {
         if (!w.BahnAktiv[l])
             return;
         TSpielerDef *s = ListenSpielerSicher(w, Bahnen[l].Spieler);
         if (!s)
             return;
-        if (s->Durchgespielt)
+        if (s->Durchgespielt) {
             s->Fertig = 1;
+            if (!gruppen.contains(s->Gruppe))
+                gruppen << s->Gruppe;
+        }
         s->SuddenVictorySatz = 0;
     });
-    rangBerechnen(w);
+    // A training ranks each finished starter within his group.
+    if (w.Art == TWettkArt::Training && w.Wertungsart != TWertungsart::DirekterVergleich)
+        for (const QString &g : gruppen)
+            TrainingRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1), g);
+    else
+        rangBerechnen(w);
     const TSpielerDef *erster = ListenSpielerSicher(w, Bahnen[std::max<int>(w.ErsteBahn, 1)].Spieler);
     const bool ersterFertig = erster && erster->Fertig;
     UploadsDurchgang(w, slot, ersterFertig);

@@ -51,10 +51,7 @@ void offiziellAnzeigen(TKopfAnsicht &a, const TWettkDef &w)
     a.TextSetzen(QStringLiteral("ESchiedsrName"), w.Schiedsrichter.VornameName);
     a.TextSetzen(QStringLiteral("ESchiedsrNr"), w.Schiedsrichter.Nummer);
     a.TextSetzen(QStringLiteral("ESchiedsrLandesv"), w.Schiedsrichter.Landesverband);
-    a.TextSetzen(QStringLiteral("LSpielleiter"),
-                 w.Spielleiter.Name.isEmpty() ? QString()
-                                              : Uebersetzt(Laufzeit, QStringLiteral("Spielleiter ist")) + QLatin1Char(' ')
-                                                    + w.Spielleiter.Vorname + QLatin1Char(' ') + w.Spielleiter.Name);
+    a.TextSetzen(QStringLiteral("LSpielleiter"), SpielleiterAnzeigetext(w.Spielleiter));
     a.TextSetzen(QStringLiteral("MemoText"), w.Text1.text() + QLatin1Char('\n') + w.Text2.text());
 }
 
@@ -391,4 +388,14 @@ void TWidgetKopfAnsicht::ObenSetzen(const QString &feld, int oben)
 {
     if (auto *w = steuer<QWidget>(m_fenster, feld))
         w->move(w->x(), oben);
+}
+
+QString SpielleiterAnzeigetext(const TSpielleiterDef &s)
+{
+    if (s.Name.isEmpty())
+        return {};
+    QString text = Uebersetzt(Laufzeit, QStringLiteral("Spielleiter ist")) + QLatin1Char(' ');
+    if (!s.Vorname.isEmpty())
+        text += s.Vorname + QLatin1Char(' ');
+    return text + s.Name;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+struct TSpielleiterDef;
 struct TWettkDef;
 
 class QWidget;
@@ -51,6 +52,9 @@ void SpielerzeileFuellen(TKopfAnsicht &a, TWettkDef &w, int zeile);
 // of rows 7 and 8 and of the substitute labels for the form zoom `zoom` (percent).
 void SpielerzeilenAnordnen(TKopfAnsicht &a, const TWettkDef &w, int zoom);
 void WettkampfdatenKopfAnzeigen();
+// "Spielleiter ist" with the director's first name (when there is one) and name; empty without a
+// name.
+QString SpielleiterAnzeigetext(const TSpielleiterDef &s);
 
 // A view over a widget tree: the controls are found by object name (QLineEdit, QLabel,
 // QTextEdit, QComboBox, QCheckBox); a name without control is skipped.

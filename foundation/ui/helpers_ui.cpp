@@ -1,8 +1,15 @@
 #include "foundation/ui/helpers_ui.h"
 
+#include "foundation/dialoghook.h"
+#include "foundation/prozessstart.h"
+#include "foundation/state.h"
+
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QUrl>
 
 void GruppenSchriftSetzen(QGroupBox *gruppe, const QString &schriftname, int groesse)
 {
@@ -17,4 +24,13 @@ void GruppenSchriftSetzen(QGroupBox *gruppe, const QString &schriftname, int gro
             f.setPointSize(groesse);
         w->setFont(f);
     }
+}
+
+void HilfedateiOeffnen(const QString &datei)
+{
+    const QString pfad = QDir(Hilfeordner).filePath(datei);
+    if (QFileInfo(pfad).isFile())
+        DesktopOeffnen(QUrl::fromLocalFile(pfad));
+    else
+        HinweisZeigen(pfad, QStringLiteral("ist nicht vorhanden !"));
 }

@@ -583,11 +583,13 @@ int THinweisFenster::zeigen(const DialogAnfrage &a, QString &text)
 }
 
 int WertEingeben(const QString &eingabe, bool zeit, const QString &format, float schritt, int modus,
-                 QString &wert)
+                 QString &wert, const QString &hinweis)
 {
     if (Eingabefenster) {
         Eingabefenster->Konfigurieren(eingabe, zeit, format, schritt, modus);
         Eingabefenster->TextSetzen(wert);
+        Eingabefenster->EWert->setToolTip(hinweis);
+        Eingabefenster->EZeit->setToolTip(hinweis);
     }
     DialogBackend *b = DialogBackendAktuell();
     if (!b)

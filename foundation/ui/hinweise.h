@@ -214,8 +214,9 @@ void BoxenFreigeben(T *&...box)
 // The input box through the dialog backend (so tests answer it by script): configured as
 // TEingabefenster::Konfigurieren, started at `wert` (a number in the value format, or "HH:mm"
 // with the time edit), shown modally; 1 or 3, and on 1 the entered value in the same form.
+// `hinweis` is the tool tip of the value field.
 int WertEingeben(const QString &eingabe, bool zeit, const QString &format, float schritt, int modus,
-                 QString &wert);
+                 QString &wert, const QString &hinweis = QString());
 
 // Centres a window on the screen it is on (or the primary one).
 void BildschirmMitte(QWidget *w);

@@ -6,6 +6,7 @@
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "data/settings/einstellungen.h"
+#include "competitions/options/wettkoptionen.h"
 #include "competitions/teamgame/spieldatenfenster.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "support/desktopoeffner.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -117,4 +119,41 @@ TEST_F(HilfeseitenTest, MannschaftsspielAufDerMannschaftsseiteOeffnetMannschaftP
     VorwWurf = wurf;
     VorwProbe = probe;
     SpielerMax = spielerMax;
+}
+
+// The competition options' help button opens "Wettkampfoptionen.pdf" of the help folder; a help
+// folder without it gets the notice that names the file.
+TEST_F(HilfeseitenTest, WettkampfoptionenHilfeknopf)
+{
+    BefehleRegistrieren();
+    UntersystemeVerbinden();
+    SlotBelegen(1, TWettkArt::Einzelwettbewerb);
+    AktWettkNr = 1;
+    TDesktopOeffner oeffner;
+    ScriptedDialogs dialoge;
+    QTemporaryDir leer;
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        if (auto *o = qobject_cast<TWettkoptionen *>(d)) {
+            o->SeiteZeigen(6);
+            if (auto *hilfe = o->findChild<QPushButton *>(QStringLiteral("BtnWettkHilfe")))
+                hilfe->click();
+        }
+        gezeigt << d->windowTitle();
+        return int(QDialog::Rejected);
+    });
+    NavigationAusfuehren(QStringLiteral("Einzelkegeln"), QStringLiteral("Wettkampfoptionen"));
+    const QString pfad = QDir(Hilfeordner).filePath(QStringLiteral("Wettkampfoptionen.pdf"));
+    ASSERT_EQ(oeffner.Dateien, QStringList{pfad});
+    EXPECT_TRUE(pdfText(pfad).simplified().startsWith(QStringLiteral("Wettkampfoptionen"))) << pdfText(pfad).left(200).toStdString();
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+
+    Hilfeordner = leer.path();
+    NavigationAusfuehren(QStringLiteral("Einzelkegeln"), QStringLiteral("Wettkampfoptionen"));
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(oeffner.Dateien.size(), 1);
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QDir(leer.path()).filePath(QStringLiteral("Wettkampfoptionen.pdf")));
+    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist nicht vorhanden !"));
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Wettkampfoptionen"), QStringLiteral("Wettkampfoptionen")}));
 }

@@ -10,12 +10,14 @@
 #include "foundation/ui/befehlsnamen.h"
 #include "engine/ports.h"
 #include "foundation/ui/kindfenster.h"
+#include "foundation/ui/uiumgebung.h"
 #include "lanes/bus/timermodul.h"
 #include "support/db/tempdatenbank.h"
 #include "support/lanes/bahntest.h"
 #include "training/trainingfenster.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QSqlQuery>
 #include <map>
 #include <utility>
@@ -173,4 +175,48 @@ TEST_F(TrainingslaufTest, WurfSichernSpeichertWuerfeUndTraining)
     wurf(1, 0x01FF);
     wurf(1, 0x0003);
     EXPECT_EQ(zaehlen(m_dbs->Db().DBClub, QStringLiteral("SELECT COUNT(*) FROM WURFLISTE WHERE BAHN = 1")), 2);
+}
+
+// After a round each finished starter is ranked within his group.
+TEST_F(TrainingslaufTest, RangNachDerRundeJeGruppe)
+{
+    TTraining *f = anlegen();
+    ASSERT_TRUE(f);
+    TWettkDef &w = *AktWettk();
+    w.Spieler[1].Gruppe = QStringLiteral("Damen");
+    w.Spieler[2].Gruppe = QStringLiteral("Herren");
+    m_bahnen->Dialoge.Antworten = {mrJa, mrNein};
+    f->MStart->trigger();
+    takt();
+    for (std::uint16_t kegel : {0x01FF, 0x001F, 0x0007})
+        wurf(1, kegel);
+    for (std::uint16_t kegel : {0x0001, 0x0001, 0x0001})
+        wurf(2, kegel);
+    satzende(1);
+    satzende(2);
+    ASSERT_EQ(w.Status, TWettkStatus::Angehalten);
+    m_bahnen->Dialoge.Antworten = {mrJa};
+    f->MStart->trigger();
+    takt(2);
+    ASSERT_EQ(w.Spieler[2].Ergebnis1.Total, 3);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(w.Spieler[i].Fertig, 1) << i;
+        EXPECT_EQ(w.Spieler[i].Ergebnis1.Platz, 1) << "first of his group: " << i;
+    }
+}
+
+// "Trainingsoptionen" of the navigation (a user other than the administrator has it) runs
+// nothing: a training has no options of its own.
+TEST_F(TrainingslaufTest, TrainingsoptionenOhneAktion)
+{
+    ASSERT_TRUE(anlegen());
+    AngemeldeterBenutzer = {QStringLiteral("Trainer"), true};
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        gezeigt << d->windowTitle();
+        return int(QDialog::Rejected);
+    });
+    NavigationAusfuehren(QStringLiteral("Training"), QStringLiteral("Trainingsoptionen"));
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_TRUE(gezeigt.isEmpty()) << gezeigt.join(QLatin1Char(',')).toStdString();
 }

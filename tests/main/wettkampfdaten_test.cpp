@@ -5,6 +5,7 @@
 
 #include "app/main/anzeigebefehle.h"
 #include "app/main/datenlistekommandos.h"
+#include "app/main/spielausgabedienst.h"
 #include "app/main/portverdrahtung.h"
 #include "app/main/startverbindungen.h"
 #include "app/ports.h"
@@ -12,6 +13,8 @@
 #include "competitions/individual/mannschaftendialog.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/individual/wettkmannschaften.h"
+#include "competitions/teamgame/mannschaftsbericht.h"
+#include "competitions/teamgame/spielausgabe.h"
 #include "data/db/datenbank.h"
 #include "engine/datenbankports.h"
 #include "engine/ports.h"
@@ -21,8 +24,10 @@
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/kindfenster.h"
 #include "foundation/ui/uiumgebung.h"
+#include "lanes/results/einzelergebnis.h"
 #include "platform/report/berichtdruck.h"
 #include "printing/auswahlformular.h"
+#include "printing/druckvorschau.h"
 #include "report/pdfhilfe.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
@@ -107,6 +112,26 @@ protected:
         }
         f.AnsichtZeigen(1);
     }
+    // Lanes 1 and 2, four sets a change, 20 minutes a heat, no trial, from 09:00 on 1 May 2026;
+    // `anzahl` ready starters S1, S2, ... on lane 1, then lane 2.
+    static void belegungVorbereiten(TWettkDef &w, int anzahl)
+    {
+        w.ErsteBahnPlan = 1;
+        w.LetzteBahnPlan = 2;
+        w.SaetzeProWechsel = 4;
+        w.Wurfzeit = 20;
+        w.ProbeWert1 = w.ProbeWert2 = 0;
+        w.Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
+        w.StarterAnzahl = anzahl;
+        for (int k = 1; k <= anzahl; ++k) {
+            TSpielerDef &s = w.Spieler[k];
+            s.Name = QStringLiteral("S%1").arg(k);
+            s.Spielername.setText(s.Name);
+            s.Startbereit = 1;
+            s.Startfolge[1] = 1;
+            s.Startfolge[2] = 2;
+        }
+    }
     TTempDatenbanken m_dbs;
     TDatenbank *m_alt = nullptr;
     QString m_wurf, m_probe;
@@ -188,21 +213,7 @@ TEST_F(WettkampfdatenTest, BahnbelegungZeitenUndExport)
     TWettkampfdaten *f = neu();
     ASSERT_TRUE(f);
     TWettkDef &w = *AktWettk();
-    w.ErsteBahnPlan = 1;
-    w.LetzteBahnPlan = 2;
-    w.SaetzeProWechsel = 4;
-    w.Wurfzeit = 20;
-    w.ProbeWert1 = w.ProbeWert2 = 0;
-    w.Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
-    w.StarterAnzahl = 3;
-    for (int k = 1; k <= 3; ++k) {
-        TSpielerDef &s = w.Spieler[k];
-        s.Name = QStringLiteral("S%1").arg(k);
-        s.Spielername.setText(s.Name);
-        s.Startbereit = 1;
-        s.Startfolge[1] = 1;   // starters 1 and 2 both begin on lane 1
-        s.Startfolge[2] = 2;
-    }
+    belegungVorbereiten(w, 3);   // starters 1 and 2 both begin on lane 1
     const int pause = VorwPause;
     VorwPause = 10;
     f->AnsichtZeigen(3);
@@ -491,4 +502,155 @@ TEST_F(WettkampfdatenTest, DruckerImAusgabemenueDrucktDieStarterliste)
     const QString text = PdfText(pdf);
     for (const char *n : {"N1", "N2", "N3", "Stadtpokal"})
         EXPECT_EQ(text.count(QString::fromLatin1(n)), 2) << n << text.toStdString();
+}
+
+// The preview entries of the competition window and of its team report each show the form of
+// their own channel; the team report's previews show its own kind.
+TEST_F(WettkampfdatenTest, VorschauJeEintragMitSeinemKanal)
+{
+    TSpielausgabeDienst spielausgabe;
+    TPortErsatz<decltype(Spielausgabe), ISpielausgabe> ausgabe(Spielausgabe, &spielausgabe);
+    TPortErsatz<decltype(Formulare), IFormulare> formulare(Formulare, &Formulardienst());
+    AnzeigeBefehleRegistrieren();
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    TWettkDef &w = *AktWettk();
+    w.Formulargruppe = QStringLiteral("Einzel");
+    w.Formularauswahl = QStringLiteral("Starterliste");
+    w.MannschaftAnzahl = 1;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaften[1].Name = QStringLiteral("Blau");
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        if (auto *v = qobject_cast<TDruckvorschau *>(d))
+            gezeigt << v->Ausgabeart + QStringLiteral(" / ") + v->Art;
+        else
+            gezeigt << QString::fromLatin1(d->metaObject()->className());
+        return 0;
+    });
+    const auto vorschauen = [&gezeigt] {
+        gezeigt.clear();
+        ScriptedDialogs d;   // the missing form files are reported
+        for (QAction *a : Main->Knoepfe.at(QStringLiteral("BtnVorschau"))->menu()->actions())
+            a->trigger();
+        return gezeigt;
+    };
+    EXPECT_EQ(vorschauen(), (QStringList{"Drucker / Starterliste", "Fax / Starterliste", "eMail mit Jpg / Starterliste",
+                                         "eMail mit Pdf / Starterliste", "Webbericht / Starterliste"}));
+    Main->KategorieAusfuehren(QStringLiteral("Einzelkegeln"), QStringLiteral("Mannschaften"));
+    auto *bericht = dynamic_cast<TMannschaftsbericht *>(KindFenster(faMannschaftsbericht));
+    ASSERT_TRUE(bericht);
+    EXPECT_EQ(Main->Knoepfe.at(QStringLiteral("BtnVorschau"))->menu(), bericht->PopupVorschau);
+    EXPECT_EQ(vorschauen(), (QStringList{"Drucker / Mannschaftsbericht", "Fax / Mannschaftsbericht",
+                                         "eMail mit Jpg / Mannschaftsbericht", "eMail mit Pdf / Mannschaftsbericht",
+                                         "Webbericht / Mannschaftsbericht"}));
+    ModalAusfuehrenSetzen(nullptr);
+    delete bericht;
+    f->Geaendert = false;
+}
+
+// "Startzeit..." and "Pausenzeit..." of the lane allocation ask in the input box at the current
+// values; what is typed plans the heats.
+TEST_F(WettkampfdatenTest, StartzeitUndPauseUeberDieEingabe)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    TWettkDef &w = *AktWettk();
+    belegungVorbereiten(w, 2);
+    w.Spieler[2].Startfolge[1] = 2;   // the second starter begins on lane 2
+    w.Spieler[2].Startfolge[2] = 1;
+    const int pause = VorwPause;
+    VorwPause = 10;
+    f->AnsichtZeigen(3);
+    const auto zeiten = [f] {
+        QStringList z;
+        for (int i = 0; i < std::min(f->Modell->rowCount(), 3); ++i)
+            z << f->Modell->item(i, 0)->text();
+        return z;
+    };
+    ASSERT_EQ(zeiten(), (QStringList{"09:00", "09:30", "09:50"}));
+    {
+        ScriptedDialogs d;
+        d.antworten(mrOk, QStringLiteral("10:15"));
+        f->MStartzeit->trigger();
+        ASSERT_EQ(d.anfragen().size(), 1u);
+        EXPECT_EQ(d.letzte().art, DialogAnfrage::Eingabe);
+        EXPECT_EQ(d.letzte().zeile1, QStringLiteral("Startzeit:"));
+        EXPECT_EQ(d.letzte().zeile2, QStringLiteral("09:00"));
+    }
+    EXPECT_EQ(zeiten(), (QStringList{"10:15", "10:45", "11:05"}));
+    EXPECT_EQ(delphitime::toDateTime(w.Startzeit), QDateTime(QDate(2026, 5, 1), QTime(10, 15))) << "the day stays";
+    {
+        ScriptedDialogs d;
+        d.antworten(mrOk, QStringLiteral("0"));
+        f->MPausenzeit->trigger();
+        ASSERT_EQ(d.anfragen().size(), 1u);
+        EXPECT_EQ(d.letzte().art, DialogAnfrage::Eingabe);
+        EXPECT_EQ(d.letzte().zeile1, QStringLiteral("Pause:"));
+        EXPECT_EQ(d.letzte().zeile2, QStringLiteral("10"));
+    }
+    EXPECT_EQ(VorwPause, 0);
+    EXPECT_EQ(zeiten(), (QStringList{"10:15", "10:35", "10:55"}));
+    {
+        ScriptedDialogs d;
+        d.antworten(mrAbbrechen);
+        f->MStartzeit->trigger();
+    }
+    EXPECT_EQ(zeiten().value(0), QStringLiteral("10:15")) << "cancelled, nothing changes";
+    VorwPause = pause;
+    f->Geaendert = false;
+}
+
+// A stored competition's game director, looked up by number on loading, has his full name as
+// the name; a first name picked for an earlier competition does not stay in front of it.
+TEST_F(WettkampfdatenTest, SpielleiterBeimLadenMitVollemNamen)
+{
+    m_dbs.Sql(TDbArt::Club, QStringLiteral("INSERT INTO SPIELLEITER (NUMMER, VORNAME, NAME, ORT) VALUES ('7', 'Hans', 'Gruber', 'Au')"));
+    m_dbs.Sql(TDbArt::Club, QStringLiteral("INSERT INTO WETTKAMPF (KURZNAME, WETTKNR, WETTKNAME, SPIELLEITER)"
+                                           " VALUES ('Pokal', '1', 'Stadtpokal', '7')"));
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    TWettkDef &w = *AktWettk();
+    w.Spielleiter.Vorname = QStringLiteral("Eva");
+    w.Spielleiter.Name = QStringLiteral("Roth");
+    Datenliste->Aktualisieren();
+    ASSERT_TRUE(Datenliste->Positionieren(QStringLiteral("KURZNAME"), QStringLiteral("Pokal")));
+    WettkampfDateiDialoge().LadenBestaetigen = [](THinweisLaden &) { return true; };
+    KindBefehlSenden(cbDatensatzLaden);
+    EXPECT_EQ(w.Kurzname, QStringLiteral("Pokal"));
+    EXPECT_EQ(w.Spielleiter.Name, QStringLiteral("Hans Gruber"));
+    EXPECT_TRUE(w.Spielleiter.Vorname.isEmpty());
+    EXPECT_EQ(w.Spielleiter.Ort, QStringLiteral("Au"));
+    EXPECT_EQ(f->LSpielleiter->text(), QStringLiteral("Spielleiter ist Hans Gruber"));
+    f->Geaendert = false;
+    w.Geaendert = 0;
+}
+
+// The starter rows' menu carries "Wurfliste...": with a starter selected it opens his throw list.
+TEST_F(WettkampfdatenTest, ZeilenmenueOeffnetDieWurfliste)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    f->AnsichtZeigen(2);
+    QTest::keyClicks(f->EStarterName[1], QStringLiteral("N1"));
+    QAction *wurfliste = nullptr;
+    for (QAction *a : f->PopupSpieler->actions())
+        if (a->text() == QStringLiteral("Wurfliste..."))
+            wurfliste = a;
+    ASSERT_TRUE(wurfliste);
+    f->AnsichtZeigen(2);
+    EXPECT_FALSE(wurfliste->isEnabled()) << "no starter selected";
+    f->ZeileWaehlen(1);
+    f->StatusAktualisieren();
+    ASSERT_TRUE(wurfliste->isEnabled());
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        return 0;
+    });
+    wurfliste->trigger();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("TEinzelergebnis")});
+    f->Geaendert = false;
+    AktWettk()->Geaendert = 0;
 }

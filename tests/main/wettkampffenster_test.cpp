@@ -20,6 +20,7 @@
 #include "main_fixture.h"
 
 #include <QDialog>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -173,6 +174,43 @@ TEST_F(ErgebnisfensterTest, MannschaftsberichtAusgabemenues)
     bericht->PopupDruck->actions().at(2)->trigger();
     bericht->PopupFormular->actions().at(1)->trigger();
     EXPECT_EQ(ausgabe.laeufe, (QStringList{"WettkampfDrucken", "WettkampfEmailJpg", "Formular Fax"}));
+}
+
+// The ninth name row of the team report can be typed into; a change selects the starter whose
+// start number the row holds, without opening his player data.
+TEST_F(ErgebnisfensterTest, NeunteNamenszeileWaehltIhrenStarter)
+{
+    TWettkDef &w = SlotBelegen(2, TWettkArt::Einzelwettbewerb);
+    w.MannschaftAnzahl = 1;
+    w.Mannschaftsliste[1] = 1;
+    w.MannschaftSpieler = 8;
+    w.StarterAnzahl = 9;
+    TMannschaftDef &m = w.Mannschaften[1];
+    m.Name = QStringLiteral("Blau");
+    for (int k = 1; k <= 9; ++k) {
+        w.Spielerliste[k] = k;
+        w.Spieler[k].Name = QStringLiteral("N%1").arg(k);
+        w.Spieler[k].Startnr = static_cast<quint16>(20 + k);
+        m.Mitglieder[k] = k;
+    }
+    AktWettkNr = 2;
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+        gezeigt << QString::fromLatin1(d->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    NavigationAusfuehren(QStringLiteral("Einzelkegeln"), QStringLiteral("Mannschaften"));
+    auto *bericht = dynamic_cast<TMannschaftsbericht *>(KindFenster(faMannschaftsbericht));
+    ASSERT_TRUE(bericht);
+    ASSERT_EQ(bericht->EName[9]->text(), QStringLiteral("N9, "));
+    EXPECT_EQ(AktSpielerNr, 0) << "showing the team selects nobody";
+    EXPECT_FALSE(bericht->EName[9]->isReadOnly());
+    EXPECT_TRUE(bericht->EName[8]->isReadOnly());
+    QTest::keyClicks(bericht->EName[9], QStringLiteral("x"));
+    EXPECT_EQ(AktSpielerNr, 29);
+    EXPECT_EQ(AktSpielerSlot, 2);
+    EXPECT_EQ(AktSpielerIndex, 9);
+    EXPECT_TRUE(gezeigt.isEmpty()) << gezeigt.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(ErgebnisfensterTest, HintergrundfarbeDerErgebnistafel)

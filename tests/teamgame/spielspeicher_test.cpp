@@ -140,9 +140,8 @@ TEST_F(SpielSpeicherTest, LesenMitUndOhneErgebnisse)
     EXPECT_EQ(r.Durchlauf, 0);
     EXPECT_EQ(delphitime::toDate(r.Datum), Uhr::heute());
     EXPECT_EQ(r.Spieler[2].Ergebnis1.VolleText.text(), "0001");   // results untouched
-    EXPECT_EQ(r.Spielleiter.VornameName, "Hans Gruber");
-    EXPECT_EQ(r.Spielleiter.Vorname, "Hans");
-    EXPECT_EQ(r.Spielleiter.Name, "Gruber");
+    EXPECT_EQ(r.Spielleiter.Name, "Hans Gruber");   // the full name
+    EXPECT_TRUE(r.Spielleiter.Vorname.isEmpty());
     EXPECT_EQ(r.Spielleiter.Ort, "Bonn");
     EXPECT_TRUE(r.Spieler[3].Foto.startsWith("\xFF\xD8"));
 
