@@ -260,6 +260,10 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     OHNE_FEHLER(hauptknopf(s, QStringLiteral("MBtnAktuell")));
     OHNE_FEHLER(menuepunkt(s, QStringLiteral("Wettkampf in Datenbank")));
     OHNE_FEHLER(s.antworten(QStringLiteral("speichern"), QStringLiteral("Ja")));
+    // the data list under the game shows the saved game at once
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(QStringLiteral("KSC Heim"));
+    }, 15000)) << "die Datenliste zeigt das gespeicherte Spiel nicht\n" << s.text().toStdString();
 
     // the ended game: "Drucken" > "Pdf...", the preset result list into a PDF file
     const QString pdf = lauf.arbeit.filePath(QStringLiteral("ergebnis.pdf"));

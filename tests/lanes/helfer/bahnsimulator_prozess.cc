@@ -103,8 +103,8 @@ int main(int argc, char **argv)
         if (r.Daten[0] == 34) {
             switch (d(1)) {
             case 'a': satzAufbau(bahn, d(2), d(3)); break;
-            case '[': l.Probe = d(2); break;
-            case ']':
+            case 91: l.Probe = d(2); break;   // practice by throws
+            case 92:                          // practice by time
                 QTimer::singleShot(1000 * std::max(d(2), 1), &app, [&sim, bahn] { sim.Taste(bahn, 95); });
                 break;
             case 'n': l.Gehalten = true; break;
