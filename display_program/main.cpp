@@ -1,8 +1,10 @@
 // Display program Anzeige.
 #include "foundation/qtuebersetzung.h"
+#include "display_program/anzeigestand.h"
 #include "display_program/hauptfenster.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -16,6 +18,9 @@ int main(int argc, char **argv)
     fenster.FormCreate();
     fenster.showFullScreen();
     fenster.FormActivate();
+    std::unique_ptr<TAnzeigeStand> stand;
+    if (const QString datei = qEnvironmentVariable("VARNIX_WIDGETSTAND"); !datei.isEmpty())
+        stand = std::make_unique<TAnzeigeStand>(datei, &fenster);
     const int ergebnis = app.exec();
     fenster.FormDestroy();
     return ergebnis;

@@ -354,7 +354,8 @@ void VokabelRoutinenEintragen(QHash<QString, std::function<void(TLLDrucken &)>> 
         // the current team's members are players of the team's own slot
         const TMannschaftDef *m = ll.Mannschaft ? ll.Mannschaft : AktMannschaft();
         const TWettkDef *w = ll.Mannschaft || !m ? slot(ll) : &WettkDaten(AktMannschaftSlot);
-        return w && m ? MannschaftsberichtVokabeln(w, m) : TVokabeln{};
+        // without a chosen team every name gets empty contents, not the design samples
+        return MannschaftsberichtVokabeln(w, w ? m : nullptr);
     });
     paar("Startbeleg", [](L &) { return StartbelegVokabeln(nullptr); },
          [](L &ll) { return spieler(ll) ? StartbelegVokabeln(spieler(ll)) : TVokabeln{}; });

@@ -153,7 +153,8 @@ void OptionsCommit::druckerUebernehmen(const TOptionenWerte &w)
     DrOn = w.DrOn;
     DrZweiBahnen = w.DrWurfblatt && w.DrZweiBahnen;
     DrZentral = w.DrWurfblatt && w.DrZentral && !DrZweiBahnen;
-    DrSparmodus = DrZentral && w.DrSparmodus;
+    // shown ticked (and greyed) while "zentraler Wurfblattdruck" is off: kept as shown
+    DrSparmodus = w.DrWurfblatt && w.DrSparmodus;
     DrSingle = !DrZweiBahnen && !DrZentral;
     DrKopf = w.DrWurfblatt && w.DrKopf;
     DrFuss = w.DrWurfblatt && w.DrFuss;
@@ -172,11 +173,13 @@ void OptionsCommit::anzeigeUebernehmen(const TOptionenWerte &w)
     m_d.AnzeigeSchalten(EAnzeigeArt::Namen, NamenAnzeige);
     NamenAnzeigeDig = stellen(w.NamenStellen);
     Punkteanzeige = w.Punkteanzeige;
-    SaPAnzeige = Punkteanzeige && w.SaPAnzeige;
+    // as the boxes show them: un-ticking a switch on the page clears the ones that follow it;
+    // stored on under a switch stored off they stay on (shown ticked and greyed)
+    SaPAnzeige = w.SaPAnzeige;
     SaPAnzeigeDig = stellen(w.SaPStellen);
-    SaPEigene = SaPAnzeige && w.SaPEigene;
-    SaPWand = SaPAnzeige && w.SaPWand && !SaPEigene;
-    MaPMannsch = Punkteanzeige && w.MaPMannsch;
+    SaPEigene = w.SaPEigene;
+    SaPWand = w.SaPWand;
+    MaPMannsch = w.MaPMannsch;
     Satzanzeige = w.Satzanzeige;
     GrossAnzeige = w.GrossAnzeige;
     m_d.AnzeigeSchalten(EAnzeigeArt::Gross, GrossAnzeige);

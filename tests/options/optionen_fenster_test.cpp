@@ -177,6 +177,42 @@ TEST_F(OptionenTest, AnzeigeUndDruckerRegeln)
     EXPECT_EQ(f.o.EMannschStellen->text(), QStringLiteral("30"));
 }
 
+// Switches stored on under a switch stored off are shown greyed and ticked, and OK writes them
+// as shown; only the throw-sheet group is cleared under an unticked "PC steuert Wurfblattdruck".
+TEST_F(OptionenTest, GesperrteSchalterBehaltenIhrenWertBeimOk)
+{
+    DruckerDaten[2].Schnittstelle = 5;
+    Punkteanzeige = false;
+    SaPAnzeige = true;
+    SaPWand = true;
+    MaPMannsch = true;
+    DrEinschalten = false;
+    DrOn = true;
+    DrWurfblatt = true;
+    DrZentral = false;
+    DrSparmodus = true;
+    Fenster f(dienste, 4);
+    EXPECT_FALSE(f.o.CBSaPAnzeige->isEnabled());
+    EXPECT_TRUE(f.o.CBSaPAnzeige->isChecked());
+    EXPECT_FALSE(f.o.CBDrSparmodus->isEnabled());
+    EXPECT_TRUE(f.o.CBDrSparmodus->isChecked());
+    f.o.BtnOkClick();
+    ASSERT_EQ(f.o.result(), mrOk);
+    for (const char *k : {"SaPAnzeige", "SaPWand", "MaPMannsch"})
+        EXPECT_EQ(wert("Anzeige", k), QStringLiteral("1")) << k;
+    EXPECT_EQ(wert("Anzeige", "Punkteanzeige"), QStringLiteral("0"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrOn"), QStringLiteral("1"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrSparmodus"), QStringLiteral("1"));
+
+    DrWurfblatt = false;
+    DrKopf = true;
+    Fenster ohne(dienste, 7);
+    EXPECT_FALSE(ohne.o.CBDrKopf->isEnabled());
+    ohne.o.BtnOkClick();
+    EXPECT_EQ(wert("Bahnsteuerung", "DrKopf"), QStringLiteral("0"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrSparmodus"), QStringLiteral("0"));
+}
+
 TEST_F(OptionenTest, OhneWurfblattdruckerIstDieGruppeAus)
 {
     DrWurfblatt = true;

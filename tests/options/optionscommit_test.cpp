@@ -211,7 +211,7 @@ TEST_F(OptionenTest, AnzeigenUndKartenabfrage)
     EXPECT_EQ(dienste.anzeigen[0], std::make_pair(EAnzeigeArt::Mannschaft, true));
     EXPECT_EQ(dienste.anzeigen[4], std::make_pair(EAnzeigeArt::Info, false));
     EXPECT_EQ(MannschAnzeigeDig, 30);
-    EXPECT_FALSE(SaPAnzeige);   // needs the points display
+    EXPECT_TRUE(SaPAnzeige);   // shown ticked under the switched-off points display: kept
     EXPECT_TRUE(dienste.kartenabfrage);
     EXPECT_EQ(ChipkarteStatus, QStringLiteral("Chipkarte nicht vorhanden !"));
 

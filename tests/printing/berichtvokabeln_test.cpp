@@ -232,6 +232,24 @@ TEST(Berichtvokabeln, MannschaftsberichtMitgliederNachPosition)
     EXPECT_TRUE(s.ll.Variablen().contains(QStringLiteral("Wettkampf.Formularart")));
 }
 
+// Printed without a chosen team, the report carries the competition header and empty team
+// and member contents instead of the design samples.
+TEST(Berichtvokabeln, MannschaftsberichtOhneMannschaftDrucktLeereInhalte)
+{
+    Spiel s;
+    s.ll.Formularart = QStringLiteral("Mannschaftsbericht");
+    s.w.Spieltag = QStringLiteral("5. Spieltag");
+    s.ll.Mannschaft = nullptr;
+    ASSERT_EQ(AktMannschaft(), nullptr);
+    s.drucken();
+    EXPECT_EQ(wert(s.ll, QStringLiteral("Wettkampf.Spieltag")), QStringLiteral("5. Spieltag"));
+    for (const char *n : {"Mannschaft.Name", "Mannschaft.Total", "Mannschaft.Mannschaftsfuehrer", "Mannschaft.Text1",
+                          "Spieler1.Name", "Spieler1.Total", "Spieler6.Durchgang1.Volle", "Spieler10.ErsetztName"}) {
+        EXPECT_TRUE(s.ll.Variablen().contains(QString::fromLatin1(n))) << n;
+        EXPECT_EQ(wert(s.ll, QString::fromLatin1(n)), QString()) << n;
+    }
+}
+
 TEST(Berichtvokabeln, AdressenUndLabelsNurMitAdressfenster)
 {
     const quint16 vorher = AktivesFenster;

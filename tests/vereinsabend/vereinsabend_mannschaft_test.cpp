@@ -3,16 +3,22 @@
 // result list printed; the program ends and the saved game stays in the database.
 #include "support/db/firebirdserver.h"
 #include "support/xsitzung/xsitzung.h"
+#include "competitions/common/ergebnisliste.h"
+#include "competitions/common/zeilenliste.h"
 #include "foundation/inifile.h"
+#include "foundation/records.h"
 #include "report/pdfhilfe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <iostream>
 
 namespace {
 
@@ -110,26 +116,43 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         QStringLiteral("INSERT INTO WERTE (ART, ZEILE, WERT) VALUES ('Formulargruppe', 0, 'Liga')"),
         QStringLiteral("INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormulargruppeMannsch', 'Liga')"),
         QStringLiteral("INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormularartMannsch', "
-                       "'Ergebnisliste Mannschaft')")};
+                       "'Ergebnisliste Mannschaft')"),
+        // a short game: four sets of one full and one clearing throw
+        QStringLiteral("INSERT INTO WURFVORW (BEZEICHNUNG, WURFWAHL1, WURF1, WURFABR1, WURFWAHL2, WURF2, WURFABR2, WURFZEIT, "
+                       "SAETZE, BAHNWAHL) VALUES ('8 Wurf', 0, 1, 0, 3, 1, 0, 12, '3', 'Bahn 1 bis 4')"),
+        QStringLiteral("INSERT INTO BAHNVORW (WURFVORW, ZEILE, BEZEICHNUNG) VALUES ('8 Wurf', 9, 'Bahn 1 bis 4')"),
+        QStringLiteral("UPDATE KONFIG SET WERT = '8 Wurf' WHERE ART = 'Vorwahl' AND NAME = 'VorwWurf'")};
     const QString fehler = TFirebirdServer::IsqlDatei(
         clubdaten, (mannschaftZeilen("KSC1", "KSC Heim", Heim) + mannschaftZeilen("SVG1", "SV Gast", Gast) + formulare
                     << QStringLiteral("COMMIT")).join(QStringLiteral(";\n")));
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-    // info display 1 on this PC: its address book entry, the relay's targets and a listener in
-    // its place that keeps every line it gets
+    // info display 1: the display program in a folder of its own (its display PC), listening on a
+    // port of this PC; its address book entry and the relay's targets
     const QString pcOrdner = lauf.arbeit.filePath(QStringLiteral("anzeigepc"));
     QDir().mkpath(pcOrdner);
-    const QString empfangen = lauf.arbeit.filePath(QStringLiteral("anzeige.txt"));
+    const QString anzeigeProgramm = pcOrdner + QStringLiteral("/Anzeige");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ANZEIGE_PROGRAMM), anzeigeProgramm));
+    QFile(anzeigeProgramm).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const quint16 anzeigePort = FreierPort();
+    {
+        IniFile start(pcOrdner + QStringLiteral("/Start.inf"));
+        start.writeInt(QStringLiteral("Tcp"), QStringLiteral("Port"), anzeigePort);
+        ASSERT_TRUE(start.save());
+    }
+    const QString anzeigeStand = lauf.arbeit.filePath(QStringLiteral("anzeige.txt"));
     QProcess anzeigePc;
-    anzeigePc.start(QStringLiteral("python3"),
-                    {QStringLiteral("-c"),
-                     QStringLiteral("import socket,sys\ns=socket.socket();s.setsockopt(socket.SOL_SOCKET,socket.SO_REUSEADDR,1)\n"
-                                    "s.bind(('127.0.0.1',%1));s.listen(5)\nwhile True:\n c,_=s.accept()\n while True:\n"
-                                    "  d=c.recv(65536)\n  if not d: break\n  open('%2','ab').write(d)\n")
-                         .arg(anzeigePort)
-                         .arg(empfangen)});
+    anzeigePc.setProcessEnvironment(w.umgebung(QStringLiteral("xcb"), anzeigeStand));
+    anzeigePc.setProcessChannelMode(QProcess::ForwardedChannels);
+    anzeigePc.start(anzeigeProgramm, {});
     ASSERT_TRUE(anzeigePc.waitForStarted(5000));
+    // the texts the display program shows
+    const auto tafelTexte = [&] {
+        QStringList t;
+        for (const TWidget &x : StandLesen(anzeigeStand))
+            if (x.art == QLatin1String("text"))
+                t << x.text;
+        return t;
+    };
     const QString adresse = TFirebirdServer::IsqlDatei(
         w.dbs.Db().DBClub.Name(), QStringLiteral("INSERT INTO MONITORADRESSE (ANZEIGEART, MONITOR, VERZEICHNIS, ADRESSE, PORT) "
                                                  "VALUES (1, 1, '%1', '127.0.0.1', '%2');\nCOMMIT")
@@ -147,7 +170,15 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         varlink.writeInt(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Port"), anzeigePort);
         ASSERT_TRUE(varlink.save());
     }
-    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
+    {
+        // the lanes change two seconds after a round
+        IniFile inf(w.inf());
+        inf.writeInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("TimeoutBahnw"), 2);
+        ASSERT_TRUE(inf.save());
+    }
+    // every set on the lanes: a full rack of 9, then a clearing throw of 3
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS),
+                             QStringLiteral("0x1FF,0x007")));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
 
@@ -189,12 +220,8 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     const auto einschalten = s.eintrag(QStringLiteral("MInfoEinschalten"));
     WIDGET_DA(einschalten, "kein Eintrag \"Einschalten\"");
     ASSERT_TRUE(TSitzung::klicken(*einschalten));
-    const auto anzeigeZeilen = [&] {
-        QFile f(empfangen);
-        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-    };
-    ASSERT_TRUE(XWarten([&] { return anzeigeZeilen().contains(QStringLiteral("|Anna Berg|")); }, 30000))
-        << "die Infoanzeige bekommt die Spieler nicht\n" << anzeigeZeilen().toStdString() << s.text().toStdString();
+    ASSERT_TRUE(XWarten([&] { return tafelTexte().join(QLatin1Char('\n')).contains(QStringLiteral("Berg")); }, 30000))
+        << "die Anzeige zeigt die Spieler nicht\n" << tafelTexte().join(QLatin1Char('\n')).toStdString() << s.text().toStdString();
     const qint64 relais = relaisVon(lauf.varnix.processId());
 
     // the lanes window shows the players' names once the game plays
@@ -205,16 +232,38 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         WIDGET_DA(name, "das Bahnenfenster zeigt " << n.toStdString() << " nicht");
     }
 
-    // back to the game window, its game page: "Aktuell" > "Wettkampf in Datenbank"
+    // back to the game window, its game page; the lanes play the game to its end
     OHNE_FEHLER(hauptknopf(s, QStringLiteral("BtnWettkampf")));
     OHNE_FEHLER(seite(s, QStringLiteral("Spieldaten")));
+    // every player four sets of 9 + 3 pins: 48 each, 288 a team
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("LWettkStatus1") && x.text == QLatin1String("fertig"); },
+                           150000))
+        << "das Spiel endet nicht\n" << s.text().toStdString();
+    EXPECT_TRUE(s.finden([](const TWidget &x) { return x.name == QLatin1String("LWettk1Ergebnis") && x.text == QLatin1String(" 288 :  288"); }))
+        << s.text().toStdString();
+    // the display program shows the board: both teams, every player with his total
+    const auto tafelVoll = [&] {
+        const QStringList t = tafelTexte();
+        const auto anzahl = [&t](const char *wert) {
+            return std::count_if(t.begin(), t.end(), [wert](const QString &x) { return x.trimmed() == QLatin1String(wert); });
+        };
+        bool alle = t.contains(QStringLiteral("KSC Heim")) && t.contains(QStringLiteral("SV Gast"));
+        for (const TMitglied &m : Heim)
+            alle = alle && t.contains(QLatin1String(m.Vorname) + QLatin1Char(' ') + QLatin1String(m.Name));
+        for (const TMitglied &m : Gast)
+            alle = alle && t.contains(QLatin1String(m.Vorname) + QLatin1Char(' ') + QLatin1String(m.Name));
+        return alle && anzahl("48") >= 12 && anzahl("288") >= 2;
+    };
+    EXPECT_TRUE(XWarten(tafelVoll, 20000)) << tafelTexte().join(QLatin1Char('|')).toStdString();
+
+    // "Aktuell" > "Wettkampf in Datenbank"
     OHNE_FEHLER(hauptknopf(s, QStringLiteral("MBtnAktuell")));
     OHNE_FEHLER(menuepunkt(s, QStringLiteral("Wettkampf in Datenbank")));
     OHNE_FEHLER(s.antworten(QStringLiteral("speichern"), QStringLiteral("Ja")));
-
-    // stop and end the game, then "Programm beenden"
-    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
-    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkAbbrechen"), QStringLiteral("beenden ?"), QStringLiteral("Ja")));
+    // the data list under the game shows the saved game at once
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(QStringLiteral("KSC Heim"));
+    }, 15000)) << "die Datenliste zeigt das gespeicherte Spiel nicht\n" << s.text().toStdString();
 
     // the ended game: "Drucken" > "Pdf...", the preset result list into a PDF file
     const QString pdf = lauf.arbeit.filePath(QStringLiteral("ergebnis.pdf"));
@@ -242,21 +291,19 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
     ASSERT_TRUE(XWarten([&] { return QFileInfo(pdf).size() > 0; }, 20000)) << "keine PDF-Datei\n" << s.text().toStdString();
     QThread::msleep(500);
-    const QString liste = PdfText(pdf);
-    for (const TMitglied &m : Heim)
-        EXPECT_TRUE(liste.contains(QLatin1String(m.Name))) << m.Name << "\n" << liste.toStdString();
-    for (const TMitglied &m : Gast)
-        EXPECT_TRUE(liste.contains(QLatin1String(m.Name))) << m.Name << "\n" << liste.toStdString();
+    // every player's row with his name and total
+    const QStringList liste = PdfText(pdf).split(QLatin1Char('\n'));
+    for (const TMitglied *team : {Heim, Gast})
+        for (int i = 0; i < 6; ++i) {
+            const QStringList zeilen = liste.filter(QLatin1String(team[i].Name));
+            ASSERT_EQ(zeilen.size(), 1) << team[i].Name << "\n" << liste.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(zeilen[0].split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("48"))) << zeilen[0].toStdString();
+        }
 
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
     EXPECT_EQ(lauf.varnix.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(lauf.varnix.exitCode(), 0);
 
-    // the display got the board: the mode, the header with both teams and every player
-    const QString tafel = anzeigeZeilen();
-    EXPECT_TRUE(tafel.contains(QStringLiteral("1|2|Ergebnisspiel"))) << tafel.toStdString();
-    for (const TMitglied &m : Gast)
-        EXPECT_TRUE(tafel.contains(QLatin1String(m.Vorname) + QLatin1Char(' ') + QLatin1String(m.Name))) << m.Name;
     anzeigePc.kill();
     anzeigePc.waitForFinished(3000);
     // the relay ends with the program
@@ -265,9 +312,28 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         ::kill(static_cast<pid_t>(relais), SIGKILL);
     EXPECT_TRUE(relaisEndet) << "Varlink läuft nach dem Programmende weiter";
 
-    // the saved game as the database holds it
-    const QString spiel = TFirebirdServer::IsqlDatei(
-        clubdaten, QStringLiteral("SELECT HEIM || '/' || GAST || '/' || (SELECT COUNT(*) FROM SPIELER WHERE WETTKART = 'Spiel' "
-                                  "AND WETTKNAME = SPIEL.KURZNAME AND NAME = 'Berg') AS X FROM SPIEL"));
-    EXPECT_TRUE(spiel.contains(QStringLiteral("KSC Heim/SV Gast/1"))) << spiel.toStdString();
+    // the saved game as the database holds it: both teams, every player with his total as the
+    // program reads it back
+    const QString spiel = TFirebirdServer::IsqlDatei(clubdaten, QStringLiteral("SELECT HEIM || '/' || GAST AS X FROM SPIEL"));
+    EXPECT_TRUE(spiel.contains(QStringLiteral("KSC Heim/SV Gast"))) << spiel.toStdString();
+    TDatenbank &db = w.dbs.Db();
+    db.DatenbankVerbinden(QString());
+    db.DatenbankVerbinden(QStringLiteral("001"));
+    QSqlQuery q(db.DBClubdaten.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NAME, NUMMER, ERGEBNISSE FROM SPIELER WHERE WETTKART = 'Spiel' ORDER BY NAME")));
+    QStringList namen;
+    while (q.next()) {
+        if (q.value(0).toString().isEmpty())
+            continue;
+        namen << q.value(0).toString();
+        TSpielerDef sp;
+        SpielErgebnisseLesen(sp, q.value(1).toInt(), zeilenliste::Teilen(q.value(2).toString()));
+        EXPECT_EQ(sp.AktiverBlock().Total, 48) << namen.last().toStdString();
+    }
+    QStringList erwartet;
+    for (const TMitglied *team : {Heim, Gast})
+        for (int i = 0; i < 6; ++i)
+            erwartet << QLatin1String(team[i].Name);
+    erwartet.sort();
+    EXPECT_EQ(namen, erwartet);
 }

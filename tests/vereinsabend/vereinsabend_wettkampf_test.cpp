@@ -1,11 +1,20 @@
 // An individual competition of four starters and a training of two, entered through their
 // windows in the real program, their lane allocation shown, started and played on lane units
-// of the lane simulator, and saved.
+// of the lane simulator, and saved; every starter's total in the result board, the printed
+// list and the database.
+#include "foundation/inifile.h"
+#include "competitions/common/ergebnisliste.h"
+#include "competitions/common/zeilenliste.h"
+#include "engine/slots/wettkampf.h"
+#include "training/trainingslisten.h"
 #include "report/pdfhilfe.h"
 #include "support/db/firebirdserver.h"
 #include "support/xsitzung/xsitzung.h"
 
 #include <QFileInfo>
+#include <QMap>
+#include <algorithm>
+#include <memory>
 
 #include <QSqlQuery>
 #include <iostream>
@@ -84,9 +93,20 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
         "('Einzel Ergebnis', 'Einzel', 'Ergebnisliste Summe', 'Drucker', 'Ergebnisliste Summe.lst');\n"
         "INSERT INTO WERTE (ART, ZEILE, WERT) VALUES ('Formulargruppe', 0, 'Einzel');\n"
         "INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormulargruppeEinzel', 'Einzel');\n"
+        // a short game: four sets of one full and one clearing throw
+        "INSERT INTO WURFVORW (BEZEICHNUNG, WURFWAHL1, WURF1, WURFABR1, WURFWAHL2, WURF2, WURFABR2, WURFZEIT, SAETZE, "
+        "BAHNWAHL) VALUES ('8 Wurf', 0, 1, 0, 3, 1, 0, 12, '3', 'Bahn 1 bis 4');\n"
+        "INSERT INTO BAHNVORW (WURFVORW, ZEILE, BEZEICHNUNG) VALUES ('8 Wurf', 9, 'Bahn 1 bis 4');\n"
+        "UPDATE KONFIG SET WERT = '8 Wurf' WHERE ART = 'Vorwahl' AND NAME = 'VorwWurf';\n"
         "COMMIT");
     const QString fehler = TFirebirdServer::IsqlDatei(w.dbs.Db().DBClubdaten.Name(), sql);
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    {
+        // the lanes change two seconds after a round
+        IniFile inf(w.inf());
+        inf.writeInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("TimeoutBahnw"), 2);
+        ASSERT_TRUE(inf.save());
+    }
     OHNE_FEHLER(lauf.fenstermanager());
     OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
     TSitzung s(lauf.standDatei);
@@ -123,20 +143,44 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     EXPECT_EQ(tabellenzeilen(s).value(3), QStringLiteral("00:36 | Kegler3 | Kegler4 | Kegler1 | Kegler2"));
 
     // started on the lanes of the simulator
-    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS)));
+    OHNE_FEHLER(lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS), QStringLiteral("0x1FF,0x007")));
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
     EXPECT_TRUE(seitentext(s, QStringLiteral("LWettkStatus3"), QStringLiteral("gestartet"), 30000)) << s.text().toStdString();
     OHNE_FEHLER(klicken(navigation(s, QStringLiteral("Ergebnistafel")), s, "Ergebnistafel"));
     ASSERT_TRUE(s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.text == QLatin1String("Ergebnisse"); }))
         << s.text().toStdString();
-    ASSERT_TRUE(XWarten([&] { return tabellenzeilen(s).size() == 4; }, 10000)) << s.text().toStdString();
-    for (int r = 1; r <= 4; ++r)
-        EXPECT_TRUE(tabellenzeilen(s).join(QLatin1Char('\n')).contains(QStringLiteral(" | Kegler%1 |").arg(r))) << s.text().toStdString();
-
-    // stopped and ended from the competition window, the end timer finishes it
+    // the lanes play every round: each starter four sets of 9 + 3 pins, 48 in all, and the
+    // competition ends after its last round
+    const auto ergebnisse = [&] {
+        QMap<QString, QStringList> m;   // starter -> the cells of his row
+        for (const QString &z : tabellenzeilen(s)) {
+            const QStringList zellen = z.split(QStringLiteral(" | "));
+            if (zellen.size() > 14)
+                m.insert(zellen[1], zellen);
+        }
+        return m;
+    };
+    const bool gespielt = XWarten([&] {
+        const auto m = ergebnisse();
+        return m.size() == 4 && std::all_of(m.begin(), m.end(), [](const QStringList &z) { return z[14] == QLatin1String("48"); });
+    }, 90000);
+    EXPECT_TRUE(gespielt) << s.text().toStdString();
+    for (int r = 1; r <= 4; ++r) {
+        const QStringList z = ergebnisse().value(QStringLiteral("Kegler%1").arg(r));
+        ASSERT_GT(z.size(), 14) << r << "\n" << s.text().toStdString();
+        EXPECT_EQ(z.mid(7, 4), (QStringList{"12", "12", "12", "12"})) << r;   // the four sets
+        EXPECT_EQ(z[14], QStringLiteral("48")) << r;
+    }
+    // every lane got the set-up of its control variant (0: [34, 'a', full, clearing, time, 0]),
+    // none of the name or date messages of the other variants
+    const QStringList rahmen = lauf.bahnrahmen();
+    for (int bahn = 1; bahn <= 4; ++bahn)
+        EXPECT_TRUE(rahmen.contains(QStringLiteral("%1: 34 97 1 1 12 0").arg(bahn))) << bahn << "\n" << rahmen.join(QLatin1Char('\n')).toStdString();
+    for (const QString &z : rahmen) {
+        const int op = z.section(QLatin1Char(' '), 1, 1).toInt();
+        EXPECT_FALSE((op >= 170 && op <= 175) || op == 196 || op == 197 || op == 44 || op == 30) << z.toStdString();
+    }
     OHNE_FEHLER(klicken(navigation(s, QStringLiteral("Wettkampfdaten")), s, "Wettkampfdaten"));
-    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
-    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkAbbrechen"), QStringLiteral("beenden ?"), QStringLiteral("Ja")));
     EXPECT_TRUE(seitentext(s, QStringLiteral("LWettkStatus1"), QStringLiteral("fertig"), 30000)) << s.text().toStdString();
     // saved into the club database
     OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
@@ -162,11 +206,23 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     WIDGET_DA(datei, "kein Druckdialog mit Ausgabedatei");
     ASSERT_TRUE(TSitzung::eingeben(*datei, pdf));
     ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
-    ASSERT_TRUE(XWarten([&] { return QFileInfo(pdf).size() > 0; }, 20000)) << "keine PDF-Datei\n" << s.text().toStdString();
+    // a key that reaches the dialog before it takes input: again while the dialog is still there
+    ASSERT_TRUE(XWarten([&] {
+        if (QFileInfo(pdf).size() > 0)
+            return true;
+        QThread::msleep(2000);
+        if (const auto noch = s.finden([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("filename"); }))
+            TSitzung::klicken(*noch) && TSitzung::taste(QStringLiteral("Return"));
+        return false;
+    }, 30000)) << "keine PDF-Datei\n" << s.text().toStdString();
     QThread::msleep(500);
     const QString liste = PdfText(pdf);
-    for (int r = 1; r <= 4; ++r)
-        EXPECT_TRUE(liste.contains(QStringLiteral("Kegler%1").arg(r))) << r << "\n" << liste.toStdString();
+    for (int r = 1; r <= 4; ++r) {
+        const QString name = QStringLiteral("Kegler%1").arg(r);
+        const QStringList zeilen = liste.split(QLatin1Char('\n')).filter(name);
+        ASSERT_EQ(zeilen.size(), 1) << r << "\n" << liste.toStdString();
+        EXPECT_TRUE(zeilen[0].split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("48"))) << zeilen[0].toStdString();
+    }
 
     // a training of two: "Classic 4 Bahnen Start", the start orders filled on entering the fields
     OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("BtnTraining")), s, "Training"));
@@ -194,17 +250,18 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     EXPECT_TRUE(tabellenzeilen(s).value(0).endsWith(QStringLiteral(" | Trainer1 | Trainer2 |  | "))) << s.text().toStdString();
 
     // started from the main window's start button, lanes 3 and 4 left free
-    QProcess bahnen2;
-    bahnen2.start(QStringLiteral(BAHNSIMULATOR_PROZESS), {lauf.canUrl, QStringLiteral("0"), QString()});
-    ASSERT_TRUE(bahnen2.waitForStarted(5000));
-    QThread::msleep(1000);
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("Training starten ?"), QStringLiteral("Ja")));
     OHNE_FEHLER(s.antworten(QStringLiteral("Es fehlen Bahnbelegungen !"), QStringLiteral("Ja")));
     EXPECT_TRUE(seitentext(s, QStringLiteral("LTrainingStatus3"), QStringLiteral("gestartet"), 30000)) << s.text().toStdString();
-    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
-    OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
-    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Training abbrechen")), s, "Training abbrechen"));
-    OHNE_FEHLER(s.antworten(QStringLiteral("Training beenden ?"), QStringLiteral("Ja")));
+    // the lanes play the practice and every round: the training ends by itself
+    const bool trainingFertig = seitentext(s, QStringLiteral("LTrainingStatus3"), QStringLiteral("fertig"), 120000);
+    EXPECT_TRUE(trainingFertig) << s.text().toStdString();
+    if (!trainingFertig) {
+        OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
+        OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
+        OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Training abbrechen")), s, "Training abbrechen"));
+        OHNE_FEHLER(s.antworten(QStringLiteral("Training beenden ?"), QStringLiteral("Ja")));
+    }
     EXPECT_TRUE(seitentext(s, QStringLiteral("LTrainingStatus3"), QStringLiteral("fertig"), 30000)) << s.text().toStdString();
     // closed with its save question: stored in the club database
     OHNE_FEHLER(klicken(s.hauptknopf(QStringLiteral("MBtnAktuell")), s, "Aktuell"));
@@ -213,8 +270,6 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     OHNE_FEHLER(s.antworten(QStringLiteral("Training in die Datenbank speichern !"), QStringLiteral("Ja")));
 
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
-    bahnen2.kill();
-    bahnen2.waitForFinished(5000);
     EXPECT_EQ(lauf.varnix.exitCode(), 0);
 
     // the saved competition and its starters, read back
@@ -225,11 +280,27 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM WETTKAMPF WHERE KURZNAME = 'Abendpokal'")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NAME FROM SPIELER WHERE WETTKART = 'Wettk' AND WETTKNAME = 'Abendpokal' ORDER BY NAME")));
+    // every starter with his total, as the program reads its results back
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NAME, ERGEBNISSE FROM SPIELER WHERE WETTKART = 'Wettk' AND WETTKNAME = 'Abendpokal' "
+                                      "ORDER BY NAME")));
     QStringList namen;
-    while (q.next())
+    auto wettk = std::make_unique<TWettkDef>();
+    while (q.next()) {
         namen << q.value(0).toString();
+        TSpielerDef sp;
+        WettkErgebnisseLesen(*wettk, sp, zeilenliste::Teilen(q.value(1).toString()), true, false);
+        EXPECT_EQ(sp.AktiverBlock().Total, 48) << namen.last().toStdString();
+    }
     EXPECT_EQ(namen, (QStringList{"Kegler1", "Kegler2", "Kegler3", "Kegler4"}));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT NAME, ERGEBNISSE FROM SPIELER WHERE WETTKART = 'Training' ORDER BY NAME")));
+    QStringList trainer;
+    while (q.next()) {
+        trainer << q.value(0).toString();
+        TSpielerDef sp;
+        TrainingErgebnisseLesen(sp, zeilenliste::Teilen(q.value(1).toString()), true);
+        EXPECT_EQ(sp.AktiverBlock().Total, 48) << trainer.last().toStdString() << "\n" << q.value(1).toString().toStdString();
+    }
+    EXPECT_EQ(trainer, (QStringList{"Trainer1", "Trainer2"}));
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM TRAINING WHERE KURZNAME = 'Training 2'")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);

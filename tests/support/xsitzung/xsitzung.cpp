@@ -1,5 +1,6 @@
 #include "support/xsitzung/xsitzung.h"
 
+#include "app/main/programmstart.h"
 #include "app/setup/assistentlogik.h"
 #include "foundation/inifile.h"
 
@@ -34,6 +35,10 @@ TWurzel::TWurzel(const QString &canUrl)
     db.KonfigSchreiben(QStringLiteral("Vorwahl"), QStringLiteral("VorwProbe"), QStringLiteral("5 min."));
     db.KonfigSchreiben(QStringLiteral("Vorwahl"), QStringLiteral("VorwGruppe"), QStringLiteral("Herren"));
     db.KonfigSchreiben(QStringLiteral("Vorwahl"), QStringLiteral("VorwKlasse"), QStringLiteral("Bundesliga"));
+    // the schema level the wizard writes into a new club database
+    if (!db.TabelleVorhanden(QStringLiteral("SETUP")))
+        db.TabelleAnlegen(QStringLiteral("SETUP"));
+    SetupVersionSchreiben(db, VarnixVersion);
     wurzel = dbs.ProgrammwurzelAnlegen();
     IniFile i(inf());
     if (!canUrl.isEmpty()) {
@@ -264,6 +269,7 @@ bool TSitzung::taste(const QString &name)
 }
 
 TXLauf::TXLauf() : standDatei(arbeit.filePath(QStringLiteral("widgets.txt"))),
+                   bahnenProtokoll(arbeit.filePath(QStringLiteral("bahnen.txt"))),
                    canUrl(QStringLiteral("tcp://127.0.0.1:%1/can0").arg(FreierPort()))
 {
 }
@@ -295,15 +301,25 @@ QString TXLauf::fenstermanager()
     return QString();
 }
 
-QString TXLauf::bahnsimulator(const QString &programm)
+QString TXLauf::bahnsimulator(const QString &programm, const QString &satzbilder)
 {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BAHNSIMULATOR_PROTOKOLL"), bahnenProtokoll);
+    bahnen.setProcessEnvironment(env);
     // the lane units outlive the longest journey
-    bahnen.start(programm, {canUrl, QStringLiteral("0"), QString(), QStringLiteral("280000")});
+    bahnen.start(programm, {canUrl, QStringLiteral("0"), QString(), QStringLiteral("280000"), satzbilder});
     if (!bahnen.waitForStarted(5000))
         return QStringLiteral("der Bahnsimulator startet nicht");
     if (!XWarten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 10000))
         return QStringLiteral("der Bahnsimulator wird nicht bereit");
     return QString();
+}
+
+QStringList TXLauf::bahnrahmen() const
+{
+    QFile f(bahnenProtokoll);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                       : QStringList();
 }
 
 QString TXLauf::programm(const QString &programm, const TWurzel &w)
@@ -314,13 +330,13 @@ QString TXLauf::programm(const QString &programm, const TWurzel &w)
     return varnix.waitForStarted(10000) ? QString() : QStringLiteral("das Programm startet nicht");
 }
 
-QString TXLauf::starten(const TWurzel &w, const QString &programm, const QString &simulator)
+QString TXLauf::starten(const TWurzel &w, const QString &programm, const QString &simulator, const QString &satzbilder)
 {
     if (w.wurzel.isEmpty())
         return QStringLiteral("keine Datenwurzel");
     QString f = fenstermanager();
     if (f.isEmpty() && !simulator.isEmpty())
-        f = bahnsimulator(simulator);
+        f = bahnsimulator(simulator, satzbilder);
     return f.isEmpty() ? this->programm(programm, w) : f;
 }
 

@@ -91,18 +91,24 @@ public:
     ~TXLauf();
     QTemporaryDir arbeit;
     QString standDatei;
+    QString bahnenProtokoll;   // the frames the lane simulator got
     QString canUrl;
     QProcess wm, bahnen, varnix;
 
     // The window manager; empty when it runs.
     QString fenstermanager();
-    // The lane simulator serving the bus; empty when it is ready.
-    QString bahnsimulator(const QString &programm);
+    // The lane simulator serving the bus; empty when it is ready. With pictures (comma-separated
+    // masks) its lanes play every set the program sets up, the k-th throw of a set showing the
+    // k-th picture; every frame they get is written to `bahnenProtokoll`.
+    QString bahnsimulator(const QString &programm, const QString &satzbilder = QString());
+    // The frames the lanes got, one line "<lane>: <bytes>" each.
+    QStringList bahnrahmen() const;
     // The program on the data root; empty when it started.
     QString programm(const QString &programm, const TWurzel &w);
     // Window manager, lane simulator (none with an empty path) and program on the data root;
     // empty when all run.
-    QString starten(const TWurzel &w, const QString &programm, const QString &simulator = QString());
+    QString starten(const TWurzel &w, const QString &programm, const QString &simulator = QString(),
+                    const QString &satzbilder = QString());
     // Ends the program through "Programm beenden": the end question "Ja", every other question
     // on the way "Nein"; true when it ended within the time.
     bool beenden(const TSitzung &s, int ms = 90000);
