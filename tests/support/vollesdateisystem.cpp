@@ -133,22 +133,28 @@ QString TVollBericht::Grund() const
     return Tmpfs ? QStringLiteral("Der Datenträger ist voll.") : QStringLiteral("Die Datei ist zu groß.");
 }
 
+namespace {
+
+// The tmpfs run's report, or the size limit where it could not mount ("").
+TVollBericht bericht(const QString &tmpfs, std::size_t grenzeBytes, const std::function<void()> &vorbereiten,
+                     const std::function<QString()> &pruefen)
+{
+    if (!tmpfs.isEmpty())
+        return {tmpfs.startsWith(QLatin1String("OK:")) ? tmpfs.mid(3) : tmpfs, true};
+    vorbereiten();
+    return {mitGroessengrenze(grenzeBytes, pruefen).mid(3), false};
+}
+
+} // namespace
+
 TVollBericht AufVollemDatentraeger(const QString &ordner, const std::function<void()> &vorbereiten,
                                    const std::function<QString()> &pruefen, std::size_t grenzeBytes)
 {
-    const QString kind = aufVollemDateisystem(ordner, vorbereiten, pruefen);
-    if (!kind.isEmpty())
-        return {kind.startsWith(QLatin1String("OK:")) ? kind.mid(3) : kind, true};
-    vorbereiten();
-    return {mitGroessengrenze(grenzeBytes, pruefen).mid(3), false};
+    return bericht(aufVollemDateisystem(ordner, vorbereiten, pruefen), grenzeBytes, vorbereiten, pruefen);
 }
 
 TVollBericht AufVollemDatentraegerHier(const QString &ordner, const std::function<void()> &vorbereiten,
                                        const std::function<QString()> &pruefen, std::size_t grenzeBytes)
 {
-    const QString hier = hierAufVollemDateisystem(ordner, vorbereiten, pruefen);
-    if (!hier.isEmpty())
-        return {hier.startsWith(QLatin1String("OK:")) ? hier.mid(3) : hier, true};
-    vorbereiten();
-    return {mitGroessengrenze(grenzeBytes, pruefen).mid(3), false};
+    return bericht(hierAufVollemDateisystem(ordner, vorbereiten, pruefen), grenzeBytes, vorbereiten, pruefen);
 }
