@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QVariant>
-#include <cstdio>
 
 namespace {
 
@@ -223,7 +222,7 @@ bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &
             const QString ziel = QDir(daten).filePath(z.Datei());
             if (QFileInfo(quelle).absoluteFilePath() == QFileInfo(ziel).absoluteFilePath())
                 continue;
-            if (!DateiErsetzen(quelle, ziel))
+            if (!DateiKopieren(quelle, ziel))
                 HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht kopiert werden !").arg(z.Datei()),
                               quelle);
         }
@@ -234,26 +233,9 @@ bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &
     return DateiSchreiben(QDir(daten).filePath(QStringLiteral("Werbung.dat")), inhalt);
 }
 
-bool DateiErsetzen(const QString &quelle, const QString &ziel)
-{
-    const QFileInfo info(ziel);
-    const QString temp = info.dir().filePath(info.fileName() + QStringLiteral(".tmp"));
-    const auto verwerfen = [&] {
-        QFile::remove(temp);
-        return false;
-    };
-    QFile::remove(temp);
-    if (!QFile::copy(quelle, temp) || QFileInfo(temp).size() != QFileInfo(quelle).size())
-        return verwerfen();
-    // rename(2) puts the new file in place of the old one in one step
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(ziel).constData()) != 0)
-        return verwerfen();
-    return true;
-}
-
 bool DateiInOrdnerKopieren(const QString &datei, const QString &ordner)
 {
     if (ordner.trimmed().isEmpty() || !QFileInfo(ordner).isDir())
         return false;
-    return DateiErsetzen(datei, QDir(ordner).filePath(QFileInfo(datei).fileName()));
+    return DateiKopieren(datei, QDir(ordner).filePath(QFileInfo(datei).fileName()));
 }

@@ -86,12 +86,7 @@ bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &
 // folder is empty or "Daten" cannot be created.
 QString DatenordnerAnlegen(const QString &verzeichnis);
 
-// Replaces `ziel` by a copy of `quelle` only once the copy is complete: the file is copied to a
-// temporary name beside `ziel`, checked for its full size and renamed over `ziel` in one step.
-// A failed copy leaves `ziel` as it was, removes the temporary file and returns false.
-bool DateiErsetzen(const QString &quelle, const QString &ziel);
-
-// Copies a file into a display PC's folder under its own name (DateiErsetzen). False, the old
-// file kept, when the folder does not exist or the copy fails; the caller says so and does not
-// ask the display PC to reload.
+// Copies a file into a display PC's folder under its own name; the old file is replaced only by
+// a complete copy (DateiKopieren). False, the old file kept, when the folder does not exist or
+// the copy fails; the caller says so and does not ask the display PC to reload.
 bool DateiInOrdnerKopieren(const QString &datei, const QString &ordner);

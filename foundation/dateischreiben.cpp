@@ -92,7 +92,7 @@ bool allesSchreiben(int fd, const char *daten, qint64 laenge)
 // Writes the file through a temporary one; `fuellen` writes the content into the open
 // descriptor and leaves errno set when it fails (or sets *grund).
 bool schreiben(const QString &pfad, bool geheim, QString *fehler,
-               const std::function<bool(int fd, QString &grund)> &fuellen)
+               const std::function<bool(int fd, QString &grund)> &fuellen, mode_t neuModus = 0666)
 {
     auto fehlschlag = [&](const QString &grund) {
         if (fehler)
@@ -111,7 +111,7 @@ bool schreiben(const QString &pfad, bool geheim, QString *fehler,
     const bool vorhanden = ::stat(ziel.constData(), &alt) == 0;
     if (vorhanden && !S_ISREG(alt.st_mode))
         return fehlschlag(QStringLiteral("Der Name gehört keiner Datei."));
-    const mode_t modus = geheim ? mode_t(0600) : vorhanden ? (alt.st_mode & 07777) : (0666 & ~umaskLesen());
+    const mode_t modus = geheim ? mode_t(0600) : vorhanden ? (alt.st_mode & 07777) : (neuModus & ~umaskLesen());
 
     QByteArray vorlage = ziel + ".XXXXXX";
     const int fd = ::mkostemp(vorlage.data(), O_CLOEXEC);
@@ -175,6 +175,9 @@ bool DateiKopieren(const QString &quelle, const QString &ziel, QString *fehler)
             *fehler = QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(QDir::toNativeSeparators(quelle));
         return false;
     }
+    // a new file takes the source's rights (a program stays executable)
+    struct stat quellInfo {};
+    const mode_t neuModus = ::fstat(q.handle(), &quellInfo) == 0 ? mode_t(quellInfo.st_mode & 0777) : mode_t(0666);
     return schreiben(ziel, GeheimeDatei(ziel), fehler, [&](int fd, QString &grund) {
         QByteArray stueck(1 << 16, Qt::Uninitialized);
         for (;;) {
@@ -188,7 +191,7 @@ bool DateiKopieren(const QString &quelle, const QString &ziel, QString *fehler)
             if (!allesSchreiben(fd, stueck.constData(), n))
                 return false;
         }
-    });
+    }, neuModus);
 }
 
 bool BildSchreiben(const QImage &bild, const QString &pfad, const char *format, int qualitaet, QString *fehler)

@@ -17,7 +17,7 @@ enum class TDateiart { Normal, Geheim };
 bool DateiSchreiben(const QString &pfad, const QByteArray &inhalt, QString *fehler = nullptr,
                     TDateiart art = TDateiart::Normal);
 // A copy of a file by the same way (read in pieces, so a large picture or program is not
-// held whole in memory).
+// held whole in memory). A new file takes the source's mode less the umask.
 bool DateiKopieren(const QString &quelle, const QString &ziel, QString *fehler = nullptr);
 
 // A picture in the given format ("JPG", "BMP", "PNG") by the same way.

@@ -1,4 +1,5 @@
 #include "printing/druckformular.h"
+#include "foundation/dateischreiben.h"
 #include "foundation/ui/sqlhilfe.h"
 
 #include "data/db/datenbank.h"
@@ -105,17 +106,25 @@ int FormulareErgaenzen(const QSqlDatabase &db, const QString &gruppe)
     return neu;
 }
 
-bool MitgelieferteFormulareKopieren(const QString &quelle, const QString &ziel)
+bool MitgelieferteFormulareKopieren(const QString &quelle, const QString &ziel, QString *fehler)
 {
-    if (ziel.isEmpty() || !QDir().mkpath(ziel))
+    if (ziel.isEmpty() || !QDir().mkpath(ziel)) {
+        if (fehler)
+            *fehler = QStringLiteral("Der Formularordner %1 kann nicht angelegt werden.").arg(QDir::toNativeSeparators(ziel));
         return false;
+    }
     const QDir q(quelle), z(ziel);
     if (q.absolutePath() == z.absolutePath())
         return true;
-    for (const QString &n : q.entryList(QDir::Files))
-        if (!z.exists(n))
-            QFile::copy(q.filePath(n), z.filePath(n));
-    return true;
+    QStringList gescheitert;
+    for (const QString &n : q.entryList(QDir::Files)) {
+        QString grund;
+        if (!z.exists(n) && !DateiKopieren(q.filePath(n), z.filePath(n), &grund))
+            gescheitert << grund;
+    }
+    if (!gescheitert.isEmpty() && fehler)
+        *fehler = gescheitert.join(QLatin1Char('\n'));
+    return gescheitert.isEmpty();
 }
 
 const QStringList &Formulararten()

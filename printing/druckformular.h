@@ -31,8 +31,9 @@ bool TabelleDa(const QSqlDatabase &db);
 // shipped form of that kind (named after it). Returns the rows added.
 int FormulareErgaenzen(const QSqlDatabase &db, const QString &gruppe);
 // Copies the shipped forms that the forms folder lacks (none is overwritten); false when the
-// folder cannot be made.
-bool MitgelieferteFormulareKopieren(const QString &quelle, const QString &ziel);
+// folder cannot be made or a form cannot be copied (the others are still copied), with the
+// reasons in *fehler, one a line.
+bool MitgelieferteFormulareKopieren(const QString &quelle, const QString &ziel, QString *fehler = nullptr);
 
 // The form kinds and channels in list order, and the file extension proposed for a new form of
 // the kind and channel.

@@ -1,5 +1,6 @@
 #include "updater/installation.h"
 
+#include "foundation/dateischreiben.h"
 #include "foundation/datenwurzel.h"
 #include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace {
 
@@ -41,19 +41,12 @@ bool innerhalb(const QString &pfad, const QString &ordner)
     return pfad == ordner || pfad.startsWith(ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/'));
 }
 
-// Replaces the target by a copy of the source: written beside it first, then renamed over it.
+// Replaces the target by a complete copy of the source (its folder made first); a new file
+// takes the source's rights, so a program stays executable.
 bool dateiKopieren(const QString &quelle, const QString &ziel)
 {
     QDir().mkpath(QFileInfo(ziel).absolutePath());
-    const QString zwischen = ziel + QStringLiteral(".update");
-    QFile::remove(zwischen);
-    if (!QFile::copy(quelle, zwischen))
-        return false;
-    if (std::rename(QFile::encodeName(zwischen).constData(), QFile::encodeName(ziel).constData()) != 0) {
-        QFile::remove(zwischen);
-        return false;
-    }
-    return true;
+    return DateiKopieren(quelle, ziel);
 }
 
 } // namespace

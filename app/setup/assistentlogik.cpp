@@ -389,8 +389,11 @@ void einstellungenSetzen(const TAssistentEingaben &e)
     for (const QString &o : {DatenDir, ExportDir, TempDir, FormularDir})
         ordnerAnlegen(o);
     // the forms the catalogue's rows name
-    if (e.Formulare)
-        TDruckformular::MitgelieferteFormulareKopieren(PfadVerbinden(Programmordner, QStringLiteral("Formulare")), FormularDir);
+    QString formularFehler;
+    if (e.Formulare
+        && !TDruckformular::MitgelieferteFormulareKopieren(PfadVerbinden(Programmordner, QStringLiteral("Formulare")),
+                                                           FormularDir, &formularFehler))
+        HinweisZeigen(QStringLiteral("Die mitgelieferten Formulare konnten nicht kopiert werden !"), formularFehler);
     ReturnTaste = false;
     VorgabeLand = e.Land;
     VorgabeBezirk.clear();

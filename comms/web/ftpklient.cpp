@@ -17,6 +17,13 @@ TWebAuftrag &WebAuftrag()
     return a;
 }
 
+void UploaddateiSchreiben(const QString &pfad, const QByteArray &inhalt, bool geheim)
+{
+    QString fehler;
+    if (!DateiSchreiben(pfad, inhalt, &fehler, geheim ? TDateiart::Geheim : TDateiart::Normal))
+        throw TWebFehler{fehler};
+}
+
 namespace {
 
 constexpr int StandardTimeoutMs = 30000;

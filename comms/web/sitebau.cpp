@@ -1,5 +1,4 @@
 #include "comms/web/sitebau.h"
-#include "foundation/dateischreiben.h"
 
 #include "comms/web/livedateien.h"
 #include "comms/web/sitepost.h"
@@ -154,10 +153,7 @@ struct TTempdatei {
     QString Pfad;
     TTempdatei(const QString &name, const QByteArray &inhalt) : Pfad(QDir(Tempordner()).filePath(name))
     {
-        // it holds the site's key
-        QString fehler;
-        if (!DateiSchreiben(Pfad, inhalt, &fehler, TDateiart::Geheim))
-            throw TWebFehler{fehler};
+        UploaddateiSchreiben(Pfad, inhalt, true);   // it holds the site's key
     }
     ~TTempdatei() { QFile::remove(Pfad); }
 };

@@ -319,15 +319,13 @@ bool TSitePost::SpielnameSenden(const TWettkDef &w, const QString &adresse)
 {
     const QString ordner = InternetOrdner.isEmpty() ? QDir(Programmordner).filePath(QStringLiteral("Internet")) : InternetOrdner;
     QDir().mkpath(ordner);
-    QFile datei(QDir(ordner).filePath(QStringLiteral("spielname.inc")));
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(Sitepost::Spielname(w)) < 0 || !datei.flush())
-        throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei.fileName())};
-    datei.close();
+    const QString datei = QDir(ordner).filePath(QStringLiteral("spielname.inc"));
+    UploaddateiSchreiben(datei, Sitepost::Spielname(w));
     const QByteArray antwort =
         posten(adresse,
                {qMakePair(QStringLiteral("MAX_FILE_SIZE"), QStringLiteral("10000")),
                 qMakePair(QStringLiteral("Token"), Sitebau::Token())},
-               QStringLiteral("Datei"), datei.fileName());
+               QStringLiteral("Datei"), datei);
     return antwort.contains("Upload Ok");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The upload job every FTP upload of the web publication reads, and the busy flag that keeps
 // two FTP operations of the program apart.
+#include <QByteArray>
 #include <QString>
 
 struct TWebAuftrag {
@@ -27,3 +28,7 @@ extern bool FtpBeschaeftigt;
 struct TWebFehler {
     QString Text;
 };
+
+// A file to upload written whole (the old one kept when that fails); throws TWebFehler with the
+// reason. With `geheim` it is only for its owner.
+void UploaddateiSchreiben(const QString &pfad, const QByteArray &inhalt, bool geheim = false);

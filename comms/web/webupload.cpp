@@ -8,7 +8,6 @@
 #include "foundation/state.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -49,10 +48,9 @@ bool TWebUpload::dateienSenden(const TWettkDef &w, bool slotKonto, const QList<Q
         KontoVomSlot(a, w);
     QList<TFtpKlient::TDatei> liste;
     for (const auto &[name, inhalt] : dateien) {
-        QFile datei(QDir(Tempordner()).filePath(name));
-        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(inhalt) < 0 || !datei.flush())
-            throw TWebFehler{QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden.").arg(datei.fileName())};
-        liste << TFtpKlient::TDatei{datei.fileName(), name};
+        const QString datei = QDir(Tempordner()).filePath(name);
+        UploaddateiSchreiben(datei, inhalt);
+        liste << TFtpKlient::TDatei{datei, name};
     }
     Ftp.Einstellen(FtpEinstellungen);
     Ftp.Status = WebstatusMelden;

@@ -43,7 +43,7 @@ bool TProtokollAufzeichnung::DateiOeffnen(const QString &ordner, QString &fehler
         return false;
     }
     f->close();
-    if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         fehler = QStringLiteral("Die Aufzeichnungsdatei kann nicht geöffnet werden: ") + pfad;
         return false;
     }
@@ -54,6 +54,7 @@ bool TProtokollAufzeichnung::DateiOeffnen(const QString &ordner, QString &fehler
 void TProtokollAufzeichnung::DateiSchliessen()
 {
     m_datei.reset();
+    m_schreibfehler = false;
 }
 
 bool TProtokollAufzeichnung::DateiLeeren(QString &fehler)
@@ -64,6 +65,7 @@ bool TProtokollAufzeichnung::DateiLeeren(QString &fehler)
         fehler = QStringLiteral("Die Aufzeichnungsdatei kann nicht geleert werden: ") + m_datei->fileName();
         return false;
     }
+    m_schreibfehler = false;
     return true;
 }
 
@@ -71,19 +73,22 @@ bool TProtokollAufzeichnung::ZeileSchreiben(const QString &text, QString &fehler
 {
     if (!m_datei)
         return true;
-    const QByteArray zeile = ProtokollEreigniszeile(text);
-    if (m_datei->write(zeile) != zeile.size() || !m_datei->flush()) {
-        fehler = QStringLiteral("In die Aufzeichnungsdatei kann nicht geschrieben werden: ") + m_datei->fileName();
-        return false;
-    }
-    return true;
+    return anhaengen(ProtokollEreigniszeile(text), fehler);
+}
+
+bool TProtokollAufzeichnung::anhaengen(const QByteArray &zeile, QString &fehler)
+{
+    if (m_datei->write(zeile) == zeile.size() && m_datei->flush())
+        return true;
+    fehler = QStringLiteral("In die Aufzeichnungsdatei kann nicht geschrieben werden: ") + m_datei->fileName();
+    return false;
 }
 
 bool TProtokollAufzeichnung::DateiWiederOeffnen(const QString &pfad, QString &fehler)
 {
     DateiSchliessen();
     auto f = std::make_unique<QFile>(pfad);
-    if (!f->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         fehler = QStringLiteral("Die Aufzeichnungsdatei kann nicht geöffnet werden: ") + pfad;
         return false;
     }
@@ -95,8 +100,12 @@ void TProtokollAufzeichnung::schreiben(const QByteArray &zeile)
 {
     if (!m_datei)
         return;
-    m_datei->write(zeile);
-    m_datei->flush();
+    // the recording goes on; a failure is said once, not for every frame after it
+    QString fehler;
+    if (!anhaengen(zeile, fehler) && !m_schreibfehler) {
+        m_schreibfehler = true;
+        HinweisZeigen(fehler);
+    }
 }
 
 void TProtokollAufzeichnung::NachrichtSchreiben(const QString &text, const TBahnNachricht &rahmen)

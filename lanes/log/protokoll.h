@@ -49,7 +49,8 @@ public:
     TProtokollAufzeichnung() = default;
     ~TProtokollAufzeichnung() override;
 
-    // Creates "CAN yyyy_mm_dd_hh_nn_ss.dat" empty in the folder and keeps it open for appending;
+    // Creates "CAN yyyy_mm_dd_hh_nn_ss.dat" empty in the folder and keeps it open for appending
+    // (each line written through at once);
     // false (with a German reason) when it cannot be created.
     bool DateiOeffnen(const QString &ordner, QString &fehler);
     void DateiSchliessen();
@@ -62,6 +63,8 @@ public:
     // An existing file opened again for appending (after it was mailed).
     bool DateiWiederOeffnen(const QString &pfad, QString &fehler);
 
+    // A failed append to the file is shown once, until the file is opened anew or emptied; the
+    // lines written before stay.
     void NachrichtSchreiben(const QString &text, const TBahnNachricht &rahmen);   // file
     void NachrichtEintragen(const QString &text, const TBahnNachricht &rahmen);   // window
     void TextEintragen(const QString &text);                                      // window
@@ -80,7 +83,9 @@ public:
 private:
     void zeileAnhaengen(const TProtokollZeile &z);
     void schreiben(const QByteArray &zeile);
+    bool anhaengen(const QByteArray &zeile, QString &fehler);
     std::unique_ptr<QFile> m_datei;
+    bool m_schreibfehler = false;   // said for this file
 };
 
 // The program's lane log; registered with the lane bus by ProtokollAnmelden.

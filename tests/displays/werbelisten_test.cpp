@@ -8,6 +8,7 @@
 #include "foundation/state.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "support/vollesdateisystem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -139,9 +140,9 @@ TEST_F(WerbelistenTest, MedienKopierenOhneOrdnerUndMitFehlenderDatei)
     EXPECT_EQ(dateiZeilen(pc.filePath(QStringLiteral("Daten/Werbung.dat"))).size(), 2);
 }
 
-// A file on a display PC is replaced only by a complete copy: a copy that cannot be made keeps
-// the old file and leaves no temporary file behind.
-TEST(DateiErsetzen, NurEineVollstaendigeKopieErsetztDieAlteDatei)
+// A file on a display PC is replaced only by a complete copy: a copy that cannot be made (no
+// source, a full disk) keeps the old file and leaves no temporary file behind.
+TEST(DateiInOrdnerKopieren, NurEineVollstaendigeKopieErsetztDieAlteDatei)
 {
     QTemporaryDir quelle, pc;
     auto schreiben = [](const QString &pfad, const QByteArray &inhalt) {
@@ -153,29 +154,34 @@ TEST(DateiErsetzen, NurEineVollstaendigeKopieErsetztDieAlteDatei)
         QFile f(pfad);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
     };
+    const QByteArray neuerInhalt(4096, 'n');   // more than the size limit that may stand in for the full disk
     const QString neu = quelle.filePath(QStringLiteral("Werbung.jpg"));
-    const QString ziel = pc.filePath(QStringLiteral("Werbung.jpg"));
-    schreiben(neu, "neuer Inhalt");
+    schreiben(neu, neuerInhalt);
     struct Fall {
         const char *name;
         QString quelle;
-        bool tempBlockiert;   // something that is no file holds the temporary name
+        bool voll;
         bool ok;
     };
     const Fall faelle[] = {{"complete", neu, false, true},
                            {"source missing", quelle.filePath(QStringLiteral("fehlt.jpg")), false, false},
-                           {"temporary name taken", neu, true, false}};
+                           {"full disk", neu, true, false}};
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
-        schreiben(ziel, "alt");
-        const QString temp = ziel + QStringLiteral(".tmp");
-        if (f.tempBlockiert)
-            ASSERT_TRUE(QDir().mkpath(temp + QStringLiteral("/x")));
-        EXPECT_EQ(DateiErsetzen(f.quelle, ziel), f.ok);
-        EXPECT_EQ(lesen(ziel), f.ok ? QByteArray("neuer Inhalt") : QByteArray("alt"));
-        if (f.tempBlockiert)
-            QDir(temp).removeRecursively();
-        EXPECT_FALSE(QFileInfo::exists(temp));
+        const QString ordner = pc.filePath(QString::fromLatin1(f.name));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const QString ziel = QDir(ordner).filePath(QStringLiteral("Werbung.jpg"));
+        auto kopieren = [&] {
+            const bool ok = DateiInOrdnerKopieren(f.quelle, ordner);
+            QStringList rest = QDir(ordner).entryList(QDir::Files);
+            rest.removeAll(QStringLiteral("fuellung"));
+            return QStringLiteral("%1|%2|%3").arg(ok ? "kopiert" : "abgelehnt",
+                                                  lesen(ziel) == neuerInhalt ? "neu" : lesen(ziel) == "alt" ? "alt" : "kaputt",
+                                                  rest.join(u','));
+        };
+        const QString bericht = f.voll ? AufVollemDatentraeger(ordner, [&] { schreiben(ziel, "alt"); }, kopieren).Text
+                                       : (schreiben(ziel, "alt"), kopieren());
+        EXPECT_EQ(bericht, QStringLiteral("%1|%2|Werbung.jpg").arg(f.ok ? "kopiert" : "abgelehnt", f.ok ? "neu" : "alt"));
     }
 }
 

@@ -6,7 +6,9 @@
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/log/protokoll.h"
 #include "support/scripted_dialogs.h"
+#include "support/vollesdateisystem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -102,6 +104,40 @@ TEST_F(ProtokollTest, StoppedWindowStillFillsTheFile)
     Log.EreignisProtokollieren(QStringLiteral("Spielende Bahn 1"));
     EXPECT_EQ(Log.Zeilen.size(), 1);
     EXPECT_EQ(Datei().split('\n').size(), 3);
+}
+
+// A full disk under the recording: the lines written before stay, the failure is said once and
+// not for every frame after it, and the window goes on; a file opened anew says it again.
+TEST_F(ProtokollTest, FullDiskIsSaidOnceAndKeepsTheLinesBefore)
+{
+    const QString ordner = Ordner.filePath(QStringLiteral("voll"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const TVollBericht bericht = AufVollemDatentraegerHier(
+        ordner,
+        [&] {
+            QString fehler;
+            ASSERT_TRUE(Log.DateiOeffnen(ordner, fehler)) << fehler.toStdString();
+            Log.EreignisProtokollieren(QStringLiteral("Spielbeginn Bahn 1"));
+        },
+        [&] {
+            ScriptedDialogs dialoge;
+            Empfangen(1, {38});
+            Log.EreignisProtokollieren(QString(5000, u'x'));   // past the page the file has
+            Empfangen(2, {38});
+            EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+            EXPECT_TRUE(dialoge.letzte().zeile1.startsWith(QStringLiteral("In die Aufzeichnungsdatei kann nicht geschrieben werden: ")))
+                << dialoge.letzte().zeile1.toStdString();
+            EXPECT_EQ(Log.Zeilen.size(), 4);
+            EXPECT_TRUE(Datei().startsWith("Spielbeginn Bahn 1\r\n")) << Datei().toStdString();
+            QString fehler;
+            EXPECT_TRUE(Log.DateiWiederOeffnen(Log.Dateipfad(), fehler)) << fehler.toStdString();
+            Log.EreignisProtokollieren(QString(5000, u'y'));
+            EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 2);
+            Log.DateiSchliessen();
+            return QString();
+        },
+        1);
+    (void)bericht;
 }
 
 TEST_F(ProtokollTest, SavedLogRoundTripsEveryColumn)

@@ -17,6 +17,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "support/vollesdateisystem.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -208,7 +209,8 @@ TEST_F(AnzeigekonfigurationTest, MonitorbegriffeAusDerEinstellungsdatei)
 }
 
 // "Aktualisieren" hands Monitor.inf to the monitor PC: a complete copy replaces the PC's file and
-// "3|Reload" follows; a copy that fails keeps the old file, says so and sends no reload.
+// "3|Reload" follows; a copy that fails on the PC's full disk keeps the old file, says so and
+// sends no reload.
 TEST_F(AnzeigekonfigurationTest, MonitorlayoutNurNachVollstaendigerKopieNeuLaden)
 {
     const QString ordner = m_dbs->Ordner() + QStringLiteral("/monitor1");
@@ -218,31 +220,38 @@ TEST_F(AnzeigekonfigurationTest, MonitorlayoutNurNachVollstaendigerKopieNeuLaden
     const QString datei = ordner + QStringLiteral("/Monitor.inf");
     for (const bool scheitert : {true, false}) {
         SCOPED_TRACE(scheitert);
-        {
+        auto alt = [&] {
             QFile alt(datei);
             ASSERT_TRUE(alt.open(QIODevice::WriteOnly | QIODevice::Truncate));
             alt.write("[Monitor]\r\nWechselzeit1=77\r\n");
-        }
-        if (scheitert)
-            ASSERT_TRUE(QDir().mkpath(datei + QStringLiteral(".tmp/belegt")));
-        gesendet.clear();
-        ScriptedDialogs dialoge;
-        ModalAusfuehrenSetzen([&](QDialog *d) {
-            if (auto *f = dynamic_cast<TMonitoranzFenster *>(d)) {
-                f->WartenMs = 0;
-                f->BtnAktualisieren->click();
-            }
-            return 0;
-        });
-        Main->Aktionen.at(QStringLiteral("MMonitorLayout"))->trigger();
-        const IniFile inf(datei);
-        EXPECT_EQ(inf.readString(QStringLiteral("Monitor"), QStringLiteral("Wechselzeit1")) == QStringLiteral("77"), scheitert);
-        EXPECT_EQ(gesendet.contains(QStringLiteral("1:3|Reload")), !scheitert) << gesendet.join(' ').toStdString();
-        EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), scheitert ? 1 : 0);
+        };
+        auto aktualisieren = [&] {
+            gesendet.clear();
+            ScriptedDialogs dialoge;
+            ModalAusfuehrenSetzen([&](QDialog *d) {
+                if (auto *f = dynamic_cast<TMonitoranzFenster *>(d)) {
+                    f->WartenMs = 0;
+                    f->BtnAktualisieren->click();
+                }
+                return 0;
+            });
+            Main->Aktionen.at(QStringLiteral("MMonitorLayout"))->trigger();
+            const IniFile inf(datei);
+            EXPECT_EQ(inf.readString(QStringLiteral("Monitor"), QStringLiteral("Wechselzeit1")) == QStringLiteral("77"), scheitert);
+            EXPECT_EQ(gesendet.contains(QStringLiteral("1:3|Reload")), !scheitert) << gesendet.join(' ').toStdString();
+            EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), scheitert ? 1 : 0);
+            if (scheitert)
+                EXPECT_TRUE(dialoge.letzte().zeile1.contains(QStringLiteral("Monitor.inf"))) << dialoge.letzte().zeile1.toStdString();
+            QStringList rest = QDir(ordner).entryList(QDir::Files);
+            rest.removeAll(QStringLiteral("fuellung"));
+            EXPECT_EQ(rest, QStringList{QStringLiteral("Monitor.inf")});   // no temporary file left
+            return QString();
+        };
         if (scheitert) {
-            EXPECT_TRUE(dialoge.letzte().zeile1.contains(QStringLiteral("Monitor.inf"))) << dialoge.letzte().zeile1.toStdString();
-            QDir(datei + QStringLiteral(".tmp")).removeRecursively();
+            AufVollemDatentraegerHier(ordner, alt, aktualisieren, 64);
+        } else {
+            alt();
+            aktualisieren();
         }
-        EXPECT_FALSE(QFileInfo::exists(datei + QStringLiteral(".tmp")));
     }
 }

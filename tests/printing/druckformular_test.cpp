@@ -9,6 +9,7 @@
 #include "support/db/tempdatenbank.h"
 #include "support/desktopoeffner.h"
 #include "support/scripted_dialogs.h"
+#include "support/vollesdateisystem.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -323,4 +324,18 @@ TEST_F(Druckformular, ErgaenzenUndMitgelieferteFormulareKopieren)
     EXPECT_TRUE(QFileInfo::exists(QDir(ziel).filePath(QStringLiteral("Spielerliste Mannschaft.lst"))));
     ASSERT_TRUE(eigen.open(QIODevice::ReadOnly));
     EXPECT_EQ(eigen.readAll(), QByteArray("eigenes"));
+    eigen.close();
+
+    // a full forms folder: each form that could not be copied is named with the reason
+    const QString voll = dir.filePath(QStringLiteral("Voll"));
+    ASSERT_TRUE(QDir().mkpath(voll));
+    const TVollBericht bericht = AufVollemDatentraeger(voll, [] {}, [&] {
+        QString fehler;
+        const bool ok = TDruckformular::MitgelieferteFormulareKopieren(QStringLiteral(VARNIX_FORMULARE), voll, &fehler);
+        return (ok ? QStringLiteral("kopiert\n") : QStringLiteral("abgelehnt\n")) + fehler;
+    });
+    const QStringList zeilen = bericht.Text.split(u'\n');
+    ASSERT_GE(zeilen.size(), 2) << bericht.Text.toStdString();
+    EXPECT_EQ(zeilen[0], QStringLiteral("abgelehnt"));
+    EXPECT_TRUE(zeilen[1].contains(QStringLiteral("Voll")) && zeilen[1].endsWith(bericht.Grund())) << zeilen[1].toStdString();
 }

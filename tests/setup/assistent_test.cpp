@@ -6,10 +6,13 @@
 #include "app/options/optionen.h"
 #include "data/db/clubeinstellungen.h"
 #include "foundation/ui/werte.h"
+#include "support/vollesdateisystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -153,6 +156,33 @@ TEST_F(AssistentTest, OhneDatenbankinstallationNurEinstellungsdatei)
     EXPECT_FALSE(QFileInfo::exists(QDir(D()).filePath(QStringLiteral("Club.gdb"))));
     EXPECT_TRUE(QFileInfo(Einstellungsdatei).isFile());
     EXPECT_EQ(ini("Server", "Protokoll"), QStringLiteral("Local"));
+}
+
+// Shipped forms that cannot be copied into the forms folder (a full disk) are said with the reason.
+TEST_F(AssistentTest, VollerFormularordnerWirdGemeldet)
+{
+    TAssistentEingaben e = eingaben();
+    e.DatenbankInstallieren = false;
+    e.LokaleDatenbank = false;
+    ASSERT_TRUE(QDir().mkpath(e.FormularDir));
+    // a program folder with the shipped forms
+    QTemporaryDir programm;
+    ASSERT_TRUE(QFile::link(QStringLiteral(VARNIX_FORMULARE), programm.filePath(QStringLiteral("Formulare"))));
+    const QString programmVorher = Programmordner;
+    Programmordner = programm.path();
+    ScriptedDialogs dialoge;
+    const TVollBericht voll = AufVollemDatentraegerHier(e.FormularDir, [] {}, [&] {
+        AssistentAusfuehren(db(), e);
+        return QString();
+    });
+    Programmordner = programmVorher;
+    int gemeldet = 0;
+    for (const DialogAnfrage &a : dialoge.anfragen())
+        if (a.zeile1 == QStringLiteral("Die mitgelieferten Formulare konnten nicht kopiert werden !")) {
+            ++gemeldet;
+            EXPECT_TRUE(a.zeile2.contains(QStringLiteral("Formulare")) && a.zeile2.contains(voll.Grund())) << a.zeile2.toStdString();
+        }
+    EXPECT_EQ(gemeldet, 1);
 }
 
 TEST_F(AssistentTest, NichtAnlegbareDatenbankSchreibtKeineEinstellungsdatei)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sched.h>
@@ -23,6 +24,20 @@ bool schreibeDatei(const char *pfad, const char *text)
 }
 
 // The child's report comes back through a pipe; "" means it could not mount (no right to).
+// The folder mounted as a small tmpfs and filled to the last byte; false with no file made.
+bool fuellen(const QString &ordner)
+{
+    QFile fuell(ordner + QStringLiteral("/fuellung"));
+    if (!fuell.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(512, 'f');
+    while (fuell.write(block) == block.size()) {
+    }
+    while (fuell.write("f", 1) == 1) {
+    }
+    return true;
+}
+
 QString aufVollemDateisystem(const QString &ordner, const std::function<void()> &vorbereiten,
                              const std::function<QString()> &pruefen)
 {
@@ -52,17 +67,8 @@ QString aufVollemDateisystem(const QString &ordner, const std::function<void()> 
             || ::mount("tmpfs", o.constData(), "tmpfs", 0, "size=64k") != 0)
             melden(QByteArray());
         vorbereiten();
-        // fill the rest of the file system
-        {
-            QFile fuell(ordner + QStringLiteral("/fuellung"));
-            if (!fuell.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-                melden("Füllung nicht angelegt");
-            const QByteArray block(512, 'f');
-            while (fuell.write(block) == block.size()) {
-            }
-            while (fuell.write("f", 1) == 1) {
-            }
-        }
+        if (!fuellen(ordner))
+            melden("Füllung nicht angelegt");
         melden(("OK:" + pruefen()).toUtf8());
     }
     ::close(rohr[1]);
@@ -74,6 +80,34 @@ QString aufVollemDateisystem(const QString &ordner, const std::function<void()> 
     int status = 0;
     ::waitpid(kind, &status, 0);
     return QString::fromUtf8(bericht);
+}
+
+// In the calling thread: "" when it may not mount, else "OK:" and what `pruefen` returned.
+QString hierAufVollemDateisystem(const QString &ordner, const std::function<void()> &vorbereiten,
+                                 const std::function<QString()> &pruefen)
+{
+    const int alterNamensraum = ::open("/proc/thread-self/ns/mnt", O_RDONLY | O_CLOEXEC);
+    const int alterOrdner = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (alterNamensraum < 0 || alterOrdner < 0 || ::geteuid() != 0 || ::unshare(CLONE_NEWNS) != 0) {
+        ::close(alterNamensraum);
+        ::close(alterOrdner);
+        return QString();
+    }
+    QString bericht;
+    const QByteArray o = QFile::encodeName(ordner);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && ::mount("tmpfs", o.constData(), "tmpfs", 0, "size=64k") == 0) {
+        vorbereiten();
+        bericht = fuellen(ordner) ? QStringLiteral("OK:") + pruefen() : QStringLiteral("Füllung nicht angelegt");
+        ::umount2(o.constData(), MNT_DETACH);
+    }
+    // back to the mount namespace of the other threads; joining it also moves to its root
+    const bool zurueck = ::setns(alterNamensraum, CLONE_NEWNS) == 0 && ::fchdir(alterOrdner) == 0;
+    ::close(alterNamensraum);
+    ::close(alterOrdner);
+    if (!zurueck)
+        std::abort();
+    return bericht;
 }
 
 // With no right to mount, the file system's size limit of the process stands in: a write past
@@ -99,12 +133,28 @@ QString TVollBericht::Grund() const
     return Tmpfs ? QStringLiteral("Der Datenträger ist voll.") : QStringLiteral("Die Datei ist zu groß.");
 }
 
+namespace {
+
+// The tmpfs run's report, or the size limit where it could not mount ("").
+TVollBericht bericht(const QString &tmpfs, std::size_t grenzeBytes, const std::function<void()> &vorbereiten,
+                     const std::function<QString()> &pruefen)
+{
+    if (!tmpfs.isEmpty())
+        return {tmpfs.startsWith(QLatin1String("OK:")) ? tmpfs.mid(3) : tmpfs, true};
+    vorbereiten();
+    return {mitGroessengrenze(grenzeBytes, pruefen).mid(3), false};
+}
+
+} // namespace
+
 TVollBericht AufVollemDatentraeger(const QString &ordner, const std::function<void()> &vorbereiten,
                                    const std::function<QString()> &pruefen, std::size_t grenzeBytes)
 {
-    const QString kind = aufVollemDateisystem(ordner, vorbereiten, pruefen);
-    if (!kind.isEmpty())
-        return {kind.startsWith(QLatin1String("OK:")) ? kind.mid(3) : kind, true};
-    vorbereiten();
-    return {mitGroessengrenze(grenzeBytes, pruefen).mid(3), false};
+    return bericht(aufVollemDateisystem(ordner, vorbereiten, pruefen), grenzeBytes, vorbereiten, pruefen);
+}
+
+TVollBericht AufVollemDatentraegerHier(const QString &ordner, const std::function<void()> &vorbereiten,
+                                       const std::function<QString()> &pruefen, std::size_t grenzeBytes)
+{
+    return bericht(hierAufVollemDateisystem(ordner, vorbereiten, pruefen), grenzeBytes, vorbereiten, pruefen);
 }

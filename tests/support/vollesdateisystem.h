@@ -15,3 +15,10 @@ struct TVollBericht {
 // and `pruefen` runs; under the size limit `vorbereiten` runs with no limit set.
 TVollBericht AufVollemDatentraeger(const QString &ordner, const std::function<void()> &vorbereiten,
                                    const std::function<QString()> &pruefen, std::size_t grenzeBytes = 1024);
+
+// The same in this thread, for a check that needs the program's state (windows, database
+// connection) which a child process must not share: the thread gets a mount namespace of its
+// own for the time of `pruefen` and returns to the old one after. Needs the right to mount;
+// else the size limit stands in as above.
+TVollBericht AufVollemDatentraegerHier(const QString &ordner, const std::function<void()> &vorbereiten,
+                                       const std::function<QString()> &pruefen, std::size_t grenzeBytes = 1024);

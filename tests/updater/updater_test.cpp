@@ -1,12 +1,14 @@
 // The updater: Update.inf, the version rule and the installation into the install folder.
 #include "foundation/inifile.h"
 #include "support/scripted_dialogs.h"
+#include "support/vollesdateisystem.h"
 #include "updater/fenster.h"
 #include "updater/installation.h"
 #include "updater/updateliste.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
@@ -151,6 +153,58 @@ TEST_F(UpdaterTest, InstalliertUeberDenHerstellerschluessel)
     EXPECT_TRUE(dialoge.anfragen().empty());
     // The deleted file went to the trash, not away for good.
     EXPECT_TRUE(QFile::exists(wurzel.filePath(QStringLiteral("home/daten/Trash/files/weg.dat"))));
+}
+
+// A new program is installed executable, a replaced one stays so; on a full disk the old files
+// stay whole and the failed ones are named.
+TEST_F(UpdaterTest, ProgrammeBleibenAusfuehrbarUndEinVollerDatentraegerBehaeltDieAltenDateien)
+{
+    registerSetzen(QStringLiteral("SOFTWARE\\Kordanek\\Varnix"), installiert, QStringLiteral("1.0.0"));
+    liste("Programm=Varnix\r\nProgrammName=Varnix\r\nVersion=1.1.0\r\n"
+          "Copy1=Varnix,Varnix\r\nCopy2=Werkzeug,bin\\Werkzeug\r\nCopy3=Daten\\a.dat,Daten\\a.dat\r\n");
+    const auto ausfuehrbar = QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ExeGroup;
+    for (const char *n : {"Varnix", "Werkzeug"}) {
+        const QString pfad = start + QLatin1Char('/') + QLatin1String(n);
+        dateiSchreiben(pfad, QByteArray(4096, 'p'));
+        ASSERT_TRUE(QFile::setPermissions(pfad, ausfuehrbar));
+    }
+    ASSERT_TRUE(QFile::setPermissions(installiert + QStringLiteral("/Varnix"), ausfuehrbar));
+
+    ScriptedDialogs dialoge;
+    EXPECT_EQ(installieren(), QString::fromUtf8(TextInstalliert));
+    for (const char *n : {"Varnix", "bin/Werkzeug"}) {
+        const QString pfad = installiert + QLatin1Char('/') + QLatin1String(n);
+        EXPECT_EQ(dateiLesen(pfad), QByteArray(4096, 'p')) << n;
+        EXPECT_TRUE(QFileInfo(pfad).permissions() & QFile::ExeOwner) << n;
+    }
+
+    registerSetzen(QStringLiteral("SOFTWARE\\Kordanek\\Varnix"), installiert, QStringLiteral("1.0.0"));
+    dateiSchreiben(start + QStringLiteral("/Daten/a.dat"), QByteArray(4096, 'a'));
+    const TVollBericht voll = AufVollemDatentraeger(
+        installiert,
+        [&] {
+            dateiSchreiben(installiert + QStringLiteral("/Varnix"), "programm");
+            dateiSchreiben(installiert + QStringLiteral("/Daten/a.dat"), "alt a");
+        },
+        [&] {
+            ScriptedDialogs d;
+            const QString ende = installieren();
+            QStringList rest;
+            for (const QString &n : {QStringLiteral("."), QStringLiteral("Daten"), QStringLiteral("bin")})
+                rest << QDir(QDir(installiert).filePath(n)).entryList(QDir::Files);
+            rest.removeAll(QStringLiteral("fuellung"));
+            return QStringList{ende, d.letzte().zeile1, d.letzte().zeile2, QString::fromLatin1(dateiLesen(installiert + QStringLiteral("/Varnix"))),
+                               QString::fromLatin1(dateiLesen(installiert + QStringLiteral("/Daten/a.dat"))), rest.join(u',')}
+                .join(u'|');
+        });
+    const QStringList teile = voll.Text.split(u'|');
+    ASSERT_EQ(teile.size(), 6) << voll.Text.toStdString();
+    EXPECT_EQ(teile[0], QString::fromUtf8(TextNichtInstalliert));
+    EXPECT_EQ(teile[1], QStringLiteral("Folgende Dateien konnten nicht installiert werden:"));
+    EXPECT_TRUE(teile[2].contains(QStringLiteral("Daten/a.dat"))) << teile[2].toStdString();
+    EXPECT_EQ(teile[3], QStringLiteral("programm"));
+    EXPECT_EQ(teile[4], QStringLiteral("alt a"));
+    EXPECT_EQ(teile[5], QStringLiteral("Varnix,a.dat"));   // no temporary file left
 }
 
 TEST_F(UpdaterTest, NeuereVersionFragtVorher)

@@ -8,6 +8,7 @@
 #include "printing/druckformular.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "support/vollesdateisystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,6 +132,30 @@ TEST_F(WebUploadPort, FalseWhenNothingWentOut)
             EXPECT_FALSE(dialoge.letzte().zeile1.contains(TFtpTestServer::Kennwort())) << f.name;
         EXPECT_TRUE(hochgeladen().isEmpty()) << f.name;
     }
+}
+
+// A full temp folder: the script is not written, the reason is shown and nothing goes out.
+TEST_F(WebUploadPort, FullTempFolderIsSaidAndNothingGoesOut)
+{
+    const QString ordner = temp.filePath(QStringLiteral("voll"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const TVollBericht bericht = AufVollemDatentraegerHier(ordner, [] {}, [&] {
+        TempDir = ordner;
+        const bool ok = WebUpload().WebSenden(1, true, ::WebUpdateArt);
+        QStringList rest = QDir(ordner).entryList(QDir::Files);
+        rest.removeAll(QStringLiteral("fuellung"));
+        TempDir = temp.path();
+        return QStringList{ok ? QStringLiteral("gesendet") : QStringLiteral("abgelehnt"),
+                           QString::number(dialoge.anzahl(DialogAnfrage::Art::Hinweis)), dialoge.letzte().zeile1, rest.join(u',')}
+            .join(u'|');
+    }, 1);
+    const QStringList teile = bericht.Text.split(u'|');
+    ASSERT_EQ(teile.size(), 4) << bericht.Text.toStdString();
+    EXPECT_EQ(teile[0], QStringLiteral("abgelehnt"));
+    EXPECT_EQ(teile[1], QStringLiteral("1"));
+    EXPECT_TRUE(teile[2].contains(QStringLiteral("UpdateSpiel.js")) && teile[2].endsWith(bericht.Grund())) << teile[2].toStdString();
+    EXPECT_EQ(teile[3], QString());   // no temporary file left
+    EXPECT_TRUE(hochgeladen().isEmpty());
 }
 
 // A competition: the whole upload stores the three script files, an update the starters only.
