@@ -1,6 +1,8 @@
 #pragma once
 // Reading back a printed PDF: its page count and text through the system's PDF tools.
+#include <QPointF>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStandardPaths>
 
@@ -30,4 +32,34 @@ inline int PdfSeiten(const QString &datei)
         if (z.startsWith(QLatin1String("Pages:")))
             return z.mid(6).trimmed().toInt();
     return -1;
+}
+
+// What pdfinfo says after "Page size:" (such as "595.276 x 419.528 pts (A5)").
+inline QString PdfSeitengroesse(const QString &datei)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {datei});
+    p.waitForFinished(30000);
+    for (const QString &z : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (z.startsWith(QLatin1String("Page size:")))
+            return z.mid(10).trimmed();
+    return QString();
+}
+
+// The left and top edge (points from the page's top left corner) of the first word on page 1
+// that equals `wort`; -1 when it is not there.
+inline QPointF PdfWortLage(const QString &datei, const QString &wort)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), datei, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    static const QRegularExpression zeile(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = zeile.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(3) == wort)
+            return {m.captured(1).toDouble(), m.captured(2).toDouble()};
+    }
+    return {-1, -1};
 }
