@@ -204,16 +204,18 @@ private:
     double m_f;
 };
 
-QPageLayout seitenlayout(const TBerichtProjekt &p)
+QPageLayout seitenlayout(const TBerichtProjekt &p) { return BerichtSeite(p, false); }
+
+} // namespace
+
+QPageLayout BerichtSeite(const TBerichtProjekt &p, bool mitRaendern)
 {
     // the page size is given as portrait; the orientation turns it
     const QSizeF hoch(std::min(p.Breite, p.Hoehe), std::max(p.Breite, p.Hoehe));
-    return QPageLayout(QPageSize(hoch, QPageSize::Millimeter),
-                       p.Querformat() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
+    const QMarginsF raender = mitRaendern ? QMarginsF(p.RandLinks, p.RandOben, p.RandRechts, p.RandUnten) : QMarginsF();
+    return QPageLayout(QPageSize(hoch, QPageSize::Millimeter), p.Querformat() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       raender, QPageLayout::Millimeter, QMarginsF());
 }
-
-} // namespace
 
 QList<TBerichtDatensatz> TBerichtWerte::Saetze() const
 {

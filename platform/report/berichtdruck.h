@@ -46,6 +46,9 @@ inline QString BerichtSummenname(const QString &feld) { return QStringLiteral("S
 // The number of pages the print takes.
 int BerichtSeitenzahl(const TBerichtProjekt &projekt, const TBerichtWerte &werte);
 
+// The project's page: size, orientation and, with `mitRaendern`, its margins.
+QPageLayout BerichtSeite(const TBerichtProjekt &projekt, bool mitRaendern = true);
+
 // Draws every page onto the device (page size and margins taken from the project); returns the
 // number of pages, 0 when the device could not be painted on.
 int BerichtZeichnen(const TBerichtProjekt &projekt, const TBerichtWerte &werte, QPagedPaintDevice &geraet);

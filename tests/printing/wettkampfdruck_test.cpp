@@ -242,14 +242,16 @@ TEST_F(Wettkampfdruck, EinrichtenSeiteUndDuplexFuerDruckUndVorschau)
     ASSERT_FALSE(eigen.Querformat());
     const QPageLayout a5quer(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(40, 30, 10, 10),
                              QPageLayout::Millimeter);
-    bool einrichten = false;
+    enum { Ohne, Unveraendert, A5 } einrichten = Ohne;
     dialogBeantworten([&](TAuswahlFormular &a) {
         a.CSortierung->setCurrentText(QStringLiteral("Name"));
-        if (!einrichten)
+        if (einrichten == Ohne)
             return;
         a.EinrichtenDialog = [&](QPrinter &p) {
-            p.setPageLayout(a5quer);
-            p.setDuplex(QPrinter::DuplexLongSide);
+            if (einrichten == A5) {
+                p.setPageLayout(a5quer);
+                p.setDuplex(QPrinter::DuplexLongSide);
+            }
             return true;
         };
         a.EDrucker->click();
@@ -261,8 +263,8 @@ TEST_F(Wettkampfdruck, EinrichtenSeiteUndDuplexFuerDruckUndVorschau)
         p.setOutputFileName(pdf);
         return true;
     });
-    const auto drucken = [&](bool mitEinrichten) {
-        einrichten = mitEinrichten;
+    const auto drucken = [&](decltype(einrichten) wie) {
+        einrichten = wie;
         QFile::remove(pdf);
         duplex = -1;
         return WettkampfDrucken(WettkDaten(5), QStringLiteral("Drucker"), nullptr);
@@ -276,13 +278,19 @@ TEST_F(Wettkampfdruck, EinrichtenSeiteUndDuplexFuerDruckUndVorschau)
     const int duplexGewaehlt = duplexDa ? static_cast<int>(QPrinter::DuplexLongSide) : static_cast<int>(QPrinter::DuplexNone);
 
     // the form's own page: A4 portrait, its margins
-    ASSERT_TRUE(drucken(false));
+    ASSERT_TRUE(drucken(Ohne));
     EXPECT_TRUE(PdfSeitengroesse(pdf).contains(QStringLiteral("(A4)"))) << PdfSeitengroesse(pdf).toStdString();
     const QPointF ohne = PdfWortLage(pdf, QStringLiteral("Albers"));
     ASSERT_GE(ohne.x(), 0) << PdfText(pdf).toStdString();
 
+    // the set-up opens on the form's page: left as it was, the print stays on it
+    ASSERT_TRUE(drucken(Unveraendert));
+    EXPECT_TRUE(PdfSeitengroesse(pdf).contains(QStringLiteral("(A4)"))) << PdfSeitengroesse(pdf).toStdString();
+    EXPECT_NEAR(PdfWortLage(pdf, QStringLiteral("Albers")).x(), ohne.x(), 0.5);
+    EXPECT_NEAR(PdfWortLage(pdf, QStringLiteral("Albers")).y(), ohne.y(), 0.5);
+
     // set up: A5 landscape, 40 mm left and 30 mm top margin, duplex on the long side
-    ASSERT_TRUE(drucken(true));
+    ASSERT_TRUE(drucken(A5));
     EXPECT_EQ(duplex, duplexGewaehlt);
     // landscape: the width first
     const QString groesse = PdfSeitengroesse(pdf);
@@ -308,7 +316,7 @@ TEST_F(Wettkampfdruck, EinrichtenSeiteUndDuplexFuerDruckUndVorschau)
     EXPECT_TRUE(PdfSeitengroesse(pdf).startsWith(QStringLiteral("595"))) << PdfSeitengroesse(pdf).toStdString();
 
     // the next print without the set-up: the form's page again
-    ASSERT_TRUE(drucken(false));
+    ASSERT_TRUE(drucken(Ohne));
     EXPECT_TRUE(PdfSeitengroesse(pdf).contains(QStringLiteral("(A4)"))) << PdfSeitengroesse(pdf).toStdString();
     EXPECT_NEAR(PdfWortLage(pdf, QStringLiteral("Albers")).x(), ohne.x(), 0.5);
 }
