@@ -23,28 +23,27 @@ inline QString PdfText(const QString &datei)
         .replace(QChar(0xFB02), QStringLiteral("fl"));
 }
 
-inline int PdfSeiten(const QString &datei)
+// What pdfinfo says after "<schluessel>:", trimmed; empty when it says nothing of it.
+inline QString PdfInfo(const QString &datei, const QString &schluessel)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {datei});
     p.waitForFinished(30000);
     for (const QString &z : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (z.startsWith(QLatin1String("Pages:")))
-            return z.mid(6).trimmed().toInt();
-    return -1;
-}
-
-// What pdfinfo says after "Page size:" (such as "595.276 x 419.528 pts (A5)").
-inline QString PdfSeitengroesse(const QString &datei)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {datei});
-    p.waitForFinished(30000);
-    for (const QString &z : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (z.startsWith(QLatin1String("Page size:")))
-            return z.mid(10).trimmed();
+        if (z.startsWith(schluessel + QLatin1Char(':')))
+            return z.mid(schluessel.size() + 1).trimmed();
     return QString();
 }
+
+inline int PdfSeiten(const QString &datei)
+{
+    bool ok = false;
+    const int n = PdfInfo(datei, QStringLiteral("Pages")).toInt(&ok);
+    return ok ? n : -1;
+}
+
+// Such as "595.276 x 419.528 pts (A5)".
+inline QString PdfSeitengroesse(const QString &datei) { return PdfInfo(datei, QStringLiteral("Page size")); }
 
 // The left and top edge (points from the page's top left corner) of the first word on page 1
 // that equals `wort`; -1 when it is not there.

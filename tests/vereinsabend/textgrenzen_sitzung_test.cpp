@@ -284,23 +284,22 @@ XSITZUNG_TEST(Textgrenzen, InfozeileKopieZuLangerNameUndMonitorbegriffe)
     ASSERT_TRUE(lauf.varnix.waitForFinished(10000));
     for (const qint64 pid : relais)
         ::kill(static_cast<pid_t>(pid), SIGKILL);
-    const QString kopie = isql(clubdaten,
-                               QStringLiteral("SELECT '<' || TRIM(T.KURZNAME) || '|' || T.HEIM || '|' || I.WERT || '>' AS X FROM TEMPSPIEL T "
-                                              "JOIN INFOBLOCK I ON I.WETTKNAME = T.KURZNAME AND I.ZEILE = 1"));
-    EXPECT_TRUE(kopie.contains(QStringLiteral("<Kante1_Temp|") + langerName + QLatin1Char('|') + vierzig.left(30) + QLatin1Char('>')))
-        << kopie.toStdString();
-    const QString spieler = isql(clubdaten, QStringLiteral("SELECT '<' || COUNT(*) || '>' AS X FROM SPIELER "
-                                                           "WHERE WETTKART = 'Spiel' AND WETTKNAME = 'Kante1_Temp' AND NAME IN ('Ahle', 'Iser')"));
-    EXPECT_TRUE(spieler.contains(QStringLiteral("<2>"))) << spieler.toStdString();
-    // the saved game: the long name whole in the game's row, its players with it
-    const QString gespeichert = isql(clubdaten,
-                                     QStringLiteral("SELECT '<' || S.HEIM || '|' || S.GAST || '|' || I.WERT || '>' AS X FROM SPIEL S "
-                                                    "JOIN INFOBLOCK I ON I.WETTKNAME = S.KURZNAME AND I.ZEILE = 1 WHERE S.KURZNAME = 'Kante1'"));
-    EXPECT_TRUE(gespeichert.contains(QStringLiteral("<") + langerName + QStringLiteral("|SV Gast|") + vierzig.left(30) + QStringLiteral(">")))
-        << gespeichert.toStdString();
-    const QString gespielt = isql(clubdaten, QStringLiteral("SELECT '<' || COUNT(*) || '>' AS X FROM SPIELER "
-                                                            "WHERE WETTKART = 'Spiel' AND WETTKNAME = 'Kante1' AND NAME IN ('Ahle', 'Iser', 'Berg')"));
-    EXPECT_TRUE(gespielt.contains(QStringLiteral("<2>"))) << gespielt.toStdString();
+    // a game row of `tabelle` ("SPIEL" or its copies "TEMPSPIEL") as "<home|guest|info line 1|players>",
+    // its players counted among those of the two teams that played
+    const auto spielzeile = [&](const char *tabelle, const QString &name) {
+        return isql(clubdaten, QStringLiteral("SELECT '<' || S.HEIM || '|' || S.GAST || '|' || I.WERT || '|' || (SELECT COUNT(*) "
+                                              "FROM SPIELER WHERE WETTKART = 'Spiel' AND WETTKNAME = S.KURZNAME AND NAME IN "
+                                              "('Ahle', 'Iser', 'Berg')) || '>' AS X FROM %1 S JOIN INFOBLOCK I ON "
+                                              "I.WETTKNAME = S.KURZNAME AND I.ZEILE = 1 WHERE S.KURZNAME = '%2'")
+                                   .arg(QLatin1String(tabelle), name));
+    };
+    const QString erwartet = QStringLiteral("<") + langerName + QStringLiteral("|SV Gast|") + vierzig.left(30) + QStringLiteral("|2>");
+    // the copy of the running game, and the game as saved: the long name whole in the game's
+    // row, the info line, the two players who started
+    const QString kopie = spielzeile("TEMPSPIEL", QStringLiteral("Kante1_Temp"));
+    EXPECT_TRUE(kopie.contains(erwartet)) << kopie.toStdString();
+    const QString gespeichert = spielzeile("SPIEL", QStringLiteral("Kante1"));
+    EXPECT_TRUE(gespeichert.contains(erwartet)) << gespeichert.toStdString();
 
     // the program again: the monitor terms on the display window's page "International" are
     // those of the settings file; one typed there goes back to the file with OK
