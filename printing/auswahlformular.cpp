@@ -210,6 +210,16 @@ void TAuswahlFormular::EDruckerClick()
     QPrinter &p = Druckerobjekt();
     if (!CDrucker->currentText().isEmpty())
         p.setPrinterName(CDrucker->currentText());
+    // the set-up starts from the page of the chosen form
+    if (!m_eingerichtet) {
+        TBerichtProjekt projekt;
+        QString fehler;
+        const QString datei = EFormular->currentText();
+        const QString ext = QFileInfo(datei).suffix().toUpper();
+        if ((ext == QLatin1String("LST") || ext == QLatin1String("CRD") || ext == QLatin1String("LBL")) &&
+            BerichtLaden(QFileInfo(datei).isAbsolute() ? datei : QDir(FormularDir).filePath(datei), projekt, fehler))
+            p.setPageLayout(BerichtSeite(projekt));
+    }
     const bool ok = EinrichtenDialog ? EinrichtenDialog(p) : QPageSetupDialog(&p, this).exec() == QDialog::Accepted;
     if (!ok)
         return;

@@ -71,7 +71,7 @@ std::optional<TWurflistenauftrag> wurflistenauftrag(TWettkDef &w, QWidget *elter
     ll.Titel = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Wurfliste"));
     ll.Formularart = QStringLiteral("Wurfliste");
     ll.Wettk = &w;
-    ll.Einrichtung = d.Einrichtung;
+    ll.EinrichtungSetzen(datei, d.Einrichtung);
     AusgabeRangBerechnen(w);
     return TWurflistenauftrag{datei, d.Drucker, d.Kopien()};
 }

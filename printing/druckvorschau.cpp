@@ -201,7 +201,9 @@ void TDruckvorschau::zeichnen(QPrinter *p)
 {
     if (m_projekt.Baender.isEmpty())
         return;
-    m_seiten = BerichtZeichnen(m_projekt, m_werte, *p);
+    const TDruckereinstellungen e = LLDrucken().Einrichtung(pfad(Formulardatei));
+    e.Anwenden(*p);
+    m_seiten = BerichtZeichnen(e.AufSeite(m_projekt), m_werte, *p);
 }
 
 void TDruckvorschau::VorschauAufbauen()
@@ -307,8 +309,7 @@ void TDruckvorschau::DruckenClick()
     ll.Titel = QStringLiteral("drucke ") +
                TDruckformular::BezeichnungSuchen(db(), CFormulargruppe->currentText(), deutsch(), Ausgabeart);
     const bool lst = liste();
-    // the preset printer without a printer choice, one copy
-    ll.Einrichtung = {};
+    // the preset printer without a printer choice, one copy, with the settings kept for the form
     ll.Ausgeben(datei, ll.WerteSammeln(lst ? EVon->value() : 1, lst ? EBis->value() : 0), TDruckziel::Drucker,
                 PrinterSpielbericht.isEmpty() ? QPrinterInfo::defaultPrinterName() : PrinterSpielbericht, this);
 }

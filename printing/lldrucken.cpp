@@ -352,8 +352,22 @@ bool TLLDrucken::Ausgeben(const QString &datei, const TBerichtWerte &werte, TDru
     if (projekt.Projektart != ProjektListe && werte.Saetze().isEmpty())
         return false;
     if (ziel == TDruckziel::Vorschau)
-        return BerichtVorschau(projekt, werte, Titel, eltern);
-    return BerichtDrucken(projekt, werte, Titel, eltern, drucker, 1, Einrichtung);
+        return BerichtVorschau(projekt, werte, Titel, eltern, Einrichtung(datei));
+    return BerichtDrucken(projekt, werte, Titel, eltern, drucker, 1, Einrichtung(datei));
+}
+
+namespace {
+QString formularSchluessel(const QString &datei) { return QFileInfo(datei).absoluteFilePath(); }
+} // namespace
+
+void TLLDrucken::EinrichtungSetzen(const QString &datei, const TDruckereinstellungen &e)
+{
+    m_einrichtung.insert(formularSchluessel(datei), e);
+}
+
+TDruckereinstellungen TLLDrucken::Einrichtung(const QString &datei) const
+{
+    return m_einrichtung.value(formularSchluessel(datei));
 }
 
 bool TLLDrucken::Einzeldruck(const QString &projekt, TDruckziel ziel, int kopien, const QString &drucker, QWidget *eltern,

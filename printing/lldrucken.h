@@ -54,8 +54,10 @@ public:
     QString Bezeichnung;
     QString Titel;
     int Kopien = 0;
-    // The printer settings of the next print on a printer (none: the printer's defaults).
-    TDruckereinstellungen Einrichtung;
+    // The printer settings kept for a form file (the printer set-up of its last print): its
+    // prints and previews use them; none kept: the printer's defaults and the form's page.
+    void EinrichtungSetzen(const QString &datei, const TDruckereinstellungen &e);
+    TDruckereinstellungen Einrichtung(const QString &datei) const;
     // The slot the rows and variables describe, and the current player (throw list).
     const TWettkDef *Wettk = nullptr;
     const TSpielerDef *Spieler = nullptr;
@@ -134,6 +136,7 @@ private:
     TBerichtFelder zeile() const;
     bool angehakt(int zeile) const;
 
+    QMap<QString, TDruckereinstellungen> m_einrichtung;
     QMap<QString, TBerichtVariable> m_variablen, m_felder;
     QStringList m_reihenfolge;
     std::array<std::array<quint16, 2>, 4> m_wurfzaehler{};

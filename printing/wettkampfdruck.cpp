@@ -136,7 +136,7 @@ bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern)
     const QString art = zurueck(d.Art);
     WettkampfBindungSetzen(w, art, d.Bezeichnung, d.Art);
     TLLDrucken &ll = LLDrucken();
-    ll.Einrichtung = fax ? TDruckereinstellungen{} : d.Einrichtung;
+    ll.EinrichtungSetzen(datei, fax ? TDruckereinstellungen{} : d.Einrichtung);
     AusgabeRangBerechnen(w);
     const bool liste = ProjektartAusDatei(datei) != ProjektKarte;
     const int zeilen = liste ? AusgabeZeilen(w, art, zurueck(d.CSortierung->currentText())) : 0;

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -93,6 +94,13 @@ void inhaltZeilen(QString &aus, const QString &name, QWidget *f)
                 if (!r.isEmpty() && !lw->item(i)->isHidden())
                     zeile(aus, name, "eintrag", lw->objectName(), lw->item(i)->text(),
                           QRect(lw->viewport()->mapToGlobal(r.topLeft()), r.size()), lw->isEnabled());
+            }
+        } else if (auto *tw = qobject_cast<QTreeWidget *>(w)) {
+            for (QTreeWidgetItemIterator it(tw); *it; ++it) {
+                const QRect r = tw->visualItemRect(*it).intersected(tw->viewport()->rect());
+                if (!r.isEmpty() && !(*it)->isHidden())
+                    zeile(aus, name, "eintrag", tw->objectName(), (*it)->text(0),
+                          QRect(tw->viewport()->mapToGlobal(r.topLeft()), r.size()), tw->isEnabled());
             }
         } else if (auto *t = qobject_cast<QTableView *>(w))
             tabellenZeilen(aus, name, t);

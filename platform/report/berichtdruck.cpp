@@ -204,16 +204,18 @@ private:
     double m_f;
 };
 
-QPageLayout seitenlayout(const TBerichtProjekt &p)
+QPageLayout seitenlayout(const TBerichtProjekt &p) { return BerichtSeite(p, false); }
+
+} // namespace
+
+QPageLayout BerichtSeite(const TBerichtProjekt &p, bool mitRaendern)
 {
     // the page size is given as portrait; the orientation turns it
     const QSizeF hoch(std::min(p.Breite, p.Hoehe), std::max(p.Breite, p.Hoehe));
-    return QPageLayout(QPageSize(hoch, QPageSize::Millimeter),
-                       p.Querformat() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
+    const QMarginsF raender = mitRaendern ? QMarginsF(p.RandLinks, p.RandOben, p.RandRechts, p.RandUnten) : QMarginsF();
+    return QPageLayout(QPageSize(hoch, QPageSize::Millimeter), p.Querformat() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       raender, QPageLayout::Millimeter, QMarginsF());
 }
-
-} // namespace
 
 QList<TBerichtDatensatz> TBerichtWerte::Saetze() const
 {
@@ -318,7 +320,7 @@ void BerichtAusgabeSetzen(BerichtAusgabeFunktion f) { ausgabe() = std::move(f); 
 
 TDruckereinstellungen TDruckereinstellungen::Von(const QPrinter &p)
 {
-    return {static_cast<int>(p.paperSource()), p.duplex(), p.colorMode(), p.pageOrder()};
+    return {static_cast<int>(p.paperSource()), p.duplex(), p.colorMode(), p.pageOrder(), p.pageLayout()};
 }
 
 void TDruckereinstellungen::Anwenden(QPrinter &p) const
@@ -333,19 +335,35 @@ void TDruckereinstellungen::Anwenden(QPrinter &p) const
         p.setPageOrder(*Seitenfolge);
 }
 
+TBerichtProjekt TDruckereinstellungen::AufSeite(const TBerichtProjekt &projekt) const
+{
+    if (!Seite || !Seite->isValid())
+        return projekt;
+    TBerichtProjekt p = projekt;
+    const QRectF blatt = Seite->fullRect(QPageLayout::Millimeter);
+    const QMarginsF r = Seite->margins(QPageLayout::Millimeter);
+    p.Breite = blatt.width();
+    p.Hoehe = blatt.height();
+    p.RandLinks = r.left();
+    p.RandOben = r.top();
+    p.RandRechts = r.right();
+    p.RandUnten = r.bottom();
+    return p;
+}
+
 bool BerichtDrucken(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
                     QWidget *eltern, const QString &druckername, int kopien, const TDruckereinstellungen &einstellungen)
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(titel);
+    // a printer chosen by name takes its own defaults: the kept settings go on after it
+    if (!ausgabe() && !druckername.isEmpty() && !QPrinterInfo::printerInfo(druckername).isNull())
+        drucker.setPrinterName(druckername);
     einstellungen.Anwenden(drucker);
     if (ausgabe()) {
         if (!ausgabe()(drucker, false))
             return false;
-    } else if (!druckername.isEmpty()) {
-        if (!QPrinterInfo::printerInfo(druckername).isNull())
-            drucker.setPrinterName(druckername);
-    } else {
+    } else if (druckername.isEmpty()) {
         QPrintDialog d(&drucker, eltern);
         d.setWindowTitle(titel);
         if (d.exec() != QDialog::Accepted)
@@ -353,20 +371,22 @@ bool BerichtDrucken(const TBerichtProjekt &projekt, const TBerichtWerte &werte, 
     }
     if (kopien > 1)
         drucker.setCopyCount(kopien);
-    return BerichtZeichnen(projekt, werte, drucker) > 0;
+    return BerichtZeichnen(einstellungen.AufSeite(projekt), werte, drucker) > 0;
 }
 
 bool BerichtVorschau(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
-                     QWidget *eltern)
+                     QWidget *eltern, const TDruckereinstellungen &einstellungen)
 {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(titel);
+    einstellungen.Anwenden(drucker);
+    const TBerichtProjekt seite = einstellungen.AufSeite(projekt);
     if (ausgabe())
-        return ausgabe()(drucker, true) && BerichtZeichnen(projekt, werte, drucker) > 0;
+        return ausgabe()(drucker, true) && BerichtZeichnen(seite, werte, drucker) > 0;
     QPrintPreviewDialog d(&drucker, eltern);
     d.setWindowTitle(titel);
     QObject::connect(&d, &QPrintPreviewDialog::paintRequested, &d,
-                     [&](QPrinter *pr) { BerichtZeichnen(projekt, werte, *pr); });
+                     [&](QPrinter *pr) { BerichtZeichnen(seite, werte, *pr); });
     d.exec();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QString>
 #include <functional>
@@ -45,6 +46,9 @@ inline QString BerichtSummenname(const QString &feld) { return QStringLiteral("S
 // The number of pages the print takes.
 int BerichtSeitenzahl(const TBerichtProjekt &projekt, const TBerichtWerte &werte);
 
+// The project's page: size, orientation and, with `mitRaendern`, its margins.
+QPageLayout BerichtSeite(const TBerichtProjekt &projekt, bool mitRaendern = true);
+
 // Draws every page onto the device (page size and margins taken from the project); returns the
 // number of pages, 0 when the device could not be painted on.
 int BerichtZeichnen(const TBerichtProjekt &projekt, const TBerichtWerte &werte, QPagedPaintDevice &geraet);
@@ -61,23 +65,28 @@ int BerichtPdf(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const
 using BerichtAusgabeFunktion = std::function<bool(QPrinter &drucker, bool vorschau)>;
 void BerichtAusgabeSetzen(BerichtAusgabeFunktion f);
 
-// What a printer set-up chose, kept for a later print on that printer: paper bin, duplex, colour
-// and page order. Page size, orientation and margins are the form's (BerichtZeichnen).
+// What a printer set-up chose, kept for a later print on that printer: paper bin, duplex, colour,
+// page order and the page (size, orientation, margins). Without a page the form's own is used.
 struct TDruckereinstellungen {
     int Papierschacht = 0;   // 0: the printer's default
     std::optional<QPrinter::DuplexMode> Duplex;
     std::optional<QPrinter::ColorMode> Farbe;
     std::optional<QPrinter::PageOrder> Seitenfolge;
+    std::optional<QPageLayout> Seite;
 
     // All of them as the printer object holds them.
     static TDruckereinstellungen Von(const QPrinter &p);
     void Anwenden(QPrinter &p) const;
+    // The project laid out on the kept page: its size and orientation, its margins as the
+    // project's margins; unchanged without a kept page.
+    TBerichtProjekt AufSeite(const TBerichtProjekt &projekt) const;
 };
 
 // Print: with `druckername` set, that printer without the dialog; copies repeat the pages;
-// the kept settings go to the printer first. False when nothing was printed.
+// the kept settings go to the printer once it is chosen. False when nothing was printed.
 bool BerichtDrucken(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
                     QWidget *eltern, const QString &druckername = QString(), int kopien = 1,
                     const TDruckereinstellungen &einstellungen = {});
+// Preview on the kept page (and with the kept settings on its printer).
 bool BerichtVorschau(const TBerichtProjekt &projekt, const TBerichtWerte &werte, const QString &titel,
-                     QWidget *eltern);
+                     QWidget *eltern, const TDruckereinstellungen &einstellungen = {});

@@ -3,8 +3,10 @@
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "platform/report/berichtdruck.h"
+#include "platform/report/berichtprojekt.h"
 #include "printing/auswahlformular.h"
 #include "printing/druckformularfenster.h"
+#include "printing/druckvorschau.h"
 #include "printing/lldrucken.h"
 #include "printing/wettkampfausgabe.h"
 #include "printing/wettkampfdruck.h"
@@ -18,9 +20,13 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QUrl>
+#include <QPageLayout>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -88,6 +94,7 @@ protected:
     }
     void TearDown() override
     {
+        LLDrucken().EinrichtungSetzen(QDir(FormularDir).filePath(QStringLiteral("Starterliste.lst")), {});
         BerichtAusgabeSetzen(nullptr);
         ModalAusfuehrenSetzen(nullptr);
         Zuruecksetzen(WettkDaten(5));
@@ -217,6 +224,101 @@ TEST_F(Wettkampfdruck, EinrichtenGiltFuerDenDruck)
     EXPECT_EQ(gedruckt.schacht, static_cast<int>(QPrinter::Envelope));
     EXPECT_EQ(gedruckt.farbe, static_cast<int>(QPrinter::GrayScale));
     EXPECT_EQ(gedruckt.folge, static_cast<int>(QPrinter::LastPageFirst));
+}
+
+// The page chosen in the printer set-up (size, orientation, margins) lays out the print and the
+// preview of that form; the duplex chosen there is on the printer object at print time where
+// the machine's printer keeps one (a printer without a device, the PDF printer, keeps none).
+// The next print chosen without the set-up is on the form's own page again.
+TEST_F(Wettkampfdruck, EinrichtenSeiteUndDuplexFuerDruckUndVorschau)
+{
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext/pdfinfo fehlen";
+    ScriptedDialogs dialoge;
+    const QString formular = QDir(FormularDir).filePath(QStringLiteral("Starterliste.lst"));
+    TBerichtProjekt eigen;
+    QString fehler;
+    ASSERT_TRUE(BerichtLaden(formular, eigen, fehler)) << fehler.toStdString();
+    ASSERT_FALSE(eigen.Querformat());
+    const QPageLayout a5quer(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(40, 30, 10, 10),
+                             QPageLayout::Millimeter);
+    enum { Ohne, Unveraendert, A5 } einrichten = Ohne;
+    dialogBeantworten([&](TAuswahlFormular &a) {
+        a.CSortierung->setCurrentText(QStringLiteral("Name"));
+        if (einrichten == Ohne)
+            return;
+        a.EinrichtenDialog = [&](QPrinter &p) {
+            if (einrichten == A5) {
+                p.setPageLayout(a5quer);
+                p.setDuplex(QPrinter::DuplexLongSide);
+            }
+            return true;
+        };
+        a.EDrucker->click();
+    });
+    int duplex = -1;
+    BerichtAusgabeSetzen([&](QPrinter &p, bool) {
+        duplex = static_cast<int>(p.duplex());
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    const auto drucken = [&](decltype(einrichten) wie) {
+        einrichten = wie;
+        QFile::remove(pdf);
+        duplex = -1;
+        return WettkampfDrucken(WettkDaten(5), QStringLiteral("Drucker"), nullptr);
+    };
+    constexpr double pt = 72.0 / 25.4;
+    const bool duplexDa = [] {
+        QPrinter p(QPrinter::HighResolution);
+        p.setDuplex(QPrinter::DuplexLongSide);
+        return p.duplex() == QPrinter::DuplexLongSide;
+    }();
+    const int duplexGewaehlt = duplexDa ? static_cast<int>(QPrinter::DuplexLongSide) : static_cast<int>(QPrinter::DuplexNone);
+
+    // the form's own page: A4 portrait, its margins
+    ASSERT_TRUE(drucken(Ohne));
+    EXPECT_TRUE(PdfSeitengroesse(pdf).contains(QStringLiteral("(A4)"))) << PdfSeitengroesse(pdf).toStdString();
+    const QPointF ohne = PdfWortLage(pdf, QStringLiteral("Albers"));
+    ASSERT_GE(ohne.x(), 0) << PdfText(pdf).toStdString();
+
+    // the set-up opens on the form's page: left as it was, the print stays on it
+    ASSERT_TRUE(drucken(Unveraendert));
+    EXPECT_TRUE(PdfSeitengroesse(pdf).contains(QStringLiteral("(A4)"))) << PdfSeitengroesse(pdf).toStdString();
+    EXPECT_NEAR(PdfWortLage(pdf, QStringLiteral("Albers")).x(), ohne.x(), 0.5);
+    EXPECT_NEAR(PdfWortLage(pdf, QStringLiteral("Albers")).y(), ohne.y(), 0.5);
+
+    // set up: A5 landscape, 40 mm left and 30 mm top margin, duplex on the long side
+    ASSERT_TRUE(drucken(A5));
+    EXPECT_EQ(duplex, duplexGewaehlt);
+    // landscape: the width first
+    const QString groesse = PdfSeitengroesse(pdf);
+    EXPECT_TRUE(groesse.startsWith(QStringLiteral("595")) && groesse.contains(QStringLiteral("(A5)"))) << groesse.toStdString();
+    const QPointF mit = PdfWortLage(pdf, QStringLiteral("Albers"));
+    EXPECT_NEAR(mit.x() - ohne.x(), (40 - eigen.RandLinks) * pt, 1.0);
+    EXPECT_NEAR(mit.y() - ohne.y(), (30 - eigen.RandOben) * pt, 1.0);
+
+    // the preview of the form shows that page; its "Drucken" prints on it
+    TDruckvorschau v;
+    v.Db = db().DBClubdaten.Db();
+    v.Gruppe = QStringLiteral("Einzel");
+    v.Art = QStringLiteral("Starterliste");
+    v.Ausgabeart = QStringLiteral("Drucker");
+    v.FormShow();
+    v.LLViewer->updatePreview();
+    ASSERT_GE(v.Seiten(), 1);
+    EXPECT_EQ(v.LLViewer->orientation(), QPageLayout::Landscape);
+    QFile::remove(pdf);
+    duplex = -1;
+    v.DruckenClick();
+    EXPECT_EQ(duplex, duplexGewaehlt);
+    EXPECT_TRUE(PdfSeitengroesse(pdf).startsWith(QStringLiteral("595"))) << PdfSeitengroesse(pdf).toStdString();
+
+    // the next print without the set-up: the form's page again
+    ASSERT_TRUE(drucken(Ohne));
+    EXPECT_TRUE(PdfSeitengroesse(pdf).contains(QStringLiteral("(A4)"))) << PdfSeitengroesse(pdf).toStdString();
+    EXPECT_NEAR(PdfWortLage(pdf, QStringLiteral("Albers")).x(), ohne.x(), 0.5);
 }
 
 TEST_F(Wettkampfdruck, FaxEinmalNurDieGewaehlteGruppe)
