@@ -29,7 +29,8 @@
 namespace {
 
 constexpr int Wuerfe = 50;           // thrown on lane 1, one set; the first ones fall before the game plays
-constexpr int AbstandMs = 450;       // between two throws
+constexpr int AbstandMs = 443;       // between two throws; no multiple of a timer interval, so
+                                     // each throw meets the polling timers at another phase
 constexpr double EmpfangMs = 50;     // [CanBus] CanEmpfangstimer
 constexpr double AbfrageMs = 20;     // Timer2, the throw hand-on
 constexpr double RelaisMs = 5;       // Varlink [Optionen] Sendetimer
@@ -275,6 +276,10 @@ void beenden(QProcess &p)
 
 void BM_WurfBisTafel(benchmark::State &state)
 {
+    // The work folder in memory: the widget file the X session reads is written durably every
+    // 200 ms on the program's window thread, which on a busy disk held a throw up to 400 ms.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
     TXLauf lauf;
     TWurzel w(lauf.canUrl);
     // the trace file: the one the caller names (kept, emptied first), else one in the work folder
