@@ -151,54 +151,14 @@ std::vector<TWeg> wegeAuswerten(const std::vector<TEreignis> &l, qint64 ab)
     return wege;
 }
 
-struct TMitglied {
-    const char *Vorname, *Name;
-};
 const TMitglied Heim[] = {{"Anna", "Berg"}, {"Bernd", "Dorn"}, {"Carla", "Eck"}, {"Dieter", "Falk"}};
 const TMitglied Gast[] = {{"Gabi", "Iser"}, {"Hans", "Jung"}, {"Ida", "Kern"}, {"Jan", "Lutz"}};
-
-QStringList mannschaft(const char *kurzname, const char *name, const TMitglied (&m)[4])
-{
-    QStringList sql{QStringLiteral("INSERT INTO MANNSCHAFT (KURZNAME, NAME, GRUPPE, KLASSE) VALUES ('%1', '%2', "
-                                   "'Herren', 'Bundesliga')").arg(QLatin1String(kurzname), QLatin1String(name))};
-    for (int n = 1; n <= 10; ++n)
-        sql << QStringLiteral("INSERT INTO MANNSCHSPIELER (MANNSCHAFT, NUMMER, VORNAME, NAME) VALUES ('%1', %2, '%3', '%4')")
-                   .arg(QLatin1String(kurzname))
-                   .arg(n)
-                   .arg(n <= 4 ? QLatin1String(m[n - 1].Vorname) : QLatin1String(""),
-                        n <= 4 ? QLatin1String(m[n - 1].Name) : QLatin1String(""));
-    return sql;
-}
-
-// The relay the program started: the process running Varlink whose parent is `eltern`.
-qint64 relaisVon(qint64 eltern)
-{
-    for (const QString &d : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool zahl = false;
-        const qint64 pid = d.toLongLong(&zahl);
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!zahl || !stat.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> f = stat.readAll().split(' ');
-        if (f.size() > 3 && f[1] == "(Varlink)" && f[3].toLongLong() == eltern)
-            return pid;
-    }
-    return 0;
-}
 
 // Clicks what `passt` finds once it is there; empty when done.
 QString klickeAuf(const TSitzung &s, const std::function<bool(const TWidget &)> &passt, const QString &was)
 {
     const auto w = s.warteAuf(passt);
     return w && TSitzung::klicken(*w) ? QString() : was + QLatin1Char('\n') + s.text();
-}
-
-bool doppelklicken(const TWidget &w)
-{
-    const QPoint m = w.r.center();
-    return TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
-           && (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"),
-                                                        QStringLiteral("2"), QStringLiteral("1")}));
 }
 
 // The team game of the two saved teams, ready to start; empty when done.
@@ -223,7 +183,7 @@ QString mannschaftsspielAnlegen(const TSitzung &s)
         const auto zeile = s.warteAuf([&](const TWidget &x) {
             return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(QLatin1String(t.Kurzname));
         });
-        if (!zeile || !doppelklicken(*zeile))
+        if (!zeile || !TSitzung::doppelklicken(*zeile))
             return QStringLiteral("die Mannschaftsliste zeigt ") + QLatin1String(t.Kurzname) + QStringLiteral(" nicht");
         f = s.antworten(QLatin1String(t.Frage), QStringLiteral("Ja"));
     }
@@ -298,7 +258,8 @@ void BM_WurfBisTafel(benchmark::State &state)
     const QString anzeigeOrdner = lauf.arbeit.filePath(QStringLiteral("anzeigepc"));
     const quint16 port = FreierPort();
     // sets of 50 throws, so that lane 1 throws all of its pictures in its first set
-    QStringList sql = mannschaft("KSC1", "KSC Heim", Heim) + mannschaft("SVG1", "SV Gast", Gast);
+    QStringList sql = MannschaftZeilen("KSC1", "KSC Heim", {std::begin(Heim), std::end(Heim)})
+                      + MannschaftZeilen("SVG1", "SV Gast", {std::begin(Gast), std::end(Gast)});
     sql << QStringLiteral("UPDATE KONFIG SET WERT = '200 Wurf' WHERE ART = 'Vorwahl' AND NAME = 'VorwWurf'")
         << QStringLiteral("COMMIT");
     if (fehler(w.wurzel.isEmpty() ? QStringLiteral("keine Datenwurzel") : QString())
@@ -341,7 +302,7 @@ void BM_WurfBisTafel(benchmark::State &state)
     qint64 relais = 0;
     const auto aufraeumen = [&] {
         if (!relais)
-            relais = relaisVon(lauf.varnix.processId());
+            relais = KindprozessVon(lauf.varnix.processId(), "Varlink");
         beenden(lauf.varnix);
         if (relais > 0)
             ::kill(static_cast<pid_t>(relais), SIGKILL);
@@ -360,7 +321,7 @@ void BM_WurfBisTafel(benchmark::State &state)
         aufraeumen();
         return;
     }
-    relais = relaisVon(lauf.varnix.processId());
+    relais = KindprozessVon(lauf.varnix.processId(), "Varlink");
     // the throws that count start once the game plays and the board has its players
     if (fehler(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")))) {
         aufraeumen();
