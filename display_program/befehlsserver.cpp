@@ -1,6 +1,7 @@
 #include "display_program/befehlsserver.h"
 
 #include "foundation/cp1252.h"
+#include "foundation/zeitspur.h"
 
 #include <QNetworkInterface>
 #include <QRegularExpression>
@@ -188,6 +189,7 @@ void TBefehlsserver::lesen(QTcpSocket *s)
             break;
         }
         m_puffer.schreiben(cp1252::decode(rest.constData() + anfang, laenge));
+        Zeitspur("anzeige_ein", static_cast<long>(laenge));
         gespeichert = true;
         anfang = lf + 1;
     }

@@ -10,6 +10,7 @@
 #include "foundation/colors.h"
 #include "foundation/cp1252.h"
 #include "foundation/inifile.h"
+#include "foundation/zeitspur.h"
 #include "platform/rtf/rtfleser.h"
 
 #include <QCloseEvent>
@@ -65,6 +66,7 @@ TMain::TMain(const QString &programmordner, QWidget *parent)
     PanelDebug->hide();
 
     TimerMsg.setInterval(50);
+    TimerMsg.setTimerType(Qt::PreciseTimer);   // one line per interval, not up to 5 % later
     TimerWechsel.setInterval(30000);
     TimerTabWechsel.setInterval(20000);
     TimerWerbung.setInterval(2000);
@@ -172,6 +174,16 @@ void TMain::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
+bool TMain::event(QEvent *e)
+{
+    const bool neuGemalt = e->type() == QEvent::UpdateRequest;
+    const bool ergebnis = QWidget::event(e);
+    // the window's repaint and flush are done
+    if (neuGemalt)
+        Zeitspur("anzeige_gemalt");
+    return ergebnis;
+}
+
 void TMain::resizeEvent(QResizeEvent *)
 {
     const QRect r = rect();
@@ -233,6 +245,8 @@ void TMain::TimerMsgGo()
         PanelDebug->show();
     }
     BefehlAusfuehren(zeile);
+    if (ZeitspurAn())
+        Zeitspur("anzeige_befehl", zeile.section(QLatin1Char('|'), 0, 0).toLong());
     if (m_debug)
         PanelDebug->raise();
     m_befehlLaeuft = false;

@@ -119,6 +119,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *) override;
     void closeEvent(QCloseEvent *) override;
+    bool event(QEvent *e) override;
 
 private:
     void zeileGespeichert();

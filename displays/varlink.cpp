@@ -1,5 +1,6 @@
 #include "displays/varlink.h"
 
+#include "foundation/zeitspur.h"
 #include "platform/link/varlinksender.h"
 
 namespace {
@@ -33,6 +34,7 @@ void VarlinkAuftragSenden(QObject *absender, quint32 zielnummer, const QString &
     TVarlinkSender &s = sender();
     static int gemeldet = 0;
     s.senden(zielnummer, text);
+    Zeitspur("varnix_varlink", static_cast<long>(zielnummer));
     if (s.abgelehnt() > gemeldet) {
         qWarning("Varlink: %d Befehle abgewiesen, die Sendewarteschlange des Relais ist voll", s.abgelehnt() - gemeldet);
         gemeldet = s.abgelehnt();

@@ -1,5 +1,7 @@
 #include "relay/befehlsverbindung.h"
 
+#include "foundation/zeitspur.h"
+
 TBefehlsverbindung::TBefehlsverbindung(QObject *parent) : QObject(parent)
 {
     m_zeit.setSingleShot(true);
@@ -59,6 +61,7 @@ bool TBefehlsverbindung::zeileSchreiben(const QByteArray &text)
     if (m_socket.write(zeile) != zeile.size())
         return false;
     m_socket.flush();
+    Zeitspur("varlink_gesendet", text.size());
     return m_socket.state() == QAbstractSocket::ConnectedState;
 }
 

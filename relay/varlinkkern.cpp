@@ -4,6 +4,7 @@
 #include "platform/link/varlinkrahmen.h"
 
 #include "foundation/cp1252.h"
+#include "foundation/zeitspur.h"
 
 #include <QFileInfo>
 
@@ -34,6 +35,7 @@ TVarlinkKern::TVarlinkKern(const QString &einstellungsordner, const QString &eig
     }
     m_timerSenden.setInterval(m_e.Sendetimer);
     connect(&m_timerSenden, &QTimer::timeout, this, &TVarlinkKern::TimerSendenGo);
+    m_timerSenden.setTimerType(Qt::PreciseTimer);   // a longer send interval is kept to the ms as well
     m_timerBildschirm.setInterval(600000);
     connect(&m_timerBildschirm, &QTimer::timeout, this, &TVarlinkKern::TimerBildschirmGo);
     m_timerEnde.setInterval(5000);
@@ -113,6 +115,7 @@ void TVarlinkKern::ende()
 
 void TVarlinkKern::AuftragEinreihen(quint32 zielnummer, const QByteArray &daten, quint32 laenge)
 {
+    Zeitspur("varlink_ein", static_cast<long>(zielnummer));
     const bool ungueltig = (zielnummer >= 17 && zielnummer <= 20) || zielnummer > 24;
     if (!ungueltig) {
         TSendeEintrag e;

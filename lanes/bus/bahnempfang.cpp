@@ -3,6 +3,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/cp1252.h"
 #include "foundation/state.h"
+#include "foundation/zeitspur.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/bus/anlagentest.h"
 #include "lanes/bus/bahnbotschaften.h"
@@ -139,6 +140,7 @@ bool CanEmpfangen()
     const int bahn = BahnAusKennung(r.Kennung);
     if (bahn == 0)
         return true;
+    Zeitspur("varnix_gelesen", bahn * 256 + r.Daten[0]);
     const TBahnEinstellungen &e = BahnEinst;
     if (BahnbusHaken.Protokoll && e.CANAufzeichnen && e.CANIn && e.CANUnit[bahn]
         && (r.Daten[0] == 1 ? e.CANWuerfe : e.CANBahnsteuerung))
@@ -712,7 +714,9 @@ void BahnWuerfeUeberwachen()
             b.Satzteil = 2;
             b.Abraeumzaehler = 0;
         }
+        Zeitspur("varnix_wurf_erfassen", n);
         s->WurfErfassen(n);
+        Zeitspur("varnix_wurf_erfasst", n);
     }
 }
 

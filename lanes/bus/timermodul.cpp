@@ -108,6 +108,9 @@ TTimerModul::TTimerModul(QObject *parent) : QObject(parent)
             }
         });
     }
+    // The bus pacing keeps its interval to the ms (a coarse timer may be 5 % late).
+    for (QTimer *t : {&Timer2, &Timer3, &Timer8})
+        t->setTimerType(Qt::PreciseTimer);
     Timer1.start();
     if (!TimerModul)
         TimerModul = this;

@@ -22,54 +22,10 @@
 
 namespace {
 
-struct TMitglied {
-    const char *Vorname, *Name;
-};
-
 const TMitglied Heim[] = {{"Anna", "Berg"}, {"Bernd", "Dorn"}, {"Carla", "Eck"},
                           {"Dieter", "Falk"}, {"Emil", "Graf"}, {"Frida", "Horn"}};
 const TMitglied Gast[] = {{"Gabi", "Iser"}, {"Hans", "Jung"}, {"Ida", "Kern"},
                           {"Jan", "Lutz"}, {"Karin", "Mohr"}, {"Lars", "Nowak"}};
-
-// A club team saved in an earlier session: its row and its ten player places, as statements.
-QStringList mannschaftZeilen(const char *kurzname, const char *name, const TMitglied (&m)[6])
-{
-    QStringList sql{QStringLiteral("INSERT INTO MANNSCHAFT (KURZNAME, NAME, GRUPPE, KLASSE) VALUES ('%1', '%2', "
-                                   "'Herren', 'Bundesliga')").arg(QLatin1String(kurzname), QLatin1String(name))};
-    for (int n = 1; n <= 10; ++n)
-        sql << QStringLiteral("INSERT INTO MANNSCHSPIELER (MANNSCHAFT, NUMMER, VORNAME, NAME) VALUES ('%1', %2, '%3', '%4')")
-                   .arg(QLatin1String(kurzname))
-                   .arg(n)
-                   .arg(n <= 6 ? QLatin1String(m[n - 1].Vorname) : QLatin1String(""),
-                        n <= 6 ? QLatin1String(m[n - 1].Name) : QLatin1String(""));
-    return sql;
-}
-
-bool doppelklicken(const TWidget &w)
-{
-    const QPoint m = w.r.center();
-    return TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
-           && (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"),
-                                                        QStringLiteral("2"), QStringLiteral("1")}));
-}
-
-// The relay the program started: a process running the relay program whose parent is `eltern`.
-qint64 relaisVon(qint64 eltern)
-{
-    for (const QString &d : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool zahl = false;
-        const qint64 pid = d.toLongLong(&zahl);
-        if (!zahl)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> f = stat.readAll().split(' ');
-        if (f.size() > 3 && f[1] == "(Varlink)" && f[3].toLongLong() == eltern)
-            return pid;
-    }
-    return 0;
-}
 
 // Clicks what `passt` finds once it is there; empty when done, else `was` with the screen's texts.
 QString klickeAuf(const TSitzung &s, const std::function<bool(const TWidget &)> &passt, const QString &was)
@@ -123,7 +79,8 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         QStringLiteral("INSERT INTO BAHNVORW (WURFVORW, ZEILE, BEZEICHNUNG) VALUES ('8 Wurf', 9, 'Bahn 1 bis 4')"),
         QStringLiteral("UPDATE KONFIG SET WERT = '8 Wurf' WHERE ART = 'Vorwahl' AND NAME = 'VorwWurf'")};
     const QString fehler = TFirebirdServer::IsqlDatei(
-        clubdaten, (mannschaftZeilen("KSC1", "KSC Heim", Heim) + mannschaftZeilen("SVG1", "SV Gast", Gast) + formulare
+        clubdaten, (MannschaftZeilen("KSC1", "KSC Heim", {std::begin(Heim), std::end(Heim)})
+                    + MannschaftZeilen("SVG1", "SV Gast", {std::begin(Gast), std::end(Gast)}) + formulare
                     << QStringLiteral("COMMIT")).join(QStringLiteral(";\n")));
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     // info display 1: the display program in a folder of its own (its display PC), listening on a
@@ -203,7 +160,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
             return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(kurzname);
         });
         WIDGET_DA(zeile, "die Mannschaftsliste zeigt " << t.Name << " nicht");
-        ASSERT_TRUE(doppelklicken(*zeile));
+        ASSERT_TRUE(TSitzung::doppelklicken(*zeile));
         OHNE_FEHLER(s.antworten(QLatin1String(t.Frage), QStringLiteral("Ja")));
         const QString erster = QLatin1String(t.Mitglieder[0].Name);
         const auto spieler = s.warteAuf([&](const TWidget &x) {
@@ -222,7 +179,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     ASSERT_TRUE(TSitzung::klicken(*einschalten));
     ASSERT_TRUE(XWarten([&] { return tafelTexte().join(QLatin1Char('\n')).contains(QStringLiteral("Berg")); }, 30000))
         << "die Anzeige zeigt die Spieler nicht\n" << tafelTexte().join(QLatin1Char('\n')).toStdString() << s.text().toStdString();
-    const qint64 relais = relaisVon(lauf.varnix.processId());
+    const qint64 relais = KindprozessVon(lauf.varnix.processId(), "Varlink");
 
     // the lanes window shows the players' names once the game plays
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));

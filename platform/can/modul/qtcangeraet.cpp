@@ -3,6 +3,8 @@
 // "tcp://host:port/can0"). It links only Qt.
 #include "platform/can/canbusmodul.h"
 
+#include "foundation/zeitspur.h"
+
 #include <QCanBus>
 #include <QCanBusDevice>
 #include <QCanBusFrame>
@@ -94,6 +96,8 @@ bool TQtCanGeraet::Oeffnen(const TCanOeffnung &timing)
         frist.start(CanVerbindenWartezeitMs);
         warten.exec();
     }
+    if (ZeitspurAn())
+        QObject::connect(m_geraet.get(), &QCanBusDevice::framesReceived, m_geraet.get(), [] { Zeitspur("varnix_can_da"); });
     if (m_geraet->state() != QCanBusDevice::ConnectedState) {
         m_fehlschlag = Fehlschlag::Verbindung;
         m_fehler = m_geraet->errorString();

@@ -1,8 +1,9 @@
 // Lane units in a process of their own, on a virtualcan bus:
 //   bahnsimulator_prozess <interface URL> <control variant> <throw masks, comma-separated> [lifetime ms]
-//                         [pictures of a set, comma-separated]
+//                         [pictures of a set, comma-separated] [ms between throws] [the one lane that throws]
 // Prints "bereit" once connected. A lane switched on with [38] answers [38] and then throws
-// the given pictures one after the other; [39] to any lane ends the process.
+// the given pictures one after the other, at once or one every given number of ms; with a
+// lane given only that lane throws. [39] to any lane ends the process.
 // With pictures of a set the lanes play as a lane unit does: a set-up of the PC ([34, 'a', …]
 // in variants 0 and 3-4, [30, …] in variant 2) is played throw by throw, the k-th throw of the
 // set showing the k-th picture (cycled); practice by throws is thrown and ended with [34, '_'],
@@ -11,6 +12,7 @@
 // [34, 'Y'], [4] and [39] end the set. With [39] the process then keeps running.
 // With BAHNSIMULATOR_PROTOKOLL set, every frame the PC sends to a lane is written to that file as
 // a line "<lane>: <bytes in decimal>".
+#include "foundation/zeitspur.h"
 #include "support/lanes/bahnsimulator.h"
 
 #include <QCanBus>
@@ -56,6 +58,9 @@ int main(int argc, char **argv)
     QFile protokoll(qEnvironmentVariable("BAHNSIMULATOR_PROTOKOLL"));
     if (!protokoll.fileName().isEmpty())
         protokoll.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+    const int lebensdauer = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
+    const int abstand = argc > 6 ? QString::fromLocal8Bit(argv[6]).toInt() : 0;
+    const int werfer = argc > 7 ? QString::fromLocal8Bit(argv[7]).toInt() : 0;
 
     QString fehler;
     std::unique_ptr<QCanBusDevice> geraet(QCanBus::instance()->createDevice(QStringLiteral("virtualcan"), url, &fehler));
@@ -159,14 +164,28 @@ int main(int argc, char **argv)
             sim.Empfangen(r);
             if (bahn > 0 && !satzbilder.isEmpty())
                 spielen(bahn, r);
-            if (bahn > 0 && r.Daten[0] == 38 && warAus && sim.Einheit(bahn).Ein)
-                for (std::uint16_t w : wuerfe)
-                    sim.Wurf(bahn, w);
+            if (bahn > 0 && r.Daten[0] == 38 && warAus && sim.Einheit(bahn).Ein && (werfer == 0 || werfer == bahn)) {
+                if (abstand <= 0) {
+                    for (std::uint16_t w : wuerfe)
+                        sim.Wurf(bahn, w);
+                } else {
+                    auto *folge = new QTimer(&app);
+                    folge->setTimerType(Qt::PreciseTimer);
+                    folge->callOnTimeout(&app, [&sim, &wuerfe, folge, bahn, i = qsizetype(0)]() mutable {
+                        if (i >= wuerfe.size()) {
+                            folge->stop();
+                            return;
+                        }
+                        Zeitspur("sim_wurf", bahn);
+                        sim.Wurf(bahn, wuerfe[i++]);
+                    });
+                    folge->start(abstand);
+                }
+            }
             if (bahn > 0 && r.Daten[0] == 39 && satzbilder.isEmpty())
                 QTimer::singleShot(100, &app, [&] { app.exit(0); });
         }
     });
-    const int lebensdauer = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
     QTimer::singleShot(lebensdauer > 0 ? lebensdauer : 30000, &app, [&] { app.exit(5); });
     return app.exec();
 }

@@ -5,6 +5,7 @@
 #include "foundation/inifile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
@@ -104,6 +105,36 @@ quint16 FreierPort()
     QTcpServer s;
     s.listen(QHostAddress::LocalHost, 0);
     return s.serverPort();
+}
+
+QStringList MannschaftZeilen(const char *kurzname, const char *name, const std::vector<TMitglied> &mitglieder)
+{
+    QStringList sql{QStringLiteral("INSERT INTO MANNSCHAFT (KURZNAME, NAME, GRUPPE, KLASSE) VALUES ('%1', '%2', "
+                                   "'Herren', 'Bundesliga')").arg(QLatin1String(kurzname), QLatin1String(name))};
+    for (int n = 1; n <= 10; ++n) {
+        const TMitglied *m = n <= static_cast<int>(mitglieder.size()) ? &mitglieder[static_cast<size_t>(n - 1)] : nullptr;
+        sql << QStringLiteral("INSERT INTO MANNSCHSPIELER (MANNSCHAFT, NUMMER, VORNAME, NAME) VALUES ('%1', %2, '%3', '%4')")
+                   .arg(QLatin1String(kurzname))
+                   .arg(n)
+                   .arg(m ? QLatin1String(m->Vorname) : QLatin1String(""), m ? QLatin1String(m->Name) : QLatin1String(""));
+    }
+    return sql;
+}
+
+qint64 KindprozessVon(qint64 eltern, const QByteArray &name)
+{
+    const QByteArray gesucht = '(' + name + ')';
+    for (const QString &d : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool zahl = false;
+        const qint64 pid = d.toLongLong(&zahl);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!zahl || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> f = stat.readAll().split(' ');
+        if (f.size() > 3 && f[1] == gesucht && f[3].toLongLong() == eltern)
+            return pid;
+    }
+    return 0;
 }
 
 std::optional<TWidget> TSitzung::finden(const std::function<bool(const TWidget &)> &passt) const
@@ -256,6 +287,14 @@ bool TSitzung::klicken(const TWidget &w)
     const QPoint m = w.r.center();
     return xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
            && (QThread::msleep(150), xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+}
+
+bool TSitzung::doppelklicken(const TWidget &w)
+{
+    const QPoint m = w.r.center();
+    return xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
+           && (QThread::msleep(150), xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                              QStringLiteral("1")}));
 }
 
 bool TSitzung::tippen(const QString &text)

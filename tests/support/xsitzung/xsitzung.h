@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The administrator's default password.
 extern const QString XKennwort;
@@ -41,6 +42,15 @@ QString StandText(const QList<TWidget> &l);
 // Polls the condition every 100 ms without processing events; false when the time is up.
 bool XWarten(const std::function<bool()> &bedingung, int ms);
 quint16 FreierPort();
+// A member of a saved team.
+struct TMitglied {
+    const char *Vorname, *Name;
+};
+// A club team saved in an earlier session: its row and its ten player places (the members first,
+// the rest empty), as statements.
+QStringList MannschaftZeilen(const char *kurzname, const char *name, const std::vector<TMitglied> &mitglieder);
+// The process running the program `name` (as /proc shows it) whose parent is `eltern`; 0 when none.
+qint64 KindprozessVon(qint64 eltern, const QByteArray &name);
 
 // The X session inside xvfb-run.
 class TSitzung {
@@ -76,6 +86,7 @@ public:
 
     static bool xdotool(const QStringList &argumente);
     static bool klicken(const TWidget &w);
+    static bool doppelklicken(const TWidget &w);
     static bool tippen(const QString &text);
     static bool taste(const QString &name);
 
