@@ -87,8 +87,9 @@ XSITZUNG_TEST(Vereinsabend, BuchungAusDerListeUndMannschaftSofortImSpiel)
     OHNE_FEHLER(feldEingeben(s, "EVorname1", QStringLiteral("Anna")));
     OHNE_FEHLER(feldEingeben(s, "EKurzname", QStringLiteral("KF1")));
     OHNE_FEHLER(feldEingeben(s, "EMannschaft", QStringLiteral("Kegelfreunde")));
-    if (!listeZeigt(s, "Mannschaften"))   // the player fields show the player list
+    if (!listeZeigt(s, "Mannschaften")) {   // the player fields show the player list
         OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Verwalten"), QStringLiteral("Mannschaften")));
+    }
     ASSERT_TRUE(listeZeigt(s, "Mannschaften")) << s.text().toStdString();
     ASSERT_TRUE(kindfeld(s, "EMannschaft", QStringLiteral("Kegelfreunde"))) << s.text().toStdString();
     const auto teamSpeichern = s.widget(QStringLiteral("Listenleiste"), QStringLiteral("bild"), QStringLiteral("IAendern"));
