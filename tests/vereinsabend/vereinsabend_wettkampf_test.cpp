@@ -17,7 +17,6 @@
 #include <memory>
 
 #include <QSqlQuery>
-#include <iostream>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -190,11 +189,6 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     // the result list printed: "Drucken" > "Drucker...", the preset form, into a PDF file
     const QString pdf = lauf.arbeit.filePath(QStringLiteral("einzel.pdf"));
     const auto drucken = s.hauptknopf(QStringLiteral("BtnDrucker"), 10000);
-    if (!drucken) {
-        for (const TWidget &x : s.stand())
-            if (x.fenster == QLatin1String("Main") && x.art == QLatin1String("knopf") && x.name.startsWith(QLatin1String("Btn")))
-                std::cout << "KNOPF " << x.name.toStdString() << " " << x.aktiv << "\n";
-    }
     OHNE_FEHLER(klicken(drucken, s, "Drucken"));
     OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Drucker...")), s, "Drucker..."));
     const auto ok = s.warteAuf([](const TWidget &x) {
