@@ -1,4 +1,5 @@
 #include "displays/monitoradressfenster.h"
+#include "displays/werkzeugbilder.h"
 
 #include "foundation/dialoghook.h"
 #include "foundation/ui/listeneditor.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -65,7 +67,7 @@ TMonitoradresse::TMonitoradresse(QWidget *parent) : QDialog(parent)
     EVerzeichnis = new QLineEdit(PanelBearbeiten);
     EVerzeichnis->setMaxLength(150);
     EVerzeichnis->setToolTip(QStringLiteral("Verzeichnis des Programms am Monitor-PC"));
-    BtnVerzeichnis = knopf(PanelBearbeiten, QStringLiteral("…"), QStringLiteral("Verzeichnis suchen"));
+    BtnVerzeichnis = AnzeigeWerkzeug(PanelBearbeiten, TWerkzeugbild::Ordner, QStringLiteral("Verzeichnis suchen"));
     verz->addWidget(EVerzeichnis);
     verz->addWidget(BtnVerzeichnis);
     form->addRow(QStringLiteral("Verzeichnis:"), verz);
@@ -130,7 +132,7 @@ TMonitoradresse::TMonitoradresse(QWidget *parent) : QDialog(parent)
     connect(BtnLoeschen, &QPushButton::clicked, this, [this] { BtnLoeschenClick(); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     connect(BtnAbbrechen, &QPushButton::clicked, this, [this] { BtnAbbrechenClick(); });
-    connect(BtnVerzeichnis, &QPushButton::clicked, this, [this] {
+    connect(BtnVerzeichnis, &QToolButton::clicked, this, [this] {
         const QString d = QFileDialog::getExistingDirectory(this, QStringLiteral("Verzeichnis suchen"), EVerzeichnis->text());
         if (!d.isEmpty())
             EVerzeichnis->setText(d);

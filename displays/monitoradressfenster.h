@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QToolButton;
 class QTableView;
 class TListenModell;
 
@@ -30,7 +31,7 @@ public:
     QFrame *PanelBearbeiten;
     QComboBox *CMonitor;
     QLineEdit *EVerzeichnis;
-    QPushButton *BtnVerzeichnis;
+    QToolButton *BtnVerzeichnis;
     QComboBox *EAdresse;
     QLineEdit *EPort;
     QPushButton *BtnOk, *BtnAbbrechen;

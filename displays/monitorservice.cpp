@@ -141,7 +141,7 @@ TMonitorservice::TMonitorservice(QWidget *parent) : TAnzeigeDialog(parent)
     g->addWidget(EPort, 3, 1);
     haupt->addLayout(g);
 
-    BtnNeuStarten = AnzeigeWerkzeug(this, QStringLiteral("Service"), QString());
+    BtnNeuStarten = AnzeigeWerkzeug(this, QStringLiteral("Service"), QStringLiteral("Service"));
     PopupService = new QMenu(BtnNeuStarten);
     MBeenden = PopupService->addAction(QStringLiteral("Programm beenden"));
     MNeuStarten = PopupService->addAction(QStringLiteral("Monitor neu starten"));

@@ -5,6 +5,7 @@
 #include "app/main/portverdrahtung.h"
 #include "app/ports.h"
 #include "displays/mannschaftanz.h"
+#include "displays/monitoranzfenster.h"
 #include "displays/monitorservice.h"
 #include "displays/namenanz.h"
 #include "displays/varlink.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QToolButton>
@@ -154,6 +156,9 @@ TEST_F(AnzeigeMenueTest, WerkzeugknoepfeZeigenBilderOderIhreBeschriftung)
     QStringList beschriftet;
     ModalAusfuehrenSetzen([&](QDialog *d) {
         fenster << d->windowTitle();
+        // the monitor window's address book of the display PCs
+        if (auto *m = dynamic_cast<TMonitoranzFenster *>(d))
+            m->BtnMonitor->click();
         const QList<QToolButton *> knoepfe = d->findChildren<QToolButton *>();
         EXPECT_FALSE(knoepfe.isEmpty()) << d->windowTitle().toStdString();
         for (const QToolButton *b : knoepfe) {
@@ -172,9 +177,13 @@ TEST_F(AnzeigeMenueTest, WerkzeugknoepfeZeigenBilderOderIhreBeschriftung)
         }
         return 0;
     });
-    for (const char *e : {"MGrossanzKonfig", "MMonitorKonfig", "MInfoKonfig", "MNamenanzKonfig", "MMannschanzKonfig"})
+    for (const char *e : {"MGrossanzKonfig", "MMonitorKonfig", "MInfoKonfig", "MNamenanzKonfig", "MMannschanzKonfig",
+                          "MMonitorService"})
         ausloesen(e);
-    EXPECT_EQ(fenster.size(), 5);
+    EXPECT_EQ(fenster, (QStringList{"Großanzeige", "Monitoranzeige", "Monitoradresse", "Infoanzeige",
+                                    " Namenanzeige - Konfiguration", "Mannschaftsanzeige - Konfiguration", "Service"}));
+    // the service dialog's drop-down button and the address book's folder button
+    EXPECT_TRUE(beschriftet.contains(QStringLiteral("Service")));
     // the colour buttons of the ticker pages carry their captions
     EXPECT_TRUE(beschriftet.contains(QStringLiteral("Textfarbe...")));
     EXPECT_TRUE(beschriftet.contains(QStringLiteral("Hintergrundfarbe...")));

@@ -231,12 +231,7 @@ XSITZUNG_TEST(Prozess, XSitzungEineMannschaftsanzeigeOhneFreieAnzeige)
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
-    for (const char *e : {"MBtnAnzeige", "MMannschanz", "MMannschanzKonfig"}) {
-        const QString name = QString::fromLatin1(e);
-        const auto k = name.startsWith(QLatin1String("MBtn")) ? s.hauptknopf(name) : s.eintrag(name);
-        WIDGET_DA(k, e);
-        ASSERT_TRUE(TSitzung::klicken(*k)) << e;
-    }
+    OHNE_FEHLER(s.menuepfad({QStringLiteral("MBtnAnzeige"), QStringLiteral("MMannschanz"), QStringLiteral("MMannschanzKonfig")}));
     const QString fenster = QStringLiteral("Mannschaftsanzeige - Konfiguration");
     const auto knopf = [&](const QString &text) {
         return s.warteAuf([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("knopf") && x.text == text; });

@@ -1,5 +1,6 @@
 // A lane booking saved from its list page; a team saved in the first session loaded into a game
-// at once.
+// at once; the edit menu of the window shown.
+#include "support/db/firebirdserver.h"
 #include "support/xsitzung/xsitzung.h"
 
 #include <QSqlQuery>
@@ -135,6 +136,21 @@ XSITZUNG_TEST(Vereinsabend, BuchungAusDerListeUndMannschaftSofortImSpiel)
 
 namespace {
 
+// The entries of the open menu, empty while none is open.
+QStringList offenesMenue(const TSitzung &s)
+{
+    QStringList texte;
+    for (const TWidget &w : s.stand())
+        if (w.fenster == QLatin1String("Menue") && w.art == QLatin1String("eintrag"))
+            texte << w.text;
+    return texte;
+}
+
+bool menueZu(const TSitzung &s)
+{
+    return XWarten([&] { return offenesMenue(s).isEmpty(); }, 5000);
+}
+
 // "Bearbeiten" opened from the main window's menu bar: the texts of its open menu, or empty when
 // none opened.
 QStringList bearbeitenMenue(const TSitzung &s)
@@ -143,46 +159,84 @@ QStringList bearbeitenMenue(const TSitzung &s)
     if (!knopf || !TSitzung::klicken(*knopf))
         return {};
     QStringList texte;
-    XWarten([&] {
-        texte.clear();
-        for (const TWidget &w : s.stand())
-            if (w.fenster == QLatin1String("Menue") && w.art == QLatin1String("eintrag"))
-                texte << w.text;
-        return !texte.isEmpty();
-    }, 10000);
+    XWarten([&] { return !(texte = offenesMenue(s)).isEmpty(); }, 10000);
     TSitzung::taste(QStringLiteral("Escape"));
-    XWarten([&] {
-        for (const TWidget &w : s.stand())
-            if (w.fenster == QLatin1String("Menue"))
-                return false;
-        return true;
-    }, 5000);
+    menueZu(s);
     return texte;
+}
+
+// "Bearbeiten", then its entry of that caption; empty when done.
+QString bearbeitenKlicken(const TSitzung &s, const QString &eintrag)
+{
+    const auto knopf = s.hauptknopf(QStringLiteral("MBtnBearbeiten"), 10000);
+    if (!knopf || !TSitzung::klicken(*knopf))
+        return QStringLiteral("kein Knopf Bearbeiten\n") + s.text();
+    const auto e = s.warteAuf([&](const TWidget &w) {
+        return w.fenster == QLatin1String("Menue") && w.art == QLatin1String("eintrag") && w.text == eintrag && w.aktiv;
+    }, 10000);
+    if (!e || !TSitzung::klicken(*e) || !menueZu(s))
+        return QStringLiteral("kein Eintrag %1 unter Bearbeiten\n").arg(eintrag) + s.text();
+    return QString();
+}
+
+bool istKindzeile(const TWidget &w, const QString &teil)
+{
+    return w.fenster == QLatin1String("Kind") && w.art == QLatin1String("zeile") && w.text.contains(teil);
 }
 
 } // namespace
 
-// After the appointments the booking window is shown: "Bearbeiten" holds the booking window's
-// edit commands, never the appointments' "Löschen" and "Alles löschen"; back in "ToDo" they are
-// there again.
+// An appointment chosen in "ToDo", then the booking list shown: "Bearbeiten" holds the booking
+// window's edit commands, never the appointments' "Löschen" and "Alles löschen", and they edit
+// the booking's field; back in "ToDo" the appointment is there with its menu again. The new
+// competition's window brings no edit menu: the button is disabled.
 XSITZUNG_TEST(Vereinsabend, BearbeitenGehoertDemGezeigtenFenster)
 {
     TXLauf lauf;
     TWurzel w(lauf.canUrl);
+    const QString fehler = TFirebirdServer::IsqlDatei(
+        w.dbs.Db().DBClubdaten.Name(),
+        QStringLiteral("INSERT INTO TERMIN (GRUPPE, DATUM, ZEIT, BESCHREIBUNG) VALUES ('Allgemein', CURRENT_DATE, '19:00', "
+                       "'Vorstandssitzung');\nCOMMIT"));
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
     QThread::msleep(1500);   // the window manager has placed the main window
 
     OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_ToDo"), QStringLiteral("Termine")));
+    const auto termin = s.warteAuf([](const TWidget &x) { return istKindzeile(x, QStringLiteral("Vorstandssitzung")); }, 10000);
+    WIDGET_DA(termin, "der Termin steht nicht in der Liste");
+    ASSERT_TRUE(TSitzung::klicken(*termin));
     EXPECT_TRUE(bearbeitenMenue(s).contains(QStringLiteral("Alles löschen"))) << s.text().toStdString();
 
-    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Bahnbelegung"), QStringLiteral("Belegungsplan")));
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Bahnbelegung"), QStringLiteral("Belegungsliste")));
+    OHNE_FEHLER(feldEingeben(s, "EKurzname", QStringLiteral("Kegelfreunde")));
     EXPECT_EQ(bearbeitenMenue(s), (QStringList{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen",
                                                "Alles markieren"}))
         << s.text().toStdString();
+    // the commands act on the booking's field that has the focus
+    OHNE_FEHLER(bearbeitenKlicken(s, QStringLiteral("Alles markieren")));
+    OHNE_FEHLER(bearbeitenKlicken(s, QStringLiteral("Löschen")));
+    EXPECT_TRUE(kindfeld(s, "EKurzname", QString())) << s.text().toStdString();
+    EXPECT_FALSE(s.finden([](const TWidget &x) { return x.art == QLatin1String("text") && x.text.contains(QStringLiteral("löschen ?")); }))
+        << s.text().toStdString();
 
     OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_ToDo"), QStringLiteral("Termine")));
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) { return istKindzeile(x, QStringLiteral("Vorstandssitzung")); }, 10000))
+        << s.text().toStdString();
     EXPECT_TRUE(bearbeitenMenue(s).contains(QStringLiteral("Alles löschen"))) << s.text().toStdString();
+
+    // a window without an edit menu: the button holds none and is disabled
+    OHNE_FEHLER(s.menuepfad({QStringLiteral("MBtnWettkampf"), QStringLiteral("MWettkNeu")}));
+    ASSERT_TRUE(s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QStringLiteral("EWettknr"))) << s.text().toStdString();
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Main") && x.name == QLatin1String("MBtnBearbeiten") && !x.aktiv;
+    }, 5000)) << s.text().toStdString();
     EXPECT_TRUE(lauf.beenden(s)) << s.text().toStdString();
+
+    TDatenbank &db = w.dbs.Db();
+    db.DatenbankVerbinden(QString());
+    db.DatenbankVerbinden(QStringLiteral("001"));
+    EXPECT_EQ(zaehlen(db.DBClubdaten, QStringLiteral("select count(*) from TERMIN")), 1);
 }

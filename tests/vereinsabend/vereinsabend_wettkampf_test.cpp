@@ -299,3 +299,77 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 1);
 }
+
+// The monitors' address book offers its folder choice as a picture button; the lane allocation's
+// "Startzeit..." from its row menu opens the time input at the competition's start and the grid
+// takes the new time.
+XSITZUNG_TEST(Vereinsabend, StartzeitDerBahnbelegungUndOrdnerDerMonitoradressen)
+{
+    TXLauf lauf;
+    TWurzel w(lauf.canUrl);
+    ASSERT_FALSE(w.wurzel.isEmpty());
+    {
+        IniFile inf(w.inf());
+        inf.writeBool(QStringLiteral("Monitor"), QStringLiteral("MonitorAnzeige"), true);
+        ASSERT_TRUE(inf.save());
+    }
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(s.anmelden());
+
+    // before any competition (the button is off while one is open): Anzeige > Monitore >
+    // Steuerung..., "Monitor": a new entry of the display PCs' address book offers its folder
+    // choice as a picture button with its hint, no "…"
+    OHNE_FEHLER(s.menuepfad({QStringLiteral("MBtnAnzeige"), QStringLiteral("MMonitoranz"), QStringLiteral("MMonitorKonfig")}));
+    const auto knopf = [&](const char *fenster, const QString &text) {
+        return s.warteAuf([&](const TWidget &x) {
+            return x.fenster == QLatin1String(fenster) && x.art == QLatin1String("knopf") && x.text == text && x.aktiv;
+        });
+    };
+    OHNE_FEHLER(klicken(knopf("Monitoranzeige", QStringLiteral("Monitor")), s, "Monitor"));
+    OHNE_FEHLER(klicken(knopf("Monitoradresse", QStringLiteral("Neu")), s, "Neu"));
+    const auto ordner = knopf("Monitoradresse", QStringLiteral("Verzeichnis suchen"));
+    WIDGET_DA(ordner, "kein Knopf \"Verzeichnis suchen\"");
+    EXPECT_FALSE(s.finden([](const TWidget &x) { return x.art == QLatin1String("knopf") && x.text == QStringLiteral("…"); }))
+        << s.text().toStdString();
+    OHNE_FEHLER(klicken(knopf("Monitoradresse", QStringLiteral("Abbrechen")), s, "Abbrechen"));
+    OHNE_FEHLER(klicken(knopf("Monitoradresse", QStringLiteral("Schließen")), s, "Schließen"));
+    OHNE_FEHLER(klicken(knopf("Monitoranzeige", QStringLiteral("Abbrechen")), s, "Abbrechen"));
+
+    OHNE_FEHLER(s.menuepfad({QStringLiteral("MBtnWettkampf"), QStringLiteral("MWettkNeu")}));
+    OHNE_FEHLER(eingeben(s, QStringLiteral("EWettknr"), QStringLiteral("8")));
+    OHNE_FEHLER(eingeben(s, QStringLiteral("EKurzname"), QStringLiteral("Nachtpokal")));
+    OHNE_FEHLER(klicken(kindknopf(s, QStringLiteral("Starterliste")), s, "Starterliste"));
+    OHNE_FEHLER(eingeben(s, QStringLiteral("EStarterName1"), QStringLiteral("Kegler1")));
+    OHNE_FEHLER(klicken(s.widget(QStringLiteral("Kind"), QStringLiteral("knopf"), QStringLiteral("BNichtStartbereit1")), s,
+                        "nicht startbereit 1"));
+    OHNE_FEHLER(eingeben(s, QStringLiteral("EStartfolge1"), QStringLiteral("01-02-03-04")));
+    OHNE_FEHLER(klicken(kindknopf(s, QStringLiteral("Bahnbelegung")), s, "Bahnbelegung"));
+    ASSERT_TRUE(XWarten([&] { return tabellenzeilen(s).value(0).startsWith(QStringLiteral("00:00 | Kegler1")); }, 10000))
+        << s.text().toStdString();
+
+    // the row menu's "Startzeit...": the time input with the start, not the password box
+    const auto zeile = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.art == QLatin1String("zeile"); });
+    WIDGET_DA(zeile, "keine Zeile der Bahnbelegung");
+    const QPoint m = zeile->r.center();
+    ASSERT_TRUE(TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())}));
+    ASSERT_TRUE(TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
+    OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Startzeit...")), s, "Startzeit..."));
+    const auto zeit = s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Eingabefenster") && x.art == QLatin1String("feld") && x.aktiv;
+    });
+    WIDGET_DA(zeit, "keine Zeiteingabe");
+    EXPECT_EQ(zeit->text, QStringLiteral("00:00"));
+    EXPECT_TRUE(s.finden([](const TWidget &x) { return x.fenster == QLatin1String("Eingabefenster") && x.text == QLatin1String("Startzeit:"); }))
+        << s.text().toStdString();
+    EXPECT_FALSE(s.finden([](const TWidget &x) { return x.text.contains(QStringLiteral("Kennwort")); })) << s.text().toStdString();
+    // a minute up (the minutes chosen), then typed
+    ASSERT_TRUE(TSitzung::klicken(*zeit) && TSitzung::taste(QStringLiteral("Up")) && TSitzung::tippen(QStringLiteral("30")));
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Eingabefenster") && x.text == QLatin1String("00:30"); }, 5000))
+        << s.text().toStdString();
+    OHNE_FEHLER(s.antworten(QStringLiteral("Startzeit:"), QStringLiteral("Ok")));
+    EXPECT_TRUE(XWarten([&] { return tabellenzeilen(s).value(0).startsWith(QStringLiteral("00:30 | Kegler1")); }, 10000))
+        << s.text().toStdString();
+
+    ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
+}

@@ -238,6 +238,16 @@ QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
     return QString();
 }
 
+QString TSitzung::menuepfad(const QStringList &namen) const
+{
+    for (int i = 0; i < namen.size(); ++i) {
+        const auto k = i == 0 ? hauptknopf(namen[i]) : eintrag(namen[i]);
+        if (!k || !klicken(*k))
+            return QStringLiteral("nicht da: %1\n").arg(namen.mid(0, i + 1).join(QStringLiteral(" > "))) + text();
+    }
+    return QString();
+}
+
 QString TSitzung::mannschaftsspielNeu() const
 {
     const auto wettkampf = hauptknopf(QStringLiteral("MBtnWettkampf"));

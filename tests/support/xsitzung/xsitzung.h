@@ -77,6 +77,9 @@ public:
     QString antworten(const QString &textteil, const QString &antwort, int ms = 20000) const;
     // The login window: name, password, "Login"; empty once the main window's menu is there.
     QString anmelden(const QString &name = QStringLiteral("Administrator"), const QString &kennwort = XKennwort) const;
+    // A button of the main window, then menu entries (submenus on the way) by name; empty when
+    // done.
+    QString menuepfad(const QStringList &namen) const;
     // "Wettkampf" > "neues Mannschaftsspiel"; empty when done.
     QString mannschaftsspielNeu() const;
     // "Bahnen" > "Bahnen anzeigen" once the lanes play; empty when done.
