@@ -1,6 +1,6 @@
 # cmake --install: the five programs and the lane simulator (no desktop entry) with their modules,
-# forms, templates and help pages in one
-# program folder (<prefix>/lib/varnix), launchers in <prefix>/bin, desktop entries and icons.
+# forms, templates and help pages in one program folder (<prefix>/lib/varnix), launchers in
+# <prefix>/bin, desktop entries and icons.
 # The program folder is only read; every program writes below the user's folders.
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set(CMAKE_INSTALL_PREFIX /usr CACHE PATH "" FORCE)
