@@ -3,6 +3,7 @@
 #include "apps/bahnsimulator/bahnenambus.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <csignal>
@@ -37,6 +38,8 @@ const char *const Hilfe =
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // the bus plugin's own chatter stays out of the simulator's German messages
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.canbus*.debug=false\nqt.canbus*.info=false"));
     QTextStream aus(stdout);
     QTextStream err(stderr);
     TBahnenAmBusOptionen o;
