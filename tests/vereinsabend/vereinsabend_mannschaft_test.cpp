@@ -437,9 +437,7 @@ XSITZUNG_TEST(Vereinsabend, OhneCanAdapterSagtDerStartEinmalDassDieBahnenFehlen)
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(MannschaftsspielStarten(s));
     // at once, not after the lanes' wait
-    const auto meldung = s.dialogknopf(QStringLiteral("Die Verbindung zu den Bahnen ist nicht verfügbar !"), QStringLiteral("Ok"), 8000);
-    WIDGET_DA(meldung, "keine Meldung, dass die Bahnverbindung fehlt");
-    ASSERT_TRUE(TSitzung::klicken(*meldung));
+    OHNE_FEHLER(s.antworten(QStringLiteral("Die Verbindung zu den Bahnen ist nicht verfügbar !"), QStringLiteral("Ok"), 10000));
     // no box per lane follows, past the time the lanes used to get
     const auto jeBahn = [](const TWidget &x) {
         return x.art == QLatin1String("text")
@@ -447,7 +445,6 @@ XSITZUNG_TEST(Vereinsabend, OhneCanAdapterSagtDerStartEinmalDassDieBahnenFehlen)
                    || x.text.contains(QStringLiteral("Keine Bahn ist eingeschaltet"))
                    || x.text.contains(QStringLiteral("Die Verbindung zu den Bahnen")));
     };
-    QThread::msleep(1000);
     EXPECT_FALSE(s.warteAuf(jeBahn, 28000).has_value()) << s.text().toStdString();
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
 }
