@@ -1,5 +1,6 @@
-# cmake --install: the five programs with their modules, forms, templates and help pages in one
-# program folder (<prefix>/lib/varnix), launchers in <prefix>/bin, desktop entries and icons.
+# cmake --install: the five programs and the lane simulator (no desktop entry) with their modules,
+# forms, templates and help pages in one program folder (<prefix>/lib/varnix), launchers in
+# <prefix>/bin, desktop entries and icons.
 # The program folder is only read; every program writes below the user's folders.
 if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
   set(CMAKE_INSTALL_PREFIX /usr CACHE PATH "" FORCE)
@@ -8,7 +9,7 @@ include(GNUInstallDirs)
 # one folder for every architecture's build: the programs find their files beside them
 set(VARNIX_PROGRAMMORDNER lib/varnix)
 
-set(_programme Varnix Anzeige Varlink Start Update)
+set(_programme Varnix Anzeige Varlink Start Update Bahnsimulator)
 install(TARGETS ${_programme} RUNTIME DESTINATION ${VARNIX_PROGRAMMORDNER})
 install(TARGETS varnix_medien varnix_canbus varnix_webansicht LIBRARY DESTINATION ${VARNIX_PROGRAMMORDNER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/printing/formulare/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Formulare)

@@ -69,6 +69,7 @@ TESTPARTNER = {
     "fuzz": ["display_program", "relay"],   # one fuzz program per target, each links one side
     "relay": ["displays/varlink.h"],
     "foundation_ui": ["platform/firebird"],
+    "lanes": ["apps/bahnsimulator"],   # the lane helper process is the simulator's lanes on the bus
 }
 # Further include folders of a test folder (its CMakeLists.txt adds them).
 SUCHPFADE = {"displaybus": ["tests/live"]}

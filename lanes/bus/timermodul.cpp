@@ -4,12 +4,14 @@
 #include "foundation/clock.h"
 #include "foundation/dialoghook.h"
 #include "foundation/ui/uiumgebung.h"
+#include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/bahnspiel.h"
 
 #include <QDateTime>
+#include <array>
 
 namespace {
 
@@ -53,8 +55,9 @@ QString hinweis(const QString &text)
 }
 
 // A slot all of whose lanes were given up at switch-on does not start on no lane: its lanes
-// leave the start and are freed, the slot takes its start back and the operator is told.
-void startOhneBahnZuruecknehmen(int slot)
+// leave the start and are freed, the slot takes its start back and, with `melden`, the operator
+// is told.
+void startOhneBahnZuruecknehmen(int slot, bool melden = true)
 {
     if (slot == 0)
         return;
@@ -72,7 +75,41 @@ void startOhneBahnZuruecknehmen(int slot)
         Bahnen[m].Zustand = 0;
     }
     BahnWettkaempfe->StartZuruecknehmen(slot);
-    HinweisZeigen(hinweis(QStringLiteral("Keine Bahn ist eingeschaltet, der Wettkampf wurde nicht gestartet !")));
+    if (melden)
+        HinweisZeigen(hinweis(QStringLiteral("Keine Bahn ist eingeschaltet, der Wettkampf wurde nicht gestartet !")));
+}
+
+// Without the lane link no lane can answer: instead of waiting for each lane and asking for each,
+// every lane being switched on is given up at once, their slots take their start back, and the
+// operator is told once why.
+void ohneBahnverbindungAufgeben()
+{
+    std::array<bool, WettkSlotsMax + 1> betroffen{};
+    const int anzahl = BahnEinst.bahnenAnzahl();
+    for (int n = 1; n <= BahnenMax; ++n) {
+        if (!(EinschaltenMaske & BahnBit(n)))
+            continue;
+        BahnBitLoeschen(EinschaltenMaske, n);
+        TBahnZustand &b = Bahnen[n];
+        b.Ein = false;
+        b.Wartetakte = 0;
+        if (n <= anzahl && b.Wettk >= 1 && b.Wettk <= WettkSlotsMax)
+            betroffen[static_cast<std::size_t>(b.Wettk)] = true;
+    }
+    BahnAnsichten([](IBahnAnsicht &a) { a.StartHinweis(false); });
+    bool zurueck = false;
+    for (int slot = 1; slot <= WettkSlotsMax; ++slot) {
+        if (!betroffen[static_cast<std::size_t>(slot)])
+            continue;
+        startOhneBahnZuruecknehmen(slot, false);
+        zurueck = true;
+    }
+    const QString grund = CanStatusAnzeige();
+    QString zeile2 = grund.isEmpty() ? hinweis(QStringLiteral("Es ist keine CAN-Karte eingestellt."))
+                                     : hinweis(QStringLiteral("CAN-Bus:")) + QLatin1Char(' ') + grund;
+    if (zurueck)
+        zeile2 += QLatin1Char('\n') + hinweis(QStringLiteral("Der Wettkampf wurde nicht gestartet !"));
+    HinweisZeigen(hinweis(QStringLiteral("Die Verbindung zu den Bahnen ist nicht verfügbar !")), zeile2);
 }
 
 } // namespace
@@ -387,6 +424,10 @@ bool TTimerModul::PruefenZeigen(int tag)
 
 bool TTimerModul::phaseEinschalten()
 {
+    if (EinschaltenMaske != 0 && !CanVerbunden) {
+        ohneBahnverbindungAufgeben();
+        return true;
+    }
     const bool hatte = EinschaltenMaske != 0;
     const int anzahl = BahnEinst.bahnenAnzahl();
     for (int n = 1; n <= anzahl; ++n) {

@@ -83,7 +83,7 @@ TEST_F(Installation, LegtProgrammeModuleDatenStarterUndDesktopEintraegeAb)
 {
     ASSERT_TRUE(s_ok) << s_ausgabe->toStdString();
     const QString p = programmordner();
-    for (const char *datei : {"Varnix", "Anzeige", "Varlink", "Start", "Update", "libvarnix_medien.so",
+    for (const char *datei : {"Varnix", "Anzeige", "Varlink", "Start", "Update", "Bahnsimulator", "libvarnix_medien.so",
                               "libvarnix_canbus.so", "libvarnix_webansicht.so", "Variablenauswahl.txt",
                               "Hilfe/Hauptfenster.pdf", "Hilfe/Mannschaft.pdf", "Hilfe/Hilfe_Filter.pdf",
                               "Hilfe/Hilfe_Datenbank.html", "Internet/gemeinsam.inc"})
@@ -91,7 +91,8 @@ TEST_F(Installation, LegtProgrammeModuleDatenStarterUndDesktopEintraegeAb)
     EXPECT_FALSE(QDir(QDir(p).filePath(QStringLiteral("Formulare"))).entryList(QDir::Files).isEmpty());
     using TPaar = std::pair<const char *, const char *>;
     const TPaar starterliste[] = {{"varnix", "Varnix"}, {"varnix-anzeige", "Anzeige"}, {"varnix-varlink", "Varlink"},
-                                  {"varnix-start", "Start"}, {"varnix-update", "Update"}};
+                                  {"varnix-start", "Start"}, {"varnix-update", "Update"},
+                                  {"varnix-bahnsimulator", "Bahnsimulator"}};
     for (const auto &[starter, programm] : starterliste) {
         const QFileInfo s(pfad(QStringLiteral("/usr/bin/")) + QString::fromLatin1(starter));
         EXPECT_TRUE(s.isSymLink()) << starter;
@@ -102,6 +103,8 @@ TEST_F(Installation, LegtProgrammeModuleDatenStarterUndDesktopEintraegeAb)
         EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("/usr/share/applications/%1.desktop").arg(name)))) << eintrag;
         EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("/usr/share/icons/hicolor/scalable/apps/%1.svg").arg(name)))) << eintrag;
     }
+    // the lane simulator is for trying the program, not an entry of the desktop's menus
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("/usr/share/applications/varnix-bahnsimulator.desktop"))));
 }
 
 TEST_F(Installation, ModuleLassenSichAusDemProgrammordnerLaden)

@@ -2,7 +2,9 @@
 #include "foundation/bahnzustand.h"
 #include "support/db/portersatz.h"
 #include "foundation/clock.h"
+#include "foundation/state.h"
 #include "data/settings/einstellungen.h"
+#include "lanes/adapters/canstart.h"
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"
@@ -75,6 +77,38 @@ TEST(TimermodulTest, CancelOnEveryLaneTakesTheStartBack)
         EXPECT_EQ(Bahnen[n].Zustand, 0);
     }
     EXPECT_FALSE(u.Timer->Timer9.isActive());
+}
+
+TEST(TimermodulTest, WithoutTheLaneLinkTheStartSaysSoOnceAndWaitsForNoLane)
+{
+    // the link is down: why the adapter did not open, or no adapter set at all
+    struct TFall {
+        const char *Status;
+        const char *Zeile2;
+    };
+    for (const TFall &f : {TFall{"CAN Karte nicht gefunden !", "CAN-Bus: CAN Karte nicht gefunden !\nDer Wettkampf wurde nicht gestartet !"},
+                           TFall{"", "Es ist keine CAN-Karte eingestellt.\nDer Wettkampf wurde nicht gestartet !"}}) {
+        SCOPED_TRACE(f.Status);
+        TBahnUmgebung u;
+        CanTreiberSchliessen();
+        CanVerbunden = false;
+        CanZustand.StatusText = QString::fromUtf8(f.Status);
+        for (int n : {1, 2, 3, 4}) {
+            u.SlotBinden(n, 1, WettkArtMannschaft);
+            BahnEinschalten(n);
+            BahnSpielstartAnmelden(n);
+        }
+        for (int i = 0; i < 30; ++i)
+            sekunde(u);
+        ASSERT_EQ(u.Dialoge.Fragen.size(), 1u);
+        EXPECT_EQ(u.Dialoge.Fragen[0].art, DialogAnfrage::Hinweis);
+        EXPECT_EQ(u.Dialoge.Fragen[0].zeile1, QStringLiteral("Die Verbindung zu den Bahnen ist nicht verfügbar !"));
+        EXPECT_EQ(u.Dialoge.Fragen[0].zeile2, QString::fromUtf8(f.Zeile2));
+        EXPECT_EQ(u.Wettkaempfe.Aufrufe.count(QStringLiteral("StartZuruecknehmen(1)")), 1);
+        EXPECT_TRUE(u.Mannschaft.Aufrufe.isEmpty());
+        EXPECT_EQ(EinschaltenMaske | StartMaske | SatzbeginnMaske, 0);
+        EXPECT_FALSE(u.Timer->Timer9.isActive());
+    }
 }
 
 TEST(TimermodulTest, CheckRetriesTheSwitchOnFromTheBeginning)

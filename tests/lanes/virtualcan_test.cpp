@@ -33,6 +33,16 @@ quint16 prozessPort()
     return port;
 }
 
+// The program's own adapter on the virtual bus at `url`, as the start-up opens it.
+bool virtuellenBusOeffnen(const QString &url)
+{
+    CanAdapterFabrikSetzen({});
+    CanZustand.CanBusKarte = CanKarteVirtuell;
+    CanZustand.CanInterface = url;
+    CanVerbunden = CanAdapterStarten();
+    return CanVerbunden;
+}
+
 TEST(VirtualcanTest, TwoAdaptersOnOneBusCarryAFrame)
 {
     if (!TQtCanAdapter::PluginVorhanden(QStringLiteral("virtualcan")))
@@ -71,11 +81,7 @@ TEST(VirtualcanTest, LaneSwitchedOnAcrossProcessesSendsItsThrows)
         GTEST_SKIP() << "virtualcan plugin not installed";
     TBahnUmgebung u;
     const QString url = QStringLiteral("tcp://127.0.0.1:%1/can0").arg(prozessPort());
-    CanAdapterFabrikSetzen({});
-    CanZustand.CanBusKarte = CanKarteVirtuell;
-    CanZustand.CanInterface = url;
-    ASSERT_TRUE(CanAdapterStarten()) << CanZustand.StatusText.toStdString();
-    CanVerbunden = CanKarteOk;
+    ASSERT_TRUE(virtuellenBusOeffnen(url)) << CanZustand.StatusText.toStdString();
     EXPECT_EQ(CanZustand.StatusText, QStringLiteral("CAN Karte Ok !"));
 
     QProcess kind;
@@ -119,6 +125,82 @@ TEST(VirtualcanTest, LaneSwitchedOnAcrossProcessesSendsItsThrows)
     EXPECT_EQ(kind.state(), QProcess::NotRunning);
     EXPECT_EQ(kind.exitCode(), 0);
     CanTreiberSchliessen();
+}
+
+TEST(VirtualcanTest, BahnsimulatorServesTheAskedLanesUntilItIsStopped)
+{
+    if (!TQtCanAdapter::PluginVorhanden(QStringLiteral("virtualcan")))
+        GTEST_SKIP() << "virtualcan plugin not installed";
+    TBahnUmgebung u;
+    const QString url = QStringLiteral("tcp://127.0.0.1:%1/can2").arg(prozessPort());
+    ASSERT_TRUE(virtuellenBusOeffnen(url)) << CanZustand.StatusText.toStdString();
+
+    QProcess sim;
+    sim.start(QStringLiteral(BAHNSIMULATOR_PROGRAMM), {QStringLiteral("--bahnen"), QStringLiteral("2"), QStringLiteral("--bus"), url});
+    ASSERT_TRUE(sim.waitForStarted(5000));
+    QByteArray ausgabe;
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!ausgabe.contains("bereit") && uhr.elapsed() < 10000) {
+        QTest::qWait(20);
+        ausgabe += sim.readAllStandardOutput();
+    }
+    ASSERT_TRUE(ausgabe.contains("Bahnsimulator: Bahnen 1 bis 2 am Bus " + url.toUtf8() + " bereit")) << ausgabe.toStdString();
+
+    // lanes 1 and 2 answer, lane 3 is not there
+    const auto einschalten = [&] {
+        for (int n : {1, 2, 3})
+            if (!Bahnen[n].Ein)
+                BahnEinschalten(n);
+        u.SendenBisLeer();
+        for (int i = 0; i < 50; ++i) {
+            QTest::qWait(10);
+            while (CanEmpfangen()) {
+            }
+        }
+    };
+    for (int i = 0; i < 5 && !(Bahnen[1].Ein && Bahnen[2].Ein); ++i)
+        einschalten();
+    EXPECT_TRUE(Bahnen[1].Ein);
+    EXPECT_TRUE(Bahnen[2].Ein);
+    EXPECT_FALSE(Bahnen[3].Ein);
+
+    // a lane switched off does not end the simulator; SIGTERM does, cleanly
+    BahnAusschalten(1);
+    u.SendenBisLeer();
+    QTest::qWait(500);
+    EXPECT_EQ(sim.state(), QProcess::Running);
+    sim.terminate();
+    uhr.restart();
+    while (sim.state() != QProcess::NotRunning && uhr.elapsed() < 5000)
+        QTest::qWait(20);
+    ASSERT_EQ(sim.state(), QProcess::NotRunning);
+    EXPECT_EQ(sim.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(sim.exitCode(), 0);
+    EXPECT_TRUE(sim.readAllStandardOutput().contains("Bahnsimulator beendet"));
+    CanTreiberSchliessen();
+}
+
+TEST(VirtualcanTest, BahnsimulatorRefusesAWrongCommandLineInGerman)
+{
+    struct TFall {
+        QStringList Argumente;
+        const char *Meldung;
+    };
+    const TFall faelle[] = {
+        {{QStringLiteral("--bahnen"), QStringLiteral("17")}, "Bahnsimulator: ungültiger Wert \"17\" zu --bahnen"},
+        {{QStringLiteral("--bilder"), QStringLiteral("0x1FF,neun")}, "Bahnsimulator: ungültiger Wert \"0x1FF,neun\" zu --bilder"},
+        {{QStringLiteral("--takt")}, "Bahnsimulator: zu --takt fehlt der Wert"},
+        {{QStringLiteral("--schnell")}, "Bahnsimulator: unbekannte Angabe \"--schnell\""},
+    };
+    for (const TFall &f : faelle) {
+        SCOPED_TRACE(f.Argumente.join(QLatin1Char(' ')).toStdString());
+        QProcess sim;
+        sim.start(QStringLiteral(BAHNSIMULATOR_PROGRAMM), f.Argumente);
+        ASSERT_TRUE(sim.waitForFinished(5000));
+        EXPECT_EQ(sim.exitCode(), 2);
+        EXPECT_TRUE(QString::fromUtf8(sim.readAllStandardError()).contains(QString::fromUtf8(f.Meldung)));
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "foundation/state.h"
 #include "lanes/bus/bahnbotschaften.h"
 #include "livespiel.h"
-#include "support/lanes/bahnsimulator.h"
+#include "lanes/simulator/bahnsimulator.h"
 
 #include <gtest/gtest.h>
 

@@ -57,6 +57,72 @@ QString hauptknopf(const TSitzung &s, const QString &name)
     }, QStringLiteral("kein Knopf ") + name);
 }
 
+// The teams KSC Heim and SV Gast and the short game "8 Wurf" (four sets of one full and one
+// clearing throw on lanes 1 to 4) in the club data, with further statements; empty when done.
+QString MannschaftenUndKurzesSpiel(TWurzel &w, const QStringList &weitere = {})
+{
+    if (w.wurzel.isEmpty())
+        return QStringLiteral("keine Datenwurzel");
+    const QStringList spiel{
+        QStringLiteral("INSERT INTO WURFVORW (BEZEICHNUNG, WURFWAHL1, WURF1, WURFABR1, WURFWAHL2, WURF2, WURFABR2, WURFZEIT, "
+                       "SAETZE, BAHNWAHL) VALUES ('8 Wurf', 0, 1, 0, 3, 1, 0, 12, '3', 'Bahn 1 bis 4')"),
+        QStringLiteral("INSERT INTO BAHNVORW (WURFVORW, ZEILE, BEZEICHNUNG) VALUES ('8 Wurf', 9, 'Bahn 1 bis 4')"),
+        QStringLiteral("UPDATE KONFIG SET WERT = '8 Wurf' WHERE ART = 'Vorwahl' AND NAME = 'VorwWurf'")};
+    return TFirebirdServer::IsqlDatei(
+        w.dbs.Db().DBClubdaten.Name(), (MannschaftZeilen("KSC1", "KSC Heim", {std::begin(Heim), std::end(Heim)})
+                    + MannschaftZeilen("SVG1", "SV Gast", {std::begin(Gast), std::end(Gast)}) + spiel + weitere
+                    << QStringLiteral("COMMIT")).join(QStringLiteral(";\n")));
+}
+
+// On the team page of a new team game: each team field shows the team list, a double click on
+// the team takes it with its players; empty when both are in.
+QString MannschaftenLaden(const TSitzung &s)
+{
+    struct TTeam {
+        const char *Feld, *Name, *Kurzname, *Frage;
+        const TMitglied (&Mitglieder)[6];
+        const char *Namensfeld;
+    };
+    for (const TTeam &t : {TTeam{"EHeimMannschBez", "KSC Heim", "KSC1", "Mannschaft mit Spieleinstellungen laden ?", Heim, "EHeimName1"},
+                           TTeam{"EGastMannschBez", "SV Gast", "SVG1", "Mannschaft laden ?", Gast, "EGastName1"}}) {
+        const QString name = QLatin1String(t.Name);
+        const auto feld = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QLatin1String(t.Feld));
+        if (!feld || !TSitzung::klicken(*feld))
+            return QStringLiteral("kein Feld ") + QLatin1String(t.Feld) + QLatin1Char('\n') + s.text();
+        const QString kurzname = QLatin1String(t.Kurzname);
+        const auto zeile = s.warteAuf([&](const TWidget &x) {
+            return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(kurzname);
+        });
+        if (!zeile || !TSitzung::doppelklicken(*zeile))
+            return QStringLiteral("die Mannschaftsliste zeigt ") + name + QStringLiteral(" nicht\n") + s.text();
+        if (const QString f = s.antworten(QLatin1String(t.Frage), QStringLiteral("Ja")); !f.isEmpty())
+            return f;
+        const QString erster = QLatin1String(t.Mitglieder[0].Name);
+        const auto spieler = s.warteAuf([&](const TWidget &x) {
+            return x.fenster == QLatin1String("Kind") && x.name == QLatin1String(t.Namensfeld) && x.text == erster;
+        });
+        if (!spieler)
+            return QStringLiteral("die Spieler von ") + name + QStringLiteral(" fehlen\n") + s.text();
+    }
+    return QString();
+}
+
+// The game page of the game window until the game has ended: every player four sets of 9 + 3 pins,
+// 48 each, 288 a team; empty when so.
+QString SpielGespielt(const TSitzung &s)
+{
+    if (QString f = hauptknopf(s, QStringLiteral("BtnWettkampf")); !f.isEmpty())
+        return f;
+    if (QString f = seite(s, QStringLiteral("Spieldaten")); !f.isEmpty())
+        return f;
+    if (!s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("LWettkStatus1") && x.text == QLatin1String("fertig"); },
+                    150000))
+        return QStringLiteral("das Spiel endet nicht\n") + s.text();
+    if (!s.finden([](const TWidget &x) { return x.name == QLatin1String("LWettk1Ergebnis") && x.text == QLatin1String(" 288 :  288"); }))
+        return QStringLiteral("das Ergebnis ist nicht 288 : 288\n") + s.text();
+    return QString();
+}
+
 } // namespace
 
 XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
@@ -72,17 +138,8 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         QStringLiteral("INSERT INTO WERTE (ART, ZEILE, WERT) VALUES ('Formulargruppe', 0, 'Liga')"),
         QStringLiteral("INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormulargruppeMannsch', 'Liga')"),
         QStringLiteral("INSERT INTO KONFIG (ART, NAME, WERT) VALUES ('Formulare', 'FormularartMannsch', "
-                       "'Ergebnisliste Mannschaft')"),
-        // a short game: four sets of one full and one clearing throw
-        QStringLiteral("INSERT INTO WURFVORW (BEZEICHNUNG, WURFWAHL1, WURF1, WURFABR1, WURFWAHL2, WURF2, WURFABR2, WURFZEIT, "
-                       "SAETZE, BAHNWAHL) VALUES ('8 Wurf', 0, 1, 0, 3, 1, 0, 12, '3', 'Bahn 1 bis 4')"),
-        QStringLiteral("INSERT INTO BAHNVORW (WURFVORW, ZEILE, BEZEICHNUNG) VALUES ('8 Wurf', 9, 'Bahn 1 bis 4')"),
-        QStringLiteral("UPDATE KONFIG SET WERT = '8 Wurf' WHERE ART = 'Vorwahl' AND NAME = 'VorwWurf'")};
-    const QString fehler = TFirebirdServer::IsqlDatei(
-        clubdaten, (MannschaftZeilen("KSC1", "KSC Heim", {std::begin(Heim), std::end(Heim)})
-                    + MannschaftZeilen("SVG1", "SV Gast", {std::begin(Gast), std::end(Gast)}) + formulare
-                    << QStringLiteral("COMMIT")).join(QStringLiteral(";\n")));
-    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+                       "'Ergebnisliste Mannschaft')")};
+    OHNE_FEHLER(MannschaftenUndKurzesSpiel(w, formulare));
     // info display 1: the display program in a folder of its own (its display PC), listening on a
     // port of this PC; its address book entry and the relay's targets
     const QString pcOrdner = lauf.arbeit.filePath(QStringLiteral("anzeigepc"));
@@ -143,31 +200,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     OHNE_FEHLER(s.mannschaftsspielNeu());
     OHNE_FEHLER(seite(s, QStringLiteral("Mannschaftsdaten")));
 
-    // each team field shows the team list; a double click on the team takes it with its players
-    struct TTeam {
-        const char *Feld, *Name, *Kurzname, *Frage;
-        const TMitglied (&Mitglieder)[6];
-        const char *Namensfeld;
-    };
-    for (const TTeam &t : {TTeam{"EHeimMannschBez", "KSC Heim", "KSC1", "Mannschaft mit Spieleinstellungen laden ?", Heim, "EHeimName1"},
-                           TTeam{"EGastMannschBez", "SV Gast", "SVG1", "Mannschaft laden ?", Gast, "EGastName1"}}) {
-        SCOPED_TRACE(t.Name);
-        const auto feld = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QLatin1String(t.Feld));
-        WIDGET_DA(feld, "kein Feld " << t.Feld);
-        ASSERT_TRUE(TSitzung::klicken(*feld));
-        const QString kurzname = QLatin1String(t.Kurzname);
-        const auto zeile = s.warteAuf([&](const TWidget &x) {
-            return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(kurzname);
-        });
-        WIDGET_DA(zeile, "die Mannschaftsliste zeigt " << t.Name << " nicht");
-        ASSERT_TRUE(TSitzung::doppelklicken(*zeile));
-        OHNE_FEHLER(s.antworten(QLatin1String(t.Frage), QStringLiteral("Ja")));
-        const QString erster = QLatin1String(t.Mitglieder[0].Name);
-        const auto spieler = s.warteAuf([&](const TWidget &x) {
-            return x.fenster == QLatin1String("Kind") && x.name == QLatin1String(t.Namensfeld) && x.text == erster;
-        });
-        WIDGET_DA(spieler, "die Spieler von " << t.Name << " fehlen");
-    }
+    OHNE_FEHLER(MannschaftenLaden(s));
 
     // "Anzeige" > "Infoanzeige" > "Einschalten": the relay starts and the display gets the game
     OHNE_FEHLER(hauptknopf(s, QStringLiteral("MBtnAnzeige")));
@@ -190,14 +223,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     }
 
     // back to the game window, its game page; the lanes play the game to its end
-    OHNE_FEHLER(hauptknopf(s, QStringLiteral("BtnWettkampf")));
-    OHNE_FEHLER(seite(s, QStringLiteral("Spieldaten")));
-    // every player four sets of 9 + 3 pins: 48 each, 288 a team
-    EXPECT_TRUE(s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("LWettkStatus1") && x.text == QLatin1String("fertig"); },
-                           150000))
-        << "das Spiel endet nicht\n" << s.text().toStdString();
-    EXPECT_TRUE(s.finden([](const TWidget &x) { return x.name == QLatin1String("LWettk1Ergebnis") && x.text == QLatin1String(" 288 :  288"); }))
-        << s.text().toStdString();
+    EXPECT_EQ(SpielGespielt(s), QString());
     // the display program shows the board: both teams, every player with his total
     const auto tafelVoll = [&] {
         const QStringList t = tafelTexte();
@@ -293,4 +319,132 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
             erwartet << QLatin1String(team[i].Name);
     erwartet.sort();
     EXPECT_EQ(namen, erwartet);
+}
+
+namespace {
+
+// A fenced block of the README's section "Without lanes" (```sh, ```ini), line by line.
+QStringList ReadmeBlock(const QString &sprache)
+{
+    QFile readme(QStringLiteral(VARNIX_QUELLE "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype anfang = text.indexOf(QStringLiteral("\n## Without lanes\n"));
+    if (anfang < 0)
+        return {};
+    const QString abschnitt = text.mid(anfang, text.indexOf(QStringLiteral("\n## "), anfang + 1) - anfang);
+    const QString kopf = QStringLiteral("```") + sprache + QLatin1Char('\n');
+    const qsizetype a = abschnitt.indexOf(kopf);
+    if (a < 0)
+        return {};
+    const qsizetype b = abschnitt.indexOf(QStringLiteral("```"), a + kopf.size());
+    QStringList zeilen;
+    for (const QString &z : abschnitt.mid(a + kopf.size(), b - a - kopf.size()).split(QLatin1Char('\n')))
+        if (!z.trimmed().isEmpty())
+            zeilen << z.trimmed();
+    return zeilen;
+}
+
+// Logged in, a new team game of the two saved teams, started; empty when done.
+QString MannschaftsspielStarten(const TSitzung &s)
+{
+    for (const auto &schritt : std::initializer_list<std::function<QString()>>{
+             [&] { return s.anmelden(); }, [&] { return s.mannschaftsspielNeu(); },
+             [&] { return seite(s, QStringLiteral("Mannschaftsdaten")); }, [&] { return MannschaftenLaden(s); },
+             [&] { return s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")); }})
+        if (QString f = schritt(); !f.isEmpty())
+            return f;
+    return QString();
+}
+
+} // namespace
+
+// The README's "Without lanes": the simulator started with its command, the program set to the
+// virtual bus with its settings block; a team game is played on the simulated lanes to its end,
+// and the simulator, stopped with SIGTERM, ends cleanly.
+XSITZUNG_TEST(Vereinsabend, MannschaftsspielOhneBahnenWieImReadme)
+{
+    const QStringList befehl = ReadmeBlock(QStringLiteral("sh"));
+    const QStringList einstellungen = ReadmeBlock(QStringLiteral("ini"));
+    ASSERT_EQ(befehl.size(), 1) << befehl.join(QLatin1Char('\n')).toStdString();
+    QStringList argumente = befehl[0].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(argumente.takeFirst(), QStringLiteral("build/bin/Bahnsimulator"));
+    ASSERT_FALSE(einstellungen.isEmpty());
+
+    TXLauf lauf;
+    TWurzel w{QString()};
+    OHNE_FEHLER(MannschaftenUndKurzesSpiel(w));
+    {
+        IniFile inf(w.inf());
+        QString gruppe;
+        for (const QString &z : einstellungen) {
+            if (z.startsWith(QLatin1Char('[')))
+                gruppe = z.mid(1, z.size() - 2);
+            else
+                inf.writeString(gruppe, z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
+        }
+        ASSERT_EQ(inf.readInt(QStringLiteral("CanBus"), QStringLiteral("CanBusKarte"), 0), 8);
+        ASSERT_EQ(inf.readString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), QString()), QStringLiteral("can0"));
+        // can0 is the bus on port 35468 of this PC; the test takes a free port, for both sides
+        inf.writeString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), lauf.canUrl);
+        inf.writeInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("TimeoutBahnw"), 2);
+        ASSERT_TRUE(inf.save());
+    }
+    OHNE_FEHLER(lauf.fenstermanager());
+    QProcess simulator;
+    simulator.start(QStringLiteral(BAHNSIMULATOR_PROGRAMM), argumente << QStringLiteral("--bus") << lauf.canUrl);
+    ASSERT_TRUE(simulator.waitForStarted(5000));
+    QByteArray ausgabe;
+    const QByteArray bereit = "Bahnsimulator: Bahnen 1 bis 4 am Bus " + lauf.canUrl.toUtf8() + " bereit (beenden mit Strg+C)";
+    ASSERT_TRUE(XWarten([&] {
+        simulator.waitForReadyRead(100);
+        ausgabe += simulator.readAllStandardOutput();
+        return ausgabe.contains(bereit);
+    }, 10000)) << ausgabe.toStdString() << simulator.readAllStandardError().toStdString();
+
+    OHNE_FEHLER(lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(MannschaftsspielStarten(s));
+    // the simulator's pictures are 9, then 3 pins
+    EXPECT_EQ(SpielGespielt(s), QString());
+    ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
+
+    // the simulator serves until it is stopped, and ends cleanly then
+    EXPECT_EQ(simulator.state(), QProcess::Running);
+    simulator.terminate();
+    ASSERT_TRUE(simulator.waitForFinished(5000));
+    ausgabe += simulator.readAllStandardOutput();
+    EXPECT_EQ(simulator.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(simulator.exitCode(), 0);
+    EXPECT_TRUE(ausgabe.contains("Bahnsimulator beendet")) << ausgabe.toStdString();
+}
+
+// A settings file naming a CAN adapter that is not there: the game's start says once that the
+// lane link is not available, instead of waiting for each lane and asking for each.
+XSITZUNG_TEST(Vereinsabend, OhneCanAdapterSagtDerStartEinmalDassDieBahnenFehlen)
+{
+    TXLauf lauf;
+    TWurzel w{QString()};
+    OHNE_FEHLER(MannschaftenUndKurzesSpiel(w));
+    {
+        IniFile inf(w.inf());
+        inf.writeInt(QStringLiteral("CanBus"), QStringLiteral("CanBusKarte"), 1);
+        inf.writeString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), QStringLiteral("keincan7"));
+        ASSERT_TRUE(inf.save());
+    }
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(MannschaftsspielStarten(s));
+    // at once, not after the lanes' wait
+    OHNE_FEHLER(s.antworten(QStringLiteral("Die Verbindung zu den Bahnen ist nicht verfügbar !"), QStringLiteral("Ok"), 10000));
+    // no box per lane follows, past the time the lanes used to get
+    const auto jeBahn = [](const TWidget &x) {
+        return x.art == QLatin1String("text")
+               && (x.text.contains(QStringLiteral("ist nicht eingeschaltet")) || x.text.contains(QStringLiteral("ist nicht bereit"))
+                   || x.text.contains(QStringLiteral("Keine Bahn ist eingeschaltet"))
+                   || x.text.contains(QStringLiteral("Die Verbindung zu den Bahnen")));
+    };
+    EXPECT_FALSE(s.warteAuf(jeBahn, 28000).has_value()) << s.text().toStdString();
+    ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
 }

@@ -3,7 +3,7 @@
 // and a set-up that opens the loopback adapter through the real adapter start.
 #include "foundation/dialoghook.h"
 #include "lanes/bus/bahnspiel.h"
-#include "support/lanes/bahnsimulator.h"
+#include "lanes/simulator/bahnsimulator.h"
 #include "support/lanes/loopback_adapter.h"
 
 #include <QString>

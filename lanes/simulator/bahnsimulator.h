@@ -1,5 +1,5 @@
 #pragma once
-// The lane side of the lane bus for tests: sixteen simulated lane units that answer the PC's
+// The lane side of the lane bus: sixteen simulated lane units that answer the PC's
 // frames and send throws, keys, values, status and requests on command. It speaks through a
 // send function, so it runs on the loopback adapter or on a virtualcan device alike.
 #include "foundation/array1.h"

@@ -1,4 +1,4 @@
-#include "support/lanes/bahnsimulator.h"
+#include "lanes/simulator/bahnsimulator.h"
 
 #include "lanes/bus/bahnbotschaften.h"
 #include "lanes/bus/bahnbus.h"
