@@ -69,7 +69,7 @@ QString sql(const TVerbindung &db, QStringList befehle)
 } // namespace
 
 // "Wettkampf exportieren" of a team game: the format "Excel Export" lists the shipped workbook
-// of the game report in the form field's drop-down.
+// of the game report in the form field's drop-down and in the catalogue behind its "...".
 XSITZUNG_TEST(Ausgaben, ExportListetDieMitgeliefertenFormulare)
 {
     TXLauf lauf;
@@ -115,6 +115,22 @@ XSITZUNG_TEST(Ausgaben, ExportListetDieMitgeliefertenFormulare)
     EXPECT_EQ(aufklappen(s, *formular), QStringList{QStringLiteral("Spielbericht120Wurf.xlsx")}) << s.text().toStdString();
     TSitzung::taste(QStringLiteral("Escape"));
     QThread::msleep(300);
+
+    // the catalogue behind the form field's "...": the rows of the format's channel
+    const auto katalog = s.warteAuf([&](const TWidget &x) { return x.fenster == dialog && x.art == QLatin1String("knopf") &&
+                                                                    x.text == QLatin1String("...") && x.r.left() > formular->r.right() - 4 &&
+                                                                    formular->r.contains(formular->r.left() + 1, x.r.center().y()); });
+    WIDGET_DA(katalog, "kein Knopf zum Katalog");
+    ASSERT_TRUE(TSitzung::klicken(*katalog));
+    const auto zeile = s.warteAuf([&](const TWidget &x) { return x.fenster != dialog && x.art == QLatin1String("zeile") &&
+                                                                 x.text.contains(QLatin1String("Spielbericht120Wurf.xlsx")); });
+    WIDGET_DA(zeile, "der Katalog zeigt das Formular nicht");
+    for (const TWidget &x : s.stand())
+        if (x.fenster == zeile->fenster && x.art == QLatin1String("zeile"))
+            EXPECT_TRUE(x.text.contains(QLatin1String("Excel Export"))) << x.text.toStdString();
+    TSitzung::taste(QStringLiteral("Escape"));
+    ASSERT_TRUE(XWarten([&] { return !s.finden([&](const TWidget &x) { return x.fenster == zeile->fenster && x.art == QLatin1String("fenster"); }); }, 5000))
+        << s.text().toStdString();
     const auto abbrechen = s.warteAuf([&](const TWidget &x) { return x.fenster == dialog && x.art == QLatin1String("knopf") &&
                                                                      x.text == QLatin1String("Abbrechen"); });
     WIDGET_DA(abbrechen, "kein Knopf Abbrechen");
