@@ -22,6 +22,7 @@ QWidget *FeldMitKnopf(QWidget *feld, QPushButton *knopf)
 void FormularzeilenBauen(QFormLayout *f, const QList<QPair<QString, QWidget *>> &mitte, TFormularzeilen z)
 {
     z.Gruppe = new QComboBox;
+    z.Gruppe->setObjectName(QStringLiteral("CFormulargruppe"));
     z.Gruppe->setToolTip(QStringLiteral("Formulargruppe im Wettkampf"));
     z.Gruppen = new QPushButton(QStringLiteral("..."));
     z.Gruppen->setToolTip(QStringLiteral("Formulargruppen verwalten"));
@@ -29,6 +30,7 @@ void FormularzeilenBauen(QFormLayout *f, const QList<QPair<QString, QWidget *>> 
     for (const auto &[titel, feld] : mitte)
         f->addRow(titel, feld);
     z.Formular = new QComboBox;
+    z.Formular->setObjectName(QStringLiteral("EFormular"));
     z.Formular->setEditable(true);
     // chosen from the list or the catalogue, not typed
     z.Formular->lineEdit()->setReadOnly(true);

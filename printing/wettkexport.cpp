@@ -86,6 +86,7 @@ TWettkExport::TWettkExport(QWidget *parent) : QDialog(parent)
     l->addLayout(f);
     CFormularart = new QComboBox;
     CExportart = new QComboBox;
+    CExportart->setObjectName(QStringLiteral("CExportart"));
     CExportart->addItems(Exportarten());
     FormularzeilenBauen(f, {{QStringLiteral("Exportart:"), CFormularart}, {QStringLiteral("Format:"), CExportart}},
                         {CFormulargruppe, EFormular, EFormulargruppe, EFormularKatalog, EBtnFormular});

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -80,6 +81,8 @@ void inhaltZeilen(QString &aus, const QString &name, QWidget *f)
             zeile(aus, name, "feld", e->objectName(), e->text(), global(e), e->isEnabled());
         else if (auto *c = qobject_cast<QComboBox *>(w))
             zeile(aus, name, "feld", c->objectName(), c->currentText(), global(c), c->isEnabled());
+        else if (auto *te = qobject_cast<QTextEdit *>(w))
+            zeile(aus, name, "feld", te->objectName(), te->toPlainText(), global(te), te->isEnabled());
         else if (auto *l = qobject_cast<QLabel *>(w); l && !l->text().isEmpty())
             zeile(aus, name, "text", l->objectName(), l->text(), global(l), l->isEnabled());
         else if (l && !l->objectName().isEmpty() && !l->pixmap().isNull())
@@ -104,6 +107,16 @@ void inhaltZeilen(QString &aus, const QString &name, QWidget *f)
             }
         } else if (auto *t = qobject_cast<QTableView *>(w))
             tabellenZeilen(aus, name, t);
+        else if (auto *lv = qobject_cast<QListView *>(w); lv && lv->model()) {
+            // a plain list view, as the open list of a drop-down
+            for (int i = 0; i < lv->model()->rowCount(lv->rootIndex()); ++i) {
+                const QModelIndex x = lv->model()->index(i, lv->modelColumn(), lv->rootIndex());
+                const QRect r = lv->visualRect(x).intersected(lv->viewport()->rect());
+                if (!r.isEmpty() && !lv->isRowHidden(i))
+                    zeile(aus, name, "eintrag", lv->objectName(), x.data().toString(),
+                          QRect(lv->viewport()->mapToGlobal(r.topLeft()), r.size()), lv->isEnabled());
+            }
+        }
     }
 }
 

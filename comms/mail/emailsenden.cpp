@@ -100,6 +100,9 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     bcc->Aufklappen = [this] { adressbuchAufklappen(EEmailBCC); };
     EEmailBetreff = new QLineEdit;
     EEmailAnhang = new QLineEdit;
+    EEmailAbsender->setObjectName(QStringLiteral("EEmailAbsender"));
+    EEmailAdresse->setObjectName(QStringLiteral("EEmailAdresse"));
+    EEmailBetreff->setObjectName(QStringLiteral("EEmailBetreff"));
     EEmailAnhang->setReadOnly(true);
     f->addRow(QStringLiteral("Absender:"), EEmailVon);
     f->addRow(QStringLiteral("eMail-Adresse:"), EEmailAbsender);
@@ -136,6 +139,7 @@ TEmailSenden::TEmailSenden(TDatenbank *db, QWidget *parent) : QDialog(parent), m
     l->addWidget(LHinweis2);
     l->addWidget(ProgressBar);
     RichViewEdit = new QTextEdit;
+    RichViewEdit->setObjectName(QStringLiteral("RichViewEdit"));
     RichViewEdit->setAcceptRichText(true);
     l->addWidget(RichViewEdit, 1);
     Werkzeuge = new TMailWerkzeuge(RichViewEdit);

@@ -16,6 +16,7 @@
 #include "support/arbeitsmappe.h"
 #include "support/desktopoeffner.h"
 #include "support/scripted_dialogs.h"
+#include "support/warten.h"
 #include "foundation/ui/datenexport.h"
 
 #include <QComboBox>
@@ -28,12 +29,123 @@
 #include <QPageLayout>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QTcpServer>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 namespace {
+
+// Debian's cupsd on 127.0.0.1 with one printer "Beidseitig" whose PPD offers duplex; jobs are
+// kept in its spool folder, their attributes readable there. This process talks to it.
+class TCupsServer {
+public:
+    TCupsServer()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/sbin/cupsd")) || !m_dir.isValid())
+            return;
+        void *lib = dlopen("libcups.so.2", RTLD_NOW);
+        m_server = lib ? reinterpret_cast<void (*)(const char *)>(dlsym(lib, "cupsSetServer")) : nullptr;
+        if (!m_server)
+            return;
+        const QDir d(m_dir.path());
+        for (const char *o : {"ppd", "spool", "cache", "state", "log"})
+            d.mkpath(QString::fromLatin1(o));
+        // cupsd run by root hands its work to the printing account
+        QFile::setPermissions(d.path(), QFile::permissions(d.path()) | QFile::ExeOther | QFile::ReadOther);
+        QTcpServer frei;
+        frei.listen(QHostAddress::LocalHost);
+        m_port = frei.serverPort();
+        frei.close();
+        const QString benutzer = ::geteuid() == 0 ? QStringLiteral("lp") : QString::fromLocal8Bit(qgetenv("USER"));
+        schreiben(QStringLiteral("cupsd.conf"), QStringLiteral("Listen 127.0.0.1:%1\nLogLevel warn\nBrowsing No\n"
+                                                                "DefaultAuthType None\n<Location />\nOrder allow,deny\n"
+                                                                "Allow all\n</Location>\n").arg(m_port));
+        QString dateien = QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                                         "TempDir %1/spool\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                                         "PageLog %1/log/page_log\nFileDevice Yes\n").arg(d.path());
+        if (!benutzer.isEmpty())
+            dateien += QStringLiteral("User %1\nGroup %2\n").arg(benutzer, ::geteuid() == 0 ? QStringLiteral("lp") : benutzer);
+        schreiben(QStringLiteral("cups-files.conf"), dateien);
+        schreiben(QStringLiteral("printers.conf"), QStringLiteral("<DefaultPrinter Beidseitig>\nInfo Beidseitig\n"
+                                                                   "DeviceURI file:///dev/null\nState Idle\n"
+                                                                   "Accepting Yes\nShared No\n</DefaultPrinter>\n"));
+        schreiben(QStringLiteral("ppd/Beidseitig.ppd"), QStringLiteral(
+            "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+            "*LanguageEncoding: ISOLatin1\n*PCFileName: \"BEIDS.PPD\"\n*Manufacturer: \"Test\"\n"
+            "*Product: \"(Beidseitig)\"\n*ModelName: \"Beidseitig\"\n*ShortNickName: \"Beidseitig\"\n"
+            "*NickName: \"Beidseitig\"\n*PSVersion: \"(3010.000) 0\"\n*LanguageLevel: \"3\"\n"
+            "*ColorDevice: True\n*cupsFilter: \"application/pdf 0 -\"\n*DefaultColorSpace: RGB\n"
+            "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n*DefaultPageSize: A4\n"
+            "*PageSize A4/A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+            "*PageSize A5/A5: \"<</PageSize[420 595]>>setpagedevice\"\n*CloseUI: *PageSize\n"
+            "*DefaultImageableArea: A4\n*ImageableArea A4/A4: \"0 0 595 842\"\n*ImageableArea A5/A5: \"0 0 420 595\"\n"
+            "*DefaultPaperDimension: A4\n*PaperDimension A4/A4: \"595 842\"\n*PaperDimension A5/A5: \"420 595\"\n"
+            "*OpenUI *Duplex/2-Sided Printing: PickOne\n*OrderDependency: 10 AnySetup *Duplex\n*DefaultDuplex: None\n"
+            "*Duplex None/Off: \"<</Duplex false>>setpagedevice\"\n"
+            "*Duplex DuplexNoTumble/Long Edge: \"<</Duplex true/Tumble false>>setpagedevice\"\n"
+            "*Duplex DuplexTumble/Short Edge: \"<</Duplex true/Tumble true>>setpagedevice\"\n*CloseUI: *Duplex\n"));
+        m_proc.start(QStringLiteral("/usr/sbin/cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
+                                                        QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
+        if (!m_proc.waitForStarted(5000))
+            return;
+        const QByteArray adresse = QByteArrayLiteral("127.0.0.1:") + QByteArray::number(m_port);
+        m_server(adresse.constData());
+        for (int i = 0; i < 100 && !Laeuft(); ++i) {
+            QThread::msleep(100);
+            m_laeuft = QPrinterInfo::availablePrinterNames().contains(QStringLiteral("Beidseitig"));
+        }
+    }
+    ~TCupsServer()
+    {
+        if (m_server)
+            m_server(nullptr);
+        if (m_proc.state() != QProcess::NotRunning) {
+            m_proc.terminate();
+            if (!m_proc.waitForFinished(5000))
+                m_proc.kill();
+            m_proc.waitForFinished(2000);
+        }
+    }
+    bool Laeuft() const { return m_laeuft; }
+    // The attributes of the jobs sent so far, as the spool's control files hold them.
+    QByteArray Auftraege() const
+    {
+        QByteArray a;
+        const QDir spool(m_dir.filePath(QStringLiteral("spool")));
+        for (const QString &c : spool.entryList({QStringLiteral("c*")}, QDir::Files)) {
+            QFile f(spool.filePath(c));
+            if (f.open(QIODevice::ReadOnly))
+                a += f.readAll();
+        }
+        return a;
+    }
+    QString Fehlerprotokoll() const
+    {
+        QFile f(m_dir.filePath(QStringLiteral("log/error_log")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    void schreiben(const QString &name, const QString &text)
+    {
+        QFile f(QDir(m_dir.path()).filePath(name));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text.toLatin1());
+    }
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    void (*m_server)(const char *) = nullptr;
+    quint16 m_port = 0;
+    bool m_laeuft = false;
+};
 
 
 // An individual competition in slot 5 with four starters of two groups and two teams, and the
@@ -319,6 +431,34 @@ TEST_F(Wettkampfdruck, EinrichtenSeiteUndDuplexFuerDruckUndVorschau)
     ASSERT_TRUE(drucken(Ohne));
     EXPECT_TRUE(PdfSeitengroesse(pdf).contains(QStringLiteral("(A4)"))) << PdfSeitengroesse(pdf).toStdString();
     EXPECT_NEAR(PdfWortLage(pdf, QStringLiteral("Albers")).x(), ohne.x(), 0.5);
+}
+
+// The duplex chosen in the printer set-up goes with the job to the machine's printer, as the
+// other settings do: printed on a real print queue whose printer offers duplex.
+TEST_F(Wettkampfdruck, EinrichtenDuplexGehtMitDemAuftragZumDrucker)
+{
+    TCupsServer cups;
+    if (!cups.Laeuft())
+        GTEST_SKIP() << "cupsd fehlt oder startete nicht";
+    ScriptedDialogs dialoge;
+    int eingerichtet = -1;
+    dialogBeantworten([&](TAuswahlFormular &a) {
+        a.CSortierung->setCurrentText(QStringLiteral("Name"));
+        a.CDrucker->setCurrentText(QStringLiteral("Beidseitig"));
+        a.EinrichtenDialog = [&](QPrinter &p) {
+            p.setDuplex(QPrinter::DuplexLongSide);
+            eingerichtet = static_cast<int>(p.duplex());
+            return true;
+        };
+        a.EDrucker->click();
+    });
+    BerichtAusgabeSetzen(nullptr);   // the real print, on the queue chosen by name
+    ASSERT_TRUE(WettkampfDrucken(WettkDaten(5), QStringLiteral("Drucker"), nullptr));
+    ASSERT_EQ(eingerichtet, static_cast<int>(QPrinter::DuplexLongSide));   // the set-up's printer is the queue
+    QByteArray auftraege;
+    ASSERT_TRUE(WartenBis([&] { return (auftraege = cups.Auftraege()).contains("sides"); }, 10000))
+        << cups.Fehlerprotokoll().toStdString();
+    EXPECT_TRUE(auftraege.contains("two-sided-long-edge")) << auftraege.toStdString();
 }
 
 TEST_F(Wettkampfdruck, FaxEinmalNurDieGewaehlteGruppe)
