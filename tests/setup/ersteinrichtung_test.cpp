@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 
 namespace {
 
@@ -90,6 +91,17 @@ TEST_F(SetupTest, AssistentVorschlaegeBisZurAnmeldungUndDenOptionen)
         a.BtnAusfuehrenClick();
         EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Programmeinrichtung ist abgeschlossen !"));
         EXPECT_EQ(dialoge.letzte().titel, QStringLiteral("Assistent"));
+    }
+
+    // the pick lists the presets fill, each with its first row
+    {
+        QSqlQuery q(db().DBClubdaten.Db());
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT ART, WERT FROM WERTE WHERE ZEILE = 1 ORDER BY ART")));
+        QStringList erste;
+        while (q.next())
+            erste << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+        EXPECT_EQ(erste, (QStringList{"Formulargruppe=Punktespiel", "Gruppe=Damen", "Klasse=Bundesliga",
+                                      "Probe=keine Probe", "Spielart=Clubspiel"}));
     }
 
     // the files
