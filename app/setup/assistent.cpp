@@ -415,12 +415,15 @@ void TAssistent::showEvent(QShowEvent *e)
 void TAssistent::FormActivate()
 {
     SeiteZeigen(S::Installation);
-    // a new installation gets its local databases with all tables and the standard presets
     CDistributor->setCurrentIndex(Distributor >= 0 && Distributor < CDistributor->count() ? Distributor : 0);
-    CBDatenbank->setChecked(true);
+    CBDatenbank->setChecked(false);
+    CBLokaleDatenbank->setChecked(false);
     CBServerDatenbank->setChecked(false);
-    CBTabellen->setChecked(true);
-    CBDatenbankClick();
+    CBTabellen->setChecked(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{CBLokaleDatenbank, CBServerDatenbank, EServer, CProtokoll,
+                                                      EDatenbankpfad, BtnDatenbankpfad, CBTabellen})
+        w->setEnabled(false);
+    // the standard presets are proposed; they take effect with "Tabellen erzeugen"
     for (QCheckBox *c : {CBWurfvorw, CBGruppen, CBKlassen, CBSpielarten, CBProbe, CBFormulare})
         c->setChecked(true);
     // the program folder may be read-only: the data folder is proposed

@@ -55,8 +55,11 @@ TEST_F(SetupTest, AssistentVorschlaegeBisZurAnmeldungUndDenOptionen)
     // what the pages propose before anything is touched
     EXPECT_EQ(a.CDistributor->currentIndex(), 0);
     a.BtnWeiterClick();
-    EXPECT_TRUE(a.CBDatenbank->isChecked());
+    EXPECT_FALSE(a.CBDatenbank->isChecked());
+    EXPECT_FALSE(a.EDatenbankpfad->isEnabled());
+    a.CBDatenbank->click();   // "Datenbank installieren": local, with its tables
     EXPECT_TRUE(a.CBLokaleDatenbank->isChecked());
+    a.CBTabellen->click();
     EXPECT_TRUE(a.CBTabellen->isChecked());
     EXPECT_TRUE(a.EDatenbankpfad->isEnabled());
     a.EDatenbankpfad->setText(D());

@@ -71,17 +71,17 @@ TEST_F(FensterTest, AssistentBisAusfuehrenLegtDieInstallationAn)
 
     a.BtnWeiterClick();
     ASSERT_EQ(a.Seite(), TAssistentSeite::Datenbank);
-    EXPECT_TRUE(a.CBDatenbank->isChecked());
+    EXPECT_FALSE(a.CBDatenbank->isChecked());
+    EXPECT_FALSE(a.CBTabellen->isEnabled());
+    a.CBDatenbank->click();
     EXPECT_TRUE(a.CBLokaleDatenbank->isChecked());
-    // server chosen, then "Tabellen erzeugen" (off and on again): local again
+    // server chosen, then "Tabellen erzeugen": local again
     a.CBServerDatenbank->click();
     EXPECT_FALSE(a.CBLokaleDatenbank->isChecked());
     EXPECT_TRUE(a.EServer->isEnabled());
     a.CBTabellen->click();
     EXPECT_TRUE(a.CBLokaleDatenbank->isChecked());
     EXPECT_FALSE(a.CBServerDatenbank->isChecked());
-    a.CBTabellen->click();
-    EXPECT_TRUE(a.CBTabellen->isChecked());
 
     ScriptedDialogs dialoge;
     a.EDatenbankpfad->clear();
