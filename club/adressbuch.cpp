@@ -164,7 +164,9 @@ void TAdressen::AdressfelderLeeren()
     m_fuellen = false;
     Trainingsvorwahl = TTrainingsvorwahl();
     SatzWaehlen(1);
-    // the group labels keep their text until a group is chosen
+    // the group's name and kind go with its number: a new address takes none of the last one
+    LGruppenname->clear();
+    LAdressart->clear();
 }
 
 void TAdressen::SatzWaehlen(int satz)

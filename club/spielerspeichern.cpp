@@ -204,6 +204,15 @@ void TSpielerSpeichern::FormActivate()
         {EPassnr, s.Passnr}, {EGebdatum, s.Gebdatum}};
     for (const auto &[e, wert] : felder)
         e->setText(wert);
+    // a player not stored yet gets the short name the address list would build for him
+    if (s.Kurzname.isEmpty() && m_db && !(s.Name.isEmpty() && s.Vorname.isEmpty())
+        && m_db->TabelleVorhanden(QStringLiteral("ADRESSEN"))) {
+        try {
+            EKurzname->setText(m_db->KurznameBilden(QStringLiteral("ADRESSEN"), s.Vorname, s.Name));
+        } catch (const TDatenbankFehler &) {
+            // unreadable addresses: the field stays empty
+        }
+    }
     feldbau::Setzen(CGruppe, s.Gruppe);
     feldbau::Setzen(CKlasse, s.Klasse);
     feldbau::Setzen(CMannschaft, Mannschaftstext.isEmpty() ? s.MannschaftName : Mannschaftstext);

@@ -13,7 +13,7 @@ QString laufzeit(const QString &text)
 }
 
 int fragen(DialogAnfrage::Art art, const QString &zeile1, const QString &zeile2, QString &text,
-           bool maskiert = false, const QString &knopf = QString())
+           bool maskiert = false, const QString &knopf = QString(), const QString &titel = QString())
 {
     if (!g_backend)
         return DialogStandardErgebnis(art);
@@ -23,6 +23,7 @@ int fragen(DialogAnfrage::Art art, const QString &zeile1, const QString &zeile2,
     a.zeile2 = zeile2;
     a.maskiert = maskiert;
     a.knopf = knopf;
+    a.titel = titel;
     return g_backend->zeigen(a, text);
 }
 
@@ -67,10 +68,15 @@ int DialogStandardErgebnis(DialogAnfrage::Art art)
 
 void HinweisZeigen(const QString &zeile1, const QString &zeile2)
 {
+    HinweisZeigenMitTitel(QString(), zeile1, zeile2);
+}
+
+void HinweisZeigenMitTitel(const QString &titel, const QString &zeile1, const QString &zeile2)
+{
     if (!g_backend || g_backend->hinweisSichtbar())
         return;   // a second notice while one is shown is dropped
     QString unbenutzt;
-    fragen(DialogAnfrage::Hinweis, laufzeit(zeile1), laufzeit(zeile2), unbenutzt);
+    fragen(DialogAnfrage::Hinweis, laufzeit(zeile1), laufzeit(zeile2), unbenutzt, false, QString(), laufzeit(titel));
 }
 
 int FrageJaNein(const QString &zeile1, const QString &zeile2)

@@ -17,6 +17,7 @@ struct DialogAnfrage {
     QString zeile2;
     bool maskiert = false;     // prompt shows a substitute for each character
     QString knopf;             // OK/cancel: the caption of the OK button, empty for "Ok"
+    QString titel;             // caption of the box, empty for the box's own
 };
 
 class DialogBackend {
@@ -43,6 +44,8 @@ QString TextNachGruppe(const QString &gruppe, const QString &text);
 int DialogStandardErgebnis(DialogAnfrage::Art art);
 
 void HinweisZeigen(const QString &zeile1, const QString &zeile2 = QString());
+// The same notice under a caption of the caller (translated like the lines).
+void HinweisZeigenMitTitel(const QString &titel, const QString &zeile1, const QString &zeile2 = QString());
 int FrageJaNein(const QString &zeile1, const QString &zeile2 = QString());   // 6, 7 or 2
 int MeldungZeigen(const QString &text);                                     // 6, 7 or 2
 int FrageOkAbbrechen(const QString &text, const QString &knopf = QString());  // 1 or 3

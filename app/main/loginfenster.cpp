@@ -150,7 +150,8 @@ void TLogin::FormActivate()
     CAnmeldename->addItem(QStringLiteral("Administrator"));
     if (globaleDatei() || m_fremdeQuelle) {
         ClubsLaden();
-        CClubname->setCurrentIndex(CClubname->findText(AktClub.Kurzname));
+        // before the first login of a run the club of the last login
+        CClubname->setCurrentIndex(CClubname->findText(AktClub.Kurzname.isEmpty() ? Club : AktClub.Kurzname));
     }
     EPasswort->clear();
     CAnmeldename->setEditText(AngemeldeterBenutzer.Angemeldet ? AngemeldeterBenutzer.Name : QString());

@@ -415,6 +415,7 @@ void TAssistent::showEvent(QShowEvent *e)
 void TAssistent::FormActivate()
 {
     SeiteZeigen(S::Installation);
+    CDistributor->setCurrentIndex(Distributor >= 0 && Distributor < CDistributor->count() ? Distributor : 0);
     CBDatenbank->setChecked(false);
     CBLokaleDatenbank->setChecked(false);
     CBServerDatenbank->setChecked(false);
@@ -422,6 +423,9 @@ void TAssistent::FormActivate()
     for (QWidget *w : std::initializer_list<QWidget *>{CBLokaleDatenbank, CBServerDatenbank, EServer, CProtokoll,
                                                       EDatenbankpfad, BtnDatenbankpfad, CBTabellen})
         w->setEnabled(false);
+    // the standard presets are proposed; they take effect with "Tabellen erzeugen"
+    for (QCheckBox *c : {CBWurfvorw, CBGruppen, CBKlassen, CBSpielarten, CBProbe, CBFormulare})
+        c->setChecked(true);
     // the program folder may be read-only: the data folder is proposed
     CBProgrammverz->setChecked(false);
     CBUserverz->setChecked(true);
@@ -435,8 +439,13 @@ void TAssistent::FormActivate()
     CPcEinheit->setCurrentIndex(0);
     CPcEinheit->setEnabled(false);
     CSektion->setCurrentIndex(0);
+    // adapter, rate and unit as the settings hold them
+    CCanBusKarte->setCurrentIndex(std::clamp(CanZustand.CanBusKarte, 0, CCanBusKarte->count() - 1));
+    CCanBusTakt->setCurrentIndex(std::min<int>(CanZustand.CanBusTakt, CCanBusTakt->count() - 1));
+    CCanBusEinheit->setCurrentIndex(std::clamp(CanBusEinheit, 1, CCanBusEinheit->count()) - 1);
     CCanBusEinheit->setEnabled(!CBCankarte->isChecked());
     CCanBusKarteChange();
+    CBDrEinschalten->setChecked(DrEinschalten);
     AnzeigeClick();
     PunkteanzeigeClick();
     CBGrossAnzeige->setEnabled(QGuiApplication::screens().size() > 1);
@@ -445,8 +454,19 @@ void TAssistent::FormActivate()
     // the databases lie in the data folder unless another place is chosen
     EDatenbankpfad->setText(PfadVerbinden(m_basis, QStringLiteral("Datenbank")));
     m_tcp = {};
-    m_drucker = {};
+    // the sheet printers start with their stored values: one printer, no port, all lanes
+    m_fuellen = true;
+    CAnzahlDrucker->setCurrentIndex(0);
+    CAnzahlDruckerChange();
+    CDrucker->setCurrentIndex(0);
+    m_fuellen = false;
+    for (int n = 1; n <= 4; ++n) {
+        const TDruckerDef &d = DruckerDaten[n];
+        m_drucker[n] = {std::max<int>(d.BahnVon, 1), d.BahnBis > 0 ? d.BahnBis : std::clamp<int>(BahnenAnzahl, 1, 16),
+                        d.Schnittstelle, d.Emulation};
+    }
     m_druckerGezeigt = 1;
+    CDruckerChange();
     m_bahnGezeigt = 1;
     CBahn->setCurrentIndex(0);
     CBahnChange();
@@ -505,7 +525,8 @@ void TAssistent::BtnAusfuehrenClick()
     // a failed run has said why; the wizard stays open with every choice
     if (Datenbank && !AssistentAusfuehren(*Datenbank, EingabenLesen()))
         return;
-    HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Programmeinrichtung ist abgeschlossen !")));
+    HinweisZeigenMitTitel(windowTitle(),
+                          TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Programmeinrichtung ist abgeschlossen !")));
     accept();
 }
 

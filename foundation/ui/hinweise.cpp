@@ -538,6 +538,10 @@ int THinweisFenster::zeigen(const DialogAnfrage &a, QString &text)
         if (!Hinweis)
             return mrOk;
         Hinweis->Vorbereiten(a.zeile1, a.zeile2);
+        // a caller's caption for this notice only; the box keeps its own (perhaps translated) one
+        if (!Hinweis->property("eigenerTitel").isValid())
+            Hinweis->setProperty("eigenerTitel", Hinweis->windowTitle());
+        Hinweis->setWindowTitle(a.titel.isEmpty() ? Hinweis->property("eigenerTitel").toString() : a.titel);
         KlangSpielen(u.SoundHinweis);
         modal(Hinweis);
         return mrOk;

@@ -97,4 +97,20 @@ TEST_F(AdressgruppeTest, TakingOverWritesNumberNameAndKind)
     EXPECT_EQ(art.text(), QStringLiteral("Clubmitglied, Spieler"));
 }
 
+// The list opens sorted by its first column as the status bar says, and counts its rows; a
+// group added later takes its place in that order.
+TEST_F(AdressgruppeTest, OpensSortedByNumberAsTheStatusSaysAndCountsItsRows)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSGRUPPE (NUMMER, BEZEICHNUNG, ADRESSART) VALUES "
+                                           "('000', 'Ehrenmitglieder', 'Clubmitglied')"));
+    fenster->show();
+    EXPECT_EQ(fenster->LSortierung->text(), QStringLiteral("aufsteigend sortiert nach Gruppennr."));
+    EXPECT_EQ(fenster->LStatus->text(), QStringLiteral("5 Einträge"));
+    QStringList nummern;
+    for (int r = 0; r < fenster->Liste->model()->rowCount(); ++r)
+        nummern << fenster->Zeile(r).value(0);
+    EXPECT_EQ(nummern, (QStringList{"000", "001", "002", "003", "004"}));
+    fenster->hide();
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/state.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
+#include "foundation/ui/uiumgebung.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +130,30 @@ TEST_F(SpielerSpeichernTest, SaveChecksNumberShortNameAndPassNumber)
     dialog->BtnOkClick();
     EXPECT_EQ(dialog->EAdressnr->text(), QStringLiteral("002"));
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Kurzname fehlt !"));
+}
+
+// "Spieler in Datenbank": every player with name and first name comes up in turn, home and guest,
+// each with the short name proposed that the address list would build.
+TEST_F(SpielerSpeichernTest, EveryPlayerIsOfferedInTurnWithItsShortNameProposed)
+{
+    spieler(1, "Eva", "Berg", "");
+    spieler(2, "Udo", "Alt", "");         // the short name "Alt Udo" is taken
+    spieler(11, "Gast", "Spieler", "");
+    QStringList angeboten;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        auto *s = qobject_cast<TSpielerSpeichern *>(d);
+        if (!s)
+            return int(QDialog::Rejected);
+        angeboten << s->EName->text() + QLatin1Char('/') + s->EKurzname->text();
+        s->EAdressgruppe->setText(QStringLiteral("002"));
+        s->BtnOkClick();
+        return s->result();
+    });
+    SlotSpielerSpeichern(db(), 1);
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(angeboten, (QStringList{"Berg/Berg Eva", "Alt/Alt Udo1", "Spieler/Spieler Gast"}));
+    EXPECT_EQ(zeilen().size(), 4);
+    EXPECT_EQ(w->Spieler[11].Kurzname, QStringLiteral("Spieler Gast"));
 }
 
 } // namespace

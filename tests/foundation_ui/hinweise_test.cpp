@@ -178,6 +178,20 @@ TEST_F(HinweiseTest, ZweiterHinweisWaehrendEinerSichtbarIstEntfaellt)
     EXPECT_EQ(Hinweis->LText1->text(), QStringLiteral("dritter"));
 }
 
+// A notice under the caller's caption carries it while it is open; the next one is "Achtung" again.
+TEST_F(HinweiseTest, HinweisMitTitelNurFuerDiesenHinweis)
+{
+    QStringList titel;
+    for (const char *t : {"Assistent", ""}) {
+        QTimer::singleShot(0, [&titel] {
+            titel << Hinweis->windowTitle();
+            Hinweis->done(1);
+        });
+        HinweisZeigenMitTitel(QString::fromLatin1(t), QStringLiteral("fertig"));
+    }
+    EXPECT_EQ(titel, (QStringList{"Assistent", "Achtung"}));
+}
+
 TEST_F(HinweiseTest, LangerTextVerbreitertKurzerNicht)
 {
     for (int p : {100, 150}) {

@@ -188,6 +188,20 @@ TEST_F(AdressbuchTest, NewPlayerIsSavedWithTwelvePresetLinesAndSavingAgainAsksBe
     EXPECT_TRUE(aus.endsWith(QStringLiteral("Maier|Spieler|12|null"))) << aus.toStdString();
 }
 
+// "Formular löschen" empties the group's name and kind with the group number: a new address
+// does not carry the kind of the one shown before.
+TEST_F(AdressbuchTest, ClearingTheFormClearsTheGroupLabels)
+{
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    f->EAdressgruppe->setText(QStringLiteral("002"));
+    ASSERT_EQ(f->LGruppenname->text(), QStringLiteral("Aktive"));
+    Main->Knoepfe[QStringLiteral("BtnNeu")]->click();   // "Formular löschen"
+    EXPECT_TRUE(f->EAdressgruppe->text().isEmpty());
+    EXPECT_TRUE(f->LGruppenname->text().isEmpty());
+    EXPECT_TRUE(f->LAdressart->text().isEmpty());
+}
+
 TEST_F(AdressbuchTest, NavigationAndTheAddressButtonOpenTheViews)
 {
     NavigationAusfuehren(QStringLiteral("Adressen"), QStringLiteral("Spielerdaten"));
@@ -445,12 +459,9 @@ TEST_F(AdressbuchTest, TeamGamePlayerDataAndStoringReachTheirDialogs)
     EXPECT_EQ(s.Ort, QStringLiteral("Ulm"));
     EXPECT_EQ(w.Geaendert, 1);
 
+    // the short name is proposed, also without the automatic short name of the address options
     SpielerSpeichern->Speichern(1);
-    EXPECT_EQ(dialoge.anfragen().size(), 1u) << "only \"Kurzname fehlt !\" of the first try";
-    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Kurzname fehlt !"));
-    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN")), 0);
-    AutoKurzname = true;
-    SpielerSpeichern->Speichern(1);
+    EXPECT_EQ(dialoge.anfragen().size(), 0u);
     EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE KURZNAME = 'Maier Eva' AND ORT = 'Ulm'")), 1);
 }
 

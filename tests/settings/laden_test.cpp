@@ -5,6 +5,7 @@
 #include "foundation/bahnzustand.h"
 #include "foundation/delphitime.h"
 #include "support/fixed_clock.h"
+#include "support/umgebung.h"
 #include "data/settings/ordner.h"
 #include "foundation/datenwurzel.h"
 
@@ -13,55 +14,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Sets VARNIX_DATA_ROOT for one test and restores it afterwards.
-class Datenwurzel {
-public:
-    explicit Datenwurzel(const QString &pfad)
-        : m_hatte(qEnvironmentVariableIsSet("VARNIX_DATA_ROOT")), m_vorher(qgetenv("VARNIX_DATA_ROOT"))
-    {
-        if (pfad.isNull())
-            qunsetenv("VARNIX_DATA_ROOT");
-        else
-            qputenv("VARNIX_DATA_ROOT", pfad.toLocal8Bit());
-    }
-    ~Datenwurzel()
-    {
-        if (m_hatte)
-            qputenv("VARNIX_DATA_ROOT", m_vorher);
-        else
-            qunsetenv("VARNIX_DATA_ROOT");
-    }
-
-private:
-    bool m_hatte;
-    QByteArray m_vorher;
-};
-
-
-// Sets an environment variable for one test and restores it afterwards.
-class Umgebung {
-public:
-    Umgebung(const char *name, const QString &wert) : m_name(name), m_hatte(qEnvironmentVariableIsSet(name)), m_vorher(qgetenv(name))
-    {
-        if (wert.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, wert.toLocal8Bit());
-    }
-    ~Umgebung()
-    {
-        if (m_hatte)
-            qputenv(m_name, m_vorher);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_hatte;
-    QByteArray m_vorher;
-};
 
 class LadenTest : public EinstellungenTest {
 protected:

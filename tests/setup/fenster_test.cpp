@@ -71,8 +71,9 @@ TEST_F(FensterTest, AssistentBisAusfuehrenLegtDieInstallationAn)
 
     a.BtnWeiterClick();
     ASSERT_EQ(a.Seite(), TAssistentSeite::Datenbank);
-    a.CBDatenbank->setChecked(true);
-    a.CBDatenbankClick();
+    EXPECT_FALSE(a.CBDatenbank->isChecked());
+    EXPECT_FALSE(a.CBTabellen->isEnabled());
+    a.CBDatenbank->click();
     EXPECT_TRUE(a.CBLokaleDatenbank->isChecked());
     // server chosen, then "Tabellen erzeugen": local again
     a.CBServerDatenbank->click();

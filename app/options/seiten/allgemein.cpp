@@ -66,6 +66,7 @@ void TSeiteAllgemein::Felder(TFeldtabelle &t, TAllgemeinFelder &ui, TOptionenWer
 void TSeiteAllgemein::nachZeigen(const TOptionenWerte &)
 {
     ui.EVorgabeOrt->setText(AktClub.Ort);
+    ui.EVorgabeBahnanlage->setText(AktClub.Name1);
 }
 
 void TSeiteAllgemein::Aktivieren()
