@@ -147,6 +147,10 @@ protected:
                   << (f.isEmpty() ? "" : ", abgeschnitten") << "\n";
         EXPECT_LE(b, Bildschirmbreite) << was.toStdString() << " is wider than the screen";
         EXPECT_EQ(f, QStringList()) << was.toStdString();
+        // no hint ends in "mit" with nothing after it
+        for (QWidget *k : w->findChildren<QWidget *>())
+            EXPECT_FALSE(k->toolTip().trimmed().endsWith(QStringLiteral(" mit")))
+                << was.toStdString() << ": " << name(k).toStdString() << " \"" << k->toolTip().toStdString() << "\"";
         // "Schließen" is spelled one way on every button
         for (QAbstractButton *k : w->findChildren<QAbstractButton *>()) {
             const QString t = ohneKuerzel(k->text());
