@@ -185,18 +185,26 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
     Main->StatusBar->clear();
 
     for (TFensterArt art : Arten) {
-        FensterZeigen(art, 0);
+        // a game, competition or training window shows its pages for a new slot, as its menu opens it
+        if (art == faWettkampfdaten)
+            Main->Ausfuehren(QStringLiteral("MWettkNeu"));
+        else if (art == faSpieldaten)
+            Main->Ausfuehren(QStringLiteral("MSpielNeu"));
+        else if (art == faTraining)
+            Main->Ausfuehren(QStringLiteral("BtnTraining"));
+        if (!KindFenster(art))
+            FensterZeigen(art, 0);
         auto *kind = dynamic_cast<QWidget *>(KindFenster(art));
         ASSERT_NE(kind, nullptr) << static_cast<int>(art);
         // every page of the kind, shown in the main window's child area
-        QStringList seiten;
         for (int seite = 1; seite <= 3; ++seite) {
             KindFenster(art)->AnsichtZeigen(seite);
-            const QString status = Main->LStatus1->text();
-            if (KindFenster(art)->Seite() != seite || seiten.contains(status))
+            if (KindFenster(art)->Seite() != seite)
                 break;
-            seiten << status;
-            pruefen(Main, QStringLiteral("%1 %2").arg(QString::fromLatin1(kind->metaObject()->className()), status));
+            pruefen(Main, QStringLiteral("%1 Seite %2 (%3)")
+                              .arg(QString::fromLatin1(kind->metaObject()->className()))
+                              .arg(seite)
+                              .arg(Main->LStatus1->text()));
         }
         delete kind;
         if (KindFenster(art))
