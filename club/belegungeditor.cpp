@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,9 +43,49 @@ QDateEdit *datumsfeld(const char *name)
     return d;
 }
 
+// A time "hh:mm" that takes a typed digit at the cursor, over the digit there, the way a masked
+// field does (a plain time edit drops a digit that would make the text longer).
+class TZeitfeld : public QTimeEdit {
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        const QString t = e->text();
+        if (t.size() == 1 && t.at(0).isDigit() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            ueberschreiben(t.at(0));
+            e->accept();
+            return;
+        }
+        QTimeEdit::keyPressEvent(e);
+    }
+
+private:
+    void ueberschreiben(QChar ziffer)
+    {
+        QLineEdit *le = lineEdit();
+        int pos = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+        if (pos == 2)
+            pos = 3;   // the colon: the first minute digit
+        if (pos > 4)
+            return;
+        const QString format = QStringLiteral("hh:mm");
+        QString text = time().toString(format);
+        text[pos] = ziffer;
+        QTime neu = QTime::fromString(text, format);
+        if (!neu.isValid() && (pos == 0 || pos == 3)) {
+            text[pos + 1] = QLatin1Char('0');   // "2" over "15" gives "20", not the invalid "25"
+            neu = QTime::fromString(text, format);
+        }
+        if (!neu.isValid())
+            return;
+        setTime(neu);
+        le->deselect();
+        le->setCursorPosition(pos == 1 ? 3 : pos + 1);
+    }
+};
+
 QTimeEdit *zeitfeld(const char *name)
 {
-    auto *t = new QTimeEdit;
+    auto *t = new TZeitfeld;
     t->setObjectName(QString::fromLatin1(name));
     t->setDisplayFormat(QStringLiteral("hh:mm"));
     t->setWrapping(true);

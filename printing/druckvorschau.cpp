@@ -66,7 +66,7 @@ TDruckvorschau::TDruckvorschau(QWidget *parent) : QDialog(parent), m_drucker(new
     leiste->addSeparator();
     BtnDrucken = knopf("Drucken", 0);
     BtnFormular = knopf("Formular", 0);
-    BtnSchliessen = knopf("Schliessen", 0);
+    BtnSchliessen = knopf("Schließen", 0);
     l->addWidget(leiste);
     auto *boxen = new QHBoxLayout;
     const auto box = [&](const char *beschriftung) {

@@ -42,6 +42,9 @@ TProtokoll::TProtokoll(TVarlinkKern &kern, TFilter &filter, QWidget *parent)
         k.k->setGeometry(x, 8, breite, 28);
         x += breite + 4;
     }
+    // never narrower than the strip of buttons
+    setMinimumWidth(x + 4);
+    resize(std::max(width(), x + 4), height());
     GridView.setParent(this);
     GridView.setModel(&m_kern.protokoll());
     GridView.setEditTriggers(QAbstractItemView::NoEditTriggers);

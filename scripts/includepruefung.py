@@ -56,7 +56,7 @@ TESTORDNER = {
     "installation": "data",
     "comms": "comms",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",
-    "updater": "updater", "grossanzeige": "app", "web": "comms",
+    "updater": "updater", "grossanzeige": "app", "bildschirm": "app", "web": "comms",
     # fixtures: support/*.cpp need only the foundation, support/<area>/ that area's layer
     "support": "foundation", "support/db": "data", "support/lanes": "lanes",
     "support/engine": "engine", "support/competitions": "competitions", "support/options": "app", "support/comms": "comms",

@@ -77,14 +77,17 @@ void TTraining::starterseiteBauen()
     PanelBottom->setAcceptDrops(true);
     PanelHeader->installEventFilter(this);
     PanelBottom->installEventFilter(this);
-    auto *kopf = new QGridLayout(PanelHeader);
     const char *titel[] = {"Startnr.:", "", "Name:", "Vorname:", "Passnr.:", "", "Trainingsgruppe:", "Trainingsprogramm:", "",
                            "Startfolge:"};
-    for (int c = 0; c < 10; ++c)
-        kopf->addWidget(new QLabel(QString::fromUtf8(titel[c])), 0, c);
     g->addWidget(LStarterlisteBez, 0, 0, 1, 6);
     g->addWidget(LTrainingStatus2, 0, 6, 1, 4);
     g->addWidget(PanelHeader, 1, 0, 1, 11);
+    // the captions in the rows' columns, over the header panel, which still takes the drags
+    for (int c = 0; c < 10; ++c) {
+        auto *k = new QLabel(QString::fromUtf8(titel[c]));
+        k->setAttribute(Qt::WA_TransparentForMouseEvents);
+        g->addWidget(k, 1, c);
+    }
     for (int k = 1; k <= 12; ++k) {
         TStarterzeile &z = Zeilen[k];
         z.EStartnr = zeilenfeld(QStringLiteral("EStartnr"), k, 3, true);

@@ -337,6 +337,9 @@ TMain::TMain(QWidget *parent) : QMainWindow(parent)
     st->addWidget(LStatus2);
     st->addSpacing(12);
     st->addWidget(PanelAnmeldename);
+    // a long text is cut at the window's edge instead of widening the window
+    for (QLabel *l : {StatusBar, LStatus1, LStatus2, PanelAnmeldename})
+        l->setMinimumWidth(1);
     v->addWidget(PStatusBar);
     LText->installEventFilter(this);
     LDatum->installEventFilter(this);

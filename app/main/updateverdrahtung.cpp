@@ -37,8 +37,11 @@ public:
         TUpdatePruefung &p = pruefung();
         const TUpdatePruefung::TLabels l = p.InfoPruefen();
         if (Main) {
+            // the start page's labels take the width of their new texts
             Main->LInfo->setText(l.Info);
+            Main->LInfo->adjustSize();
             Main->LUpdate->setText(l.Update);
+            Main->LUpdate->adjustSize();
         }
     }
     bool InternetErreichbar() override { return UpdatePruefung().InternetErreichbar; }

@@ -7,6 +7,7 @@
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uebersetzung.h"
 #include "platform/printer/rohdrucker.h"
+#include "lanes/printers/wurfblattdrucker.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,10 +40,11 @@ QList<QPair<int, QString>> nummernliste(int von, int bis, const char *vor = "")
 QList<QPair<int, QString>> schnittstellen()
 {
     QList<QPair<int, QString>> l{{0, QStringLiteral("keine")}};
+    const QStringList lpt = SchnittstellenNamen(QStringLiteral("LPT"), 1, 4), com = SchnittstellenNamen(QStringLiteral("COM"), 1, 4);
     for (int i = 1; i <= 4; ++i)
-        l.append({i, QStringLiteral("LPT%1").arg(i)});
+        l.append({i, lpt[i - 1]});
     for (int i = 1; i <= 4; ++i)
-        l.append({4 + i, QStringLiteral("COM%1").arg(i)});
+        l.append({4 + i, com[i - 1]});
     for (int i = 1; i <= 4; ++i)
         l.append({8 + i, QStringLiteral("USB %1").arg(i)});
     return l;

@@ -12,6 +12,7 @@
 #include "data/settings/ordner.h"
 #include "app/setup/setupui.h"
 #include "lanes/adapters/canstart.h"
+#include "lanes/printers/wurfblattdrucker.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -253,8 +254,8 @@ TAssistent::TAssistent(QWidget *parent) : QDialog(parent)
     m_seiten[S::Wurfblatt] = seite(Panel, QStringLiteral("Wurfblattdruck:"), f);
     CAnzahlDrucker = liste(this, nummeriert(QString(), 1, 4));
     CDrucker = liste(this, nummeriert(QStringLiteral("Drucker "), 1, 4));
-    CSchnittstelle = liste(this, QStringList{QStringLiteral("keine")} + nummeriert(QStringLiteral("LPT"), 1, 4)
-                                     + nummeriert(QStringLiteral("COM"), 1, 4));
+    CSchnittstelle = liste(this, QStringList{QStringLiteral("keine")} + SchnittstellenNamen(QStringLiteral("LPT"), 1, 4)
+                                     + SchnittstellenNamen(QStringLiteral("COM"), 1, 4));
     CDrBahnVon = liste(this, nummeriert(QStringLiteral("Bahn "), 1, 16));
     CDrBahnBis = liste(this, nummeriert(QStringLiteral("Bahn "), 1, 16));
     CEmulation = liste(this, {QStringLiteral("Epson LQ"), QStringLiteral("Epson FX 850"), QString()});

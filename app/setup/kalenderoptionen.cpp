@@ -6,6 +6,7 @@
 #include "data/settings/einstellungen.h"
 #include "app/setup/setupui.h"
 #include "app/ports.h"
+#include "lanes/printers/wurfblattdrucker.h"
 
 #include <QFileDialog>
 #include <QGroupBox>
@@ -126,7 +127,7 @@ TKalenderoptionen::TKalenderoptionen(QWidget *parent) : QDialog(parent)
     CBahn = liste(gruppe, nummeriert(QStringLiteral("Bahn "), 1, 16));
     CBahn->setToolTip(QStringLiteral("Bahn auswählen"));
     ERelais = zahlfeld(gruppe, 2);
-    CSchnittstelle = liste(gruppe, QStringList{QStringLiteral("keine")} + nummeriert(QStringLiteral("COM"), 1, 4));
+    CSchnittstelle = liste(gruppe, QStringList{QStringLiteral("keine")} + SchnittstellenNamen(QStringLiteral("COM"), 1, 4));
     CSchnittstelle->setToolTip(QStringLiteral("Port einstellen"));
     CBaud = liste(gruppe, baudraten);
     CBaud->setToolTip(QStringLiteral("Übertragungsgeschwindigkeit für COM-Port"));

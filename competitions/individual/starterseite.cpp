@@ -63,12 +63,10 @@ void TWettkampfdaten::seiteStarterBauen()
     LStarterlisteBez->setObjectName(QStringLiteral("LStarterlisteBez"));
     LStarterlisteBez->setStyleSheet(QStringLiteral("font-weight: bold"));
     v->addWidget(LStarterlisteBez);
+    // the strip above the rows: dragging a starter onto it (or onto a column caption) scrolls up
     PanelHeader = new QWidget;
     PanelHeader->setObjectName(QStringLiteral("PanelHeader"));
-    auto *kopf = new QHBoxLayout(PanelHeader);
-    kopf->setContentsMargins(0, 0, 0, 0);
-    for (const char *t : {"Startnr.", "Name", "Vorname", "Passnr.", "Gruppe", "Mannschaft", "Startfolge"})
-        kopf->addWidget(new QLabel(QString::fromUtf8(t)), 1);
+    PanelHeader->setMinimumHeight(6);
     v->addWidget(PanelHeader);
     auto *zeilenBox = new QWidget;
     zeilenBox->setObjectName(QStringLiteral("ZeilenBox"));
@@ -76,6 +74,15 @@ void TWettkampfdaten::seiteStarterBauen()
     h->setContentsMargins(0, 0, 0, 0);
     auto *g = new QGridLayout;
     h->addLayout(g, 1);
+    // the column captions in the rows' grid, so each stands over its fields
+    int spalte = 0;
+    for (const char *t : {"Startnr.", "Name", "Vorname", "Passnr.", "Gruppe", "Mannschaft", "Startfolge"}) {
+        auto *k = new QLabel(QString::fromUtf8(t));
+        k->setObjectName(QStringLiteral("LKopf%1").arg(spalte));
+        k->setAcceptDrops(true);
+        Kopfzeile << k;
+        g->addWidget(k, 0, spalte++);
+    }
     ScrollBar = new QScrollBar(Qt::Vertical);
     ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
     ScrollBar->setMinimum(1);
@@ -131,6 +138,8 @@ void TWettkampfdaten::seiteStarterBauen()
         p->setAcceptDrops(true);
         p->installEventFilter(this);
     }
+    for (QObject *k : Kopfzeile)
+        k->installEventFilter(this);
     LWettkStatus2 = new QLabel;
     LWettkStatus2->setObjectName(QStringLiteral("LWettkStatus2"));
     BtnWettkdaten = new QPushButton(QStringLiteral("Wettkampfdaten"));
@@ -568,8 +577,8 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:
-        if (o == PanelHeader || o == PanelBottom) {
-            MoveSchritt = o == PanelHeader ? -1 : 1;
+        if (o == PanelHeader || o == PanelBottom || Kopfzeile.contains(o)) {
+            MoveSchritt = o == PanelBottom ? 1 : -1;
             if (!TimerMoveStarter.isActive())
                 TimerMoveStarter.start();
             static_cast<QDragMoveEvent *>(e)->acceptProposedAction();
@@ -594,7 +603,7 @@ bool TWettkampfdaten::eventFilter(QObject *o, QEvent *e)
         }
         break;
     case QEvent::DragLeave:
-        if (o == PanelHeader || o == PanelBottom)
+        if (o == PanelHeader || o == PanelBottom || Kopfzeile.contains(o))
             TimerMoveStarter.stop();
         break;
     case QEvent::Drop:

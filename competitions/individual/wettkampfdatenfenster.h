@@ -92,6 +92,7 @@ public:
     Array1<QToolButton *, 12> BStartbereit, BNichtStartbereit;
     QScrollBar *ScrollBar;
     QWidget *PanelHeader, *PanelBottom;
+    QList<QObject *> Kopfzeile;   // the column captions over the starter rows
     QPushButton *BtnWettkdaten, *BtnBahnbelegung;
     QTimer TimerMoveStarter;
     int MoveSchritt = 0;

@@ -181,12 +181,22 @@ void EinstellungenLadenAus(const QString &programmordner)
         KartenleserBereit = KartenleserStart->IButtonPruefen();
 }
 
+namespace {
+// "… mit" and the key, or the plain hint when no key is set
+QString spielzeitHinweis(const char *mitTaste, const char *ohneTaste, const QString &taste)
+{
+    if (taste.trimmed().isEmpty())
+        return uebersetzt(ohneTaste);
+    return uebersetzt(mitTaste) + QLatin1Char(' ') + taste;
+}
+} // namespace
+
 QString SpielzeitStopHinweis()
 {
-    return uebersetzt(ZeitStopText) + QLatin1Char(' ') + Funktionstastentabelle[8].Text;
+    return spielzeitHinweis(ZeitStopText, "Spielzeit stoppen", Funktionstastentabelle[8].Text);
 }
 
 QString SpielzeitStartHinweis()
 {
-    return uebersetzt(ZeitStartText) + QLatin1Char(' ') + Funktionstastentabelle[9].Text;
+    return spielzeitHinweis(ZeitStartText, "Spielzeit starten", Funktionstastentabelle[9].Text);
 }

@@ -121,9 +121,17 @@ void THinweisBasis::knoepfeSetzen(int w, int y, std::initializer_list<QWidget *>
     }
 }
 
+int THinweisBasis::titelBreite() const
+{
+    // a title bar's text is bold; beside it the window icon and three buttons
+    QFont f = font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(windowTitle()) + 120;
+}
+
 void THinweisBasis::zentrieren(QLabel *l, int w, int y, int pz)
 {
-    const int lb = textBreite(l);
+    const int lb = qMax(textBreite(l), l->sizeHint().width());
     l->setGeometry((w - lb) / 2, y, lb, l->fontMetrics().height() + 2 * pz / 100);
 }
 

@@ -43,6 +43,8 @@ protected:
     static constexpr int KnopfH = 25;
     static constexpr int Abstand = 8;
     static int textBreite(const QLabel *l);
+    // The width at which the title bar shows the whole window title.
+    int titelBreite() const;
     static void zentrieren(QLabel *l, int w, int y, int pz);
     static void knoepfeSetzen(int w, int y, std::initializer_list<QWidget *> k, int pz);
     // Fonts by the percent above 100; boxes of a fixed layout also scale their geometry.

@@ -37,7 +37,7 @@ THinweisWerbung::THinweisWerbung(QWidget *parent) : THinweisBasis(parent, mrAbbr
     BtnOk = knopf(QStringLiteral("Ok"), mrOk);
     BtnAbbrechen = knopf(QStringLiteral("Abbrechen"), mrAbbrechen);
     BtnOk->setDefault(true);
-    const int w = 320;
+    const int w = qMax(320, titelBreite());
     CBWerbung->setGeometry(40, 16, w - 60, 22);
     CBKonfiguration->setGeometry(40, 42, w - 60, 22);
     knoepfeSetzen(w, 78, {BtnOk, BtnAbbrechen}, 100);

@@ -112,6 +112,13 @@ void ohneBahnverbindungAufgeben()
     HinweisZeigen(hinweis(QStringLiteral("Die Verbindung zu den Bahnen ist nicht verfügbar !")), zeile2);
 }
 
+// Milliseconds from t to just past the next full minute.
+int bisMinutenwechsel(const QDateTime &t)
+{
+    const QTime z = t.time();
+    return 60000 - (z.second() * 1000 + z.msec()) + 20;
+}
+
 } // namespace
 
 TTimerModul::TTimerModul(QObject *parent) : QObject(parent)
@@ -148,7 +155,7 @@ TTimerModul::TTimerModul(QObject *parent) : QObject(parent)
     // The bus pacing keeps its interval to the ms (a coarse timer may be 5 % late).
     for (QTimer *t : {&Timer2, &Timer3, &Timer8})
         t->setTimerType(Qt::PreciseTimer);
-    Timer1.start();
+    Timer1.start(bisMinutenwechsel(Uhr::jetzt()));
     if (!TimerModul)
         TimerModul = this;
     BahnbusHaken.Sendetimer = &sendetimerSchalten;
@@ -205,7 +212,10 @@ QString TTimerModul::UhrText(const QDateTime &t)
 
 void TTimerModul::Timer1Go()
 {
-    const QString text = UhrText(Uhr::jetzt());
+    const QDateTime jetzt = Uhr::jetzt();
+    // the next tick right after the minute changes, so the label never lags behind the clock
+    Timer1.setInterval(bisMinutenwechsel(jetzt));
+    const QString text = UhrText(jetzt);
     BahnAnsichten([&](IBahnAnsicht &a) { a.Uhrzeit(text); });
 }
 

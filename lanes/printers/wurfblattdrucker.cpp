@@ -204,6 +204,15 @@ QString ComGeraetPfad(int nummer)
     return s.isEmpty() ? QStringLiteral("/dev/ttyS%1").arg(nummer - 1) : s;
 }
 
+QStringList SchnittstellenNamen(const QString &art, int von, int bis)
+{
+    const bool lpt = art == QLatin1String("LPT");
+    QStringList l;
+    for (int n = von; n <= bis; ++n)
+        l << QStringLiteral("%1%2 (%3)").arg(art).arg(n).arg(lpt ? LptGeraetPfad(n) : ComGeraetPfad(n));
+    return l;
+}
+
 bool DruckerPortOeffnen(int p)
 {
     if (!gueltigerDrucker(p))

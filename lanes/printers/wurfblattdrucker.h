@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@ void RohdruckerFabrikSetzen(RohdruckerFabrik fabrik);   // empty: the real devic
 // Device of a port number 1-4 from the settings ("LptGeraetN", "ComGeraetN"), else the default.
 QString LptGeraetPfad(int nummer);
 QString ComGeraetPfad(int nummer);
+// Port names as the lists show them, with the device each stands for: "COM1 (/dev/ttyS0)".
+QStringList SchnittstellenNamen(const QString &art, int von, int bis);   // art "LPT" or "COM"
 
 // Port operations of printer p by its Schnittstelle.
 bool DruckerPortOeffnen(int p);

@@ -10,6 +10,7 @@
 #include "lanes/bus/bahneinstellungen.h"
 #include "lanes/bus/timermodul.h"
 #include "support/lanes/bahntest.h"
+#include "support/fixed_clock.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -227,6 +228,25 @@ TEST(TimermodulTest, PromptTextsAndTheirSounds)
 TEST(TimermodulTest, ClockLabelText)
 {
     EXPECT_EQ(TTimerModul::UhrText(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 41))), QStringLiteral("07.03.26   09:05"));
+}
+
+// The clock label changes with the minute, not up to a minute after it: the first tick and each
+// later one come right after the next full minute, wherever in the minute the module started.
+TEST(TimermodulTest, ClockTicksRightAfterEachMinuteChange)
+{
+    FixedClock uhr(QDateTime(QDate(2026, 3, 7), QTime(9, 5, 41, 500)));
+    TTimerModul m;
+    ASSERT_TRUE(m.Timer1.isActive());
+    EXPECT_GE(m.Timer1.interval(), 18500);
+    EXPECT_LE(m.Timer1.interval(), 18600);
+    uhr.setzen(QDateTime(QDate(2026, 3, 7), QTime(9, 6, 0, 30)));
+    m.Timer1Go();
+    EXPECT_TRUE(m.Timer1.isActive());
+    EXPECT_GE(m.Timer1.interval(), 59900);
+    EXPECT_LE(m.Timer1.interval(), 60000);
+    uhr.setzen(QDateTime(QDate(2026, 3, 7), QTime(9, 6, 59, 990)));   // a tick that came early
+    m.Timer1Go();
+    EXPECT_LE(m.Timer1.interval(), 100);
 }
 
 TEST(TimermodulTest, IntervalsFromTheSettingsAndZeroBecomesTen)

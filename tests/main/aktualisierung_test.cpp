@@ -71,6 +71,8 @@ TEST_F(AktualisierungTest, LabelsNachDerPruefung)
     Aktualisierung->InfoPruefen();
     EXPECT_EQ(Main->LInfo->text(), QStringLiteral("Internet nicht verfügbar"));
     EXPECT_TRUE(Main->LUpdate->text().isEmpty());
+    // the start page shows the whole text, not the width of "Info"
+    EXPECT_GE(Main->LInfo->width(), Main->LInfo->sizeHint().width());
 }
 
 TEST_F(AktualisierungTest, AngebotLaedtNurDenGeprueftenInstaller)

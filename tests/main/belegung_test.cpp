@@ -296,6 +296,46 @@ TEST_F(BelegungFensterTest, WochentagUndEinmaligeBelegung)
     EXPECT_EQ(Belegungsfenster(), nullptr);
 }
 
+// Digits typed into "von" and "bis" go over the digit at the cursor, wherever it stands, and the
+// cursor moves on past the colon; a digit that makes no time is dropped.
+TEST_F(BelegungFensterTest, ZeitfelderNehmenZiffernAnDerSchreibmarke)
+{
+    ScriptedDialogs dialoge;
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    TBelegung *f = Belegungsfenster();
+    ASSERT_TRUE(f);
+    struct Fall {
+        int marke;
+        const char *tasten;
+        QTime danach;
+    };
+    const Fall faelle[] = {
+        {0, "1430", QTime(14, 30)},   // from the start: the whole time
+        {1, "9", QTime(19, 45)},      // the second hour digit
+        {3, "05", QTime(15, 5)},      // the minutes
+        {4, "2", QTime(15, 42)},      // the last digit
+        {2, "3", QTime(15, 35)},      // on the colon: the first minute digit
+        {0, "2", QTime(20, 45)},      // "25" is no hour: "20"
+        {0, "9", QTime(15, 45)},      // no hour starts with 9: dropped
+        {5, "1", QTime(15, 45)},      // behind the last digit: nothing to type over
+    };
+    f->PanelBelegung->show();
+    for (QTimeEdit *feld : {f->EVon, f->EBis})
+        for (const Fall &fall : faelle) {
+            SCOPED_TRACE(std::string(fall.tasten) + " at " + std::to_string(fall.marke));
+            feld->setTime(QTime(15, 45));
+            auto *zeile = feld->findChild<QLineEdit *>();
+            ASSERT_TRUE(zeile);
+            zeile->setCursorPosition(fall.marke);
+            QTest::keyClicks(feld, QString::fromLatin1(fall.tasten));
+            EXPECT_EQ(feld->time(), fall.danach);
+        }
+    f->EVon->setTime(QTime(8, 0));
+    f->EVon->findChild<QLineEdit *>()->selectAll();   // a selection is typed over from its start
+    QTest::keyClicks(f->EVon, QStringLiteral("1015"));
+    EXPECT_EQ(f->EVon->time(), QTime(10, 15));
+}
+
 // The installed lane switching: the day's bookings give the switching times, the minute timer
 // sends the relay pattern to the board on the other end of a pseudo-terminal.
 TEST_F(BelegungFensterTest, AutomatischesSchaltenSendetDemBoardDasMuster)

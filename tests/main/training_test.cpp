@@ -20,6 +20,7 @@
 #include "training/starterliste.h"
 #include "training/trainingfenster.h"
 
+#include <QComboBox>
 #include <QAction>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -171,6 +172,35 @@ TEST_F(TrainingFensterTest, TrainingsprogrammSpeichertInDieDatenbank)
     });
     f->MSpielerdaten->trigger();
     EXPECT_EQ(gezeigt, "TSpielerdaten");
+}
+
+// The starter list's captions stand over their fields; a drag over a caption still reaches the
+// header panel, which moves the list.
+TEST_F(TrainingFensterTest, SpaltenkoepfeStehenUeberIhrenFeldern)
+{
+    TTraining *f = oeffnen();
+    ASSERT_TRUE(f);
+    Main->showMaximized();
+    starterEintragen(f, {});
+    QCoreApplication::processEvents();
+    const TStarterzeile &z = f->Zeilen[1];
+    const std::pair<const char *, QWidget *> spalten[] = {
+        {"Startnr.:", z.EStartnr},           {"Name:", z.EStarterName},
+        {"Vorname:", z.EStarterVorname},     {"Passnr.:", z.EStarterPassnr},
+        {"Trainingsgruppe:", static_cast<QWidget *>(z.CStarterGruppe)}, {"Trainingsprogramm:", z.EStarterProgramm},
+        {"Startfolge:", z.EStartfolge}};
+    QWidget *seite = f->PanelHeader->parentWidget();
+    for (const auto &[text, feld] : spalten) {
+        SCOPED_TRACE(text);
+        QLabel *kopf = nullptr;
+        for (QLabel *l : seite->findChildren<QLabel *>())
+            if (l->text() == QString::fromUtf8(text))
+                kopf = l;
+        ASSERT_TRUE(kopf);
+        EXPECT_EQ(kopf->mapTo(seite, QPoint(0, 0)).x(), feld->mapTo(seite, QPoint(0, 0)).x());
+        EXPECT_LT(kopf->mapTo(seite, QPoint(0, 0)).y(), feld->mapTo(seite, QPoint(0, 0)).y());
+        EXPECT_EQ(seite->childAt(kopf->geometry().center()), f->PanelHeader);
+    }
 }
 
 TEST_F(TrainingFensterTest, OhneBezeichnungWirdNichtsGeschrieben)

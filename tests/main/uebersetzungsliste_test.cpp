@@ -1,14 +1,10 @@
 // "Neue Liste" and "Liste bereinigen" collect the texts of every window the program has: the
 // main window, every registered child window kind and option dialog, each built the way the
 // program opens it; every caption such a window shows is in the collected list.
-#include "main_fixture.h"
+#include "allefenster_fixture.h"
 
 #include "app/main/hauptfensterbefehle.h"
-#include "app/main/programmablauf.h"
-#include "app/main/startverbindungen.h"
-#include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uebersetzung.h"
-#include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAbstractButton>
@@ -78,28 +74,7 @@ QStringList fehlend(QWidget *w, const QSet<QString> &liste)
     return f;
 }
 
-class UebersetzungslisteTest : public HauptfensterTest {
-protected:
-    void SetUp() override
-    {
-        HauptfensterTest::SetUp();
-        m_dbs = std::make_unique<TTempDatenbanken>();
-        Datenbank = &m_dbs->Db();
-        BefehleRegistrieren();
-        UntersystemeVerbinden();
-        StarthinweisAnlegen();   // with it the lane tools and the lane window's kind
-    }
-    void TearDown() override
-    {
-        DialogAusfuehrenSetzen(nullptr);
-        FensterZustandZuruecksetzen();
-        StarthinweisFreigeben();
-        HauptfensterTest::TearDown();
-        Datenbank = nullptr;
-        m_dbs.reset();
-    }
-    std::unique_ptr<TTempDatenbanken> m_dbs;
-};
+using UebersetzungslisteTest = AlleFensterTest;
 
 } // namespace
 
@@ -116,8 +91,6 @@ TEST_F(UebersetzungslisteTest, JedesRegistrierteFensterIstGesammelt)
     EXPECT_TRUE(gesammelt.contains(QStringLiteral("Verwarnung Spieler")));   // a run-time text
     EXPECT_EQ(fehlend(Main, gesammelt), QStringList()) << "Main";
 
-    const TFensterArt arten[] = {faClubdaten, faWettkampfdaten, faSpieldaten, faTraining, faBahnen, faSpielbericht,
-                                 faMannschaft, faMannschaftsbericht, faErgebnisse, faAdressen, faAufgaben, faBelegung};
     // Opens the window of a kind as the program does, compares its captions and closes it again.
     auto kindPruefen = [](TFensterArt art, const QSet<QString> &liste) {
         SCOPED_TRACE(static_cast<int>(art));
@@ -129,7 +102,7 @@ TEST_F(UebersetzungslisteTest, JedesRegistrierteFensterIstGesammelt)
         if (KindFenster(art))
             KindFensterAbmelden(art);
     };
-    for (TFensterArt art : arten)
+    for (TFensterArt art : Arten)
         kindPruefen(art, gesammelt);
 
     int gezeigt = 0;

@@ -194,6 +194,30 @@ TEST_F(WettkampfdatenTest, NeuSpeichernUndMitErgebnissenLaden)
     EXPECT_TRUE(f->CBMannschaftswertung->isChecked());
 }
 
+// The starter list's column captions stand over their fields: each caption starts where its
+// column's fields start and fits over them, also with the scroll bar beside the rows.
+TEST_F(WettkampfdatenTest, SpaltenkoepfeStehenUeberIhrenFeldern)
+{
+    TWettkampfdaten *f = neu();
+    ASSERT_TRUE(f);
+    Main->showMaximized();
+    f->AnsichtZeigen(2);
+    QCoreApplication::processEvents();
+    const QWidget *felder[] = {f->EStartnr[1]->parentWidget(), f->EStarterName[1], f->EStarterVorname[1],
+                               f->EStarterPassnr[1], f->CGruppeZeile[1], f->EMannschaft[1], f->EStartfolge[1]};
+    ASSERT_EQ(f->Kopfzeile.size(), 7);
+    for (int c = 0; c < 7; ++c) {
+        auto *kopf = qobject_cast<QWidget *>(f->Kopfzeile[c]);
+        ASSERT_TRUE(kopf);
+        SCOPED_TRACE(kopf->property("text").toString().toStdString());
+        const QPoint k = kopf->mapTo(f->PanelHeader->window(), QPoint(0, 0));
+        const QPoint e = felder[c]->mapTo(f->PanelHeader->window(), QPoint(0, 0));
+        EXPECT_EQ(k.x(), e.x());
+        EXPECT_LE(k.x() + kopf->sizeHint().width(), e.x() + felder[c]->width());
+        EXPECT_LT(k.y(), e.y());
+    }
+}
+
 TEST_F(WettkampfdatenTest, OhneNummerWirdNichtsGeschrieben)
 {
     TWettkampfdaten *f = neu();

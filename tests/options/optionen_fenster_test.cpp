@@ -1,4 +1,5 @@
 // The options dialog window: page tree and locks, controls loaded and handed back.
+#include "data/settings/einstellungen.h"
 #include "optionen_fixture.h"
 
 #include "app/options/druckereinrichtung.h"
@@ -400,6 +401,23 @@ TEST_F(OptionenTest, TimingOeffnetDenCanTimingDialog)
     f.o.BtnTiming->click();
     DialogAusfuehrenSetzen({});
     EXPECT_EQ(btr1, 0x1C);
+}
+
+// The serial ports are listed with the Linux device each stands for; a device set for a port
+// in the settings is the one shown. The stored value stays the item's index.
+TEST_F(OptionenTest, PortlistenNennenDieLinuxGeraete)
+{
+    const QString vorher = ComGeraet[2];
+    ComGeraet[2] = QStringLiteral("/dev/ttyUSB0");
+    Fenster f(dienste, 2);
+    ComGeraet[2] = vorher;
+    for (QComboBox *c : {f.o.CChipkartePort, f.o.CIButtonPort}) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        EXPECT_EQ(c->itemText(0), QStringLiteral("COM1 (/dev/ttyS0)"));
+        EXPECT_EQ(c->itemText(1), QStringLiteral("COM2 (/dev/ttyUSB0)"));
+        EXPECT_EQ(c->itemText(3), QStringLiteral("COM4 (/dev/ttyS3)"));
+        EXPECT_EQ(c->itemText(4), QStringLiteral("USB"));
+    }
 }
 
 TEST_F(OptionenTest, DieSteuerelementeDerAnsichtUndDesSystemsTragenIhreHinweise)

@@ -155,4 +155,7 @@ TEST_F(RelayTest, ProtokollknoepfeZeigenIhreBeschriftungGanz)
         EXPECT_GE(k->x(), rechts) << k->text().toStdString() << " overlaps its left neighbour";
         rechts = k->x() + k->width();
     }
+    // the window shows the whole strip, also at its smallest
+    EXPECT_LE(rechts, fenster.width());
+    EXPECT_LE(rechts, fenster.minimumWidth());
 }

@@ -115,7 +115,7 @@ TEST_F(EinstellungenTest, Funktionstasten)
         {13, "start", 179, 0},
     };
     EXPECT_EQ(SpielzeitStopHinweis(), "Spielzeit stoppen mit Strg+F8");
-    EXPECT_EQ(SpielzeitStartHinweis(), "Spielzeit starten mit ");
+    EXPECT_EQ(SpielzeitStartHinweis(), "Spielzeit starten");   // no key: no "mit" with nothing after it
     for (const auto &e : erwartet) {
         SCOPED_TRACE(e.n);
         EXPECT_EQ(Funktionstastentabelle[e.n].Text, e.text);

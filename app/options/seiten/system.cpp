@@ -3,6 +3,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "data/settings/einstellungen.h"
+#include "lanes/printers/wurfblattdrucker.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
@@ -23,14 +24,13 @@ TSeiteSystem::TSeiteSystem(TSystemFelder &u, IOptionenRahmen &rahmen)
                                             QStringLiteral("Towko Kartenzwerg 2 "), QStringLiteral("Towko Kartenzwerg USB"),
                                             QStringLiteral("Towko Chipdrive")});
     ui.CChipkarte->setToolTip(QStringLiteral("Hersteller der Lesereinheit"));
-    ui.CChipkartePort = combo(f, "Port:", {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
-                                           QStringLiteral("COM4"), QStringLiteral("USB")});
+    ui.CChipkartePort = combo(f, "Port:", SchnittstellenNamen(QStringLiteral("COM"), 1, 4) << QStringLiteral("USB"));
     ui.CChipkartePort->setToolTip(QStringLiteral("serieller Port der Chipkarte"));
     f = gruppe(l, "iButton");
     ui.CIButton = combo(f, "iButton:", {QStringLiteral("kein Anschluss"), QStringLiteral("Maxim")});
     ui.CIButton->setToolTip(QStringLiteral("Anschlusstyp"));
-    ui.CIButtonPort = combo(f, "Port:", {QStringLiteral("COM1"), QStringLiteral("COM2"), QStringLiteral("COM3"),
-                                         QStringLiteral("COM4"), QStringLiteral("USB"), QStringLiteral("MicroLan")});
+    ui.CIButtonPort = combo(f, "Port:", SchnittstellenNamen(QStringLiteral("COM"), 1, 4) << QStringLiteral("USB")
+                                                                                            << QStringLiteral("MicroLan"));
     ui.CIButtonPort->setToolTip(QStringLiteral("serieller Port des Anschlusses"));
     f = gruppe(l, "Sound");
     ui.CBSoundAktiv = check(f, "Sound aktivieren");

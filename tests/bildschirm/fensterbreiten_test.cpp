@@ -1,0 +1,259 @@
+// Every window the main window's menus and navigation open, on a 1280 x 800 screen: no caption is
+// wider than its control and no window is wider than the screen. The walk takes the windows the
+// way the translation list collects them: the main window, every registered child window kind,
+// every option dialog, and the long-lived windows of the start.
+#include "main/allefenster_fixture.h"
+
+#include "app/main/programmablauf.h"
+#include "app/main/programmstart.h"
+#include "foundation/ui/uiumgebung.h"
+#include "printing/druckvorschau.h"
+#include "support/scripted_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabWidget>
+#include <QStyleOptionGroupBox>
+#include <QPushButton>
+#include <QStyleOptionHeader>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
+#include <iostream>
+
+namespace {
+
+constexpr int Bildschirmbreite = 1280;
+// what a title bar takes besides its text: the window icon and the three buttons
+constexpr int Titelleistenrand = 120;
+
+QString ohneKuerzel(QString t)
+{
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return t;
+}
+
+QString name(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The captions of a laid-out window that its controls cut off, as "control "text" needs/has".
+QStringList abgeschnitten(QWidget *fenster, int &geprueft)
+{
+    QStringList f;
+    auto melden = [&](const QWidget *w, const QString &text, int braucht, int hat) {
+        ++geprueft;
+        if (braucht > hat)
+            f << QStringLiteral("%1 \"%2\" %3/%4 px").arg(name(w), text).arg(braucht).arg(hat);
+    };
+    auto sichtbar = [fenster](const QWidget *w) { return w->isVisibleTo(fenster) && w->width() > 0; };
+    for (QLabel *l : fenster->findChildren<QLabel *>()) {
+        if (!sichtbar(l) || l->wordWrap() || l->text().isEmpty() || Qt::mightBeRichText(l->text()) || l->hasScaledContents())
+            continue;
+        if (l->sizeHint().width() > l->width())
+            melden(l, l->text(), l->sizeHint().width(), l->width());
+    }
+    for (QAbstractButton *b : fenster->findChildren<QAbstractButton *>()) {
+        if (!sichtbar(b) || b->text().isEmpty())
+            continue;
+        int braucht = 0;
+        auto *t = qobject_cast<QToolButton *>(b);
+        if (t && t->toolButtonStyle() == Qt::ToolButtonIconOnly && !t->icon().isNull())
+            continue;   // the text is not shown
+        if (t || qobject_cast<QPushButton *>(b)) {
+            // the text (and an icon beside it) inside the button's frame
+            const bool bild = !b->icon().isNull() && (!t || t->toolButtonStyle() != Qt::ToolButtonTextOnly);
+            braucht = b->fontMetrics().horizontalAdvance(ohneKuerzel(b->text())) + (bild ? b->iconSize().width() + 4 : 0) +
+                      2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+        } else {
+            braucht = b->sizeHint().width();   // check and radio boxes: indicator and text
+        }
+        melden(b, b->text(), braucht, b->width());
+    }
+    for (QGroupBox *g : fenster->findChildren<QGroupBox *>()) {
+        if (!sichtbar(g) || g->title().isEmpty())
+            continue;
+        const int braucht = g->fontMetrics().horizontalAdvance(ohneKuerzel(g->title())) + 16;
+        melden(g, g->title(), braucht, g->width());
+    }
+    for (QComboBox *c : fenster->findChildren<QComboBox *>()) {
+        if (!sichtbar(c) || c->isEditable())
+            continue;
+        // the text area: the box less its frame and drop-down arrow
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        const int textbreite = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width();
+        for (int i = 0; i < c->count(); ++i) {
+            const int braucht = c->fontMetrics().horizontalAdvance(c->itemText(i));
+            melden(c, c->itemText(i), braucht, textbreite);
+        }
+    }
+    for (QHeaderView *h : fenster->findChildren<QHeaderView *>()) {
+        if (!sichtbar(h) || h->orientation() != Qt::Horizontal || !h->model())
+            continue;
+        for (int s = 0; s < h->count(); ++s) {
+            if (h->isSectionHidden(s) || h->sectionSize(s) == 0)
+                continue;
+            const QString text = h->model()->headerData(s, Qt::Horizontal).toString();
+            if (text.isEmpty())
+                continue;
+            QStyleOptionHeader o;
+            o.initFrom(h);
+            o.text = text;
+            o.section = s;
+            o.fontMetrics = h->fontMetrics();
+            const int braucht = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize(), h).width();
+            melden(h, text, braucht, h->sectionSize(s));
+        }
+    }
+    // a top-level window's title beside the title bar's buttons
+    if (fenster->isWindow() && !fenster->windowTitle().isEmpty()) {
+        QFont titelschrift = QApplication::font();
+        titelschrift.setBold(true);
+        const int braucht = QFontMetrics(titelschrift).horizontalAdvance(fenster->windowTitle()) + Titelleistenrand;
+        melden(fenster, fenster->windowTitle(), braucht, fenster->width());
+    }
+    return f;
+}
+
+// Lays the window out as shown and gives its width: the wider of its own and what its layout asks.
+int breite(QWidget *w)
+{
+    QCoreApplication::processEvents();
+    return std::max(w->width(), w->minimumSizeHint().width());
+}
+
+class FensterbreitenTest : public AlleFensterTest {
+protected:
+    // Checks one shown window and writes a line of the walk.
+    void pruefen(QWidget *w, const QString &was)
+    {
+        const int b = breite(w);
+        int geprueft = 0;
+        const QStringList f = abgeschnitten(w, geprueft);
+        std::cout << "  " << was.toStdString() << ": " << b << " px, " << geprueft << " Beschriftungen"
+                  << (f.isEmpty() ? "" : ", abgeschnitten") << "\n";
+        EXPECT_LE(b, Bildschirmbreite) << was.toStdString() << " is wider than the screen";
+        EXPECT_EQ(f, QStringList()) << was.toStdString();
+        // no hint ends in "mit" with nothing after it
+        for (QWidget *k : w->findChildren<QWidget *>())
+            EXPECT_FALSE(k->toolTip().trimmed().endsWith(QStringLiteral(" mit")))
+                << was.toStdString() << ": " << name(k).toStdString() << " \"" << k->toolTip().toStdString() << "\"";
+        // "Schließen" is spelled one way on every button
+        for (QAbstractButton *k : w->findChildren<QAbstractButton *>()) {
+            const QString t = ohneKuerzel(k->text());
+            EXPECT_TRUE(t != QStringLiteral("Schliessen") && t != QStringLiteral("schließen"))
+                << was.toStdString() << ": " << name(k).toStdString() << " \"" << t.toStdString() << "\"";
+        }
+        ++m_gegangen;
+    }
+    int m_gegangen = 0;
+};
+
+} // namespace
+
+TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschriftungenGanz)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), Bildschirmbreite);
+    ScriptedDialogs dialoge;
+    std::cout << "Fenster bei 1280 x 800:\n";
+    Main->showMaximized();
+    pruefen(Main, QStringLiteral("Main"));
+
+    // a long status text stays inside the status bar instead of widening the window
+    Main->PStatusBar->show();   // as with "Statusleiste" on
+    const QString lang = QStringLiteral("Adressen - Anschrift - ").repeated(12);
+    Main->StatusTextSetzen(lang);
+    Main->LStatus2->setText(lang);
+    Main->StatusBar->setText(lang);
+    EXPECT_LE(breite(Main), Bildschirmbreite) << "long status text";
+    EXPECT_LE(Main->PStatusBar->width(), Bildschirmbreite);
+    Main->StatusTextSetzen(QString());
+    Main->LStatus2->clear();
+    Main->StatusBar->clear();
+
+    for (TFensterArt art : Arten) {
+        // a game, competition or training window shows its pages for a new slot, as its menu opens it
+        if (art == faWettkampfdaten)
+            Main->Ausfuehren(QStringLiteral("MWettkNeu"));
+        else if (art == faSpieldaten)
+            Main->Ausfuehren(QStringLiteral("MSpielNeu"));
+        else if (art == faTraining)
+            Main->Ausfuehren(QStringLiteral("BtnTraining"));
+        if (!KindFenster(art))
+            FensterZeigen(art, 0);
+        auto *kind = dynamic_cast<QWidget *>(KindFenster(art));
+        ASSERT_NE(kind, nullptr) << static_cast<int>(art);
+        // every page of the kind, shown in the main window's child area
+        for (int seite = 1; seite <= 3; ++seite) {
+            KindFenster(art)->AnsichtZeigen(seite);
+            if (KindFenster(art)->Seite() != seite)
+                break;
+            pruefen(Main, QStringLiteral("%1 Seite %2 (%3)")
+                              .arg(QString::fromLatin1(kind->metaObject()->className()))
+                              .arg(seite)
+                              .arg(Main->LStatus1->text()));
+        }
+        delete kind;
+        if (KindFenster(art))
+            KindFensterAbmelden(art);
+    }
+
+    // a dialog with pages is checked on each of them
+    auto seitenweise = [&](QWidget *d) {
+        d->show();
+        const QString titel = d->windowTitle().isEmpty() ? name(d) : d->windowTitle();
+        pruefen(d, titel);
+        for (QStackedWidget *st : d->findChildren<QStackedWidget *>()) {
+            if (!st->isVisibleTo(d) || st->inherits("QTabWidget"))
+                continue;
+            for (int i = 1; i < st->count(); ++i) {
+                st->setCurrentIndex(i);
+                pruefen(d, QStringLiteral("%1 / %2").arg(titel, name(st->currentWidget())));
+            }
+        }
+        for (QTabWidget *t : d->findChildren<QTabWidget *>())
+            for (int i = 1; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                pruefen(d, QStringLiteral("%1 / %2").arg(titel, t->tabText(i)));
+            }
+        d->hide();
+    };
+    DialogAusfuehrenSetzen([&](QDialog *d) {
+        seitenweise(d);
+        return 0;
+    });
+    for (TDialogArt art : {TDialogArt::Optionen, TDialogArt::Adressoptionen, TDialogArt::Anpassen, TDialogArt::Anmeldedaten,
+                           TDialogArt::Spielerkarte, TDialogArt::CanTiming, TDialogArt::FtpConfig,
+                           TDialogArt::Kalenderoptionen, TDialogArt::Druckereinrichtung})
+        DialogZeigen(art, 1);
+
+    // the long-lived windows the start makes after the main window's first paint
+    StandardStartobjekteRegistrieren();
+    UntersystemeVerbinden();
+    StartobjekteErzeugen([](int) {}, TStartabschnitt::NachDemErstenBild);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w == Main || w->inherits("QMenu") || !w->inherits("QDialog"))
+            continue;
+        seitenweise(w);
+    }
+    // the print preview the output menus open
+    {
+        TDruckvorschau vorschau;
+        seitenweise(&vorschau);
+    }
+    std::cout << m_gegangen << " Fenster geprüft, keines breiter als der Bildschirm, keine Beschriftung abgeschnitten\n";
+    EXPECT_GE(m_gegangen, 25);
+}
