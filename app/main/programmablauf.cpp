@@ -31,6 +31,8 @@
 #include "app/main/startverbindungen.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/laden.h"
+#include "data/settings/ordner.h"
+#include "platform/firebird/firebird.h"
 #include "app/main/zeitgeber.h"
 #include "foundation/clock.h"
 #include "foundation/ui/datenexport.h"
@@ -192,11 +194,14 @@ void StandardStartobjekteRegistrieren()
     });
     StartobjektRegistrieren(QStringLiteral("TMain"), [] {
         hooksVerbinden();
+        // the embedded engine loads beside the main window's construction
+        FbVorwaermenStarten(GlobaleDatenbankVorab(ProgrammordnerErmitteln()));
         Main = new TMain;
         Main->setAttribute(Qt::WA_DeleteOnClose, false);
         if (Datenbank)
             DatenbankfehlerAnzeigen(*Datenbank, *Main);
         EinstellungenLaden();
+        FbVorwaermenAbwarten();
         ServerEinstellungenUebernehmen();
         Main->ProgrammCreate();
         StarthinweisAnlegen();

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <ibase.h>
+#include <mutex>
+#include <thread>
 #include <type_traits>
 #include <unistd.h>
 
@@ -93,10 +95,60 @@ QString ortsteil(const QString &name)
 
 bool istEntfernt(const QString &name) { return ortsteil(name) != name; }
 
+// The warming thread; joined before the program's own attachments and at exit.
+struct TVorwaermen {
+    std::mutex Sperre;
+    std::thread Faden;
+    ~TVorwaermen()
+    {
+        if (Faden.joinable())
+            Faden.join();
+    }
+};
+
+TVorwaermen &vorwaermen()
+{
+    static TVorwaermen v;
+    return v;
+}
+
 } // namespace
+
+void FbVorwaermenStarten(const QString &datei)
+{
+    if (datei.isEmpty())
+        return;
+    FbVorwaermenAbwarten();
+    FirebirdUmgebungVorbereiten();   // sets the environment before the thread reads it
+    QByteArray b;
+    b.append(static_cast<char>(isc_dpb_version1));
+    kurz(b, isc_dpb_user_name, QByteArrayLiteral("SYSDBA"));
+    kurz(b, isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
+    // the embedded engine alone: no server, no network, no password exchange
+    kurz(b, isc_dpb_config, QByteArrayLiteral("Providers = Engine12"));
+    const QByteArray pfad = datei.toUtf8();
+    TVorwaermen &v = vorwaermen();
+    const std::lock_guard<std::mutex> g(v.Sperre);
+    v.Faden = std::thread([b, pfad] {
+        ISC_STATUS_ARRAY status{};
+        isc_db_handle db = 0;
+        if (isc_attach_database(status, static_cast<short>(pfad.size()), pfad.constData(), &db,
+                                static_cast<short>(b.size()), b.constData()) == 0)
+            isc_detach_database(status, &db);
+    });
+}
+
+void FbVorwaermenAbwarten()
+{
+    TVorwaermen &v = vorwaermen();
+    const std::lock_guard<std::mutex> g(v.Sperre);
+    if (v.Faden.joinable())
+        v.Faden.join();
+}
 
 void FirebirdUmgebungVorbereiten()
 {
+    FbVorwaermenAbwarten();
     if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         return;
     // The engine's default lock folder; it creates it itself when it may.
@@ -117,6 +169,7 @@ void FbSignalabschaltungAbweisen()
     static bool angemeldet = false;
     if (angemeldet)
         return;
+    FbVorwaermenAbwarten();
     ISC_STATUS_ARRAY status{};
     const FB_SHUTDOWN_CALLBACK abweisen = [](const int grund, const int, void *) -> int {
         return grund == fb_shutrsn_signal ? 1 : 0;

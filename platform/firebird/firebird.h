@@ -13,6 +13,14 @@
 // named. Safe to call more than once.
 void FirebirdUmgebungVorbereiten();
 
+// Loads the embedded engine on a thread of its own while the caller goes on: one attachment to
+// the database file `datei` (a plain path) and its detachment, so the engine's libraries, its
+// character sets and ICU are ready for the next attachment of this process. A failure stays
+// silent; the caller's own attachment reports it. An empty name does nothing.
+void FbVorwaermenStarten(const QString &datei);
+// Waits for that thread; every attachment of the main thread waits first. Safe to call any time.
+void FbVorwaermenAbwarten();
+
 // The client library shuts its engine down on SIGINT and SIGTERM; after this call it refuses
 // that shutdown, so a program that ends itself on these signals keeps its connections until
 // it closes them.
