@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <ibase.h>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -95,15 +96,25 @@ QString ortsteil(const QString &name)
 
 bool istEntfernt(const QString &name) { return ortsteil(name) != name; }
 
-// The warming thread; joined before the program's own attachments and at exit.
+// The warming thread. It holds its attachment until it is let go, so the next attachment
+// finds the database open; joined before the program's own use of the engine and at exit.
 struct TVorwaermen {
     std::mutex Sperre;
+    std::condition_variable Wechsel;
     std::thread Faden;
-    ~TVorwaermen()
+    bool Verbunden = false;   // the thread's attempt is over
+    bool Loslassen = false;
+    void beenden()
     {
+        {
+            const std::lock_guard<std::mutex> g(Sperre);
+            Loslassen = true;
+        }
+        Wechsel.notify_all();
         if (Faden.joinable())
             Faden.join();
     }
+    ~TVorwaermen() { beenden(); }
 };
 
 TVorwaermen &vorwaermen()
@@ -128,22 +139,33 @@ void FbVorwaermenStarten(const QString &datei)
     kurz(b, isc_dpb_config, QByteArrayLiteral("Providers = Engine12"));
     const QByteArray pfad = datei.toUtf8();
     TVorwaermen &v = vorwaermen();
-    const std::lock_guard<std::mutex> g(v.Sperre);
-    v.Faden = std::thread([b, pfad] {
+    v.Verbunden = v.Loslassen = false;
+    v.Faden = std::thread([&v, b, pfad] {
         ISC_STATUS_ARRAY status{};
         isc_db_handle db = 0;
-        if (isc_attach_database(status, static_cast<short>(pfad.size()), pfad.constData(), &db,
-                                static_cast<short>(b.size()), b.constData()) == 0)
+        const bool ok = isc_attach_database(status, static_cast<short>(pfad.size()), pfad.constData(), &db,
+                                            static_cast<short>(b.size()), b.constData()) == 0;
+        std::unique_lock<std::mutex> g(v.Sperre);
+        v.Verbunden = true;
+        v.Wechsel.notify_all();
+        v.Wechsel.wait(g, [&v] { return v.Loslassen; });
+        g.unlock();
+        if (ok)
             isc_detach_database(status, &db);
     });
 }
 
-void FbVorwaermenAbwarten()
+void FbVorwaermenBereit()
 {
     TVorwaermen &v = vorwaermen();
-    const std::lock_guard<std::mutex> g(v.Sperre);
+    std::unique_lock<std::mutex> g(v.Sperre);
     if (v.Faden.joinable())
-        v.Faden.join();
+        v.Wechsel.wait(g, [&v] { return v.Verbunden; });
+}
+
+void FbVorwaermenAbwarten()
+{
+    vorwaermen().beenden();
 }
 
 void FirebirdUmgebungVorbereiten()

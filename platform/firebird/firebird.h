@@ -14,11 +14,15 @@
 void FirebirdUmgebungVorbereiten();
 
 // Loads the embedded engine on a thread of its own while the caller goes on: one attachment to
-// the database file `datei` (a plain path) and its detachment, so the engine's libraries, its
-// character sets and ICU are ready for the next attachment of this process. A failure stays
-// silent; the caller's own attachment reports it. An empty name does nothing.
+// the database file `datei` (a plain path), held until FbVorwaermenAbwarten, so the engine's
+// libraries, its character sets, ICU and the open database are ready for the next attachment
+// of this process. A failure stays silent; the caller's own attachment reports it. An empty
+// name does nothing.
 void FbVorwaermenStarten(const QString &datei);
-// Waits for that thread; every attachment of the main thread waits first. Safe to call any time.
+// Waits until that attachment is made or has failed, and keeps it.
+void FbVorwaermenBereit();
+// Lets the attachment go and waits for the thread; every other use of the engine (creating,
+// dropping, services) waits for this first. Safe to call any time.
 void FbVorwaermenAbwarten();
 
 // The client library shuts its engine down on SIGINT and SIGTERM; after this call it refuses

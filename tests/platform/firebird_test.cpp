@@ -91,6 +91,12 @@ TEST_F(FirebirdTest, DropRemovesTheFile)
 TEST_F(FirebirdTest, WarmingLeavesNoAttachmentAndStaysSilentOnBadFiles)
 {
     FbDatenbankErstellen(datei, kBenutzer, kKennwort, 4096);
+    const QString zaehlen = QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0");
+    FbVorwaermenStarten(datei);
+    FbVorwaermenBereit();
+    EXPECT_EQ(sql(datei, {zaehlen}).toInt(), 2);   // held beside the next attachment
+    FbVorwaermenAbwarten();
+    EXPECT_EQ(sql(datei, {zaehlen}).toInt(), 1);
     FbVorwaermenStarten(datei);
     // the drop refuses while any attachment holds the file: the warming one is gone
     FbDatenbankEntfernen(datei, kBenutzer, kKennwort);
