@@ -194,8 +194,6 @@ void StandardStartobjekteRegistrieren()
     });
     StartobjektRegistrieren(QStringLiteral("TMain"), [] {
         hooksVerbinden();
-        // the embedded engine loads beside the main window's construction
-        FbVorwaermenStarten(GlobaleDatenbankVorab(ProgrammordnerErmitteln()));
         Main = new TMain;
         Main->setAttribute(Qt::WA_DeleteOnClose, false);
         if (Datenbank)
@@ -242,6 +240,9 @@ int VarnixAusfuehren(int argc, char **argv)
     TEinzelinstanz instanz;
     if (instanz.AndereInstanzLaeuft())
         return 0;
+    // the embedded engine loads beside the start up to the settings' read (its libraries,
+    // character sets and ICU, and the global database)
+    FbVorwaermenStarten(GlobaleDatenbankVorab(ProgrammordnerErmitteln()));
     instanz.Uebernehmen();
     Programmversion = VarnixVersion;
     QApplication::setApplicationName(QStringLiteral("Varnix"));

@@ -170,7 +170,6 @@ void FbVorwaermenAbwarten()
 
 void FirebirdUmgebungVorbereiten()
 {
-    FbVorwaermenAbwarten();
     if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         return;
     // The engine's default lock folder; it creates it itself when it may.
@@ -183,6 +182,7 @@ void FirebirdUmgebungVorbereiten()
         basis = QDir::homePath();
     const QString ordner = basis + QStringLiteral("/firebird");
     QDir().mkpath(ordner);
+    FbVorwaermenAbwarten();   // no thread of the engine reads the environment meanwhile
     qputenv("FIREBIRD_LOCK", QFile::encodeName(ordner));
 }
 
@@ -202,6 +202,7 @@ void FbSignalabschaltungAbweisen()
 void FbDatenbankErstellen(const QString &name, const QString &benutzer, const QString &kennwort,
                           int seitengroesse)
 {
+    FbVorwaermenAbwarten();
     FirebirdUmgebungVorbereiten();
     const QString was = QStringLiteral("Die Datenbank \"%1\" konnte nicht angelegt werden").arg(name);
     if (!istEntfernt(name) && QFileInfo::exists(name))
@@ -223,6 +224,7 @@ void FbDatenbankErstellen(const QString &name, const QString &benutzer, const QS
 
 void FbDatenbankEntfernen(const QString &name, const QString &benutzer, const QString &kennwort)
 {
+    FbVorwaermenAbwarten();
     FirebirdUmgebungVorbereiten();
     const QString was = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelöscht werden").arg(name);
     isc_db_handle db = anmelden(name, benutzer, kennwort, was);
@@ -236,6 +238,7 @@ void FbDatenbankEntfernen(const QString &name, const QString &benutzer, const QS
 
 int FbSeitengroesse(const QString &name, const QString &benutzer, const QString &kennwort)
 {
+    FbVorwaermenAbwarten();
     FirebirdUmgebungVorbereiten();
     const QString was = QStringLiteral("Die Datenbank \"%1\" konnte nicht geöffnet werden").arg(name);
     isc_db_handle db = anmelden(name, benutzer, kennwort, was);
@@ -266,6 +269,7 @@ void TFbDienst::Verbinden()
 {
     if (m_handle)
         return;
+    FbVorwaermenAbwarten();
     FirebirdUmgebungVorbereiten();
     QByteArray b;
     b.append(static_cast<char>(isc_spb_version));
