@@ -31,6 +31,8 @@
 #include "app/main/startverbindungen.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/laden.h"
+#include "data/settings/ordner.h"
+#include "platform/firebird/firebird.h"
 #include "app/main/zeitgeber.h"
 #include "foundation/clock.h"
 #include "foundation/ui/datenexport.h"
@@ -197,6 +199,7 @@ void StandardStartobjekteRegistrieren()
         if (Datenbank)
             DatenbankfehlerAnzeigen(*Datenbank, *Main);
         EinstellungenLaden();
+        FbVorwaermenAbwarten();
         ServerEinstellungenUebernehmen();
         Main->ProgrammCreate();
         StarthinweisAnlegen();
@@ -237,6 +240,9 @@ int VarnixAusfuehren(int argc, char **argv)
     TEinzelinstanz instanz;
     if (instanz.AndereInstanzLaeuft())
         return 0;
+    // the embedded engine loads beside the start up to the settings' read (its libraries,
+    // character sets and ICU, and the global database)
+    FbVorwaermenStarten(GlobaleDatenbankVorab(ProgrammordnerErmitteln()));
     instanz.Uebernehmen();
     Programmversion = VarnixVersion;
     QApplication::setApplicationName(QStringLiteral("Varnix"));

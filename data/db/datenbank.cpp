@@ -99,6 +99,7 @@ QSqlDatabase TVerbindung::Db() const { return QSqlDatabase::database(m_qtName, f
 
 void TVerbindung::Verbinden(const QString &benutzer, const QString &kennwort)
 {
+    FbVorwaermenBereit();
     Trennen();
     QSqlDatabase db = Db();
     if (!db.isValid())

@@ -181,6 +181,18 @@ void EinstellungenLadenAus(const QString &programmordner)
         KartenleserBereit = KartenleserStart->IButtonPruefen();
 }
 
+QString GlobaleDatenbankVorab(const QString &programmordner)
+{
+    const TOrdnerRegel r = OrdnerErmitteln(programmordner, VarnixDatenwurzel(), VarnixEinstellungswurzel());
+    const IniFile ini(PfadVerbinden(r.Einstellungsordner, QStringLiteral("Varnix.inf")));
+    const QString protokoll = ini.readString(QStringLiteral("Server"), QStringLiteral("Protokoll"), QStringLiteral("Local"));
+    const QString pfad = ini.readString(QStringLiteral("Server"), QStringLiteral("Datenbankpfad"));
+    if ((!protokoll.isEmpty() && protokoll != QLatin1String("Local")) || pfad.isEmpty())
+        return QString();
+    const QString datei = PfadVerbinden(pfad, QStringLiteral("Club.gdb"));
+    return QFileInfo(datei).isFile() ? datei : QString();
+}
+
 namespace {
 // "… mit" and the key, or the plain hint when no key is set
 QString spielzeitHinweis(const char *mitTaste, const char *ohneTaste, const QString &taste)

@@ -17,6 +17,9 @@ inline QString Systemversion;
 void EinstellungenLaden();
 // The same with a given program folder (tests, tools).
 void EinstellungenLadenAus(const QString &programmordner);
+// The global database file the start-up read will attach with the local protocol, read from the
+// settings file without setting anything; empty for a server or when the file is missing.
+QString GlobaleDatenbankVorab(const QString &programmordner);
 
 // Fills the window library's copy of the settings (TUiUmgebung) from the program-wide variables.
 // Run by the start-up read and by every writer of one of those settings; the window library

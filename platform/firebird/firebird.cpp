@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <ibase.h>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <type_traits>
 #include <unistd.h>
 
@@ -93,7 +96,77 @@ QString ortsteil(const QString &name)
 
 bool istEntfernt(const QString &name) { return ortsteil(name) != name; }
 
+// The warming thread. It holds its attachment until it is let go, so the next attachment
+// finds the database open; joined before the program's own use of the engine and at exit.
+struct TVorwaermen {
+    std::mutex Sperre;
+    std::condition_variable Wechsel;
+    std::thread Faden;
+    bool Verbunden = false;   // the thread's attempt is over
+    bool Loslassen = false;
+    void beenden()
+    {
+        {
+            const std::lock_guard<std::mutex> g(Sperre);
+            Loslassen = true;
+        }
+        Wechsel.notify_all();
+        if (Faden.joinable())
+            Faden.join();
+    }
+    ~TVorwaermen() { beenden(); }
+};
+
+TVorwaermen &vorwaermen()
+{
+    static TVorwaermen v;
+    return v;
+}
+
 } // namespace
+
+void FbVorwaermenStarten(const QString &datei)
+{
+    if (datei.isEmpty())
+        return;
+    FbVorwaermenAbwarten();
+    FirebirdUmgebungVorbereiten();   // sets the environment before the thread reads it
+    QByteArray b;
+    b.append(static_cast<char>(isc_dpb_version1));
+    kurz(b, isc_dpb_user_name, QByteArrayLiteral("SYSDBA"));
+    kurz(b, isc_dpb_lc_ctype, QByteArrayLiteral("UTF8"));
+    // the embedded engine alone: no server, no network, no password exchange
+    kurz(b, isc_dpb_config, QByteArrayLiteral("Providers = Engine12"));
+    const QByteArray pfad = datei.toUtf8();
+    TVorwaermen &v = vorwaermen();
+    v.Verbunden = v.Loslassen = false;
+    v.Faden = std::thread([&v, b, pfad] {
+        ISC_STATUS_ARRAY status{};
+        isc_db_handle db = 0;
+        const bool ok = isc_attach_database(status, static_cast<short>(pfad.size()), pfad.constData(), &db,
+                                            static_cast<short>(b.size()), b.constData()) == 0;
+        std::unique_lock<std::mutex> g(v.Sperre);
+        v.Verbunden = true;
+        v.Wechsel.notify_all();
+        v.Wechsel.wait(g, [&v] { return v.Loslassen; });
+        g.unlock();
+        if (ok)
+            isc_detach_database(status, &db);
+    });
+}
+
+void FbVorwaermenBereit()
+{
+    TVorwaermen &v = vorwaermen();
+    std::unique_lock<std::mutex> g(v.Sperre);
+    if (v.Faden.joinable())
+        v.Wechsel.wait(g, [&v] { return v.Verbunden; });
+}
+
+void FbVorwaermenAbwarten()
+{
+    vorwaermen().beenden();
+}
 
 void FirebirdUmgebungVorbereiten()
 {
@@ -109,6 +182,7 @@ void FirebirdUmgebungVorbereiten()
         basis = QDir::homePath();
     const QString ordner = basis + QStringLiteral("/firebird");
     QDir().mkpath(ordner);
+    FbVorwaermenAbwarten();   // no thread of the engine reads the environment meanwhile
     qputenv("FIREBIRD_LOCK", QFile::encodeName(ordner));
 }
 
@@ -117,6 +191,7 @@ void FbSignalabschaltungAbweisen()
     static bool angemeldet = false;
     if (angemeldet)
         return;
+    FbVorwaermenAbwarten();
     ISC_STATUS_ARRAY status{};
     const FB_SHUTDOWN_CALLBACK abweisen = [](const int grund, const int, void *) -> int {
         return grund == fb_shutrsn_signal ? 1 : 0;
@@ -127,6 +202,7 @@ void FbSignalabschaltungAbweisen()
 void FbDatenbankErstellen(const QString &name, const QString &benutzer, const QString &kennwort,
                           int seitengroesse)
 {
+    FbVorwaermenAbwarten();
     FirebirdUmgebungVorbereiten();
     const QString was = QStringLiteral("Die Datenbank \"%1\" konnte nicht angelegt werden").arg(name);
     if (!istEntfernt(name) && QFileInfo::exists(name))
@@ -148,6 +224,7 @@ void FbDatenbankErstellen(const QString &name, const QString &benutzer, const QS
 
 void FbDatenbankEntfernen(const QString &name, const QString &benutzer, const QString &kennwort)
 {
+    FbVorwaermenAbwarten();
     FirebirdUmgebungVorbereiten();
     const QString was = QStringLiteral("Die Datenbank \"%1\" konnte nicht gelöscht werden").arg(name);
     isc_db_handle db = anmelden(name, benutzer, kennwort, was);
@@ -161,6 +238,7 @@ void FbDatenbankEntfernen(const QString &name, const QString &benutzer, const QS
 
 int FbSeitengroesse(const QString &name, const QString &benutzer, const QString &kennwort)
 {
+    FbVorwaermenAbwarten();
     FirebirdUmgebungVorbereiten();
     const QString was = QStringLiteral("Die Datenbank \"%1\" konnte nicht geöffnet werden").arg(name);
     isc_db_handle db = anmelden(name, benutzer, kennwort, was);
@@ -191,6 +269,7 @@ void TFbDienst::Verbinden()
 {
     if (m_handle)
         return;
+    FbVorwaermenAbwarten();
     FirebirdUmgebungVorbereiten();
     QByteArray b;
     b.append(static_cast<char>(isc_spb_version));

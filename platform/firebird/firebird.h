@@ -13,6 +13,18 @@
 // named. Safe to call more than once.
 void FirebirdUmgebungVorbereiten();
 
+// Loads the embedded engine on a thread of its own while the caller goes on: one attachment to
+// the database file `datei` (a plain path), held until FbVorwaermenAbwarten, so the engine's
+// libraries, its character sets, ICU and the open database are ready for the next attachment
+// of this process. A failure stays silent; the caller's own attachment reports it. An empty
+// name does nothing.
+void FbVorwaermenStarten(const QString &datei);
+// Waits until that attachment is made or has failed, and keeps it.
+void FbVorwaermenBereit();
+// Lets the attachment go and waits for the thread; every other use of the engine (creating,
+// dropping, services) waits for this first. Safe to call any time.
+void FbVorwaermenAbwarten();
+
 // The client library shuts its engine down on SIGINT and SIGTERM; after this call it refuses
 // that shutdown, so a program that ends itself on these signals keeps its connections until
 // it closes them.

@@ -1,6 +1,7 @@
 // Database files and server services over the embedded engine.
 #include "platform/firebird/firebird.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -85,6 +86,35 @@ TEST_F(FirebirdTest, DropRemovesTheFile)
     FbDatenbankEntfernen(datei, kBenutzer, kKennwort);
     EXPECT_FALSE(QFileInfo::exists(datei));
     EXPECT_THROW(FbDatenbankEntfernen(datei, kBenutzer, kKennwort), TDatenbankFehler);
+}
+
+TEST_F(FirebirdTest, WarmingLeavesNoAttachmentAndStaysSilentOnBadFiles)
+{
+    FbDatenbankErstellen(datei, kBenutzer, kKennwort, 4096);
+    const QString zaehlen = QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0");
+    FbVorwaermenStarten(datei);
+    FbVorwaermenBereit();
+    EXPECT_EQ(sql(datei, {zaehlen}).toInt(), 2);   // held beside the next attachment
+    FbVorwaermenAbwarten();
+    EXPECT_EQ(sql(datei, {zaehlen}).toInt(), 1);
+    FbVorwaermenStarten(datei);
+    // the drop refuses while any attachment holds the file: the warming one is gone
+    FbDatenbankEntfernen(datei, kBenutzer, kKennwort);
+    EXPECT_FALSE(QFileInfo::exists(datei));
+
+    const QString kein = ordner.filePath(QStringLiteral("Kein.gdb"));
+    QFile f(kein);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(8192, 'x'));
+    f.close();
+    for (const QString &name : {datei, kein, QString()}) {
+        FbVorwaermenStarten(name);
+        FbVorwaermenAbwarten();
+    }
+    EXPECT_FALSE(QFileInfo::exists(datei));   // never created
+    QFile g(kein);
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), QByteArray(8192, 'x'));
 }
 
 TEST_F(FirebirdTest, ServicesReportVersionAndRoundTripABackup)

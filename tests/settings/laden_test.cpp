@@ -201,3 +201,31 @@ TEST_F(LadenTest, FehlendeDateiGibtVorgabenUndDerErsteSchreiberLegtSieAn)
     ASSERT_TRUE(EinstellungSchreiben(QStringLiteral("Ansicht"), QStringLiteral("Logo")));
     EXPECT_TRUE(QFileInfo::exists(Einstellungsdatei));
 }
+
+TEST_F(LadenTest, GlobaleDatenbankVorabNurFuerEineVorhandeneLokaleDatei)
+{
+    Datenwurzel w(m_wurzel);
+    const QString db = pfad(QStringLiteral("db"));
+    ASSERT_TRUE(QDir().mkpath(db));
+    QFile(db + "/Club.gdb").open(QIODevice::WriteOnly);
+    const QByteArray ordner = db.toLocal8Bit();
+    const struct {
+        QByteArray inhalt;
+        QString erwartet;
+    } faelle[] = {
+        {"[Server]\nDatenbankpfad=" + ordner + "\n", db + "/Club.gdb"},   // the default protocol is Local
+        {"[Server]\nProtokoll=Local\nDatenbankpfad=" + ordner + "/\n", db + "/Club.gdb"},
+        {"[Server]\nProtokoll=\nDatenbankpfad=" + ordner + "\n", db + "/Club.gdb"},
+        {"[Server]\nProtokoll=TCP\nServer=kegelhalle\nDatenbankpfad=" + ordner + "\n", QString()},
+        {"[Server]\nProtokoll=SPX\nDatenbankpfad=" + ordner + "\n", QString()},
+        {"[Server]\nDatenbankpfad=" + ordner + "/fehlt\n", QString()},
+        {"[Server]\nDatenbankpfad=\n", QString()},
+        {"[Allgemein]\nStellenNummer=6\n", QString()},
+    };
+    Datenbankpfad = QStringLiteral("unberuehrt");
+    for (const auto &f : faelle) {
+        programmdatei(f.inhalt);
+        EXPECT_EQ(GlobaleDatenbankVorab(m_programm), f.erwartet) << f.inhalt.constData();
+    }
+    EXPECT_EQ(Datenbankpfad, "unberuehrt");   // the read sets nothing
+}
