@@ -54,7 +54,12 @@ int main(int argc, char **argv)
     // answers that with the program-end question.
     QObject::connect(&kern, &TVarlinkKern::beenden, &app, [] { QApplication::exit(0); }, Qt::QueuedConnection);
 
+    // The main program starts the relay while its user works there: the window comes up behind
+    // it without taking the focus. Shown again later from the tray, it is brought forward.
+    hauptfenster.setAttribute(Qt::WA_ShowWithoutActivating);
     hauptfenster.show();
+    hauptfenster.lower();
+    hauptfenster.setAttribute(Qt::WA_ShowWithoutActivating, false);
     const int ergebnis = app.exec();
 
     kern.VerbindungenSchliessen();

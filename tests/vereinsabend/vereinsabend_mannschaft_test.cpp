@@ -167,21 +167,10 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
                 t << x.text;
         return t;
     };
-    const QString adresse = TFirebirdServer::IsqlDatei(
-        w.dbs.Db().DBClub.Name(), QStringLiteral("INSERT INTO MONITORADRESSE (ANZEIGEART, MONITOR, VERZEICHNIS, ADRESSE, PORT) "
-                                                 "VALUES (1, 1, '%1', '127.0.0.1', '%2');\nCOMMIT")
-                                      .arg(pcOrdner)
-                                      .arg(anzeigePort));
-    ASSERT_TRUE(adresse.isEmpty()) << adresse.toStdString();
+    OHNE_FEHLER(w.infoanzeigeEintragen(pcOrdner, anzeigePort));
     {
-        IniFile inf(w.inf());
-        inf.writeBool(QStringLiteral("Anzeige"), QStringLiteral("InfoAnzeige"), true);
-        ASSERT_TRUE(inf.save());
         IniFile varlink(QFileInfo(w.inf()).absolutePath() + QStringLiteral("/Varlink.inf"));
         varlink.writeInt(QStringLiteral("Optionen"), QStringLiteral("Sendetimer"), 1);
-        varlink.writeString(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Verzeichnis"), pcOrdner);
-        varlink.writeString(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Adresse"), QStringLiteral("127.0.0.1"));
-        varlink.writeInt(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Port"), anzeigePort);
         ASSERT_TRUE(varlink.save());
     }
     {

@@ -1,5 +1,6 @@
 #include "support/xsitzung/xsitzung.h"
 
+#include "support/db/firebirdserver.h"
 #include "app/main/programmstart.h"
 #include "app/setup/assistentlogik.h"
 #include "foundation/inifile.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -50,6 +52,24 @@ TWurzel::TWurzel(const QString &canUrl)
     for (const auto &[schluessel, wert] : LayoutVorgabeEintraege())
         i.writeInt(QStringLiteral("Anpassen"), schluessel, wert);
     i.save();
+}
+
+QString TWurzel::infoanzeigeEintragen(const QString &ordner, quint16 port)
+{
+    const QString adresse = TFirebirdServer::IsqlDatei(
+        dbs.Db().DBClub.Name(), QStringLiteral("INSERT INTO MONITORADRESSE (ANZEIGEART, MONITOR, VERZEICHNIS, ADRESSE, PORT) "
+                                               "VALUES (1, 1, '%1', '127.0.0.1', '%2');\nCOMMIT")
+                                    .arg(ordner)
+                                    .arg(port));
+    if (!adresse.isEmpty())
+        return adresse;
+    IniFile i(inf());
+    i.writeBool(QStringLiteral("Anzeige"), QStringLiteral("InfoAnzeige"), true);
+    IniFile varlink(QFileInfo(inf()).absolutePath() + QStringLiteral("/Varlink.inf"));
+    varlink.writeString(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Verzeichnis"), ordner);
+    varlink.writeString(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Adresse"), QStringLiteral("127.0.0.1"));
+    varlink.writeInt(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Port"), port);
+    return i.save() && varlink.save() ? QString() : QStringLiteral("Varnix.inf oder Varlink.inf nicht geschrieben");
 }
 
 QProcessEnvironment TWurzel::umgebung(const QString &plattform, const QString &stand) const

@@ -31,6 +31,10 @@ struct TWurzel {
 
     explicit TWurzel(const QString &canUrl);
     QString inf() const { return wurzel + QStringLiteral("/Varnix/Varnix.inf"); }
+    // Info display 1 on a display PC with the program folder `ordner`, reached on 127.0.0.1:
+    // `port`: its address book row, the program's info display setting and the relay's target
+    // in Varlink.inf; empty when written, else what failed.
+    QString infoanzeigeEintragen(const QString &ordner, quint16 port);
     // The environment of the program: platform, data root, widget file, a temporary folder of
     // its own (the single-instance name lives there).
     QProcessEnvironment umgebung(const QString &plattform, const QString &stand) const;
