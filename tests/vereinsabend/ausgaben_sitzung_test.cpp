@@ -52,7 +52,9 @@ QStringList aufklappen(const TSitzung &s, const TWidget &feld)
 {
     QStringList l;
     for (int versuch = 0; versuch < 3 && l.isEmpty(); ++versuch) {
-        TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(feld.r.right() - 6), QString::number(feld.r.center().y())});
+        // where the field is now: its window may have moved since it was read
+        const TWidget f = feld.name.isEmpty() ? feld : s.widget(feld.fenster, feld.art, feld.name, 1000).value_or(feld);
+        TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(f.r.right() - 6), QString::number(f.r.center().y())});
         QThread::msleep(150);
         TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("1")});
         XWarten([&] { return !(l = aufgeklappt(s)).isEmpty(); }, 3000);
@@ -95,6 +97,7 @@ XSITZUNG_TEST(Ausgaben, ExportListetDieMitgeliefertenFormulare)
             TSitzung::klicken(*k);
         return s.warteAuf([&](const TWidget &x) { return x.fenster == dialog && x.art == QLatin1String("fenster"); }, 3000).has_value();
     }, 20000)) << "kein Exportfenster\n" << s.text().toStdString();
+    s.fensterStehtStill(dialog);
     ASSERT_TRUE(s.warteAuf([&](const TWidget &x) { return x.fenster == dialog && x.name == QLatin1String("CFormulargruppe") &&
                                                           x.text == QLatin1String("Punktespiel"); }, 5000))
         << s.text().toStdString();

@@ -255,17 +255,21 @@ QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
     if (!hauptknopf(QStringLiteral("MBtnWettkampf"))
         || !XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Login"); }); }, 10000))
         return QStringLiteral("nicht angemeldet\n") + text();
-    // clicks go where the state says only once the window manager has placed the main window:
-    // its frame in the same place for a second (a notice over it may keep it inactive)
+    // clicks go where the state says only once the window manager has placed the main window
+    fensterStehtStill(QStringLiteral("Main"));
+    return QString();
+}
+
+bool TSitzung::fensterStehtStill(const QString &fenster) const
+{
     QRect zuletzt;
     int gleich = 0;
-    XWarten([&] {
-        const auto m = finden([](const TWidget &x) { return x.fenster == QLatin1String("Main") && x.art == QLatin1String("fenster"); });
+    return XWarten([&] {
+        const auto m = finden([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("fenster"); });
         gleich = m && m->r == zuletzt ? gleich + 1 : 0;
         zuletzt = m ? m->r : QRect();
         return gleich >= 10;
     }, 10000);
-    return QString();
 }
 
 QString TSitzung::menuepfad(const QStringList &namen) const

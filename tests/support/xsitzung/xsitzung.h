@@ -80,6 +80,9 @@ public:
     // Clicks the answer of a message showing the text, again while it is still there; empty when done.
     QString antworten(const QString &textteil, const QString &antwort, int ms = 20000) const;
     // The login window: name, password, "Login"; empty once the main window's menu is there.
+    // True once the window `fenster` has stood in one place for a second (10 s at most): the window
+    // manager has placed it, so clicks land where the state says.
+    bool fensterStehtStill(const QString &fenster) const;
     QString anmelden(const QString &name = QStringLiteral("Administrator"), const QString &kennwort = XKennwort) const;
     // A button of the main window, then menu entries (submenus on the way) by name; empty when
     // done.
