@@ -44,10 +44,9 @@ bool TBahnenAmBus::Verbinden(QString &fehler)
     connect(m_geraet.get(), &QCanBusDevice::stateChanged, this, [this](QCanBusDevice::CanBusDeviceState s) {
         if (s == QCanBusDevice::ConnectedState && !m_bereitGemeldet) {
             m_bereitGemeldet = true;
-            if (Bereit)
-                Bereit();
-        } else if (s == QCanBusDevice::UnconnectedState && Getrennt) {
-            Getrennt();
+            emit Bereit();
+        } else if (s == QCanBusDevice::UnconnectedState) {
+            emit Getrennt();
         }
     });
     connect(m_geraet.get(), &QCanBusDevice::framesReceived, this, [this] { empfangen(); });
@@ -60,8 +59,7 @@ bool TBahnenAmBus::Verbinden(QString &fehler)
         m_takt.start();
     if (m_geraet->state() == QCanBusDevice::ConnectedState && !m_bereitGemeldet) {
         m_bereitGemeldet = true;
-        if (Bereit)
-            Bereit();
+        emit Bereit();
     }
     return true;
 }
@@ -111,8 +109,8 @@ void TBahnenAmBus::empfangen()
             spielen(bahn, r);
         if (bahn > 0 && r.Daten[0] == 38 && warAus && m_sim.Einheit(bahn).Ein && (m_o.Werfer == 0 || m_o.Werfer == bahn))
             wuerfeNachEinschalten(bahn);
-        if (bahn > 0 && r.Daten[0] == 39 && Aus39)
-            Aus39();
+        if (bahn > 0 && r.Daten[0] == 39)
+            emit Aus39();
     }
 }
 

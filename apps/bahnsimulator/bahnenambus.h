@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 struct TBahnenAmBusOptionen {
@@ -31,6 +30,7 @@ struct TBahnenAmBusOptionen {
 bool BilderLesen(const QString &text, QList<std::uint16_t> &bilder);
 
 class TBahnenAmBus : public QObject {
+    Q_OBJECT
 public:
     explicit TBahnenAmBus(TBahnenAmBusOptionen optionen, QObject *parent = nullptr);
     ~TBahnenAmBus() override;
@@ -39,11 +39,12 @@ public:
     bool Verbinden(QString &fehler);
     void Trennen();
 
-    std::function<void()> Bereit;          // the device is connected
-    std::function<void()> Getrennt;        // the bus went away
-    std::function<void()> Aus39;           // a lane got [39]
-
     TBahnSimulator &Simulator() { return m_sim; }
+
+signals:
+    void Bereit();          // the device is connected
+    void Getrennt();        // the bus went away
+    void Aus39();           // a lane got [39]
 
 private:
     // The set a lane plays: throws still to come, practice throws first.

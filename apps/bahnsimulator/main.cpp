@@ -104,23 +104,23 @@ int main(int argc, char **argv)
     sigaction(SIGTERM, &sa, nullptr);
 
     TBahnenAmBus bahnen(o);
-    bahnen.Bereit = [&] {
+    QObject::connect(&bahnen, &TBahnenAmBus::Bereit, &app, [&] {
         aus << "Bahnsimulator: Bahnen 1 bis " << o.Bahnen << " am Bus " << o.Bus << " bereit (beenden mit Strg+C)"
             << Qt::endl;
-    };
+    });
     int ergebnis = 0;
-    bahnen.Getrennt = [&] {
+    const QMetaObject::Connection getrennt = QObject::connect(&bahnen, &TBahnenAmBus::Getrennt, &app, [&] {
         err << "Bahnsimulator: die Verbindung zum Bus " << o.Bus << " ist getrennt" << Qt::endl;
         ergebnis = 4;
         app.quit();
-    };
+    });
     QString fehler;
     if (!bahnen.Verbinden(fehler)) {
         err << "Bahnsimulator: der Bus " << o.Bus << " ist nicht erreichbar: " << fehler << Qt::endl;
         return 3;
     }
     app.exec();
-    bahnen.Getrennt = nullptr;
+    QObject::disconnect(getrennt);
     bahnen.Trennen();
     aus << "Bahnsimulator beendet" << Qt::endl;
     return ergebnis;

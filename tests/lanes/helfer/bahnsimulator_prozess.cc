@@ -30,13 +30,13 @@ int main(int argc, char **argv)
     const int lebensdauer = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0;
 
     TBahnenAmBus bahnen(o);
-    bahnen.Bereit = [] {
+    QObject::connect(&bahnen, &TBahnenAmBus::Bereit, &app, [] {
         std::puts("bereit");
         std::fflush(stdout);
-    };
-    bahnen.Getrennt = [&] { app.exit(4); };
+    });
+    QObject::connect(&bahnen, &TBahnenAmBus::Getrennt, &app, [&] { app.exit(4); });
     if (o.Satzbilder.isEmpty())
-        bahnen.Aus39 = [&] { QTimer::singleShot(100, &app, [&] { app.exit(0); }); };
+        QObject::connect(&bahnen, &TBahnenAmBus::Aus39, &app, [&] { QTimer::singleShot(100, &app, [&] { app.exit(0); }); });
     QString fehler;
     if (!bahnen.Verbinden(fehler))
         return 3;
