@@ -38,22 +38,38 @@ void zeilen(QPainter &p, int links, const std::initializer_list<int> &ys)
         p.drawLine(QPointF(links, y), QPointF(Seite - 2, y));
 }
 
+// Outline and fill of the shapes that follow.
+void malmittel(QPainter &p, const QPen &rand, const QBrush &fuellung)
+{
+    p.setPen(rand);
+    p.setBrush(fuellung);
+}
+
+// A shape filled without an outline.
+void flaeche(QPainter &p, const QColor &farbe, const QPolygonF &form)
+{
+    malmittel(p, Qt::NoPen, farbe);
+    p.drawPolygon(form);
+}
+
+// Two thick strokes with round ends.
+void striche(QPainter &p, const QColor &farbe, const QLineF &a, const QLineF &b)
+{
+    p.setPen(QPen(farbe, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a);
+    p.drawLine(b);
+}
+
 void pfeil(QPainter &p, bool rechts)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(Tinte);
-    const QPolygonF d = rechts ? QPolygonF{QPointF(6, 4), QPointF(15, 10), QPointF(6, 16)}
-                               : QPolygonF{QPointF(14, 4), QPointF(5, 10), QPointF(14, 16)};
-    p.drawPolygon(d);
+    flaeche(p, Tinte, rechts ? QPolygonF{QPointF(6, 4), QPointF(15, 10), QPointF(6, 16)}
+                             : QPolygonF{QPointF(14, 4), QPointF(5, 10), QPointF(14, 16)});
 }
 
 void einzugPfeil(QPainter &p, bool mehr)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 90, 170));
-    const QPolygonF d = mehr ? QPolygonF{QPointF(2, 7), QPointF(7, 10), QPointF(2, 13)}
-                             : QPolygonF{QPointF(7, 7), QPointF(2, 10), QPointF(7, 13)};
-    p.drawPolygon(d);
+    flaeche(p, QColor(30, 90, 170), mehr ? QPolygonF{QPointF(2, 7), QPointF(7, 10), QPointF(2, 13)}
+                                         : QPolygonF{QPointF(7, 7), QPointF(2, 10), QPointF(7, 13)});
     zeilen(p, 2, {3, 17});
     zeilen(p, 9, {8, 12});
 }
@@ -63,14 +79,10 @@ void zeichnen(QPainter &p, TWerkzeugbild bild)
     using B = TWerkzeugbild;
     switch (bild) {
     case B::Speichern:
-        p.setPen(QPen(QColor(20, 120, 40), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(10, 4), QPointF(10, 16));
-        p.drawLine(QPointF(4, 10), QPointF(16, 10));
+        striche(p, QColor(20, 120, 40), QLineF(10, 4, 10, 16), QLineF(4, 10, 16, 10));
         break;
     case B::Loeschen:
-        p.setPen(QPen(QColor(180, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(5, 5), QPointF(15, 15));
-        p.drawLine(QPointF(15, 5), QPointF(5, 15));
+        striche(p, QColor(180, 30, 30), QLineF(5, 5, 15, 15), QLineF(15, 5, 5, 15));
         break;
     case B::Fett:
         buchstabe(p, QStringLiteral("F"), true, false, 0);
@@ -103,23 +115,18 @@ void zeichnen(QPainter &p, TWerkzeugbild bild)
         einzugPfeil(p, false);
         break;
     case B::Einfuegen:
-        p.setPen(QPen(Tinte, 1.2));
-        p.setBrush(QColor(205, 170, 120));
+        malmittel(p, QPen(Tinte, 1.2), QColor(205, 170, 120));
         p.drawRect(QRectF(3, 3, 11, 14));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(8, 7, 9, 11));
         break;
     case B::Bild:
-        p.setPen(QPen(Tinte, 1.2));
-        p.setBrush(QColor(200, 230, 255));
+        malmittel(p, QPen(Tinte, 1.2), QColor(200, 230, 255));
         p.drawRect(QRectF(2, 4, 16, 12));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 150, 60));
-        p.drawPolygon(QPolygonF{QPointF(3, 15), QPointF(8, 9), QPointF(12, 13), QPointF(14, 11), QPointF(17, 15)});
+        flaeche(p, QColor(60, 150, 60), QPolygonF{QPointF(3, 15), QPointF(8, 9), QPointF(12, 13), QPointF(14, 11), QPointF(17, 15)});
         break;
     case B::Ordner: {
-        p.setPen(QPen(QColor(150, 110, 20), 1.2));
-        p.setBrush(QColor(240, 200, 90));
+        malmittel(p, QPen(QColor(150, 110, 20), 1.2), QColor(240, 200, 90));
         QPainterPath m;
         m.moveTo(2, 5);
         m.lineTo(8, 5);
