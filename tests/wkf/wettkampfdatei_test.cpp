@@ -8,6 +8,7 @@
 #include "foundation/state.h"
 #include "data/settings/einstellungen.h"
 #include "support/engine/aufzeichnende_ports.h"
+#include "support/engine/einzelwettbewerb.h"
 #include "support/fixed_clock.h"
 #include "support/scripted_dialogs.h"
 #include "support/vollesdateisystem.h"
@@ -35,44 +36,6 @@ void dateiSchreiben(const QString &pfad, const QStringList &zeilen)
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(wkf::ZeilenKodieren(zeilen));
-}
-
-void textSetzen(auto &fix, const QString &t) { fix.setText(t); }
-
-// A result block with consistent texts and numbers and a few throws in set 1.
-void ergebnisFuellen(TErgebnisDef &e, int volle, int abr, int fehler)
-{
-    textSetzen(e.VolleText, QString::number(volle));
-    textSetzen(e.AbrText, QString::number(abr));
-    textSetzen(e.FehlerText, QString::number(fehler));
-    textSetzen(e.WurfText, QStringLiteral("100"));
-    e.Volle = volle;
-    e.Abr = abr;
-    e.Fehler = fehler;
-    e.Wurf = 100;
-    e.Total = volle + abr;
-    textSetzen(e.TotalText, QString::number(e.Total).rightJustified(4, QLatin1Char(' ')));
-    e.SaP = 1.5f;
-    e.MaP = 0.1f;
-    for (int s = 1; s <= 4; ++s) {
-        TSatzDef &satz = e.Satz[s];
-        satz.Bahn = static_cast<quint8>(s);
-        const int v = volle / 4, a = abr / 4;
-        textSetzen(satz.VolleText, QString::number(v));
-        textSetzen(satz.AbrText, QString::number(a));
-        textSetzen(satz.FehlerText, QStringLiteral("1"));
-        textSetzen(satz.WurfText, QStringLiteral("25"));
-        satz.Volle = v;
-        satz.Abr = a;
-        satz.Fehler = 1;
-        satz.Wurf = 25;
-        satz.Total = v + a;
-        textSetzen(satz.TotalText, QString::number(satz.Total).rightJustified(3, QLatin1Char(' ')));
-        satz.SaP = s % 2 ? 0.5f : 1.0f;
-    }
-    e.Satz[1].Wuerfe.Wurfbild[1] = 0x4011;
-    e.Satz[1].Wuerfe.Wurfbild[2] = 0x41FF;
-    e.Satz[1].Wuerfe.Wurfstatus[2] = 4;
 }
 
 // What a file carries of a result block.
@@ -141,7 +104,7 @@ protected:
             s.Wertung = 1;
             s.AktSatzNr = 4;
             s.Startfolgetext.setText(k == 2 ? QStringLiteral("V") : QString());
-            ergebnisFuellen(s.AktiverBlock(), 400 + k, 200 + k, k % 5);
+            ErgebnisFuellen(s.AktiverBlock(), 400 + k, 200 + k, k % 5);
         }
         return w;
     }
@@ -343,28 +306,7 @@ protected:
         EXPECT_TRUE(EinzelwettbewerbNeu());
         WettkampfVorgaben();
         TWettkDef &w = *AktWettk();
-        w.Kurzname = QStringLiteral("Kreismeisterschaft");
-        w.Spielart.setText(QStringLiteral("Einzel"));
-        w.StarterAnzahl = starter;
-        w.MannschaftAnzahl = mannschaften;
-        for (int j = 1; j <= mannschaften; ++j) {
-            w.Mannschaftsliste[j] = j;
-            w.Mannschaften[j].Name = QStringLiteral("Team %1").arg(j);
-            w.Mannschaften[j].Texte = QStringList{QStringLiteral("x"), QString(), QString(), QString()};
-        }
-        for (int i = 1; i <= starter; ++i) {
-            TSpielerDef &s = *w.ListenSpieler(i);
-            s.Name = QStringLiteral("Böhm %1").arg(i);
-            s.MannschaftName = mannschaften ? QStringLiteral("Team %1").arg(1 + i % mannschaften) : QString();
-            s.Startfolge[1] = static_cast<quint8>(i);
-            s.Startfolge[2] = 3;
-            s.Startbereit = 1;
-            s.Startzeit = delphitime::fromTime(QTime(10, 0, 0));
-            ergebnisFuellen(s.Ergebnis1, 300 + i, 100, 2);
-            s.Fertig = 1;
-        }
-        w.ListeVerein = QStringList{QStringLiteral("SKC"), QStringLiteral("KSV")};
-        w.ListeNation = QStringList{QStringLiteral("GER")};
+        EinzelwettbewerbFuellen(w, starter, mannschaften);
         return w;
     }
 };
