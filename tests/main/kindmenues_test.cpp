@@ -1,7 +1,7 @@
 // The menus on the main window's buttons belong to the window that is shown: every child window
 // opened through the navigation, then every other one after it; a button whose window has no
-// menu for it is empty and disabled. After "ToDo" the booking window's "Bearbeiten" edits its
-// own fields and deletes no appointment.
+// menu for it is empty and disabled. After "ToDo" the booking and team windows' "Bearbeiten"
+// edits their own fields and deletes no appointment.
 #include "datenbank_fixture.h"
 
 #include "app/main/datenlistekommandos.h"
@@ -10,6 +10,7 @@
 #include "app/main/startverbindungen.h"
 #include "club/aufgaben.h"
 #include "club/belegung.h"
+#include "club/mannschaftsfenster.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/ui/befehlsnamen.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -144,7 +146,9 @@ TEST_F(KindmenueTest, EveryButtonCarriesTheMenuOfTheWindowShownAfterEveryOther)
         }
 }
 
-TEST_F(KindmenueTest, AfterTheAppointmentsTheBookingsEditMenuEditsTheBookingAndDeletesNoAppointment)
+// After "ToDo", its appointment selected, "Bearbeiten" is the shown window's own: it lists the
+// text commands and edits that window's focused field; it deletes no appointment.
+TEST_F(KindmenueTest, AfterTheAppointmentsTheEditMenuEditsTheFocusedFieldOfTheWindowShown)
 {
     Main->show();
     Main->activateWindow();
@@ -165,25 +169,40 @@ TEST_F(KindmenueTest, AfterTheAppointmentsTheBookingsEditMenuEditsTheBookingAndD
     ASSERT_EQ(termine(), 1);
     dialoge.leeren();
 
-    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
-    auto *buchung = dynamic_cast<TBelegung *>(KindFenster(faBelegung));
-    ASSERT_TRUE(buchung);
-    buchung->EKurzname->setText(QStringLiteral("Kegelfreunde"));
-    buchung->EKurzname->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), buchung->EKurzname);
-    QMenu *m = menue("MBtnBearbeiten");
-    ASSERT_TRUE(m);
-    EXPECT_TRUE(aktiv("MBtnBearbeiten"));
-    QStringList texte;
-    for (QAction *a : m->actions())
-        if (!a->isSeparator())
-            texte << a->text();
-    EXPECT_EQ(texte, (QStringList{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles markieren"}));
-    for (const char *eintrag : {"Alles markieren", "Löschen", "Alles löschen"})
-        for (QAction *a : m->actions())
-            if (a->text() == QString::fromUtf8(eintrag))
-                a->trigger();
-    EXPECT_EQ(buchung->EKurzname->text(), QString());
-    EXPECT_EQ(termine(), 1);
+    struct TFall {
+        const char *Kategorie, *Eintrag;
+        TFensterArt Art;
+        QLineEdit *(*Feld)(TKindFensterBasis *);
+        QStringList Schritte;   // "Alles löschen" is the appointments' own entry
+        const char *Ergebnis, *Ablage;
+    };
+    const auto buchung = [](TKindFensterBasis *f) { return dynamic_cast<TBelegung *>(f)->EKurzname; };
+    const auto mannschaft = [](TKindFensterBasis *f) { return dynamic_cast<TMannschaft *>(f)->EMannschaft; };
+    const TFall faelle[] = {
+        {"Bahnbelegung", "Belegungsliste", faBelegung, buchung, {"Alles markieren", "Löschen", "Alles löschen"}, "", "-"},
+        {"Verwalten", "Mannschaften", faMannschaft, mannschaft, {"Alles markieren", "Ausschneiden"}, "", "Kegelfreunde"},
+        {"Verwalten", "Mannschaften", faMannschaft, mannschaft, {"Alles markieren", "Löschen", "Rückgängig"}, "Kegelfreunde", "-"},
+    };
+    for (const TFall &c : faelle) {
+        SCOPED_TRACE(std::string(c.Eintrag) + ": " + c.Schritte.join(QLatin1Char(' ')).toStdString());
+        NavigationAusfuehren(QStringLiteral("ToDo"), QStringLiteral("Termine"));
+        ASSERT_EQ(AktivesFenster, faAufgaben);
+        NavigationAusfuehren(QString::fromUtf8(c.Kategorie), QString::fromUtf8(c.Eintrag));
+        auto *f = dynamic_cast<TKindFensterBasis *>(KindFenster(c.Art));
+        ASSERT_TRUE(f);
+        QLineEdit *feld = c.Feld(f);
+        feld->setText(QStringLiteral("Kegelfreunde"));
+        QApplication::clipboard()->setText(QStringLiteral("-"));
+        feld->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        QMenu *m = menue("MBtnBearbeiten");
+        ASSERT_TRUE(m);
+        EXPECT_TRUE(aktiv("MBtnBearbeiten"));
+        EXPECT_EQ(MenueEintraege(m), (QStringList{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles markieren"}));
+        MenueAusfuehren(m, c.Schritte);
+        EXPECT_EQ(feld->text(), QString::fromUtf8(c.Ergebnis));
+        EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.Ablage));
+        EXPECT_EQ(termine(), 1);
+    }
     EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
 }

@@ -13,12 +13,14 @@
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -55,6 +57,28 @@ inline TWettkDef &SlotBelegen(int n, TWettkArt art, TWettkStatus status = TWettk
     else
         ++AnzahlTrainings;
     return w;
+}
+
+// The captions of a menu's entries, without its separators.
+inline QStringList MenueEintraege(const QMenu *m)
+{
+    QStringList l;
+    for (QAction *a : m->actions())
+        if (!a->isSeparator())
+            l << a->text();
+    return l;
+}
+
+// The entries of a menu triggered by caption, one after the other; a caption the menu lacks
+// does nothing.
+inline void MenueAusfuehren(const QMenu *m, const QStringList &schritte)
+{
+    for (const QString &s : schritte)
+        for (QAction *a : m->actions())
+            if (a->text() == s) {
+                a->trigger();
+                break;
+            }
 }
 
 // A drag of data in `format` entered and dropped on `ziel`; true when both were accepted.

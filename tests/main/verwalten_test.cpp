@@ -86,32 +86,10 @@ TEST_F(HauptfensterTest, VerwaltenMannschaftenOeffnetDasMannschaftsfenster)
     GebauteKindarten() = gebaut;
 }
 
-namespace {
-
-QStringList eintraege(const QMenu *m)
-{
-    QStringList l;
-    for (QAction *a : m->actions())
-        if (!a->isSeparator())
-            l << a->text();
-    return l;
-}
-
-void ausfuehren(const QMenu *m, const QStringList &schritte)
-{
-    for (const QString &s : schritte)
-        for (QAction *a : m->actions())
-            if (a->text() == s) {
-                a->trigger();
-                break;
-            }
-}
-
-} // namespace
-
-// "Bearbeiten" of the team window edits the focused field; the player fields' menu starts with
-// the same text commands, then the player commands.
-TEST_F(HauptfensterTest, MannschaftBearbeitenWirktAufDasFeldUndDasSpielermenueBeginntMitDemText)
+// The player fields' menu of the team window starts with the text commands, then the player
+// commands; the text commands edit the position's field. ("Bearbeiten" of the team window is
+// checked with the other windows' edit menus.)
+TEST_F(HauptfensterTest, DasSpielermenueBeginntMitDemTextUndWirktAufDasFeldDerPosition)
 {
     TTempDatenbanken dbs;
     const quint16 gebaut = GebauteKindarten();
@@ -126,35 +104,28 @@ TEST_F(HauptfensterTest, MannschaftBearbeitenWirktAufDasFeldUndDasSpielermenueBe
     ASSERT_TRUE(f);
 
     const QStringList text{"Rückgängig", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles markieren"};
-    QMenu *bearbeiten = Main->Knoepfe.at(QStringLiteral("MBtnBearbeiten"))->menu();
-    ASSERT_TRUE(bearbeiten);
-    EXPECT_EQ(eintraege(bearbeiten), text);
     const QStringList spieler{"Spieler ausschneiden", "Spieler kopieren", "Spieler einfügen", "Spieler löschen",
                               "Spielerdaten einfügen", "Spielerdaten löschen"};
-    EXPECT_EQ(eintraege(f->PopupSpieler), text + spieler);
+    EXPECT_EQ(MenueEintraege(f->PopupSpieler), text + spieler);
 
     struct TFall {
-        QLineEdit *feld;
-        const QMenu *menue;
         QStringList schritte;
         const char *ergebnis, *ablage;
     };
     const TFall faelle[] = {
-        {f->EMannschaft, bearbeiten, {"Alles markieren", "Ausschneiden"}, "", "KSV Herren"},
-        {f->EMannschaft, bearbeiten, {"Alles markieren", "Löschen", "Rückgängig"}, "KSV Herren", "-"},
-        {f->EName[2], f->PopupSpieler, {"Alles markieren", "Kopieren", "Einfügen", "Einfügen"}, "RothRoth", "Roth"},
-        {f->EName[2], f->PopupSpieler, {"Alles markieren", "Ausschneiden"}, "", "Roth"},
+        {{"Alles markieren", "Kopieren", "Einfügen", "Einfügen"}, "RothRoth", "Roth"},
+        {{"Alles markieren", "Ausschneiden"}, "", "Roth"},
+        {{"Alles markieren", "Löschen", "Rückgängig"}, "Roth", "-"},
     };
     for (const TFall &c : faelle) {
         SCOPED_TRACE(c.schritte.join(QLatin1Char(' ')).toStdString());
-        f->EMannschaft->setText(QStringLiteral("KSV Herren"));
         f->EName[2]->setText(QStringLiteral("Roth"));
         QApplication::clipboard()->setText(QStringLiteral("-"));
-        c.feld->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), c.feld);
+        f->EName[2]->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), f->EName[2]);
         f->PositionWaehlen(2);
-        ausfuehren(c.menue, c.schritte);
-        EXPECT_EQ(c.feld->text(), QString::fromUtf8(c.ergebnis));
+        MenueAusfuehren(f->PopupSpieler, c.schritte);
+        EXPECT_EQ(f->EName[2]->text(), QString::fromUtf8(c.ergebnis));
         EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8(c.ablage));
         // the position's record follows its field; the other positions stay
         EXPECT_EQ(f->Spieler.Spieler(2).Name, f->EName[2]->text());
