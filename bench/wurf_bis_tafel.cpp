@@ -170,24 +170,7 @@ QString mannschaftsspielAnlegen(const TSitzung &s)
             return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag")
                    && x.text == QLatin1String("Mannschaftsdaten");
         }, QStringLiteral("keine Seite Mannschaftsdaten"));
-    struct TTeam {
-        const char *Feld, *Kurzname, *Frage;
-    };
-    for (const TTeam &t : {TTeam{"EHeimMannschBez", "KSC1", "Mannschaft mit Spieleinstellungen laden ?"},
-                           TTeam{"EGastMannschBez", "SVG1", "Mannschaft laden ?"}}) {
-        if (!f.isEmpty())
-            return f;
-        const auto feld = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QLatin1String(t.Feld));
-        if (!feld || !TSitzung::klicken(*feld))
-            return QStringLiteral("kein Feld ") + QLatin1String(t.Feld);
-        const auto zeile = s.warteAuf([&](const TWidget &x) {
-            return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(QLatin1String(t.Kurzname));
-        });
-        if (!zeile || !TSitzung::doppelklicken(*zeile))
-            return QStringLiteral("die Mannschaftsliste zeigt ") + QLatin1String(t.Kurzname) + QStringLiteral(" nicht");
-        f = s.antworten(QLatin1String(t.Frage), QStringLiteral("Ja"));
-    }
-    return f;
+    return f.isEmpty() ? s.mannschaftenLaden(QStringLiteral("KSC1"), QString(), QStringLiteral("SVG1"), QString()) : f;
 }
 
 // "Anzeige" > "Infoanzeige" > "Einschalten"; empty when done.

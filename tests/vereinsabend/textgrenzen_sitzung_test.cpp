@@ -208,26 +208,9 @@ XSITZUNG_TEST(Textgrenzen, InfozeileKopieZuLangerNameUndMonitorbegriffe)
     OHNE_FEHLER(s.mannschaftsspielNeu());
     OHNE_FEHLER(g.seite(QStringLiteral("Spieldaten")));
     OHNE_FEHLER(g.feld(QStringLiteral("EKurzname"), QStringLiteral("Kante1")));
-    // a team field shows the team list; a double click on a team takes it with its players
-    const auto laden = [&](const QString &feld, const QString &kurz, const QString &frage, const QString &spielerfeld,
-                           const QString &spieler) {
-        const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), feld);
-        if (!f || !TSitzung::klicken(*f))
-            return QStringLiteral("kein Feld ") + feld + QLatin1Char('\n') + s.text();
-        if (const QString e = g.klicke([&](const TWidget &x) {
-                return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(kurz);
-            }, QStringLiteral("die Mannschaftsliste zeigt ") + kurz + QStringLiteral(" nicht"), 2); !e.isEmpty())
-            return e;
-        if (const QString e = s.antworten(frage, QStringLiteral("Ja")); !e.isEmpty())
-            return e;
-        return XWarten([&] { return g.feldtext(spielerfeld) == spieler; }, 20000) ? QString()
-                                                                                : QStringLiteral("die Spieler fehlen\n") + s.text();
-    };
-    const QString heimFrage = QStringLiteral("Mannschaft mit Spieleinstellungen laden ?");
+    // both teams taken from the team list with their players
     OHNE_FEHLER(g.seite(QStringLiteral("Mannschaftsdaten")));
-    OHNE_FEHLER(laden(QStringLiteral("EHeimMannschBez"), QStringLiteral("KSC1"), heimFrage, QStringLiteral("EHeimName1"), QStringLiteral("Berg")));
-    OHNE_FEHLER(laden(QStringLiteral("EGastMannschBez"), QStringLiteral("SVG1"), QStringLiteral("Mannschaft laden ?"),
-                      QStringLiteral("EGastName1"), QStringLiteral("Iser")));
+    OHNE_FEHLER(s.mannschaftenLaden(QStringLiteral("KSC1"), QStringLiteral("Berg"), QStringLiteral("SVG1"), QStringLiteral("Iser")));
 
     // the info block: a 40-character line typed into the first line; its cell keeps what its
     // column holds (30 characters)
@@ -255,7 +238,9 @@ XSITZUNG_TEST(Textgrenzen, InfozeileKopieZuLangerNameUndMonitorbegriffe)
     OHNE_FEHLER(g.feld(QStringLiteral("EHeimMannschBez"), langerName));
     EXPECT_EQ(g.feldtext(QStringLiteral("EHeimMannschBez")), langerName.left(30));
     // the club team of that long name taken from the list, the game saved again
-    OHNE_FEHLER(laden(QStringLiteral("EHeimMannschBez"), QStringLiteral("LANG1"), heimFrage, QStringLiteral("EHeimName1"), QStringLiteral("Ahle")));
+    OHNE_FEHLER(s.mannschaftLaden(QStringLiteral("EHeimMannschBez"), QStringLiteral("LANG1"),
+                                  QStringLiteral("Mannschaft mit Spieleinstellungen laden ?"), QStringLiteral("EHeimName1"),
+                                  QStringLiteral("Ahle")));
     OHNE_FEHLER(g.seite(QStringLiteral("Spieldaten")));
     OHNE_FEHLER(g.hauptknopf(QStringLiteral("MBtnAktuell")));
     OHNE_FEHLER(g.menuepunkt(QStringLiteral("Wettkampf in Datenbank")));

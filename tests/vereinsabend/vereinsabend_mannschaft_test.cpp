@@ -74,37 +74,11 @@ QString MannschaftenUndKurzesSpiel(TWurzel &w, const QStringList &weitere = {})
                     << QStringLiteral("COMMIT")).join(QStringLiteral(";\n")));
 }
 
-// On the team page of a new team game: each team field shows the team list, a double click on
-// the team takes it with its players; empty when both are in.
+// On the team page of a new team game: KSC Heim and SV Gast taken from the team list with their
+// players; empty when both are in.
 QString MannschaftenLaden(const TSitzung &s)
 {
-    struct TTeam {
-        const char *Feld, *Name, *Kurzname, *Frage;
-        const TMitglied (&Mitglieder)[6];
-        const char *Namensfeld;
-    };
-    for (const TTeam &t : {TTeam{"EHeimMannschBez", "KSC Heim", "KSC1", "Mannschaft mit Spieleinstellungen laden ?", Heim, "EHeimName1"},
-                           TTeam{"EGastMannschBez", "SV Gast", "SVG1", "Mannschaft laden ?", Gast, "EGastName1"}}) {
-        const QString name = QLatin1String(t.Name);
-        const auto feld = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QLatin1String(t.Feld));
-        if (!feld || !TSitzung::klicken(*feld))
-            return QStringLiteral("kein Feld ") + QLatin1String(t.Feld) + QLatin1Char('\n') + s.text();
-        const QString kurzname = QLatin1String(t.Kurzname);
-        const auto zeile = s.warteAuf([&](const TWidget &x) {
-            return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(kurzname);
-        });
-        if (!zeile || !TSitzung::doppelklicken(*zeile))
-            return QStringLiteral("die Mannschaftsliste zeigt ") + name + QStringLiteral(" nicht\n") + s.text();
-        if (const QString f = s.antworten(QLatin1String(t.Frage), QStringLiteral("Ja")); !f.isEmpty())
-            return f;
-        const QString erster = QLatin1String(t.Mitglieder[0].Name);
-        const auto spieler = s.warteAuf([&](const TWidget &x) {
-            return x.fenster == QLatin1String("Kind") && x.name == QLatin1String(t.Namensfeld) && x.text == erster;
-        });
-        if (!spieler)
-            return QStringLiteral("die Spieler von ") + name + QStringLiteral(" fehlen\n") + s.text();
-    }
-    return QString();
+    return s.mannschaftenLaden(QStringLiteral("KSC1"), QLatin1String(Heim[0].Name), QStringLiteral("SVG1"), QLatin1String(Gast[0].Name));
 }
 
 // The game page of the game window until the game has ended: every player four sets of 9 + 3 pins,

@@ -293,6 +293,39 @@ QString TSitzung::mannschaftsspielNeu() const
     return QString();
 }
 
+QString TSitzung::mannschaftLaden(const QString &feld, const QString &kurzname, const QString &frage,
+                                  const QString &spielerfeld, const QString &spieler) const
+{
+    const auto f = widget(QStringLiteral("Kind"), QStringLiteral("feld"), feld);
+    if (!f || !klicken(*f))
+        return QStringLiteral("kein Feld ") + feld + QLatin1Char('\n') + text();
+    const auto zeile = warteAuf([&](const TWidget &x) {
+        return x.fenster == QLatin1String("Liste") && x.art == QLatin1String("zeile") && x.text.contains(kurzname);
+    });
+    if (!zeile || !doppelklicken(*zeile))
+        return QStringLiteral("die Mannschaftsliste zeigt ") + kurzname + QStringLiteral(" nicht\n") + text();
+    if (const QString a = antworten(frage, QStringLiteral("Ja")); !a.isEmpty())
+        return a;
+    if (spielerfeld.isEmpty())
+        return QString();
+    const auto name = warteAuf([&](const TWidget &x) {
+        return x.fenster == QLatin1String("Kind") && x.name == spielerfeld && x.text == spieler;
+    });
+    return name ? QString() : QStringLiteral("die Spieler von ") + kurzname + QStringLiteral(" fehlen\n") + text();
+}
+
+QString TSitzung::mannschaftenLaden(const QString &heim, const QString &heimSpieler, const QString &gast,
+                                    const QString &gastSpieler) const
+{
+    const auto spielerfeld = [](const QString &spieler, const char *name) { return spieler.isEmpty() ? QString() : QLatin1String(name); };
+    if (QString f = mannschaftLaden(QStringLiteral("EHeimMannschBez"), heim, QStringLiteral("Mannschaft mit Spieleinstellungen laden ?"),
+                                    spielerfeld(heimSpieler, "EHeimName1"), heimSpieler);
+        !f.isEmpty())
+        return f;
+    return mannschaftLaden(QStringLiteral("EGastMannschBez"), gast, QStringLiteral("Mannschaft laden ?"),
+                           spielerfeld(gastSpieler, "EGastName1"), gastSpieler);
+}
+
 QString TSitzung::bahnenfensterZeigen() const
 {
     std::optional<TWidget> e;

@@ -79,16 +79,25 @@ public:
     QString knopfUndAntwort(const QString &knopf, const QString &textteil, const QString &antwort) const;
     // Clicks the answer of a message showing the text, again while it is still there; empty when done.
     QString antworten(const QString &textteil, const QString &antwort, int ms = 20000) const;
-    // The login window: name, password, "Login"; empty once the main window's menu is there.
     // True once the window `fenster` has stood in one place for a second (10 s at most): the window
     // manager has placed it, so clicks land where the state says.
     bool fensterStehtStill(const QString &fenster) const;
+    // The login window: name, password, "Login"; empty once the main window's menu is there.
     QString anmelden(const QString &name = QStringLiteral("Administrator"), const QString &kennwort = XKennwort) const;
     // A button of the main window, then menu entries (submenus on the way) by name; empty when
     // done.
     QString menuepfad(const QStringList &namen) const;
     // "Wettkampf" > "neues Mannschaftsspiel"; empty when done.
     QString mannschaftsspielNeu() const;
+    // A saved team taken into a team field of the team page: a click on the field shows the team
+    // list, a double click on the team's row (found by its short name) takes it, the question is
+    // answered "Ja"; with a player field, until that field shows `spieler`. Empty when done.
+    QString mannschaftLaden(const QString &feld, const QString &kurzname, const QString &frage,
+                            const QString &spielerfeld = QString(), const QString &spieler = QString()) const;
+    // The saved teams `heim` and `gast` taken onto the team page of the game shown, each until its
+    // first name field shows the given player (not waited for when empty); empty when done.
+    QString mannschaftenLaden(const QString &heim, const QString &heimSpieler, const QString &gast,
+                              const QString &gastSpieler) const;
     // "Bahnen" > "Bahnen anzeigen" once the lanes play; empty when done.
     QString bahnenfensterZeigen() const;
     // Clicks a field and types the text (replacing what it held); false when xdotool failed.
