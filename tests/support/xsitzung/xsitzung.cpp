@@ -306,7 +306,7 @@ QString TSitzung::mannschaftLaden(const QString &feld, const QString &kurzname, 
         return QStringLiteral("die Mannschaftsliste zeigt ") + kurzname + QStringLiteral(" nicht\n") + text();
     if (const QString a = antworten(frage, QStringLiteral("Ja")); !a.isEmpty())
         return a;
-    if (spielerfeld.isEmpty())
+    if (spielerfeld.isEmpty() || spieler.isEmpty())
         return QString();
     const auto name = warteAuf([&](const TWidget &x) {
         return x.fenster == QLatin1String("Kind") && x.name == spielerfeld && x.text == spieler;
@@ -317,13 +317,12 @@ QString TSitzung::mannschaftLaden(const QString &feld, const QString &kurzname, 
 QString TSitzung::mannschaftenLaden(const QString &heim, const QString &heimSpieler, const QString &gast,
                                     const QString &gastSpieler) const
 {
-    const auto spielerfeld = [](const QString &spieler, const char *name) { return spieler.isEmpty() ? QString() : QLatin1String(name); };
     if (QString f = mannschaftLaden(QStringLiteral("EHeimMannschBez"), heim, QStringLiteral("Mannschaft mit Spieleinstellungen laden ?"),
-                                    spielerfeld(heimSpieler, "EHeimName1"), heimSpieler);
+                                    QStringLiteral("EHeimName1"), heimSpieler);
         !f.isEmpty())
         return f;
-    return mannschaftLaden(QStringLiteral("EGastMannschBez"), gast, QStringLiteral("Mannschaft laden ?"),
-                           spielerfeld(gastSpieler, "EGastName1"), gastSpieler);
+    return mannschaftLaden(QStringLiteral("EGastMannschBez"), gast, QStringLiteral("Mannschaft laden ?"), QStringLiteral("EGastName1"),
+                           gastSpieler);
 }
 
 QString TSitzung::bahnenfensterZeigen() const

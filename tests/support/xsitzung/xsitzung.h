@@ -91,7 +91,8 @@ public:
     QString mannschaftsspielNeu() const;
     // A saved team taken into a team field of the team page: a click on the field shows the team
     // list, a double click on the team's row (found by its short name) takes it, the question is
-    // answered "Ja"; with a player field, until that field shows `spieler`. Empty when done.
+    // answered "Ja"; with a player field and a player, until that field shows the player. Empty
+    // when done.
     QString mannschaftLaden(const QString &feld, const QString &kurzname, const QString &frage,
                             const QString &spielerfeld = QString(), const QString &spieler = QString()) const;
     // The saved teams `heim` and `gast` taken onto the team page of the game shown, each until its
