@@ -6,6 +6,8 @@
 
 #include "app/main/programmablauf.h"
 #include "app/main/programmstart.h"
+#include "app/setup/assistentlogik.h"
+#include "foundation/ui/kindfenster.h"
 #include "foundation/ui/uiumgebung.h"
 #include "printing/druckvorschau.h"
 #include "support/scripted_dialogs.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 #include <iostream>
@@ -168,8 +171,14 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), Bildschirmbreite);
     ScriptedDialogs dialoge;
-    std::cout << "Fenster bei 1280 x 800:\n";
+    const QFont schrift = QApplication::font();
+    std::cout << "Fenster bei 1280 x 800 (" << QGuiApplication::platformName().toStdString() << ", "
+              << QFontInfo(schrift).family().toStdString() << " " << QFontInfo(schrift).pointSize() << " pt):\n";
     Main->showMaximized();
+    // on an X display without a window manager nothing maximizes: the window takes the screen
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    if (!QTest::qWaitFor([&] { return Main->width() == bildschirm.width(); }, 200))
+        Main->setGeometry(bildschirm);
     pruefen(Main, QStringLiteral("Main"));
 
     // a long status text stays inside the status bar instead of widening the window
@@ -184,23 +193,36 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
     Main->LStatus2->clear();
     Main->StatusBar->clear();
 
+    // the club database as the set-up wizard leaves it: the slots' pick lists and presets
+    TDatenbank &db = m_dbs->Db();
+    ClubAnlegen(db);
+    WurfvorwahlenAnlegen(db);
+    BahnvorwahlenAnlegen(db);
+    for (const char *liste : {"Gruppe", "Klasse", "Spielart", "Probe"})
+        WerteAnlegen(db, QString::fromLatin1(liste), WerteVorgabe(QString::fromLatin1(liste)));
+    const QString wurf = VorwWurf, probe = VorwProbe;
+    VorwWurf = QStringLiteral("120 Wurf");
+    VorwProbe = QStringLiteral("5 min.");
+
     for (TFensterArt art : Arten) {
         // a game, competition or training window shows its pages for a new slot, as its menu opens it
-        if (art == faWettkampfdaten)
-            Main->Ausfuehren(QStringLiteral("MWettkNeu"));
-        else if (art == faSpieldaten)
-            Main->Ausfuehren(QStringLiteral("MSpielNeu"));
-        else if (art == faTraining)
-            Main->Ausfuehren(QStringLiteral("BtnTraining"));
-        if (!KindFenster(art))
+        const char *befehl = art == faWettkampfdaten ? "MWettkNeu"
+                             : art == faSpieldaten   ? "MSpielNeu"
+                             : art == faTraining     ? "BtnTraining"
+                                                     : nullptr;
+        if (befehl) {
+            Main->Ausfuehren(QString::fromLatin1(befehl));
+            ASSERT_NE(KindFenster(art), nullptr) << befehl << " opens no window";
+        } else {
             FensterZeigen(art, 0);
-        auto *kind = dynamic_cast<QWidget *>(KindFenster(art));
+        }
+        auto *kind = dynamic_cast<TKindFensterBasis *>(KindFenster(art));
         ASSERT_NE(kind, nullptr) << static_cast<int>(art);
         // every page of the kind, shown in the main window's child area
-        for (int seite = 1; seite <= 3; ++seite) {
-            KindFenster(art)->AnsichtZeigen(seite);
-            if (KindFenster(art)->Seite() != seite)
-                break;
+        for (int seite = 1; seite <= kind->Seitenzahl(); ++seite) {
+            kind->AnsichtZeigen(seite);
+            ASSERT_EQ(kind->Seite(), seite) << kind->metaObject()->className();
+            ASSERT_TRUE(Arbeitsseite && Arbeitsseite->isVisible()) << kind->metaObject()->className() << " " << seite;
             pruefen(Main, QStringLiteral("%1 Seite %2 (%3)")
                               .arg(QString::fromLatin1(kind->metaObject()->className()))
                               .arg(seite)
@@ -210,6 +232,8 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
         if (KindFenster(art))
             KindFensterAbmelden(art);
     }
+    VorwWurf = wurf;
+    VorwProbe = probe;
 
     // a dialog with pages is checked on each of them
     auto seitenweise = [&](QWidget *d) {
