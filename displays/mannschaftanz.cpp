@@ -135,6 +135,7 @@ TMannschaftanz::TMannschaftanz(QWidget *parent) : TAnzeigeDialog(parent)
     unten->addWidget(BtnOk);
     unten->addWidget(BtnAbbrechen);
     haupt->addLayout(unten);
+    setMinimumWidth(TitelleistenBreite(this));
 
     connect(TBHelligkeit->Schieber, &QSlider::valueChanged, this,
             [this](int v) { EHelligkeit->setText(QString::number(v)); });

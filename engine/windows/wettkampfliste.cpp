@@ -214,5 +214,5 @@ void AutosicherungenZeigen(bool einzel)
     if (!Datenbank)
         return;
     TWettkListe liste(*Datenbank, einzel);
-    liste.exec();
+    ModalZeigen(&liste);
 }

@@ -556,5 +556,5 @@ bool WurfvorwahlOeffnen(QWidget *parent, QComboBox *combo, QLineEdit *popupEdit)
 {
     TWurfvorwahl &f = Wurfvorwahl(parent);
     f.Binden(combo, popupEdit);
-    return f.exec() == QDialog::Accepted;
+    return ModalZeigen(&f) == QDialog::Accepted;
 }

@@ -123,10 +123,7 @@ void THinweisBasis::knoepfeSetzen(int w, int y, std::initializer_list<QWidget *>
 
 int THinweisBasis::titelBreite() const
 {
-    // a title bar's text is bold; beside it the window icon and three buttons
-    QFont f = font();
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(windowTitle()) + 120;
+    return TitelleistenBreite(this);
 }
 
 void THinweisBasis::zentrieren(QLabel *l, int w, int y, int pz)

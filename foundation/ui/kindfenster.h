@@ -100,6 +100,7 @@ public:
     void NachVorne() override;
     void AnsichtZeigen(int seite) override;
     int Seite() const override { return m_seite; }
+    int Seitenzahl() const { return static_cast<int>(m_seiten.size()); }
 
     void Aktivieren();
     void Deaktivieren();

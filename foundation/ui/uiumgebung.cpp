@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -110,4 +111,11 @@ int ModalZeigen(QDialog *d)
 void ModalAusfuehrenSetzen(std::function<int(QDialog *)> f)
 {
     modalHook() = std::move(f);
+}
+
+int TitelleistenBreite(const QWidget *fenster)
+{
+    QFont f = fenster->font();
+    f.setBold(true);
+    return QFontMetrics(f).horizontalAdvance(fenster->windowTitle()) + 120;
 }

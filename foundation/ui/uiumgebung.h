@@ -93,6 +93,9 @@ void FensterUebersetzen(QWidget *fenster, const QString &gruppe);
 QString FensterGruppe(const QWidget *fenster);
 // Window background in a stored colour value.
 void HintergrundSetzen(QWidget *fenster, qint32 farbe);
+// The width a window needs to show its title whole: the bold title bar text beside the window
+// icon and the three buttons.
+int TitelleistenBreite(const QWidget *fenster);
 
 class QDialog;
 // Shows a dialog modally and returns its result. Tests install a runner that answers without

@@ -1,11 +1,16 @@
 // Every window the main window's menus and navigation open, on a 1280 x 800 screen: no caption is
 // wider than its control and no window is wider than the screen. The walk takes the windows the
-// way the translation list collects them: the main window, every registered child window kind,
-// every option dialog, and the long-lived windows of the start.
+// way the translation list collects them: the main window, every page of every registered child
+// window kind, every option dialog, the long-lived windows of the start; then whatever else the
+// commands of the menus and tool buttons open.
 #include "main/allefenster_fixture.h"
 
+#include "app/main/anzeigebefehle.h"
+#include "app/main/menuekatalog.h"
 #include "app/main/programmablauf.h"
 #include "app/main/programmstart.h"
+#include "app/setup/assistentlogik.h"
+#include "foundation/ui/kindfenster.h"
 #include "foundation/ui/uiumgebung.h"
 #include "printing/druckvorschau.h"
 #include "support/scripted_dialogs.h"
@@ -26,6 +31,7 @@
 #include <QPushButton>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 #include <iostream>
@@ -168,8 +174,14 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
 {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), Bildschirmbreite);
     ScriptedDialogs dialoge;
-    std::cout << "Fenster bei 1280 x 800:\n";
+    const QFont schrift = QApplication::font();
+    std::cout << "Fenster bei 1280 x 800 (" << QGuiApplication::platformName().toStdString() << ", "
+              << QFontInfo(schrift).family().toStdString() << " " << QFontInfo(schrift).pointSize() << " pt):\n";
     Main->showMaximized();
+    // on an X display without a window manager nothing maximizes: the window takes the screen
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    if (!QTest::qWaitFor([&] { return Main->width() == bildschirm.width(); }, 200))
+        Main->setGeometry(bildschirm);
     pruefen(Main, QStringLiteral("Main"));
 
     // a long status text stays inside the status bar instead of widening the window
@@ -184,23 +196,36 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
     Main->LStatus2->clear();
     Main->StatusBar->clear();
 
+    // the club database as the set-up wizard leaves it: the slots' pick lists and presets
+    TDatenbank &db = m_dbs->Db();
+    ClubAnlegen(db);
+    WurfvorwahlenAnlegen(db);
+    BahnvorwahlenAnlegen(db);
+    for (const char *liste : {"Gruppe", "Klasse", "Spielart", "Probe"})
+        WerteAnlegen(db, QString::fromLatin1(liste), WerteVorgabe(QString::fromLatin1(liste)));
+    const QString wurf = VorwWurf, probe = VorwProbe;
+    VorwWurf = QStringLiteral("120 Wurf");
+    VorwProbe = QStringLiteral("5 min.");
+
     for (TFensterArt art : Arten) {
         // a game, competition or training window shows its pages for a new slot, as its menu opens it
-        if (art == faWettkampfdaten)
-            Main->Ausfuehren(QStringLiteral("MWettkNeu"));
-        else if (art == faSpieldaten)
-            Main->Ausfuehren(QStringLiteral("MSpielNeu"));
-        else if (art == faTraining)
-            Main->Ausfuehren(QStringLiteral("BtnTraining"));
-        if (!KindFenster(art))
+        const char *befehl = art == faWettkampfdaten ? "MWettkNeu"
+                             : art == faSpieldaten   ? "MSpielNeu"
+                             : art == faTraining     ? "BtnTraining"
+                                                     : nullptr;
+        if (befehl) {
+            Main->Ausfuehren(QString::fromLatin1(befehl));
+            ASSERT_NE(KindFenster(art), nullptr) << befehl << " opens no window";
+        } else {
             FensterZeigen(art, 0);
-        auto *kind = dynamic_cast<QWidget *>(KindFenster(art));
+        }
+        auto *kind = dynamic_cast<TKindFensterBasis *>(KindFenster(art));
         ASSERT_NE(kind, nullptr) << static_cast<int>(art);
         // every page of the kind, shown in the main window's child area
-        for (int seite = 1; seite <= 3; ++seite) {
-            KindFenster(art)->AnsichtZeigen(seite);
-            if (KindFenster(art)->Seite() != seite)
-                break;
+        for (int seite = 1; seite <= kind->Seitenzahl(); ++seite) {
+            kind->AnsichtZeigen(seite);
+            ASSERT_EQ(kind->Seite(), seite) << kind->metaObject()->className();
+            ASSERT_TRUE(Arbeitsseite && Arbeitsseite->isVisible()) << kind->metaObject()->className() << " " << seite;
             pruefen(Main, QStringLiteral("%1 Seite %2 (%3)")
                               .arg(QString::fromLatin1(kind->metaObject()->className()))
                               .arg(seite)
@@ -210,9 +235,13 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
         if (KindFenster(art))
             KindFensterAbmelden(art);
     }
-
     // a dialog with pages is checked on each of them
+    QSet<QString> gesehen;   // kind and title of each dialog walked
+    auto schluessel = [](const QWidget *w) {
+        return QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()), w->windowTitle());
+    };
     auto seitenweise = [&](QWidget *d) {
+        gesehen << schluessel(d);
         d->show();
         const QString titel = d->windowTitle().isEmpty() ? name(d) : d->windowTitle();
         pruefen(d, titel);
@@ -240,10 +269,14 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
                            TDialogArt::Kalenderoptionen, TDialogArt::Druckereinrichtung})
         DialogZeigen(art, 1);
 
-    // the long-lived windows the start makes after the main window's first paint
+    // the long-lived windows the start makes after the main window's first paint,
+    // and those before it (the info and login windows) beside the data module and the main
+    // window the fixture made
     StandardStartobjekteRegistrieren();
+    for (const char *da : {"TDatenbank", "TMain", "TTimerModul"})
+        StartobjektRegistrieren(QString::fromLatin1(da), [] {});
     UntersystemeVerbinden();
-    StartobjekteErzeugen([](int) {}, TStartabschnitt::NachDemErstenBild);
+    StartobjekteErzeugen([](int) {});
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w == Main || w->inherits("QMenu") || !w->inherits("QDialog"))
             continue;
@@ -254,6 +287,70 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
         TDruckvorschau vorschau;
         seitenweise(&vorschau);
     }
+
+    // What the menus and tool buttons open, each command run once: every window of ours it shows
+    // (modally through the hook, or left open) that the walk has not seen, on each of its pages.
+    // Left out: what ends the program or the system, starts another program, a browser or the
+    // database server, shows Qt's own file or print dialogs, starts the lanes, or only asks in a box.
+    const QStringList auslassen = {
+        "MWindowsBeenden", "MProgrammEnde", "BtnProgrammEnde", "MSchliessen", "BtnSchliessen", "MProgramm1",
+        "MProgramm2", "MProgramm3", "MTeamViewer", "MHilfe", "MLayoutOnline", "BtnHilfe", "MDBKonsole",
+        "MDBHerunterfahren", "MDBStarten", "MMainDBHerunterfahren", "MMainDBStarten", "MSetupDBHerunterfahren",
+        "MSetupDBStarten", "MLaden", "MMainLaden", "MListeExportieren", "MClublogo", "MListeDrucken",
+        "MListeDruckvorschau", "BtnWettkStart", "BtnWettkStop", "BtnWettkAbbrechen", "MTelefon"};
+    ScriptedDialogs fragen;   // the start put its own boxes in place
+    auto neu = [&](QWidget *w) {
+        const QString art = QString::fromLatin1(w->metaObject()->className());
+        // Qt's own dialogs are not ours to check
+        return !(art.startsWith(QLatin1Char('Q')) && art != QLatin1String("QDialog")) && !gesehen.contains(schluessel(w));
+    };
+    auto modal = [&](QDialog *d) {
+        if (neu(d))
+            seitenweise(d);
+        return 0;
+    };
+    struct ModalZurueck {
+        ~ModalZurueck() { ModalAusfuehrenSetzen(nullptr); }
+    } modalZurueck;
+    DialogAusfuehrenSetzen(modal);
+    ModalAusfuehrenSetzen(modal);
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    QStringList befehle;
+    for (const TMenueDef &m : Menues())
+        for (const TMenueEintragDef &e : m.Eintraege)
+            if (e.Name[0] != 'N' && !Untermenue(QString::fromLatin1(e.Name)))
+                befehle << BefehlVon(e);
+    for (const TMenueEintragDef &e : Werkzeugschalter())
+        befehle << QString::fromLatin1(e.Name);
+    befehle.removeDuplicates();
+    const bool anzeigen[] = {MannschAnzeige, NamenAnzeige, GrossAnzeige, MonitorAnzeige, InfoAnzeige};
+    for (const QString &b : befehle) {
+        if (auslassen.contains(b))
+            continue;
+        // a display's set-up opens while the display is in use
+        const bool konfig = KonfigurationSeite(b, TWettkArt::Keine) >= 0;
+        MannschAnzeige = NamenAnzeige = GrossAnzeige = MonitorAnzeige = InfoAnzeige = konfig;
+        QSet<QWidget *> offen;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                offen << w;
+        Main->Ausfuehren(b);
+        QCoreApplication::processEvents();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !offen.contains(w) && !w->inherits("QMenu") && w != Main) {
+                if (neu(w))
+                    seitenweise(w);
+                w->hide();
+            }
+    }
+    MannschAnzeige = anzeigen[0];
+    NamenAnzeige = anzeigen[1];
+    GrossAnzeige = anzeigen[2];
+    MonitorAnzeige = anzeigen[3];
+    InfoAnzeige = anzeigen[4];
+    VorwWurf = wurf;
+    VorwProbe = probe;
+
     std::cout << m_gegangen << " Fenster geprüft, keines breiter als der Bildschirm, keine Beschriftung abgeschnitten\n";
     EXPECT_GE(m_gegangen, 25);
 }

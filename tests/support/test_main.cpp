@@ -6,8 +6,12 @@
 
 int main(int argc, char **argv)
 {
-    // A test folder may ask for offscreen screens of its own ("offscreen:configfile=…").
-    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+    // A test folder may ask for offscreen screens of its own ("offscreen:configfile=…"), or a run
+    // under xvfb-run for the X display (VARNIX_TEST_PLATTFORM=xcb); nothing else reaches a display.
+    const QByteArray plattform = qgetenv("VARNIX_TEST_PLATTFORM");
+    if (!plattform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", plattform);
+    else if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // the program's modules are in the build's program folder, not beside the test programs
