@@ -105,8 +105,8 @@ private:
     QString m_stand;
 };
 
-// The processes of a session: the window manager, the notification area, the lane units on the
-// bus, the program. Ended (killed if still running) when the object goes.
+// The processes of a session: the window manager (and its session bus), the notification area,
+// the lane units on the bus, the program. Ended (killed if still running) when the object goes.
 class TXLauf {
 public:
     // With the name of a window manager ("openbox", "xfwm4") the session runs under that one,
