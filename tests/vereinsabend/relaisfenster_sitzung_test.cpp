@@ -1,5 +1,7 @@
 // The relay that the program starts for the info display shows its window beside the main
-// window: a game started afterwards leaves the main window active and on top of the relay's.
+// window: a game started afterwards leaves the main window active and on top of the relay's,
+// under each window manager of the sessions. "Varlink anzeigen" in the relay's tray menu brings
+// its window to the front.
 #include "support/xsitzung/xsitzung.h"
 
 #include <QDir>
@@ -22,12 +24,10 @@ QString xAusgabe(const QString &programm, const QStringList &argumente)
     return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
 }
 
-// The shown windows titled "Varlink", as X window numbers.
-QList<quint32> relaisfenster()
+QList<quint32> fensterliste(const QStringList &suche)
 {
     QList<quint32> l;
-    const QString a = xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                                            QStringLiteral("^Varlink$")});
+    const QString a = xAusgabe(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + suche);
     for (const QString &z : a.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         l << z.toUInt();
     return l;
@@ -46,61 +46,194 @@ QList<quint32> stapel()
     return l;
 }
 
-// The active window is one of the program's, the relay's window is shown and lies below it;
-// empty when so, else what is wrong.
-QString HauptfensterOben(qint64 programm)
+// The relay's shown main window: its window titled "Varlink" that the window manager manages
+// (the tray icon and the menus bear the title too); 0 when none.
+quint32 relaisfenster(qint64 relais)
 {
-    const QString aktiv = xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
-    if (xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), aktiv}) != QString::number(programm))
-        return QStringLiteral("aktiv ist \"%1\"").arg(xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), aktiv}));
     const QList<quint32> reihe = stapel();
-    const QList<quint32> relais = relaisfenster();
-    if (relais.isEmpty())
+    for (const quint32 f : fensterliste({QStringLiteral("--pid"), QString::number(relais), QStringLiteral("--name"), QStringLiteral("^Varlink$")}))
+        if (reihe.contains(f))
+            return f;
+    return 0;
+}
+
+// The shown windows of the relay that the window manager does not manage: its tray icon, and
+// its menu while that is open.
+QList<quint32> freieFenster(qint64 relais)
+{
+    const QList<quint32> reihe = stapel();
+    QList<quint32> l;
+    for (const quint32 f : fensterliste({QStringLiteral("--pid"), QString::number(relais)}))
+        if (!reihe.contains(f))
+            l << f;
+    return l;
+}
+
+QRect fensterlage(quint32 f)
+{
+    QRect r;
+    const QString a = xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(f)});
+    for (const QString &z : a.split(QLatin1Char('\n'))) {
+        const QString wert = z.section(QLatin1Char('='), 1);
+        if (z.startsWith(QLatin1String("X=")))
+            r.moveLeft(wert.toInt());
+        else if (z.startsWith(QLatin1String("Y=")))
+            r.moveTop(wert.toInt());
+        else if (z.startsWith(QLatin1String("WIDTH=")))
+            r.setWidth(wert.toInt());
+        else if (z.startsWith(QLatin1String("HEIGHT=")))
+            r.setHeight(wert.toInt());
+    }
+    return r;
+}
+
+QString fenstername(quint32 f)
+{
+    return xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(f)});
+}
+
+// Moves the mouse to the point and clicks the button there.
+bool klicken(const QPoint &p, int knopf)
+{
+    return TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
+           && (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QString::number(knopf)}));
+}
+
+// With `relaisOben` false: a window of the program is active and the relay's window lies below
+// it. With true: the relay's window is active and lies above every window of the program. Empty
+// when so, else what is wrong.
+QString aktivUndOben(qint64 programm, qint64 relais, bool relaisOben)
+{
+    const quint32 aktiv = xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).toUInt();
+    const quint32 relaisF = relaisfenster(relais);
+    if (relaisF == 0)
         return QStringLiteral("das Fenster von Varlink ist nicht zu sehen");
-    for (const quint32 f : relais)
-        if (reihe.indexOf(f) > reihe.indexOf(aktiv.toUInt()))
-            return QStringLiteral("das Fenster von Varlink liegt über dem Hauptfenster");
+    const QList<quint32> reihe = stapel();
+    if (!relaisOben) {
+        if (xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), QString::number(aktiv)}) != QString::number(programm))
+            return QStringLiteral("aktiv ist \"%1\", nicht das Programm").arg(fenstername(aktiv));
+        return reihe.indexOf(relaisF) > reihe.indexOf(aktiv) ? QStringLiteral("das Fenster von Varlink liegt über dem Hauptfenster")
+                                                             : QString();
+    }
+    if (aktiv != relaisF)
+        return QStringLiteral("aktiv ist \"%1\", nicht das Fenster von Varlink").arg(fenstername(aktiv));
+    for (const quint32 f : fensterliste({QStringLiteral("--pid"), QString::number(programm)}))
+        if (reihe.indexOf(f) > reihe.indexOf(relaisF))
+            return QStringLiteral("\"%1\" liegt über dem Fenster von Varlink").arg(fenstername(f));
     return QString();
 }
 
-} // namespace
-
-XSITZUNG_TEST(Relaisfenster, SpielstartLaesstDasHauptfensterAktivUndOben)
-{
+// A session under a window manager, with info display 1 switched on: the relay that this started.
+struct TRelaisSitzung {
     TXLauf lauf;
-    TWurzel w(lauf.canUrl);
-    ASSERT_FALSE(w.wurzel.isEmpty());
+    TWurzel w;
+    TSitzung s;
+    qint64 relais = 0;
+
+    explicit TRelaisSitzung(const char *fenstermanager) : lauf(QString::fromLatin1(fenstermanager)), w(lauf.canUrl), s(lauf.standDatei) {}
+    // Up to a running team game whose commands go to the relay; empty when there, else what failed.
+    QString spielStarten(bool benachrichtigungsfeld);
+    // The game stopped and closed, the program ended: the relay ends with it.
+    void beenden();
+};
+
+QString TRelaisSitzung::spielStarten(bool benachrichtigungsfeld)
+{
+    if (w.wurzel.isEmpty())
+        return QStringLiteral("keine Datenwurzel");
     // info display 1 in the address book and the relay's targets; no display PC answers
     const QString pcOrdner = lauf.arbeit.filePath(QStringLiteral("anzeigepc"));
-    ASSERT_TRUE(QDir().mkpath(pcOrdner));
-    OHNE_FEHLER(w.infoanzeigeEintragen(pcOrdner, FreierPort()));
-    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
-    TSitzung s(lauf.standDatei);
-    OHNE_FEHLER(s.anmelden());
-    OHNE_FEHLER(s.mannschaftsspielNeu());
-
+    if (!QDir().mkpath(pcOrdner))
+        return QStringLiteral("kein Ordner des Anzeige-PCs");
+    QString f = w.infoanzeigeEintragen(pcOrdner, FreierPort());
+    if (f.isEmpty())
+        f = lauf.fenstermanager();
+    if (f.isEmpty() && benachrichtigungsfeld)
+        f = lauf.benachrichtigungsfeld();
+    if (f.isEmpty())
+        f = lauf.bahnsimulator(QStringLiteral(BAHNSIMULATOR_PROZESS));
+    if (f.isEmpty())
+        f = lauf.programm(QStringLiteral(VARNIX_PROGRAMM), w);
+    if (f.isEmpty())
+        f = s.anmelden();
+    if (f.isEmpty())
+        f = s.mannschaftsspielNeu();
     // "Anzeige" > "Infoanzeige" > "Einschalten": the relay starts and shows its window
-    OHNE_FEHLER(s.menuepfad({QStringLiteral("MBtnAnzeige"), QStringLiteral("MInfoanz"), QStringLiteral("MInfoEinschalten")}));
+    if (f.isEmpty())
+        f = s.menuepfad({QStringLiteral("MBtnAnzeige"), QStringLiteral("MInfoanz"), QStringLiteral("MInfoEinschalten")});
+    if (!f.isEmpty())
+        return f;
     QList<quint32> fenster;
-    ASSERT_TRUE(XWarten([&] { return !(fenster = relaisfenster()).isEmpty(); }, 20000))
-        << "das Fenster von Varlink erscheint nicht\n" << s.text().toStdString();
-    const qint64 relais = xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), QString::number(fenster[0])}).toLongLong();
-    ASSERT_GT(relais, 0);
-
+    if (!XWarten([&] { return !(fenster = fensterliste({QStringLiteral("--name"), QStringLiteral("^Varlink$")})).isEmpty(); }, 20000))
+        return QStringLiteral("das Fenster von Varlink erscheint nicht\n") + s.text();
+    relais = xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), QString::number(fenster[0])}).toLongLong();
+    if (relais <= 0 || !XWarten([&] { return relaisfenster(relais) != 0; }, 5000))
+        return QStringLiteral("Varlink hat kein Fenster, das der Fenstermanager führt");
     QThread::msleep(1500);
-    EXPECT_EQ(HauptfensterOben(lauf.varnix.processId()), QString()) << "nach dem Einschalten";
-
+    if (const QString oben = aktivUndOben(lauf.varnix.processId(), relais, false); !oben.isEmpty())
+        return QStringLiteral("nach dem Einschalten: ") + oben;
     // the game starts from the main window with the wizard's presets; the relay gets its commands
-    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
+    f = s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja"));
+    if (!f.isEmpty())
+        return f;
     QThread::msleep(3000);
-    EXPECT_EQ(HauptfensterOben(lauf.varnix.processId()), QString()) << "nach dem Spielstart";
+    if (const QString oben = aktivUndOben(lauf.varnix.processId(), relais, false); !oben.isEmpty())
+        return QStringLiteral("nach dem Spielstart: ") + oben;
+    return QString();
+}
 
+void TRelaisSitzung::beenden()
+{
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStop"), QStringLiteral("stoppen ?"), QStringLiteral("Ja")));
     OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkAbbrechen"), QStringLiteral("beenden ?"), QStringLiteral("Ja")));
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
-    // the relay ends with the program
     const bool relaisEndet = XWarten([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(relais)); }, 10000);
     if (!relaisEndet)
         ::kill(static_cast<pid_t>(relais), SIGKILL);
     EXPECT_TRUE(relaisEndet) << "Varlink läuft nach dem Programmende weiter";
+}
+
+} // namespace
+
+// The window manager of the session.
+class Relaisfenster : public testing::TestWithParam<const char *> {};
+
+INSTANTIATE_TEST_SUITE_P(, Relaisfenster, testing::Values("openbox", "xfwm4"),
+                         [](const testing::TestParamInfo<const char *> &i) { return std::string(i.param); });
+
+// Without a notification area: the relay works without its tray icon.
+XSITZUNG_TEST_P(Relaisfenster, SpielstartLaesstDasHauptfensterAktivUndOben)
+{
+    TRelaisSitzung r(fall);
+    OHNE_FEHLER(r.spielStarten(false));
+    EXPECT_TRUE(freieFenster(r.relais).isEmpty()) << "ein Symbol von Varlink ohne Benachrichtigungsfeld";
+    r.beenden();
+}
+
+// With a notification area: after the game start (the relay's window behind the main window)
+// the tray icon's menu entry "Varlink anzeigen" makes the relay's window active and puts it on top.
+XSITZUNG_TEST_P(Relaisfenster, VarlinkAnzeigenImBenachrichtigungsfeldHoltEsNachVorn)
+{
+    TRelaisSitzung r(fall);
+    OHNE_FEHLER(r.spielStarten(true));
+
+    QList<quint32> symbol;
+    ASSERT_TRUE(XWarten([&] { return (symbol = freieFenster(r.relais)).size() == 1; }, 5000))
+        << "Varlink hat kein Symbol im Benachrichtigungsfeld";
+    ASSERT_TRUE(klicken(fensterlage(symbol[0]).center(), 3));
+    // the menu: "Varlink anzeigen", "Varlink minimieren", a separator, "&Beenden"
+    QList<quint32> menue;
+    ASSERT_TRUE(XWarten([&] {
+        menue = freieFenster(r.relais);
+        menue.removeAll(symbol[0]);
+        return menue.size() == 1;
+    }, 5000)) << "das Menü des Symbols erscheint nicht";
+    QThread::msleep(300);
+    const QRect menueLage = fensterlage(menue[0]);
+    ASSERT_GT(menueLage.height(), 0);
+    ASSERT_TRUE(klicken(QPoint(menueLage.center().x(), menueLage.top() + menueLage.height() / 6), 1));
+    EXPECT_TRUE(XWarten([&] { return aktivUndOben(r.lauf.varnix.processId(), r.relais, true).isEmpty(); }, 5000))
+        << "nach \"Varlink anzeigen\": " << aktivUndOben(r.lauf.varnix.processId(), r.relais, true).toStdString();
+
+    r.beenden();
 }

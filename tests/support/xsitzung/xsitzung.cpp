@@ -22,6 +22,17 @@ namespace {
 const char *const Innen = "VARNIX_XSITZUNG_INNEN";
 
 QString ohneKuerzel(QString t) { return t.remove(QLatin1Char('&')); }
+
+// The window manager's check window on the root window; empty while none announces itself.
+QString fenstermanagerKennung()
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    if (!p.waitForFinished(5000))
+        return QString();
+    const QString a = QString::fromLatin1(p.readAllStandardOutput());
+    return a.contains(QLatin1String("window id")) ? a.trimmed() : QString();
+}
 } // namespace
 
 const QString XKennwort = QStringLiteral("plumbcrow");
@@ -383,15 +394,15 @@ bool TSitzung::taste(const QString &name)
     return xdotool({QStringLiteral("key"), name});
 }
 
-TXLauf::TXLauf() : standDatei(arbeit.filePath(QStringLiteral("widgets.txt"))),
-                   bahnenProtokoll(arbeit.filePath(QStringLiteral("bahnen.txt"))),
-                   canUrl(QStringLiteral("tcp://127.0.0.1:%1/can0").arg(FreierPort()))
+TXLauf::TXLauf(QString fenstermanagerName)
+    : standDatei(arbeit.filePath(QStringLiteral("widgets.txt"))), bahnenProtokoll(arbeit.filePath(QStringLiteral("bahnen.txt"))),
+      canUrl(QStringLiteral("tcp://127.0.0.1:%1/can0").arg(FreierPort())), m_fenstermanager(std::move(fenstermanagerName))
 {
 }
 
 TXLauf::~TXLauf()
 {
-    for (QProcess *p : {&varnix, &bahnen, &wm})
+    for (QProcess *p : {&varnix, &bahnen, &feld, &wm, &bus})
         if (p->state() != QProcess::NotRunning) {
             p->kill();
             p->waitForFinished(5000);
@@ -400,19 +411,67 @@ TXLauf::~TXLauf()
 
 QString TXLauf::fenstermanager()
 {
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    const QString xfwm = QStandardPaths::findExecutable(QStringLiteral("xfwm4"));
-    if (openbox.isEmpty() && xfwm.isEmpty())
-        return QStringLiteral("kein Fenstermanager (openbox, xfwm4): scripts/setup");
+    // the window managers of the sessions, the first installed one by default; xfwm4 reads its
+    // settings over a session bus
+    static const struct {
+        const char *name, *argument;
+        bool bus;
+    } bekannt[] = {{"openbox", "--sm-disable", false}, {"xfwm4", "--compositor=off", true}};
+    QString programm, argument;
+    bool mitBus = false;
+    for (const auto &b : bekannt) {
+        if (!m_fenstermanager.isEmpty() && m_fenstermanager != QLatin1String(b.name))
+            continue;
+        programm = QStandardPaths::findExecutable(QLatin1String(b.name));
+        argument = QLatin1String(b.argument);
+        mitBus = b.bus;
+        if (!programm.isEmpty())
+            break;
+    }
+    if (programm.isEmpty())
+        return QStringLiteral("kein Fenstermanager (%1): scripts/setup")
+            .arg(m_fenstermanager.isEmpty() ? QStringLiteral("openbox, xfwm4") : m_fenstermanager);
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         return QStringLiteral("xdotool fehlt: scripts/setup");
-    if (!openbox.isEmpty())
-        wm.start(openbox, {QStringLiteral("--sm-disable")});
-    else
-        wm.start(xfwm, {QStringLiteral("--compositor=off")});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), arbeit.filePath(QStringLiteral("xdg")));
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    if (mitBus) {
+        // a bus of the session's own, ended with it (the settings service it starts ends with it)
+        bus.setProcessEnvironment(env);
+        bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QByteArray adresse;
+        if (!bus.waitForStarted(5000)
+            || !XWarten([&] { bus.waitForReadyRead(100); adresse += bus.readAllStandardOutput(); return adresse.contains('\n'); }, 5000))
+            return QStringLiteral("kein Sitzungsbus (dbus-daemon) für %1").arg(programm);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(adresse.trimmed()));
+    }
+    wm.setProcessEnvironment(env);
+    wm.start(programm, {argument});
     if (!wm.waitForStarted(5000))
         return QStringLiteral("der Fenstermanager startet nicht");
-    QThread::msleep(1000);
+    // it runs once it announces itself on the root window
+    if (!XWarten([&] { return wm.state() != QProcess::Running || !fenstermanagerKennung().isEmpty(); }, 10000)
+        || wm.state() != QProcess::Running)
+        return QStringLiteral("%1 läuft nicht: %2").arg(programm, QString::fromLocal8Bit(wm.readAllStandardError()));
+    QThread::msleep(500);
+    return QString();
+}
+
+QString TXLauf::benachrichtigungsfeld()
+{
+    const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
+    if (trayer.isEmpty())
+        return QStringLiteral("kein Benachrichtigungsfeld (trayer): scripts/setup");
+    feld.start(trayer, {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("left"),
+                        QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
+                        QStringLiteral("--SetDockType"), QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false")});
+    if (!feld.waitForStarted(5000))
+        return QStringLiteral("das Benachrichtigungsfeld startet nicht");
+    // its panel is shown once it owns the tray
+    const QString pid = QString::number(feld.processId());
+    if (!XWarten([&] { return TSitzung::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}); }, 10000))
+        return QStringLiteral("das Benachrichtigungsfeld erscheint nicht");
     return QString();
 }
 
@@ -473,6 +532,12 @@ bool TXLauf::beenden(const TSitzung &s, int ms)
 }
 
 bool XSitzungInnen() { return qEnvironmentVariableIsSet(Innen); }
+
+std::string XSitzungTestname()
+{
+    const testing::TestInfo *t = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string(t->test_suite_name()) + '.' + t->name();
+}
 
 void XSitzungUnterXvfb(const char *test, int ms)
 {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The administrator's default password.
@@ -114,20 +115,25 @@ private:
     QString m_stand;
 };
 
-// The processes of a session: the window manager, the lane units on the bus, the program.
-// Ended (killed if still running) when the object goes.
+// The processes of a session: the window manager (and its session bus), the notification area,
+// the lane units on the bus, the program. Ended (killed if still running) when the object goes.
 class TXLauf {
 public:
-    TXLauf();
+    // With the name of a window manager ("openbox", "xfwm4") the session runs under that one,
+    // else under the first of them that is installed.
+    explicit TXLauf(QString fenstermanagerName = QString());
     ~TXLauf();
     QTemporaryDir arbeit;
     QString standDatei;
     QString bahnenProtokoll;   // the frames the lane simulator got
     QString canUrl;
-    QProcess wm, bahnen, varnix;
+    QProcess bus, wm, feld, bahnen, varnix;
 
     // The window manager; empty when it runs.
     QString fenstermanager();
+    // A notification area (XEmbed system tray, trayer) along the top edge of the screen; empty
+    // once it owns the tray. Started before a program, it gives the program's tray icon a place.
+    QString benachrichtigungsfeld();
     // The lane simulator serving the bus; empty when it is ready. With pictures (comma-separated
     // masks) its lanes play every set the program sets up, the k-th throw of a set showing the
     // k-th picture; every frame they get is written to `bahnenProtokoll`.
@@ -143,6 +149,9 @@ public:
     // Ends the program through "Programm beenden": the end question "Ja", every other question
     // on the way "Nein"; true when it ended within the time.
     bool beenden(const TSitzung &s, int ms = 90000);
+
+private:
+    QString m_fenstermanager;
 };
 
 #define WIDGET_DA(w, was) ASSERT_TRUE(w.has_value()) << was << "\n" << s.text().toStdString()
@@ -153,6 +162,9 @@ bool XSitzungInnen();
 // Runs this test program again inside xvfb-run for the one test and checks that it passed
 // (skipped when xvfb-run is missing).
 void XSitzungUnterXvfb(const char *test, int ms = 280000);
+
+// The full name of the running test, as --gtest_filter takes it.
+std::string XSitzungTestname();
 
 // A test whose body runs in an X session of its own.
 #define XSITZUNG_TEST(suite, name)                                                                                \
@@ -166,3 +178,17 @@ void XSitzungUnterXvfb(const char *test, int ms = 280000);
         XSitzungUnterXvfb(#suite "." #name);                                                                     \
     }                                                                                                            \
     static void suite##_##name##_Sitzung()
+
+// A test of a table of cases (fixture `suite`, a testing::TestWithParam), whose body runs for
+// each case in an X session of its own and gets the case as `fall`.
+#define XSITZUNG_TEST_P(suite, name)                                                                              \
+    static void suite##_##name##_Sitzung(const suite::ParamType &fall);                                          \
+    TEST_P(suite, name)                                                                                          \
+    {                                                                                                            \
+        if (XSitzungInnen()) {                                                                                   \
+            suite##_##name##_Sitzung(GetParam());                                                                \
+            return;                                                                                              \
+        }                                                                                                        \
+        XSitzungUnterXvfb(XSitzungTestname().c_str());                                                           \
+    }                                                                                                            \
+    static void suite##_##name##_Sitzung(const suite::ParamType &fall)
