@@ -544,21 +544,38 @@ void TMain::regieBauen()
 
 void TMain::kategorienZeigen()
 {
-    while (QLayoutItem *it = CatStandardLayout->takeAt(0)) {
-        delete it->widget();
-        delete it;
+    // A click on a category button comes here through its own signal (the category is marked,
+    // the window opened marks its page), and Qt still works on the button afterwards: the
+    // buttons stay as long as the categories do, and replaced ones go once their events are done.
+    QStringList namen;
+    for (const TKategorieDef &k : Kategorien)
+        namen << QStringLiteral("Kat_") + k.Name;
+    QStringList vorhanden;
+    for (int i = 0; i < CatStandardLayout->count(); ++i)
+        vorhanden << CatStandardLayout->itemAt(i)->widget()->objectName();
+    if (vorhanden != namen) {
+        while (QLayoutItem *it = CatStandardLayout->takeAt(0)) {
+            if (QWidget *w = it->widget()) {
+                w->hide();
+                w->setObjectName(QString());
+                w->deleteLater();
+            }
+            delete it;
+        }
+        for (const TKategorieDef &k : Kategorien) {
+            auto *b = new QToolButton(CatStandard);
+            b->setText(k.Name);
+            b->setObjectName(QStringLiteral("Kat_") + k.Name);
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            const QString caption = k.Name;
+            connect(b, &QToolButton::clicked, this, [this, caption] { CategoryClick(caption); });
+            CatStandardLayout->addWidget(b);
+        }
     }
-    for (const TKategorieDef &k : Kategorien) {
-        auto *b = new QToolButton(CatStandard);
-        b->setText(k.Name);
-        b->setObjectName(QStringLiteral("Kat_") + k.Name);
-        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        hintergrund(b, k.Name == AktKategorie ? kKategorieAktuell : kKategorie);
-        const QString caption = k.Name;
-        connect(b, &QToolButton::clicked, this, [this, caption] { CategoryClick(caption); });
-        CatStandardLayout->addWidget(b);
-    }
+    for (int i = 0; i < CatStandardLayout->count(); ++i)
+        hintergrund(CatStandardLayout->itemAt(i)->widget(),
+                    Kategorien[static_cast<size_t>(i)].Name == AktKategorie ? kKategorieAktuell : kKategorie);
     kategorienHoehe();
 }
 

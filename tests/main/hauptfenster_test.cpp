@@ -34,6 +34,8 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -339,6 +341,43 @@ TEST_F(HauptfensterTest, KategorieZeigtNurErlaubteEintraege)
     EXPECT_TRUE(Main->AktKategorie.isEmpty());
     EXPECT_EQ(Main->ListViewButton->count(), 0);
     Benutzerrechte = vorher;
+}
+
+// After the login a click on a category marks it, fills the list and may open a window that
+// marks its page again: the button clicked is still there when its click is over (Qt works on it
+// after the signal), and so is every other; a second click does the same as the first.
+TEST_F(HauptfensterTest, KategorieknopfBestehtSeinenKlick)
+{
+    kindartRegistrieren(faAdressen);
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    Main->NavigationAktivieren(true);
+    Main->BenutzerrechteAnwenden();
+    Main->show();
+    QCoreApplication::processEvents();
+    const QList<QToolButton *> vorher = Main->CatStandard->findChildren<QToolButton *>();
+    ASSERT_EQ(vorher.size(), 9);
+    QList<QPointer<QToolButton>> knoepfe(vorher.begin(), vorher.end());
+    for (int klick = 1; klick <= 2; ++klick) {
+        QPointer<QToolButton> adressen = Main->CatStandard->findChild<QToolButton *>(QStringLiteral("Kat_Adressen"));
+        ASSERT_TRUE(adressen);
+        QTest::mouseClick(adressen, Qt::LeftButton);
+        EXPECT_TRUE(adressen) << "Klick " << klick;
+        EXPECT_TRUE(std::all_of(knoepfe.begin(), knoepfe.end(), [](const QPointer<QToolButton> &k) { return !k.isNull(); }));
+        EXPECT_EQ(AktivesFenster, faAdressen);
+        EXPECT_EQ(Main->AktKategorie, QStringLiteral("Adressen"));
+        ASSERT_EQ(Main->ListViewButton->count(), 3);
+        EXPECT_TRUE(Main->ListViewButton->item(0)->font().bold());   // the page shown: "Anschrift"
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(adressen);
+        EXPECT_TRUE(adressen->isVisible());
+        EXPECT_EQ(adressen->palette().color(QPalette::Window), QColor(0x5C, 0x6C, 0x9C));
+        EXPECT_EQ(Main->CatStandard->findChild<QToolButton *>(QStringLiteral("Kat_ToDo"))->palette().color(QPalette::Window),
+                  QColor(0xC6, 0xCC, 0xDD));
+    }
+    if (g_kind)
+        g_kind->Schliessen();
+    g_kind = nullptr;
+    KindFabrikRegistrieren(faAdressen, {});
 }
 
 TEST_F(HauptfensterTest, UnfertigeTeilsystemeBleibenSichtbarAberGesperrt)

@@ -95,11 +95,14 @@ TEST_F(BenutzerrechteFenster, AnmeldungWendetRechteAnUndAdministratorSiehtAlles)
     EXPECT_FALSE(Main->Aktionen.at(QStringLiteral("MAdressenSpieler"))->isVisible());
     EXPECT_TRUE(Main->Knoepfe.at(QStringLiteral("MBtnDatenliste"))->isHidden());
     EXPECT_EQ(Main->Kategorien.size(), 8u);
+    // the buttons replaced go later, and none of them answers to its name meanwhile
+    EXPECT_FALSE(Main->CatStandard->findChild<QToolButton *>(QStringLiteral("Kat_Web")));
 
     AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
     Main->BenutzerrechteAnwenden();
     EXPECT_TRUE(Main->Aktionen.at(QStringLiteral("MAdressenSpieler"))->isVisible());
     EXPECT_FALSE(Main->Knoepfe.at(QStringLiteral("MBtnDatenliste"))->isHidden());
     EXPECT_EQ(Main->Kategorien.size(), 9u);
+    EXPECT_TRUE(Main->CatStandard->findChild<QToolButton *>(QStringLiteral("Kat_Web")));
     Benutzerrechte = vorher;
 }
