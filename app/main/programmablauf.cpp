@@ -200,8 +200,12 @@ void StandardStartobjekteRegistrieren()
         Main->setAttribute(Qt::WA_DeleteOnClose, false);
         if (Datenbank)
             DatenbankfehlerAnzeigen(*Datenbank, *Main);
-        // the settings' fonts get their engines while the global database waits for the warm-up
-        FbWartezeitNutzen(SchriftenDerEinstellungenLaden);
+        // the settings' fonts and the tool buttons' pictures are loaded while the global database
+        // waits for the warm-up
+        FbWartezeitNutzen([] {
+            SchriftenDerEinstellungenLaden();
+            Main->SchalterBilderVorladen();
+        });
         EinstellungenLaden();
         FbVorwaermenAbwarten();
         ServerEinstellungenUebernehmen();
