@@ -635,14 +635,27 @@ void TMain::StatusleisteAnwenden()
         w->setFont(f);
 }
 
+namespace {
+int schalterProzent() { return std::max(100, static_cast<int>(SchalterSize)); }
+} // namespace
+
 void TMain::SchalterGroesseAnwenden()
 {
-    const int p = std::max(100, static_cast<int>(SchalterSize));
+    const int p = schalterProzent();
     for (const TMenueEintragDef &b : Werkzeugschalter())
         if (auto it = Knoepfe.find(QString::fromLatin1(b.Name)); it != Knoepfe.end()) {
             it->second->setFixedSize(SchalterBasis * p / 100, SchalterBasis * p / 100);
             it->second->setIconSize(QSize(SchalterBildBasis * p / 100, SchalterBildBasis * p / 100));
         }
+}
+
+void TMain::SchalterBilderVorladen()
+{
+    const int p = schalterProzent();
+    const QSize groesse(SchalterBildBasis * p / 100, SchalterBildBasis * p / 100);
+    for (const TMenueEintragDef &b : Werkzeugschalter())
+        if (auto it = Knoepfe.find(QString::fromLatin1(b.Name)); it != Knoepfe.end())
+            it->second->icon().pixmap(groesse);
 }
 
 void TMain::ProgrammCreate()

@@ -85,6 +85,8 @@ public:
     void MenueSchriftAnwenden();
     void StatusleisteAnwenden();
     void SchalterGroesseAnwenden();
+    // The tool buttons' pictures at the size the settings give them, read ahead of the first paint.
+    void SchalterBilderVorladen();
     static constexpr int SchalterBasis = 30;       // tool button and picture at size 100
     static constexpr int SchalterBildBasis = 24;
     // The sound file last played (after the switch and the file check); for the widget report.

@@ -24,6 +24,7 @@
 #include "app/main/programmbefehle.h"
 #include "app/main/programmstart.h"
 #include "app/main/schalterbilder.h"
+#include "app/main/schriftenvorab.h"
 #include "app/main/signalende.h"
 #include "app/main/widgetstand.h"
 #include "app/main/anzeigebefehle.h"
@@ -193,11 +194,18 @@ void StandardStartobjekteRegistrieren()
         Uebersetzung().QuelleSetzen(&uebersetzung);
     });
     StartobjektRegistrieren(QStringLiteral("TMain"), [] {
+        SchriftenVorabAbwarten();   // the main window's first text needs the font database
         hooksVerbinden();
         Main = new TMain;
         Main->setAttribute(Qt::WA_DeleteOnClose, false);
         if (Datenbank)
             DatenbankfehlerAnzeigen(*Datenbank, *Main);
+        // the settings' fonts and the tool buttons' pictures are loaded while the global database
+        // waits for the warm-up
+        FbWartezeitNutzen([] {
+            SchriftenDerEinstellungenLaden();
+            Main->SchalterBilderVorladen();
+        });
         EinstellungenLaden();
         FbVorwaermenAbwarten();
         ServerEinstellungenUebernehmen();
@@ -233,6 +241,11 @@ void StandardStartobjekteRegistrieren()
 
 int VarnixAusfuehren(int argc, char **argv)
 {
+    // fontconfig and the embedded engine load beside the start, from its first line up to the
+    // main window's first text and the settings' read (the engine's libraries, character sets
+    // and ICU, and the global database)
+    FbVorwaermenStarten(GlobaleDatenbankVorab(ProgrammordnerErmitteln()));
+    SchriftenVorabLaden();
     // the browser module, loaded later, shares its drawing contexts with the program
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -240,9 +253,6 @@ int VarnixAusfuehren(int argc, char **argv)
     TEinzelinstanz instanz;
     if (instanz.AndereInstanzLaeuft())
         return 0;
-    // the embedded engine loads beside the start up to the settings' read (its libraries,
-    // character sets and ICU, and the global database)
-    FbVorwaermenStarten(GlobaleDatenbankVorab(ProgrammordnerErmitteln()));
     instanz.Uebernehmen();
     Programmversion = VarnixVersion;
     QApplication::setApplicationName(QStringLiteral("Varnix"));

@@ -107,9 +107,22 @@ void TVerbindung::Verbinden(const QString &benutzer, const QString &kennwort)
     db.setDatabaseName(m_name);
     db.setHostName(QString());
     db.setUserName(benutzer);
-    db.setPassword(kennwort);
     db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
-    if (!db.open()) {
+    // A plain path is opened by the embedded engine, which asks for no password: without one the
+    // client spares the password exchange for the server it tries first. A file only a database
+    // server may open is asked for again with the password.
+    const int doppelpunkt = m_name.indexOf(QLatin1Char(':'));
+    const bool serverpfad = doppelpunkt > 0 && !m_name.startsWith(QLatin1Char('/'));
+    bool offen = false;
+    if (!serverpfad && !m_name.isEmpty()) {
+        db.setPassword(QString());
+        offen = db.open();
+    }
+    if (!offen) {
+        db.setPassword(kennwort);
+        offen = db.open();
+    }
+    if (!offen) {
         const QString t = db.lastError().text().trimmed();
         db.setPassword(QString());
         throw TDatenbankFehler(QStringLiteral("Die Verbindung zur Datenbank \"%1\" ist fehlgeschlagen").arg(m_name)

@@ -8,6 +8,7 @@
 #include "data/anmeldung.h"
 #include "data/db/datenbank.h"
 #include "data/settings/einstellungen.h"
+#include "platform/firebird/firebird.h"
 #include "data/settings/register.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -167,6 +169,31 @@ TEST_F(FirebirdServerTest, AssistentAnmeldungUndMannschaftsspielUeberDenServer)
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, port);
     EXPECT_FALSE(s.waitForConnected(1000));
+}
+
+TEST_F(FirebirdServerTest, EinePlatteDateiDesServersOeffnetDerServerMitDemKennwort)
+{
+    // The server holds the file, so the embedded engine cannot open its plain path: the
+    // connection goes through the server, which wants the password.
+    FbDatenbankErstellen(QStringLiteral("127.0.0.1:") + global(), QStringLiteral("SYSDBA"), server.Kennwort(), 4096);
+    TVerbindung ueberServer(QStringLiteral("Halter"));
+    ueberServer.NameSetzen(QStringLiteral("127.0.0.1:") + global());
+    ueberServer.Verbinden(QStringLiteral("SYSDBA"), server.Kennwort());
+    ASSERT_TRUE(ueberServer.Verbunden());
+
+    TVerbindung platt(QStringLiteral("Platt"));
+    platt.NameSetzen(global());
+    EXPECT_THROW(platt.Verbinden(QStringLiteral("SYSDBA"), QStringLiteral("falsch")), TDatenbankFehler);
+    EXPECT_FALSE(platt.Verbunden());
+    platt.Verbinden(QStringLiteral("SYSDBA"), server.Kennwort());
+    ASSERT_TRUE(platt.Verbunden());
+    QSqlQuery q(platt.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT MON$REMOTE_PROTOCOL FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION")));
+    ASSERT_TRUE(q.next());
+    EXPECT_FALSE(q.value(0).toString().trimmed().isEmpty());   // a network attachment, not the embedded engine
+    q.finish();
+    platt.Trennen();
+    ueberServer.Trennen();
 }
 
 } // namespace
