@@ -4,16 +4,51 @@
 #include "foundation/records_wettk.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+
+#include <unistd.h>
 
 int TFtpTestServer::FreierPort()
 {
     QTcpServer s;
     s.listen(QHostAddress::LocalHost, 0);
     return s.serverPort();
+}
+
+bool TFtpTestServer::ProzessLauschtAuf(qint64 pid, int port)
+{
+    // the listening sockets on the port, by inode, from the kernel's tables
+    QSet<QString> inodes;
+    for (const char *tabelle : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile f(QString::fromLatin1(tabelle));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &zeile : f.readAll().split('\n')) {
+            const QList<QByteArray> t = zeile.simplified().split(' ');
+            if (t.size() < 10 || t[3] != "0A")   // 0A: listening
+                continue;
+            bool ok = false;
+            if (t[1].mid(t[1].lastIndexOf(':') + 1).toInt(&ok, 16) == port && ok)
+                inodes << QString::fromLatin1(t[9]);
+        }
+    }
+    if (inodes.isEmpty())
+        return false;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString &fd : fds.entryList(QDir::Files | QDir::System)) {
+        // a socket's link reads "socket:[inode]", which is no path to resolve
+        char puffer[64] = {};
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), puffer, sizeof puffer - 1);
+        const QString ziel = QString::fromLatin1(puffer, n > 0 ? static_cast<int>(n) : 0);
+        if (ziel.startsWith(QLatin1String("socket:[")) && inodes.contains(ziel.mid(8).chopped(1)))
+            return true;
+    }
+    return false;
 }
 
 TFtpTestServer::TFtpTestServer()
@@ -39,9 +74,7 @@ TFtpTestServer::TFtpTestServer()
         QElapsedTimer uhr;
         uhr.start();
         while (uhr.elapsed() < 20000 && m_prozess.state() == QProcess::Running) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-            if (probe.waitForConnected(200)) {
+            if (ProzessLauschtAuf(m_prozess.processId(), port)) {
                 m_port = port;
                 return;
             }

@@ -16,6 +16,9 @@ public:
     static QString Kennwort() { return QStringLiteral("geheim-1"); }
     // A port nobody listens on.
     static int FreierPort();
+    // True when the process itself listens on the local TCP port (not another test's server
+    // that took the port first).
+    static bool ProzessLauschtAuf(qint64 pid, int port);
     // The names of the files stored so far, in the order the server logged them.
     QStringList Gespeichert();
     // The server's account and the folder "web/live" as a slot's live website settings.

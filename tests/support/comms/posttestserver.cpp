@@ -25,9 +25,7 @@ bool ServerStarten(QProcess &prozess, const QString &programm, const std::functi
         QElapsedTimer uhr;
         uhr.start();
         while (uhr.elapsed() < 20000 && prozess.state() == QProcess::Running) {
-            QTcpSocket probe;
-            probe.connectToHost(QStringLiteral("127.0.0.1"), static_cast<quint16>(kandidat));
-            if (probe.waitForConnected(200)) {
+            if (TFtpTestServer::ProzessLauschtAuf(prozess.processId(), kandidat)) {
                 port = kandidat;
                 return true;
             }
