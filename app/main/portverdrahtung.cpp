@@ -17,6 +17,7 @@
 #include "app/main/hauptfenster.h"
 #include "app/main/mailverdrahtung.h"
 #include "app/main/mannschaftdienste.h"
+#include "app/main/schriftenvorab.h"
 #include "app/main/webverdrahtung.h"
 #include "app/main/programmablauf.h"
 #include "app/main/spielausgabedienst.h"
@@ -82,6 +83,7 @@
 #include "printing/briefe.h"
 #include "printing/datenimport.h"
 #include "printing/druckanbindung.h"
+#include "platform/firebird/firebird.h"
 #include "printing/druckformularfenster.h"
 #include "printing/feldzuordnung.h"
 #include "printing/druckvorschau.h"
@@ -165,6 +167,13 @@ public:
         if (!Datenbank)
             return;
         ServerEinstellungenUebernehmen();
+        // while the attachment would wait for the engine's warm-up, the main window's fonts of the
+        // settings just read and its tool buttons' pictures are loaded
+        if (FbVorwaermenLaeuft()) {
+            SchriftenDerEinstellungenLaden();
+            if (Main)
+                Main->SchalterBilderVorladen();
+        }
         Datenbank->DatenbankVerbinden(QString());
     }
     void SchaltzeitenStarten() override

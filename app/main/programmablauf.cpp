@@ -200,12 +200,6 @@ void StandardStartobjekteRegistrieren()
         Main->setAttribute(Qt::WA_DeleteOnClose, false);
         if (Datenbank)
             DatenbankfehlerAnzeigen(*Datenbank, *Main);
-        // the settings' fonts and the tool buttons' pictures are loaded while the global database
-        // waits for the warm-up
-        FbWartezeitNutzen([] {
-            SchriftenDerEinstellungenLaden();
-            Main->SchalterBilderVorladen();
-        });
         EinstellungenLaden();
         FbVorwaermenAbwarten();
         ServerEinstellungenUebernehmen();

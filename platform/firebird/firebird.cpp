@@ -9,7 +9,6 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
-#include <utility>
 #include <unistd.h>
 
 static_assert(std::is_same_v<FB_API_HANDLE, unsigned int>, "64-bit client handles expected");
@@ -105,13 +104,11 @@ struct TVorwaermen {
     std::thread Faden;
     bool Verbunden = false;   // the thread's attempt is over
     bool Loslassen = false;
-    std::function<void()> Inzwischen;   // the waiting thread's work, see FbWartezeitNutzen
     void beenden()
     {
         {
             const std::lock_guard<std::mutex> g(Sperre);
             Loslassen = true;
-            Inzwischen = nullptr;
         }
         Wechsel.notify_all();
         if (Faden.joinable())
@@ -143,7 +140,6 @@ void FbVorwaermenStarten(const QString &datei)
     const QByteArray pfad = datei.toUtf8();
     TVorwaermen &v = vorwaermen();
     v.Verbunden = v.Loslassen = false;
-    v.Inzwischen = nullptr;
     v.Faden = std::thread([&v, b, pfad] {
         ISC_STATUS_ARRAY status{};
         isc_db_handle db = 0;
@@ -163,21 +159,15 @@ void FbVorwaermenBereit()
 {
     TVorwaermen &v = vorwaermen();
     std::unique_lock<std::mutex> g(v.Sperre);
-    if (!v.Faden.joinable())
-        return;
-    if (std::function<void()> arbeit = std::exchange(v.Inzwischen, nullptr); arbeit && !v.Verbunden) {
-        g.unlock();
-        arbeit();
-        g.lock();
-    }
-    v.Wechsel.wait(g, [&v] { return v.Verbunden; });
+    if (v.Faden.joinable())
+        v.Wechsel.wait(g, [&v] { return v.Verbunden; });
 }
 
-void FbWartezeitNutzen(std::function<void()> arbeit)
+bool FbVorwaermenLaeuft()
 {
     TVorwaermen &v = vorwaermen();
     const std::lock_guard<std::mutex> g(v.Sperre);
-    v.Inzwischen = v.Faden.joinable() && !v.Verbunden ? std::move(arbeit) : nullptr;
+    return v.Faden.joinable() && !v.Verbunden;
 }
 
 void FbVorwaermenAbwarten()

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // Prepares the embedded engine before its first use: when FIREBIRD_LOCK is not set and the
 // engine's default lock folder cannot be used by this user, a lock folder of the user's own is
@@ -20,12 +19,10 @@ void FirebirdUmgebungVorbereiten();
 // of this process. A failure stays silent; the caller's own attachment reports it. An empty
 // name does nothing.
 void FbVorwaermenStarten(const QString &datei);
-// Waits until that attachment is made or has failed, and keeps it. When it is not made yet, the
-// work handed to FbWartezeitNutzen runs first, once, on the waiting thread.
+// Waits until that attachment is made or has failed, and keeps it.
 void FbVorwaermenBereit();
-// Work for the caller's thread while it would wait for the warm-up (see FbVorwaermenBereit);
-// dropped by the next FbVorwaermenStarten and when the warm-up is over before it was needed.
-void FbWartezeitNutzen(std::function<void()> arbeit);
+// True while a warm-up runs whose attachment is not made yet (FbVorwaermenBereit would wait).
+bool FbVorwaermenLaeuft();
 // Lets the attachment go and waits for the thread; every other use of the engine (creating,
 // dropping, services) waits for this first. Safe to call any time.
 void FbVorwaermenAbwarten();

@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -118,44 +117,21 @@ TEST_F(FirebirdTest, WarmingLeavesNoAttachmentAndStaysSilentOnBadFiles)
     EXPECT_EQ(g.readAll(), QByteArray(8192, 'x'));
 }
 
-TEST_F(FirebirdTest, WaitingWorkRunsOnceOnTheWaitingThreadOrIsDropped)
+TEST_F(FirebirdTest, WarmingRunsOnlyUntilItsAttachmentIsMade)
 {
     FbDatenbankErstellen(datei, kBenutzer, kKennwort, 4096);
-    int laeufe = 0;
-    std::thread::id faden;
-    const auto arbeit = [&] {
-        ++laeufe;
-        faden = std::this_thread::get_id();
-    };
-    // no warm-up running: nothing is kept
-    FbWartezeitNutzen(arbeit);
+    EXPECT_FALSE(FbVorwaermenLaeuft());   // none started
     FbVorwaermenStarten(datei);
     FbVorwaermenBereit();
-    FbVorwaermenAbwarten();
-    EXPECT_EQ(laeufe, 0);
-
-    // kept for the wait; it runs only when the warm-up is not over yet, and at most once
-    FbVorwaermenStarten(datei);
-    FbWartezeitNutzen(arbeit);
-    FbVorwaermenBereit();
-    FbVorwaermenBereit();
-    EXPECT_LE(laeufe, 1);
-    if (laeufe == 1)
-        EXPECT_EQ(faden, std::this_thread::get_id());
+    EXPECT_FALSE(FbVorwaermenLaeuft());   // attached: nothing left to wait for
     const QString zaehlen = QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0");
-    EXPECT_EQ(sql(datei, {zaehlen}).toInt(), 2);   // the wait still ends with the attachment held
+    EXPECT_EQ(sql(datei, {zaehlen}).toInt(), 2);   // the attachment is still held
     FbVorwaermenAbwarten();
-
-    // let go before it was needed: dropped
-    const int vorher = laeufe;
+    EXPECT_FALSE(FbVorwaermenLaeuft());
+    // let go at once: over, whether or not it had attached
     FbVorwaermenStarten(datei);
-    FbWartezeitNutzen(arbeit);
     FbVorwaermenAbwarten();
-    FbVorwaermenBereit();
-    FbVorwaermenStarten(datei);
-    FbVorwaermenBereit();
-    FbVorwaermenAbwarten();
-    EXPECT_EQ(laeufe, vorher);
+    EXPECT_FALSE(FbVorwaermenLaeuft());
 }
 
 TEST_F(FirebirdTest, ServicesReportVersionAndRoundTripABackup)
