@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <cstring>
+#include <functional>
 #include <initializer_list>
+#include <mutex>
 
 // One function of a library and the pointer it is stored in.
 struct TBibliotheksfunktion {
@@ -23,3 +25,20 @@ struct TBibliotheksfunktion {
 void *BibliothekLaden(const char *datei, const char *anzeigename, std::initializer_list<TBibliotheksfunktion> funktionen,
                       QString *fehler);
 void BibliothekSchliessen(void *bibliothek);
+
+// A library loaded once for the run: `laden` loads it and says whether that worked. A failure is
+// not remembered, the next call tries again.
+class TEinmalGeladen {
+public:
+    bool Laden(const std::function<bool()> &laden)
+    {
+        const std::lock_guard<std::mutex> sperre(m_sperre);
+        if (!m_geladen)
+            m_geladen = laden();
+        return m_geladen;
+    }
+
+private:
+    std::mutex m_sperre;
+    bool m_geladen = false;
+};

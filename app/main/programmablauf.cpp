@@ -248,6 +248,7 @@ int VarnixAusfuehren(int argc, char **argv)
     if (instanz.AndereInstanzLaeuft())
         return 0;
     instanz.Uebernehmen();
+    BildformateVorabLaden();
     Programmversion = VarnixVersion;
     QApplication::setApplicationName(QStringLiteral("Varnix"));
     QtUebersetzungLaden();
@@ -294,6 +295,7 @@ int VarnixAusfuehren(int argc, char **argv)
             Main->TimerAnmelden.start();   // no start-up window: the login comes at once
     });
     qApp->installEventFilter(&erstesBild);
+    BildformateVorabAbwarten();
     Main->showMaximized();
     if (Info && Info->isVisible())
         Info->raise();

@@ -2,7 +2,9 @@
 #include "data/settings/ableitungen.h"
 #include "foundation/state.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
+#include <QImageReader>
 
 #include <fontconfig/fontconfig.h>
 #include <thread>
@@ -25,6 +27,12 @@ TFaden &faden()
     return f;
 }
 
+TFaden &bildformate()
+{
+    static TFaden f;
+    return f;
+}
+
 } // namespace
 
 void SchriftenVorabLaden()
@@ -39,6 +47,27 @@ void SchriftenVorabLaden()
 void SchriftenVorabAbwarten()
 {
     faden().abwarten();
+}
+
+void BildformateVorabLaden()
+{
+    TFaden &f = bildformate();
+    if (f.Faden.joinable())
+        return;
+    f.Faden = std::thread([] {
+        // a picture of one pixel without a format name: every module is asked for it
+        static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
+                                  "\0\0\0\nIDATx\x9c\x63\0\x01\0\0\x05\0\x01\r\n\x2d\xb4\0\0\0\0IEND\xae\x42\x60\x82";
+        QByteArray daten = QByteArray::fromRawData(png, sizeof png - 1);
+        QBuffer puffer(&daten);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader(&puffer).read();
+    });
+}
+
+void BildformateVorabAbwarten()
+{
+    bildformate().abwarten();
 }
 
 void SchriftenDerEinstellungenLaden()

@@ -7,6 +7,7 @@
 #include "foundation/cp1252.h"
 #include "foundation/datenbankfehler.h"
 #include "foundation/helpers.h"
+#include "foundation/kryptobibliothek.h"
 #include "foundation/records_wettk.h"
 #include "foundation/state.h"
 #include "foundation/ui/sqlhilfe.h"
@@ -21,7 +22,6 @@
 
 #include <memory>
 #include <vector>
-#include <openssl/rand.h>
 
 namespace Sitebau {
 
@@ -109,7 +109,7 @@ QByteArray Tokendatei(const QString &token)
 QString TokenZiehen()
 {
     unsigned char zufall[16];
-    if (RAND_bytes(zufall, sizeof zufall) != 1)
+    if (!KryptoLaden() || KryptoFunktionen().rand_bytes(zufall, sizeof zufall) != 1)
         throw TWebFehler{QStringLiteral("Es steht kein Zufallsgenerator zur Verfügung.")};
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(zufall), sizeof zufall).toHex());
 }

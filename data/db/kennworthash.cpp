@@ -1,10 +1,9 @@
 #include "data/db/kennworthash.h"
 
+#include "foundation/kryptobibliothek.h"
+
 #include <QByteArray>
 #include <QStringList>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace {
 
@@ -15,11 +14,14 @@ constexpr int kHashLaenge = 32;
 
 QByteArray ableiten(const QString &kennwort, const QByteArray &salz, int iterationen)
 {
+    if (!KryptoLaden())
+        return QByteArray();
+    const TKryptoBibliothek &k = KryptoFunktionen();
     const QByteArray pw = kennwort.toUtf8();
     QByteArray hash(kHashLaenge, '\0');
-    if (PKCS5_PBKDF2_HMAC(pw.constData(), static_cast<int>(pw.size()),
-                          reinterpret_cast<const unsigned char *>(salz.constData()), static_cast<int>(salz.size()),
-                          iterationen, EVP_sha256(), kHashLaenge, reinterpret_cast<unsigned char *>(hash.data())) != 1)
+    if (k.pbkdf2_hmac(pw.constData(), static_cast<int>(pw.size()),
+                      reinterpret_cast<const unsigned char *>(salz.constData()), static_cast<int>(salz.size()),
+                      iterationen, k.sha256(), kHashLaenge, reinterpret_cast<unsigned char *>(hash.data())) != 1)
         return QByteArray();
     return hash;
 }
@@ -29,7 +31,7 @@ QByteArray ableiten(const QString &kennwort, const QByteArray &salz, int iterati
 QString KennwortHashBilden(const QString &kennwort)
 {
     QByteArray salz(kSalzLaenge, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(salz.data()), kSalzLaenge) != 1)
+    if (!KryptoLaden() || KryptoFunktionen().rand_bytes(reinterpret_cast<unsigned char *>(salz.data()), kSalzLaenge) != 1)
         return QString();
     const QByteArray hash = ableiten(kennwort, salz, kIterationen);
     if (hash.isEmpty())
@@ -58,5 +60,5 @@ bool KennwortHashPruefen(const QString &kennwort, const QString &gespeichert)
     const QByteArray soll = QByteArray::fromBase64(teile[3].toLatin1());
     const QByteArray ist = ableiten(kennwort, salz, iterationen);
     return !ist.isEmpty() && ist.size() == soll.size()
-           && CRYPTO_memcmp(ist.constData(), soll.constData(), static_cast<size_t>(ist.size())) == 0;
+           && KryptoFunktionen().memcmp(ist.constData(), soll.constData(), static_cast<size_t>(ist.size())) == 0;
 }

@@ -67,4 +67,21 @@ TEST(Verdrahtung, JederPortIstInstalliert)
     std::cout << "Ports installiert: " << stand.size() << std::endl;
 }
 
+// The libraries of features a start does not use are loaded at their first use: the dynamic
+// linker maps none of them with the program.
+TEST(Verdrahtung, DerStartLaedtKeineBibliothekEinesSpaeterenMerkmals)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString liste = QString::fromLocal8Bit(p.readAllStandardOutput());
+    ASSERT_TRUE(liste.contains(QStringLiteral("libQt6Widgets.so.6"))) << liste.toStdString();
+    for (const char *spaeter : {"libcrypto.so", "libssl.so", "libcurl.so", "libcups.so", "libQt6Multimedia",
+                                "libQt6SerialBus", "libQt6WebEngine"})
+        EXPECT_FALSE(liste.contains(QLatin1String(spaeter))) << spaeter;
+}
+
 } // namespace
