@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <mutex>
 
@@ -30,7 +29,7 @@ void BibliothekSchliessen(void *bibliothek);
 // not remembered, the next call tries again.
 class TEinmalGeladen {
 public:
-    bool Laden(const std::function<bool()> &laden)
+    template <typename F> bool Laden(F &&laden)
     {
         const std::lock_guard<std::mutex> sperre(m_sperre);
         if (!m_geladen)

@@ -8,11 +8,18 @@
 
 #include <fontconfig/fontconfig.h>
 #include <thread>
+#include <utility>
 
 namespace {
 
+// A start-up thread, joined when it is waited for and at the program's end.
 struct TFaden {
     std::thread Faden;
+    template <typename F> void starten(F &&arbeit)
+    {
+        if (!Faden.joinable())
+            Faden = std::thread(std::forward<F>(arbeit));
+    }
     void abwarten()
     {
         if (Faden.joinable())
@@ -21,40 +28,25 @@ struct TFaden {
     ~TFaden() { abwarten(); }
 };
 
-TFaden &faden()
-{
-    static TFaden f;
-    return f;
-}
-
-TFaden &bildformate()
-{
-    static TFaden f;
-    return f;
-}
+TFaden g_schriften;
+TFaden g_bildformate;
 
 } // namespace
 
 void SchriftenVorabLaden()
 {
-    TFaden &f = faden();
-    if (f.Faden.joinable())
-        return;
     // FcInit loads the configuration once for the process; a later call returns at once.
-    f.Faden = std::thread([] { FcInit(); });
+    g_schriften.starten([] { FcInit(); });
 }
 
 void SchriftenVorabAbwarten()
 {
-    faden().abwarten();
+    g_schriften.abwarten();
 }
 
 void BildformateVorabLaden()
 {
-    TFaden &f = bildformate();
-    if (f.Faden.joinable())
-        return;
-    f.Faden = std::thread([] {
+    g_bildformate.starten([] {
         // a picture of one pixel without a format name: every module is asked for it
         static const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89"
                                   "\0\0\0\nIDATx\x9c\x63\0\x01\0\0\x05\0\x01\r\n\x2d\xb4\0\0\0\0IEND\xae\x42\x60\x82";
@@ -67,7 +59,7 @@ void BildformateVorabLaden()
 
 void BildformateVorabAbwarten()
 {
-    bildformate().abwarten();
+    g_bildformate.abwarten();
 }
 
 void SchriftenDerEinstellungenLaden()
