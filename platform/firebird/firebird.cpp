@@ -1,4 +1,5 @@
 #include "platform/firebird/firebird.h"
+#include "platform/firebird/icusuche.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -141,6 +142,7 @@ void FbVorwaermenStarten(const QString &datei)
     TVorwaermen &v = vorwaermen();
     v.Verbunden = v.Loslassen = false;
     v.Faden = std::thread([&v, b, pfad] {
+        IcuSucheVorbereiten();
         ISC_STATUS_ARRAY status{};
         isc_db_handle db = 0;
         const bool ok = isc_attach_database(status, static_cast<short>(pfad.size()), pfad.constData(), &db,

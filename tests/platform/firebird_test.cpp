@@ -69,6 +69,19 @@ TEST_F(FirebirdTest, CreatesDialect3Utf8WithMinimumPageSizeAndNeverOverwrites)
     EXPECT_EQ(QFileInfo(datei).size(), groesse);
 }
 
+// The engine's collations and case mapping come from ICU, which it finds through the program's
+// own dlopen.
+TEST_F(FirebirdTest, IcuCollationAndCaseMappingWork)
+{
+    FbDatenbankErstellen(datei, kBenutzer, kKennwort, 4096);
+    EXPECT_EQ(sql(datei, {QStringLiteral("SELECT TRIM(UPPER('größe äöü')) FROM RDB$DATABASE")}).toString(),
+              QStringLiteral("GRÖßE ÄÖÜ"));
+    EXPECT_EQ(sql(datei, {QStringLiteral("SELECT COUNT(*) FROM RDB$DATABASE "
+                                         "WHERE _UTF8 'Äpfel' COLLATE UNICODE_CI = 'äPFEL'")})
+                  .toInt(),
+              1);
+}
+
 TEST_F(FirebirdTest, CreateInMissingFolderRaisesGermanText)
 {
     try {

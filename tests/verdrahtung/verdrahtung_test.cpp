@@ -84,4 +84,29 @@ TEST(Verdrahtung, DerStartLaedtKeineBibliothekEinesSpaeterenMerkmals)
         EXPECT_FALSE(liste.contains(QLatin1String(spaeter))) << spaeter;
 }
 
+// The engine's look for ICU at the first attachment does not make the dynamic linker search the
+// library folders for every version number: it searches only for what the program links.
+TEST(Verdrahtung, DieIcuSucheDerDatenbankDurchsuchtKeineOrdner)
+{
+    TTempDatenbanken dbs;
+    const QString wurzel = dbs.ProgrammwurzelAnlegen();
+    ASSERT_FALSE(wurzel.isEmpty());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
+    env.insert(QStringLiteral("TMPDIR"), wurzel);
+    env.insert(QStringLiteral("VARNIX_BEENDEN_NACH_ZEICHNEN"), QStringLiteral("1"));
+    env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(VARNIX_PROGRAMM), {});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    const QStringList zeilen = QString::fromLocal8Bit(p.readAllStandardError()).split(QLatin1Char('\n'));
+    // the engine was loaded and attached the databases
+    ASSERT_FALSE(zeilen.filter(QStringLiteral("calling init:")).filter(QStringLiteral("libEngine12.so")).isEmpty());
+    const QStringList icu = zeilen.filter(QStringLiteral("find library=libicu"));
+    EXPECT_LE(icu.size(), 3) << icu.join(QLatin1Char('\n')).left(2000).toStdString();
+}
+
 } // namespace
