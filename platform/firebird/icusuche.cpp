@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
@@ -119,10 +121,20 @@ bool IcuNamenLesen(const std::vector<std::string> &ordner, const char *cachedate
 
 namespace {
 
-// The known ICU names for each list of search folders; nullptr: the cache was unreadable.
+// What the last request found out, valid for the same call site while no object was loaded or
+// unloaded: the engine asks from one place, version after version.
+struct TLetzteAnfrage {
+    std::pair<unsigned long long, unsigned long long> Stand{0, 0};
+    const void *Aufrufer = nullptr;
+    std::shared_ptr<const std::vector<std::string>> Namen;     // nullptr: the cache was unreadable
+    std::shared_ptr<const std::vector<std::string>> Geladen;   // nullptr: not yet found out
+};
+
+// The known ICU names for each list of search folders, and the last request.
 struct TSuchstand {
     std::mutex Sperre;
     std::map<std::string, std::shared_ptr<const std::vector<std::string>>> Listen;
+    TLetzteAnfrage Letzte;
 };
 
 // never destroyed: the engine may still load libraries while the program's statics go
@@ -177,16 +189,37 @@ std::shared_ptr<const std::vector<std::string>> bekannteNamen(void *objekt)
     return s.Listen.emplace(schluessel, liste).first->second;
 }
 
-bool geladen(const char *name)
+// The dynamic linker's count of objects loaded and unloaded so far; {0, 0} where it keeps none.
+std::pair<unsigned long long, unsigned long long> ladestand()
 {
-    return ::dl_iterate_phdr(
-               [](dl_phdr_info *info, std::size_t, void *gesucht) {
-                   const char *pfad = info->dlpi_name;
-                   const char *datei = pfad ? std::strrchr(pfad, '/') : nullptr;
-                   datei = datei ? datei + 1 : pfad;
-                   return datei && std::strcmp(datei, static_cast<const char *>(gesucht)) == 0 ? 1 : 0;
-               },
-               const_cast<char *>(name)) != 0;
+    std::pair<unsigned long long, unsigned long long> stand{0, 0};
+    ::dl_iterate_phdr(
+        [](dl_phdr_info *info, std::size_t groesse, void *z) {
+            if (groesse >= offsetof(dl_phdr_info, dlpi_subs) + sizeof info->dlpi_subs)
+                *static_cast<std::pair<unsigned long long, unsigned long long> *>(z) = {info->dlpi_adds,
+                                                                                        info->dlpi_subs};
+            return 1;
+        },
+        &stand);
+    return stand;
+}
+
+// The file names of the ICU objects loaded: a bare name matching one is not searched for.
+std::vector<std::string> geladeneIcu()
+{
+    std::vector<std::string> namen;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info *info, std::size_t, void *z) {
+            const char *pfad = info->dlpi_name;
+            const char *datei = pfad ? std::strrchr(pfad, '/') : nullptr;
+            datei = datei ? datei + 1 : pfad;
+            if (datei && istIcuName(datei))
+                static_cast<std::vector<std::string> *>(z)->emplace_back(datei);
+            return 0;
+        },
+        &namen);
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 } // namespace
@@ -204,12 +237,27 @@ __attribute__((visibility("hidden"), used)) const char *VarnixDlopenName(const c
         __atomic_store_n(&VarnixDlopenEcht, ::dlsym(RTLD_NEXT, "dlopen"), __ATOMIC_RELEASE);
     if (!name || std::strchr(name, '/') || !istIcuName(name))
         return name;
-    Dl_info info;
-    void *objekt = nullptr;
-    if (!::dladdr1(aufrufer, &info, &objekt, RTLD_DL_LINKMAP) || !objekt)
-        return name;
-    const auto namen = bekannteNamen(objekt);
-    if (!namen || std::binary_search(namen->begin(), namen->end(), std::string(name)) || geladen(name))
+    const auto stand = ladestand();
+    TLetzteAnfrage a;
+    {
+        TSuchstand &s = suchstand();
+        const std::lock_guard<std::mutex> g(s.Sperre);
+        if (stand != std::make_pair(0ull, 0ull) && s.Letzte.Stand == stand && s.Letzte.Aufrufer == aufrufer)
+            a = s.Letzte;
+    }
+    if (!a.Geladen) {
+        Dl_info info;
+        void *objekt = nullptr;
+        if (!::dladdr1(aufrufer, &info, &objekt, RTLD_DL_LINKMAP) || !objekt)
+            return name;
+        a = {stand, aufrufer, bekannteNamen(objekt), std::make_shared<const std::vector<std::string>>(geladeneIcu())};
+        TSuchstand &s = suchstand();
+        const std::lock_guard<std::mutex> g(s.Sperre);
+        s.Letzte = a;
+    }
+    const std::string gesucht(name);
+    if (!a.Namen || std::binary_search(a.Namen->begin(), a.Namen->end(), gesucht) ||
+        std::binary_search(a.Geladen->begin(), a.Geladen->end(), gesucht))
         return name;
     thread_local char pfad[512];
     if (std::snprintf(pfad, sizeof pfad, "/dev/null/%s", name) >= static_cast<int>(sizeof pfad))
