@@ -2,7 +2,6 @@
 
 #include "foundation/bibliothek.h"
 
-
 namespace {
 TCurlBibliothek g_curl;
 } // namespace
