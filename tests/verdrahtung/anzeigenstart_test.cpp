@@ -1,6 +1,7 @@
 // The real program started offscreen with lane monitors and info displays switched on: the
 // start creates their configuration windows and ends after its first paint.
 #include "support/db/tempdatenbank.h"
+#include "verdrahtung/startumgebung.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,14 +17,8 @@ TEST(Anzeigenstart, MitMonitorenUndInfoanzeigen)
         ASSERT_TRUE(inf.open(QIODevice::Append));
         inf.write("[Monitor]\r\nMonitorAnzeige=1\r\n[Anzeige]\r\nInfoAnzeige=1\r\n");
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
-    // a program of its own: another test's program running beside it is no "other instance"
-    env.insert(QStringLiteral("TMPDIR"), wurzel);
-    env.insert(QStringLiteral("VARNIX_BEENDEN_NACH_ZEICHNEN"), QStringLiteral("1"));
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(Startumgebung(wurzel));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral(VARNIX_PROGRAMM), {});
     ASSERT_TRUE(p.waitForFinished(60000));

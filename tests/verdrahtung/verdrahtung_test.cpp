@@ -1,6 +1,7 @@
 // The start-up wiring installs every port. The real program starts offscreen on an empty global
 // and club database, writes the ports of its start and ends after its first paint.
 #include "support/db/tempdatenbank.h"
+#include "verdrahtung/startumgebung.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,18 +13,6 @@
 
 namespace {
 
-// The real program's environment for a start on the data root that ends after the first paint.
-QProcessEnvironment startumgebung(const QString &wurzel)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
-    // a program of its own: another test's program running beside it is no "other instance"
-    env.insert(QStringLiteral("TMPDIR"), wurzel);
-    env.insert(QStringLiteral("VARNIX_BEENDEN_NACH_ZEICHNEN"), QStringLiteral("1"));
-    return env;
-}
-
 QMap<QString, bool> portstand(QString &fehler)
 {
     TTempDatenbanken dbs;
@@ -34,7 +23,7 @@ QMap<QString, bool> portstand(QString &fehler)
     }
 
     const QString datei = dbs.Ordner() + QStringLiteral("/ports.txt");
-    QProcessEnvironment env = startumgebung(wurzel);
+    QProcessEnvironment env = Startumgebung(wurzel);
     env.insert(QStringLiteral("VARNIX_PORTSTAND"), datei);
     QProcess p;
     p.setProcessEnvironment(env);
@@ -98,7 +87,7 @@ TEST(Verdrahtung, DieIcuSucheDerDatenbankDurchsuchtKeineOrdner)
     TTempDatenbanken dbs;
     const QString wurzel = dbs.ProgrammwurzelAnlegen();
     ASSERT_FALSE(wurzel.isEmpty());
-    QProcessEnvironment env = startumgebung(wurzel);
+    QProcessEnvironment env = Startumgebung(wurzel);
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
     QProcess p;
     p.setProcessEnvironment(env);
