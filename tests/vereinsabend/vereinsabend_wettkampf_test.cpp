@@ -355,9 +355,17 @@ XSITZUNG_TEST(Vereinsabend, StartzeitDerBahnbelegungUndOrdnerDerMonitoradressen)
     ASSERT_TRUE(TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())}));
     ASSERT_TRUE(TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("3")}));
     OHNE_FEHLER(klicken(menueeintrag(s, QStringLiteral("Startzeit...")), s, "Startzeit..."));
-    const auto zeit = s.warteAuf([](const TWidget &x) {
+    const auto zeitfeld = [](const TWidget &x) {
         return x.fenster == QLatin1String("Eingabefenster") && x.art == QLatin1String("feld") && x.aktiv;
-    });
+    };
+    WIDGET_DA(s.warteAuf(zeitfeld), "keine Zeiteingabe");
+    // the click must land in the minutes: once the window manager has placed and activated the
+    // window (its activation selects the hours)
+    ASSERT_TRUE(s.fensterStehtStill(QStringLiteral("Eingabefenster"))) << s.text().toStdString();
+    ASSERT_TRUE(s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Eingabefenster") && x.art == QLatin1String("fenster") && x.aktiv;
+    })) << s.text().toStdString();
+    const auto zeit = s.warteAuf(zeitfeld);
     WIDGET_DA(zeit, "keine Zeiteingabe");
     EXPECT_EQ(zeit->text, QStringLiteral("00:00"));
     EXPECT_TRUE(s.finden([](const TWidget &x) { return x.fenster == QLatin1String("Eingabefenster") && x.text == QLatin1String("Startzeit:"); }))
