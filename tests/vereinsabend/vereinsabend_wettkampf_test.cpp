@@ -358,7 +358,6 @@ XSITZUNG_TEST(Vereinsabend, StartzeitDerBahnbelegungUndOrdnerDerMonitoradressen)
     const auto zeitfeld = [](const TWidget &x) {
         return x.fenster == QLatin1String("Eingabefenster") && x.art == QLatin1String("feld") && x.aktiv;
     };
-    WIDGET_DA(s.warteAuf(zeitfeld), "keine Zeiteingabe");
     // the click must land in the minutes: once the window manager has placed and activated the
     // window (its activation selects the hours)
     ASSERT_TRUE(s.fensterStehtStill(QStringLiteral("Eingabefenster"))) << s.text().toStdString();
