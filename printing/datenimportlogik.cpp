@@ -6,12 +6,15 @@
 #include "engine/slots/wettkampf.h"
 #include "foundation/cp1252.h"
 #include "foundation/records.h"
+#include "foundation/ui/datenexport.h"
 #include "foundation/state.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QLocale>
 #include <QSet>
+#include <QStringDecoder>
 #include <QDate>
 #include <QXmlStreamReader>
 #include <dlfcn.h>
@@ -47,37 +50,85 @@ TImportTabelle TextTabelleLesen(const QString &text, QChar trennzeichen)
     TImportTabelle t;
     const qsizetype n = text.size();
     const QChar *p = text.constData();
-    qsizetype anfang = 0;
-    while (anfang < n) {
-        qsizetype ende = anfang;
-        while (ende < n && p[ende] != u'\n' && p[ende] != u'\r')
-            ++ende;
-        const QStringView zeile(p + anfang, ende - anfang);
-        const qint64 felderZahl = zeile.count(trennzeichen) + 1;
+    qsizetype i = 0;
+    while (i < n) {
+        // one record: fields up to a line end outside quotes
+        QStringList felder;
+        qint64 felderZahl = 0;
+        const bool aufnehmen = t.ZeilenImBlatt < ImportZeilenMax;
+        for (;;) {
+            QString feld;
+            if (i < n && p[i] == u'"') {
+                // quoted: doubled quotes stand for one, separators and line breaks are text
+                ++i;
+                for (;;) {
+                    const qsizetype q = text.indexOf(u'"', i);
+                    if (q < 0) {
+                        feld += QStringView(p + i, n - i);
+                        i = n;
+                        break;
+                    }
+                    feld += QStringView(p + i, q - i);
+                    i = q + 1;
+                    if (i < n && p[i] == u'"') {
+                        feld += u'"';
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+                // anything after the closing quote up to the separator belongs to the field
+                while (i < n && p[i] != trennzeichen && p[i] != u'\n' && p[i] != u'\r')
+                    feld += p[i++];
+            } else {
+                const qsizetype von = i;
+                while (i < n && p[i] != trennzeichen && p[i] != u'\n' && p[i] != u'\r')
+                    ++i;
+                if (aufnehmen && felderZahl < ImportSpaltenMax && i > von)
+                    feld = QString(p + von, i - von);
+            }
+            ++felderZahl;
+            if (aufnehmen && felder.size() < ImportSpaltenMax)
+                felder << (feld.isEmpty() ? QString() : TextfeldEntschuetzen(feld));
+            if (i < n && p[i] == trennzeichen) {
+                ++i;
+                continue;
+            }
+            break;
+        }
         ++t.ZeilenImBlatt;
         t.SpaltenImBlatt = std::max(t.SpaltenImBlatt, felderZahl);
         if (t.ZeilenImBlatt > ImportZeilenMax || felderZahl > ImportSpaltenMax)
             t.Gekuerzt = true;
-        if (t.ZeilenImBlatt <= ImportZeilenMax) {
-            // the row as read: one cell per field, at most ImportSpaltenMax
-            QStringList felder;
-            felder.reserve(static_cast<qsizetype>(std::min<qint64>(felderZahl, ImportSpaltenMax)));
-            qsizetype von = 0;
-            while (felder.size() < ImportSpaltenMax) {
-                const qsizetype bis = zeile.indexOf(trennzeichen, von);
-                const QStringView feld = zeile.sliced(von, (bis < 0 ? zeile.size() : bis) - von);
-                felder << (feld.isEmpty() ? QString() : feld.toString());
-                if (bis < 0)
-                    break;
-                von = bis + 1;
-            }
+        if (aufnehmen) {
             t.Spalten = std::max<int>(t.Spalten, static_cast<int>(felder.size()));
             t.Zeilen << felder;
         }
         // the line end: CR LF, a lone LF or a lone CR
-        anfang = ende + (ende + 1 < n && p[ende] == u'\r' && p[ende + 1] == u'\n' ? 2 : 1);
+        if (i < n)
+            i += (i + 1 < n && p[i] == u'\r' && p[i + 1] == u'\n') ? 2 : 1;
     }
     return t;
+}
+
+QString TextfeldEntschuetzen(const QString &feld)
+{
+    if (feld.size() > 1 && feld.front() == u'\'') {
+        const QChar c = feld.at(1);
+        if ((c == u'=' || c == u'+' || c == u'-' || c == u'@') && !IstZahltext(QStringView(feld).sliced(1)))
+            return feld.sliced(1);
+    }
+    return feld;
+}
+
+QString TextdateiDekodieren(const QByteArray &daten)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(daten.constData());
+    if (daten.size() >= 2 && u[0] == 0xFF && u[1] == 0xFE)
+        return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless)(daten.sliced(2));
+    if (daten.size() >= 2 && u[0] == 0xFE && u[1] == 0xFF)
+        return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless)(daten.sliced(2));
+    return cp1252::decodeUtf8OrCp1252(daten);
 }
 
 bool TextdateiLesen(const QString &datei, QChar trennzeichen, TImportTabelle &tabelle, QString &fehler)
@@ -87,7 +138,7 @@ bool TextdateiLesen(const QString &datei, QChar trennzeichen, TImportTabelle &ta
         fehler = f.errorString();
         return false;
     }
-    tabelle = TextTabelleLesen(cp1252::decodeUtf8OrCp1252(f.readAll()), trennzeichen);
+    tabelle = TextTabelleLesen(TextdateiDekodieren(f.readAll()), trennzeichen);
     return true;
 }
 
@@ -101,14 +152,62 @@ bool IstArbeitsmappe(const QString &datei)
 
 namespace {
 
-bool zipLesen(QuaZip &zip, const QString &name, QByteArray &daten)
+// An archive entry as it is unpacked, refused past ImportEintragMax bytes: a small archive may
+// unpack to gigabytes.
+class TBegrenzterEintrag : public QIODevice {
+public:
+    TBegrenzterEintrag(QuaZip &zip, const QString &name) : m_datei(&zip), m_name(name)
+    {
+        m_offen = zip.setCurrentFile(name, QuaZip::csInsensitive) && m_datei.open(QIODevice::ReadOnly);
+        if (m_offen)
+            open(QIODevice::ReadOnly);
+    }
+    bool Offen() const { return m_offen; }
+    bool ZuGross() const { return m_zuGross; }
+    QString Name() const { return m_name; }
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return m_zuGross || m_datei.atEnd(); }
+
+protected:
+    qint64 readData(char *daten, qint64 max) override
+    {
+        if (m_zuGross)
+            return -1;
+        const qint64 n = m_datei.read(daten, std::min(max, ImportEintragMax + 1 - m_gelesen));
+        if (n > 0 && (m_gelesen += n) > ImportEintragMax) {
+            m_zuGross = true;
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QuaZipFile m_datei;
+    QString m_name;
+    qint64 m_gelesen = 0;
+    bool m_offen = false;
+    bool m_zuGross = false;
+};
+
+QString zuGrossText(const TBegrenzterEintrag &e)
 {
-    if (!zip.setCurrentFile(name, QuaZip::csInsensitive))
+    return QStringLiteral("Die Arbeitsmappe ist zu groß: der Teil \"%1\" ist entpackt größer als %2 MB.")
+        .arg(e.Name())
+        .arg(ImportEintragMax / (1024 * 1024));
+}
+
+bool zipLesen(QuaZip &zip, const QString &name, QByteArray &daten, QString &fehler)
+{
+    TBegrenzterEintrag e(zip, name);
+    if (!e.Offen())
         return false;
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly))
+    daten = e.readAll();
+    if (e.ZuGross()) {
+        daten.clear();
+        fehler = zuGrossText(e);
         return false;
-    daten = f.readAll();
+    }
     return true;
 }
 
@@ -148,7 +247,13 @@ int referenzZeile(const QString &ref)
     return ok && z >= 1 && z <= BlattZeilen ? static_cast<int>(z - 1) : -2;
 }
 
-QStringList gemeinsameTexte(QIODevice *xml)
+QString zelleZuLangText()
+{
+    return QStringLiteral("Eine Zelle der Arbeitsmappe hat mehr als %1 Zeichen.")
+        .arg(QLocale(QLocale::German).toString(ImportZelleMax));
+}
+
+QStringList gemeinsameTexte(QIODevice *xml, QString &fehler)
 {
     QStringList texte;
     QXmlStreamReader r(xml);
@@ -163,9 +268,18 @@ QStringList gemeinsameTexte(QIODevice *xml)
             aktuell.clear();
         } else if (r.isEndElement() && r.name() == QLatin1String("si")) {
             inSi = false;
+            if (texte.size() >= ImportTexteMax) {
+                fehler = QStringLiteral("Die Arbeitsmappe hat mehr als %1 gemeinsame Texte.")
+                             .arg(QLocale(QLocale::German).toString(ImportTexteMax));
+                return {};
+            }
             texte << aktuell;
         } else if (inSi && r.isStartElement() && r.name() == QLatin1String("t")) {
             aktuell += r.readElementText();
+            if (aktuell.size() > ImportZelleMax) {
+                fehler = zelleZuLangText();
+                return {};
+            }
         } else if (inSi && r.isStartElement() && r.name() == QLatin1String("rPh")) {
             r.skipCurrentElement();   // phonetic hints are no cell text
         }
@@ -175,10 +289,10 @@ QStringList gemeinsameTexte(QIODevice *xml)
 
 // The path of the first sheet named in the workbook, or of the first sheet called `name`
 // (empty when it has none).
-QString ersteTabelle(QuaZip &zip, const QString &name = QString())
+QString ersteTabelle(QuaZip &zip, QString &fehler, const QString &name = QString())
 {
     QByteArray mappe, bezuege;
-    if (!zipLesen(zip, QStringLiteral("xl/workbook.xml"), mappe))
+    if (!zipLesen(zip, QStringLiteral("xl/workbook.xml"), mappe, fehler))
         return QString();
     QString id;
     QXmlStreamReader r(mappe);
@@ -190,8 +304,8 @@ QString ersteTabelle(QuaZip &zip, const QString &name = QString())
                     id = a.value().toString();
     if (id.isEmpty() && !name.isEmpty())
         return QString();
-    if (id.isEmpty() || !zipLesen(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), bezuege))
-        return QStringLiteral("xl/worksheets/sheet1.xml");
+    if (id.isEmpty() || !zipLesen(zip, QStringLiteral("xl/_rels/workbook.xml.rels"), bezuege, fehler))
+        return fehler.isEmpty() ? QStringLiteral("xl/worksheets/sheet1.xml") : QString();
     QXmlStreamReader b(bezuege);
     while (!b.atEnd() && !b.hasError())
         if (b.readNext() == QXmlStreamReader::StartElement && b.name() == QLatin1String("Relationship") &&
@@ -219,14 +333,14 @@ QString zahlText(const QString &roh)
 
 // Per cell style (index of cellXfs in styles.xml) whether it shows a date: the built-in
 // date formats 14-17 and 22, or a format of its own with day or year in it.
-QList<bool> datumsformate(QuaZip &zip)
+QList<bool> datumsformate(QuaZip &zip, QString &fehler)
 {
-    QByteArray xml;
     QList<bool> datum;
-    if (!zipLesen(zip, QStringLiteral("xl/styles.xml"), xml))
+    TBegrenzterEintrag xml(zip, QStringLiteral("xl/styles.xml"));
+    if (!xml.Offen())
         return datum;
     QSet<int> eigene;
-    QXmlStreamReader r(xml);
+    QXmlStreamReader r(&xml);
     bool inXfs = false;
     while (!r.atEnd() && !r.hasError()) {
         r.readNext();
@@ -245,6 +359,8 @@ QList<bool> datumsformate(QuaZip &zip)
             datum << ((id >= 14 && id <= 17) || id == 22 || eigene.contains(id));
         }
     }
+    if (xml.ZuGross())
+        fehler = zuGrossText(xml);
     return datum;
 }
 
@@ -281,17 +397,29 @@ bool XlsxBlattLesen(const QString &datei, const QString &name, TImportTabelle &t
         fehler = QStringLiteral("Die Datei ist keine Excel-Arbeitsmappe.");
         return false;
     }
-    // Both parts are read as they are unpacked, never whole.
+    // The large parts are read as they are unpacked, never whole, each up to ImportEintragMax.
     QStringList texte;
-    if (zip.setCurrentFile(QStringLiteral("xl/sharedStrings.xml"), QuaZip::csInsensitive)) {
-        QuaZipFile f(&zip);
-        if (f.open(QIODevice::ReadOnly))
-            texte = gemeinsameTexte(&f);
+    QString grenze;
+    {
+        TBegrenzterEintrag f(zip, QStringLiteral("xl/sharedStrings.xml"));
+        if (f.Offen()) {
+            texte = gemeinsameTexte(&f, grenze);
+            if (f.ZuGross())
+                grenze = zuGrossText(f);
+        }
     }
-    const QList<bool> datum = datumsformate(zip);
-    QuaZipFile blatt(&zip);
-    const QString pfad = ersteTabelle(zip, name);
-    if (pfad.isEmpty() || !zip.setCurrentFile(pfad, QuaZip::csInsensitive) || !blatt.open(QIODevice::ReadOnly)) {
+    const QList<bool> datum = grenze.isEmpty() ? datumsformate(zip, grenze) : QList<bool>();
+    const QString pfad = grenze.isEmpty() ? ersteTabelle(zip, grenze, name) : QString();
+    if (!grenze.isEmpty()) {
+        fehler = grenze;
+        return false;
+    }
+    if (pfad.isEmpty()) {
+        fehler = QStringLiteral("Die Arbeitsmappe enthält keine Tabelle.");
+        return false;
+    }
+    TBegrenzterEintrag blatt(zip, pfad);
+    if (!blatt.Offen()) {
         fehler = QStringLiteral("Die Arbeitsmappe enthält keine Tabelle.");
         return false;
     }
@@ -352,6 +480,10 @@ bool XlsxBlattLesen(const QString &datei, const QString &name, TImportTabelle &t
             inZelle = true;
         } else if (inZelle && r.isStartElement() && (r.name() == QLatin1String("v") || r.name() == QLatin1String("t"))) {
             wert += r.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (wert.size() > ImportZelleMax) {
+                fehler = zelleZuLangText();
+                return false;
+            }
         } else if (r.isEndElement() && r.name() == QLatin1String("c")) {
             inZelle = false;
             QString text = wert;
@@ -366,6 +498,10 @@ bool XlsxBlattLesen(const QString &datei, const QString &name, TImportTabelle &t
     }
     if (!ungueltig.isEmpty()) {
         fehler = QStringLiteral("Die Arbeitsmappe enthält einen ungültigen Zellbezug: \"%1\".").arg(ungueltig.left(40));
+        return false;
+    }
+    if (blatt.ZuGross()) {
+        fehler = zuGrossText(blatt);
         return false;
     }
     if (r.hasError()) {

@@ -17,6 +17,12 @@ struct TWettkDef;
 // Cells beyond them are not read; the readers say so (Gekuerzt, GrenzenHinweis).
 constexpr int ImportZeilenMax = 65535;
 constexpr int ImportSpaltenMax = 256;
+// What a workbook may unpack to: each part of it at most 64 MB, at most a million shared texts,
+// a cell at most 32,767 characters (a spreadsheet program's own limit). Beyond them the workbook
+// is refused with a message naming the limit.
+constexpr qint64 ImportEintragMax = 64LL * 1024 * 1024;
+constexpr int ImportTexteMax = 1000000;
+constexpr int ImportZelleMax = 32767;
 
 // Rows of cells as read, each row as long as its last field or cell (not padded); an empty
 // field is a null text. `Spalten` is the widest row.
@@ -31,11 +37,16 @@ struct TImportTabelle {
 // The German notice for a cut sheet (two lines); empty when the sheet was read whole.
 QStringList GrenzenHinweis(const TImportTabelle &t);
 
-// Splits text lines at the separator, without quoting; each row keeps the fields of its line
-// (a later, longer line widens the table). Lines keep their full length. At most
-// ImportZeilenMax lines and ImportSpaltenMax fields per line are taken.
+// Splits text lines at the separator; a field in quotes may hold the separator, doubled quotes
+// and line breaks. Each row keeps the fields of its line (a later, longer line widens the
+// table). At most ImportZeilenMax lines and ImportSpaltenMax fields per line are taken. A field
+// the text export protected from spreadsheets ("'=...") is read back without the "'".
 TImportTabelle TextTabelleLesen(const QString &text, QChar trennzeichen);
-// The file as Windows-1252 text (valid UTF-8 is taken as such); false with the reason.
+QString TextfeldEntschuetzen(const QString &feld);
+// A byte-order mark decides the encoding (UTF-8, UTF-16 LE/BE); without one valid UTF-8 is taken
+// as such, anything else as Windows-1252.
+QString TextdateiDekodieren(const QByteArray &daten);
+// The file read through TextdateiDekodieren; false with the reason.
 bool TextdateiLesen(const QString &datei, QChar trennzeichen, TImportTabelle &tabelle, QString &fehler);
 // The cells of the first worksheet of an .xlsx workbook; a cell reference outside A1 to
 // XFD1048576 refuses the workbook.

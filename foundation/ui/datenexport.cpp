@@ -71,6 +71,41 @@ QList<int> TExportTabelle::SichtbareSpalten() const
     return r;
 }
 
+bool IstZahltext(QStringView s)
+{
+    qsizetype i = !s.isEmpty() && (s[0] == u'+' || s[0] == u'-') ? 1 : 0;
+    int ziffern = 0, komma = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= u'0' && s[i] <= u'9') {
+            ++ziffern;
+        } else if ((s[i] == u',' || s[i] == u'.') && ziffern && !komma && i + 1 < s.size()) {
+            komma = 1;
+        } else {
+            return false;
+        }
+    }
+    return ziffern > 0;
+}
+
+QString TextfeldSchuetzen(const QString &feld)
+{
+    if (feld.isEmpty())
+        return feld;
+    const QChar c = feld.front();
+    if ((c == u'=' || c == u'+' || c == u'-' || c == u'@') && !IstZahltext(feld))
+        return u'\'' + feld;
+    return feld;
+}
+
+QString TextfeldQuoten(const QString &feld, QChar trenner)
+{
+    if (!feld.contains(trenner) && !feld.contains(u'"') && !feld.contains(u'\r') && !feld.contains(u'\n'))
+        return feld;
+    QString q = feld;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
 QByteArray TextExport(const TExportTabelle &t, QChar trenner, int von, int bis)
 {
     const QList<int> sp = t.SichtbareSpalten();
@@ -78,14 +113,14 @@ QByteArray TextExport(const TExportTabelle &t, QChar trenner, int von, int bis)
     QString text;
     QStringList kopf;
     for (int s : sp)
-        kopf << t.Spalten[s].Titel;
+        kopf << TextfeldQuoten(TextfeldSchuetzen(t.Spalten[s].Titel), trenner);
     text += kopf.join(tr) + QStringLiteral("\r\n");
     von = qMax(1, von);
     bis = qMin(static_cast<int>(t.Zeilen.size()), bis);
     for (int z = von; z <= bis; ++z) {
         QStringList f;
         for (int s : sp)
-            f << t.Zelltext(z - 1, s);
+            f << TextfeldQuoten(TextfeldSchuetzen(t.Zelltext(z - 1, s)), trenner);
         text += f.join(tr) + QStringLiteral("\r\n");
     }
     return cp1252::encode(text);

@@ -33,9 +33,16 @@ struct TExportTabelle {
 };
 
 // Separated text: caption line, then records von..bis (1-based, insertion order, both
-// included; clamped to the records present), visible columns only, nothing quoted, CR LF after
-// every line, Windows-1252.
+// included; clamped to the records present), visible columns only, CR LF after every line,
+// Windows-1252. A field holding the separator, a quote or a line break stands in quotes (quotes
+// doubled); a field a spreadsheet would take as a formula (first character "=", "+", "-" or "@",
+// not a plain number) gets a leading "'".
 QByteArray TextExport(const TExportTabelle &t, QChar trenner, int von, int bis);
+// The two steps of one field of the text export.
+QString TextfeldSchuetzen(const QString &feld);
+QString TextfeldQuoten(const QString &feld, QChar trenner);
+// "12", "-3", "+4,5", "0.25": a number, not a formula.
+bool IstZahltext(QStringView s);
 // The whole table in the given record order (the sorted view), visible columns only.
 QByteArray HtmlExport(const TExportTabelle &t, const QList<int> &reihenfolge);
 QByteArray XmlExport(const TExportTabelle &t, const QList<int> &reihenfolge);

@@ -41,12 +41,39 @@ TEST(Textexport, BytesDesBeispiels)
 {
     TExportTabelle t = beispiel();
     EXPECT_EQ(TextExport(t, u';', 1, 4),
-              QByteArray("Name;Ort;Nr\r\n;Bonn;1\r\nA;B;K\xF6ln;2\r\nZorro;;3\r\nBerta;Ulm;4\r\n"));
+              QByteArray("Name;Ort;Nr\r\n;Bonn;1\r\n\"A;B\";K\xF6ln;2\r\nZorro;;3\r\nBerta;Ulm;4\r\n"));
     EXPECT_EQ(TextExport(t, u'\t', 2, 3), QByteArray("Name\tOrt\tNr\r\nA;B\tK\xF6ln\t2\r\nZorro\t\t3\r\n"));
     EXPECT_EQ(TextExport(t, u',', 3, 2), QByteArray("Name,Ort,Nr\r\n"));
     EXPECT_EQ(TextExport(t, u',', 0, 99).count("\r\n"), 5);   // out of range: the rows there are
     t.Spalten[1].Sichtbar = false;
     EXPECT_EQ(TextExport(t, u';', 1, 1), QByteArray("Name;Nr\r\n;1\r\n"));
+}
+
+TEST(Textexport, FelderInAnfuehrungszeichenUndFormelnEntschaerft)
+{
+    const struct {
+        const char *feld;
+        QChar trenner;
+        const char *geschrieben;
+    } faelle[] = {
+        {"A;B", u';', "\"A;B\""},            // the separator
+        {"A;B", u',', "A;B"},                  // another separator's character is text
+        {"12\" Kugel", u';', "\"12\"\" Kugel\""},
+        {"Zeile1\nZeile2", u'\t', "\"Zeile1\nZeile2\""},
+        {"=HYPERLINK(\"x\")", u';', "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"+1+1", u';', "'+1+1"},
+        {"@SUMME(A1)", u';', "'@SUMME(A1)"},
+        {"-2+3", u';', "'-2+3"},
+        {"-3", u';', "-3"},                    // a number stays a number
+        {"+4,5", u';', "+4,5"},
+        {"a=b", u';', "a=b"},
+    };
+    for (const auto &f : faelle) {
+        TExportTabelle t;
+        t.Spalten = {{"X", 100, true}};
+        t.Zeilen = {{QString::fromUtf8(f.feld)}};
+        EXPECT_EQ(TextExport(t, f.trenner, 1, 1), QByteArray("X\r\n") + f.geschrieben + "\r\n") << f.feld;
+    }
 }
 
 TEST(Textexport, HtmlMaskiertXmlIstWohlgeformt)
@@ -130,7 +157,7 @@ TEST(Exportdialog, BereichNachSortierungBearbeitenUndOk)
     EXPECT_EQ(titel, QStringLiteral("Datei exportieren"));
     QFile f(dir.filePath(QStringLiteral("a.csv")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("Name;Ort\r\nA;B;K\xF6ln\r\nZorro;\r\n"));   // insertion order
+    EXPECT_EQ(f.readAll(), QByteArray("Name;Ort\r\n\"A;B\";K\xF6ln\r\nZorro;\r\n"));   // insertion order
 
     // the sheet format gets its extension; a folder that does not exist is reported
     d.CFormat->setCurrentIndex(1);

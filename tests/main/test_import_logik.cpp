@@ -2,8 +2,12 @@
 // sheet, the team game and the individual competition imports.
 #include "foundation/records.h"
 #include "printing/datenimportlogik.h"
+#include "foundation/cp1252.h"
+#include "foundation/ui/datenexport.h"
+#include "support/importbomben.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -110,6 +114,79 @@ TEST(ImportLesen, TextdateiInWindows1252UndUtf8)
     }
     EXPECT_FALSE(TextdateiLesen(QDir(ordner.path()).filePath(QStringLiteral("fehlt.csv")), u';', t, fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+TEST(ImportLesen, TextdateiMitAnfuehrungszeichenKommtWieExportiertZurueck)
+{
+    TExportTabelle t;
+    t.Spalten = {{"Name", 100, true}, {"Bemerkung", 100, true}, {"Wert", 100, true}};
+    t.Zeilen = {{"Quoted;Semi", "sagt \"Gut Holz\"", "-3"},
+                {"=1+1", "zwei\r\nZeilen", "@A1"},
+                {"", "Müller", "+x"}};
+    const TImportTabelle r = TextTabelleLesen(cp1252::decode(TextExport(t, u';', 1, 3)), u';');
+    ASSERT_EQ(r.Zeilen.size(), 4);
+    EXPECT_EQ(r.Zeilen[1], (QStringList{"Quoted;Semi", "sagt \"Gut Holz\"", "-3"}));
+    EXPECT_EQ(r.Zeilen[2], (QStringList{"=1+1", "zwei\r\nZeilen", "@A1"}));
+    EXPECT_EQ(r.Zeilen[3], (QStringList{QString(), "Müller", "+x"}));
+    EXPECT_EQ(r.Spalten, 3);
+    // an open quote runs to the end; a quote inside an unquoted field is text
+    EXPECT_EQ(TextTabelleLesen(QStringLiteral("a;\"b;c\nd"), u';').Zeilen,
+              (QList<QStringList>{{"a", "b;c\nd"}}));
+    EXPECT_EQ(TextTabelleLesen(QStringLiteral("12\" Kugel;x"), u';').Zeilen, (QList<QStringList>{{"12\" Kugel", "x"}}));
+}
+
+TEST(ImportLesen, ByteOrderMarkBestimmtDieKodierung)
+{
+    const QString text = QStringLiteral("Grüße;x\r\nÄrger;y\r\n");
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (QChar c : text) {
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    QTemporaryDir ordner;
+    const QString datei = QDir(ordner.path()).filePath(QStringLiteral("u.csv"));
+    for (const QByteArray &inhalt : {le, be, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), cp1252::encode(text)}) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+        f.close();
+        TImportTabelle t;
+        QString fehler;
+        ASSERT_TRUE(TextdateiLesen(datei, u';', t, fehler));
+        EXPECT_EQ(t.Zeilen, (QList<QStringList>{{"Grüße", "x"}, {"Ärger", "y"}})) << inhalt.left(4).toHex().constData();
+    }
+}
+
+TEST(ImportGrenzen, EntpackteGroesseTexteUndZelleSindBegrenzt)
+{
+    QTemporaryDir ordner;
+    const QString datei = QDir(ordner.path()).filePath(QStringLiteral("bombe.xlsx"));
+    const struct {
+        qint64 stilBytes, texte, zeichen;
+        const char *meldung;   // empty: read
+    } faelle[] = {
+        {1000, 3, 10, ""},
+        {ImportEintragMax + 4096, 3, 10, "der Teil \"xl/styles.xml\" ist entpackt größer als 64 MB"},
+        {1000, ImportTexteMax + 1, 10, "mehr als 1.000.000 gemeinsame Texte"},
+        {1000, ImportTexteMax, 10, ""},
+        {1000, 3, ImportZelleMax + 1, "mehr als 32.767 Zeichen"},
+        {1000, 3, ImportZelleMax, ""},
+        {1000, 3, ImportEintragMax + 1, "der Teil \"xl/worksheets/sheet1.xml\" ist entpackt größer als 64 MB"},
+    };
+    for (const auto &f : faelle) {
+        ASSERT_TRUE(importbomben::mappeSchreiben(datei, f.stilBytes, f.texte, f.zeichen));
+        TImportTabelle t;
+        QString fehler;
+        const bool gelesen = XlsxLesen(datei, t, fehler);
+        if (!*f.meldung) {
+            EXPECT_TRUE(gelesen) << fehler.toStdString();
+            EXPECT_EQ(t.Zeilen.value(0).value(0).size(), f.zeichen);
+        } else {
+            EXPECT_FALSE(gelesen);
+            EXPECT_TRUE(fehler.contains(QString::fromUtf8(f.meldung))) << fehler.toStdString();
+        }
+        QFile::remove(datei);
+    }
 }
 
 TEST(ImportLesen, ArbeitsmappeErsteTabelleMitLuecken)
