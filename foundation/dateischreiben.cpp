@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <ftw.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,7 +112,9 @@ bool schreiben(const QString &pfad, bool geheim, QString *fehler,
     const bool vorhanden = ::stat(ziel.constData(), &alt) == 0;
     if (vorhanden && !S_ISREG(alt.st_mode))
         return fehlschlag(QStringLiteral("Der Name gehört keiner Datei."));
-    const mode_t modus = geheim ? mode_t(0600) : vorhanden ? (alt.st_mode & 07777) : (neuModus & ~umaskLesen());
+    mode_t modus = geheim ? mode_t(0600) : vorhanden ? (alt.st_mode & 07777) : (neuModus & ~umaskLesen());
+    if (ImPrivatenOrdner(info.absoluteFilePath()))
+        modus &= 0700;   // the user's alone
 
     QByteArray vorlage = ziel + ".XXXXXX";
     const int fd = ::mkostemp(vorlage.data(), O_CLOEXEC);
@@ -230,4 +233,76 @@ bool GeheimenOrdnerAnlegen(const QString &ordner)
     if (::mkdir(QFile::encodeName(info.absoluteFilePath()).constData(), 0700) != 0 && errno != EEXIST)
         return false;
     return QFileInfo(ordner).isDir();
+}
+
+namespace {
+
+QStringList &privateOrdner()
+{
+    static QStringList o;
+    return o;
+}
+
+int privatMachen(const char *pfad, const struct stat *st, int art, struct FTW *)
+{
+    if (st->st_uid != ::geteuid() || (art != FTW_F && art != FTW_D && art != FTW_DP))
+        return 0;   // another user's entry, a link or what cannot be read stays
+    const mode_t soll = S_ISDIR(st->st_mode) ? mode_t(0700) : mode_t(st->st_mode & 0700);
+    if ((st->st_mode & 07777) != soll)
+        (void)::chmod(pfad, soll);
+    return 0;
+}
+
+} // namespace
+
+void PrivatenOrdnerEintragen(const QString &ordner)
+{
+    const QString pfad = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+    {
+        const QMutexLocker l(&geheimSperre);
+        if (!privateOrdner().contains(pfad))
+            privateOrdner() << pfad;
+    }
+}
+
+void PrivatenOrdnerDurchgehen(const QString &ordner)
+{
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(QFileInfo(ordner).absoluteFilePath()));
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return;
+    (void)::nftw(name.constData(), privatMachen, 16, FTW_PHYS | FTW_DEPTH);
+}
+
+bool OrdnerAnlegen(const QString &ordner)
+{
+    const QString pfad = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+    if (QFileInfo(pfad).isDir())
+        return true;
+    if (!ImPrivatenOrdner(pfad))
+        return QDir().mkpath(pfad);
+    // the missing parts one by one, each for its owner only
+    QStringList fehlend;
+    for (QString p = pfad; !QFileInfo::exists(p) && p.size() > 1; p = QFileInfo(p).absolutePath())
+        fehlend.prepend(p);
+    for (const QString &p : std::as_const(fehlend))
+        if (::mkdir(QFile::encodeName(p).constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    return QFileInfo(pfad).isDir();
+}
+
+bool ImPrivatenOrdner(const QString &pfad)
+{
+    const QString p = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
+    const QMutexLocker l(&geheimSperre);
+    for (const QString &o : std::as_const(privateOrdner()))
+        if (p == o || p.startsWith(o + QLatin1Char('/')))
+            return true;
+    return false;
+}
+
+void PrivateOrdnerVergessen()
+{
+    const QMutexLocker l(&geheimSperre);
+    privateOrdner().clear();
 }

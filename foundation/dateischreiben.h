@@ -33,3 +33,13 @@ void GeheimeDateiEintragen(const QString &pfad);
 bool GeheimeDatei(const QString &pfad);
 // Creates a folder for such files with its missing parents; a folder it creates is mode 0700.
 bool GeheimenOrdnerAnlegen(const QString &ordner);
+// A folder whose content is the user's alone (the data folder): every file written below it is
+// 0600 (an executable 0700), every folder OrdnerAnlegen creates below it 0700.
+void PrivatenOrdnerEintragen(const QString &ordner);
+// Makes the folder and everything of the user's below it so (folders 0700, files without group
+// and other rights); links are not followed, other users' entries stay.
+void PrivatenOrdnerDurchgehen(const QString &ordner);
+// Creates a folder with its missing parents (0700 below a private folder); true when it is there.
+bool OrdnerAnlegen(const QString &ordner);
+bool ImPrivatenOrdner(const QString &pfad);
+void PrivateOrdnerVergessen();   // tests

@@ -1,4 +1,5 @@
 #include "app/setup/assistentlogik.h"
+#include "foundation/dateischreiben.h"
 #include "data/settings/ports.h"
 
 #include "foundation/dialoghook.h"
@@ -78,7 +79,7 @@ QString versionTeil(const QString &version)
 void ordnerAnlegen(const QString &ordner)
 {
     if (!ordner.isEmpty() && !QFileInfo::exists(ordner))
-        QDir().mkdir(ordner);
+        OrdnerAnlegen(ordner);
 }
 
 quint8 ziffern(const QString &text) { return static_cast<quint8>(NurZiffernNachZahl(text)); }

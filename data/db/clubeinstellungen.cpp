@@ -1,4 +1,5 @@
 #include "data/db/clubeinstellungen.h"
+#include "foundation/dateischreiben.h"
 
 #include "foundation/helpers.h"
 #include "foundation/state.h"
@@ -114,5 +115,5 @@ void ClubEinstellungenLaden(TDatenbank &db)
     e.text("VorwEmailBetreff", VorwEmailBetreff, QString());
 
     if (!TempDir.isEmpty() && !QDir(TempDir).exists())
-        QDir().mkdir(TempDir);
+        OrdnerAnlegen(TempDir);
 }

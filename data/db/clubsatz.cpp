@@ -1,4 +1,5 @@
 #include "data/db/clubsatz.h"
+#include "foundation/dateischreiben.h"
 
 #include "data/db/datenbank.h"
 #include "data/db/wartecursor.h"
@@ -169,7 +170,7 @@ void ClubdatenbankKopieren(TDatenbank &db, const QString &von, const QString &na
     if (!QFileInfo(quelle).isFile())
         throw TDatenbankFehler(QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden !").arg(quelle));
     TWarteCursor cursor;
-    QDir().mkpath(clubordner(e, nach));
+    OrdnerAnlegen(clubordner(e, nach));
     const QString sicherung =
         QDir(clubordner(e, nach)).filePath(QStringLiteral("Kopie-%1.fbk").arg(QUuid::createUuid().toString(QUuid::Id128)));
     const bool verbunden = db.DBClubdaten.Verbunden();

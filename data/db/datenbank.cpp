@@ -1,4 +1,5 @@
 #include "data/db/datenbank.h"
+#include "foundation/dateischreiben.h"
 #include "foundation/ui/sqlhilfe.h"
 
 #include "platform/firebird/firebird.h"
@@ -357,7 +358,7 @@ void TDatenbank::DatenbankenAnlegen(const QString &ort, const QString &clubnumme
     if (protokoll == kNetBEUI || protokoll == kSPX)
         throw TDatenbankFehler(nichtUnterstuetzt(protokoll));
     const QString lokal = lokalerTeil(ort);
-    QDir().mkpath(verbinden(lokal, QStringLiteral("Club") + clubnummer));
+    OrdnerAnlegen(verbinden(lokal, QStringLiteral("Club") + clubnummer));
 
     const QString global = verbinden(ort, dateiname(QString()));
     if (!QFileInfo::exists(verbinden(lokal, dateiname(QString())))) {

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
+#include <thread>
 
 namespace {
 
@@ -87,6 +88,17 @@ void EinstellungenLaden()
     EinstellungenLadenAus(ProgrammordnerErmitteln());
 }
 
+void DatenordnerSchuetzen()
+{
+    // With the embedded engine only this user's programs open the databases; a database server
+    // of another user must reach a database folder below the data folder, so it stays as it is.
+    if (!Protokoll.isEmpty() && Protokoll != QLatin1String("Local"))
+        return;
+    PrivatenOrdnerEintragen(Datenordner);
+    // what an older installation or another program left open is closed beside the start
+    std::thread([ordner = Datenordner] { PrivatenOrdnerDurchgehen(ordner); }).detach();
+}
+
 void EinstellungenLadenAus(const QString &programmordner)
 {
     // 1. folders
@@ -121,6 +133,7 @@ void EinstellungenLadenAus(const QString &programmordner)
         const IniFile ini(Einstellungsdatei);
         RegisterLesen(ini);
     }
+    DatenordnerSchuetzen();
     // the window library's copy first: the translated texts of the steps below need it
     UiUmgebungFuellen();
     FunktionstastentabelleAufbauen();

@@ -38,3 +38,5 @@ QString SpielzeitStartHinweis();
 
 // Folder step alone: derives Programmordner and Datenordner and sets the folder variables.
 void OrdnerVariablenSetzen(const QString &programmordner);
+// The data folder and all below it the user's alone while the databases are opened embedded.
+void DatenordnerSchuetzen();

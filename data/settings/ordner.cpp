@@ -35,10 +35,7 @@ TOrdnerRegel OrdnerErmitteln(const QString &programmordner, const QString &daten
     r.Datenordner = PfadVerbinden(datenwurzel, QStringLiteral("Varnix"));
     r.Einstellungsordner = PfadVerbinden(einstellungswurzel, QStringLiteral("Varnix"));
     // A folder that cannot be created leaves the rule as derived; the users report their failures.
-    // The settings folder holds secrets and is created for its owner only, unless it is the data
-    // folder, whose database folder a database server of another user may have to reach.
-    const bool eigenerOrdner = QFileInfo(r.Einstellungsordner).absoluteFilePath() != QFileInfo(r.Datenordner).absoluteFilePath();
-    r.VarnixOrdnerAngelegt = QDir().mkpath(r.Datenordner)
-        && (eigenerOrdner ? GeheimenOrdnerAnlegen(r.Einstellungsordner) : QDir().mkpath(r.Einstellungsordner));
+    // Both folders are created for their owner only (the club's records, the settings' secrets).
+    r.VarnixOrdnerAngelegt = GeheimenOrdnerAnlegen(r.Datenordner) && GeheimenOrdnerAnlegen(r.Einstellungsordner);
     return r;
 }

@@ -1,4 +1,5 @@
 #include "platform/firebird/firebird.h"
+#include "foundation/dateischreiben.h"
 #include "platform/firebird/icusuche.h"
 
 #include <QByteArray>
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 static_assert(std::is_same_v<FB_API_HANDLE, unsigned int>, "64-bit client handles expected");
@@ -229,6 +231,9 @@ void FbDatenbankErstellen(const QString &name, const QString &benutzer, const QS
         fehler(was, status);
     ISC_STATUS_ARRAY s2{};
     isc_detach_database(s2, &db);
+    // the engine makes it readable for its group
+    if (!istEntfernt(name) && ImPrivatenOrdner(name))
+        (void)::chmod(QFile::encodeName(name).constData(), 0600);
 }
 
 void FbDatenbankEntfernen(const QString &name, const QString &benutzer, const QString &kennwort)

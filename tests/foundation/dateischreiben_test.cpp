@@ -144,3 +144,48 @@ TEST(DateiSchreiben, RechteUndZiele)
     EXPECT_FALSE(DateiKopieren(dir.filePath(QStringLiteral("keine.exe")), normal, &fehler));
     EXPECT_EQ(lesen(normal), "zwei");
 }
+
+TEST(DateiSchreiben, PrivaterOrdnerGehoertNurSeinemBenutzer)
+{
+    QTemporaryDir dir;
+    const QString daten = dir.filePath(QStringLiteral("Varnix"));
+    ASSERT_TRUE(QDir().mkpath(daten + QStringLiteral("/Daten/Club1")));
+    anlegen(daten + QStringLiteral("/Daten/spiel.wkf"), "x");
+    anlegen(daten + QStringLiteral("/Club.gdb"), "x");
+    anlegen(daten + QStringLiteral("/programm"), "x");
+    const QString draussen = dir.filePath(QStringLiteral("draussen.csv"));
+    anlegen(draussen, "x");
+    ASSERT_TRUE(QFile::link(draussen, daten + QStringLiteral("/link.csv")));
+    for (const QString &p : {daten, daten + QStringLiteral("/Daten"), daten + QStringLiteral("/Daten/Club1")})
+        ::chmod(QFile::encodeName(p).constData(), 0755);
+    ::chmod(QFile::encodeName(daten + QStringLiteral("/Club.gdb")).constData(), 0660);
+    ::chmod(QFile::encodeName(daten + QStringLiteral("/programm")).constData(), 0755);
+    ::chmod(QFile::encodeName(draussen).constData(), 0644);
+
+    PrivatenOrdnerEintragen(daten);
+    PrivatenOrdnerDurchgehen(daten);
+    EXPECT_EQ(modus(daten), 0700);
+    EXPECT_EQ(modus(daten + QStringLiteral("/Daten")), 0700);
+    EXPECT_EQ(modus(daten + QStringLiteral("/Daten/Club1")), 0700);
+    EXPECT_EQ(modus(daten + QStringLiteral("/Daten/spiel.wkf")), 0600);
+    EXPECT_EQ(modus(daten + QStringLiteral("/Club.gdb")), 0600);
+    EXPECT_EQ(modus(daten + QStringLiteral("/programm")), 0700);
+    EXPECT_EQ(modus(draussen), 0644);   // a link's target outside is not touched
+
+    // written below it: the user's alone, new or rewritten; outside as before
+    const QString neu = daten + QStringLiteral("/Export/liste.csv");
+    ASSERT_TRUE(OrdnerAnlegen(daten + QStringLiteral("/Export/Club2")));
+    EXPECT_EQ(modus(daten + QStringLiteral("/Export")), 0700);
+    EXPECT_EQ(modus(daten + QStringLiteral("/Export/Club2")), 0700);
+    ASSERT_TRUE(DateiSchreiben(neu, "a"));
+    EXPECT_EQ(modus(neu), 0600);
+    ::chmod(QFile::encodeName(neu).constData(), 0644);
+    ASSERT_TRUE(DateiSchreiben(neu, "b"));
+    EXPECT_EQ(modus(neu), 0600);
+    const QString aussen = dir.filePath(QStringLiteral("aussen.csv"));
+    ASSERT_TRUE(DateiSchreiben(aussen, "a"));
+    EXPECT_NE(modus(aussen) & 0044, 0);
+    EXPECT_TRUE(ImPrivatenOrdner(daten + QStringLiteral("/x/y")));
+    EXPECT_FALSE(ImPrivatenOrdner(daten + QStringLiteral("2/x")));
+    PrivateOrdnerVergessen();
+}

@@ -9,12 +9,18 @@
 #include "support/xsitzung/xsitzung.h"
 
 #include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <iostream>
 
 namespace {
@@ -78,6 +84,10 @@ XSITZUNG_TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
 {
     TXLauf lauf;
     TWurzel w(lauf.canUrl);
+    // the data folder and the way to it open to all, as an older installation left it
+    for (QString p = w.wurzel + QStringLiteral("/Varnix"); p.startsWith(QDir::tempPath() + QLatin1Char('/'));
+         p = QFileInfo(p).absolutePath())
+        ::chmod(QFile::encodeName(p).constData(), 0755);
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
@@ -85,6 +95,25 @@ XSITZUNG_TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     const QFileInfo inf(w.inf());
     EXPECT_EQ(inf.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
+    // the data folder, made open to all before the start, and everything below it are the user's alone
+    const QString daten = w.wurzel + QStringLiteral("/Varnix");
+    for (QDirIterator i(daten, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+         i.hasNext();) {
+        const QFileInfo e(i.nextFileInfo());
+        EXPECT_EQ(e.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                     | QFile::WriteOther | QFile::ExeOther),
+                  QFile::Permissions())
+            << e.filePath().toStdString();
+    }
+    if (::geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty()) {
+        // a second local user is denied the folder
+        QProcess fremd;
+        fremd.start(QStringLiteral("runuser"), {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                                                QStringLiteral("ls"), daten});
+        ASSERT_TRUE(fremd.waitForFinished(10000));
+        EXPECT_NE(fremd.exitCode(), 0);
+    }
 
     // Wettkampf > neues Mannschaftsspiel
     OHNE_FEHLER(s.mannschaftsspielNeu());
