@@ -294,20 +294,24 @@ void TLogin::BtnLogoutClick()
 
 bool TLogin::Abmelden()
 {
-    if (AktivesFenster) {
-        if (AktivesFenster == faSpieldaten || AktivesFenster == faWettkampfdaten || AktivesFenster == faTraining) {
-            while (OffeneSlots() > 0) {
-                // "Ja" to the save question saves and closes the slot itself and reports false
-                const int vorher = OffeneSlots();
-                if (!WettkampfSchliessen() && OffeneSlots() >= vorher)
-                    return false;
-            }
-        }
-        // any other window, and a competition window left without a slot, is closed
+    // another window in front is closed first
+    if (AktivesFenster && AktivesFenster != faSpieldaten && AktivesFenster != faWettkampfdaten && AktivesFenster != faTraining)
         if (auto *k = dynamic_cast<TKindFensterBasis *>(AktuellesFenster))
             if (!k->Schliessen())
                 return false;
+    // then the open competitions one after the other; "Ja" to the save question saves the one
+    // asked about and closes it, a cancel or a running competition keeps the user logged in
+    while (OffeneSlots() > 0) {
+        const int vorher = OffeneSlots();
+        WettkampfSchliessen();
+        if (OffeneSlots() >= vorher)
+            return false;
     }
+    // a competition window left without a slot
+    if (AktivesFenster)
+        if (auto *k = dynamic_cast<TKindFensterBasis *>(AktuellesFenster))
+            if (!k->Schliessen())
+                return false;
     AngemeldeterBenutzer = {};
     if (Main) {
         Main->NavigationAktivieren(false);

@@ -87,7 +87,19 @@ public:
         if (Main)
             Main->WettkPanelAktualisieren(slot);
     }
-    void SpeichernUndSchliessen() override { KindBefehlSenden(cbSpeichernSchliessen); }
+    // The window of the slot asked about saves and closes it, whichever window stands in front.
+    void SpeichernUndSchliessen() override
+    {
+        if (const TWettkDef *w = AktWettk()) {
+            if (w->Art == TWettkArt::Mannschaftsspiel)
+                SpieldatenFensterZeigen(0);
+            else if (w->Art == TWettkArt::Einzelwettbewerb)
+                WettkampfdatenFensterZeigen(0);
+            else
+                TrainingFensterZeigen(0);
+        }
+        KindBefehlSenden(cbSpeichernSchliessen);
+    }
     void StatusAnzeigen(int slot) override
     {
         if (slot >= 1 && slot <= 6 && WettkDaten(slot).Art == TWettkArt::Mannschaftsspiel)
@@ -105,6 +117,16 @@ public:
         }
     }
 };
+
+} // namespace
+
+TAnsichtPort &HauptfensterAnsicht()
+{
+    static THauptfensterAnsicht ansicht;
+    return ansicht;
+}
+
+namespace {
 
 // Runs an action once, right after the main window's first paint.
 class TErstesBild : public QObject {
@@ -130,9 +152,8 @@ private:
 
 void hooksVerbinden()
 {
-    static THauptfensterAnsicht ansicht;
     TEnginePorts p = EnginePorts();
-    p.ansicht = &ansicht;
+    p.ansicht = &HauptfensterAnsicht();
     EnginePortsSetzen(p);
     BefehleRegistrieren();
     UntersystemeVerbinden();

@@ -18,5 +18,8 @@ void BefehleRegistrieren();
 // The entry routine; returns the exit code. `argc`/`argv` go to the application object only.
 int VarnixAusfuehren(int argc, char **argv);
 
+// The engine's view of the main window, as the start-up installs it.
+class TAnsichtPort &HauptfensterAnsicht();
+
 // The data module's connection settings from the settings read.
 void ServerEinstellungenUebernehmen();

@@ -23,8 +23,11 @@ TBahnenAmBus::TBahnenAmBus(TBahnenAmBusOptionen optionen, QObject *parent)
     : QObject(parent), m_o(std::move(optionen)), m_sim([this](const TBahnNachricht &r) { senden(r); }, m_o.Steuerung)
 {
     m_o.Bahnen = std::clamp(m_o.Bahnen, 1, 16);
-    m_takt.setInterval(std::max(m_o.Takt, 1));
-    connect(&m_takt, &QTimer::timeout, this, [this] { takt(); });
+    m_sim.Satzbilder.assign(m_o.Satzbilder.begin(), m_o.Satzbilder.end());
+    m_sim.TaktMs = std::max(m_o.Takt, 1);
+    m_sim.Bahnen = m_o.Bahnen;
+    m_takt.setInterval(m_sim.TaktMs);
+    connect(&m_takt, &QTimer::timeout, this, [this] { m_sim.Takt(); });
     if (!m_o.Protokoll.isEmpty()) {
         m_protokoll.setFileName(m_o.Protokoll);
         m_protokoll.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
@@ -105,8 +108,6 @@ void TBahnenAmBus::empfangen()
             m_protokoll.write(z + '\n');
         }
         m_sim.Empfangen(r);
-        if (bahn > 0 && !m_o.Satzbilder.isEmpty())
-            spielen(bahn, r);
         if (bahn > 0 && r.Daten[0] == 38 && warAus && m_sim.Einheit(bahn).Ein && (m_o.Werfer == 0 || m_o.Werfer == bahn))
             wuerfeNachEinschalten(bahn);
         if (bahn > 0 && r.Daten[0] == 39)
@@ -132,58 +133,4 @@ void TBahnenAmBus::wuerfeNachEinschalten(int bahn)
         m_sim.Wurf(bahn, m_o.Wuerfe[i++]);
     });
     folge->start(m_o.Abstand);
-}
-
-// One throw per tick on every lane that plays.
-void TBahnenAmBus::takt()
-{
-    for (int bahn = 1; bahn <= m_o.Bahnen; ++bahn) {
-        TSatzlauf &l = m_saetze[static_cast<std::size_t>(bahn)];
-        if (l.Gehalten || !m_sim.Einheit(bahn).Ein)
-            continue;
-        if (l.Probe > 0) {
-            m_sim.Wurf(bahn, 0x1FF);
-            if (--l.Probe == 0)
-                m_sim.Taste(bahn, 95);   // practice ended
-        } else if (l.Wuerfe > 0) {
-            m_sim.Wurf(bahn, m_o.Satzbilder[l.Nummer % m_o.Satzbilder.size()]);
-            ++l.Nummer;
-            l.Ende = --l.Wuerfe == 0;
-        } else if (l.Ende) {
-            l.Ende = false;
-            m_sim.Taste(bahn, 116);   // the set is over on the lane
-        }
-    }
-}
-
-// A set-up or command of the PC to a lane playing sets.
-void TBahnenAmBus::spielen(int bahn, const TBahnNachricht &r)
-{
-    TSatzlauf &l = m_saetze[static_cast<std::size_t>(bahn)];
-    const auto d = [&](int i) { return i < r.Laenge ? static_cast<int>(r.Daten[static_cast<std::size_t>(i)]) : 0; };
-    const auto aufbau = [&](int volle, int abr) {
-        l.Wuerfe = volle + abr;
-        l.Nummer = 0;
-    };
-    const auto probeZeitEnde = [this, bahn](int sekunden) {
-        QTimer::singleShot(1000 * sekunden, this, [this, bahn] { m_sim.Taste(bahn, 95); });
-    };
-    if (r.Daten[0] == 34) {
-        switch (d(1)) {
-        case 'a': aufbau(d(2), d(3)); break;
-        case 91: l.Probe = d(2); break;                  // practice by throws
-        case 92: probeZeitEnde(std::max(d(2), 1)); break;   // practice by time
-        case 'n': l.Gehalten = true; break;
-        case 'm': l.Gehalten = false; break;
-        case 'Y': l = TSatzlauf{}; break;
-        default: break;
-        }
-    } else if (r.Daten[0] == 30 && m_o.Steuerung == 2) {
-        if (d(1) > 0)
-            probeZeitEnde(d(1));
-        l.Probe = d(2);
-        aufbau(d(3), d(4));
-    } else if (r.Daten[0] == 4 || r.Daten[0] == 39) {
-        l = TSatzlauf{};
-    }
 }

@@ -47,25 +47,13 @@ signals:
     void Aus39();           // a lane got [39]
 
 private:
-    // The set a lane plays: throws still to come, practice throws first.
-    struct TSatzlauf {
-        int Probe = 0;        // practice throws left
-        int Wuerfe = 0;       // throws of the set left
-        int Nummer = 0;       // throws of the set thrown
-        bool Ende = false;    // the last throw is out: the set's end follows
-        bool Gehalten = false;
-    };
-
     void senden(const TBahnNachricht &r);
     void empfangen();
-    void takt();
-    void spielen(int bahn, const TBahnNachricht &r);
     void wuerfeNachEinschalten(int bahn);
 
     TBahnenAmBusOptionen m_o;
     std::unique_ptr<QCanBusDevice> m_geraet;
     TBahnSimulator m_sim;
-    std::array<TSatzlauf, 17> m_saetze{};
     QTimer m_takt;
     QFile m_protokoll;
     bool m_bereitGemeldet = false;

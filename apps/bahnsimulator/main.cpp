@@ -2,6 +2,9 @@
 // it is stopped (Ctrl+C, SIGTERM).
 #include "apps/bahnsimulator/bahnenambus.h"
 
+#include "foundation/datenwurzel.h"
+#include "foundation/inifile.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
@@ -27,7 +30,8 @@ const char *const Hilfe =
     "\n"
     "  --bus <Adresse>        der virtuelle CAN-Bus (Vorgabe: can0, das ist tcp://localhost:35468/can0)\n"
     "  --bahnen <Anzahl>      so viele Bahnen, 1 bis 16 (Vorgabe: 4)\n"
-    "  --steuerung <Art>      Bahnsteuerung 0 bis 4 (Vorgabe: 0)\n"
+    "  --steuerung <Art>      Bahnsteuerung 0 bis 4 (Vorgabe: [Bahnsteuerung] Steuerung aus Varnix.inf,\n"
+    "                         ohne die Datei 0)\n"
     "  --bilder <Kegel,…>     die Kegelbilder der Würfe eines Satzes der Reihe nach, als Bitmasken\n"
     "                         (Vorgabe: 0x1FF,0x007: erst alle neun, dann drei Kegel)\n"
     "  --takt <ms>            Zeit zwischen zwei Würfen (Vorgabe: 120)\n"
@@ -47,6 +51,7 @@ int main(int argc, char **argv)
     o.Bahnen = 4;
     BilderLesen(QStringLiteral("0x1FF,0x007"), o.Satzbilder);
 
+    bool steuerungAngegeben = false;
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); ++i) {
         const QString &name = a[i];
@@ -75,6 +80,7 @@ int main(int argc, char **argv)
         } else if (name == QLatin1String("--steuerung")) {
             o.Steuerung = wert.toInt(&ok);
             ok = ok && o.Steuerung >= 0 && o.Steuerung <= 4;
+            steuerungAngegeben = true;
         } else if (name == QLatin1String("--bilder")) {
             ok = BilderLesen(wert, o.Satzbilder) && !o.Satzbilder.isEmpty();
         } else {
@@ -84,6 +90,21 @@ int main(int argc, char **argv)
         if (!ok) {
             err << "Bahnsimulator: ungültiger Wert \"" << wert << "\" zu " << name << "\n";
             return 2;
+        }
+    }
+
+    // the lanes speak the control variant the program was set up for
+    if (!steuerungAngegeben) {
+        const QString datei = VarnixEinstellungsordner() + QStringLiteral("/Varnix.inf");
+        const IniFile ini(datei);
+        if (ini.exists()) {
+            const int v = ini.readInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("Steuerung"), 0);
+            if (v < 0 || v > 4) {
+                err << "Bahnsimulator: ungültige Bahnsteuerung " << v << " in " << datei << "\n";
+                return 2;
+            }
+            o.Steuerung = v;
+            aus << "Bahnsimulator: Bahnsteuerung " << v << " aus " << datei << Qt::endl;
         }
     }
 

@@ -12,6 +12,15 @@ namespace {
 std::unique_ptr<ICanAdapter> g_adapter;
 CanAdapterFabrik g_fabrik;
 
+// What the open adapter was opened with: a start with the same keeps it.
+struct TGeoeffnet {
+    int Kind = 0;
+    QString Schnittstelle;
+    std::uint8_t Btr0 = 0, Btr1 = 0;
+    bool operator==(const TGeoeffnet &) const = default;
+};
+TGeoeffnet g_geoeffnet;
+
 QString laufzeit(const QString &text)
 {
     return TextNachGruppe(QStringLiteral("Laufzeit"), text);
@@ -114,10 +123,17 @@ bool CanAdapterStarten()
 {
     BahnEinstellungenUebernehmen();   // PC unit of the identifiers
     TCanState &z = CanZustand;
+    const int kind = z.CanBusKarte;
+    const TGeoeffnet gewuenscht{kind, z.CanInterface, z.BTR0, z.BTR1};
+    // the bus stays open as long as nothing about it changed
+    if (kind != CanKarteKeine && CanKarteOk && g_adapter && g_adapter->Offen() && g_geoeffnet == gewuenscht) {
+        z.AdapterInBetrieb = kind;
+        CanKennungenSetzen();
+        return true;
+    }
     z.BoardName.clear();
     z.StatusText.clear();
     CanTreiberSchliessen();
-    const int kind = z.CanBusKarte;
     z.AdapterInBetrieb = kind;
     if (kind == CanKarteKeine)
         return false;
@@ -136,6 +152,7 @@ bool CanAdapterStarten()
         z.BoardName = adapter->Kartenname();
         CanKennungenSetzen();
         g_adapter = std::move(adapter);
+        g_geoeffnet = gewuenscht;
         z.StatusText = erfolgText(kind);
         CanKarteOk = true;
     } catch (...) {

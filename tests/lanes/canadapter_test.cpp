@@ -104,6 +104,36 @@ TEST(CanAdapterTest, StatusTextsOfTheKinds)
     EXPECT_EQ(CanAdapterAktiv(), nullptr);
 }
 
+TEST(CanAdapterTest, AStartWithTheSameSettingsKeepsTheOpenBus)
+{
+    AdapterUmgebung u;
+    QStringList geoeffnet;
+    CanAdapterFabrikSetzen([&](int, const QString &schnittstelle) {
+        geoeffnet << schnittstelle;
+        return std::make_unique<TLoopbackAdapter>();
+    });
+    CanZustand.CanBusKarte = CanKarteVirtuell;
+    CanZustand.CanInterface = QStringLiteral("can0");
+    ASSERT_TRUE(CanAdapterStarten());
+    ICanAdapter *offen = CanAdapterAktiv();
+    // the start after the login, the options' OK without a change of the link
+    EXPECT_TRUE(CanAdapterStarten());
+    EXPECT_TRUE(CanAdapterStarten());
+    EXPECT_EQ(CanAdapterAktiv(), offen);
+    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("can0")});
+    EXPECT_EQ(CanZustand.StatusText, QStringLiteral("CAN Karte Ok !"));
+    // another bus, or a bus that closed, is opened anew
+    CanZustand.CanInterface = QStringLiteral("can1");
+    EXPECT_TRUE(CanAdapterStarten());
+    CanAdapterAktiv()->Schliessen();
+    EXPECT_TRUE(CanAdapterStarten());
+    EXPECT_EQ(geoeffnet, (QStringList{QStringLiteral("can0"), QStringLiteral("can1"), QStringLiteral("can1")}));
+    // no card closes it
+    CanZustand.CanBusKarte = CanKarteKeine;
+    EXPECT_FALSE(CanAdapterStarten());
+    EXPECT_EQ(CanAdapterAktiv(), nullptr);
+}
+
 TEST(CanAdapterTest, StartingNeverThrowsAndAFailureLeavesTheLinkClosed)
 {
     AdapterUmgebung u;

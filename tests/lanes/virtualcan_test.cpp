@@ -11,9 +11,13 @@
 #include "platform/can/qtcanadapter.h"
 #include "support/lanes/bahntest.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -200,6 +204,61 @@ TEST(VirtualcanTest, BahnsimulatorRefusesAWrongCommandLineInGerman)
         ASSERT_TRUE(sim.waitForFinished(5000));
         EXPECT_EQ(sim.exitCode(), 2);
         EXPECT_TRUE(QString::fromUtf8(sim.readAllStandardError()).contains(QString::fromUtf8(f.Meldung)));
+    }
+}
+
+TEST(VirtualcanTest, BahnsimulatorSpieltDieSteuerungAusVarnixInf)
+{
+    if (!TQtCanAdapter::PluginVorhanden(QStringLiteral("virtualcan")))
+        GTEST_SKIP() << "virtualcan plugin not installed";
+    QTemporaryDir wurzel;
+    ASSERT_TRUE(QDir(wurzel.path()).mkpath(QStringLiteral("Varnix")));
+    const QString datei = wurzel.path() + QStringLiteral("/Varnix/Varnix.inf");
+    const auto schreiben = [&](const char *steuerung) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[Bahnsteuerung]\r\nSteuerung=") + steuerung + "\r\n");
+    };
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel.path());
+    const QString bus = QStringLiteral("tcp://127.0.0.1:%1/can0").arg(freierPort());
+    // the ready line, or the error output when the simulator ended
+    const auto starten = [&](const QStringList &argumente, QProcess &sim) {
+        sim.setProcessEnvironment(umgebung);
+        sim.start(QStringLiteral(BAHNSIMULATOR_PROGRAMM), QStringList{QStringLiteral("--bus"), bus} + argumente);
+        QByteArray ausgabe;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!ausgabe.contains("bereit") && sim.state() != QProcess::NotRunning && uhr.elapsed() < 10000) {
+            sim.waitForReadyRead(50);
+            ausgabe += sim.readAllStandardOutput();
+        }
+        ausgabe += sim.readAllStandardOutput() + sim.readAllStandardError();
+        sim.terminate();
+        sim.waitForFinished(5000);
+        return QString::fromUtf8(ausgabe);
+    };
+
+    schreiben("1");
+    {
+        QProcess sim;
+        const QString aus = starten({}, sim);
+        EXPECT_TRUE(aus.contains(QStringLiteral("Bahnsimulator: Bahnsteuerung 1 aus ") + datei)) << aus.toStdString();
+        EXPECT_TRUE(aus.contains(QStringLiteral("bereit"))) << aus.toStdString();
+    }
+    {
+        // the command line wins over the file
+        QProcess sim;
+        const QString aus = starten({QStringLiteral("--steuerung"), QStringLiteral("2")}, sim);
+        EXPECT_FALSE(aus.contains(QStringLiteral("Bahnsteuerung 1"))) << aus.toStdString();
+        EXPECT_TRUE(aus.contains(QStringLiteral("bereit"))) << aus.toStdString();
+    }
+    schreiben("9");
+    {
+        QProcess sim;
+        const QString aus = starten({}, sim);
+        EXPECT_EQ(sim.exitCode(), 2);
+        EXPECT_TRUE(aus.contains(QStringLiteral("Bahnsimulator: ungültige Bahnsteuerung 9 in ") + datei)) << aus.toStdString();
     }
 }
 

@@ -326,3 +326,65 @@ TEST(Mannschaftsspiel, OhneEingeschalteteBahnWirdDerStartZurueckgenommen)
     EXPECT_EQ(w.Durchgang, 1);
     EXPECT_TRUE(Bahnen[1].Spielt && Bahnen[2].Spielt);
 }
+
+namespace {
+
+// The lanes play on their own: each step one simulator tick and one tick of the program; the
+// operator continues after each round and the end timer fires when the game ends.
+void vomSimulatorSpielen(TLiveSpiel &s, TWettkDef &w, std::vector<std::vector<int>> &erste)
+{
+    for (int i = 0; i < 3000 && w.Status != TWettkStatus::Fertig; ++i) {
+        s.Umgebung.Simulator->Takt();
+        s.Takt(1);
+        for (const auto &r : s.Gesendet(1))
+            erste.push_back(r);
+        if (w.InfoanzWert != 0)
+            s.EndeTimer();
+        else if (w.Status == TWettkStatus::Angehalten)
+            s.Weiter();
+    }
+    for (const auto &r : s.Gesendet(1))
+        erste.push_back(r);
+}
+
+} // namespace
+
+TEST(Mannschaftsspiel, DerSimulatorSpieltJedeSteuerungsvarianteBisZumEnde)
+{
+    // Lanes without a set-up of their own (variant 1 after the lane change, variants 3 and 4)
+    // ask for it with their key 218; practice before each player's first set.
+    struct Fall {
+        int steuerung;
+        int probe;
+    };
+    for (const Fall f : {Fall{0, 2}, Fall{1, 2}, Fall{1, 0}, Fall{2, 2}, Fall{3, 2}, Fall{4, 0}}) {
+        SCOPED_TRACE(testing::Message() << "Steuerung " << f.steuerung << ", Probe " << f.probe);
+        TLiveSpiel s(f.steuerung);
+        s.Umgebung.Simulator->Satzbilder = {0x01FF, 0x0007};
+        TWettkDef &w = s.MannschaftsspielAnlegen();
+        w.ProbeWert1 = static_cast<quint8>(f.probe);
+        MannschaftsspielStarten(1);
+        std::vector<std::vector<int>> erste;
+        vomSimulatorSpielen(s, w, erste);
+
+        ASSERT_EQ(w.Status, TWettkStatus::Fertig);
+        EXPECT_EQ(w.Durchgang, 5);
+        // 9 + 3 + 9: practice throws do not count
+        const int total = 21;
+        for (int i : {1, 2, 3, 4, 11, 12, 13, 14}) {
+            EXPECT_EQ(w.Spieler[i].Ergebnis1.Total, total) << i;
+            EXPECT_EQ(w.Spieler[i].Ergebnis1.Wurf, 3) << i;
+        }
+        EXPECT_EQ(w.Mannschaften[1].Total, 4 * total);
+        EXPECT_EQ(w.Mannschaften[2].Total, 4 * total);
+        if (f.steuerung == 1) {
+            // the block's parameters went to its first lane, closed by the game code
+            EXPECT_TRUE(FolgeEnthalten(erste, {{44, f.probe > 0 ? 91 : 92, f.probe}, {44, 177, 3}, {44, 178, 2},
+                                               {44, 179, 1}, {44, 180, 5}, {44, 181, 2}, {44, 183, 4}, {3, 0x11}}));
+            // without practice the printer state comes with every set; the lane runs again at
+            // each lane change; the block's game ends on its first lane
+            EXPECT_EQ(anzahl(erste, 197), f.probe > 0 ? 0 : 4);
+            EXPECT_TRUE(FolgeEnthalten(erste, {{34, 109}, {38}, {34, 109}, {38}, {34, 109}, {38}, {34, 109}, {4}}));
+        }
+    }
+}

@@ -1,5 +1,6 @@
 // The program end through the main window's "Programm beenden" and "Windows beenden".
 #include "app/main/endeverdrahtung.h"
+#include "endezaehler.h"
 #include "app/main/programmbefehle.h"
 #include "comms/ende/programmende.h"
 #include "displays/monitoranzeige.h"
@@ -14,15 +15,6 @@
 #include <QAction>
 
 namespace {
-
-// The main program's logout and open-work answers; leaving the event loop is counted.
-class TEndeZaehler : public IProgrammendeHaken {
-public:
-    void Abmelden() override { ProgrammendeHakenMain().Abmelden(); }
-    bool NochOffen() override { return ProgrammendeHakenMain().NochOffen(); }
-    void Beenden() override { ++beendet; }
-    int beendet = 0;
-};
 
 struct TGesendet {
     quint32 Ziel;

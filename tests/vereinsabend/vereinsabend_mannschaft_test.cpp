@@ -356,6 +356,10 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielOhneBahnenWieImReadme)
     }
     OHNE_FEHLER(lauf.fenstermanager());
     QProcess simulator;
+    // the simulator finds the program's settings file as the program does
+    QProcessEnvironment simUmgebung = QProcessEnvironment::systemEnvironment();
+    simUmgebung.insert(QStringLiteral("VARNIX_DATA_ROOT"), w.wurzel);
+    simulator.setProcessEnvironment(simUmgebung);
     simulator.start(QStringLiteral(BAHNSIMULATOR_PROGRAMM), argumente << QStringLiteral("--bus") << lauf.canUrl);
     ASSERT_TRUE(simulator.waitForStarted(5000));
     QByteArray ausgabe;
