@@ -3,6 +3,7 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
+#include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "data/db/clubeinstellungen.h"
 #include "data/db/datenbank.h"
@@ -445,8 +446,14 @@ void einstellungenSetzen(const TAssistentEingaben &e)
     DrFuss = e.DrFuss;
     DrSingle = !DrZweiBahnen && !DrZentral;
     BahndruckerLaufzeit->Zuruecksetzen(static_cast<int>(BahnenAnzahl));
-    for (TDruckerDef &d : DruckerDaten)
-        d.Schnittstelle = 0;
+    if (e.Druckerport) {
+        IniFile druckerport;
+        DruckerWerteSchreiben(druckerport, *e.Druckerport);
+        AuswahlLesen(druckerport, EinstellungsAuswahl{QStringLiteral("Drucker"), {}});
+    } else {
+        for (TDruckerDef &d : DruckerDaten)
+            d.Schnittstelle = 0;
+    }
     if (e.AnzahlDruckerIndex >= 0) {
         static constexpr quint8 umlaute[] = {'[', '\\', ']', '{', '|', '}', '~'};
         for (int n = 1; n <= std::min(e.AnzahlDruckerIndex + 1, 4); ++n) {
@@ -457,7 +464,8 @@ void einstellungenSetzen(const TAssistentEingaben &e)
             d.Schnittstelle = w.Schnittstelle;
             d.Emulation = static_cast<quint8>(w.Emulation);
             const bool seriell = w.Schnittstelle >= 5 && w.Schnittstelle <= 8;
-            if (w.Schnittstelle < 5 || seriell) {
+            // the port settings of "Druckerport" stay; else a port starts with its usual ones
+            if (!e.Druckerport && (w.Schnittstelle < 5 || seriell)) {
                 d.ComBaud = seriell ? 9600 : 0;
                 d.ComDatenbit = seriell ? 8 : 0;
                 d.ComStopbit = seriell ? 1 : 0;
@@ -470,8 +478,9 @@ void einstellungenSetzen(const TAssistentEingaben &e)
                 d.StartFeed = d.EndFeed = d.PageLength = 0;
                 d.FormFeed = 1;
             }
-            for (int i = 1; i <= 7; ++i)
-                d.Umlautcodes[i] = umlaute[i - 1];
+            if (!e.Druckerport)
+                for (int i = 1; i <= 7; ++i)
+                    d.Umlautcodes[i] = umlaute[i - 1];
         }
     }
 
@@ -576,13 +585,7 @@ QList<EinstellungsAuswahl> einstellungsAuswahl()
                                 "TimeoutBahnw", "Steuerung", "WurffehlerBahnw", "WurfzeitIntervall", "DrBahndrucker",
                                 "DrGrafik", "Kopien", "DrStatus", "DrEinschalten", "DrWurfblatt", "DrSingle", "DrZentral",
                                 "DrZweiBahnen", "DrSparmodus", "DrKopf", "DrFuss", "Sektion"})};
-    QStringList drucker{QStringLiteral("WinDrucker")};
-    for (const char *k : {"DruckerName", "Schnittstelle", "UsbVendorId", "UsbProductId", "DrBahnVon", "DrBahnBis",
-                          "ComBaud", "ComDatenbit", "ComStopbit", "ComParity", "ComMode", "DrTimer", "LptMode",
-                          "LptPort", "Emulation", "DrAeGross", "DrOeGross", "DrUeGross", "DrAeKlein", "DrOeKlein",
-                          "DrUeKlein", "DrSs", "StartFeed", "EndFeed", "PageLength", "FormFeed"})
-        drucker << QString::fromLatin1(k) + QStringLiteral("%1");
-    a << EinstellungsAuswahl{QStringLiteral("Drucker"), drucker};
+    a << EinstellungsAuswahl{QStringLiteral("Drucker"), {}};
     a << EinstellungsAuswahl{QStringLiteral("Anzeige"),
                              l({"MannschAnzeige", "MannschAnzeigeDig", "MannschAnzeigeAnz", "NamenAnzeige",
                                 "NamenAnzeigeDig", "SaPAnzeige", "SaPAnzeigeDig", "SaPWand", "MaPMannsch",

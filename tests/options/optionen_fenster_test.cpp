@@ -179,7 +179,8 @@ TEST_F(OptionenTest, AnzeigeUndDruckerRegeln)
 }
 
 // Switches stored on under a switch stored off are shown greyed and ticked, and OK writes them
-// as shown; only the throw-sheet group is cleared under an unticked "PC steuert Wurfblattdruck".
+// as shown: the display switches and the throw-sheet group under an unticked "PC steuert
+// Wurfblattdruck".
 TEST_F(OptionenTest, GesperrteSchalterBehaltenIhrenWertBeimOk)
 {
     DruckerDaten[2].Schnittstelle = 5;
@@ -209,9 +210,11 @@ TEST_F(OptionenTest, GesperrteSchalterBehaltenIhrenWertBeimOk)
     DrKopf = true;
     Fenster ohne(dienste, 7);
     EXPECT_FALSE(ohne.o.CBDrKopf->isEnabled());
+    EXPECT_TRUE(ohne.o.CBDrKopf->isChecked());
     ohne.o.BtnOkClick();
-    EXPECT_EQ(wert("Bahnsteuerung", "DrKopf"), QStringLiteral("0"));
-    EXPECT_EQ(wert("Bahnsteuerung", "DrSparmodus"), QStringLiteral("0"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrWurfblatt"), QStringLiteral("0"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrKopf"), QStringLiteral("1"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrSparmodus"), QStringLiteral("1"));
 }
 
 TEST_F(OptionenTest, OhneWurfblattdruckerIstDieGruppeAus)
