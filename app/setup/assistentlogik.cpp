@@ -195,7 +195,7 @@ QStringList WerteVorgabe(const QString &art)
         return {QStringLiteral("keine Probe"), QStringLiteral("5 Wurf"), QStringLiteral("10 Wurf"),
                 QStringLiteral("3 min."), QStringLiteral("5 min.")};
     if (art == QLatin1String("Formulargruppe"))
-        return {QStringLiteral("Punktespiel")};
+        return {StandardFormulargruppe()};
     return {};
 }
 
@@ -288,7 +288,7 @@ void FormulareAnlegen(TDatenbank &db)
                                  " VALUES (?, ?, ?, ?, ?)"));
         for (const auto &f : formulare) {
             q.addBindValue(QString::fromUtf8(f[0]));
-            q.addBindValue(QStringLiteral("Punktespiel"));
+            q.addBindValue(StandardFormulargruppe());
             q.addBindValue(QStringLiteral("Spielbericht"));
             q.addBindValue(QString::fromUtf8(f[1]));
             q.addBindValue(QString::fromUtf8(f[2]));
@@ -297,7 +297,7 @@ void FormulareAnlegen(TDatenbank &db)
     });
     // every form kind of the group gets a printer and a PDF row of its shipped form
     if (db.TabelleVorhanden(QStringLiteral("FORMULAR")))
-        TDruckformular::FormulareErgaenzen(db.DBClubdaten.Db(), QStringLiteral("Punktespiel"));
+        TDruckformular::FormulareErgaenzen(db.DBClubdaten.Db(), StandardFormulargruppe());
 }
 
 QString ClubfeldLesen(TDatenbank &db, const QString &spalte)
@@ -431,6 +431,11 @@ void einstellungenSetzen(const TAssistentEingaben &e)
     TimeoutBahnw = 10;
     WurffehlerBahnw = true;
     WurfzeitIntervall = 0;
+
+    // the forms the catalogue's rows name are found by their group
+    for (QString *gruppe : {&FormulargruppeMannsch, &FormulargruppeEinzel})
+        if (gruppe->isEmpty())
+            *gruppe = StandardFormulargruppe();
 
     // printers
     PrinterSpielbericht = PrinterBrief = e.Printer;
@@ -649,6 +654,8 @@ void konfigSchreiben(TDatenbank &db, const TAssistentEingaben &e)
     k("Vorwahl", "PrinterFax", PrinterFax);
     k("Vorwahl", "SchachtSpielbericht", QString::number(e.Schacht));
     k("Vorwahl", "SchachtBrief", QStringLiteral("0"));
+    k("Formulare", "FormulargruppeMannsch", FormulargruppeMannsch);
+    k("Formulare", "FormulargruppeEinzel", FormulargruppeEinzel);
     k("email", "VorwEmailVon", VorwEmailVon);
     k("email", "VorwEmailAbsender", VorwEmailAbsender);
 }

@@ -479,3 +479,18 @@ TEST_F(OptionenTest, FormulargruppenKommenAusDerAuswahlliste)
     for (QWidget *w : {f.o.CFormularartMannsch, f.o.CFormularartEinzel})
         EXPECT_EQ(w->toolTip(), QStringLiteral("Formulargruppe auswählen"));
 }
+
+// A print queue's name longer than 20 characters is kept whole on OK: the game-report printer is
+// found again by its name.
+TEST_F(OptionenTest, LangerDruckernameBleibtGanz)
+{
+    const QString name = QStringLiteral("Laserdrucker_Vereinsheim_Obergeschoss_Theke");
+    Fenster f(dienste, 3);
+    f.o.EPrinterSpielbericht->setCurrentText(name);
+    f.o.EPrinterBrief->setCurrentText(name + QStringLiteral("_2"));
+    f.o.BtnOkClick();
+    ASSERT_EQ(f.o.result(), mrOk);
+    EXPECT_EQ(PrinterSpielbericht, name);
+    EXPECT_EQ(PrinterBrief, name + QStringLiteral("_2"));
+    EXPECT_EQ(dienste.konfig.at(QStringLiteral("Vorwahl/PrinterSpielbericht")), name);
+}
