@@ -54,6 +54,16 @@ QString grundText(int fehlernummer)
     }
 }
 
+// The rename itself survives a power cut once the folder is synced.
+void ordnerSyncen(const QString &ordner)
+{
+    const int dfd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        (void)::fsync(dfd);
+        ::close(dfd);
+    }
+}
+
 mode_t umaskLesen()
 {
     // from /proc, since umask() can only be read by setting it, which races with other threads
@@ -148,12 +158,7 @@ bool schreiben(const QString &pfad, bool geheim, QString *fehler,
         ::unlink(temp.constData());
         return fehlschlag(grundText(e));
     }
-    // the rename itself survives a power cut once the folder is synced
-    const int dfd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        (void)::fsync(dfd);
-        ::close(dfd);
-    }
+    ordnerSyncen(info.absolutePath());
     return true;
 }
 
@@ -168,6 +173,30 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &inhalt, QString *fehl
 {
     return schreiben(pfad, art == TDateiart::Geheim || GeheimeDatei(pfad), fehler,
                      [&](int fd, QString &) { return allesSchreiben(fd, inhalt.constData(), inhalt.size()); });
+}
+
+bool DateiErsetzen(const QString &fertig, const QString &ziel, QString *fehler)
+{
+    const QByteArray von = QFile::encodeName(fertig), nach = QFile::encodeName(ziel);
+    auto fehlschlag = [&](int e) {
+        ::unlink(von.constData());
+        if (fehler)
+            *fehler = SchreibfehlerText(ziel, grundText(e));
+        return false;
+    };
+    const int fd = ::open(von.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fehlschlag(errno);
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+        const int e = errno;
+        ::close(fd);
+        return fehlschlag(e);
+    }
+    ::close(fd);
+    if (::rename(von.constData(), nach.constData()) != 0)
+        return fehlschlag(errno);
+    ordnerSyncen(QFileInfo(ziel).absolutePath());
+    return true;
 }
 
 bool DateiKopieren(const QString &quelle, const QString &ziel, QString *fehler)

@@ -20,6 +20,11 @@ bool DateiSchreiben(const QString &pfad, const QByteArray &inhalt, QString *fehl
 // held whole in memory). A new file takes the source's mode less the umask.
 bool DateiKopieren(const QString &quelle, const QString &ziel, QString *fehler = nullptr);
 
+// The last step of the same way for a file another writer made complete under a temporary name
+// in the target's folder (a database backup): synced, then renamed over `ziel`. A failure keeps
+// the old file; the temporary file is removed either way.
+bool DateiErsetzen(const QString &fertig, const QString &ziel, QString *fehler = nullptr);
+
 // A picture in the given format ("JPG", "BMP", "PNG") by the same way.
 bool BildSchreiben(const QImage &bild, const QString &pfad, const char *format, int qualitaet = -1,
                    QString *fehler = nullptr);

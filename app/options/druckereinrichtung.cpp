@@ -158,6 +158,9 @@ QString feldWert(const QWidget *w)
     return {};
 }
 
+// The values a caller hands to the next dialog built (the wizard's own).
+TDruckerWerte *uebergebeneWerte = nullptr;
+
 const TDruckerFeld WinDruckerFeld{"WinDrucker", "alle Drucker über die Druckerwarteschlange", EDruckerFeldArt::Haken};
 
 } // namespace
@@ -302,7 +305,7 @@ void TDruckerSeite::Lesen(TDruckerWerte &w) const
         w[schluessel(f, Drucker)] = feldWert(Felder.at(QString::fromLatin1(f.Muster)));
 }
 
-TDruckereinrichtung::TDruckereinrichtung(QWidget *parent) : QDialog(parent)
+TDruckereinrichtung::TDruckereinrichtung(QWidget *parent) : QDialog(parent), m_werte(uebergebeneWerte)
 {
     setObjectName(QStringLiteral("TDruckereinrichtung"));
     setWindowTitle(T("Druckereinrichtung"));
@@ -352,8 +355,7 @@ void TDruckereinrichtung::showEvent(QShowEvent *e)
 
 void TDruckereinrichtung::FormShow()
 {
-    const IniFile ini(Einstellungsdatei);
-    const TDruckerWerte w = DruckerWerteLesen(ini);
+    const TDruckerWerte w = m_werte ? *m_werte : DruckerWerteLesen(IniFile(Einstellungsdatei));
     feldZeigen(CBWinDrucker, w.at(QString::fromLatin1(WinDruckerFeld.Muster)));
     for (TDruckerSeite *s : Druckerseiten)
         s->Zeigen(w);
@@ -369,6 +371,12 @@ void TDruckereinrichtung::BtnOkClick()
         s->Lesen(w);
     for (const auto &[key, c] : Geraete)
         w[key] = feldWert(c);
+    if (m_werte) {
+        for (const auto &[key, wert] : w)
+            (*m_werte)[key] = wert;
+        accept();
+        return;
+    }
     IniFile ini(Einstellungsdatei);
     DruckerWerteSchreiben(ini, w);
     if (!ini.save()) {
@@ -382,4 +390,13 @@ void TDruckereinrichtung::BtnOkClick()
 void DruckereinrichtungRegistrieren()
 {
     DialogFabrikRegistrieren(TDialogArt::Druckereinrichtung, [] { return new TDruckereinrichtung(QApplication::activeWindow()); });
+}
+
+bool DruckereinrichtungMitWerten(TDruckerWerte &werte)
+{
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { uebergebeneWerte = nullptr; }
+    } z;
+    uebergebeneWerte = &werte;
+    return DruckereinrichtungStarten();
 }

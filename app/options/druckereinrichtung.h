@@ -65,7 +65,7 @@ public:
 class TDruckereinrichtung : public QDialog {
 public:
     explicit TDruckereinrichtung(QWidget *parent = nullptr);
-    void FormShow();          // the values of the settings file
+    void FormShow();          // the values of the settings file (or the caller's)
     void BtnOkClick();        // writes them; a failed save keeps the dialog open
 
     QCheckBox *CBWinDrucker;
@@ -75,7 +75,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+
+private:
+    TDruckerWerte *m_werte = nullptr;   // the caller's values instead of the file
 };
 
 // Registers the dialog as the printer set-up of "Druckerport".
 void DruckereinrichtungRegistrieren();
+// "Druckerport" of the set-up wizard: the dialog shows and edits `werte`, OK keeps the changes
+// there and the settings file stays untouched. True when it closed with OK.
+bool DruckereinrichtungMitWerten(TDruckerWerte &werte);

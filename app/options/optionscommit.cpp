@@ -56,28 +56,6 @@ QString ohneSchraegstrich(QString pfad)
     return pfad;
 }
 
-// Concrete key names of a selection, as the registry writes them.
-QStringList auswahlSchluessel(const EinstellungsAuswahl &a)
-{
-    QStringList namen;
-    for (const EinstellungsEintrag &e : EinstellungsRegister()) {
-        if (e.Sektion.compare(a.Sektion, Qt::CaseInsensitive) != 0)
-            continue;
-        if (a.Schluessel.isEmpty()) {
-            if (e.BeimStartLesen)
-                namen += e.alleSchluessel();
-            continue;
-        }
-        for (const QString &s : a.Schluessel) {
-            if (e.Schluessel.compare(s, Qt::CaseInsensitive) == 0)
-                namen += e.alleSchluessel();
-            else if (e.istMuster() && e.indexVon(s) >= 0)
-                namen += s;
-        }
-    }
-    return namen;
-}
-
 }  // namespace
 
 int ZahlOder(const QString &text, int vorgabe)
@@ -151,13 +129,14 @@ void OptionsCommit::druckerUebernehmen(const TOptionenWerte &w)
     // as the page shows it: switching "PC kann Drucker einschalten" off clears it there; stored
     // on while that is off it stays on
     DrOn = w.DrOn;
-    DrZweiBahnen = w.DrWurfblatt && w.DrZweiBahnen;
-    DrZentral = w.DrWurfblatt && w.DrZentral && !DrZweiBahnen;
-    // shown ticked (and greyed) while "zentraler Wurfblattdruck" is off: kept as shown
-    DrSparmodus = w.DrWurfblatt && w.DrSparmodus;
-    DrSingle = !DrZweiBahnen && !DrZentral;
-    DrKopf = w.DrWurfblatt && w.DrKopf;
-    DrFuss = w.DrWurfblatt && w.DrFuss;
+    // the throw-sheet group as its boxes show it, also greyed under "PC steuert Wurfblattdruck"
+    DrZweiBahnen = w.DrZweiBahnen;
+    DrZentral = w.DrZentral && !DrZweiBahnen;
+    DrSparmodus = w.DrSparmodus;
+    // one printer per lane unless PC-controlled printing serves two or more lanes
+    DrSingle = !(w.DrWurfblatt && (DrZweiBahnen || DrZentral));
+    DrKopf = w.DrKopf;
+    DrFuss = w.DrFuss;
     const Array1<bool, 16> markiert =
         DruckerbereicheVervollstaendigen(DruckerDaten, BahnenAnzahl, DrSingle, WinDrucker);
     m_d.BahndruckerNeu(BahnenAnzahl, markiert);
@@ -334,16 +313,10 @@ bool OptionsCommit::DateiSchreiben(bool loeschen)
 {
     IniFile ini(Einstellungsdatei);
     const QList<EinstellungsAuswahl> auswahl = DateiAuswahl();
-    if (loeschen) {
-        // Only keys that are written again right after: keys of other dialogs stay.
-        const QStringList sektionen = LoeschSektionen();
-        for (const EinstellungsAuswahl &a : auswahl) {
-            if (!sektionen.contains(a.Sektion, Qt::CaseInsensitive))
-                continue;
-            for (const QString &k : auswahlSchluessel(a))
-                ini.deleteKey(a.Sektion, k);
-        }
-    }
+    // the file anew: these sections hold only what is written right after
+    if (loeschen)
+        for (const QString &sektion : LoeschSektionen())
+            ini.eraseSection(sektion);
     for (const EinstellungsAuswahl &a : auswahl)
         AuswahlSchreiben(ini, a);
     QString fehler;

@@ -1,4 +1,5 @@
 #include "app/setup/assistent.h"
+#include "foundation/inifile.h"
 
 #include "foundation/datenwurzel.h"
 #include "foundation/dialoghook.h"
@@ -466,6 +467,8 @@ void TAssistent::FormActivate()
         m_drucker[n] = {std::max<int>(d.BahnVon, 1), d.BahnBis > 0 ? d.BahnBis : std::clamp<int>(BahnenAnzahl, 1, 16),
                         d.Schnittstelle, d.Emulation};
     }
+    m_druckerwerte = DruckerWerteLesen(IniFile(Einstellungsdatei));
+    m_druckerport = false;
     m_druckerGezeigt = 1;
     CDruckerChange();
     m_bahnGezeigt = 1;
@@ -580,7 +583,20 @@ void TAssistent::BtnSuchenClick()
                                                            : QStringLiteral("Karte nicht gefunden !"));
 }
 
-void TAssistent::BtnDruckerportClick() { DruckereinrichtungStarten(); }
+void TAssistent::BtnDruckerportClick()
+{
+    if (!DruckereinrichtungMitWerten(m_druckerwerte))
+        return;
+    m_druckerport = true;
+    // the page shows the ports and lanes just set
+    auto zahl = [this](const char *muster, int n) { return m_druckerwerte[QString::fromLatin1(muster).arg(n)].toInt(); };
+    for (int n = 1; n <= 4; ++n) {
+        const int bis = zahl("DrBahnBis%1", n);
+        m_drucker[n] = {std::max(zahl("DrBahnVon%1", n), 1), bis > 0 ? bis : std::clamp<int>(BahnenAnzahl, 1, 16),
+                        zahl("Schnittstelle%1", n), zahl("Emulation%1", n)};
+    }
+    CDruckerChange();
+}
 
 void TAssistent::EDatenbankpfadButtonClick()
 {
@@ -831,6 +847,8 @@ TAssistentEingaben TAssistent::EingabenLesen() const
     e.Schacht = m_schacht;
     e.AnzahlDruckerIndex = e.DrWurfblatt ? CAnzahlDrucker->currentIndex() : -1;
     e.Drucker = m_drucker;
+    if (m_druckerport)
+        e.Druckerport = m_druckerwerte;
     e.MannschAnzeige = CBMannschAnzeige->isChecked();
     e.MannschAnzahl = listenText(CMannschAnzahl);
     e.MannschStellen = EMannschStellen->text();

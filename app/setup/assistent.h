@@ -123,6 +123,9 @@ private:
     int m_bahnGezeigt = 1;
     int m_schacht = 0;
     bool m_fuellen = false;
+    // what "Druckerport" edits: the wizard's own copy of section [Drucker]
+    TDruckerWerte m_druckerwerte;
+    bool m_druckerport = false;
 };
 
 extern TAssistent *Assistent;

@@ -4,6 +4,7 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
+#include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "data/db/clubeinstellungen.h"
 #include "data/db/datenbank.h"
@@ -195,7 +196,7 @@ QStringList WerteVorgabe(const QString &art)
         return {QStringLiteral("keine Probe"), QStringLiteral("5 Wurf"), QStringLiteral("10 Wurf"),
                 QStringLiteral("3 min."), QStringLiteral("5 min.")};
     if (art == QLatin1String("Formulargruppe"))
-        return {QStringLiteral("Punktespiel")};
+        return {StandardFormulargruppe()};
     return {};
 }
 
@@ -288,7 +289,7 @@ void FormulareAnlegen(TDatenbank &db)
                                  " VALUES (?, ?, ?, ?, ?)"));
         for (const auto &f : formulare) {
             q.addBindValue(QString::fromUtf8(f[0]));
-            q.addBindValue(QStringLiteral("Punktespiel"));
+            q.addBindValue(StandardFormulargruppe());
             q.addBindValue(QStringLiteral("Spielbericht"));
             q.addBindValue(QString::fromUtf8(f[1]));
             q.addBindValue(QString::fromUtf8(f[2]));
@@ -297,7 +298,7 @@ void FormulareAnlegen(TDatenbank &db)
     });
     // every form kind of the group gets a printer and a PDF row of its shipped form
     if (db.TabelleVorhanden(QStringLiteral("FORMULAR")))
-        TDruckformular::FormulareErgaenzen(db.DBClubdaten.Db(), QStringLiteral("Punktespiel"));
+        TDruckformular::FormulareErgaenzen(db.DBClubdaten.Db(), StandardFormulargruppe());
 }
 
 QString ClubfeldLesen(TDatenbank &db, const QString &spalte)
@@ -432,6 +433,11 @@ void einstellungenSetzen(const TAssistentEingaben &e)
     WurffehlerBahnw = true;
     WurfzeitIntervall = 0;
 
+    // the forms the catalogue's rows name are found by their group
+    for (QString *gruppe : {&FormulargruppeMannsch, &FormulargruppeEinzel})
+        if (gruppe->isEmpty())
+            *gruppe = StandardFormulargruppe();
+
     // printers
     PrinterSpielbericht = PrinterBrief = e.Printer;
     DrBahndrucker = false;
@@ -446,8 +452,14 @@ void einstellungenSetzen(const TAssistentEingaben &e)
     DrFuss = e.DrFuss;
     DrSingle = !DrZweiBahnen && !DrZentral;
     BahndruckerLaufzeit->Zuruecksetzen(static_cast<int>(BahnenAnzahl));
-    for (TDruckerDef &d : DruckerDaten)
-        d.Schnittstelle = 0;
+    if (e.Druckerport) {
+        IniFile druckerport;
+        DruckerWerteSchreiben(druckerport, *e.Druckerport);
+        AuswahlLesen(druckerport, EinstellungsAuswahl{QStringLiteral("Drucker"), {}});
+    } else {
+        for (TDruckerDef &d : DruckerDaten)
+            d.Schnittstelle = 0;
+    }
     if (e.AnzahlDruckerIndex >= 0) {
         static constexpr quint8 umlaute[] = {'[', '\\', ']', '{', '|', '}', '~'};
         for (int n = 1; n <= std::min(e.AnzahlDruckerIndex + 1, 4); ++n) {
@@ -458,7 +470,8 @@ void einstellungenSetzen(const TAssistentEingaben &e)
             d.Schnittstelle = w.Schnittstelle;
             d.Emulation = static_cast<quint8>(w.Emulation);
             const bool seriell = w.Schnittstelle >= 5 && w.Schnittstelle <= 8;
-            if (w.Schnittstelle < 5 || seriell) {
+            // the port settings of "Druckerport" stay; else a port starts with its usual ones
+            if (!e.Druckerport && (w.Schnittstelle < 5 || seriell)) {
                 d.ComBaud = seriell ? 9600 : 0;
                 d.ComDatenbit = seriell ? 8 : 0;
                 d.ComStopbit = seriell ? 1 : 0;
@@ -471,8 +484,9 @@ void einstellungenSetzen(const TAssistentEingaben &e)
                 d.StartFeed = d.EndFeed = d.PageLength = 0;
                 d.FormFeed = 1;
             }
-            for (int i = 1; i <= 7; ++i)
-                d.Umlautcodes[i] = umlaute[i - 1];
+            if (!e.Druckerport)
+                for (int i = 1; i <= 7; ++i)
+                    d.Umlautcodes[i] = umlaute[i - 1];
         }
     }
 
@@ -577,13 +591,7 @@ QList<EinstellungsAuswahl> einstellungsAuswahl()
                                 "TimeoutBahnw", "Steuerung", "WurffehlerBahnw", "WurfzeitIntervall", "DrBahndrucker",
                                 "DrGrafik", "Kopien", "DrStatus", "DrEinschalten", "DrWurfblatt", "DrSingle", "DrZentral",
                                 "DrZweiBahnen", "DrSparmodus", "DrKopf", "DrFuss", "Sektion"})};
-    QStringList drucker{QStringLiteral("WinDrucker")};
-    for (const char *k : {"DruckerName", "Schnittstelle", "UsbVendorId", "UsbProductId", "DrBahnVon", "DrBahnBis",
-                          "ComBaud", "ComDatenbit", "ComStopbit", "ComParity", "ComMode", "DrTimer", "LptMode",
-                          "LptPort", "Emulation", "DrAeGross", "DrOeGross", "DrUeGross", "DrAeKlein", "DrOeKlein",
-                          "DrUeKlein", "DrSs", "StartFeed", "EndFeed", "PageLength", "FormFeed"})
-        drucker << QString::fromLatin1(k) + QStringLiteral("%1");
-    a << EinstellungsAuswahl{QStringLiteral("Drucker"), drucker};
+    a << EinstellungsAuswahl{QStringLiteral("Drucker"), {}};
     a << EinstellungsAuswahl{QStringLiteral("Anzeige"),
                              l({"MannschAnzeige", "MannschAnzeigeDig", "MannschAnzeigeAnz", "NamenAnzeige",
                                 "NamenAnzeigeDig", "SaPAnzeige", "SaPAnzeigeDig", "SaPWand", "MaPMannsch",
@@ -647,6 +655,8 @@ void konfigSchreiben(TDatenbank &db, const TAssistentEingaben &e)
     k("Vorwahl", "PrinterFax", PrinterFax);
     k("Vorwahl", "SchachtSpielbericht", QString::number(e.Schacht));
     k("Vorwahl", "SchachtBrief", QStringLiteral("0"));
+    k("Formulare", "FormulargruppeMannsch", FormulargruppeMannsch);
+    k("Formulare", "FormulargruppeEinzel", FormulargruppeEinzel);
     k("email", "VorwEmailVon", VorwEmailVon);
     k("email", "VorwEmailAbsender", VorwEmailAbsender);
 }

@@ -4,6 +4,7 @@
 // settings, settings file, first per-club settings).
 #include "foundation/array1.h"
 #include "data/settings/laden.h"
+#include "app/options/druckereinrichtung.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,6 +68,8 @@ struct TAssistentEingaben {
         int Emulation = 0;
     };
     Array1<TDruckerWahl, 4> Drucker{};
+    // section [Drucker] as "Druckerport" left it; empty when it was not confirmed
+    std::optional<TDruckerWerte> Druckerport;
 
     // display pages
     bool MannschAnzeige = false;

@@ -160,6 +160,9 @@ void TBackup::BtnOkClick()
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), Modus == 1 ? QStringLiteral("Die Sicherung ist fehlgeschlagen !")
                                                                          : QStringLiteral("Die Wiederherstellung ist fehlgeschlagen !")),
                       r.Fehler.join(QLatin1Char('\n')));
+    else if (r.Erledigt.isEmpty())
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), Modus == 1 ? QStringLiteral("Die Auswahl enthält keine Datenbank, es wurde nichts gesichert !")
+                                                                         : QStringLiteral("Die Auswahl enthält keine Datenbank, es wurde nichts wiederhergestellt !")));
     else
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), Modus == 1 ? QStringLiteral("Sicherung beendet !")
                                                                          : QStringLiteral("Wiederherstellung beendet !")));

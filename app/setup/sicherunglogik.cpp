@@ -1,5 +1,6 @@
 #include "app/setup/sicherunglogik.h"
 
+#include "foundation/dateischreiben.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "data/db/datenbank.h"
@@ -77,11 +78,18 @@ TSicherungErgebnis TSicherung::Sichern(const TSicherungAuswahl &a, const QString
             r.Fehler << QStringLiteral("Die Datenbank \"%1\" wurde nicht gefunden !").arg(quelle);
             continue;
         }
+        // the old backup stays until the new one is complete
+        const QString neu = ziel + QStringLiteral(".neu");
+        QFile::remove(neu);
         try {
-            QFile::remove(ziel);
-            d->Sichern(quelle, ziel);
-            r.Erledigt << quelle;
+            d->Sichern(quelle, neu);
+            QString fehler;
+            if (DateiErsetzen(neu, ziel, &fehler))
+                r.Erledigt << quelle;
+            else
+                r.Fehler << fehler;
         } catch (const TDatenbankFehler &f) {
+            QFile::remove(neu);
             r.Fehler << f.Text();
         }
     }
@@ -114,10 +122,18 @@ TSicherungErgebnis TSicherung::Wiederherstellen(const TSicherungAuswahl &a, cons
                 continue;
             }
             QDir().mkpath(QFileInfo(ziel).absolutePath());
+            // restored beside the live database, which is replaced only by a complete restore
+            const QString neu = ziel + QStringLiteral(".neu");
+            QFile::remove(neu);
             try {
-                d->Wiederherstellen(datei, ziel, true);
-                r.Erledigt << ziel;
+                d->Wiederherstellen(datei, neu, true);
+                QString fehler;
+                if (DateiErsetzen(neu, ziel, &fehler))
+                    r.Erledigt << ziel;
+                else
+                    r.Fehler << fehler;
             } catch (const TDatenbankFehler &f) {
+                QFile::remove(neu);
                 r.Fehler << f.Text();
             }
         }

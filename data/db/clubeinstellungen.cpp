@@ -73,9 +73,9 @@ void ClubEinstellungenLaden(TDatenbank &db)
     f.wahr("Wordapp", Wordapp, false);
     f.text("Briefvorlage", Briefvorlage, QString());
     f.text("Faxvorlage", Faxvorlage, QString());
-    f.text("FormulargruppeMannsch", FormulargruppeMannsch, QString());
+    f.text("FormulargruppeMannsch", FormulargruppeMannsch, StandardFormulargruppe());
     f.text("FormularartMannsch", FormularartMannsch, QStringLiteral("Spielbericht"));
-    f.text("FormulargruppeEinzel", FormulargruppeEinzel, QString());
+    f.text("FormulargruppeEinzel", FormulargruppeEinzel, StandardFormulargruppe());
     f.text("FormularartEinzel", FormularartEinzel, QStringLiteral("Ergebnisliste Summe"));
     f.text("FaxAn", FaxAn, QString());
     f.text("Drucktext1", Drucktext1, QString());

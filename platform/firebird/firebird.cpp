@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <ibase.h>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -337,10 +338,12 @@ void TFbDienst::starten(const QByteArray &spb, const QString &was)
         fehler(was, status);
 }
 
-// Reads the service's output lines until it has finished; the server reports a failure of the
-// task in the status of the last query.
-void TFbDienst::ausgabeAbwarten(const QString &was)
+// Reads the service's output lines until it has finished. The server reports a failure of the
+// task in the status of a query, or only in the lines (a backup file that ends too soon: the
+// restore stops without its closing line).
+void TFbDienst::ausgabeAbwarten(const QString &was, const char *abschluss)
 {
+    QStringList zeilen;
     const char frage[] = {isc_info_svc_line};
     QByteArray antwort(16384, '\0');
     for (;;) {
@@ -351,11 +354,23 @@ void TFbDienst::ausgabeAbwarten(const QString &was)
             fehler(was, status);
         const char *p = antwort.constData();
         if (*p != isc_info_svc_line)
-            return;
-        const int n = isc_vax_integer(p + 1, 2);
+            break;
+        const int n = qBound(0, static_cast<int>(isc_vax_integer(p + 1, 2)), static_cast<int>(antwort.size()) - 3);
         if (n == 0)
-            return;
+            break;
+        zeilen << QString::fromUtf8(p + 3, n).trimmed();
     }
+    const bool fehlt = abschluss && std::none_of(zeilen.cbegin(), zeilen.cend(), [abschluss](const QString &z) {
+        return z.contains(QLatin1String(abschluss));
+    });
+    QStringList meldung;
+    for (const QString &z : zeilen)
+        if (z.contains(QLatin1String("ERROR:")))
+            meldung << z;
+    if (fehlt && meldung.isEmpty())
+        meldung << QStringLiteral("Der Server hat die Arbeit nicht abgeschlossen.") << zeilen.mid(zeilen.size() - 3);
+    if (!meldung.isEmpty())
+        throw TDatenbankFehler(was + QStringLiteral(":\n") + meldung.join(QLatin1Char('\n')));
 }
 
 void TFbDienst::Sichern(const QString &datenbank, const QString &datei)
@@ -367,7 +382,7 @@ void TFbDienst::Sichern(const QString &datenbank, const QString &datei)
     lang(b, isc_spb_bkp_file, datei.toUtf8());
     b.append(static_cast<char>(isc_spb_verbose));
     starten(b, was);
-    ausgabeAbwarten(was);
+    ausgabeAbwarten(was, "closing file, committing, and finishing");
 }
 
 void TFbDienst::Wiederherstellen(const QString &datei, const QString &datenbank, bool ersetzen)
@@ -380,7 +395,7 @@ void TFbDienst::Wiederherstellen(const QString &datei, const QString &datenbank,
     zahl(b, isc_spb_options, ersetzen ? isc_spb_res_replace : isc_spb_res_create);
     b.append(static_cast<char>(isc_spb_verbose));
     starten(b, was);
-    ausgabeAbwarten(was);
+    ausgabeAbwarten(was, "finishing, closing, and going home");
 }
 
 void TFbDienst::Herunterfahren(const QString &datenbank, int sekunden)

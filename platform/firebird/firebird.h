@@ -72,7 +72,8 @@ public:
 
 private:
     void starten(const QByteArray &spb, const QString &was);
-    void ausgabeAbwarten(const QString &was);
+    // `abschluss`: the line a finished backup or restore ends with; output without it failed.
+    void ausgabeAbwarten(const QString &was, const char *abschluss = nullptr);
     QString infoText(char art);
 
     QString m_server;

@@ -179,7 +179,8 @@ TEST_F(OptionenTest, AnzeigeUndDruckerRegeln)
 }
 
 // Switches stored on under a switch stored off are shown greyed and ticked, and OK writes them
-// as shown; only the throw-sheet group is cleared under an unticked "PC steuert Wurfblattdruck".
+// as shown: the display switches and the throw-sheet group under an unticked "PC steuert
+// Wurfblattdruck".
 TEST_F(OptionenTest, GesperrteSchalterBehaltenIhrenWertBeimOk)
 {
     DruckerDaten[2].Schnittstelle = 5;
@@ -209,9 +210,11 @@ TEST_F(OptionenTest, GesperrteSchalterBehaltenIhrenWertBeimOk)
     DrKopf = true;
     Fenster ohne(dienste, 7);
     EXPECT_FALSE(ohne.o.CBDrKopf->isEnabled());
+    EXPECT_TRUE(ohne.o.CBDrKopf->isChecked());
     ohne.o.BtnOkClick();
-    EXPECT_EQ(wert("Bahnsteuerung", "DrKopf"), QStringLiteral("0"));
-    EXPECT_EQ(wert("Bahnsteuerung", "DrSparmodus"), QStringLiteral("0"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrWurfblatt"), QStringLiteral("0"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrKopf"), QStringLiteral("1"));
+    EXPECT_EQ(wert("Bahnsteuerung", "DrSparmodus"), QStringLiteral("1"));
 }
 
 TEST_F(OptionenTest, OhneWurfblattdruckerIstDieGruppeAus)
@@ -475,4 +478,19 @@ TEST_F(OptionenTest, FormulargruppenKommenAusDerAuswahlliste)
         EXPECT_EQ(w->toolTip(), QStringLiteral("Formulargruppen festlegen"));
     for (QWidget *w : {f.o.CFormularartMannsch, f.o.CFormularartEinzel})
         EXPECT_EQ(w->toolTip(), QStringLiteral("Formulargruppe auswählen"));
+}
+
+// A print queue's name longer than 20 characters is kept whole on OK: the game-report printer is
+// found again by its name.
+TEST_F(OptionenTest, LangerDruckernameBleibtGanz)
+{
+    const QString name = QStringLiteral("Laserdrucker_Vereinsheim_Obergeschoss_Theke");
+    Fenster f(dienste, 3);
+    f.o.EPrinterSpielbericht->setCurrentText(name);
+    f.o.EPrinterBrief->setCurrentText(name + QStringLiteral("_2"));
+    f.o.BtnOkClick();
+    ASSERT_EQ(f.o.result(), mrOk);
+    EXPECT_EQ(PrinterSpielbericht, name);
+    EXPECT_EQ(PrinterBrief, name + QStringLiteral("_2"));
+    EXPECT_EQ(dienste.konfig.at(QStringLiteral("Vorwahl/PrinterSpielbericht")), name);
 }

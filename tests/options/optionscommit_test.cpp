@@ -138,29 +138,34 @@ TEST_F(OptionenTest, StundenDerZeitaktualisierungBis1193)
     EXPECT_EQ(OptionenWerteLaden().ZeitUpdateInterv, QStringLiteral("24"));
 }
 
-TEST_F(OptionenTest, DefinitionenLoeschenEntferntNurNeuGeschriebeneSchluessel)
+// "vorhandene Programmdefinitionen löschen" writes the file anew: the erased sections hold only
+// what the dialog writes (stale keys, [Vorwahl] and [Formulare] are gone), the other sections stay.
+TEST_F(OptionenTest, DefinitionenLoeschenSchreibtDieDateiNeu)
 {
     {
         IniFile ini(Einstellungsdatei);
         ini.writeString(QStringLiteral("Formulare"), QStringLiteral("Serienbrief"), QStringLiteral("brief.rvf"));
         ini.writeString(QStringLiteral("Anzeige"), QStringLiteral("Fremd"), QStringLiteral("1"));
-        ini.writeString(QStringLiteral("Allgemein"), QStringLiteral("StellenNummer"), QStringLiteral("7"));
         ini.writeString(QStringLiteral("Allgemein"), QStringLiteral("Distributor"), QStringLiteral("4"));
-        ini.writeString(QStringLiteral("Vorwahl"), QStringLiteral("Alt"), QStringLiteral("x"));
+        ini.writeString(QStringLiteral("Vorwahl"), QStringLiteral("VorwWurf"), QStringLiteral("100 Wurf"));
+        ini.writeString(QStringLiteral("Lan"), QStringLiteral("Fremd"), QStringLiteral("bleibt"));
+        ini.writeString(QStringLiteral("Sicherheit"), QStringLiteral("Frage"), QStringLiteral("Hund?"));
         ASSERT_TRUE(ini.save());
     }
     Distributor = 4;
-    ASSERT_TRUE(ok([](TOptionenWerte &w) {
-        w.InfLoeschen = true;
-        w.Stellen = QStringLiteral("5");
-    }));
-    EXPECT_EQ(wert("Formulare", "Serienbrief"), QStringLiteral("brief.rvf"));
-    EXPECT_EQ(wert("Anzeige", "Fremd"), QStringLiteral("1"));
-    EXPECT_EQ(wert("Vorwahl", "Alt"), QStringLiteral("x"));
-    EXPECT_EQ(wert("Allgemein", "StellenNummer"), QStringLiteral("5"));
+    TOptionen o;
+    o.Dienste = &dienste;
+    o.SeiteZeigen(1);
+    o.FormActivate();
+    o.CBInfLoeschen->setChecked(true);
+    o.BtnOkClick();
+    ASSERT_EQ(o.result(), static_cast<int>(mrOk));
+    EXPECT_EQ(wert("Formulare", "Serienbrief"), QStringLiteral("<fehlt>"));
+    EXPECT_EQ(wert("Anzeige", "Fremd"), QStringLiteral("<fehlt>"));
+    EXPECT_EQ(wert("Vorwahl", "VorwWurf"), QStringLiteral("<fehlt>"));
     EXPECT_EQ(wert("Allgemein", "Distributor"), QStringLiteral("4"));
-    EXPECT_EQ(wert("System", "SoundKalender"), QString());
-    EXPECT_EQ(wert("Sicherheit", "Frage"), QStringLiteral("<fehlt>"));   // only AdminPasswort there
+    EXPECT_EQ(wert("Lan", "Fremd"), QStringLiteral("bleibt"));
+    EXPECT_EQ(wert("Sicherheit", "Frage"), QStringLiteral("Hund?"));
 }
 
 TEST_F(OptionenTest, TcpAdressenDerBahnenWerdenGespeichert)

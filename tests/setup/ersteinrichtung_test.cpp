@@ -5,6 +5,7 @@
 #include "app/main/loginfenster.h"
 #include "app/options/optionen.h"
 #include "app/setup/assistent.h"
+#include "printing/druckformular.h"
 #include "foundation/inifile.h"
 #include "support/umgebung.h"
 
@@ -132,6 +133,11 @@ TEST_F(SetupTest, AssistentVorschlaegeBisZurAnmeldungUndDenOptionen)
         ScriptedDialogs dialoge;
         ASSERT_TRUE(login.BtnLoginClick());
     }
+    // the first evening's print finds its form: both form groups name the catalogue's group
+    EXPECT_EQ(FormulargruppeMannsch, QStringLiteral("Punktespiel"));
+    EXPECT_EQ(FormulargruppeEinzel, QStringLiteral("Punktespiel"));
+    EXPECT_FALSE(TDruckformular::DateiSuchen(db().DBClubdaten.Db(), FormulargruppeMannsch, QStringLiteral("Spielbericht"),
+                                             QStringLiteral("Drucker")).isEmpty());
     // the lane site's data and the competitions' club on the first options page
     TOptionen o;
     o.SeiteZeigen(1);

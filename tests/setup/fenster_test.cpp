@@ -148,21 +148,48 @@ TEST_F(FensterTest, AssistentTimingSeiteSpeichertDieRegister)
     EXPECT_EQ(a.LCanBusState->text(), QStringLiteral("Karte nicht gefunden !"));
 }
 
-// "Druckerport" on the printer page opens the printer set-up dialog.
-TEST_F(FensterTest, AssistentDruckerportOeffnetDieDruckereinrichtung)
+// "Druckerport" on the printer page edits the wizard's own printer values: the settings file
+// stays untouched until "Ausführen", which keeps the queue name and port set there.
+TEST_F(FensterTest, AssistentDruckerportSchreibtErstMitAusfuehren)
 {
     TFensterFabrikStand stand;
     DruckereinrichtungRegistrieren();
     TAssistent a;
     a.FormActivate();
+    const QString warteschlange = QStringLiteral("Wurfblattdrucker_Kegelbahn_Erdgeschoss_links");
     QString geoeffnet;
     DialogAusfuehrenSetzen([&](QDialog *d) {
         geoeffnet = d->objectName();
-        return 0;
+        auto *e = dynamic_cast<TDruckereinrichtung *>(d);
+        if (!e)
+            return 0;
+        e->FormShow();
+        auto feld = [&](const char *muster) {
+            return qobject_cast<QComboBox *>(e->Druckerseiten[0]->Felder.at(QString::fromLatin1(muster)));
+        };
+        feld("Schnittstelle%1")->setCurrentIndex(feld("Schnittstelle%1")->findData(6));
+        feld("DruckerName%1")->setCurrentText(warteschlange);
+        feld("ComParity%1")->setCurrentIndex(feld("ComParity%1")->findData(2));
+        e->BtnOkClick();
+        return e->result();
     });
-    a.BtnDruckerport->click();
+    a.BtnDruckerportClick();
     DialogAusfuehrenSetzen({});
     EXPECT_EQ(geoeffnet, QStringLiteral("TDruckereinrichtung"));
+    EXPECT_FALSE(QFile::exists(Einstellungsdatei));
+    EXPECT_EQ(a.CSchnittstelle->currentIndex(), 6);   // the page follows the port just set
+
+    TAssistentEingaben e = a.EingabenLesen();
+    e.DrWurfblatt = true;
+    e.AnzahlDruckerIndex = 0;
+    ArbeitsordnerSetzen(e, m_daten);
+    ScriptedDialogs dialoge;
+    ASSERT_TRUE(AssistentAusfuehren(db(), e));
+    const IniFile ini(Einstellungsdatei);
+    EXPECT_EQ(ini.readString(QStringLiteral("Drucker"), QStringLiteral("DruckerName1")), warteschlange);
+    EXPECT_EQ(ini.readInt(QStringLiteral("Drucker"), QStringLiteral("Schnittstelle1")), 6);
+    EXPECT_EQ(ini.readInt(QStringLiteral("Drucker"), QStringLiteral("ComParity1")), 2);
+    EXPECT_EQ(DruckerDaten[1].Druckername, warteschlange);
 }
 
 TEST_F(FensterTest, AssistentOhneTaktwechselUndSucheOhneKarte)
@@ -246,6 +273,25 @@ TEST_F(FensterTest, WiederherstellungNachFrageUndGesperrtBeiOffenemFenster)
     b.BtnOkClick();
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Bitte zuerst alle Wettkämpfe und Fenster schließen !"));
     EXPECT_EQ(b.result(), 0);
+}
+
+// "Wettkampfdaten" with no club in table CLUB: no database to save, and the notice says so
+// instead of reporting a finished backup.
+TEST_F(FensterTest, BackupOhneDatenbankDerAuswahlSagtEs)
+{
+    datenbankenAnlegen();
+    QTemporaryDir ziel;
+    TKeinArbeitsstand nichts;
+    TBackup b;
+    b.ArbeitsstandSetzen(&nichts);
+    b.ModusSetzen(1);
+    b.FormActivate();
+    b.TreeDatenbank->topLevelItem(2)->setSelected(true);
+    b.EZielverzeichnis->setText(ziel.path());
+    ScriptedDialogs dialoge;
+    b.BtnOkClick();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Auswahl enthält keine Datenbank, es wurde nichts gesichert !"));
+    EXPECT_TRUE(QDir(ziel.path()).isEmpty());
 }
 
 // ---- user logins -----------------------------------------------------------------------------

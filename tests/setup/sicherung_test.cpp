@@ -1,6 +1,7 @@
 #include "setup_fixture.h"
 
 #include "app/setup/sicherunglogik.h"
+#include "support/vollesdateisystem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,6 +85,52 @@ TEST_F(SicherungTest, WiederherstellenOhneSicherungMeldetUndBehaeltDieDaten)
     EXPECT_TRUE(r.Erledigt.isEmpty());
     EXPECT_EQ(r.Fehler.size(), 1);
     EXPECT_EQ(zeilen(TDbArt::Club, QStringLiteral("SELECT WERT FROM WERTE")), QStringList{QStringLiteral("Damen")});
+}
+
+// A backup into a folder that runs full fails with a message and leaves the old backup whole;
+// no half file is left beside it.
+TEST_F(SicherungTest, VollerDatentraegerBehaeltDieAlteSicherung)
+{
+    const QByteArray alt = "die Sicherung von gestern";
+    TSicherung s(m_dbs.Db(), m_nichts);
+    TSicherungErgebnis r;
+    const TVollBericht b = AufVollemDatentraegerHier(
+        m_ziel.path(),
+        [&] {
+            QFile f(QDir(m_ziel.path()).filePath(QStringLiteral("Club.fbk")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        },
+        [&] {
+            r = s.Sichern({false, true, false}, m_ziel.path());
+            QFile f(QDir(m_ziel.path()).filePath(QStringLiteral("Club.fbk")));
+            const QString inhalt = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("<fehlt>");
+            return inhalt + QLatin1Char('|') + QDir(m_ziel.path()).entryList(QDir::Files).join(QLatin1Char(','));
+        },
+        64 * 1024);
+    EXPECT_EQ(b.Text, QString::fromUtf8(alt) + QStringLiteral("|Club.fbk,fuellung"));
+    EXPECT_TRUE(r.Erledigt.isEmpty());
+    EXPECT_EQ(r.Fehler.size(), 1);
+}
+
+// A restore that breaks off (a cut backup file) keeps the live database as it was.
+TEST_F(SicherungTest, AbgebrocheneWiederherstellungBehaeltDieDatenbank)
+{
+    m_dbs.Sql(TDbArt::Global, QStringLiteral("INSERT INTO CLUB (NUMMER, KURZNAME) VALUES ('001', 'Mein Club')"));
+    TSicherung s(m_dbs.Db(), m_nichts);
+    ASSERT_TRUE(s.Sichern({false, true, false}, m_ziel.path()).Fehler.isEmpty());
+    QFile f(QDir(m_ziel.path()).filePath(QStringLiteral("Club.fbk")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() / 2));
+    f.close();
+    m_dbs.Sql(TDbArt::Global, QStringLiteral("UPDATE CLUB SET KURZNAME = 'Heute'"));
+
+    const TSicherungErgebnis w = s.Wiederherstellen({false, true, false}, m_ziel.path());
+    EXPECT_TRUE(w.Erledigt.isEmpty());
+    EXPECT_FALSE(w.Fehler.isEmpty());
+    ASSERT_TRUE(m_dbs.Db().DBClub.Verbunden());
+    EXPECT_EQ(zeilen(TDbArt::Global, QStringLiteral("SELECT KURZNAME FROM CLUB")), QStringList{QStringLiteral("Heute")});
+    EXPECT_FALSE(QFile::exists(m_dbs.Ordner() + QStringLiteral("/Club.gdb.neu")));
 }
 
 TEST_F(SicherungTest, GesperrtSolangeEinSlotOderFensterOffenIst)

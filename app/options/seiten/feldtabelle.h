@@ -127,12 +127,11 @@ public:
     {
         return eigen(wert, quelle, [c](int w) { IndexZeigen(c, w); }, [c] { return IndexLesen(c); });
     }
-    // A combo box over its texts; `laenge` bounds what is read back.
+    // A combo box over its texts.
     template <class Q = TKeineEinstellung>
-    TZeile auswahl(QComboBox *c, QString &wert, Q &&quelle = {}, int laenge = -1)
+    TZeile auswahl(QComboBox *c, QString &wert, Q &&quelle = {})
     {
-        return eigen(wert, quelle, [c](const QString &w) { TextWaehlen(c, w); },
-                     [c, laenge] { return c->currentText().left(laenge); });
+        return eigen(wert, quelle, [c](const QString &w) { TextWaehlen(c, w); }, [c] { return c->currentText(); });
     }
     // A number setting chosen by the text of a combo box item.
     template <class Q>

@@ -102,9 +102,9 @@ void TSeiteVorwahl::Felder(TFeldtabelle &t, TVorwahlFelder &ui, TOptionenWerte &
     t.zahl(ui.EPause, w.Pause, VorwPause).Verein("Vorwahl", "VorwPause");
     t.zahl(ui.EMannschSpieler, w.MannschSpieler, MannschaftSpieler, 6).Verein("Vorwahl", "MannschaftSpieler");
     t.index(ui.CMannschSort, w.MannschSort, MannschaftSort).Verein("Vorwahl", "MannschaftSort");
-    t.auswahl(ui.EPrinterSpielbericht, w.PrinterSpielbericht, PrinterSpielbericht, 20).Verein("Vorwahl", "PrinterSpielbericht");
-    t.auswahl(ui.EPrinterBrief, w.PrinterBrief, PrinterBrief, 20).Verein("Vorwahl", "PrinterBrief");
-    t.auswahl(ui.EPrinterFax, w.PrinterFax, PrinterFax, 20).Verein("Vorwahl", "PrinterFax");
+    t.auswahl(ui.EPrinterSpielbericht, w.PrinterSpielbericht, PrinterSpielbericht).Verein("Vorwahl", "PrinterSpielbericht");
+    t.auswahl(ui.EPrinterBrief, w.PrinterBrief, PrinterBrief).Verein("Vorwahl", "PrinterBrief");
+    t.auswahl(ui.EPrinterFax, w.PrinterFax, PrinterFax).Verein("Vorwahl", "PrinterFax");
     t.merken(w.SchachtSpielbericht, ui.SchachtSpielbericht, SchachtSpielbericht).Verein("Vorwahl", "SchachtSpielbericht");
     t.merken(w.SchachtBrief, ui.SchachtBrief, SchachtBrief).Verein("Vorwahl", "SchachtBrief");
 }
