@@ -2,6 +2,7 @@
 #include "displays/varlink.h"
 #include "platform/link/varlinkrahmen.h"
 #include "platform/link/varlinksender.h"
+#include "platform/link/varlinksocket.h"
 #include "platform/link/varlinkserver.h"
 #include "relay_fixture.h"
 
@@ -114,7 +115,7 @@ TEST(VarlinkLink, ZweiterServerWirdAbgewiesenLiegengebliebenerSocketErsetzt)
         EXPECT_TRUE(TVarlinkServer::laeuft(name));
     }
     // A socket file that no server answers any more (a relay that died) is taken over.
-    const QByteArray datei = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + name);
+    const QByteArray datei = QFile::encodeName(Varlink::Socketpfad(name));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un adr{};
@@ -189,7 +190,7 @@ TEST(VarlinkLink, ZuGrosseBytezahlSchliesstNurDieseVerbindung)
     ASSERT_TRUE(server.starten(Varlink::Servername()));
 
     QLocalSocket boese;
-    boese.connectToServer(Varlink::Servername());
+    boese.connectToServer(Varlink::Socketpfad(Varlink::Servername()));
     ASSERT_TRUE(boese.waitForConnected(2000));
     QByteArray kopf(Varlink::Kopflaenge, Qt::Uninitialized);
     qToLittleEndian<quint32>(1, kopf.data());
