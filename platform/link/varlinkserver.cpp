@@ -172,10 +172,13 @@ void TVarlinkServer::annehmen()
                 // the kept descriptor takes the surplus connection and closes it at once
                 ::close(m_reserve);
                 m_reserve = -1;
+                // (the kernel says so before it looks for a waiting connection)
                 const int ueber = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
                 if (ueber >= 0)
                     ::close(ueber);
                 m_reserve = reserveOeffnen();
+                if (ueber < 0)
+                    return;
                 verweigern(QStringLiteral("keine Dateideskriptoren frei, Verbindung abgewiesen"));
                 continue;
             }
