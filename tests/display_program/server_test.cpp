@@ -308,6 +308,27 @@ TEST_F(ServerTest, VerbindungsplaetzeJeAbsenderUndDesRelais)
     ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.contains(QStringLiteral("8|zwei")); }));
 }
 
+// A flood of 20,000 lines from one sender: the relay's line, sent after it, is executed by
+// the next turns, not after the flood.
+TEST_F(ServerTest, FlutHaeltDieZeileDesRelaisNichtAuf)
+{
+    starten("[Programm]\r\nTimer=1\r\n[Tcp]\r\nPort=0\r\nRelais=127.0.0.3\r\n");
+    QStringList ausgefuehrt;
+    QObject::connect(fenster.get(), &TMain::befehlAusgefuehrt, [&](const QString &z) { ausgefuehrt << z; });
+    Verbindung flut(port());
+    QByteArray zeilen;
+    for (int i = 0; i < 20000; ++i)
+        zeilen += "8|flut" + QByteArray::number(i) + "\r\n";
+    flut.senden(zeilen);
+    ASSERT_TRUE(WartenBis([&] { return fenster->puffer().anzahl() >= TEmpfangspuffer::Plaetze - 10; }, 20000));
+    Verbindung relais(port(), "127.0.0.3");
+    const qsizetype vorher = ausgefuehrt.size();
+    relais.senden("8|relais\r\n");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.contains(QStringLiteral("8|relais")); }, 20000));
+    EXPECT_LT(ausgefuehrt.indexOf(QStringLiteral("8|relais")) - vorher, 50) << vorher;
+    EXPECT_GT(fenster->puffer().anzahl(), 1000);   // the flood still waits
+}
+
 // A line begun must end in time: a sender that trickles is closed, one that is merely
 // silent between lines stays.
 TEST_F(ServerTest, LangsamerAbsenderWirdGeschlossen)
