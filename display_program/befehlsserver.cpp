@@ -3,7 +3,6 @@
 #include "foundation/cp1252.h"
 #include "foundation/zeitspur.h"
 
-#include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QTcpSocket>
 
@@ -16,71 +15,66 @@ QHostAddress alsIPv4(const QHostAddress &a)
     return ok ? QHostAddress(v4) : a;
 }
 
-} // namespace
+// Addresses logged per reason at most; beyond that a flood of addresses is not logged.
+constexpr int MaxGemeldet = 1024;
 
-QList<QPair<QHostAddress, int>> TAbsenderFilter::eigeneNetze()
-{
-    QList<QPair<QHostAddress, int>> netze{{QHostAddress(QStringLiteral("127.0.0.0")), 8},
-                                          {QHostAddress(QHostAddress::LocalHostIPv6), 128}};
-    const auto schnittstellen = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &s : schnittstellen) {
-        if (!s.flags().testFlag(QNetworkInterface::IsUp))
-            continue;
-        for (const QNetworkAddressEntry &e : s.addressEntries()) {
-            if (e.ip().isNull() || e.prefixLength() < 0)
-                continue;
-            netze.append({alsIPv4(e.ip()), e.prefixLength()});
-        }
-    }
-    return netze;
-}
+} // namespace
 
 TAbsenderFilter TAbsenderFilter::Standard()
 {
-    TAbsenderFilter f;
-    f.m_standard = true;
-    return f;
+    return TAbsenderFilter();
 }
 
-TAbsenderFilter TAbsenderFilter::ausText(const QString &text, QStringList *fehler)
+void TAbsenderFilter::lesen(const QString &text, Netze &netze, QStringList *fehler)
 {
     static const QRegularExpression trenner(QStringLiteral("[,;\\s]+"));
     const QStringList teile = text.split(trenner, Qt::SkipEmptyParts);
-    if (teile.isEmpty())
-        return Standard();
-    TAbsenderFilter f;
     for (const QString &t : teile) {
         if (t.contains(QLatin1Char('/'))) {
             const QPair<QHostAddress, int> netz = QHostAddress::parseSubnet(t);
             if (!netz.first.isNull()) {
-                f.netzHinzufuegen(netz.first, netz.second);
+                netze.append({alsIPv4(netz.first), netz.second});
                 continue;
             }
         } else {
             const QHostAddress a(t);
             if (!a.isNull()) {
-                f.netzHinzufuegen(a, a.protocol() == QAbstractSocket::IPv4Protocol ? 32 : 128);
+                const QHostAddress v = alsIPv4(a);
+                netze.append({v, v.protocol() == QAbstractSocket::IPv4Protocol ? 32 : 128});
                 continue;
             }
         }
         if (fehler)
             fehler->append(t);
     }
+}
+
+TAbsenderFilter TAbsenderFilter::ausText(const QString &text, QStringList *fehler)
+{
+    TAbsenderFilter f;
+    lesen(text, f.m_netze, fehler);
     return f;
 }
 
-void TAbsenderFilter::netzHinzufuegen(const QHostAddress &adresse, int praefix)
+void TAbsenderFilter::relaisSetzen(const QString &text, QStringList *fehler)
 {
-    m_netze.append({alsIPv4(adresse), praefix});
+    m_relais.clear();
+    lesen(text, m_relais, fehler);
 }
 
 bool TAbsenderFilter::erlaubt(const QHostAddress &adresse) const
 {
-    const QHostAddress a = alsIPv4(adresse);
-    return imNetz(m_netze, a) || (m_standard && imNetz(eigeneNetze(), a));
+    return vorrang(adresse) || imNetz(m_netze, alsIPv4(adresse));
 }
 
-bool TAbsenderFilter::imNetz(const QList<QPair<QHostAddress, int>> &netze, const QHostAddress &a)
+bool TAbsenderFilter::vorrang(const QHostAddress &adresse) const
+{
+    const QHostAddress a = alsIPv4(adresse);
+    return a == QHostAddress(QHostAddress::LocalHost) || a == QHostAddress(QHostAddress::LocalHostIPv6) ||
+           imNetz(m_relais, a);
+}
+
+bool TAbsenderFilter::imNetz(const Netze &netze, const QHostAddress &a)
 {
     for (const auto &netz : netze) {
         if (netz.first.protocol() != a.protocol())
@@ -96,23 +90,59 @@ TBefehlsserver::TBefehlsserver(TEmpfangspuffer &puffer, QObject *parent)
 {
     m_server.setListenBacklogSize(50);
     connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &TBefehlsserver::neueVerbindungen);
+    // Out of descriptors the server stops accepting; it tries again shortly.
+    m_wiederAnnehmen.setSingleShot(true);
+    m_wiederAnnehmen.setInterval(200);
+    connect(&m_wiederAnnehmen, &QTimer::timeout, this, [this] { m_server.resumeAccepting(); });
+    connect(&m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
+        einmalMelden(QStringLiteral("annehmen"), QString(),
+                     QStringLiteral("Befehlsserver: Verbindung nicht angenommen: ") + m_server.errorString());
+        m_wiederAnnehmen.start();
+    });
     m_leerlauf.setInterval(10000);
     connect(&m_leerlauf, &QTimer::timeout, this, [this] { LeerlaufPruefen(); });
     m_leerlauf.start();
+    m_frist.setInterval(500);
+    connect(&m_frist, &QTimer::timeout, this, [this] { ZeilenfristPruefen(); });
+    m_frist.start();
+}
+
+TBefehlsserver::~TBefehlsserver()
+{
+    ServerStoppen();
+}
+
+void TBefehlsserver::einmalMelden(const QString &art, const QString &adresse, const QString &text)
+{
+    const QString schluessel = art + QLatin1Char(' ') + adresse;
+    if (m_gemeldet.contains(schluessel) || m_gemeldet.size() >= MaxGemeldet)
+        return;
+    m_gemeldet.insert(schluessel);
+    qWarning("%s", qPrintable(text));
 }
 
 void TBefehlsserver::LeerlaufPruefen(qint64 leerlaufMs)
 {
     for (qsizetype i = m_verbindungen.size() - 1; i >= 0; --i) {
         QTcpSocket *s = m_verbindungen.at(i);
-        if (m_zuletzt.value(s).hasExpired(leerlaufMs))
+        if (m_daten.value(s).zuletzt.hasExpired(leerlaufMs))
             trennen(s, QStringLiteral("Leerlauf"));
     }
 }
 
-TBefehlsserver::~TBefehlsserver()
+void TBefehlsserver::ZeilenfristPruefen(qint64 fristMs)
 {
-    ServerStoppen();
+    for (qsizetype i = m_verbindungen.size() - 1; i >= 0; --i) {
+        QTcpSocket *s = m_verbindungen.at(i);
+        const Verbindung &v = m_daten[s];
+        if (v.zeilenbeginn.isValid() && v.zeilenbeginn.hasExpired(fristMs)) {
+            einmalMelden(QStringLiteral("langsam"), v.absender,
+                         QStringLiteral("Befehlsserver: Verbindung von %1 geschlossen, Zeile nicht in %2 ms beendet")
+                             .arg(v.absender)
+                             .arg(fristMs));
+            trennen(s, QStringLiteral("Zeile unvollständig"));
+        }
+    }
 }
 
 bool TBefehlsserver::starten(const QHostAddress &adresse, quint16 port)
@@ -122,38 +152,79 @@ bool TBefehlsserver::starten(const QHostAddress &adresse, quint16 port)
     return m_server.listen(adresse, port);
 }
 
+bool TBefehlsserver::platzFuer(const QString &absender, bool vorrang)
+{
+    QTcpSocket *aeltester = nullptr;   // of the same sender: the first opened
+    QTcpSocket *stillster = nullptr;   // of the others without precedence: silent longest
+    int gleich = 0, gruppe = 0;
+    for (QTcpSocket *v : std::as_const(m_verbindungen)) {
+        const Verbindung &d = m_daten[v];
+        if (d.absender == absender) {
+            ++gleich;
+            if (!aeltester)
+                aeltester = v;
+        }
+        if (d.vorrang)
+            continue;
+        ++gruppe;
+        if (!stillster || d.zuletzt.elapsed() > m_daten[stillster].zuletzt.elapsed())
+            stillster = v;
+    }
+    if (vorrang) {
+        // Each such sender has places of its own. The relay opens a new connection when its
+        // old one failed: the oldest makes room.
+        if (gleich >= MaxRelaisVerbindungen)
+            trennen(aeltester, QStringLiteral("Verbindungsgrenze"));
+        return true;
+    }
+    if (gleich < MaxJeAbsender && gruppe < MaxVerbindungen)
+        return true;
+    if (gleich >= MaxJeAbsender)
+        return false;
+    if (stillster && m_daten[stillster].zuletzt.hasExpired(MinLeerlaufMs)) {
+        trennen(stillster, QStringLiteral("Verbindungsgrenze"));
+        return true;
+    }
+    return false;
+}
+
 void TBefehlsserver::neueVerbindungen()
 {
+    bool aktualisiert = false;
     while (QTcpSocket *s = m_server.nextPendingConnection()) {
-        const QHostAddress peer = s->peerAddress();
+        if (!aktualisiert && m_filterquelle) {
+            m_filterquelle();
+            aktualisiert = true;
+        }
+        const QHostAddress peer = alsIPv4(s->peerAddress());
+        const QString adresse = peer.toString();
         if (!m_filter.erlaubt(peer)) {
             // the log says which setting lets it in
-            qWarning("Befehlsserver: Absender %s abgewiesen (nicht in Start.inf [Tcp] Erlaubt)",
-                     qPrintable(alsIPv4(peer).toString()));
-            emit absenderAbgewiesen(alsIPv4(peer).toString());
+            einmalMelden(QStringLiteral("absender"), adresse,
+                         QStringLiteral("Befehlsserver: Absender %1 abgewiesen (nicht in Start.inf [Tcp] Relais oder Erlaubt)")
+                             .arg(adresse));
+            emit absenderAbgewiesen(adresse);
             s->abort();
             s->deleteLater();
             continue;
         }
-        if (m_verbindungen.size() >= MaxVerbindungen) {
-            QTcpSocket *stillste = nullptr;
-            for (QTcpSocket *v : std::as_const(m_verbindungen))
-                if (!stillste || m_zuletzt.value(v).elapsed() > m_zuletzt.value(stillste).elapsed())
-                    stillste = v;
-            if (stillste && m_zuletzt.value(stillste).hasExpired(MinLeerlaufMs)) {
-                trennen(stillste, QStringLiteral("Verbindungsgrenze"));
-            } else {
-                qWarning("Befehlsserver: Verbindung von %s abgewiesen, %d Verbindungen offen",
-                         qPrintable(alsIPv4(peer).toString()), MaxVerbindungen);
-                emit verbindungAbgewiesen(alsIPv4(peer).toString());
-                s->abort();
-                s->deleteLater();
-                continue;
-            }
+        const bool vorrang = m_filter.vorrang(peer);
+        if (!platzFuer(adresse, vorrang)) {
+            einmalMelden(QStringLiteral("voll"), adresse,
+                         QStringLiteral("Befehlsserver: Verbindung von %1 abgewiesen, %2 Verbindungen offen")
+                             .arg(adresse)
+                             .arg(m_verbindungen.size()));
+            emit verbindungAbgewiesen(adresse);
+            s->abort();
+            s->deleteLater();
+            continue;
         }
         m_verbindungen.append(s);
-        m_rest.insert(s, QByteArray());
-        m_zuletzt[s].start();
+        Verbindung &v = m_daten[s];
+        v.id = ++m_naechsteId;
+        v.absender = adresse;
+        v.vorrang = vorrang;
+        v.zuletzt.start();
         connect(s, &QTcpSocket::readyRead, this, [this, s] { lesen(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
             lesen(s);
@@ -166,13 +237,16 @@ void TBefehlsserver::neueVerbindungen()
 
 void TBefehlsserver::lesen(QTcpSocket *s)
 {
-    auto it = m_rest.find(s);
-    if (it == m_rest.end())
+    auto it = m_daten.find(s);
+    if (it == m_daten.end())
         return;
-    QByteArray &rest = it.value();
+    Verbindung &v = it.value();
+    QByteArray &rest = v.rest;
     const QByteArray neu = s->readAll();
     if (!neu.isEmpty())
-        m_zuletzt[s].start();
+        v.zuletzt.start();
+    if (rest.isEmpty() && !neu.isEmpty())
+        v.zeilenbeginn.start();
     rest += neu;
     qsizetype anfang = 0;
     bool gespeichert = false;
@@ -188,9 +262,12 @@ void TBefehlsserver::lesen(QTcpSocket *s)
             zuLang = true;
             break;
         }
-        m_puffer.schreiben(cp1252::decode(rest.constData() + anfang, laenge));
+        if (m_puffer.schreiben(cp1252::decode(rest.constData() + anfang, laenge), v.id))
+            gespeichert = true;
+        else
+            einmalMelden(QStringLiteral("puffer"), v.absender,
+                         QStringLiteral("Befehlsserver: Zeilen von %1 verworfen, Empfangspuffer voll").arg(v.absender));
         Zeitspur("anzeige_ein", static_cast<long>(laenge));
-        gespeichert = true;
         anfang = lf + 1;
     }
     if (!zuLang) {
@@ -199,6 +276,11 @@ void TBefehlsserver::lesen(QTcpSocket *s)
         if (offen > 0 && rest.endsWith('\r'))
             --offen;
         zuLang = offen > MaxZeilenlaenge;
+        // the time of a line counts from its first byte
+        if (rest.isEmpty())
+            v.zeilenbeginn.invalidate();
+        else if (anfang > 0)
+            v.zeilenbeginn.start();
     }
     if (gespeichert)
         emit zeileGespeichert();
@@ -210,8 +292,7 @@ void TBefehlsserver::trennen(QTcpSocket *s, const QString &grund)
 {
     if (!m_verbindungen.removeOne(s))
         return;
-    m_rest.remove(s);
-    m_zuletzt.remove(s);
+    m_daten.remove(s);
     s->disconnect(this);
     s->abort();
     s->deleteLater();

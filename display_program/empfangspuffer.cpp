@@ -1,14 +1,27 @@
 #include "display_program/empfangspuffer.h"
 
-TEmpfangspuffer::TEmpfangspuffer() : m_plaetze(Plaetze) {}
-
-bool TEmpfangspuffer::schreiben(const QString &zeile)
+bool TEmpfangspuffer::schreiben(const QString &zeile, quint64 quelle)
 {
+    auto it = m_quellen.begin();
+    while (it != m_quellen.end() && it->id != quelle)
+        ++it;
+    const size_t eigene = it == m_quellen.end() ? 0 : it->zeilen.size();
     if (m_anzahl == Plaetze) {
+        auto groesste = m_quellen.begin();
+        for (auto q = m_quellen.begin(); q != m_quellen.end(); ++q)
+            if (q->zeilen.size() > groesste->zeilen.size())
+                groesste = q;
         ++m_verworfen;
-        return false;
+        if (groesste == it || groesste->zeilen.size() <= eigene + 1)
+            return false;
+        groesste->zeilen.pop_back();
+        --m_anzahl;
     }
-    m_plaetze[static_cast<size_t>((m_lesen + m_anzahl) % Plaetze)] = zeile.left(MaxZeichen);
+    if (it == m_quellen.end()) {
+        m_quellen.push_back(Quelle{quelle, {}});
+        it = m_quellen.end() - 1;
+    }
+    it->zeilen.push_back(zeile.left(MaxZeichen));
     ++m_anzahl;
     return true;
 }
@@ -17,19 +30,30 @@ bool TEmpfangspuffer::lesen(QString &zeile)
 {
     if (m_anzahl == 0)
         return false;
-    QString &platz = m_plaetze[static_cast<size_t>(m_lesen)];
-    zeile = platz;
-    platz.clear();
-    m_lesen = (m_lesen + 1) % Plaetze;
-    if (--m_anzahl == 0)
-        m_lesen = 0;
+    if (m_naechster >= m_quellen.size())
+        m_naechster = 0;
+    Quelle &q = m_quellen[m_naechster];
+    zeile = std::move(q.zeilen.front());
+    q.zeilen.pop_front();
+    --m_anzahl;
+    if (q.zeilen.empty())
+        m_quellen.erase(m_quellen.begin() + static_cast<std::ptrdiff_t>(m_naechster));
+    else
+        ++m_naechster;
     return true;
+}
+
+int TEmpfangspuffer::anzahl(quint64 quelle) const
+{
+    for (const Quelle &q : m_quellen)
+        if (q.id == quelle)
+            return static_cast<int>(q.zeilen.size());
+    return 0;
 }
 
 void TEmpfangspuffer::leeren()
 {
-    for (QString &p : m_plaetze)
-        p.clear();
-    m_lesen = 0;
+    m_quellen.clear();
+    m_naechster = 0;
     m_anzahl = 0;
 }

@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,6 +84,7 @@ TMain::TMain(const QString &programmordner, QWidget *parent)
     connect(&TimerVersion, &QTimer::timeout, this, &TMain::TimerVersionGo);
     connect(&TimerMediaPlayer, &QTimer::timeout, this, &TMain::TimerMediaplayerGo);
     connect(m_server, &TBefehlsserver::zeileGespeichert, this, &TMain::zeileGespeichert);
+    m_server->filterquelleSetzen([this] { AbsenderLesen(); });
     connect(PanelWerbung->Video, &TVideoanzeige::videoEnde, this, &TMain::videoEnde);
     connect(m_webAbruf, &TWebwerbungAbruf::fertig, this, [this](int sekunden) { m_webSekunden = sekunden; });
 }
@@ -118,16 +120,15 @@ void TMain::FormCreate()
     TimerMsg.setInterval(qMax(1, start.readInt(QStringLiteral("Programm"), QStringLiteral("Timer"), 50)));
     m_debug = start.readBool(QStringLiteral("Programm"), QStringLiteral("DebugMode"), false);
     m_port = start.readInt(QStringLiteral("Tcp"), QStringLiteral("Port"), 8888);
-    QStringList fehler;
-    m_filter = TAbsenderFilter::ausText(start.readString(QStringLiteral("Tcp"), QStringLiteral("Erlaubt")), &fehler);
-    for (const QString &f : fehler)
-        qWarning("Start.inf [Tcp] Erlaubt: \"%s\" ist weder Adresse noch Netz", qPrintable(f));
+    m_ausschaltenErlaubt = start.readBool(QStringLiteral("Programm"), QStringLiteral("AusschaltenErlaubt"), false);
+    m_fernwartungErlaubt = start.readBool(QStringLiteral("Programm"), QStringLiteral("FernwartungErlaubt"), false);
     m_fernwartung->einstellen(start.readString(QStringLiteral("Programm"), QStringLiteral("Fernwartung")),
                               m_programmordner);
     m_updateserver = start.readString(QStringLiteral("Internet"), QStringLiteral("Updateserver"));
     start.writeString(QStringLiteral("Programm"), QStringLiteral("Version"), QLatin1String(Versionstext));
     if (!start.save())
         qWarning("Start.inf kann nicht geschrieben werden: %s", qPrintable(m_startdatei));
+    AbsenderLesen();
 
     AnzeigeEinstellungenLaden();
     m_puffer.leeren();
@@ -143,7 +144,6 @@ void TMain::FormActivate()
     PanelWerbung->ImageGround->hide();
     PanelWerbung->REText->hide();
 
-    m_server->filterSetzen(m_filter);
     if (m_port < 0 || m_port > 65535 || !m_server->starten(QHostAddress::AnyIPv4, static_cast<quint16>(m_port)))
         qWarning("Befehlsserver auf Port %d nicht gestartet: %s", m_port, qPrintable(m_server->fehlertext()));
 
@@ -202,6 +202,28 @@ QWidget *TMain::vorderesPanel() const
             vorne = static_cast<QWidget *>(o);
     }
     return vorne;
+}
+
+void TMain::AbsenderLesen()
+{
+    // The main program writes the relay's address into Start.inf while this program runs.
+    const QFileInfo info(m_startdatei);
+    const QDateTime stand = info.lastModified();
+    if (m_absenderGelesen && stand == m_absenderStand && info.size() == m_absenderGroesse)
+        return;
+    m_absenderGelesen = true;
+    m_absenderStand = stand;
+    m_absenderGroesse = info.size();
+    const IniFile start(m_startdatei);
+    QStringList fehler;
+    TAbsenderFilter filter = TAbsenderFilter::ausText(start.readString(QStringLiteral("Tcp"), QStringLiteral("Erlaubt")), &fehler);
+    for (const QString &f : std::as_const(fehler))
+        qWarning("Start.inf [Tcp] Erlaubt: \"%s\" ist weder Adresse noch Netz", qPrintable(f));
+    fehler.clear();
+    filter.relaisSetzen(start.readString(QStringLiteral("Tcp"), QStringLiteral("Relais")), &fehler);
+    for (const QString &f : std::as_const(fehler))
+        qWarning("Start.inf [Tcp] Relais: \"%s\" ist keine Adresse", qPrintable(f));
+    m_server->filterSetzen(filter);
 }
 
 void TMain::systemsteuerungSetzen(TSystemsteuerung *s)
@@ -659,6 +681,11 @@ void TMain::LaufschriftAus()
 
 bool TMain::SystemAusschalten(bool neustart)
 {
+    if (!m_ausschaltenErlaubt) {
+        qWarning("Befehl \"16|ShutDown|%s\" abgewiesen: Start.inf [Programm] AusschaltenErlaubt ist nicht eingeschaltet",
+                 neustart ? "Restart" : "Down");
+        return false;
+    }
     return m_system->ausschalten(neustart);
 }
 
@@ -672,6 +699,10 @@ void TMain::ProgrammBeenden()
 
 void TMain::FernwartungStarten()
 {
+    if (!m_fernwartungErlaubt) {
+        qWarning("Befehl \"18|TeamViewer|Ein\" abgewiesen: Start.inf [Programm] FernwartungErlaubt ist nicht eingeschaltet");
+        return;
+    }
     m_fernwartung->starten();
 }
 

@@ -8,6 +8,7 @@
 #include "display_program/werbung.h"
 
 #include <QLabel>
+#include <QDateTime>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -123,6 +124,8 @@ protected:
 
 private:
     void zeileGespeichert();
+    // The allowed senders from Start.inf, read again when the file changed.
+    void AbsenderLesen();
     void videoEnde();
     void werbungTimerNachZustand();
     QString datenpfad(const QString &name) const;
@@ -135,7 +138,11 @@ private:
     TEmpfangspuffer m_puffer;
     TBefehlsserver *m_server;
     int m_port = 8888;
-    TAbsenderFilter m_filter;
+    bool m_absenderGelesen = false;
+    QDateTime m_absenderStand;
+    qint64 m_absenderGroesse = -1;
+    bool m_ausschaltenErlaubt = false;
+    bool m_fernwartungErlaubt = false;
     bool m_befehlLaeuft = false;
     bool m_debug = false;
     bool m_aktiviert = false;

@@ -7,6 +7,7 @@
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "foundation/versionen.h"
+#include "platform/net/lokaleadresse.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -175,11 +176,30 @@ void TAnzeigeprogrammeLaden::ende()
         Fertig();
 }
 
+bool RelaisAbsenderEintragen(int art, int n)
+{
+    if (art != AnzeigeartDisplay)
+        return false;
+    const QString ordner = Monitoradressen().FeldLesen(art, n, QStringLiteral("VERZEICHNIS"));
+    const QString adressen = LokaleIPAdressen().join(QStringLiteral(", "));
+    if (ordner.trimmed().isEmpty() || !QFileInfo(ordner).isDir() || adressen.isEmpty())
+        return false;
+    IniFile start(QDir(ordner).filePath(QStringLiteral("Start.inf")));
+    if (start.readString(QStringLiteral("Tcp"), QStringLiteral("Relais")) == adressen)
+        return true;
+    start.writeString(QStringLiteral("Tcp"), QStringLiteral("Relais"), adressen);
+    if (start.save())
+        return true;
+    qWarning("Start.inf der Anzeige %d kann nicht geschrieben werden: %s", n, qPrintable(start.path()));
+    return false;
+}
+
 bool AnzeigeprogrammKopieren(int art, int n)
 {
     const QString ordner = Monitoradressen().FeldLesen(art, n, QStringLiteral("VERZEICHNIS"));
     if (ordner.trimmed().isEmpty() || !QFileInfo(ordner).isDir())
         return false;
+    RelaisAbsenderEintragen(art, n);
     const bool monitor = art == AnzeigeartMonitor;
     const QString &version = monitor ? MonitorVersion : AnzeigeVersion;
     if (version.trimmed().isEmpty())

@@ -50,8 +50,12 @@ private:
 // Copies the held program of a kind (1 info display, 2 monitor) to PC n when the settings'
 // version is higher than the one in the PC's "Start.inf" [Programm] Version. The version is
 // recorded there when the copy succeeded or the PC already had it; without a version held
-// nothing happens. True when copied.
+// nothing happens. True when copied. An info display's sender is entered first (below).
 bool AnzeigeprogrammKopieren(int art, int n);
+// Writes this PC's addresses, from which the relay sends, into info display n's "Start.inf" as
+// [Tcp] Relais: the display takes commands only from there and from its own PC. False when
+// the PC's folder is missing or the file cannot be written.
+bool RelaisAbsenderEintragen(int art, int n);
 
 // The download after the login; one run at a time.
 void AnzeigeprogrammeLadenStarten();

@@ -73,6 +73,8 @@ void Test(bool monitore, int n)
         return;
     if (monitore)
         monitorBitLoeschen(n);
+    else
+        RelaisAbsenderEintragen(AnzeigeartDisplay, n);
     senden(Ziel(monitore, n), QStringLiteral("Init"));
     senden(Ziel(monitore, n), QStringLiteral("20|Test"));
 }

@@ -6,6 +6,7 @@
 #include "foundation/ui/hinweise.h"
 #include "platform/link/varlinkrahmen.h"
 #include "platform/link/varlinkserver.h"
+#include "platform/link/varlinksocket.h"
 #include "relay/einstellungen.h"
 #include "relay/hauptfenster.h"
 #include "relay/kleinefenster.h"
@@ -23,10 +24,19 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Varlink"));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // One relay at a time: a running one answers on the link.
+    // One relay at a time: a running one answers on the link. A name that another user holds
+    // is no relay of ours: that is said, and nothing is taken from or sent to it.
     const QString name = Varlink::Servername();
-    if (TVarlinkServer::laeuft(name))
+    const Varlink::Belegung belegung = Varlink::NameBelegung(name);
+    if (belegung == Varlink::Belegung::Eigen)
         return 0;
+    if (belegung == Varlink::Belegung::Fremd) {
+        qWarning("%s", Varlink::NameFremdBelegt);
+        RelayDialogeAnlegen();
+        HinweisZeigen(QString::fromUtf8(Varlink::NameFremdBelegt), Varlink::Socketpfad(name));
+        DialogeFreigeben();
+        return 1;
+    }
 
     const QString ordner = EinstellungsordnerErmitteln(QApplication::applicationDirPath(), GemeinsamerVarnixOrdner());
     TVarlinkKern kern(ordner, LokaleIPAdressen().value(0));
@@ -46,7 +56,10 @@ int main(int argc, char **argv)
     TVarlinkServer server;
     RelayVerdrahten(server, kern);
     if (!server.starten(name)) {
-        HinweisZeigen(QStringLiteral("Varlink kann keine Befehle empfangen !"), server.fehlertext());
+        qWarning("%s", qPrintable(server.fehlertext()));
+        HinweisZeigen(server.fremdBelegt() ? QString::fromUtf8(Varlink::NameFremdBelegt)
+                                           : QStringLiteral("Varlink kann keine Befehle empfangen !"),
+                      server.fehlertext());
         DialogeFreigeben();
         return 1;
     }

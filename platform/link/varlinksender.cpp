@@ -2,6 +2,7 @@
 
 #include "foundation/cp1252.h"
 #include "platform/link/varlinkrahmen.h"
+#include "platform/link/varlinksocket.h"
 
 #include <algorithm>
 #include <poll.h>
@@ -30,10 +31,32 @@ bool TVarlinkSender::verbinden()
     }
     m_socket.abort();
     m_name = name;
-    m_socket.connectToServer(name, QIODevice::ReadWrite);
-    if (m_socket.state() == QLocalSocket::ConnectedState)
-        return true;
-    return m_socket.waitForConnected(Varlink::Zeitlimit);
+    QString fehler;
+    const QString pfad = Varlink::Socketpfad(name, &fehler);
+    if (pfad.isEmpty()) {
+        melden(fehler);
+        return false;
+    }
+    m_socket.connectToServer(pfad, QIODevice::ReadWrite);
+    if (m_socket.state() != QLocalSocket::ConnectedState && !m_socket.waitForConnected(Varlink::Zeitlimit))
+        return false;
+    // Nothing goes to a server of another user: the commands carry the players' names.
+    if (!Varlink::PeerIstEigenerBenutzer(static_cast<int>(m_socket.socketDescriptor()))) {
+        m_socket.abort();
+        melden(QLatin1String(Varlink::NameFremdBelegt) + QStringLiteral(" (%1)").arg(pfad));
+        return false;
+    }
+    m_gemeldet.clear();
+    return true;
+}
+
+void TVarlinkSender::melden(const QString &fehler)
+{
+    ++m_fremd;
+    if (fehler == m_gemeldet)
+        return;
+    m_gemeldet = fehler;
+    qWarning("%s", qPrintable(fehler));
 }
 
 TVarlinkSender::Geschrieben TVarlinkSender::schreiben(const QByteArray &rahmen)

@@ -47,30 +47,65 @@ TEST(Empfangspuffer, SchneidetNach1023Zeichen)
     EXPECT_EQ(z.size(), 1023);
 }
 
+// A flood from one connection neither holds back nor crowds out the line of another.
+TEST(Empfangspuffer, VerbindungenAbwechselndUndFlutVerdraengtNurSichSelbst)
+{
+    TEmpfangspuffer p;
+    for (int i = 0; i < TEmpfangspuffer::Plaetze + 50; ++i)
+        p.schreiben(QStringLiteral("flut%1").arg(i), 1);
+    EXPECT_EQ(p.anzahl(1), TEmpfangspuffer::Plaetze);   // alone it may fill the buffer
+    EXPECT_EQ(p.verworfen(), 50);
+    // full: the relay's lines take the place of the flood's newest ones
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(p.schreiben(QStringLiteral("relais%1").arg(i), 2));
+    EXPECT_EQ(p.anzahl(), TEmpfangspuffer::Plaetze);
+    EXPECT_EQ(p.anzahl(2), 3);
+    QStringList erste;
+    QString z;
+    for (int i = 0; i < 6 && p.lesen(z); ++i)
+        erste << z;
+    EXPECT_EQ(erste, (QStringList{"flut0", "relais0", "flut1", "relais1", "flut2", "relais2"}));
+    int rest = 0;
+    while (p.lesen(z))
+        ++rest;
+    EXPECT_EQ(rest, TEmpfangspuffer::Plaetze - 6);
+    EXPECT_EQ(z, QStringLiteral("flut%1").arg(TEmpfangspuffer::Plaetze - 4));
+}
+
 TEST(Absenderfilter, AdressenUndNetze)
 {
     QStringList fehler;
-    const TAbsenderFilter f = TAbsenderFilter::ausText(QStringLiteral("192.168.1.0/24; 10.0.0.7, kaputt 300.1.1.1"), &fehler);
-    EXPECT_TRUE(f.erlaubt(QHostAddress(QStringLiteral("192.168.1.37"))));
-    EXPECT_TRUE(f.erlaubt(QHostAddress(QStringLiteral("::ffff:192.168.1.200"))));
-    EXPECT_FALSE(f.erlaubt(QHostAddress(QStringLiteral("192.168.10.37"))));
-    EXPECT_TRUE(f.erlaubt(QHostAddress(QStringLiteral("10.0.0.7"))));
-    EXPECT_FALSE(f.erlaubt(QHostAddress(QStringLiteral("10.0.0.8"))));
-    EXPECT_FALSE(f.erlaubt(QHostAddress(QStringLiteral("127.0.0.1"))));
+    TAbsenderFilter f = TAbsenderFilter::ausText(QStringLiteral("192.168.1.0/24; 10.0.0.7, kaputt 300.1.1.1"), &fehler);
     EXPECT_EQ(fehler, (QStringList{QStringLiteral("kaputt"), QStringLiteral("300.1.1.1")}));
-
+    f.relaisSetzen(QStringLiteral("192.168.5.2"));
+    struct Fall {
+        const char *adresse;
+        bool erlaubt, vorrang;
+    };
+    for (const Fall &c : {Fall{"192.168.1.37", true, false}, Fall{"::ffff:192.168.1.200", true, false},
+                          Fall{"192.168.10.37", false, false}, Fall{"10.0.0.7", true, false},
+                          Fall{"10.0.0.8", false, false}, Fall{"192.168.5.2", true, true},
+                          Fall{"::ffff:192.168.5.2", true, true}, Fall{"127.0.0.1", true, true},
+                          Fall{"::1", true, true}, Fall{"127.0.0.2", false, false}, Fall{"127.0.1.1", false, false}}) {
+        const QHostAddress a(QString::fromLatin1(c.adresse));
+        EXPECT_EQ(f.erlaubt(a), c.erlaubt) << c.adresse;
+        EXPECT_EQ(f.vorrang(a), c.vorrang) << c.adresse;
+    }
+    // Nothing set: this PC's own programs only.
     const TAbsenderFilter standard = TAbsenderFilter::ausText(QString());
     EXPECT_TRUE(standard.erlaubt(QHostAddress(QStringLiteral("127.0.0.1"))));
-    EXPECT_TRUE(standard.erlaubt(QHostAddress(QStringLiteral("127.0.1.1"))));
-    EXPECT_FALSE(standard.erlaubt(QHostAddress(QStringLiteral("203.0.113.9"))));
+    EXPECT_FALSE(standard.erlaubt(QHostAddress(QStringLiteral("127.0.1.1"))));
+    EXPECT_FALSE(standard.erlaubt(QHostAddress(QStringLiteral("192.168.1.37"))));
 }
 
 namespace {
 
 class Verbindung {
 public:
-    explicit Verbindung(quint16 port)
+    // From `von`, a second loopback address standing in for another host.
+    explicit Verbindung(quint16 port, const char *von = "127.0.0.1")
     {
+        s.bind(QHostAddress(QString::fromLatin1(von)));
         s.connectToHost(QHostAddress::LocalHost, port);
         verbunden = s.waitForConnected(3000);
     }
@@ -193,57 +228,129 @@ TEST_F(ServerTest, StartInfInUtf8BehaeltJedesZeichen)
     EXPECT_TRUE(danach.contains("Version=45.02.021\r\n"));
 }
 
-TEST_F(ServerTest, NichtErlaubterAbsenderWirdSofortGetrennt)
+// A sender not allowed is closed unread and logged once; the relay's address written into
+// Start.inf while the program runs counts from its next connection on.
+TEST_F(ServerTest, NichtErlaubterAbsenderAbgewiesenBisDerRelaisEintragKommt)
 {
     starten("[Programm]\r\nTimer=1\r\n[Tcp]\r\nPort=0\r\nErlaubt=192.0.2.0/24\r\n");
     Protokoll log;
     int abgewiesen = 0;
     QObject::connect(&fenster->server(), &TBefehlsserver::absenderAbgewiesen, [&](const QString &) { ++abgewiesen; });
-    int ausgefuehrt = 0;
-    QObject::connect(fenster.get(), &TMain::befehlAusgefuehrt, [&](const QString &) { ++ausgefuehrt; });
-    Verbindung v(port());
-    v.senden("1|3\r\n");
-    ASSERT_TRUE(WartenBis([&] { return !v.offen(); }));
+    QStringList ausgefuehrt;
+    QObject::connect(fenster.get(), &TMain::befehlAusgefuehrt, [&](const QString &z) { ausgefuehrt << z; });
+    for (int i = 0; i < 3; ++i) {
+        Verbindung fremd(port(), "127.0.0.2");
+        fremd.senden("16|ShutDown|Beenden\r\n");
+        ASSERT_TRUE(WartenBis([&] { return !fremd.offen(); }));
+    }
     QCoreApplication::processEvents();
-    EXPECT_EQ(abgewiesen, 1);
-    EXPECT_EQ(ausgefuehrt, 0);
+    EXPECT_EQ(abgewiesen, 3);
     EXPECT_EQ(fenster->puffer().anzahl(), 0);
-    EXPECT_TRUE(log.enthaelt("Absender 127.0.0.1 abgewiesen (nicht in Start.inf [Tcp] Erlaubt)"))
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("Absender 127.0.0.2 abgewiesen")).size(), 1)
         << log.zeilen.join(u'\n').toStdString();
+
+    IniFile start(ordner.filePath(QStringLiteral("Start.inf")));
+    start.writeString(QStringLiteral("Tcp"), QStringLiteral("Relais"), QStringLiteral("127.0.0.2"));
+    ASSERT_TRUE(start.save());
+    Verbindung relais(port(), "127.0.0.2");
+    relais.senden("8|erlaubt\r\n");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.size() == 1; }));
+    EXPECT_EQ(ausgefuehrt.first(), QStringLiteral("8|erlaubt"));
+    EXPECT_FALSE(fenster->beendet());
 }
 
-// Idle connections up to the limit cannot lock the relay out for longer than the idle time:
-// a connection beyond the limit is refused and logged, the silent ones are closed, and then
-// the next sender gets its line through.
-TEST_F(ServerTest, StilleVerbindungenSperrenNichtAus)
+// Senders without precedence share 8 places, at most 4 each; a silent one gives its place to
+// a newcomer. Loopback and the relay have places of their own: 200 connections of loopback
+// and a full set of the others leave the relay its connection.
+TEST_F(ServerTest, VerbindungsplaetzeJeAbsenderUndDesRelais)
+{
+    starten("[Programm]\r\nTimer=1\r\n[Tcp]\r\nPort=0\r\nErlaubt=127.0.0.4, 127.0.0.5, 127.0.0.6\r\n"
+            "Relais=127.0.0.3\r\n");
+    Protokoll log;
+    QStringList ausgefuehrt;
+    QObject::connect(fenster.get(), &TMain::befehlAusgefuehrt, [&](const QString &z) { ausgefuehrt << z; });
+    std::vector<std::unique_ptr<Verbindung>> andere;
+    for (int i = 0; i < TBefehlsserver::MaxJeAbsender + 1; ++i)
+        andere.push_back(std::make_unique<Verbindung>(port(), "127.0.0.4"));
+    ASSERT_TRUE(WartenBis([&] { return !andere.back()->offen(); }));   // the fifth of one sender
+    andere.pop_back();
+    for (int i = 0; i < TBefehlsserver::MaxJeAbsender; ++i)
+        andere.push_back(std::make_unique<Verbindung>(port(), "127.0.0.5"));
+    ASSERT_TRUE(WartenBis([&] { return fenster->server().verbindungen() == TBefehlsserver::MaxVerbindungen; }));
+    Verbindung zuViel(port(), "127.0.0.6");   // all busy, none silent for 5 s
+    ASSERT_TRUE(WartenBis([&] { return !zuViel.offen(); }));
+    EXPECT_TRUE(log.enthaelt("Verbindung von 127.0.0.6 abgewiesen")) << log.zeilen.join(u'\n').toStdString();
+
+    std::vector<std::unique_ptr<Verbindung>> lokal;
+    for (int i = 0; i < 200; ++i) {
+        lokal.push_back(std::make_unique<Verbindung>(port()));
+        QCoreApplication::processEvents();
+    }
+    Verbindung relais(port(), "127.0.0.3");
+    ASSERT_TRUE(relais.verbunden);
+    relais.senden("8|relais\r\n");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.contains(QStringLiteral("8|relais")); }));
+    EXPECT_TRUE(relais.offen());
+    EXPECT_TRUE(WartenBis([&] {
+        return fenster->server().verbindungen() ==
+               TBefehlsserver::MaxVerbindungen + TBefehlsserver::MaxRelaisVerbindungen + 1;
+    })) << fenster->server().verbindungen();
+
+    // once silent, the others make room: the one that spoke stays
+    andere[0]->senden("8|eins\r\n");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.contains(QStringLiteral("8|eins")); }));
+    fenster->server().LeerlaufPruefen(300);
+    QTest::qWait(400);
+    fenster->server().LeerlaufPruefen(300);
+    EXPECT_EQ(fenster->server().verbindungen(), 0);
+    Verbindung danach(port(), "127.0.0.6");
+    danach.senden("8|zwei\r\n");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.contains(QStringLiteral("8|zwei")); }));
+}
+
+// A flood of 20,000 lines from one sender: the relay's line, sent after it, is executed by
+// the next turns, not after the flood.
+TEST_F(ServerTest, FlutHaeltDieZeileDesRelaisNichtAuf)
+{
+    starten("[Programm]\r\nTimer=1\r\n[Tcp]\r\nPort=0\r\nRelais=127.0.0.3\r\n");
+    QStringList ausgefuehrt;
+    QObject::connect(fenster.get(), &TMain::befehlAusgefuehrt, [&](const QString &z) { ausgefuehrt << z; });
+    Verbindung flut(port());
+    QByteArray zeilen;
+    for (int i = 0; i < 20000; ++i)
+        zeilen += "8|flut" + QByteArray::number(i) + "\r\n";
+    flut.senden(zeilen);
+    ASSERT_TRUE(WartenBis([&] { return fenster->puffer().anzahl() >= TEmpfangspuffer::Plaetze - 10; }, 20000));
+    Verbindung relais(port(), "127.0.0.3");
+    const qsizetype vorher = ausgefuehrt.size();
+    relais.senden("8|relais\r\n");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.contains(QStringLiteral("8|relais")); }, 20000));
+    EXPECT_LT(ausgefuehrt.indexOf(QStringLiteral("8|relais")) - vorher, 50) << vorher;
+    EXPECT_GT(fenster->puffer().anzahl(), 1000);   // the flood still waits
+}
+
+// A line begun must end in time: a sender that trickles is closed, one that is merely
+// silent between lines stays.
+TEST_F(ServerTest, LangsamerAbsenderWirdGeschlossen)
 {
     starten();
     Protokoll log;
     QStringList ausgefuehrt;
     QObject::connect(fenster.get(), &TMain::befehlAusgefuehrt, [&](const QString &z) { ausgefuehrt << z; });
-    std::vector<std::unique_ptr<Verbindung>> still;
-    for (int i = 0; i < TBefehlsserver::MaxVerbindungen; ++i)
-        still.push_back(std::make_unique<Verbindung>(port()));
-    ASSERT_TRUE(WartenBis([&] { return fenster->server().verbindungen() == TBefehlsserver::MaxVerbindungen; }));
-    Verbindung zuViel(port());
-    ASSERT_TRUE(WartenBis([&] { return !zuViel.offen(); }));
-    EXPECT_EQ(fenster->server().verbindungen(), TBefehlsserver::MaxVerbindungen);
-    EXPECT_TRUE(log.enthaelt("Verbindung von 127.0.0.1 abgewiesen")) << log.zeilen.join(u'\n').toStdString();
-
-    still[0]->senden("8|eins\r\n");
-    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.size() == 1; }));
-    fenster->server().LeerlaufPruefen(300);   // the one that spoke stays
-    QTest::qWait(400);
-    fenster->server().LeerlaufPruefen(300);
-    EXPECT_EQ(fenster->server().verbindungen(), 0);
-    for (const auto &v : still)
-        EXPECT_TRUE(WartenBis([&] { return !v->offen(); }));
-
-    Verbindung relay(port());
-    ASSERT_TRUE(relay.verbunden);
-    relay.senden("8|zwei\r\n");
-    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.size() == 2; }));
-    EXPECT_EQ(ausgefuehrt.last(), QStringLiteral("8|zwei"));
+    Verbindung langsam(port());
+    Verbindung still(port());
+    still.senden("8|ganz\r\n");
+    langsam.senden("8|an");
+    ASSERT_TRUE(WartenBis([&] { return ausgefuehrt.size() == 1 && fenster->server().verbindungen() == 2; }));
+    QTest::qWait(150);
+    langsam.senden("ge");
+    QTest::qWait(150);
+    fenster->server().ZeilenfristPruefen(200);   // begun 300 ms ago, though not silent
+    ASSERT_TRUE(WartenBis([&] { return !langsam.offen(); }));
+    EXPECT_TRUE(still.offen());
+    EXPECT_EQ(fenster->server().verbindungen(), 1);
+    EXPECT_TRUE(log.enthaelt("Zeile nicht in 200 ms beendet")) << log.zeilen.join(u'\n').toStdString();
+    EXPECT_EQ(ausgefuehrt, QStringList{QStringLiteral("8|ganz")});
 }
 
 TEST_F(ServerTest, UeberlangeZeileSchliesstNurIhreVerbindung)

@@ -224,9 +224,31 @@ TEST_F(Werbung, LaufschriftUnterDerTeamtafel)
     EXPECT_TRUE(l->zeilen().isEmpty());
 }
 
+// Switching the PC off and starting remote support only where Start.inf allows it.
+TEST_F(Werbung, AusschaltenUndFernwartungOhneFreigabeAbgewiesen)
+{
+    starten("[Programm]\r\nFernwartung=sleep 30\r\n[Tcp]\r\nPort=0\r\n");
+    QStringList log;
+    static QStringList *ziel = nullptr;
+    ziel = &log;
+    const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { *ziel << m; });
+    fenster->BefehlAusfuehren(QStringLiteral("16|ShutDown|Down"));
+    fenster->BefehlAusfuehren(QStringLiteral("16|ShutDown|Restart"));
+    fenster->BefehlAusfuehren(QStringLiteral("18|TeamViewer|Ein"));
+    qInstallMessageHandler(vorher);
+    EXPECT_EQ(system.anfragen, 0);
+    EXPECT_FALSE(fenster->beendet());
+    EXPECT_FALSE(fenster->fernwartung().laeuft());
+    EXPECT_EQ(log.filter(QStringLiteral("AusschaltenErlaubt ist nicht eingeschaltet")).size(), 2) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.filter(QStringLiteral("FernwartungErlaubt ist nicht eingeschaltet")).size(), 1);
+    // ending the program stays as it was
+    fenster->BefehlAusfuehren(QStringLiteral("16|ShutDown|Beenden"));
+    EXPECT_TRUE(fenster->beendet());
+}
+
 TEST_F(Werbung, SystemUndProgrammende)
 {
-    starten("[Tcp]\r\nPort=0\r\n");
+    starten("[Programm]\r\nAusschaltenErlaubt=1\r\n[Tcp]\r\nPort=0\r\n");
     fenster->BefehlAusfuehren(QStringLiteral("16|ShutDown|Down"));
     EXPECT_EQ(system.anfragen, 1);
     EXPECT_FALSE(fenster->beendet());   // refused: the display goes on
@@ -242,7 +264,7 @@ TEST_F(Werbung, SystemUndProgrammende)
 
 TEST_F(Werbung, FernwartungStartetUndBeendetDenBefehl)
 {
-    starten("[Programm]\r\nFernwartung=sleep 30\r\n[Tcp]\r\nPort=0\r\n");
+    starten("[Programm]\r\nFernwartung=sleep 30\r\nFernwartungErlaubt=1\r\n[Tcp]\r\nPort=0\r\n");
     fenster->BefehlAusfuehren(QStringLiteral("18|TeamViewer|Ein"));
     EXPECT_TRUE(fenster->fernwartung().laeuft());
     fenster->BefehlAusfuehren(QStringLiteral("18|TeamViewer|Aus"));

@@ -11,6 +11,7 @@
 #include "foundation/records.h"
 #include "foundation/state.h"
 #include "lanes/bus/bahneinstellungen.h"
+#include "platform/net/lokaleadresse.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -107,6 +108,43 @@ TEST_F(ServiceTest, BefehleJeArtUndBereitschaft)
     f.MAusschalten->trigger();
     ASSERT_EQ(gesendet.size(), 5u);
     EXPECT_EQ(gesendet.back(), (TGesendet{0, QStringLiteral("Ende")}));
+}
+
+// The set-up tells a display PC whom to take commands from: this PC's addresses as [Tcp] Relais
+// of its Start.inf, on "Monitor Test" and on "Monitor Update"; a monitor PC's file stays as it is.
+TEST_F(ServiceTest, TestUndUpdateTragenDenAbsenderDerAnzeigeEin)
+{
+    const QString adressen = LokaleIPAdressen().join(QStringLiteral(", "));
+    if (adressen.isEmpty())
+        GTEST_SKIP() << "dieser Rechner hat außer Loopback keine IPv4-Adresse";
+    const QString anzeige = pc(AnzeigeartDisplay, 2);
+    const QString monitor = pc(AnzeigeartMonitor, 2);
+    const auto relais = [](const QString &ordner) {
+        return IniFile(ordner + QStringLiteral("/Start.inf")).readString(QStringLiteral("Tcp"), QStringLiteral("Relais"));
+    };
+    TMonitorservice f;
+    f.MonitorBetrieb = false;
+    f.FormActivate();
+    f.CMonitor->setCurrentIndex(1);
+    f.BtnMonitorTest->click();
+    EXPECT_EQ(relais(anzeige), adressen);
+    EXPECT_EQ(gesendetText(), (QStringList{QStringLiteral("22:Init"), QStringLiteral("22:20|Test")}));
+    {
+        IniFile start(anzeige + QStringLiteral("/Start.inf"));
+        start.writeString(QStringLiteral("Tcp"), QStringLiteral("Relais"), QStringLiteral("192.0.2.1"));
+        start.writeString(QStringLiteral("Tcp"), QStringLiteral("Erlaubt"), QStringLiteral("10.0.0.0/8"));
+        ASSERT_TRUE(start.save());
+    }
+    f.MUpdate->trigger();
+    EXPECT_EQ(relais(anzeige), adressen);
+    EXPECT_EQ(IniFile(anzeige + QStringLiteral("/Start.inf")).readString(QStringLiteral("Tcp"), QStringLiteral("Erlaubt")),
+              QStringLiteral("10.0.0.0/8"));
+
+    f.MonitorBetrieb = true;
+    f.FormActivate();
+    f.CMonitor->setCurrentIndex(1);
+    f.BtnMonitorTest->click();
+    EXPECT_FALSE(QFile::exists(monitor + QStringLiteral("/Start.inf")));
 }
 
 TEST_F(ServiceTest, OhneRelaisWirdEsGestartetUndNichtsGesendet)

@@ -2,14 +2,22 @@
 #include "displays/varlink.h"
 #include "platform/link/varlinkrahmen.h"
 #include "platform/link/varlinksender.h"
+#include "platform/link/varlinksocket.h"
 #include "platform/link/varlinkserver.h"
 #include "relay_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QtEndian>
@@ -114,7 +122,7 @@ TEST(VarlinkLink, ZweiterServerWirdAbgewiesenLiegengebliebenerSocketErsetzt)
         EXPECT_TRUE(TVarlinkServer::laeuft(name));
     }
     // A socket file that no server answers any more (a relay that died) is taken over.
-    const QByteArray datei = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + name);
+    const QByteArray datei = QFile::encodeName(Varlink::Socketpfad(name));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un adr{};
@@ -189,7 +197,7 @@ TEST(VarlinkLink, ZuGrosseBytezahlSchliesstNurDieseVerbindung)
     ASSERT_TRUE(server.starten(Varlink::Servername()));
 
     QLocalSocket boese;
-    boese.connectToServer(Varlink::Servername());
+    boese.connectToServer(Varlink::Socketpfad(Varlink::Servername()));
     ASSERT_TRUE(boese.waitForConnected(2000));
     QByteArray kopf(Varlink::Kopflaenge, Qt::Uninitialized);
     qToLittleEndian<quint32>(1, kopf.data());
@@ -209,5 +217,242 @@ TEST(VarlinkLink, ZuGrosseBytezahlSchliesstNurDieseVerbindung)
     ASSERT_TRUE(WartenBis([&] { return empfangen.size() == 1; }));
     EXPECT_EQ(empfangen[0].ziel, 4u);
     EXPECT_EQ(empfangen[0].daten, QByteArray("1|0|Aus\0", 8));
+    Varlink::ServernameSetzen(QString());
+}
+
+namespace {
+
+// Runs a command as the system user nobody; empty when that is not possible here.
+QString alsNobodyGrund()
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("nur als root: der Test legt den Namen als Benutzer nobody an");
+    if (!QFileInfo(QStringLiteral("/usr/bin/setpriv")).isExecutable() || !QFileInfo(QStringLiteral("/usr/bin/python3")).isExecutable())
+        return QStringLiteral("setpriv oder /usr/bin/python3 fehlt");
+    return QString();
+}
+
+void alsNobodyStarten(QProcess &p, const QStringList &befehl)
+{
+    p.start(QStringLiteral("/usr/bin/setpriv"),
+            QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} + befehl);
+}
+
+// A server of user nobody on a path: it counts the connections it takes and keeps every byte
+// it is sent in a file.
+const char *Lauscher = R"(
+import os, socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(16)
+print("bereit", flush=True)
+while True:
+    c, _ = s.accept()
+    print("angenommen", flush=True)
+    c.settimeout(0.5)
+    try:
+        d = c.recv(65536)
+    except Exception:
+        d = b""
+    with open(sys.argv[2], "ab") as f:
+        f.write(d)
+    c.close()
+)";
+
+class Umgebung {
+public:
+    Umgebung(const char *name, const QString &wert) : m_name(name), m_vorher(qgetenv(name)), m_gesetzt(qEnvironmentVariableIsSet(name))
+    {
+        if (wert.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, QFile::encodeName(wert));
+    }
+    ~Umgebung()
+    {
+        if (m_gesetzt)
+            qputenv(m_name, m_vorher);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_vorher;
+    bool m_gesetzt;
+};
+
+} // namespace
+
+// Another user who takes the relay's name first in a shared runtime folder: the relay says so
+// and starts no server, and the main program hands nothing to that server, not even a byte.
+TEST(VarlinkLink, NameEinesAnderenBenutzersWirdGemeldetUndBekommtNichts)
+{
+    const QString grund = alsNobodyGrund();
+    if (!grund.isEmpty())
+        GTEST_SKIP() << grund.toStdString();
+    QTemporaryDir gemeinsam;
+    ASSERT_TRUE(gemeinsam.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
+    const Umgebung laufzeit("XDG_RUNTIME_DIR", gemeinsam.path());
+    const QString pfad = gemeinsam.filePath(QStringLiteral("Varlink"));
+    const QString empfangen = gemeinsam.filePath(QStringLiteral("empfangen"));
+
+    QProcess lauscher;
+    alsNobodyStarten(lauscher, {QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"), QString::fromLatin1(Lauscher), pfad, empfangen});
+    ASSERT_TRUE(lauscher.waitForStarted(5000));
+    ASSERT_TRUE(lauscher.waitForReadyRead(10000)) << lauscher.readAllStandardError().toStdString();
+
+    Varlink::ServernameSetzen(QString());
+    EXPECT_EQ(Varlink::NameBelegung(Varlink::Servername()), Varlink::Belegung::Fremd);
+    EXPECT_FALSE(TVarlinkServer::laeuft(Varlink::Servername()));
+    TVarlinkServer server;
+    EXPECT_FALSE(server.starten(Varlink::Servername()));
+    EXPECT_TRUE(server.fremdBelegt());
+    EXPECT_TRUE(server.fehlertext().startsWith(QLatin1String(Varlink::NameFremdBelegt))) << server.fehlertext().toStdString();
+
+    // the main program's sender: it reaches the server, asks whose it is and sends nothing
+    TVarlinkSender sender;
+    EXPECT_FALSE(sender.vorhanden());
+    EXPECT_FALSE(sender.senden(21, QStringLiteral("4|1|5|Anna Berg|A|Heim")));
+    EXPECT_GE(sender.fremd(), 2);
+    EXPECT_FALSE(VarlinkVorhanden());
+    VarlinkAuftragSenden(nullptr, 21, QStringLiteral("4|1|5|Anna Berg|A|Heim"));
+    ASSERT_TRUE(WartenBis([&] {
+        lauscher.waitForReadyRead(50);
+        return lauscher.readAllStandardOutput().contains("angenommen");
+    }));
+
+    // the relay program itself
+    QProcess relais;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), gemeinsam.path());
+    relais.setProcessEnvironment(env);
+    relais.start(QStringLiteral(VARLINK_PROGRAMM), {});
+    ASSERT_TRUE(relais.waitForStarted(5000));
+    QByteArray meldung;
+    EXPECT_TRUE(WartenBis([&] {
+        relais.waitForReadyRead(50);
+        meldung += relais.readAllStandardError();
+        return meldung.contains(Varlink::NameFremdBelegt);
+    }, 15000)) << meldung.toStdString();
+    relais.kill();   // it waits on its message box
+    relais.waitForFinished(3000);
+
+    lauscher.kill();
+    lauscher.waitForFinished(3000);
+    QFile f(empfangen);
+    EXPECT_TRUE(!f.exists() || f.size() == 0) << "an den fremden Server gesendet";
+}
+
+// Without a runtime folder the socket's folder below the temporary folder is the user's own:
+// one that another user made first is reported, never used.
+TEST(VarlinkLink, FremderErsatzordnerWirdGemeldet)
+{
+    const QString grund = alsNobodyGrund();
+    if (!grund.isEmpty())
+        GTEST_SKIP() << grund.toStdString();
+    QTemporaryDir gemeinsam;
+    ASSERT_TRUE(gemeinsam.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
+    const Umgebung laufzeit("XDG_RUNTIME_DIR", QString());
+    const Umgebung temp("TMPDIR", gemeinsam.path());
+    const QString ordner = gemeinsam.filePath(QStringLiteral("varnix-%1").arg(::geteuid()));
+    QProcess mkdir;
+    alsNobodyStarten(mkdir, {QStringLiteral("/bin/mkdir"), QStringLiteral("-m"), QStringLiteral("777"), ordner});
+    ASSERT_TRUE(mkdir.waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo(ordner).isDir());
+
+    Varlink::ServernameSetzen(EindeutigerLinkname());
+    QString fehler;
+    EXPECT_TRUE(Varlink::Socketordner(&fehler).isEmpty());
+    EXPECT_TRUE(fehler.startsWith(QLatin1String(Varlink::NameFremdBelegt))) << fehler.toStdString();
+    TVarlinkServer server;
+    EXPECT_FALSE(server.starten(Varlink::Servername()));
+    EXPECT_TRUE(server.fremdBelegt());
+    TVarlinkSender sender;
+    EXPECT_FALSE(sender.senden(1, QStringLiteral("1|0|Aus")));
+    EXPECT_TRUE(QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+    Varlink::ServernameSetzen(QString());
+}
+
+// Our own folder: made with mode 0700, a wider mode narrowed again; the socket 0600.
+TEST(VarlinkLink, EigenerErsatzordnerIstPrivat)
+{
+    QTemporaryDir temp;
+    const Umgebung laufzeit("XDG_RUNTIME_DIR", QString());
+    const Umgebung tmpdir("TMPDIR", temp.path());
+    const QString ordner = Varlink::Socketordner();
+    ASSERT_EQ(ordner, temp.filePath(QStringLiteral("varnix-%1").arg(::geteuid())));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(ordner).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ::chmod(QFile::encodeName(ordner).constData(), 0755);
+    EXPECT_EQ(Varlink::Socketordner(), ordner);
+    ASSERT_EQ(::stat(QFile::encodeName(ordner).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    Varlink::ServernameSetzen(EindeutigerLinkname());
+    TVarlinkServer server;
+    ASSERT_TRUE(server.starten(Varlink::Servername()));
+    EXPECT_TRUE(server.pfad().startsWith(ordner + QLatin1Char('/')));
+    ASSERT_EQ(::stat(QFile::encodeName(server.pfad()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    server.stoppen();
+    EXPECT_FALSE(QFileInfo::exists(server.pfad()));
+    Varlink::ServernameSetzen(QString());
+}
+
+// Out of descriptors the relay refuses the surplus connection, keeps its socket and listens on;
+// with a descriptor free again it takes the next command.
+TEST(VarlinkLink, OhneFreieDeskriptorenWirdAbgewiesenUndWeiterGehoert)
+{
+    Varlink::ServernameSetzen(EindeutigerLinkname());
+    TVarlinkServer server;
+    QList<Empfangen> empfangen;
+    int verweigert = 0;
+    QObject::connect(&server, &TVarlinkServer::auftrag, &server,
+                     [&](quint32 z, const QByteArray &d, quint32 l) { empfangen.append({z, d, l}); });
+    QObject::connect(&server, &TVarlinkServer::verbindungVerweigert, &server, [&](const QString &) { ++verweigert; });
+    ASSERT_TRUE(server.starten(Varlink::Servername()));
+    const QByteArray datei = QFile::encodeName(server.pfad());
+    sockaddr_un adr{};
+    adr.sun_family = AF_UNIX;
+    std::memcpy(adr.sun_path, datei.constData(), static_cast<size_t>(datei.size()));
+
+    // both clients made before the descriptors run out
+    const int zuviel = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int spaeter = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(zuviel, 0);
+    ASSERT_GE(spaeter, 0);
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &vorher), 0);
+    rlimit eng = vorher;
+    eng.rlim_cur = static_cast<rlim_t>(std::max(zuviel, spaeter) + 40);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &eng), 0);
+    std::vector<int> fueller;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        fueller.push_back(fd);
+
+    ASSERT_EQ(::connect(zuviel, reinterpret_cast<sockaddr *>(&adr), sizeof adr), 0);
+    char b = 0;
+    // refused: closed by the relay without a byte
+    const bool geschlossen = WartenBis([&] { return ::recv(zuviel, &b, 1, MSG_DONTWAIT) == 0; }, 5000);
+    const bool hoertNoch = server.aktiv() && QFileInfo::exists(server.pfad());
+
+    for (int fd : fueller)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &vorher);
+    EXPECT_TRUE(geschlossen);
+    EXPECT_TRUE(hoertNoch);
+    EXPECT_GE(verweigert, 1);
+
+    ASSERT_EQ(::connect(spaeter, reinterpret_cast<sockaddr *>(&adr), sizeof adr), 0);
+    const QByteArray rahmen = Varlink::TextRahmen(22, QStringLiteral("20|Test"));
+    ASSERT_EQ(::write(spaeter, rahmen.constData(), static_cast<size_t>(rahmen.size())), rahmen.size());
+    ASSERT_TRUE(WartenBis([&] { return empfangen.size() == 1; }));
+    EXPECT_EQ(empfangen[0].ziel, 22u);
+    ::close(zuviel);
+    ::close(spaeter);
     Varlink::ServernameSetzen(QString());
 }

@@ -2,6 +2,7 @@
 #include "platform/net/lokaleadresse.h"
 #include "displays/varlink.h"
 #include "platform/link/varlinksender.h"
+#include "platform/link/varlinksocket.h"
 #include "foundation/cp1252.h"
 #include "relay_fixture.h"
 
@@ -351,7 +352,7 @@ TEST_F(RelayTest, ZuGrosserRahmenSchliesstDieVerbindungUndStehtImProtokoll)
     starten();
     protokollAn();
     QLocalSocket boese;
-    boese.connectToServer(Varlink::Servername());
+    boese.connectToServer(Varlink::Socketpfad(Varlink::Servername()));
     ASSERT_TRUE(boese.waitForConnected(2000));
     QByteArray strom(Varlink::Kopflaenge, Qt::Uninitialized);
     qToLittleEndian<quint32>(22, strom.data());
