@@ -282,18 +282,26 @@ private:
     bool m_gesetzt;
 };
 
+// The tests with user nobody, in a folder that every user may write to (as /tmp).
+class FremderBenutzer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString grund = alsNobodyGrund();
+        if (!grund.isEmpty())
+            GTEST_SKIP() << grund.toStdString();
+        ASSERT_TRUE(gemeinsam.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
+    }
+    QTemporaryDir gemeinsam;
+};
+
 } // namespace
 
 // Another user who takes the relay's name first in a shared runtime folder: the relay says so
 // and starts no server, and the main program hands nothing to that server, not even a byte.
-TEST(VarlinkLink, NameEinesAnderenBenutzersWirdGemeldetUndBekommtNichts)
+TEST_F(FremderBenutzer, NameEinesAnderenBenutzersWirdGemeldetUndBekommtNichts)
 {
-    const QString grund = alsNobodyGrund();
-    if (!grund.isEmpty())
-        GTEST_SKIP() << grund.toStdString();
-    QTemporaryDir gemeinsam;
-    ASSERT_TRUE(gemeinsam.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
     const Umgebung laufzeit("XDG_RUNTIME_DIR", gemeinsam.path());
     const QString pfad = gemeinsam.filePath(QStringLiteral("Varlink"));
     const QString empfangen = gemeinsam.filePath(QStringLiteral("empfangen"));
@@ -348,14 +356,8 @@ TEST(VarlinkLink, NameEinesAnderenBenutzersWirdGemeldetUndBekommtNichts)
 
 // Without a runtime folder the socket's folder below the temporary folder is the user's own:
 // one that another user made first is reported, never used.
-TEST(VarlinkLink, FremderErsatzordnerWirdGemeldet)
+TEST_F(FremderBenutzer, FremderErsatzordnerWirdGemeldet)
 {
-    const QString grund = alsNobodyGrund();
-    if (!grund.isEmpty())
-        GTEST_SKIP() << grund.toStdString();
-    QTemporaryDir gemeinsam;
-    ASSERT_TRUE(gemeinsam.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
     const Umgebung laufzeit("XDG_RUNTIME_DIR", QString());
     const Umgebung temp("TMPDIR", gemeinsam.path());
     const QString ordner = gemeinsam.filePath(QStringLiteral("varnix-%1").arg(::geteuid()));
@@ -459,14 +461,8 @@ TEST(VarlinkLink, OhneFreieDeskriptorenWirdAbgewiesenUndWeiterGehoert)
 
 // A connection of another user to the relay is closed unread, even where the socket's mode
 // would let it in.
-TEST(VarlinkLink, VerbindungEinesAnderenBenutzersWirdUngelesenGeschlossen)
+TEST_F(FremderBenutzer, VerbindungEinesAnderenBenutzersWirdUngelesenGeschlossen)
 {
-    const QString grund = alsNobodyGrund();
-    if (!grund.isEmpty())
-        GTEST_SKIP() << grund.toStdString();
-    QTemporaryDir gemeinsam;
-    ASSERT_TRUE(gemeinsam.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
     TVarlinkServer server;
     QList<Empfangen> empfangen;
     QStringList verweigert;
