@@ -282,18 +282,26 @@ private:
     bool m_gesetzt;
 };
 
+// The tests with user nobody, in a folder that every user may write to (as /tmp).
+class FremderBenutzer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString grund = alsNobodyGrund();
+        if (!grund.isEmpty())
+            GTEST_SKIP() << grund.toStdString();
+        ASSERT_TRUE(gemeinsam.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
+    }
+    QTemporaryDir gemeinsam;
+};
+
 } // namespace
 
 // Another user who takes the relay's name first in a shared runtime folder: the relay says so
 // and starts no server, and the main program hands nothing to that server, not even a byte.
-TEST(VarlinkLink, NameEinesAnderenBenutzersWirdGemeldetUndBekommtNichts)
+TEST_F(FremderBenutzer, NameEinesAnderenBenutzersWirdGemeldetUndBekommtNichts)
 {
-    const QString grund = alsNobodyGrund();
-    if (!grund.isEmpty())
-        GTEST_SKIP() << grund.toStdString();
-    QTemporaryDir gemeinsam;
-    ASSERT_TRUE(gemeinsam.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
     const Umgebung laufzeit("XDG_RUNTIME_DIR", gemeinsam.path());
     const QString pfad = gemeinsam.filePath(QStringLiteral("Varlink"));
     const QString empfangen = gemeinsam.filePath(QStringLiteral("empfangen"));
@@ -348,14 +356,8 @@ TEST(VarlinkLink, NameEinesAnderenBenutzersWirdGemeldetUndBekommtNichts)
 
 // Without a runtime folder the socket's folder below the temporary folder is the user's own:
 // one that another user made first is reported, never used.
-TEST(VarlinkLink, FremderErsatzordnerWirdGemeldet)
+TEST_F(FremderBenutzer, FremderErsatzordnerWirdGemeldet)
 {
-    const QString grund = alsNobodyGrund();
-    if (!grund.isEmpty())
-        GTEST_SKIP() << grund.toStdString();
-    QTemporaryDir gemeinsam;
-    ASSERT_TRUE(gemeinsam.isValid());
-    ASSERT_EQ(::chmod(QFile::encodeName(gemeinsam.path()).constData(), 01777), 0);
     const Umgebung laufzeit("XDG_RUNTIME_DIR", QString());
     const Umgebung temp("TMPDIR", gemeinsam.path());
     const QString ordner = gemeinsam.filePath(QStringLiteral("varnix-%1").arg(::geteuid()));
@@ -455,4 +457,31 @@ TEST(VarlinkLink, OhneFreieDeskriptorenWirdAbgewiesenUndWeiterGehoert)
     ::close(zuviel);
     ::close(spaeter);
     Varlink::ServernameSetzen(QString());
+}
+
+// A connection of another user to the relay is closed unread, even where the socket's mode
+// would let it in.
+TEST_F(FremderBenutzer, VerbindungEinesAnderenBenutzersWirdUngelesenGeschlossen)
+{
+    TVarlinkServer server;
+    QList<Empfangen> empfangen;
+    QStringList verweigert;
+    QObject::connect(&server, &TVarlinkServer::auftrag, &server,
+                     [&](quint32 z, const QByteArray &d, quint32 l) { empfangen.append({z, d, l}); });
+    QObject::connect(&server, &TVarlinkServer::verbindungVerweigert, &server, [&](const QString &g) { verweigert << g; });
+    ASSERT_TRUE(server.starten(gemeinsam.filePath(QStringLiteral("Varlink"))));
+    ASSERT_EQ(::chmod(QFile::encodeName(server.pfad()).constData(), 0777), 0);
+
+    QProcess fremd;
+    const QByteArray rahmen = Varlink::TextRahmen(0, QStringLiteral("Ende")).toHex();
+    alsNobodyStarten(fremd, {QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
+                             QStringLiteral("import socket,sys\ns=socket.socket(socket.AF_UNIX)\ns.connect(sys.argv[1])\n"
+                                            "s.sendall(bytes.fromhex(sys.argv[2]))\n"
+                                            "try:\n    print(len(s.recv(16)))\nexcept ConnectionResetError:\n    print(0)\n"),
+                             server.pfad(), QString::fromLatin1(rahmen)});
+    ASSERT_TRUE(WartenBis([&] { return fremd.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(fremd.readAllStandardOutput().trimmed(), QByteArray("0")) << fremd.readAllStandardError().toStdString();
+    EXPECT_EQ(verweigert, QStringList{QStringLiteral("Verbindung eines anderen Benutzers abgewiesen")});
+    Ruhe(100);
+    EXPECT_TRUE(empfangen.isEmpty());
 }
