@@ -1,4 +1,5 @@
 #include "displays/anzeigeprogramme.h"
+#include "foundation/updatesignatur.h"
 #include "foundation/dateischreiben.h"
 
 #include "displays/monitoradresse.h"
@@ -41,11 +42,6 @@ bool schreiben(const QString &pfad, const QByteArray &daten)
 
 QString sha256(const QByteArray &daten) { return QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex()); }
 
-// The checksum of a ".sha256" file: its first word.
-QString pruefsumme(const QByteArray &datei)
-{
-    return QString::fromLatin1(datei.left(256)).simplified().section(QLatin1Char(' '), 0, 0).toLower();
-}
 
 } // namespace
 
@@ -69,6 +65,8 @@ QUrl UpdateserverAdresse(const QString &server, const QString &pfad)
         return {};
     if (!s.contains(QLatin1String("://")))
         s.prepend(QLatin1String("https://"));
+    else if (!s.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return {};   // only over https
     const QUrl u(s + QLatin1Char('/') + pfad);
     return u.isValid() ? u : QUrl();
 }
@@ -95,6 +93,7 @@ bool TAnzeigeprogrammeLaden::Starten(const QString &server)
         return false;
     m_server = server;
     m_schritt = 0;
+    m_listeDa = false;
     holen(QStringLiteral("Update/Update_Varnix.html"));
     return m_antwort != nullptr;
 }
@@ -121,30 +120,38 @@ void TAnzeigeprogrammeLaden::beendet()
         return;
     }
     const QByteArray daten = a->readAll();
-    const int prog = (m_schritt - 1) / 2;   // steps 1, 2: monitor; 3, 4: display
-    if (m_schritt == 0) {
+    if (m_schritt == 0 && !m_listeDa) {
         m_liste = daten;
-    } else if (m_schritt % 2 == 1) {
-        m_programm = daten;
+        m_listeDa = true;
+        holen(QStringLiteral("Update/Update_Varnix.html.sig"));
+        return;
+    }
+    if (m_schritt == 0) {
+        // the list counts only with the release key's signature; its checksums with it
+        QString fehler;
+        if (!UpdatelisteSigniert(m_liste, daten, fehler)) {
+            qWarning("%s", qPrintable(fehler));
+            ende();
+            return;
+        }
     } else {
-        // the program replaces the held one only with its checksum matching
-        const TProgramm p = programm(prog);
-        const QString erwartet = pruefsumme(daten);
-        if (erwartet.isEmpty() || erwartet != sha256(m_programm)) {
+        // the program replaces the held one only with the list's checksum matching
+        const TProgramm p = programm((m_schritt - 1) / 2);
+        const QString erwartet = UpdatelisteWert(m_liste, QString::fromLatin1(p.Datei) + QStringLiteral("SHA256")).toLower();
+        if (erwartet.isEmpty() || erwartet != sha256(daten)) {
             ende();
             return;
         }
         QDir().mkpath(AnzeigeprogrammOrdner());
         const QString ziel = QDir(AnzeigeprogrammOrdner()).filePath(QString::fromLatin1(p.Name));
-        if (!schreiben(ziel, m_programm)) {
+        if (!schreiben(ziel, daten)) {
             ende();
             return;
         }
         *p.Version = UpdatelisteWert(m_liste, QString::fromLatin1(p.Schluessel));
         EinstellungSchreiben(QString::fromLatin1(p.Sektion), QStringLiteral("Version"));
+        ++m_schritt;   // steps 1, 2: monitor; 3, 4: display
     }
-    if (m_schritt % 2 == 0)
-        m_programm.clear();
     weiter();
 }
 
@@ -154,10 +161,6 @@ void TAnzeigeprogrammeLaden::weiter()
     ++m_schritt;
     while (m_schritt <= 4) {
         const TProgramm p = programm((m_schritt - 1) / 2);
-        if (m_schritt % 2 == 0) {
-            holen(QStringLiteral("Update/") + QString::fromLatin1(p.Datei) + QStringLiteral(".sha256"));
-            return;
-        }
         const QString neu = UpdatelisteWert(m_liste, QString::fromLatin1(p.Schluessel));
         if (VersionVergleichen(neu, *p.Version) > 0) {
             holen(QStringLiteral("Update/") + QString::fromLatin1(p.Datei));
@@ -171,6 +174,7 @@ void TAnzeigeprogrammeLaden::weiter()
 void TAnzeigeprogrammeLaden::ende()
 {
     m_liste.clear();
+    m_listeDa = false;
     m_programm.clear();
     if (Fertig)
         Fertig();

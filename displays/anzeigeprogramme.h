@@ -1,8 +1,9 @@
 #pragma once
 // The programs of the display PCs: after the login the newest monitor and display programs
-// come from the update server into the program's folder "Monitor" (each with its SHA-256
-// checked before it replaces the one held), and a PC made ready gets a newer one on its share
-// as "<program>_Neu" with "<program>_Neu.sha256", which its launcher swaps in.
+// come from the update server into the program's folder "Monitor" (each with its SHA-256 from
+// the signed update list checked before it replaces the one held), and a PC made ready gets a
+// newer one on its share as "<program>_Neu" with "<program>_Neu.sha256", which its launcher
+// swaps in.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -15,7 +16,7 @@ class QNetworkReply;
 // The value of a "name=value" line of the update list page; empty when the name is missing.
 QString UpdatelisteWert(const QByteArray &seite, const QString &name);
 // A file below the update server ("https://" when the setting names no scheme); empty
-// without a server.
+// without a server or with another scheme than https.
 QUrl UpdateserverAdresse(const QString &server, const QString &pfad);
 // The program folder's "Monitor" folder, where the downloads are held.
 QString AnzeigeprogrammOrdner();
@@ -29,8 +30,9 @@ public:
     // Called once at the end of each started run.
     std::function<void()> Fertig;
 
-    // Fetches the update list, then each program whose version there is higher than the one
-    // of the settings, with its ".sha256"; false when no server is set or a run is going on.
+    // Fetches the update list and its signature, then each program whose version there is
+    // higher than the one of the settings, checked against the list's "<file>SHA256"; false when
+    // no server is set or a run is going on.
     bool Starten(const QString &server);
     bool Laeuft() const { return m_antwort != nullptr; }
 
@@ -44,6 +46,7 @@ private:
     QNetworkReply *m_antwort = nullptr;
     QString m_server;
     int m_schritt = 0;
+    bool m_listeDa = false;
     QByteArray m_liste, m_programm;
 };
 

@@ -335,3 +335,31 @@ void PrivateOrdnerVergessen()
     const QMutexLocker l(&geheimSperre);
     privateOrdner().clear();
 }
+
+bool NeueDateiSchreiben(const QString &pfad, const QByteArray &inhalt, QString *fehler)
+{
+    const QByteArray name = QFile::encodeName(pfad);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (fehler)
+            *fehler = SchreibfehlerText(pfad, grundText(errno));
+        return false;
+    }
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, static_cast<size_t>(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        geschrieben += n;
+    }
+    const int fehlernummer = geschrieben == inhalt.size() ? (::fsync(fd) == 0 ? 0 : errno) : (errno ? errno : EIO);
+    if (::close(fd) != 0 || fehlernummer) {
+        ::unlink(name.constData());
+        if (fehler)
+            *fehler = SchreibfehlerText(pfad, grundText(fehlernummer ? fehlernummer : errno));
+        return false;
+    }
+    return true;
+}

@@ -16,6 +16,9 @@ enum class TDateiart { Normal, Geheim };
 // True when the file holds the bytes; else false and the message in *fehler.
 bool DateiSchreiben(const QString &pfad, const QByteArray &inhalt, QString *fehler = nullptr,
                     TDateiart art = TDateiart::Normal);
+// A file that must not exist yet (a download): created 0600, never through a link; a name that
+// is taken is refused.
+bool NeueDateiSchreiben(const QString &pfad, const QByteArray &inhalt, QString *fehler = nullptr);
 // A copy of a file by the same way (read in pieces, so a large picture or program is not
 // held whole in memory). A new file takes the source's mode less the umask.
 bool DateiKopieren(const QString &quelle, const QString &ziel, QString *fehler = nullptr);

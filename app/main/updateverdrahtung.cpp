@@ -72,7 +72,8 @@ public:
         if (FrageOkAbbrechen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Programm wird für das Update geschlossen !"))) != mrOk)
             return;
         // only a download whose checksum matches the list is opened; otherwise the program runs on
-        const QString installer = p.InstallerLaden(version, QDir::tempPath(), fehler);
+        const QString ordner = PrivatenDownloadordnerAnlegen(fehler);
+        const QString installer = ordner.isEmpty() ? QString() : p.InstallerLaden(version, ordner, fehler);
         if (installer.isEmpty()) {
             HinweisZeigen(fehler);
             return;

@@ -3,14 +3,21 @@
 
 #include "displays/anzeigeprogramme.h"
 #include "foundation/dialoghook.h"
+#include "foundation/updatesignatur.h"
 #include "foundation/versionen.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 QString VersionsLinie(const QString &version) { return version.mid(3, 2); }
 
@@ -37,7 +44,9 @@ TAbruf UpdateserverHolen(const QString &server, const QString &pfad, int timeout
     TAbruf a;
     const QUrl adresse = UpdateserverAdresse(server, pfad);
     if (adresse.isEmpty()) {
-        a.Fehler = TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Es ist kein Updateserver eingetragen."));
+        a.Fehler = TextNachGruppe(QStringLiteral("Hinweis"), server.trimmed().isEmpty()
+                                                                 ? QStringLiteral("Es ist kein Updateserver eingetragen.")
+                                                                 : UpdateserverOhneHttpsText());
         return a;
     }
     QNetworkAccessManager netz;
@@ -98,6 +107,17 @@ int TUpdatePruefung::UpdatePruefen(QString *fehler)
             *fehler = a.Fehler;
         return 0;
     }
+    // the list and the checksums in it count only with the release key's signature
+    const TAbruf sig = UpdateserverHolen(Server, QStringLiteral("Update/Update_Varnix.html.sig"), TimeoutMs);
+    QString grund;
+    if (!sig.Ok || !UpdatelisteSigniert(a.Daten, sig.Daten, grund)) {
+        Liste.clear();
+        UpdateVersion.clear();
+        UpgradeVersion.clear();
+        if (fehler)
+            *fehler = TextNachGruppe(QStringLiteral("Hinweis"), sig.Ok ? grund : QStringLiteral("Die Updateliste ist nicht signiert oder ihre Signatur stimmt nicht."));
+        return 0;
+    }
     Liste = a.Daten;
     const TUpdateStand s = UpdateStandAus(Liste, Programmversion);
     UpdateVersion = s.UpdateVersion;
@@ -121,16 +141,30 @@ QString TUpdatePruefung::InstallerLaden(const QString &version, const QString &o
         fehler = a.Fehler;
         return {};
     }
-    const QString pfad = QDir(ordner).filePath(name);
-    QString grund;
-    if (!DateiSchreiben(pfad, a.Daten, &grund)) {
-        fehler = TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Update konnte nicht gespeichert werden.")) + QLatin1Char(' ') + grund;
-        return {};
-    }
-    if (DateiSha256(pfad).toLower() != soll) {
-        QFile::remove(pfad);
+    if (QString::fromLatin1(QCryptographicHash::hash(a.Daten, QCryptographicHash::Sha256).toHex()) != soll) {
         fehler = ungeprueft;
         return {};
     }
+    // into a folder of its own that only this user may enter, as a new file, never through a link
+    const QString pfad = QDir(ordner).filePath(name);
+    QString grund;
+    if (!NeueDateiSchreiben(pfad, a.Daten, &grund)) {
+        fehler = TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Update konnte nicht gespeichert werden.")) + QLatin1Char(' ') + grund;
+        return {};
+    }
     return pfad;
+}
+
+QString PrivatenDownloadordnerAnlegen(QString &fehler)
+{
+    QString basis = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (basis.isEmpty() || !QFileInfo(basis).isDir())
+        basis = QDir::tempPath();
+    QByteArray vorlage = QFile::encodeName(QDir(basis).filePath(QStringLiteral("varnix-update-XXXXXX")));
+    if (!::mkdtemp(vorlage.data())) {
+        fehler = TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Update konnte nicht gespeichert werden.")) +
+                 QLatin1Char(' ') + QString::fromLocal8Bit(std::strerror(errno));
+        return {};
+    }
+    return QFile::decodeName(vorlage);   // mode 0700, a name nobody had
 }

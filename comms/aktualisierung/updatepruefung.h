@@ -1,7 +1,7 @@
 #pragma once
-// The news and update check on the update server: the news page of the installed version
-// line, the update list with the newest version of this line and of the next one, and the
-// download of an installer checked against the list's SHA-256.
+// The news and update check on the update server (https only): the news page of the installed
+// version line, the signed update list with the newest version of this line and of the next
+// one, and the download of an installer checked against the list's SHA-256.
 #include <QByteArray>
 #include <QString>
 
@@ -47,10 +47,15 @@ public:
         QString Update;
     };
     TLabels InfoPruefen();
-    // The update check; the state is 0 while the server is not reachable. `fehler` gets the
-    // request's error text.
+    // The update check; the state is 0 while the server is not reachable or the list's signature
+    // ("Update/Update_Varnix.html.sig") does not match. `fehler` gets the reason.
     int UpdatePruefen(QString *fehler = nullptr);
-    // Downloads the installer of a version line into `ordner` and checks it against the list's
-    // "Update<vv>SHA256"; the file's path, or empty with `fehler` set (German).
+    // Downloads the installer of a version line, checks it against the signed list's
+    // "Update<vv>SHA256" and writes it into `ordner` as a new file; the file's path, or empty
+    // with `fehler` set (German).
     QString InstallerLaden(const QString &version, const QString &ordner, QString &fehler);
 };
+
+// A new folder for a download that only this user may enter (below XDG_RUNTIME_DIR or the
+// temporary folder); empty with `fehler` set when it cannot be made.
+QString PrivatenDownloadordnerAnlegen(QString &fehler);

@@ -8,6 +8,7 @@
 #include "foundation/inifile.h"
 #include "foundation/state.h"
 #include "launcher/starter.h"
+#include "support/updateschluessel.h"
 #include "support/warten.h"
 #include "support/zertifikat.h"
 
@@ -67,11 +68,6 @@ public:
     QString Server() const { return QStringLiteral("127.0.0.1:%1/").arg(m_port); }   // https by default
     int Port() const { return m_port; }
     void Datei(const QString &name, const QByteArray &d) { schreiben(Ordner() + QStringLiteral("/Update/") + name, d); }
-    void Programm(const QString &name, const QByteArray &d, const QByteArray &pruefsumme)
-    {
-        Datei(name, d);
-        Datei(name + QStringLiteral(".sha256"), pruefsumme + "  " + name.toLatin1() + "\n");
-    }
 
 private:
     QTemporaryDir m_dir;
@@ -122,27 +118,44 @@ TEST(Anzeigeupdate, ListenwerteUndServeradressen)
     EXPECT_EQ(UpdatelisteWert(seite, QStringLiteral("Update03")), QString());
     EXPECT_EQ(UpdateserverAdresse(QStringLiteral("update.example/"), QStringLiteral("Update/Monitor.exe")).toString(),
               QStringLiteral("https://update.example/Update/Monitor.exe"));
-    EXPECT_EQ(UpdateserverAdresse(QStringLiteral("http://h:81"), QStringLiteral("a")).toString(), QStringLiteral("http://h:81/a"));
+    EXPECT_EQ(UpdateserverAdresse(QStringLiteral("https://h:81"), QStringLiteral("a")).toString(), QStringLiteral("https://h:81/a"));
+    EXPECT_TRUE(UpdateserverAdresse(QStringLiteral("http://h:81"), QStringLiteral("a")).isEmpty());   // only over https
     EXPECT_TRUE(UpdateserverAdresse(QStringLiteral("  "), QStringLiteral("a")).isEmpty());
 }
 
-TEST_F(ProgrammeTest, NurHoehereVersionenMitPassenderPruefsumme)
+TEST_F(ProgrammeTest, NurHoehereVersionenMitPassenderPruefsummeAusDerSigniertenListe)
 {
     TUpdateserver web;
     ASSERT_GT(web.Port(), 0);
+    TTestUpdateschluessel release;
+    ASSERT_TRUE(release.Da());
     const QByteArray monitor = "monitor programm 1.11", anzeige = "anzeige programm 2.1";
-    web.Programm(QStringLiteral("Monitor.exe"), monitor, sha(monitor));
-    web.Programm(QStringLiteral("Anzeige.exe"), anzeige, sha("etwas anderes"));
+    web.Datei(QStringLiteral("Monitor.exe"), monitor);
+    web.Datei(QStringLiteral("Anzeige.exe"), anzeige);
+    const QByteArray summen = "Monitor.exeSHA256=" + sha(monitor) + "\r\nAnzeige.exeSHA256=" + sha("etwas anderes") + "\r\n";
+    const auto liste = [&](const QByteArray &text, bool signiert = true) {
+        web.Datei(QStringLiteral("Update_Varnix.html"), text);
+        web.Datei(QStringLiteral("Update_Varnix.html.sig"), signiert ? release.Signieren(text) : QByteArray("AAAA\n"));
+    };
 
     // 1.9 is older than 1.10 (numerically): nothing is fetched; 2.1 has a wrong checksum
-    web.Datei(QStringLiteral("Update_Varnix.html"), "Update01=1.9\r\nUpdate02=2.1\r\n");
+    liste("Update01=1.9\r\nUpdate02=2.1\r\n" + summen);
     ASSERT_TRUE(laden(web.Server()));
     EXPECT_FALSE(QFile::exists(gehalten("Monitor")));
     EXPECT_FALSE(QFile::exists(gehalten("Anzeige")));
     EXPECT_EQ(AnzeigeVersion, QStringLiteral("2.0"));
 
+    // a list without a valid signature, or changed after signing, is not taken
+    liste("Update01=1.11\r\nUpdate02=2.1\r\n" + summen, false);
+    ASSERT_TRUE(laden(web.Server()));
+    EXPECT_FALSE(QFile::exists(gehalten("Monitor")));
+    web.Datei(QStringLiteral("Update_Varnix.html.sig"), release.Signieren("Update01=1.11\r\n" + summen));
+    ASSERT_TRUE(laden(web.Server()));
+    EXPECT_FALSE(QFile::exists(gehalten("Monitor")));
+    EXPECT_EQ(MonitorVersion, QStringLiteral("1.10"));
+
     // 1.11 downloads and becomes the version of the settings
-    web.Datei(QStringLiteral("Update_Varnix.html"), "Update01=1.11\r\nUpdate02=2.1\r\n");
+    liste("Update01=1.11\r\nUpdate02=2.1\r\n" + summen);
     ASSERT_TRUE(laden(web.Server()));
     EXPECT_EQ(lesen(gehalten("Monitor")), monitor);
     EXPECT_EQ(MonitorVersion, QStringLiteral("1.11"));
@@ -150,16 +163,21 @@ TEST_F(ProgrammeTest, NurHoehereVersionenMitPassenderPruefsumme)
     EXPECT_FALSE(QFile::exists(gehalten("Anzeige")));
     EXPECT_EQ(AnzeigeVersion, QStringLiteral("2.0"));
 
-    // a missing checksum file replaces nothing either
+    // a program swapped on the server, or one the list names no checksum for, replaces nothing
     MonitorVersion = QStringLiteral("1.0");
-    QFile::remove(web.Ordner() + QStringLiteral("/Update/Monitor.exe.sha256"));
     schreiben(gehalten("Monitor"), "alt");
+    web.Datei(QStringLiteral("Monitor.exe"), "fremdes programm");
+    ASSERT_TRUE(laden(web.Server()));
+    EXPECT_EQ(lesen(gehalten("Monitor")), QByteArray("alt"));
+    web.Datei(QStringLiteral("Monitor.exe"), monitor);
+    liste("Update01=1.11\r\n");
     ASSERT_TRUE(laden(web.Server()));
     EXPECT_EQ(lesen(gehalten("Monitor")), QByteArray("alt"));
     EXPECT_EQ(MonitorVersion, QStringLiteral("1.0"));
 
-    // no server set, or none listening: nothing, no message
+    // no server set, plain http, or none listening: nothing, no message
     EXPECT_FALSE(laden(QString()));
+    EXPECT_FALSE(laden(QStringLiteral("http://127.0.0.1:%1/").arg(web.Port())));
     ASSERT_TRUE(laden(QStringLiteral("127.0.0.1:1")));
 }
 

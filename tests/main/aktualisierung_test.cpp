@@ -10,6 +10,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "main_fixture.h"
 #include "support/comms/dateitestserver.h"
+#include "support/updateschluessel.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCheckBox>
@@ -47,6 +48,7 @@ protected:
         UpdatePruefung().InternetErreichbar = false;
         HauptfensterTest::TearDown();
     }
+    TTestUpdateschluessel release;
     TDateiTestServer server;
     QStringList geoeffnet;
     TPortErsatz<decltype(Aktualisierung), IAktualisierung> m_port{Aktualisierung, &AktualisierungKomm()};
@@ -61,7 +63,7 @@ private:
 
 TEST_F(AktualisierungTest, LabelsNachDerPruefung)
 {
-    server.Ablegen(QStringLiteral("Update/Update_Varnix.html"), "Update05=41.05.0310\nUpdate06=41.06.0001\n");
+    server.AblegenSigniert(QStringLiteral("Update/Update_Varnix.html"), "Update05=41.05.0310\nUpdate06=41.06.0001\n", release);
     Aktualisierung->InfoPruefen();
     EXPECT_EQ(Main->LInfo->text(), QStringLiteral("Neue Info vom Neue Formulare"));
     EXPECT_EQ(Main->LUpdate->text(), QStringLiteral("Neues Update verfügbar !"));
@@ -98,7 +100,7 @@ TEST_F(AktualisierungTest, AngebotLaedtNurDenGeprueftenInstaller)
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.liste.toStdString());
-        server.Ablegen(QStringLiteral("Update/Update_Varnix.html"), f.liste);
+        server.AblegenSigniert(QStringLiteral("Update/Update_Varnix.html"), f.liste, release);
         geoeffnet.clear();
         ProgrammendeAblauf().TimerEnde.stop();
         UpdatePruefung().InternetErreichbar = true;
@@ -137,7 +139,7 @@ TEST_F(AktualisierungTest, AngebotLaedtNurDenGeprueftenInstaller)
 
 TEST_F(AktualisierungTest, AbbrechenOderServerFehler)
 {
-    server.Ablegen(QStringLiteral("Update/Update_Varnix.html"), "Update05=41.05.0310\n");
+    server.AblegenSigniert(QStringLiteral("Update/Update_Varnix.html"), "Update05=41.05.0310\n", release);
     UpdatePruefung().InternetErreichbar = true;
     ModalAusfuehrenSetzen([](QDialog *) { return static_cast<int>(QDialog::Rejected); });
     ScriptedDialogs dialoge;

@@ -1,18 +1,28 @@
 #include "support/comms/dateitestserver.h"
 #include "support/comms/ftptestserver.h"
 #include "support/comms/posttestserver.h"
+#include "support/updateschluessel.h"
+#include "support/zertifikat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSslCertificate>
 
 bool TDateiTestServer::Starten()
 {
+    const QString zert = m_schluessel.filePath(QStringLiteral("zert.pem")), schluessel = m_schluessel.filePath(QStringLiteral("key.pem"));
+    if (!ZertifikatErzeugen(zert, schluessel))
+        return false;
+    m_vorher = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration c = m_vorher;
+    c.addCaCertificates(QSslCertificate::fromPath(zert));
+    QSslConfiguration::setDefaultConfiguration(c);
+    m_vertraut = true;
     return PythonServerStarten(
         m_prozess,
         [&](int port) {
-            return QStringList{QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
-                               QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), m_dir.path()};
+            return QStringList{QStringLiteral(VARNIX_HTTPSDATEISERVER), m_dir.path(), zert, schluessel, QString::number(port)};
         },
         m_port);
 }
@@ -21,6 +31,8 @@ TDateiTestServer::~TDateiTestServer()
 {
     m_prozess.kill();
     m_prozess.waitForFinished(3000);
+    if (m_vertraut)
+        QSslConfiguration::setDefaultConfiguration(m_vorher);
 }
 
 void TDateiTestServer::Ablegen(const QString &pfad, const QByteArray &inhalt)
@@ -32,4 +44,10 @@ void TDateiTestServer::Ablegen(const QString &pfad, const QByteArray &inhalt)
         f.write(inhalt);
 }
 
-QString TDateiTestServer::Adresse() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+void TDateiTestServer::AblegenSigniert(const QString &pfad, const QByteArray &inhalt, const TTestUpdateschluessel &schluessel)
+{
+    Ablegen(pfad, inhalt);
+    Ablegen(pfad + QStringLiteral(".sig"), schluessel.Signieren(inhalt));
+}
+
+QString TDateiTestServer::Adresse() const { return QStringLiteral("https://127.0.0.1:%1").arg(m_port); }

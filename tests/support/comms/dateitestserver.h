@@ -1,9 +1,13 @@
 #pragma once
-// Python's http.server on 127.0.0.1 serving the files of a temporary folder.
+// Python's http.server over HTTPS on 127.0.0.1 serving the files of a temporary folder, with a
+// self-signed certificate that the test process trusts while the server runs.
 #include <QByteArray>
 #include <QProcess>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTemporaryDir>
+
+class TTestUpdateschluessel;
 
 class TDateiTestServer {
 public:
@@ -12,10 +16,14 @@ public:
     ~TDateiTestServer();
     // Writes a file below the served folder (sub-folders are made).
     void Ablegen(const QString &pfad, const QByteArray &inhalt);
-    QString Adresse() const;   // "http://127.0.0.1:<port>"
+    // The same with "<pfad>.sig" signed by the tests' release key (an update list).
+    void AblegenSigniert(const QString &pfad, const QByteArray &inhalt, const TTestUpdateschluessel &schluessel);
+    QString Adresse() const;   // "https://127.0.0.1:<port>"
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir, m_schluessel;
     QProcess m_prozess;
     int m_port = 0;
+    QSslConfiguration m_vorher;
+    bool m_vertraut = false;
 };

@@ -1,7 +1,7 @@
-"""A file server over HTTPS on a free port of 127.0.0.1 for the program update tests.
+"""A file server over HTTPS on 127.0.0.1 for the update tests.
 
-Arguments: folder to serve, certificate file, key file. Prints the port, then serves until
-terminated.
+Arguments: folder to serve, certificate file, key file, and the port (a free one when missing or
+0). Prints the port, then serves until terminated.
 """
 import functools
 import http.server
@@ -16,7 +16,8 @@ class Leise(http.server.SimpleHTTPRequestHandler):
 
 def main():
     ordner, zertifikat, schluessel = sys.argv[1:4]
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Leise, directory=ordner))
+    port = int(sys.argv[4]) if len(sys.argv) > 4 else 0
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(Leise, directory=ordner))
     kontext = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     kontext.load_cert_chain(zertifikat, schluessel)
     server.socket = kontext.wrap_socket(server.socket, server_side=True)
