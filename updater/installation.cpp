@@ -4,10 +4,15 @@
 #include "foundation/datenwurzel.h"
 #include "foundation/dialoghook.h"
 #include "foundation/inifile.h"
+#include "foundation/cp1252.h"
+#include "foundation/updatesignatur.h"
+#include "foundation/versionen.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace {
 
@@ -65,7 +70,9 @@ void TInstallation::FormCreate()
 {
     const QString datei = QDir(m_start).filePath(QStringLiteral("Update.inf"));
     m_listeDa = QFileInfo(datei).isFile();
-    m_liste = UpdatelisteLaden(datei);
+    QFile f(datei);
+    m_roh = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    m_liste = UpdatelisteLesen(cp1252::decodeUtf8OrCp1252(m_roh));
 }
 
 QString TInstallation::ListeFehltText() const
@@ -96,6 +103,14 @@ QString TInstallation::Installieren(const std::function<void(int)> &fortschritt)
     if (!m_listeDa) {
         m_grund = ListeFehltText();
         return nicht;
+    }
+    {
+        QFile sig(QDir(m_start).filePath(QStringLiteral("Update.inf.sig")));
+        QString fehler;
+        if (!sig.open(QIODevice::ReadOnly) || !UpdatelisteSigniert(m_roh, sig.read(4096), fehler)) {
+            m_grund = QStringLiteral("Update.inf ist nicht signiert oder ihre Signatur stimmt nicht !");
+            return nicht;
+        }
     }
     if (m_liste.Programm.isEmpty()) {
         m_grund = QStringLiteral("In Update.inf fehlt der Eintrag Programm !");
@@ -144,6 +159,7 @@ QString TInstallation::Installieren(const std::function<void(int)> &fortschritt)
     // Every path must stay inside the install folder; otherwise nothing is done at all.
     QMap<int, QString> loeschen;
     QMap<int, QPair<QString, QString>> kopieren;
+    QMap<int, QString> summen;
     for (int n = 1; n <= m_liste.LoeschAnzahl; ++n) {
         const QString e = m_liste.Loeschen.value(n);
         if (e.isEmpty())
@@ -160,7 +176,17 @@ QString TInstallation::Installieren(const std::function<void(int)> &fortschritt)
         if (!m_liste.Kopieren.contains(n) || m_liste.Kopieren.value(n).Quelle.isEmpty())
             continue;
         const TKopierEintrag e = m_liste.Kopieren.value(n);
-        const QString quelle = QDir(m_start).absoluteFilePath(e.Quelle);
+        // only files of the start folder, each with its checksum in the signed list
+        const QString quelle = ZielImOrdner(m_start, e.Quelle);
+        if (quelle.isEmpty() || QDir::isAbsolutePath(e.Quelle)) {
+            HinweisZeigen(QStringLiteral("Ungültiger Eintrag Copy%1 in Update.inf:").arg(n),
+                          QStringLiteral("\"%1\" liegt nicht im Updateordner !").arg(e.Quelle));
+            return nicht;
+        }
+        if (e.Sha256.size() != 64) {
+            m_grund = QStringLiteral("In Update.inf fehlt die Prüfsumme Copy%1SHA256 !").arg(n);
+            return nicht;
+        }
         // A target that names a folder (or none) takes the source's file name.
         QString zielEintrag = e.Ziel;
         if (zielEintrag.isEmpty() || zielEintrag.endsWith(QLatin1Char('/'))
@@ -175,30 +201,85 @@ QString TInstallation::Installieren(const std::function<void(int)> &fortschritt)
             return nicht;
         }
         kopieren.insert(n, {quelle, ziel});
+        summen.insert(n, e.Sha256);
     }
 
-    // 5.-7. Delete (to the trash where there is one), then copy.
+    // 5. Each new file beside its target, checked; on any failure nothing is changed.
+    const QString neuEndung = QStringLiteral(".varnix-neu"), altEndung = QStringLiteral(".varnix-alt");
+    auto bereitgestellteEntfernen = [&] {
+        for (const auto &k : std::as_const(kopieren))
+            QFile::remove(k.second + neuEndung);
+    };
     if (fortschritt)
         fortschritt(0);
     QStringList fehler;
+    for (auto it = kopieren.cbegin(); it != kopieren.cend(); ++it) {
+        const QString neu = it.value().second + neuEndung;
+        if (!dateiKopieren(it.value().first, neu))
+            fehler << it.value().second;
+        else if (DateiSha256(neu).toLower() != summen.value(it.key())) {
+            bereitgestellteEntfernen();
+            m_grund = QStringLiteral("%1 stimmt nicht mit seiner Prüfsumme in Update.inf überein !").arg(it.value().first);
+            return nicht;
+        }
+        if (fortschritt)
+            fortschritt(100 * it.key() / m_liste.KopierAnzahl);
+    }
+    if (!fehler.isEmpty()) {
+        bereitgestellteEntfernen();
+        HinweisZeigen(QStringLiteral("Folgende Dateien konnten nicht installiert werden:"), fehler.join(QLatin1Char('\n')));
+        return nicht;
+    }
+    // 6. Into place; the old files are kept aside until all new ones are in.
+    QList<QPair<QString, bool>> gesetzt;   // target, old file kept aside
+    bool ok = true;
+    for (const auto &k : std::as_const(kopieren)) {
+        const QString &ziel = k.second;
+        const bool alt = QFileInfo::exists(ziel) || QFileInfo(ziel).isSymLink();
+        if (alt && ::rename(QFile::encodeName(ziel).constData(), QFile::encodeName(ziel + altEndung).constData()) != 0) {
+            fehler << ziel;
+            ok = false;
+            break;
+        }
+        if (::rename(QFile::encodeName(ziel + neuEndung).constData(), QFile::encodeName(ziel).constData()) != 0) {
+            if (alt)
+                ::rename(QFile::encodeName(ziel + altEndung).constData(), QFile::encodeName(ziel).constData());
+            fehler << ziel;
+            ok = false;
+            break;
+        }
+        gesetzt << qMakePair(ziel, alt);
+    }
+    if (!ok) {
+        for (auto it = gesetzt.crbegin(); it != gesetzt.crend(); ++it) {
+            if (it->second)
+                ::rename(QFile::encodeName(it->first + altEndung).constData(), QFile::encodeName(it->first).constData());
+            else
+                QFile::remove(it->first);
+        }
+        bereitgestellteEntfernen();
+        HinweisZeigen(QStringLiteral("Folgende Dateien konnten nicht installiert werden:"), fehler.join(QLatin1Char('\n')));
+        return nicht;
+    }
+    for (const auto &g : std::as_const(gesetzt))
+        if (g.second)
+            QFile::remove(g.first + altEndung);
+    // 7. Delete (to the trash where there is one); a file just put in place stays.
+    if (fortschritt)
+        fortschritt(0);
     for (auto it = loeschen.cbegin(); it != loeschen.cend(); ++it) {
-        if (QFileInfo::exists(it.value()) || QFileInfo(it.value()).isSymLink()) {
+        bool neuGesetzt = false;
+        for (const auto &k : std::as_const(kopieren))
+            neuGesetzt = neuGesetzt || k.second == it.value();
+        if (!neuGesetzt && (QFileInfo::exists(it.value()) || QFileInfo(it.value()).isSymLink())) {
             if (!QFile::moveToTrash(it.value()) && !QFile::remove(it.value()))
                 fehler << it.value();
             if (fortschritt)
                 fortschritt(100 * it.key() / m_liste.LoeschAnzahl);
         }
     }
-    if (fortschritt)
-        fortschritt(0);
-    for (auto it = kopieren.cbegin(); it != kopieren.cend(); ++it) {
-        if (!dateiKopieren(it.value().first, it.value().second))
-            fehler << it.value().second;
-        if (fortschritt)
-            fortschritt(100 * it.key() / m_liste.KopierAnzahl);
-    }
     if (!fehler.isEmpty()) {
-        HinweisZeigen(QStringLiteral("Folgende Dateien konnten nicht installiert werden:"), fehler.join(QLatin1Char('\n')));
+        HinweisZeigen(QStringLiteral("Folgende Dateien konnten nicht gelöscht werden:"), fehler.join(QLatin1Char('\n')));
         return nicht;
     }
     // 8. The new version into the register.

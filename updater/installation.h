@@ -1,6 +1,9 @@
 #pragma once
-// The updater's installation: finds the install folder in the machine's register (or asks),
-// checks the version, deletes and copies the listed files and records the new version.
+// The updater's installation: takes Update.inf only with the release key's signature
+// ("Update.inf.sig"), finds the install folder in the machine's register (or asks), checks the
+// version, copies the listed files beside their targets and checks each against the list's
+// checksum, then puts them in place (the old files back when one fails), deletes the listed
+// files and records the new version.
 #include "updater/updateliste.h"
 
 #include <QString>
@@ -34,6 +37,7 @@ public:
 
 private:
     TUpdateListe m_liste;
+    QByteArray m_roh;   // Update.inf as read, for its signature
     bool m_listeDa = false;
     QString m_grund;
     QString m_start;

@@ -53,15 +53,17 @@ TUpdateListe UpdatelisteLesen(const QString &text)
             l.ProgrammName = w.trimmed();
         else if (schluessel.compare(QStringLiteral("Version"), Qt::CaseInsensitive) == 0)
             l.Version = w.trimmed().left(20);
+        else if (schluessel.endsWith(QStringLiteral("SHA256"), Qt::CaseInsensitive)
+                 && eintragNummer(schluessel.chopped(6), QStringLiteral("Copy")))
+            l.Kopieren[eintragNummer(schluessel.chopped(6), QStringLiteral("Copy"))].Sha256 = w.trimmed().toLower();
         else if (const int n = eintragNummer(schluessel, QStringLiteral("Delete"))) {
             l.Loeschen[n] = pfadVonWindows(w);
             ++l.LoeschAnzahl;
         } else if (const int m = eintragNummer(schluessel, QStringLiteral("Copy"))) {
             const qsizetype komma = w.indexOf(QLatin1Char(','));
-            TKopierEintrag e;
+            TKopierEintrag &e = l.Kopieren[m];
             e.Quelle = pfadVonWindows(komma < 0 ? w : w.left(komma));
             e.Ziel = komma < 0 ? QString() : pfadVonWindows(w.mid(komma + 1));
-            l.Kopieren[m] = e;
             ++l.KopierAnzahl;
         }
     }

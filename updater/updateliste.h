@@ -6,8 +6,9 @@
 #include <QString>
 
 struct TKopierEintrag {
-    QString Quelle;    // relative to the start folder (or absolute)
+    QString Quelle;    // relative to the start folder
     QString Ziel;      // relative to the install folder
+    QString Sha256;    // "Copy<n>SHA256": the source's checksum, lower case hex
 };
 
 struct TUpdateListe {

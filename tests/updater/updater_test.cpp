@@ -1,16 +1,19 @@
 // The updater: Update.inf, the version rule and the installation into the install folder.
 #include "foundation/inifile.h"
 #include "support/scripted_dialogs.h"
+#include "support/updateschluessel.h"
 #include "support/vollesdateisystem.h"
 #include "updater/fenster.h"
 #include "updater/installation.h"
 #include "updater/updateliste.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -36,6 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(wurzel.isValid());
+        ASSERT_TRUE(release.Da());
         m_home = qgetenv("HOME");
         m_daten = qgetenv("XDG_DATA_HOME");
         qputenv("HOME", wurzel.filePath(QStringLiteral("home")).toLocal8Bit());
@@ -59,7 +63,22 @@ protected:
         else
             qputenv("XDG_DATA_HOME", m_daten);
     }
-    void liste(const QByteArray &text) { dateiSchreiben(start + QStringLiteral("/Update.inf"), text); }
+    // Update.inf as the release keeper signs it: each Copy entry with its source's checksum
+    // (a missing source with a made-up one).
+    void liste(const QByteArray &text, bool summen = true)
+    {
+        QByteArray inhalt = text;
+        const TUpdateListe l = UpdatelisteLesen(QString::fromLatin1(text));
+        for (auto it = l.Kopieren.cbegin(); summen && it != l.Kopieren.cend(); ++it) {
+            QFile f(QDir(start).filePath(it.value().Quelle));
+            const QByteArray sha = f.open(QIODevice::ReadOnly)
+                                       ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex()
+                                       : QByteArray(64, '0');
+            inhalt += "Copy" + QByteArray::number(it.key()) + "SHA256=" + sha + "\r\n";
+        }
+        dateiSchreiben(start + QStringLiteral("/Update.inf"), inhalt);
+        dateiSchreiben(start + QStringLiteral("/Update.inf.sig"), release.Signieren(inhalt));
+    }
     void registerSetzen(const QString &sektion, const QString &pfad, const QString &version = QString())
     {
         QDir().mkpath(QFileInfo(registerPfad).absolutePath());
@@ -80,6 +99,7 @@ protected:
         return IniFile(registerPfad).readString(QStringLiteral("SOFTWARE\\Kordanek\\Varnix"), QStringLiteral("Update"));
     }
 
+    TTestUpdateschluessel release;
     QTemporaryDir wurzel;
     QString installiert;
     QString start;
@@ -160,14 +180,15 @@ TEST_F(UpdaterTest, InstalliertUeberDenHerstellerschluessel)
 TEST_F(UpdaterTest, ProgrammeBleibenAusfuehrbarUndEinVollerDatentraegerBehaeltDieAltenDateien)
 {
     registerSetzen(QStringLiteral("SOFTWARE\\Kordanek\\Varnix"), installiert, QStringLiteral("1.0.0"));
-    liste("Programm=Varnix\r\nProgrammName=Varnix\r\nVersion=1.1.0\r\n"
-          "Copy1=Varnix,Varnix\r\nCopy2=Werkzeug,bin\\Werkzeug\r\nCopy3=Daten\\a.dat,Daten\\a.dat\r\n");
+    const QByteArray text = "Programm=Varnix\r\nProgrammName=Varnix\r\nVersion=1.1.0\r\n"
+                            "Copy1=Varnix,Varnix\r\nCopy2=Werkzeug,bin\\Werkzeug\r\nCopy3=Daten\\a.dat,Daten\\a.dat\r\n";
     const auto ausfuehrbar = QFile::ExeOwner | QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ExeGroup;
     for (const char *n : {"Varnix", "Werkzeug"}) {
         const QString pfad = start + QLatin1Char('/') + QLatin1String(n);
         dateiSchreiben(pfad, QByteArray(4096, 'p'));
         ASSERT_TRUE(QFile::setPermissions(pfad, ausfuehrbar));
     }
+    liste(text);
     ASSERT_TRUE(QFile::setPermissions(installiert + QStringLiteral("/Varnix"), ausfuehrbar));
 
     ScriptedDialogs dialoge;
@@ -180,6 +201,7 @@ TEST_F(UpdaterTest, ProgrammeBleibenAusfuehrbarUndEinVollerDatentraegerBehaeltDi
 
     registerSetzen(QStringLiteral("SOFTWARE\\Kordanek\\Varnix"), installiert, QStringLiteral("1.0.0"));
     dateiSchreiben(start + QStringLiteral("/Daten/a.dat"), QByteArray(4096, 'a'));
+    liste(text);
     const TVollBericht voll = AufVollemDatentraeger(
         installiert,
         [&] {
@@ -347,4 +369,55 @@ TEST(Updateregister, LiegtImDatenordnerNichtInEtc)
         qunsetenv("VARNIX_DATA_ROOT");
     else
         qputenv("VARNIX_DATA_ROOT", vorher);
+}
+
+// Only what the release keeper signed is installed, each file as listed; a refused or failed
+// update leaves the installed program as it was.
+TEST_F(UpdaterTest, NurSigniertGeprueftUndAllesOderNichts)
+{
+    const QByteArray kopf = "Programm=Varnix\r\nProgrammName=Varnix\r\nVersion=2.0.0\r\n";
+    const QString nicht = QString::fromUtf8(TextNichtInstalliert);
+    struct Fall {
+        std::function<void()> vorbereiten;
+        QString grund;   // m_grund; empty: a notice names the entry
+    };
+    const Fall faelle[] = {
+        {[&] { liste(kopf + "Copy1=b.dat,b.dat\r\n"); QFile::remove(start + QStringLiteral("/Update.inf.sig")); },
+         QStringLiteral("Update.inf ist nicht signiert oder ihre Signatur stimmt nicht !")},
+        {[&] {   // changed after signing
+             liste(kopf + "Copy1=b.dat,b.dat\r\n");
+             QFile f(start + QStringLiteral("/Update.inf"));
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write("Copy2=/etc/passwd,p\r\n");
+         },
+         QStringLiteral("Update.inf ist nicht signiert oder ihre Signatur stimmt nicht !")},
+        {[&] { liste(kopf + "Copy1=b.dat,b.dat\r\n", false); }, QStringLiteral("In Update.inf fehlt die Prüfsumme Copy1SHA256 !")},
+        {[&] {   // the file swapped after the list was signed
+             liste(kopf + "Copy1=Daten\\a.dat,Daten\\a.dat\r\nCopy2=b.dat,b.dat\r\n");
+             dateiSchreiben(start + QStringLiteral("/b.dat"), "fremd");
+         },
+         start + QStringLiteral("/b.dat stimmt nicht mit seiner Prüfsumme in Update.inf überein !")},
+        {[&] { liste(kopf + "Copy1=" + QFile::encodeName(wurzel.filePath(QStringLiteral("Programme/x"))) + ",x\r\n"); },
+         QString()},
+        {[&] { liste(kopf + "Copy1=..\\Programme\\x,x\r\n"); }, QString()},
+    };
+    for (const Fall &f : faelle) {
+        registerSetzen(QStringLiteral("SOFTWARE\\Kordanek\\Varnix"), installiert, QStringLiteral("1.0.0"));
+        dateiSchreiben(start + QStringLiteral("/b.dat"), "neu b");
+        f.vorbereiten();
+        ScriptedDialogs dialoge;
+        TInstallation inst(start, registerPfad);
+        inst.FormCreate();
+        EXPECT_EQ(inst.Installieren(), nicht);
+        if (f.grund.isEmpty())
+            EXPECT_TRUE(dialoge.letzte().zeile2.contains(QStringLiteral("liegt nicht im Updateordner"))) << dialoge.letzte().zeile2.toStdString();
+        else
+            EXPECT_EQ(inst.grund(), f.grund);
+        EXPECT_EQ(dateiLesen(installiert + QStringLiteral("/Daten/a.dat")), QByteArray("alt a"));
+        EXPECT_FALSE(QFile::exists(installiert + QStringLiteral("/b.dat")));
+        EXPECT_FALSE(QFile::exists(installiert + QStringLiteral("/x")));
+        EXPECT_TRUE(QFile::exists(installiert + QStringLiteral("/Daten/weg.dat")));
+        EXPECT_EQ(QDir(installiert + QStringLiteral("/Daten")).entryList(QDir::Files), (QStringList{"a.dat", "weg.dat"}));
+        EXPECT_EQ(eingetragen(), QStringLiteral("1.0.0"));
+    }
 }
