@@ -2,6 +2,8 @@
 #include "club/aufgaben.h"
 #include "club/aufgabenfelder.h"
 #include "club/aufgabenlogik.h"
+#include "club/feldbau.h"
+#include "data/db/schema.h"
 
 #include "data/db/termine.h"
 #include "data/settings/einstellungen.h"
@@ -100,13 +102,7 @@ void TAufgaben::termineSeiteBauen()
     EBeschreibung->setMaxLength(50);
     MText = new QPlainTextEdit(PanelTermin);
     MText->setObjectName(QStringLiteral("MText"));
-    connect(MText, &QPlainTextEdit::textChanged, this, [this] {
-        // at most 1000 characters
-        if (MText->toPlainText().size() > 1000) {
-            MText->setPlainText(MText->toPlainText().left(1000));
-            MText->moveCursor(QTextCursor::End);
-        }
-    });
+    feldbau::MemoBegrenzen(MText, Spaltenbreite(QStringLiteral("TERMIN"), QStringLiteral("TEXT")));
     CBAufgabe = new QCheckBox(QStringLiteral("Aufgabe"), PanelTermin);
     CBErinnerung = new QCheckBox(QStringLiteral("Erinnerung"), PanelTermin);
     CBSound = new QCheckBox(QStringLiteral("mit Sound"), PanelTermin);
@@ -325,7 +321,7 @@ void TAufgaben::TerminOk()
     z.Datum = ETerminDatum->date();
     z.Zeit = QTime(ETerminZeit->time().hour(), ETerminZeit->time().minute());
     z.Beschreibung = beschreibung;
-    z.Text = MText->toPlainText().left(1000);
+    z.Text = MText->toPlainText();
     z.Aufgabe = CBAufgabe->isChecked();
     z.Erinnerung = CBErinnerung->isChecked();
     z.Sound = CBSound->isChecked();

@@ -5,6 +5,7 @@
 #include "club/feldbau.h"
 #include "competitions/common/datenlistebindung.h"
 #include "data/db/datenbank.h"
+#include "data/db/schema.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/clock.h"
 #include "foundation/datenbankfehler.h"
@@ -132,6 +133,7 @@ void TBelegung::editorSeiteBauen()
     EEmail = Zeile("EEmail", 50);
     MemoBemerkung = new QPlainTextEdit;
     MemoBemerkung->setObjectName(QStringLiteral("MemoBemerkung"));
+    feldbau::MemoBegrenzen(MemoBemerkung, Spaltenbreite(QStringLiteral("BAHNBELEGUNG"), QStringLiteral("BEMERKUNG")));
     CBEinmalig = feldbau::Haken("CBEinmalig", "einmalige Belegung");
     BtnBelegung = feldbau::Knopf("BtnBelegung", "Bahnbelegung festlegen");
     BtnBelegung->setText(QStringLiteral("Belegung"));
@@ -330,7 +332,7 @@ TBelegungZeile TBelegung::BelegungSchreiben() const
         {"TITEL", ETitel->text()},       {"VORNAME", EVorname->text()},          {"NAME", EName->text()},
         {"STRASSE", EStrasse->text()},   {"PLZ", EPlz->text()},                  {"ORT", EOrt->text()},
         {"TEL", ETel->text()},           {"MOBIL", EMobil->text()},              {"FAX", EFax->text()},
-        {"EMAIL", EEmail->text()},       {"BEMERKUNG", MemoBemerkung->toPlainText().left(1000)}};
+        {"EMAIL", EEmail->text()},       {"BEMERKUNG", MemoBemerkung->toPlainText()}};
     for (const auto &[spalte, wert] : texte)
         b.Texte.insert(QString::fromLatin1(spalte), wert);
     for (int k = 0; k < BelegungBahnen; ++k)

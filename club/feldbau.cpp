@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -115,6 +116,16 @@ bool FotoZeigen(QLabel *l, const QByteArray &bild)
     }
     l->setPixmap(QPixmap::fromImage(b).scaled(l->size(), Qt::KeepAspectRatio));
     return true;
+}
+
+void MemoBegrenzen(QPlainTextEdit *m, int laenge)
+{
+    QObject::connect(m, &QPlainTextEdit::textChanged, m, [m, laenge] {
+        if (m->toPlainText().size() > laenge) {
+            m->setPlainText(m->toPlainText().left(laenge));
+            m->moveCursor(QTextCursor::End);
+        }
+    });
 }
 
 } // namespace feldbau

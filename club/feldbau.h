@@ -11,6 +11,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
 class QWidget;
@@ -22,6 +23,8 @@ QLineEdit *Zeile(const char *name, int laenge);
 // An editable box that takes no typed text into its list.
 QComboBox *Auswahl(const char *name, int laenge);
 QToolButton *Knopf(const char *name, const char *hinweis);
+// A memo takes at most `laenge` characters while it is typed into or pasted in.
+void MemoBegrenzen(QPlainTextEdit *m, int laenge);
 QCheckBox *Haken(const char *name, const char *text);
 // A row of the grid: the caption, then the widgets side by side; the caption's label.
 QLabel *Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w);

@@ -7,6 +7,7 @@
 #include "competitions/teamgame/spielbericht.h"
 #include "data/db/adressen.h"
 #include "data/db/datenbank.h"
+#include "data/db/schema.h"
 #include "data/settings/einstellungen.h"
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
@@ -348,10 +349,7 @@ void TSpielerdaten::infoBauen(QWidget *seite)
     auto *g = new QGridLayout(seite);
     MemoSpieler = new QPlainTextEdit;
     MemoSpieler->setObjectName(QStringLiteral("MemoSpieler"));
-    connect(MemoSpieler, &QPlainTextEdit::textChanged, this, [this] {
-        if (MemoSpieler->toPlainText().size() > 500)
-            MemoSpieler->setPlainText(MemoSpieler->toPlainText().left(500));
-    });
+    feldbau::MemoBegrenzen(MemoSpieler, Spaltenbreite(QStringLiteral("ADRESSEN"), QStringLiteral("INFO")));
     ImageSpieler = new QLabel;
     ImageSpieler->setFixedSize(96, 120);
     ImageSpieler->setFrameShape(QFrame::Box);

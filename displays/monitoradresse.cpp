@@ -82,9 +82,10 @@ bool TMonitoradressen::EintragSpeichern(int art, const TMonitoradresseZeile &z)
                                  " VALUES (?, ?, ?, ?, ?) MATCHING (ANZEIGEART, MONITOR)"));
         q.addBindValue(art);
         q.addBindValue(z.Nummer);
-        q.addBindValue(z.Verzeichnis.left(150));
-        q.addBindValue(z.Adresse.left(20));
-        q.addBindValue(z.Port.left(5));
+        // a text longer than its column is refused by the statement's check, never cut
+        q.addBindValue(z.Verzeichnis);
+        q.addBindValue(z.Adresse);
+        q.addBindValue(z.Port);
         SqlAusfuehren(q, QStringLiteral("Die Monitoradresse konnte nicht gespeichert werden"));
     });
     return true;

@@ -1,4 +1,5 @@
 #include "displays/monitoradressfenster.h"
+#include "data/db/schema.h"
 #include "displays/werkzeugbilder.h"
 
 #include "foundation/dialoghook.h"
@@ -65,7 +66,7 @@ TMonitoradresse::TMonitoradresse(QWidget *parent) : QDialog(parent)
     form->addRow(QStringLiteral("Anzeige:"), CMonitor);
     auto *verz = new QHBoxLayout;
     EVerzeichnis = new QLineEdit(PanelBearbeiten);
-    EVerzeichnis->setMaxLength(150);
+    EVerzeichnis->setMaxLength(Spaltenbreite(QStringLiteral("MONITORADRESSE"), QStringLiteral("VERZEICHNIS")));
     EVerzeichnis->setToolTip(QStringLiteral("Verzeichnis des Programms am Monitor-PC"));
     BtnVerzeichnis = AnzeigeWerkzeug(PanelBearbeiten, TWerkzeugbild::Ordner, QStringLiteral("Verzeichnis suchen"));
     verz->addWidget(EVerzeichnis);
@@ -74,7 +75,7 @@ TMonitoradresse::TMonitoradresse(QWidget *parent) : QDialog(parent)
     EAdresse = new QComboBox(PanelBearbeiten);
     EAdresse->setEditable(true);
     EAdresse->addItem(QStringLiteral("Automatisch"));
-    EAdresse->lineEdit()->setMaxLength(30);
+    EAdresse->lineEdit()->setMaxLength(Spaltenbreite(QStringLiteral("MONITORADRESSE"), QStringLiteral("ADRESSE")));
     form->addRow(QStringLiteral("Adresse:"), EAdresse);
     EPort = new QLineEdit(PanelBearbeiten);
     EPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), EPort));

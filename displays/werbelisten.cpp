@@ -105,7 +105,7 @@ bool TWerbelisten::Speichern(int art, const QString &name, const QList<TWerbezei
             q.addBindValue(art);
             q.addBindValue(n);
             q.addBindValue(i);
-            q.addBindValue(z.Pfad.left(200));
+            q.addBindValue(z.Pfad);
             q.addBindValue(sekunden(z.Werbezeit));
             q.addBindValue(sekunden(z.Werbepause));
             q.addBindValue(z.Mode);

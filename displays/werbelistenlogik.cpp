@@ -1,4 +1,5 @@
 #include "displays/werbelistenlogik.h"
+#include "data/db/schema.h"
 
 #include "foundation/dialoghook.h"
 
@@ -69,6 +70,13 @@ bool TWerbelistenLogik::EditorOk(const TWerbezeile &werte)
         return false;
     if (werte.Pfad.trimmed().isEmpty())
         return false;
+    // a longer path could not be stored whole and the cycle would not find its file
+    const int breite = Spaltenbreite(QStringLiteral("WERBUNG"), QStringLiteral("TEXT"));
+    if (werte.Pfad.size() > breite) {
+        HinweisZeigen(QStringLiteral("Der Eintrag ist %1 Zeichen lang, gespeichert werden höchstens %2 !").arg(werte.Pfad.size()).arg(breite),
+                      m_art == WerbeartText ? QString() : QStringLiteral("Bitte die Datei in einen Ordner mit kürzerem Pfad legen."));
+        return false;
+    }
     Zeilen[m_editor] = werte;
     m_editor = -1;
     m_neu = false;

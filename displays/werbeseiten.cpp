@@ -1,4 +1,5 @@
 #include "displays/werbeseiten.h"
+#include "data/db/schema.h"
 #include "displays/werkzeugbilder.h"
 
 #include "displays/fensterhilfe.h"
@@ -121,7 +122,7 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     eg->addWidget(new QLabel(text ? QStringLiteral("Text:") : QStringLiteral("Datei:"), Editor), 0, 0);
     EDatei = new QLineEdit(Editor);
     if (text)
-        EDatei->setMaxLength(200);
+        EDatei->setMaxLength(Spaltenbreite(QStringLiteral("WERBUNG"), QStringLiteral("TEXT")));
     eg->addWidget(EDatei, 0, 1, 1, 3);
     BtnDatei = AnzeigeWerkzeug(Editor, TWerkzeugbild::Ordner, QStringLiteral("Datei auswählen"));
     BtnDateiVorschau = AnzeigeWerkzeug(Editor, QStringLiteral("Vorschau"), QStringLiteral("Vorschau"));

@@ -86,7 +86,7 @@ public:
 
 class TUhrabgleichHaupt : public IUhrabgleich {
 public:
-    void Abgleichen() override { ZeitAbgleichen(TimeHost, TimePort, false); }
+    void Abgleichen() override { ZeitAbgleichen(TimeHost, TimePort, false, [this](bool) { DatumAnzeigen(); }); }
     void DatumAnzeigen() override
     {
         if (Main && Main->LDatum)

@@ -16,11 +16,14 @@
 #include "app/setup/assistentlogik.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTcpSocket>
+#include <QThread>
 #include <QtEndian>
+#include <memory>
 
 namespace {
 
@@ -311,7 +314,7 @@ QDateTime ZeitprotokollNachDatum(quint32 sekunden, qint64 rundlaufMs)
         .toLocalTime();
 }
 
-bool ZeitAbgleichen(const QString &host, int port, bool melden)
+std::optional<QDateTime> ZeitserverAbfragen(const QString &host, int port)
 {
     QElapsedTimer rundlauf;
     rundlauf.start();
@@ -323,14 +326,28 @@ bool ZeitAbgleichen(const QString &host, int port, bool melden)
             daten += s.readAll();
     }
     const qint64 ms = rundlauf.elapsed();
-    if (daten.size() < 4) {
-        if (melden)
-            HinweisZeigen(hinweisText("Der Timeserver antwortet nicht !"), host);
-        return false;
-    }
+    if (daten.size() < 4)
+        return std::nullopt;
     const quint32 sekunden = qFromBigEndian<quint32>(daten.constData());
     // a zero answer is no time
-    return sekunden != 0 && SystemzeitSetzen(ZeitprotokollNachDatum(sekunden, ms), melden);
+    return sekunden == 0 ? QDateTime() : ZeitprotokollNachDatum(sekunden, ms);
+}
+
+void ZeitAbgleichen(const QString &host, int port, bool melden, std::function<void(bool)> fertig)
+{
+    auto antwort = std::make_shared<std::optional<QDateTime>>();
+    QThread *abfrage = QThread::create([host, port, antwort] { *antwort = ZeitserverAbfragen(host, port); });
+    QObject::connect(abfrage, &QThread::finished, QCoreApplication::instance(), [=] {
+        abfrage->deleteLater();
+        bool gesetzt = false;
+        if (*antwort && (*antwort)->isValid())
+            gesetzt = SystemzeitSetzen(**antwort, melden);
+        else if (!*antwort && melden)
+            HinweisZeigen(hinweisText("Der Timeserver antwortet nicht !"), host);
+        if (fertig)
+            fertig(gesetzt);
+    });
+    abfrage->start();
 }
 
 // ---- mail --------------------------------------------------------------------------------
@@ -432,7 +449,7 @@ void CanKarteSuchen(int karte, int takt, IOptionenDienste &d)
     CanZustand.CanBusKarte = vorher;
 }
 
-bool ZeitVomServerHolen(const QString &host, const QString &port)
+bool ZeitVomServerHolen(const QString &host, const QString &port, std::function<void(bool)> fertig)
 {
     bool ok = false;
     const int nummer = port.trimmed().toInt(&ok);
@@ -442,7 +459,7 @@ bool ZeitVomServerHolen(const QString &host, const QString &port)
     }
     TimeHost = host;
     TimePort = nummer;
-    ZeitAbgleichen(TimeHost, TimePort);
+    ZeitAbgleichen(TimeHost, TimePort, true, std::move(fertig));
     ZeitUpdateValue = static_cast<double>(QDateTime(QDate(1899, 12, 30), QTime(0, 0)).msecsTo(QDateTime::currentDateTime())) / 86400000.0;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class IOptionenDienste;
 class TDatenbank;
@@ -80,12 +81,17 @@ void ZeitBefehlSetzen(TBefehlAusfuehren befehl);   // empty: QProcess
 // Sets date and time through the system's time service (timedatectl); a refusal is reported
 // with the service's text. True when set.
 bool SystemzeitSetzen(const QDateTime &zeit, bool melden = true);
-// Reads the time of a TIME server (RFC 868) and sets the PC clock; true when set. Without
-// `melden` a failure is silent (the periodic update).
-bool ZeitAbgleichen(const QString &host, int port, bool melden = true);
+// The time of a TIME server (RFC 868) with half the round trip added; none when it does not
+// answer, an invalid time when it answers zero. Blocks up to ten seconds: for a worker thread.
+std::optional<QDateTime> ZeitserverAbfragen(const QString &host, int port);
+// Queries the server on a worker thread and returns at once; back on the user-interface thread
+// the PC clock is set and `fertig` learns whether it was. Without `melden` a failure is silent
+// (the periodic update).
+void ZeitAbgleichen(const QString &host, int port, bool melden = true, std::function<void(bool)> fertig = {});
 // "Zeit aktualisieren": host and port become the time server settings, the clock is set from it
-// and the update time noted. A port that is no number is reported; false then.
-bool ZeitVomServerHolen(const QString &host, const QString &port);
+// (as above, `fertig` told) and the update time noted. A port that is no number is reported;
+// false then and no query starts.
+bool ZeitVomServerHolen(const QString &host, const QString &port, std::function<void(bool)> fertig = {});
 // Seconds since 1900 of the TIME protocol as local time, with half the round trip of the
 // query (ms) added.
 QDateTime ZeitprotokollNachDatum(quint32 sekunden, qint64 rundlaufMs = 0);

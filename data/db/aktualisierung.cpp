@@ -244,22 +244,31 @@ TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinste
         });
     });
 
-    // Login passwords are stored as hashes: an older, narrower column is widened.
-    try {
-        if (DBClub.Verbunden() && TabelleVorhanden(QStringLiteral("ANMELDEDATEN"))) {
-            QSqlQuery q(DBClub.Db());
-            q.prepare(QStringLiteral(
-                "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS RF "
-                "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-                "WHERE RF.RDB$RELATION_NAME = 'ANMELDEDATEN' AND RF.RDB$FIELD_NAME = 'PASSWORT'"));
-            if (q.exec() && q.next() && q.value(0).toInt() < KennwortSpaltenbreite) {
-                q.clear();
-                DoSQLClub.Ausfuehren(QStringLiteral("ALTER TABLE ANMELDEDATEN ALTER PASSWORT TYPE VARCHAR(%1)")
-                                         .arg(KennwortSpaltenbreite));
-            }
+    // A text column the schema has made wider than an older database holds it is widened (login
+    // passwords stored as hashes, display PC addresses); tried again at the next login.
+    for (const TDbArt art : {TDbArt::Global, TDbArt::Club}) {
+        TVerbindung &v = Verbindung(art);
+        if (!v.Verbunden())
+            continue;
+        try {
+            QSqlQuery q(v.Db());
+            QStringList aenderungen;
+            if (q.exec(QStringLiteral(
+                    "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$CHARACTER_LENGTH "
+                    "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                    "WHERE F.RDB$FIELD_TYPE = 37 AND COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0")))
+                while (q.next()) {
+                    const QString tabelle = q.value(0).toString(), spalte = q.value(1).toString();
+                    const TTabellenSchema *t = SchemaTabelle(tabelle);
+                    const int breite = Spaltenbreite(tabelle, spalte);
+                    if (t && t->Datenbank == art && breite > q.value(2).toInt())
+                        aenderungen << QStringLiteral("ALTER TABLE %1 ALTER %2 TYPE VARCHAR(%3)").arg(tabelle, spalte).arg(breite);
+                }
+            q.clear();
+            for (const QString &sql : aenderungen)
+                (art == TDbArt::Global ? DoSQLClub : DoSQL).Ausfuehren(sql);
+        } catch (const TDatenbankFehler &) {
         }
-    } catch (const TDatenbankFehler &) {
-        // tried again at the next login
     }
 
     const int neueStufe = fehler ? erreicht : 302;

@@ -36,7 +36,7 @@ const std::vector<TTabellenSchema> tabellen = {
 
 {"MONITORADRESSE", "Monitor", G::Global, T::ClubTable,
  "CREATE TABLE MONITORADRESSE (ANZEIGEART SMALLINT NOT NULL, MONITOR SMALLINT NOT NULL,"
- " VERZEICHNIS VARCHAR(150), ADRESSE VARCHAR(20), PORT VARCHAR(5));"
+ " VERZEICHNIS VARCHAR(150), ADRESSE VARCHAR(30), PORT VARCHAR(5));"
  "CREATE INDEX IXMONITOR ON MONITORADRESSE (MONITOR)",
  "MONITOR", "ANZEIGEART, MONITOR", nullptr, nullptr, "ANZEIGEART = :Anzeigeart", "MONITOR", ""},
 
@@ -405,3 +405,4 @@ int Spaltenbreite(const QString &tabelle, const QString &spalte)
     }
     return 0;
 }
+

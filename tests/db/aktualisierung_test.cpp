@@ -109,6 +109,19 @@ TEST_F(AktualisierungTest, Level249GetsEveryColumnInItsPlace)
     EXPECT_EQ(spalten("SPIELER"), vorher);
 }
 
+// A text column narrower than the schema makes it (a display PC's address of an older database)
+// is widened at the login, also at the current level.
+TEST_F(AktualisierungTest, SchmaleTextspaltenWerdenVerbreitert)
+{
+    dbs().Sql(TDbArt::Global, QStringLiteral("DROP TABLE MONITORADRESSE"));
+    dbs().Sql(TDbArt::Global, QStringLiteral("CREATE TABLE MONITORADRESSE (ANZEIGEART SMALLINT NOT NULL, MONITOR SMALLINT NOT NULL,"
+                                             " VERZEICHNIS VARCHAR(150), ADRESSE VARCHAR(20), PORT VARCHAR(5))"));
+    stufeSchreiben(QStringLiteral("302"));
+    EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
+    EXPECT_NO_THROW(dbs().Sql(TDbArt::Global, QStringLiteral("INSERT INTO MONITORADRESSE (ANZEIGEART, MONITOR, ADRESSE) VALUES (1, 1, '")
+                                                  + QString(30, QLatin1Char('a')) + QStringLiteral("')")));
+}
+
 TEST_F(AktualisierungTest, Level290RunsOnlyTheLaterSteps)
 {
     alteSpalten();

@@ -141,6 +141,21 @@ TEST_F(AdressbuchTest, SchliessenSchreibtVarlinkInf)
     EXPECT_FALSE(ini.hasKey(QStringLiteral("Monitor"), QStringLiteral("Monitor9Adresse")));
 }
 
+// A display PC's address takes the field's whole width and reaches the relay's file whole.
+TEST_F(AdressbuchTest, LangeAdresseWirdGanzGespeichert)
+{
+    const QString adresse = QStringLiteral("anzeige-pc-saal2.kegelheim.lan");   // 30 characters
+    ASSERT_EQ(adresse.size(), 30);
+    oeffnen(AnzeigeartDisplay);
+    EXPECT_EQ(fenster->EAdresse->lineEdit()->maxLength(), 30);
+    fenster->BtnNeuClick();
+    eingeben(1, QStringLiteral("/mnt/saal2"), adresse, QStringLiteral("8888"));
+    fenster->BtnOkClick();
+    EXPECT_EQ(Monitoradressen().FeldLesen(AnzeigeartDisplay, 1, QStringLiteral("ADRESSE")), adresse);
+    fenster->accept();
+    EXPECT_EQ(IniFile(fenster->VarlinkInf).readString(QStringLiteral("Anzeige"), QStringLiteral("Anzeige1Adresse")), adresse);
+}
+
 TEST_F(AdressbuchTest, SortierungWechseltMitDemKopf)
 {
     oeffnen(AnzeigeartMonitor);

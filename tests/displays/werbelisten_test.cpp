@@ -228,6 +228,22 @@ TEST_F(WerbelistenTest, BearbeitungNeuAbbrechenLoeschenVerschieben)
     EXPECT_EQ(l.Einfuegen(QStringLiteral("Liste"), -1), 2);
 }
 
+// A path longer than the list's column is refused in the editor with a message and by the
+// save, never stored cut (the cycle would not find the cut file).
+TEST_F(WerbelistenTest, ZuLangerPfadWirdAbgelehntNichtGekuerzt)
+{
+    const QString lang = QStringLiteral("/media/werbung/") + QString(200, QLatin1Char('x')) + QStringLiteral(".jpg");
+    ScriptedDialogs dialoge;
+    TWerbelistenLogik l(WerbeartMonitor);
+    l.Neu(QStringLiteral("Liste"), -1);
+    EXPECT_FALSE(l.EditorOk(zeile(lang, "20", "30", 1)));
+    EXPECT_TRUE(dialoge.letzte().zeile1.contains(QStringLiteral("höchstens 200"))) << dialoge.letzte().zeile1.toStdString();
+    EXPECT_TRUE(l.EditorOk(zeile(QStringLiteral("/media/werbung/a.jpg"), "20", "30", 1)));
+
+    EXPECT_THROW(Werbelisten().Speichern(WerbeartMonitor, QStringLiteral("Lang"), {zeile(lang, "20", "30", 1)}), TDatenbankFehler);
+    EXPECT_TRUE(Werbelisten().Laden(WerbeartMonitor, QStringLiteral("Lang")).isEmpty());
+}
+
 TEST_F(WerbelistenTest, ListeSpeichernUeberschreibenUndLoeschen)
 {
     ScriptedDialogs dialoge;

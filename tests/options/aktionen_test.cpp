@@ -7,6 +7,8 @@
 #include "data/settings/einstellungen.h"
 
 #include <QProcess>
+#include <QTest>
+#include <optional>
 
 TEST_F(OptionenTest, AdminKennwortPruefungen)
 {
@@ -95,10 +97,11 @@ TEST_F(OptionenTest, SystemzeitUeberDenZeitdienst)
     EXPECT_EQ(ZeitprotokollNachDatum(2208988800u).toUTC(), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
 }
 
-// "Zeit aktualisieren": the server's time plus half the round trip of the query. The TIME
-// server (python3) answers 2.1 s after the connection, so the clock is set one second later
-// than the time it sent; a zero answer sets nothing.
-TEST_F(OptionenTest, ZeitAbgleichMitHalberLaufzeit)
+// "Zeit aktualisieren": the server's time plus half the round trip of the query. The query runs
+// beside the window: the call returns while the TIME server (python3) still waits to be told
+// to answer; it answers 2.1 s after that, so the clock is set one second later than the time it
+// sent; a zero answer sets nothing.
+TEST_F(OptionenTest, ZeitAbgleichMitHalberLaufzeitOhneDasFensterAufzuhalten)
 {
     const QDateTime gesendet(QDate(2026, 3, 14), QTime(15, 9, 26), Qt::UTC);
     EXPECT_EQ(ZeitprotokollNachDatum(static_cast<quint32>(gesendet.toSecsSinceEpoch() + 2208988800LL), 3000).toUTC(),
@@ -115,14 +118,22 @@ TEST_F(OptionenTest, ZeitAbgleichMitHalberLaufzeit)
         QProcess server;
         server.start(QStringLiteral("python3"),
                      {QStringLiteral("-c"),
-                      QStringLiteral("import socket,struct,time\n"
+                      QStringLiteral("import socket,struct,sys,time\n"
                                      "s=socket.socket(); s.bind(('127.0.0.1',0)); s.listen(1)\n"
                                      "print(s.getsockname()[1], flush=True)\n"
-                                     "c,_=s.accept(); time.sleep(2.1); c.sendall(struct.pack('!I',%1)); c.close()\n")
+                                     "c,_=s.accept(); sys.stdin.readline(); time.sleep(2.1); c.sendall(struct.pack('!I',%1)); c.close()\n")
                           .arg(antwort)});
         ASSERT_TRUE(server.waitForReadyRead(10000));
         const QString serverPort = QString::fromLatin1(server.readLine()).trimmed();
-        EXPECT_TRUE(ZeitVomServerHolen(QStringLiteral("127.0.0.1"), serverPort));
+        std::optional<bool> fertig;
+        const int vorher = gesetzt.size();
+        EXPECT_TRUE(ZeitVomServerHolen(QStringLiteral("127.0.0.1"), serverPort, [&](bool ok) { fertig = ok; }));
+        EXPECT_FALSE(fertig.has_value());
+        EXPECT_EQ(gesetzt.size(), vorher);
+        server.write("los\n");
+        server.waitForBytesWritten(5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fertig.has_value(); }, 20000));
+        EXPECT_EQ(fertig.value_or(false), antwort != 0);
         server.waitForFinished(5000);
     }
     ZeitBefehlSetzen({});

@@ -1,5 +1,7 @@
 #include "app/options/seiten/zeit.h"
 
+#include <QPointer>
+
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "data/settings/ableitungen.h"
@@ -71,12 +73,20 @@ void TSeiteZeit::Aktivieren()
 void TSeiteZeit::BtnTimeClick()
 {
     ui.BtnTime->setEnabled(false);
-    if (ZeitVomServerHolen(ui.ETimeHost->text(), ui.ETimePort->text())) {
-        ui.LStatus->clear();
-        ui.LZeit->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    }
-    ui.BtnTime->setEnabled(true);
-    ui.EZeit->setTime(QTime::currentTime());
+    // the answer comes back later; the page may be closed by then
+    const QPointer<QWidget> seite(this);
+    const bool gestartet = ZeitVomServerHolen(ui.ETimeHost->text(), ui.ETimePort->text(), [this, seite](bool gesetzt) {
+        if (!seite)
+            return;
+        if (gesetzt) {
+            ui.LStatus->clear();
+            ui.LZeit->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        }
+        ui.BtnTime->setEnabled(true);
+        ui.EZeit->setTime(QTime::currentTime());
+    });
+    if (!gestartet)
+        ui.BtnTime->setEnabled(true);
 }
 
 void TSeiteZeit::BtnZeitEinstellenClick()
