@@ -67,7 +67,7 @@ TBelegung::TBelegung(TDatenbank *db, QWidget *parent) : TKindFensterBasis(faBele
     m_zeitTimer.setInterval(300);
     connect(&m_zeitTimer, &QTimer::timeout, this, [this] { ZeitSchritt(m_zeitTaste); });
     menuesBauen();
-    feldbau::ListenschriftSetzen(GridBahnbelegung);
+    feldbau::ListenschriftSetzen(GridBahnbelegung, FormFont);   // the booking plan's own font
     SpaltenLaden(GridBahnbelegung, SpaltenLayouts(LayoutBelegungsplan));
     // lanes beyond the installation's are hidden whatever the stored layout says
     for (int k = 1; k <= BelegungBahnen; ++k) {

@@ -80,9 +80,14 @@ void Setzen(QComboBox *c, const QString &text)
 
 void ListenschriftSetzen(QTableWidget *g)
 {
-    if (TabelleFont.Name.isEmpty())
+    ListenschriftSetzen(g, TabelleFont);
+}
+
+void ListenschriftSetzen(QTableWidget *g, const TFontDef &schrift)
+{
+    if (schrift.Name.isEmpty())
         return;
-    g->setFont(SchriftNachQFont(TabelleFont));
+    g->setFont(SchriftNachQFont(schrift));
     g->horizontalHeader()->setFont(g->font());
     g->verticalHeader()->setFont(g->font());
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Building blocks of the club dialogs' field pages: named edits and boxes with their input
 // limits, a field button, and a caption row of a grid.
+#include "foundation/records_anzeige.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -30,8 +32,10 @@ QCheckBox *Haken(const char *name, const char *text);
 QLabel *Reihe(QGridLayout *g, const char *text, std::initializer_list<QWidget *> w);
 // The box shows the text, selecting it when it is in the list.
 void Setzen(QComboBox *c, const QString &text);
-// The grid's rows and headers in the program's list font; nothing while none is set.
+// The grid's rows and headers in the program's list font (or the given one); nothing while
+// none is set.
 void ListenschriftSetzen(QTableWidget *g);
+void ListenschriftSetzen(QTableWidget *g, const TFontDef &schrift);
 
 // The picture dialog of a player photo in the program's "Bitmaps" folder, the filter chosen last
 // in this run preselected; `waehlen` replaces the dialog (tests). The chosen picture as JPEG bytes

@@ -24,6 +24,8 @@
 #include "foundation/ui/kindfenster.h"
 #include "app/main/programmbefehle.h"
 #include "data/settings/einstellungen.h"
+#include "foundation/cp1252.h"
+#include "lanes/bus/bahnempfang.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -129,15 +131,6 @@ void fernhilfeStarten()
     starten(programm, {}, Programmordner);
 }
 
-// The page of the web page window (0 newsletter and tips, 2 teams on the server).
-void webseiteZeigen(int seite)
-{
-    if (!Webinfo)
-        return;
-    Webinfo->Seite = static_cast<quint8>(seite);
-    BildschirmMitte(Webinfo);
-    ModalZeigen(Webinfo);
-}
 
 // Registers the command while `bereit` holds, else takes it away.
 void eintrag(const char *name, bool bereit, std::function<void()> befehl)
@@ -146,6 +139,26 @@ void eintrag(const char *name, bool bereit, std::function<void()> befehl)
 }
 
 } // namespace
+
+void WebinfoZeigen(int seite)
+{
+    if (!Webinfo)
+        return;
+    QString server = Updateserver.trimmed();
+    if (server.isEmpty()) {
+        HinweisZeigen(hinweis("Es ist kein Updateserver eingetragen."),
+                      hinweis("Bitte in Varnix.inf unter [Internet] den Eintrag Updateserver setzen."));
+        return;
+    }
+    if (!server.contains(QLatin1String("://")))
+        server.prepend(QLatin1String("https://"));
+    Webinfo->Daten.ProduktServer = server;
+    const QString gemeldet = cp1252::decode(BahnKundennummer).trimmed().left(5);
+    Webinfo->Daten.Kundennummer = KundennummerVorhanden(gemeldet) ? gemeldet : Kundennummer.trimmed();
+    Webinfo->Seite = static_cast<quint8>(seite);
+    BildschirmMitte(Webinfo);
+    ModalZeigen(Webinfo);
+}
 
 QUrl OnlineHilfeAdresse(const QString &pfad)
 {
@@ -296,8 +309,8 @@ void ExtrasBefehleRegistrieren()
 
     eintrag(Befehl::MHilfe, true, [] { onlineHilfe("/Sport/Hilfe/hilfe.php"); });
     eintrag(Befehl::MLayoutOnline, true, [] { onlineHilfe("/Sport/Formulare/formulare.html"); });
-    eintrag(Befehl::MTipps, true, [] { webseiteZeigen(0); });
-    eintrag(Befehl::MServer, true, [] { webseiteZeigen(2); });
+    eintrag(Befehl::MTipps, true, [] { WebinfoZeigen(0); });
+    eintrag(Befehl::MServer, true, [] { WebinfoZeigen(2); });
     eintrag(Befehl::MTeamViewer, true, fernhilfeStarten);
     for (const char *n : {Befehl::MService, Befehl::MSetupService})
         eintrag(n, Service.Installiert(), [] { Service->Zeigen(); });

@@ -10,6 +10,11 @@
 // Updateserver); an empty URL while no server is set.
 QUrl OnlineHilfeAdresse(const QString &pfad);
 
+// The web info window with one of its pages (0 newsletter and tips, 1 info, 2 teams on the
+// server) on the product's web server ([Internet] Updateserver), the customer number the lane
+// controls reported or else [Internet] Kundennr; without a server it says that setting is missing.
+void WebinfoZeigen(int seite);
+
 // "Regiezentrum": hides the control centre, or gives it back the width it had.
 void RegiezentrumUmschalten();
 // "Formular öffnen" / "Formular schließen": the child-window area 480 high or closed.

@@ -1,4 +1,6 @@
 #include "app/main/hauptfenster.h"
+#include "app/main/installationsdaten.h"
+#include "app/main/extrasbefehle.h"
 #include "foundation/prozessstart.h"
 #include "app/main/programmbefehle.h"
 #include "app/main/schalterbilder.h"
@@ -1290,6 +1292,7 @@ void TMain::MInfoClick()
 {
     if (!Info)
         return;
+    InfoDatenSetzen(*Info);
     Info->Einrichten();
     BildschirmMitte(Info);
     ModalZeigen(Info);
@@ -1378,9 +1381,7 @@ void TMain::LUpdateClick()
 void TMain::LInfoClick()
 {
     if (Aktualisierung->InternetErreichbar() && Webinfo) {
-        Webinfo->Seite = 1;
-        BildschirmMitte(Webinfo);
-        ModalZeigen(Webinfo);
+        WebinfoZeigen(1);
     } else {
         OptionenDialogZeigen(11);
     }

@@ -188,9 +188,7 @@ class TKartenleserStart : public IKartenleserStart {
 public:
     bool ChipkarteInitialisieren(int art, int port) override
     {
-        const bool ok = ::ChipkarteInitialisieren(art, port);
-        ChipkarteStatus = Chipkartenstatus;
-        return ok;
+        return ::ChipkarteInitialisieren(art, port);
     }
     bool IButtonPruefen() override { return iButtonAdapterPruefen(); }
 };
@@ -262,6 +260,12 @@ QSqlRecord satz(const TDatenmengeListe &t, int zeile)
     return r;
 }
 
+// The lists of the main data list with the layout the settings file keeps their columns in.
+constexpr std::pair<const char *, int> ListenLayouts[] = {
+    {"Clubdaten", 0}, {"Adressen", 2}, {"Spielerdaten", 4}, {"Spieldaten", 5}, {"Wettkampfdaten", 6},
+    {"Training", 7}, {"Mannschaften", 8}, {"Bahnbelegung", 10}, {"Spielplan", 12},
+};
+
 // The list layout of a list name: the layout that carries the name, else the layout the
 // settings file keeps that list's columns in, which then takes the name.
 TGridDef *listenLayout(const QString &name)
@@ -269,11 +273,7 @@ TGridDef *listenLayout(const QString &name)
     for (int n = 0; n < AnzahlSpaltenLayouts; ++n)
         if (SpaltenLayouts(n).Name == name)
             return &SpaltenLayouts(n);
-    static const std::pair<const char *, int> fest[] = {
-        {"Clubdaten", 0}, {"Adressen", 2}, {"Spielerdaten", 4}, {"Spieldaten", 5}, {"Wettkampfdaten", 6},
-        {"Training", 7}, {"Mannschaften", 8}, {"Bahnbelegung", 10}, {"Spielplan", 12},
-    };
-    for (const auto &[liste, index] : fest)
+    for (const auto &[liste, index] : ListenLayouts)
         if (name == QLatin1String(liste)) {
             TGridDef &g = SpaltenLayouts(index);
             g.Name = name;
@@ -628,6 +628,14 @@ void PortsInstallieren()
     LigawebPortsInstallieren();
     UpdatePortsInstallieren();
     TelefonPortsInstallieren();
+}
+
+QStringList ListenLayoutNamen()
+{
+    QStringList namen;
+    for (const auto &[liste, index] : ListenLayouts)
+        namen << QString::fromLatin1(liste);
+    return namen;
 }
 
 QStringList PortStand()

@@ -17,6 +17,9 @@ class IWettkampfausgabe;
 // The output of a slot that PortsInstallieren installs (for tests of the menus).
 IWettkampfausgabe &Wettkampfausgabedienst();
 
+// The names the main data list's layouts take when a list is shown ("Clubdaten", "Adressen", …).
+QStringList ListenLayoutNamen();
+
 // Every port with whether an implementation is installed, one line each ("Name<TAB>ja|nein"),
 // the lower layers' ports and the engine's.
 QStringList PortStand();

@@ -1,4 +1,5 @@
 #include "app/main/programmablauf.h"
+#include "app/main/installationsdaten.h"
 #include "foundation/qtuebersetzung.h"
 #include "app/main/portverdrahtung.h"
 
@@ -237,7 +238,7 @@ void StandardStartobjekteRegistrieren()
     // the language window is built at its first use (InternationalFensterHolen)
     StartobjektRegistrieren(QStringLiteral("TInfo"), [] {
         TInfo *i = anlegen(Info, new TInfo);
-        i->Version = Programmversion;
+        InfoDatenSetzen(*i);
         i->Einrichten();
     });
     StartobjektRegistrieren(QStringLiteral("TLogin"), [] { Login = new TLogin(Main); });

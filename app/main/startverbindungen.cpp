@@ -1,4 +1,5 @@
 #include "app/main/startverbindungen.h"
+#include "app/main/menuekatalog.h"
 #include "app/main/telefonverdrahtung.h"
 #include "app/main/ergebnisfenster.h"
 
@@ -168,15 +169,31 @@ void auswahllistenVerbinden()
 } // namespace
 
 namespace {
-// The program's part of the translation list: the run-time texts, the main window ("Main"),
-// every long-lived window in its own group, and every registered child window and option
-// dialog, built hidden for the purpose.
+// The texts of the lookups written in the program's sources (read from them by the build).
+struct TProgrammtext {
+    const char16_t *Gruppe, *Text;
+};
+constexpr TProgrammtext Programmtexte[] = {
+#include "programmtexte.inc"
+};
+
+// The program's part of the translation list: the texts its lookups name, the control centre's
+// categories and entries and the list layouts' names, the main window ("Main"), every
+// long-lived window in its own group, and every registered child window and option dialog,
+// built hidden for the purpose.
 void programmTexteRegistrieren()
 {
     TexteQuelleRegistrieren([](TTextSammler &s) {
-        for (const char *t : {"CAN Karte nicht gefunden !", "Vorbereitung", "Probe", "Start", "Stop", "Fertig",
-                              "Verwarnung Spieler", "Auswechslung", "Bahn 1 und 2 bei Spielbeginn"})
-            s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));
+        for (const TProgrammtext &t : Programmtexte)
+            s.Text(QString::fromUtf16(t.Gruppe), QString::fromUtf16(t.Text));
+        for (const auto *kategorien : {&StandardKategorien(), &AdministratorKategorien()})
+            for (const TKategorieDef &k : *kategorien) {
+                s.Text(QStringLiteral("Main"), k.Name);
+                for (const QString &e : k.Eintraege)
+                    s.Text(QStringLiteral("Main"), e);
+            }
+        for (const QString &layout : ListenLayoutNamen())
+            s.Text(QStringLiteral("Laufzeit"), layout);
         if (Main)
             s.FormTexteSammeln(Main, QStringLiteral("Main"));
         for (QWidget *w : QApplication::topLevelWidgets())

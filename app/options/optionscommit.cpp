@@ -199,7 +199,7 @@ void OptionsCommit::systemUebernehmen(const TOptionenWerte &w)
     SeiteUebernehmen<TSeiteSystem>(w);
     bool abfrage = m_d.ChipkarteNeuStarten(Chipkarte, ChipkartePort);
     if (Chipkarte < 1) {
-        ChipkarteStatus = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Chipkarte nicht vorhanden !"));
+        Chipkartenstatus = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Chipkarte nicht vorhanden !"));
         KartenleserBereit = false;
         abfrage = false;
     }

@@ -12,6 +12,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/ui/werte.h"
 #include "data/anmeldung.h"
+#include "data/settings/einstellungen.h"
 #include "foundation/datenbankfehler.h"
 
 #include <QComboBox>
@@ -61,13 +62,7 @@ void TEmailAuftragFehlt::Senden(const QString &) { nichtVerfuegbar(QStringLitera
 
 qint32 &ListenFarbe()
 {
-    static qint32 farbe = [] {
-        if (Einstellungsdatei.isEmpty())
-            return colors::clBtnFace;
-        return static_cast<qint32>(IniFile(Einstellungsdatei).readInt(QStringLiteral("Color"), QStringLiteral("ColorSchiedsr"),
-                                                                      colors::clBtnFace));
-    }();
-    return farbe;
+    return ColorSpielleiter;   // [Color] ColorSpielleiter, read with the settings
 }
 
 TListenDialog::TListenDialog(const QString &titel, const QString &eintragWort, TListenTabelle tabelle, QWidget *parent)
@@ -303,7 +298,7 @@ void TListenDialog::SpaltenEinblendenClick()
     }
 }
 
-void TListenDialog::HintergrundfarbeClick() { HintergrundfarbeWaehlen(this, ListenFarbe(), QStringLiteral("ColorSchiedsr")); }
+void TListenDialog::HintergrundfarbeClick() { HintergrundfarbeWaehlen(this, ListenFarbe(), QStringLiteral("ColorSpielleiter")); }
 
 QString TListenDialog::feldText(const char *spalte) const
 {

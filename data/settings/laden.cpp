@@ -183,7 +183,7 @@ void EinstellungenLadenAus(const QString &programmordner)
 
     // 13. chip-card reader
     if (Chipkarte < 1) {
-        ChipkarteStatus = uebersetzt(KeinKartenleser);
+        Chipkartenstatus = uebersetzt(KeinKartenleser);
         KartenleserBereit = false;
     } else {
         KartenleserBereit = KartenleserStart->ChipkarteInitialisieren(Chipkarte, ChipkartePort);

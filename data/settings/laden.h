@@ -7,9 +7,10 @@
 
 #include <QString>
 
-// Card reader state after the read.
+// Card reader state after the read; the status text is the one the about window shows:
+// "Chipkarte Ok !", "Chipkarte nicht gefunden !" or the translated "Chipkarte nicht vorhanden !".
 inline bool KartenleserBereit = false;
-inline QString ChipkarteStatus;
+inline QString Chipkartenstatus;
 // Operating-system version text read at start.
 inline QString Systemversion;
 

@@ -28,6 +28,26 @@ protected:
 #include <QLinearGradient>
 #include <QPainter>
 
+// The logo: nine pins in their diamond, grey or in the product's colours.
+static QPixmap logoBild(bool farbig)
+{
+    QPixmap bild(48, 48);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int reihe = 0; reihe < 5; ++reihe) {
+        const int anzahl = reihe < 3 ? reihe + 1 : 5 - reihe;
+        for (int k = 0; k < anzahl; ++k) {
+            const bool koenig = reihe == 2 && k == 1;
+            const QColor f = !farbig ? QColor(0xA0, 0xA0, 0xA0) : koenig ? QColor(0xC0, 0x39, 0x2B) : QColor(0x1F, 0x4E, 0x8C);
+            p.setPen(Qt::NoPen);
+            p.setBrush(f);
+            p.drawEllipse(QPointF(24 + (k - (anzahl - 1) / 2.0) * 10, 4 + reihe * 10), 4.2, 4.2);
+        }
+    }
+    return bild;
+}
+
 void Verlauf::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -52,37 +72,33 @@ TInfo::TInfo(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Wi
     auto *produkt2 = new QLabel(QStringLiteral("nix"), this);
     produkt1->setStyleSheet(QStringLiteral("color:#1F4E8C;font-size:28px;font-weight:bold"));
     produkt2->setStyleSheet(QStringLiteral("color:#C0392B;font-size:28px;font-weight:bold"));
-    Logo = new QLabel(QStringLiteral("●"), this);
+    Logo = new QLabel(this);
+    Logo->setObjectName(QStringLiteral("Logo"));
+    Logo->setPixmap(logoBild(false));
     Logo->setToolTip(QStringLiteral("Website aufrufen"));
-    Logo->setStyleSheet(QStringLiteral("color:gray;font-size:28px"));
     Logo->setAttribute(Qt::WA_Hover);
 
-    auto l = [this](const char *t) { return new QLabel(QString::fromUtf8(t), this); };
-    LVersionName = l("Version:");
-    LVersion = l("");
-    LCopyright1 = l("");
-    LCopyright2 = l("");
-    LCopyright2->setStyleSheet(QStringLiteral("color:#1F4E8C;text-decoration:underline"));
-    auto *hotline = l("Hotline:");
-    hotline->setObjectName(QStringLiteral("Label1"));
-    LDistrName = l("");
-    LDistrAnschrift = l("");
-    LDistrOrt = l("");
-    LDistrTel = l("");
-    LDistrEmail = l("");
-    LDistrWeb = l("");
-    LDistrWeb->setStyleSheet(QStringLiteral("color:#1F4E8C;text-decoration:underline"));
-    LKundeName = l("Kunde:");
-    LKunde = l("00000");
-    LSteuerungName = l("Steuerung:");
-    LSteuerung = l("");
-    LKommName = l("Kommunikation:");
-    LKomm = l("");
-    LCanStatus = l("");
+    QLabel *hotline = nullptr;
+    const struct {
+        QLabel **label;
+        const char *text, *name;
+    } labels[] = {
+        {&LVersionName, "Version:", "LVersionName"}, {&LVersion, "", "LVersion"}, {&LCopyright1, "", "LCopyright1"},
+        {&LCopyright2, "", "LCopyright2"}, {&hotline, "Hotline:", "Label1"}, {&LDistrName, "", "LDistrName"},
+        {&LDistrAnschrift, "", "LDistrAnschrift"}, {&LDistrOrt, "", "LDistrOrt"}, {&LDistrTel, "", "LDistrTel"},
+        {&LDistrEmail, "", "LDistrEmail"}, {&LDistrWeb, "", "LDistrWeb"}, {&LKundeName, "Kunde:", "LKundeName"},
+        {&LKunde, "00000", "LKunde"}, {&LSteuerungName, "Steuerung:", "LSteuerungName"}, {&LSteuerung, "", "LSteuerung"},
+        {&LKommName, "Kommunikation:", "LKommName"}, {&LKomm, "", "LKomm"}, {&LCanStatus, "", "LCanStatus"},
+        {&LKarteStatus, "", "LKarteStatus"}, {&LLaden, "Programmteile laden", "LLaden"},
+    };
+    for (const auto &l : labels) {
+        *l.label = new QLabel(QString::fromUtf8(l.text), this);
+        (*l.label)->setObjectName(QString::fromLatin1(l.name));
+    }
+    for (QLabel *link : {LCopyright2, LDistrWeb})
+        link->setStyleSheet(QStringLiteral("color:#1F4E8C;text-decoration:underline"));
     LCanStatus->setToolTip(QStringLiteral("Can Bus"));
-    LKarteStatus = l("");
     LKarteStatus->setToolTip(QStringLiteral("Chipkarte"));
-    LLaden = l("Programmteile laden");
     ProgressBar = new QProgressBar(this);
     ProgressBar->setRange(0, 100);
     ProgressBar->setTextVisible(false);
@@ -136,6 +152,7 @@ void TInfo::Einrichten()
     LCopyright1->setText(Copyright);
     LCopyright2->setText(Herstellername);
     LCopyright2->setToolTip(HerstellerWeb);
+    StatusAnzeigen();
     if (UiUmgebung().International)
         for (QLabel *l : findChildren<QLabel *>())
             l->setText(TextUebersetzen(QStringLiteral("Allgemein"), l->text()));
@@ -229,8 +246,7 @@ void TInfo::mousePressEvent(QMouseEvent *)
 bool TInfo::eventFilter(QObject *o, QEvent *e)
 {
     if (o == Logo && (e->type() == QEvent::HoverEnter || e->type() == QEvent::HoverLeave)) {
-        Logo->setStyleSheet(e->type() == QEvent::HoverEnter ? QStringLiteral("color:#C0392B;font-size:28px")
-                                                            : QStringLiteral("color:gray;font-size:28px"));
+        Logo->setPixmap(logoBild(e->type() == QEvent::HoverEnter));
         return false;
     }
     if (e->type() == QEvent::MouseButtonPress) {

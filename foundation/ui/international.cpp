@@ -87,11 +87,11 @@ TInternational::TInternational(QWidget *parent) : QDialog(parent)
     PanelEintrag = new QWidget(this);
     auto *pl = new QGridLayout(PanelEintrag);
     EGruppe = new QLineEdit(PanelEintrag);
-    EGruppe->setMaxLength(30);
+    EGruppe->setMaxLength(UebersetzungGruppeBreite);
     EBezeichnung = new QLineEdit(PanelEintrag);
-    EBezeichnung->setMaxLength(100);
+    EBezeichnung->setMaxLength(UebersetzungTextBreite);
     ESubst = new QLineEdit(PanelEintrag);
-    ESubst->setMaxLength(100);
+    ESubst->setMaxLength(UebersetzungTextBreite);
     pl->addWidget(new QLabel(QStringLiteral("Gruppe"), PanelEintrag), 0, 0);
     pl->addWidget(EGruppe, 0, 1);
     pl->addWidget(new QLabel(QStringLiteral("Bezeichnung"), PanelEintrag), 1, 0);

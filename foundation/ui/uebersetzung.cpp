@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 // ---------------------------------------------------------------- LIKE
 
@@ -57,7 +58,7 @@ QSqlQuery abfrage(const QString &verbindung, const QString &sql)
 // Exact comparison of a text column: "=" alone ignores trailing blanks.
 QString genau(const char *spalte)
 {
-    return sqlhilfe::Genau(spalte, 100);
+    return sqlhilfe::Genau(spalte, UebersetzungTextBreite);
 }
 } // namespace
 
@@ -433,8 +434,15 @@ QString SpracheFehltZeile2()
     return QStringLiteral("Die Übersetzungstabelle (Extras, International...) enthält keine Texte für sie.");
 }
 
+namespace {
+// The list being collected: every lookup made meanwhile is a text of the program.
+TTextSammler *g_sammler = nullptr;
+} // namespace
+
 QString TextUebersetzen(const QString &gruppe, const QString &text)
 {
+    if (g_sammler && !gruppe.contains(u'%') && !gruppe.contains(u'_'))
+        g_sammler->Text(gruppe, text);
     if (!UiUmgebung().International)
         return text;
     return Uebersetzung().TextUebersetzen(gruppe, text);
@@ -503,6 +511,11 @@ void TexteQuelleRegistrieren(const TTexteQuelle &q)
 void TexteSammeln(TUebersetzung &u, const QString &sprache)
 {
     TTextSammler s(u, sprache);
+    TTextSammler *vorher = std::exchange(g_sammler, &s);
+    struct Zurueck {
+        TTextSammler *v;
+        ~Zurueck() { g_sammler = v; }
+    } zurueck{vorher};
     for (const auto &q : quellen())
         q(s);
 }

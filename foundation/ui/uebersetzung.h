@@ -13,6 +13,10 @@
 
 class QWidget;
 
+// Widths of the columns GRUPPE, BEZEICHNUNG and SUBST.
+inline constexpr int UebersetzungGruppeBreite = 30;
+inline constexpr int UebersetzungTextBreite = 100;
+
 struct TUebersetzungZeile {
     QString Gruppe;
     QString Bezeichnung;
@@ -132,7 +136,12 @@ QString TextZurueckUebersetzen(const QString &gruppe, const QString &uebersetzun
 class TTextSammler {
 public:
     TTextSammler(TUebersetzung &u, QString sprache) : m_u(u), m_sprache(std::move(sprache)) {}
-    void Text(const QString &gruppe, const QString &text) { m_u.TextEintragen(m_sprache, gruppe, text); }
+    // A text longer than the table's column cannot be a key and is left out.
+    void Text(const QString &gruppe, const QString &text)
+    {
+        if (text.size() <= UebersetzungTextBreite && gruppe.size() <= UebersetzungGruppeBreite)
+            m_u.TextEintragen(m_sprache, gruppe, text);
+    }
     // The texts of one window: caption, labels, buttons, check boxes, group boxes, tab pages,
     // list and tree items (given group), hints of buttons (group "Hinweis"), menu entries
     // (group "Menue"), table headers (group "Tabelle").
@@ -144,7 +153,8 @@ private:
 };
 
 // Each subsystem registers what it contributes to the text list: its run-time texts and its
-// windows (created hidden for the purpose, collected and freed). Called in registration order.
+// windows (created hidden for the purpose, collected and freed). Called in registration order;
+// every lookup through TextUebersetzen while the list is collected is registered as well.
 using TTexteQuelle = std::function<void(TTextSammler &)>;
 void TexteQuelleRegistrieren(const TTexteQuelle &q);
 void TexteSammeln(TUebersetzung &u, const QString &sprache);

@@ -128,6 +128,8 @@ void TWebinfo::FormActivate()
     const TWebAnfrage a = WebinfoAnfrage(Seite, Daten);
     setWindowTitle(a.Titel);
     if (!a.Adresse.isValid()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Adresse der Seite ist nicht eingetragen !")),
+                      a.Titel);
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);   // no server set
         return;
     }

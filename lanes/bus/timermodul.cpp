@@ -425,7 +425,7 @@ QString TTimerModul::PruefenText(int tag)
 bool TTimerModul::PruefenZeigen(int tag)
 {
     if (BahnEinst.SoundAktiv)
-        Klang->Abspielen(tag < 800 ? QStringLiteral("Nobahn.wav") : QStringLiteral("Nopaper.wav"));
+        Klang->Abspielen(tag <= 100 ? QStringLiteral("Nobahn.wav") : QStringLiteral("Nopaper.wav"));   // from 101 on the printer sound
     m_dialogOffen = true;
     const int r = FrageOkAbbrechen(PruefenText(tag), hinweis(QStringLiteral("Prüfen")));
     m_dialogOffen = false;

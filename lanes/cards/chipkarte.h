@@ -3,6 +3,7 @@
 // layout "Skarte" read for a team game and the player card layout "Mitarbeiter" of the editor.
 // Readers: none, and a simulated reader (tests, demonstration). The reader libraries of the
 // supported card readers have no Linux version, so those types report "not found".
+#include "data/settings/laden.h"   // Chipkartenstatus
 #include "foundation/array1.h"
 #include "foundation/port.h"
 
@@ -44,7 +45,6 @@ struct TSpielerkarteDaten {
 
 inline std::int16_t Kartenleser = -1;   // handle of the open reader; negative = not open
 inline bool ChipkarteOk = false;
-inline QString Chipkartenstatus;
 inline bool KartenleserAktiv = false;  // card polling may run
 inline TSpielerkarteDaten Kartenpuffer;
 

@@ -219,10 +219,10 @@ TEST(TimermodulTest, PromptTextsAndTheirSounds)
     TBahnUmgebung u;
     TKlangZaehler sound;
     BahnEinst.SoundAktiv = true;
-    for (int tag : {2, 102, 802, 902})
+    for (int tag : {2, 16, 101, 116, 802, 902})
         u.Timer->PruefenZeigen(tag);
-    EXPECT_EQ(sound.Gespielt, (QStringList{QStringLiteral("Nobahn.wav"), QStringLiteral("Nobahn.wav"),
-                                          QStringLiteral("Nopaper.wav"), QStringLiteral("Nopaper.wav")}));
+    const QString bahn = QStringLiteral("Nobahn.wav"), papier = QStringLiteral("Nopaper.wav");
+    EXPECT_EQ(sound.Gespielt, (QStringList{bahn, bahn, papier, papier, papier, papier}));
 }
 
 TEST(TimermodulTest, ClockLabelText)

@@ -809,20 +809,23 @@ TEST_F(BelegungFensterTest, ZeilenAufDieNummernfelderUndNummerZiehen)
     EXPECT_EQ(gezogen(), QStringList{QStringLiteral("002")});
 }
 
-// The plan in the program's list font, booked cells in the content style and the time column
-// in the header style; "Drucker..." of the form menu opens the designer on "Spielplan.lst".
+// The plan in the booking grids' font (not the list font), booked cells in the content style and
+// the time column in the header style; "Drucker..." of the form menu opens the designer on
+// "Spielplan.lst".
 TEST_F(BelegungFensterTest, PlanInDerListenschriftUndSpielplanFormular)
 {
     ScriptedDialogs dialoge;
-    const TFontDef schrift = TabelleFont;
-    TabelleFont = {QStringLiteral("DejaVu Serif"), 0, 13, 0};
+    const TFontDef schrift = FormFont, liste = TabelleFont;
+    FormFont = {QStringLiteral("DejaVu Serif"), 0, 13, 0};
+    TabelleFont = {QStringLiteral("DejaVu Sans Mono"), 0, 7, 0};
     TBelegungZeile b = kegelfreundeBahn1(QTime(10, 0), QTime(11, 0));
     b.Datum = montag;
     BelegungSpeichern(*Datenbank, b);
     NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
     TBelegung *f = Belegungsfenster();
     ASSERT_TRUE(f);
-    TabelleFont = schrift;
+    FormFont = schrift;
+    TabelleFont = liste;
     QTableWidget *g = f->GridBahnbelegung;
     EXPECT_EQ(g->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(g->font().pointSize(), 13);

@@ -4,8 +4,13 @@
 #include "allefenster_fixture.h"
 
 #include "app/main/hauptfensterbefehle.h"
+#include "foundation/state.h"
+#include "foundation/ui/international.h"
 #include "foundation/ui/uebersetzung.h"
 #include "support/scripted_dialogs.h"
+
+#include <QComboBox>
+#include <QHash>
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -130,4 +135,65 @@ TEST_F(UebersetzungslisteTest, JedesRegistrierteFensterIstGesammelt)
     EXPECT_TRUE(danach.contains(QStringLiteral("Verwarnung Spieler")));
     EXPECT_EQ(fehlend(Main, danach), QStringList());
     kindPruefen(faAdressen, danach);
+}
+
+// The list of the real table after the program's start-up wiring: "Liste bereinigen" in the
+// editor keeps every translation of a text the program looks up (run-time texts, notices,
+// control-centre entries, a layout name) and drops the one it no longer has; "Neue Liste"
+// finds every such text again.
+TEST_F(UebersetzungslisteTest, BereinigenBehaeltJedeUebersetzungEinesBenutztenTextes)
+{
+    ScriptedDialogs dialoge;
+    TUebersetzungSql tabelle(m_dbs->Db().DBClub.Db().connectionName());
+    Uebersetzung().QuelleSetzen(&tabelle);
+    const QString sprache = QStringLiteral("English");
+    const QString layout = QStringLiteral("Spielerdaten");   // the name of a list layout
+    const QList<std::pair<const char *, QString>> benutzt{
+        // run-time texts of the main window
+        {"Laufzeit", QStringLiteral("Ausschalten")}, {"Laufzeit", QStringLiteral("Einschalten")},
+        {"Laufzeit", QStringLiteral("Zeile")}, {"Laufzeit", QStringLiteral("Filter aufheben")},
+        {"Laufzeit", QStringLiteral("Mannschaftspiel")}, {"Laufzeit", QStringLiteral("Spielzeit stoppen mit")},
+        {"Laufzeit", layout}, {"Laufzeit", QStringLiteral("Probe")},
+        // notices, and one part of a composed prompt
+        {"Hinweis", QStringLiteral("Kurzname fehlt !")}, {"Hinweis", QStringLiteral("Sprache ändern ?")},
+        {"Hinweis", QStringLiteral("ist nicht eingeschaltet !")},
+        {"Laufzeit", QStringLiteral("Chipkarte nicht vorhanden !")},
+        // control-centre entries
+        {"Main", QStringLiteral("Liga und Klasse")}, {"Main", QStringLiteral("Spieldaten")},
+        {"Main", QStringLiteral("Mannschaftskegeln")},
+    };
+    for (const auto &[g, t] : benutzt)
+        Uebersetzung().EintragSpeichern(sprache, QString::fromLatin1(g), t + QStringLiteral(" (en)"), t);
+    Uebersetzung().EintragSpeichern(sprache, QStringLiteral("Allgemein"), QStringLiteral("old"), QStringLiteral("Nicht mehr benutzt"));
+
+    TInternational editor;
+    editor.CBSprache->addItem(sprache);
+    editor.CBSprache->setCurrentText(sprache);
+    ASSERT_TRUE(editor.FormActivate());
+    dialoge.antworten(mrJa);
+    editor.BtnBereinigenClick();
+    Uebersetzung().CacheLeeren();
+    QHash<QPair<QString, QString>, TUebersetzungZeile> zeilen;
+    for (const TUebersetzungZeile &z : tabelle.Zeilen(sprache))
+        zeilen.insert({z.Gruppe, z.Bezeichnung}, z);
+    for (const auto &[g, t] : benutzt) {
+        const auto it = zeilen.constFind({QString::fromLatin1(g), t});
+        ASSERT_NE(it, zeilen.constEnd()) << g << " / " << t.toStdString();
+        EXPECT_EQ(it->Subst, t + QStringLiteral(" (en)"));
+        EXPECT_TRUE(it->Aktiv);
+    }
+    EXPECT_FALSE(zeilen.contains({QStringLiteral("Allgemein"), QStringLiteral("Nicht mehr benutzt")}));
+
+    dialoge.antworten(mrJa);
+    editor.BtnNeueListeClick();
+    Uebersetzung().CacheLeeren();
+    QSet<QPair<QString, QString>> neu;
+    for (const TUebersetzungZeile &z : tabelle.Zeilen(sprache)) {
+        neu.insert({z.Gruppe, z.Bezeichnung});
+        EXPECT_TRUE(z.Subst.isEmpty());
+    }
+    for (const auto &[g, t] : benutzt)
+        EXPECT_TRUE(neu.contains({QString::fromLatin1(g), t})) << g << " / " << t.toStdString();
+    EXPECT_FALSE(neu.contains({QStringLiteral("Allgemein"), QStringLiteral("Nicht mehr benutzt")}));
+    Uebersetzung().QuelleSetzen(nullptr);
 }

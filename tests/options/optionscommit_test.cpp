@@ -218,7 +218,7 @@ TEST_F(OptionenTest, AnzeigenUndKartenabfrage)
     EXPECT_EQ(MannschAnzeigeDig, 30);
     EXPECT_TRUE(SaPAnzeige);   // shown ticked under the switched-off points display: kept
     EXPECT_TRUE(dienste.kartenabfrage);
-    EXPECT_EQ(ChipkarteStatus, QStringLiteral("Chipkarte nicht vorhanden !"));
+    EXPECT_EQ(Chipkartenstatus, QStringLiteral("Chipkarte nicht vorhanden !"));
 
     ASSERT_TRUE(ok([](TOptionenWerte &w) { w.IButton = 0; }));
     EXPECT_FALSE(dienste.kartenabfrage);

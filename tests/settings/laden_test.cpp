@@ -133,7 +133,7 @@ TEST_F(LadenTest, SchritteUndHaken)
     EXPECT_EQ(DatenbankBenutzer, "SYSDBA");
     EXPECT_EQ(DatenbankPasswort, "plumbcrow");
     EXPECT_FALSE(GrossAnzeige);   // one screen
-    EXPECT_EQ(ChipkarteStatus, "Chipkarte nicht vorhanden !");
+    EXPECT_EQ(Chipkartenstatus, "Chipkarte nicht vorhanden !");
     EXPECT_TRUE(KartenleserBereit);
 }
 

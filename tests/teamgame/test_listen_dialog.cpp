@@ -183,7 +183,7 @@ TEST_F(ListenTest, HintergrundfarbeGiltFuerBeideListen)
     TSpielleiter d;
     d.HintergrundfarbeClick();
     EXPECT_EQ(ListenFarbe(), 0x123456);
-    EXPECT_EQ(IniFile(datei).readInt("Color", "ColorSchiedsr"), 0x123456);
+    EXPECT_EQ(IniFile(datei).readInt("Color", "ColorSpielleiter"), 0x123456);
     TSchiedsrichter s;
     EXPECT_EQ(s.palette().color(s.backgroundRole()), colors::toQColor(0x123456));
     ListenFarbe() = colors::clBtnFace;

@@ -11,12 +11,7 @@ TEST(Anzeigenstart, MitMonitorenUndInfoanzeigen)
 {
     TTempDatenbanken dbs;
     const QString wurzel = dbs.ProgrammwurzelAnlegen();
-    ASSERT_FALSE(wurzel.isEmpty());
-    {
-        QFile inf(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
-        ASSERT_TRUE(inf.open(QIODevice::Append));
-        inf.write("[Monitor]\r\nMonitorAnzeige=1\r\n[Anzeige]\r\nInfoAnzeige=1\r\n");
-    }
+    ASSERT_TRUE(EinstellungenAnhaengen(wurzel, "[Monitor]\r\nMonitorAnzeige=1\r\n[Anzeige]\r\nInfoAnzeige=1\r\n"));
     QProcess p;
     p.setProcessEnvironment(Startumgebung(wurzel));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -1,8 +1,17 @@
 // The real program's environment for a start on a data root that ends after the first paint.
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
+
+// Appends `inf` to the settings file of a data root; false when it cannot be written.
+inline bool EinstellungenAnhaengen(const QString &wurzel, const QByteArray &inf)
+{
+    QFile f(wurzel + QStringLiteral("/Varnix/Varnix.inf"));
+    return !wurzel.isEmpty() && f.open(QIODevice::Append) && f.write(inf) == inf.size();
+}
 
 inline QProcessEnvironment Startumgebung(const QString &wurzel)
 {

@@ -1,0 +1,121 @@
+// The about window and the web info window as the start makes them, from the settings file:
+// the menu's "Info..." shows the firm Distributor names and opens its web site; "Newsletter und
+// Tipps...", "Mannschaften am Server..." and the start page's "Info" open their pages on the
+// product's server with the customer number, or say which setting is missing.
+#include "allefenster_fixture.h"
+
+#include "app/main/programmstart.h"
+#include "app/ports.h"
+#include "data/settings/laden.h"
+#include "foundation/ui/befehlsnamen.h"
+#include "foundation/ui/info.h"
+#include "foundation/ui/webinfo.h"
+#include "support/scripted_dialogs.h"
+#include "support/umgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class InfoWebinfoTest : public AlleFensterTest {
+protected:
+    // The settings read at start from `inf`, then the start's creators of the two windows.
+    void starten(const QByteArray &inf)
+    {
+        ASSERT_TRUE(QDir().mkpath(m_wurzel.path() + QStringLiteral("/Varnix")));
+        QFile f(m_wurzel.path() + QStringLiteral("/Varnix/Varnix.inf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inf);
+        f.close();
+        EinstellungenLadenAus(m_wurzel.path() + QStringLiteral("/programm"));
+        StartobjekteLeeren();
+        StandardStartobjekteRegistrieren();
+        for (const TStartZeile &z : Startfolge())
+            if (qstrcmp(z.Klasse, "TInfo") != 0 && qstrcmp(z.Klasse, "TWebinfo") != 0)
+                StartobjektRegistrieren(QString::fromLatin1(z.Klasse), [] {});
+        StartobjekteErzeugen([](int) {});
+        StartobjekteLeeren();
+        ASSERT_NE(Info, nullptr);
+        ASSERT_NE(Webinfo, nullptr);
+    }
+    void TearDown() override
+    {
+        ModalAusfuehrenSetzen(nullptr);
+        delete Info;
+        Info = nullptr;
+        delete Webinfo;
+        Webinfo = nullptr;
+        AlleFensterTest::TearDown();
+    }
+    QTemporaryDir m_wurzel;
+    Datenwurzel m_datenwurzel{m_wurzel.path()};
+};
+
+} // namespace
+
+TEST_F(InfoWebinfoTest, InfoZeigtDenDistributorUndWebinfoDieSeitenDesProduktservers)
+{
+    ScriptedDialogs dialoge;
+    starten("[Allgemein]\r\nDistributor=0\r\n[System]\r\nChipkarte=0\r\n"
+            "[Internet]\r\nUpdateserver=127.0.0.1:8123\r\nKundennr=4711\r\n");
+
+    // "Info...": the distributing firm of Distributor 0, the notice, the card reader's state
+    QStringList gezeigt;
+    QString geoeffnet;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        if (d == Info && ::Distributor == 0) {
+            EXPECT_EQ(Info->LDistrName->text(), QStringLiteral("Brandel Kegelsport GmbH"));
+            EXPECT_TRUE(Info->LDistrTel->text().startsWith(QStringLiteral("Tel: ")));
+            EXPECT_EQ(Info->LDistrEmail->text(), QStringLiteral("email: service@brandel-kegelsport.de"));
+            EXPECT_FALSE(Info->LCopyright1->text().isEmpty());
+            EXPECT_FALSE(Info->Logo->pixmap().isNull());
+            EXPECT_EQ(Info->LKarteStatus->text(), QStringLiteral("Chipkarte nicht vorhanden !"));
+            Info->SeiteOeffnen = [&](const QString &u) { geoeffnet = u; };
+            Info->DistributorWebKlick();
+        }
+        if (d == Webinfo) {
+            const TWebAnfrage a = WebinfoAnfrage(Webinfo->Seite, Webinfo->Daten);
+            gezeigt << a.Titel << a.Adresse.toString() << QString::fromLatin1(a.Inhalt);
+        }
+        return 0;
+    });
+    Main->Aktionen.at(QStringLiteral("MInfo"))->trigger();
+    EXPECT_EQ(geoeffnet, QStringLiteral("https://www.brandel-kegelsport.de"));
+    // Distributor changed by the set-up: the next showing names the maker
+    ::Distributor = 1;
+    Main->Aktionen.at(QStringLiteral("MInfo"))->trigger();
+    EXPECT_EQ(Info->LDistrName->text(), QStringLiteral("Kordanek Software"));
+
+    gezeigt.clear();
+    ASSERT_TRUE(BefehlAusfuehren(QString::fromLatin1(Befehl::MTipps)));
+    ASSERT_TRUE(BefehlAusfuehren(QString::fromLatin1(Befehl::MServer)));
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Newsletter und Tipps"),
+                                    QStringLiteral("https://127.0.0.1:8123/Sport/Newsletter/newsletter.php"), QString(),
+                                    QStringLiteral("Mannschaften"),
+                                    QStringLiteral("https://127.0.0.1:8123/Sport/Programm/Mannschaften/mannschaften.php"),
+                                    QStringLiteral("Kundennr=4711&Datensatz=0")}));
+    // the start page's "Info" once the news check reached the server
+    gezeigt.clear();
+    Aktualisierung->InternetErreichbarSetzen();
+    ASSERT_TRUE(Aktualisierung->InternetErreichbar());
+    Main->LInfoClick();
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Info"), QStringLiteral("https://127.0.0.1:8123/Sport/Infodaten/infodaten.php"),
+                                    QString()}));
+}
+
+TEST_F(InfoWebinfoTest, OhneProduktserverSagtWebinfoWelcheEinstellungFehlt)
+{
+    ScriptedDialogs dialoge;
+    starten("[Internet]\r\nKundennr=4711\r\n");
+    int gezeigt = 0;
+    ModalAusfuehrenSetzen([&](QDialog *) { return ++gezeigt, 0; });
+    ASSERT_TRUE(BefehlAusfuehren(QString::fromLatin1(Befehl::MTipps)));
+    EXPECT_EQ(gezeigt, 0);
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Es ist kein Updateserver eingetragen."));
+    EXPECT_TRUE(dialoge.letzte().zeile2.contains(QStringLiteral("Updateserver")));
+}
