@@ -1,10 +1,12 @@
 #pragma once
 // The lane-bus displays (name and team displays) behind the engine's display port and the
-// lane views: the engine and the lane dispatcher reach the feeds only through these.
+// lane views: the engine and the lane dispatcher reach the feeds only through these. A feed of
+// the display distributor: the monitor, info and large display calls go to TMonitorInfoPort and
+// are dropped here.
 #include "engine/ports.h"
 #include "lanes/bus/bahnspiel.h"
 
-class TBahnanzeigePort : public TAnzeigePort {
+class TBahnanzeigePort : public TAnzeigeFehlt {
 public:
     void MannschaftsanzeigenLoeschen(int ersteBahn, int letzteBahn) override;
     void NamensanzeigeLoeschen(int bahn) override;

@@ -1,11 +1,12 @@
 #pragma once
 // The lane monitors and info displays behind the engine's display port and the lane views.
 // The large display boards: bound, redrawn and their rows refreshed through the run-time
-// switching (displays/grossanzeige.h).
+// switching (displays/grossanzeige.h). A feed of the display distributor: the calls for the
+// lane-bus displays go to TBahnanzeigePort and are dropped here.
 #include "engine/ports.h"
 #include "lanes/bus/bahnspiel.h"
 
-class TMonitorInfoPort : public TAnzeigePort {
+class TMonitorInfoPort : public TAnzeigeFehlt {
 public:
     void SlotAbmelden(int slot) override;
     void MonitorAktualisieren(int bahn) override;

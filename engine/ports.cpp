@@ -4,19 +4,19 @@
 #include "engine/presets/wurfvorwahlrepository.h"
 
 namespace {
-TBahnbusPort keinBahnbus;
-TTonPort keinTon;
+TBahnbusFehlt keinBahnbus;
+TTonFehlt keinTon;
 // The data module lies below the engine: its ports serve the program's data module of the
 // moment and do nothing while there is none.
 TDatenbankWurfliste keineWurfliste;
 TDatenbankAutoSicherung keineAutoSicherung;
-TAnsichtPort keineAnsicht;
-TAnzeigePort keineAnzeige;
-TUploadPort keinUpload;
-TBlattdruckerPort keinBlattdrucker;
-TLaufPort keinLauf;
-TUebersetzungPort keineUebersetzung;
-TWertelistenPort keineWertelisten;
+TAnsichtFehlt keineAnsicht;
+TAnzeigeFehlt keineAnzeige;
+TUploadFehlt keinUpload;
+TBlattdruckerFehlt keinBlattdrucker;
+TLaufFehlt keinLauf;
+TUebersetzungFehlt keineUebersetzung;
+TWertelistenFehlt keineWertelisten;
 TDatenbankWurfvorwahlRepository keineWurfvorwahlen;
 
 TEnginePorts leer()
@@ -30,6 +30,10 @@ TEnginePorts aktuell = leer();
 
 template <typename T>
 T *oder(T *p, T *ersatz) { return p ? p : ersatz; }
+
+// Served by something other than its inert class.
+template <typename Inert, typename T>
+bool echt(T *p) { return p && !dynamic_cast<Inert *>(p); }
 } // namespace
 
 TEnginePorts &EnginePorts() { return aktuell; }
@@ -51,19 +55,18 @@ void EnginePortsZuruecksetzen() { aktuell = leer(); }
 
 std::vector<std::pair<const char *, bool>> EnginePortsStand()
 {
-    const TEnginePorts l = leer();
     const TEnginePorts &a = aktuell;
-    return {{"Engine.Bahnbus", a.bahnbus != l.bahnbus},
-            {"Engine.Ton", a.ton != l.ton},
+    return {{"Engine.Bahnbus", echt<TBahnbusFehlt>(a.bahnbus)},
+            {"Engine.Ton", echt<TTonFehlt>(a.ton)},
             {"Engine.Wurfliste", true},
             {"Engine.AutoSicherung", true},
-            {"Engine.Ansicht", a.ansicht != l.ansicht},
-            {"Engine.Anzeige", a.anzeige != l.anzeige},
-            {"Engine.Upload", a.upload != l.upload},
-            {"Engine.Blattdrucker", a.blattdrucker != l.blattdrucker},
-            {"Engine.Lauf", a.lauf != l.lauf},
-            {"Engine.Uebersetzung", a.uebersetzung != l.uebersetzung},
-            {"Engine.Wertelisten", a.wertelisten != l.wertelisten},
+            {"Engine.Ansicht", echt<TAnsichtFehlt>(a.ansicht)},
+            {"Engine.Anzeige", echt<TAnzeigeFehlt>(a.anzeige)},
+            {"Engine.Upload", echt<TUploadFehlt>(a.upload)},
+            {"Engine.Blattdrucker", echt<TBlattdruckerFehlt>(a.blattdrucker)},
+            {"Engine.Lauf", echt<TLaufFehlt>(a.lauf)},
+            {"Engine.Uebersetzung", echt<TUebersetzungFehlt>(a.uebersetzung)},
+            {"Engine.Wertelisten", echt<TWertelistenFehlt>(a.wertelisten)},
             {"Engine.Wurfvorwahl", true}};
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Ports: how a lower layer reaches a service of a higher one. A port is a small abstract
 // interface, declared by the layer that calls, implemented by the subsystem that owns the work
-// and installed by the start-up wiring (app/), in one place. A port is never null: until an
-// implementation is installed, calls reach its default, which says that the function is not
-// available (an action the user asked for) or gives the safe answer (a question); a mere
-// notification to a subsystem that is not there is dropped, and the port stays listed as missing
-// by the wiring check.
+// and installed by the start-up wiring (app/), in one place. Its methods are pure virtual, so an
+// implementation that lacks one does not compile. A port is never null: until an implementation
+// is installed, and in a program without the subsystem, calls reach its named inert class, which
+// says that the function is not available (an action the user asked for) or gives the safe answer
+// (a question); a mere notification to a subsystem that is not there is dropped. The wiring check
+// lists a port as missing while its inert class serves it (docs/entwickler.md).
 #include <QString>
 #include <type_traits>
 #include <utility>
@@ -18,6 +19,8 @@ public:
     TPortBasis &operator=(const TPortBasis &) = delete;
     const char *Name() const { return m_name; }
     virtual bool Installiert() const = 0;
+    // True while the inert class serves the port: nothing installed, or an object of that class.
+    virtual bool Inert() const = 0;
     // The installation without its type, to be saved and put back (TPortStand).
     virtual void *InstallationRoh() const = 0;
     virtual void InstallationRohSetzen(void *impl) = 0;
@@ -33,7 +36,7 @@ private:
 const std::vector<const TPortBasis *> &AllePorts();
 const TPortBasis *PortNachName(const QString &name);
 
-// `Standard` derives from `I` and is the default.
+// `Standard` derives from `I` and is the port's inert class.
 template <class I, class Standard>
 class TPort final : public TPortBasis {
 public:
@@ -49,6 +52,7 @@ public:
     }
     I *Installation() const { return m_impl; }
     bool Installiert() const override { return m_impl != nullptr; }
+    bool Inert() const override { return !m_impl || dynamic_cast<const Standard *>(m_impl); }
     void *InstallationRoh() const override { return m_impl; }
     void InstallationRohSetzen(void *impl) override { m_impl = static_cast<I *>(impl); }
 

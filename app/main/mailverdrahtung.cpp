@@ -22,7 +22,7 @@
 
 namespace {
 
-class TMailKomm : public TMailFehlt {
+class TMailKomm : public IMail {
 public:
     QString AdresseLesen(const QString &name) override
     {

@@ -442,10 +442,9 @@ IFormulare &Formulardienst()
 
 namespace {
 
-// --- displays: the monitor, info, name, team and large display windows; the other display kinds keep
-// their notice until their windows are built
+// --- displays: the monitor, info, name, team and large display windows
 
-class TAnzeigekonfigurationFenster : public TAnzeigekonfigurationFehlt {
+class TAnzeigekonfigurationFenster : public IAnzeigekonfiguration {
 public:
     void Zeigen(TAnzeigeArt art, int seite) override
     {
@@ -466,8 +465,6 @@ public:
             NamenanzZeigen(Main, seite);
         else if (art == TAnzeigeArt::Mannschaft)
             MannschaftanzZeigen(Main);
-        else
-            TAnzeigekonfigurationFehlt::Zeigen(art, seite);
     }
     void Freigeben(EAnzeigeArt art) override
     {
@@ -486,7 +483,7 @@ public:
     void AnzeigeprogrammeLaden() override { AnzeigeprogrammeLadenStarten(); }
 };
 
-class TAnzeigenStartFenster : public TAnzeigenStartFehlt {
+class TAnzeigenStartFenster : public IAnzeigenStart {
 public:
     void Erstellen(EAnzeigeArt art) override
     {
@@ -645,7 +642,7 @@ QStringList PortStand()
         zeilen << name + QLatin1Char('\t') + (da ? QStringLiteral("ja") : QStringLiteral("nein"));
     };
     for (const TPortBasis *p : AllePorts())
-        zeile(QString::fromLatin1(p->Name()), p->Installiert());
+        zeile(QString::fromLatin1(p->Name()), !p->Inert());
     for (const auto &[name, da] : EnginePortsStand())
         zeile(QString::fromLatin1(name), da);
     return zeilen;

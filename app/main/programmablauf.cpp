@@ -117,6 +117,37 @@ public:
             Main->LStatus2->clear();
         }
     }
+    // The kind's results and reports; its own window when no slot of the kind stays open.
+    void FensterSchliessen(TWettkArt art, bool letzter) override
+    {
+        kindSchliessen(faErgebnisse);
+        if (art == TWettkArt::Mannschaftsspiel) {
+            kindSchliessen(faSpielbericht);
+            kindSchliessen(faMannschaftsbericht);
+        }
+        if (letzter)
+            kindSchliessen(art == TWettkArt::Training           ? faTraining
+                           : art == TWettkArt::Einzelwettbewerb ? faWettkampfdaten
+                                                                : faSpieldaten);
+    }
+    void FensterZeigen(TWettkArt art) override
+    {
+        if (art == TWettkArt::Training)
+            TrainingFensterZeigen(0);
+        else if (art == TWettkArt::Einzelwettbewerb)
+            WettkampfdatenFensterZeigen(0);
+        else if (art == TWettkArt::Mannschaftsspiel)
+            SpieldatenFensterZeigen(0);
+    }
+    void BahnenfensterSchliessen() override { kindSchliessen(faBahnen); }
+    bool FrageOffen() override { return HinweisJa && HinweisJa->isVisible(); }
+
+private:
+    static void kindSchliessen(TFensterArt art)
+    {
+        if (auto *f = dynamic_cast<TKindFensterBasis *>(KindFenster(art)))
+            f->Schliessen();
+    }
 };
 
 } // namespace

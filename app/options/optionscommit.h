@@ -12,36 +12,58 @@
 
 struct EinstellungsAuswahl;
 
-// What OK acts on outside the settings. The defaults do nothing and answer "no".
+// What OK acts on outside the settings; TOptionenDiensteFehlt does nothing and answers "no".
 class IOptionenDienste {
 public:
     virtual ~IOptionenDienste() = default;
     // Main window: alignment, status bar, hints, tool bar from the settings in effect.
-    virtual void HauptfensterAnwenden() {}
-    virtual bool BahnbetriebLaeuft() { return false; }
-    virtual void BahnbetriebStoppen() {}
-    virtual void BahnbetriebStarten() {}
+    virtual void HauptfensterAnwenden() = 0;
+    virtual bool BahnbetriebLaeuft() = 0;
+    virtual void BahnbetriebStoppen() = 0;
+    virtual void BahnbetriebStarten() = 0;
     // Opens the adapter of CanZustand.CanBusKarte (kind 1..7); true when it started.
-    virtual bool CanAdapterStarten() { return false; }
-    virtual void CanTreiberSchliessen() {}
-    virtual bool CanGestartet() { return false; }
-    virtual void CanAktivSetzen(bool an) {}
+    virtual bool CanAdapterStarten() = 0;
+    virtual void CanTreiberSchliessen() = 0;
+    virtual bool CanGestartet() = 0;
+    virtual void CanAktivSetzen(bool an) = 0;
     // The lane settings of the lane code were changed.
-    virtual void BahnEinstellungenGeaendert() {}
+    virtual void BahnEinstellungenGeaendert() = 0;
     // Lanes 1..count: printer state and PC-printing marks cleared, then the marked lanes set.
-    virtual void BahndruckerNeu(int bahnenAnzahl, const Array1<bool, 16> &markiert) {}
-    virtual void AnzeigeSchalten(EAnzeigeArt art, bool an) {}
+    virtual void BahndruckerNeu(int bahnenAnzahl, const Array1<bool, 16> &markiert) = 0;
+    virtual void AnzeigeSchalten(EAnzeigeArt art, bool an) = 0;
     // Card reader released and opened again; true when the reader answered.
-    virtual bool ChipkarteNeuStarten(int art, int port) { return false; }
-    virtual void KartenabfrageSetzen(bool an) {}
-    virtual void InfoPruefen() {}
-    virtual void ZeitTimerSetzen(bool an, quint32 millisekunden) {}
+    virtual bool ChipkarteNeuStarten(int art, int port) = 0;
+    virtual void KartenabfrageSetzen(bool an) = 0;
+    virtual void InfoPruefen() = 0;
+    virtual void ZeitTimerSetzen(bool an, quint32 millisekunden) = 0;
     // Connects the databases again with the server settings in effect (the global database
     // file exists).
-    virtual void DatenbankVerbinden(const QString &clubnummer) {}
-    virtual bool GlobaleDatenbankVorhanden() { return false; }
-    virtual void KonfigSchreiben(const QString &art, const QString &name, const QString &wert) {}
-    virtual void HauptfensterAktualisieren() {}
+    virtual void DatenbankVerbinden(const QString &clubnummer) = 0;
+    virtual bool GlobaleDatenbankVorhanden() = 0;
+    virtual void KonfigSchreiben(const QString &art, const QString &name, const QString &wert) = 0;
+    virtual void HauptfensterAktualisieren() = 0;
+};
+class TOptionenDiensteFehlt : public IOptionenDienste {
+public:
+    void HauptfensterAnwenden() override {}
+    bool BahnbetriebLaeuft() override { return false; }
+    void BahnbetriebStoppen() override {}
+    void BahnbetriebStarten() override {}
+    bool CanAdapterStarten() override { return false; }
+    void CanTreiberSchliessen() override {}
+    bool CanGestartet() override { return false; }
+    void CanAktivSetzen(bool) override {}
+    void BahnEinstellungenGeaendert() override {}
+    void BahndruckerNeu(int, const Array1<bool, 16> &) override {}
+    void AnzeigeSchalten(EAnzeigeArt, bool) override {}
+    bool ChipkarteNeuStarten(int, int) override { return false; }
+    void KartenabfrageSetzen(bool) override {}
+    void InfoPruefen() override {}
+    void ZeitTimerSetzen(bool, quint32) override {}
+    void DatenbankVerbinden(const QString &) override {}
+    bool GlobaleDatenbankVorhanden() override { return false; }
+    void KonfigSchreiben(const QString &, const QString &, const QString &) override {}
+    void HauptfensterAktualisieren() override {}
 };
 
 // One number field that must hold a number when OK is pressed.

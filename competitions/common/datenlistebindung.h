@@ -46,8 +46,8 @@ public:
     virtual void FilterSetzen(const QString &filter, bool an) = 0;
     // The list as shown (sorted and filtered; the tick is column 0) and making one of its rows
     // the current record: what the label walk and the serial cards run over.
-    virtual QAbstractItemModel *Sicht() { return nullptr; }
-    virtual void Waehlen(int zeile) { (void)zeile; }
+    virtual QAbstractItemModel *Sicht() = 0;
+    virtual void Waehlen(int zeile) = 0;
 };
 
 class TDatenlisteFehlt : public IDatenliste {
@@ -59,6 +59,8 @@ public:
     QSqlRecord Zeile(int) override { return QSqlRecord(); }
     void Aktualisieren() override {}
     void FilterSetzen(const QString &, bool) override {}
+    QAbstractItemModel *Sicht() override { return nullptr; }
+    void Waehlen(int) override {}
 };
 
 inline TPort<IDatenliste, TDatenlisteFehlt> Datenliste{"Datenliste"};

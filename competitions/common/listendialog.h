@@ -28,11 +28,12 @@ class ITelefonwahl {
 public:
     virtual ~ITelefonwahl() = default;
     virtual void Waehlen(const QString &nummer) = 0;    // dial, or hang up a call that is up
-    virtual void Auflegen() {}                          // hang up the call that is up
+    virtual void Auflegen() = 0;                        // hang up the call that is up
 };
 class TTelefonwahlFehlt : public ITelefonwahl {
 public:
     void Waehlen(const QString &nummer) override;
+    void Auflegen() override {}
 };
 inline TPort<ITelefonwahl, TTelefonwahlFehlt> Telefonwahl{"Telefonwahl"};
 

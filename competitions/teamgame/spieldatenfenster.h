@@ -213,15 +213,12 @@ public:
     virtual ~ISpielerdatenFormular() = default;
     virtual bool Zeigen(int zeile) = 0;
     // The same as the drop-down of the row's name field `feld`.
-    virtual bool Aufklappen(int zeile, QWidget *feld)
-    {
-        (void)feld;
-        return Zeigen(zeile);
-    }
+    virtual bool Aufklappen(int zeile, QWidget *feld) = 0;
 };
 class TSpielerdatenFormularFehlt : public ISpielerdatenFormular {
 public:
     bool Zeigen(int zeile) override;
+    bool Aufklappen(int zeile, QWidget *) override { return Zeigen(zeile); }
 };
 inline TPort<ISpielerdatenFormular, TSpielerdatenFormularFehlt> SpielerdatenFormular{"SpielerdatenFormular"};
 

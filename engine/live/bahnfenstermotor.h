@@ -14,16 +14,13 @@ public:
     virtual ~ISpielerdatenFenster() = default;
     virtual void Zeigen(int slot, int spieler) = 0;
     // The same as the drop-down of the player's name field `feld`.
-    virtual void Aufklappen(int slot, int spieler, QWidget *feld)
-    {
-        (void)feld;
-        Zeigen(slot, spieler);
-    }
+    virtual void Aufklappen(int slot, int spieler, QWidget *feld) = 0;
 };
 
 class TSpielerdatenFensterFehlt : public ISpielerdatenFenster {
 public:
     void Zeigen(int slot, int spieler) override;
+    void Aufklappen(int slot, int spieler, QWidget *) override { Zeigen(slot, spieler); }
 };
 
 inline TPort<ISpielerdatenFenster, TSpielerdatenFensterFehlt> SpielerdatenFenster{"SpielerdatenFenster"};

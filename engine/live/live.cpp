@@ -18,6 +18,7 @@
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahnspiel.h"
 #include "lanes/bus/timermodul.h"
+#include "lanes/printers/wurfblattdrucker.h"
 
 #include <algorithm>
 #include <cstring>
@@ -140,6 +141,13 @@ public:
             w->InfoanzWert = static_cast<quint16>(std::max(wert, 0));
     }
     int LaufWettk() const override { return LaufWettkNr; }
+    void SpielerWurfzeitSetzen(int slot, int spieler, int zehntel) override
+    {
+        if (TWettkDef *w = Slot(slot))
+            if (TSpielerDef *s = ListenSpielerSicher(*w, spieler))
+                if (TSatzDef *satz = s->AktiverSatz())
+                    satz->Wuerfe.Wurfzeit = std::max(zehntel, 0);
+    }
     void StartZuruecknehmen(int slot) override
     {
         TWettkDef *w = Slot(slot);
@@ -198,6 +206,9 @@ public:
     void TotalUebernehmen(int bahn, int wert) override { MannschaftTotalUebernehmen(bahn, wert); }
     void FehlerUebernehmen(int bahn, int wert) override { MannschaftFehlerUebernehmen(bahn, wert); }
     void WettkEnde(int slot) override { MannschaftsspielEnde(slot); }
+    // Only a training has programmed pin pictures.
+    void KegelbildSenden(int) override {}
+    void TrainingswurfartSenden(int bahn, int wurfart) override { ::TrainingswurfartSenden(bahn, wurfart); }
     void Nachricht230Ignorieren(int, int, int, int) override {}
 };
 
@@ -310,6 +321,7 @@ public:
         if (BahnbusHaken.Drucker)
             BahnbusHaken.Drucker->Einschalten(bahn);
     }
+    void PortsAus() override { WurfblattdruckerPortsSchliessen(); }
 };
 
 // The training: the individual competition's round run (training.h), the shared throw events,
@@ -322,7 +334,6 @@ public:
     void BahnBereit(int bahn) override { TrainingBahnBereit(bahn); }
     void AuswechslungSpieler(int, int) override {}
     void KegelbildSenden(int bahn) override { TrainingKegelbildSenden(bahn); }
-    void TrainingswurfartSenden(int bahn, int wurfart) override { ::TrainingswurfartSenden(bahn, wurfart); }
 };
 
 TLiveWettkaempfe zugriff;

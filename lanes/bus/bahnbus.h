@@ -75,18 +75,33 @@ public:
 class IBahnDrucker {
 public:
     virtual ~IBahnDrucker() = default;
-    virtual bool CanDruckerAktiv(int bahn) const { return false; }   // printer at the lane unit
-    virtual bool PortDruckerAktiv(int bahn) const { return false; }  // printer at the PC
-    virtual void WurfblattCanSenden(int bahn) {}
-    virtual void WurfblattdruckerSchreiben(int bahn) {}
-    virtual void ZweiBahnenStarten(int bahn) {}
-    virtual void ZentralStarten(int bahn) {}
-    virtual bool ZentralGestartet(int slot) const { return false; }
-    virtual void Einschalten(int bahn) {}
-    virtual void Ausschalten(int bahn) {}
-    virtual void AusgabeZuruecksetzen(int bahn) {}
-    virtual void PufferLeeren(int bahn) {}
-    virtual void Freigeben(int bahn) {}
+    virtual bool CanDruckerAktiv(int bahn) const = 0;   // printer at the lane unit
+    virtual bool PortDruckerAktiv(int bahn) const = 0;   // printer at the PC
+    virtual void WurfblattCanSenden(int bahn) = 0;
+    virtual void WurfblattdruckerSchreiben(int bahn) = 0;
+    virtual void ZweiBahnenStarten(int bahn) = 0;
+    virtual void ZentralStarten(int bahn) = 0;
+    virtual bool ZentralGestartet(int slot) const = 0;
+    virtual void Einschalten(int bahn) = 0;
+    virtual void Ausschalten(int bahn) = 0;
+    virtual void AusgabeZuruecksetzen(int bahn) = 0;
+    virtual void PufferLeeren(int bahn) = 0;
+    virtual void Freigeben(int bahn) = 0;
+};
+class TBahnDruckerFehlt : public IBahnDrucker {
+public:
+    bool CanDruckerAktiv(int) const override { return false; }
+    bool PortDruckerAktiv(int) const override { return false; }
+    void WurfblattCanSenden(int) override {}
+    void WurfblattdruckerSchreiben(int) override {}
+    void ZweiBahnenStarten(int) override {}
+    void ZentralStarten(int) override {}
+    bool ZentralGestartet(int) const override { return false; }
+    void Einschalten(int) override {}
+    void Ausschalten(int) override {}
+    void AusgabeZuruecksetzen(int) override {}
+    void PufferLeeren(int) override {}
+    void Freigeben(int) override {}
 };
 struct TBahnbusHaken {
     IBahnProtokoll *Protokoll = nullptr;

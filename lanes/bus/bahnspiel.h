@@ -76,10 +76,10 @@ public:
     virtual void SpielUebernehmen() = 0;               // [41]: opens a slot while fewer than six are open
     virtual void PanelAktualisieren(int slot) = 0;     // control-centre panel of the slot
     // The throw time keyed at the lane, into the player's current set.
-    virtual void SpielerWurfzeitSetzen(int slot, int spieler, int zehntel) {}
+    virtual void SpielerWurfzeitSetzen(int slot, int spieler, int zehntel) = 0;
     // No lane of the slot was switched on: the start is taken back (a new game is new again,
     // a continued one waits again).
-    virtual void StartZuruecknehmen(int slot) { (void)slot; }
+    virtual void StartZuruecknehmen(int slot) = 0;
 };
 
 // Until the engine is installed no lane is bound to a slot.
@@ -95,6 +95,8 @@ public:
     void UebernommenesSpielLaeuft(int) override {}
     void SpielUebernehmen() override {}
     void PanelAktualisieren(int) override {}
+    void SpielerWurfzeitSetzen(int, int, int) override {}
+    void StartZuruecknehmen(int) override {}
 };
 
 // The slots as the engine keeps them.
@@ -121,10 +123,10 @@ public:
     virtual void GesamtUebernehmen(int bahn, int wert) = 0;
     virtual void TotalUebernehmen(int bahn, int wert) = 0;
     virtual void FehlerUebernehmen(int bahn, int wert) = 0;
-    virtual void KegelbildSenden(int bahn) {}                  // training: the programmed picture
-    virtual void TrainingswurfartSenden(int bahn, int wurfart) {}
+    virtual void KegelbildSenden(int bahn) = 0;                 // training: the programmed picture
+    virtual void TrainingswurfartSenden(int bahn, int wurfart) = 0;
     virtual void WettkEnde(int slot) = 0;
-    virtual void Nachricht230Ignorieren(int a, int b, int c, int d) {}
+    virtual void Nachricht230Ignorieren(int a, int b, int c, int d) = 0;
 };
 
 // The engine of a slot kind until the real one is installed: a throw is discarded, every other
@@ -147,7 +149,10 @@ public:
     void GesamtUebernehmen(int, int) override {}
     void TotalUebernehmen(int, int) override {}
     void FehlerUebernehmen(int, int) override {}
+    void KegelbildSenden(int) override {}
+    void TrainingswurfartSenden(int, int) override {}
     void WettkEnde(int) override {}
+    void Nachricht230Ignorieren(int, int, int, int) override {}
 };
 
 // Windows and displays that follow the lanes; every method defaults to nothing.

@@ -470,6 +470,11 @@ void WurfblattdruckerZuruecksetzen()
     DruckerSendeStatus.fill(1);
     for (auto &w : ZurueckgestellteAbschnitte)
         w.clear();
+    WurfblattdruckerPortsSchliessen();
+}
+
+void WurfblattdruckerPortsSchliessen()
+{
     for (auto &p : ports())
         p.reset();
 }

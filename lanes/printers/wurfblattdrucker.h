@@ -58,6 +58,8 @@ void WurfblattEinrichtenAnhaengen(int p);
 
 // Back to the start-up state: no bindings, masks clear, ports closed.
 void WurfblattdruckerZuruecksetzen();
+// Closes the printers' ports (no slot is open any more); a printer's next start opens its port.
+void WurfblattdruckerPortsSchliessen();
 // Run-time state of the lane printers for lanes 1..count: off, nothing pending, counters clear.
 void BahndruckerZustandZuruecksetzen(int bahnenAnzahl);
 // Lanes with a printer driven by this PC: their printer is on.

@@ -166,7 +166,7 @@ TEST_F(SpielerdatenTest, TheLetterButtonTakesTheAddressPageWithoutNumber)
 
 TEST_F(SpielerdatenTest, ThePhoneButtonsDialTheNumberAsTypedAndNothingForAnEmptyField)
 {
-    struct TWahl : ITelefonwahl {
+    struct TWahl : TTelefonwahlFehlt {
         QStringList Nummern;
         void Waehlen(const QString &nummer) override { Nummern << nummer; }
     } wahl;

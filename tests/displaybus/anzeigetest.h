@@ -11,7 +11,7 @@
 
 using TBytes = std::vector<int>;
 
-class TAnzeigeAufzeichnung : public TBahnbusPort {
+class TAnzeigeAufzeichnung : public TBahnbusFehlt {
 public:
     void BahnSenden(int bahn, const QByteArray &n) override { Bahn.emplace_back(bahn, bytes(n)); }
     void AnzeigeSenden(bool mannschaft, const QByteArray &n) override

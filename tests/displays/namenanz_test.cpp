@@ -34,7 +34,7 @@
 
 namespace {
 
-class TBusAufzeichnung : public TBahnbusPort {
+class TBusAufzeichnung : public TBahnbusFehlt {
 public:
     void AnzeigeSenden(bool mannschaft, const QByteArray &n) override { (mannschaft ? Mannschaft : Namen) << n; }
     QList<QByteArray> Mannschaft, Namen;

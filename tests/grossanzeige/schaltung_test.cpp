@@ -53,7 +53,7 @@ protected:
     FakeTafeln tafeln;
     TGrossanzeigeSchaltung schaltung{tafeln};
     int hauptfenster = 0;
-    struct TAnsichtZaehler : TAnsichtPort {
+    struct TAnsichtZaehler : TAnsichtFehlt {
         int *zaehler = nullptr;
         void HauptfensterAktualisieren() override { ++*zaehler; }
     } ansicht;

@@ -6,7 +6,7 @@
 
 namespace {
 
-class TMotorProtokoll : public IBahnfensterMotor {
+class TMotorProtokoll : public TBahnfensterMotorFehlt {
 public:
     QStringList Aufrufe;
     void SummeWurf(int slot, int spieler, int haelfte, bool hinzu, int holz, int fehler) override

@@ -23,7 +23,7 @@
 
 namespace {
 
-class TWurflisteProtokoll : public TWurflistePort {
+class TWurflisteProtokoll : public TWurflisteFehlt {
 public:
     QStringList Zeilen;
     void Speichern(int bahn, int wurfnr, int status, std::uint16_t wurfbild) override
@@ -140,7 +140,7 @@ TEST_F(Fenstermotor, KorrekturStopptUndSetztFort)
 // the lane's player, and shows the lane again after it (a name changed there reaches the field).
 TEST_F(Fenstermotor, KorrekturNamensfeldKlapptDieSpielerdatenAuf)
 {
-    struct TSpielerdatenProbe : ISpielerdatenFenster {
+    struct TSpielerdatenProbe : TSpielerdatenFensterFehlt {
         QStringList Aufrufe;
         QWidget *Feld = nullptr;
         TWettkDef *Wettk = nullptr;
@@ -346,7 +346,7 @@ TEST_F(Fenstermotor, SpielerdatenDerBahn)
     fenster.MSpielerdatenClick();
     ASSERT_EQ(s.Umgebung.Dialoge.Fragen.size(), 1u);
     EXPECT_EQ(s.Umgebung.Dialoge.Fragen[0].zeile1, QStringLiteral("Die Spielerdaten sind nicht verfügbar !"));
-    struct TDatenfenster : ISpielerdatenFenster {
+    struct TDatenfenster : TSpielerdatenFensterFehlt {
         QString gezeigt;
         void Zeigen(int slot, int spieler) override { gezeigt = QStringLiteral("%1/%2").arg(slot).arg(spieler); }
     } datenfenster;

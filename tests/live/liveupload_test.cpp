@@ -12,7 +12,7 @@
 
 namespace {
 
-class TUploadProtokoll : public TUploadPort {
+class TUploadProtokoll : public TUploadFehlt {
 public:
     QStringList Aufrufe;
     QList<qint32> Arten;   // the update mode of each website upload

@@ -1,6 +1,9 @@
 #include "engine/live/mannschaftsspiel.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
+#include "engine/scoring/rang.h"
+#include "lanes/bus/bahnbotschaften.h"
+#include "lanes/bus/bahnempfang.h"
 #include "livespiel.h"
 
 #include <algorithm>
@@ -387,4 +390,21 @@ TEST(Mannschaftsspiel, DerSimulatorSpieltJedeSteuerungsvarianteBisZumEnde)
             EXPECT_TRUE(FolgeEnthalten(erste, {{34, 109}, {38}, {34, 109}, {38}, {34, 109}, {38}, {34, 109}, {4}}));
         }
     }
+}
+
+// The throw time keyed at the lane goes into the current set of the lane's player.
+TEST(Mannschaftsspiel, DieAnDerBahnGetippteWurfzeitGehtInDenSatzDesSpielers)
+{
+    TLiveSpiel s;
+    TWettkDef &w = s.MannschaftsspielAnlegen();
+    MannschaftsspielStarten(1);
+    s.Takt();
+    const int spieler = Bahnen[1].Spieler;
+    ASSERT_GT(spieler, 0);
+    TSpielerDef *sp = ListenSpielerSicher(w, spieler);
+    ASSERT_NE(sp, nullptr);
+    ASSERT_NE(sp->AktiverSatz(), nullptr);
+
+    BahnNachrichtVerarbeiten(1, 4, {34, TasteWurfzeit, 0x01, 0x2C});
+    EXPECT_EQ(sp->AktiverSatz()->Wuerfe.Wurfzeit, 300);
 }

@@ -257,7 +257,7 @@ TEST_F(HauptfensterTest, ListenleisteMerktDieHoeheUndJedeListeZeigtIhreGespeiche
     EXPECT_EQ(std::count(g_kind->befehle.begin(), g_kind->befehle.end(), std::pair{int(cbNeuAnordnen), 0}), 1);
 
     // a page showing a list takes the list's stored height
-    struct TListe : IDatenliste {
+    struct TListe : TDatenlisteFehlt {
         QString tabelle;
         TGridDef *layout = nullptr;
         QString Tabelle() override { return tabelle; }
@@ -544,7 +544,7 @@ TEST_F(HauptfensterTest, SpracheWechselnNurDerAdministrator)
 
 TEST_F(HauptfensterTest, SignalSichertDieBegonnenenSpieleUndVerlaesstDieSchleife)
 {
-    struct TSicherung : TAutoSicherungPort {
+    struct TSicherung : TAutoSicherungFehlt {
         QList<int> Slots;
         void Sichern(int slot) override { Slots << slot; }
     } sicherung;

@@ -117,7 +117,7 @@ protected:
     bool m_wurfSichern = false;
     std::map<int, std::vector<std::vector<int>>> m_rahmen;
     // The run state reaches the training window as in the program.
-    struct TAnsicht : TAnsichtPort {
+    struct TAnsicht : TAnsichtFehlt {
         void StatusAnzeigen(int) override { TrainingStatusAnzeigen(); }
     } m_ansicht;
     TAnsichtPort *m_ansichtAlt = nullptr;

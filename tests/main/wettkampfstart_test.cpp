@@ -83,7 +83,7 @@ protected:
     std::unique_ptr<TBahnUmgebung> m_bahnen;
     QString m_wurf, m_probe;
     // The run state reaches the slot's window and the main window as in the program.
-    struct TAnsicht : TAnsichtPort {
+    struct TAnsicht : TAnsichtFehlt {
         void HauptfensterAktualisieren() override { Main->HauptfensterAktualisieren(); }
         void StatusAnzeigen(int slot) override
         {

@@ -20,7 +20,7 @@
 #include <vector>
 
 
-class TFakeDienste : public IOptionenDienste {
+class TFakeDienste : public TOptionenDiensteFehlt {
 public:
     bool laeuft = true;
     bool gestartet = false;

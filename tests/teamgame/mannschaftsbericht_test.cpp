@@ -96,7 +96,7 @@ TEST_F(MannschaftsberichtTest, NamensklickZeigtDieSpielerdaten)
     }
     mitglied(a, 1, 1, 300);
     mitglied(a, 2, 2, 400);
-    struct TFormular : ISpielerdatenFormular {
+    struct TFormular : TSpielerdatenFormularFehlt {
         QList<int> zeilen;
         bool Zeigen(int zeile) override
         {

@@ -147,7 +147,7 @@ TEST_F(SpieldatenFensterTest, RegistrierungGibtDieMannschaftsspielBefehleFrei)
     EXPECT_EQ(KindFenster(faSpieldaten), nullptr);
 }
 
-class TLaufProtokoll : public TLaufPort {
+class TLaufProtokoll : public TLaufFehlt {
 public:
     void Starten(int slot) override { gestartet.push_back(slot); }
     std::vector<int> gestartet;
@@ -513,7 +513,7 @@ TEST_F(SpieldatenFensterTest, KurznameVorschlagUndListenfilter)
                                 "(GAST LIKE 'O''Brien%')");
 }
 
-class TBusProtokoll : public TBahnbusPort {
+class TBusProtokoll : public TBahnbusFehlt {
 public:
     void BahnSenden(int bahn, const QByteArray &n) override { gesendet.emplace_back(bahn, n); }
     std::vector<std::pair<int, QByteArray>> gesendet;

@@ -153,7 +153,7 @@ TEST_F(FensterRahmenTest, SpielerzahlBahnwahlUndPunktespiel)
     EXPECT_EQ(w().SpielerJeMannschaft, 6);
     EXPECT_FALSE(versteckt(6));
 
-    struct TAnzeigen : TAnzeigePort {
+    struct TAnzeigen : TAnzeigeFehlt {
         int anzahl = 0;
         void MannschaftsanzeigenAktualisieren(int slot) override
         {
@@ -215,6 +215,7 @@ TEST_F(FensterRahmenTest, FehlendeDiensteMeldenSichDeutsch)
             gerufen << QStringLiteral("spielerdaten %1").arg(zeile);
             return true;
         }
+        bool Aufklappen(int zeile, QWidget *) override { return Zeigen(zeile); }
         void Speichern(int slot) override { gerufen << QStringLiteral("datenbank %1").arg(slot); }
         bool Importieren() override
         {
@@ -439,7 +440,7 @@ TEST_F(FensterRahmenTest, SpielerzeilenImHauptfensterFuerFensterUndEngine)
         liste << feld + '=' + wert;
         return true;
     };
-    struct TFormular : ISpielerdatenFormular {
+    struct TFormular : TSpielerdatenFormularFehlt {
         QStringList daten;
         bool Zeigen(int zeile) override
         {

@@ -212,6 +212,7 @@ TEST_F(ListenTest, FeldknoepfeUndAnrede)
         QStringList auftraege;
         void Schreiben(const QString &t) override { auftraege << t + ':' + BriefAdresse.Anrede + ':' + BriefAdresse.Land; }
         void Waehlen(const QString &n) override { auftraege << n; }
+        void Auflegen() override { auftraege << QStringLiteral("auflegen"); }
     } dienste;
     TPortErsatz<decltype(Briefschreiben), IBriefschreiben> brief(Briefschreiben, &dienste);
     TPortErsatz<decltype(Telefonwahl), ITelefonwahl> telefon(Telefonwahl, &dienste);

@@ -213,7 +213,7 @@ TEST(SpielAllgemein, ZahlAusserhalbIhresBereichs)
 TEST(SpielAllgemein, MailEintragAbgeleitet)
 {
     VorwEmailBetreff = "Spielergebnis";
-    struct TAdressbuch : TUploadPort {
+    struct TAdressbuch : TUploadFehlt {
         bool AdressbuchEintrag(const QString &name, QString &adressen, QString &) override
         {
             if (name != "Presse")

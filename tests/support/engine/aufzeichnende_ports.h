@@ -1,7 +1,8 @@
 #pragma once
 // Recording fakes of the engine's ports: every call is kept as a line of text, so a test can
 // compare what the engine asked of the lanes, windows and displays. Install with
-// EnginePortsInstallieren; the destructor restores the do-nothing ports.
+// EnginePortsInstallieren; the destructor restores the inert ports. The display and upload fakes
+// record what the tests ask of them; the other calls reach the inert ports' bodies.
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahlrepository.h"
 
@@ -73,7 +74,7 @@ private:
     TPortProtokoll &m_p;
 };
 
-class TAufzeichnendeAnzeige : public TAnzeigePort {
+class TAufzeichnendeAnzeige : public TAnzeigeFehlt {
 public:
     explicit TAufzeichnendeAnzeige(TPortProtokoll &p) : m_p(p) {}
     void MannschaftsanzeigenLoeschen(int ersteBahn, int letzteBahn) override;
@@ -116,10 +117,9 @@ private:
     TPortProtokoll &m_p;
 };
 
-class TAufzeichnenderUpload : public TUploadPort {
+class TAufzeichnenderUpload : public TUploadFehlt {
 public:
     explicit TAufzeichnenderUpload(TPortProtokoll &p) : m_p(p) {}
-    void Hochladen(int slot) override { m_p.add(QStringLiteral("Hochladen %1").arg(slot)); }
     bool AdressbuchEintrag(const QString &name, QString &adressen, QString &betreff) override;
     QMap<QString, std::pair<QString, QString>> adressbuch;   // entry -> addresses, subject
 private:

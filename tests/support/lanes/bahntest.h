@@ -31,6 +31,10 @@ public:
     void SpielUebernehmen() override;
     void PanelAktualisieren(int slot) override;
     void StartZuruecknehmen(int slot) override;
+    void SpielerWurfzeitSetzen(int slot, int spieler, int zehntel) override
+    {
+        Aufrufe << QStringLiteral("SpielerWurfzeitSetzen(%1,%2,%3)").arg(slot).arg(spieler).arg(zehntel);
+    }
 };
 
 // Records every kind routine as "Name(args)".
@@ -57,6 +61,7 @@ public:
     void WettkEnde(int slot) override { merke(QStringLiteral("WettkEnde"), slot); }
     void KegelbildSenden(int bahn) override { merke(QStringLiteral("KegelbildSenden"), bahn); }
     void TrainingswurfartSenden(int bahn, int art) override { merke(QStringLiteral("TrainingswurfartSenden"), bahn, art); }
+    void Nachricht230Ignorieren(int, int, int, int) override {}
 
     void merke(const QString &name, int a, int b = -1000);
 };
