@@ -140,18 +140,30 @@ void eintrag(const char *name, bool bereit, std::function<void()> befehl)
 
 } // namespace
 
+namespace {
+// Scheme and host of the product's web server ([Internet] Updateserver, HTTPS unless it names a
+// scheme); empty while none is set.
+QString produktserver()
+{
+    QString server = Updateserver.trimmed();
+    while (server.endsWith(QLatin1Char('/')))
+        server.chop(1);
+    if (!server.isEmpty() && !server.contains(QLatin1String("://")))
+        server.prepend(QLatin1String("https://"));
+    return server;
+}
+} // namespace
+
 void WebinfoZeigen(int seite)
 {
     if (!Webinfo)
         return;
-    QString server = Updateserver.trimmed();
+    const QString server = produktserver();
     if (server.isEmpty()) {
         HinweisZeigen(hinweis("Es ist kein Updateserver eingetragen."),
                       hinweis("Bitte in Varnix.inf unter [Internet] den Eintrag Updateserver setzen."));
         return;
     }
-    if (!server.contains(QLatin1String("://")))
-        server.prepend(QLatin1String("https://"));
     Webinfo->Daten.ProduktServer = server;
     const QString gemeldet = cp1252::decode(BahnKundennummer).trimmed().left(5);
     Webinfo->Daten.Kundennummer = KundennummerVorhanden(gemeldet) ? gemeldet : Kundennummer.trimmed();
@@ -162,13 +174,9 @@ void WebinfoZeigen(int seite)
 
 QUrl OnlineHilfeAdresse(const QString &pfad)
 {
-    QString server = Updateserver.trimmed();
+    const QString server = produktserver();
     if (server.isEmpty())
         return {};
-    while (server.endsWith(QLatin1Char('/')))
-        server.chop(1);
-    if (!server.contains(QLatin1String("://")))
-        server.prepend(QLatin1String("https://"));
     const QUrl u(server + pfad);
     return u.isValid() ? u : QUrl();
 }

@@ -174,7 +174,7 @@ struct TProgrammtext {
     const char16_t *Gruppe, *Text;
 };
 constexpr TProgrammtext Programmtexte[] = {
-#include "programmtexte.inc"
+#include "app/main/programmtexte.inc"
 };
 
 // The program's part of the translation list: the texts its lookups name, the control centre's

@@ -123,6 +123,22 @@ TEST_F(UebersetzungTest, SammelnNormalUndBereinigen)
         eingetragen << z.second.Gruppe + u'/' + z.second.Bezeichnung;
     for (const char *e : {"Optionen/Fenster", "Optionen/Knopf", "Hinweis/Tipp", "Optionen/Beschriftung"})
         EXPECT_TRUE(eingetragen.contains(QString::fromUtf8(e))) << e;
+
+    // while the list is collected every lookup is a text of the program, translation on or off;
+    // a text longer than the table's column cannot be a key and is left out, the rest goes on
+    const int vorher = static_cast<int>(quelle.zeilen.size());
+    TexteQuelleRegistrieren([](TTextSammler &t) {
+        (void)TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Nachgeschlagen"));
+        t.Text(QStringLiteral("Allgemein"), QString(UebersetzungTextBreite + 1, u'x'));
+        t.Text(QStringLiteral("Allgemein"), QString(UebersetzungTextBreite, u'y'));
+    });
+    TexteSammeln(u, sp);
+    (void)TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Danach"));
+    QStringList neu;
+    for (int i = vorher; i < quelle.zeilen.size(); ++i)
+        neu << quelle.zeilen[i].second.Gruppe + u'/' + quelle.zeilen[i].second.Bezeichnung;
+    EXPECT_EQ(neu, (QStringList{QStringLiteral("Hinweis/Nachgeschlagen"),
+                                QStringLiteral("Allgemein/") + QString(UebersetzungTextBreite, u'y')}));
 }
 
 TEST(UebersetzungSql, TabelleLesenUndSchreibenGenau)

@@ -1,10 +1,15 @@
-// The about window and the web info window as the start makes them, from the settings file:
-// the menu's "Info..." shows the firm Distributor names and opens its web site; "Newsletter und
-// Tipps...", "Mannschaften am Server..." and the start page's "Info" open their pages on the
-// product's server with the customer number, or say which setting is missing.
+// What the settings file says, read at start, in the windows: the menu's "Info..." shows the firm
+// Distributor names and opens its web site; "Newsletter und Tipps...", "Mannschaften am
+// Server..." and the start page's "Info" open their pages on the product's server with the
+// customer number, or say which setting is missing; the booking plan takes the form font and
+// the referee and game-director lists their colour.
 #include "allefenster_fixture.h"
 
+#include "app/main/datenlistekommandos.h"
+#include "app/main/hauptfensterbefehle.h"
 #include "app/main/programmstart.h"
+#include "club/belegung.h"
+#include "competitions/teamgame/schiedsrichter.h"
 #include "app/ports.h"
 #include "data/settings/laden.h"
 #include "foundation/ui/befehlsnamen.h"
@@ -16,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +50,9 @@ protected:
     }
     void TearDown() override
     {
+        // the settings back at their defaults: no value of this test reaches the next one
+        QFile::remove(m_wurzel.path() + QStringLiteral("/Varnix/Varnix.inf"));
+        EinstellungenLadenAus(m_wurzel.path() + QStringLiteral("/programm"));
         ModalAusfuehrenSetzen(nullptr);
         delete Info;
         Info = nullptr;
@@ -118,4 +127,22 @@ TEST_F(InfoWebinfoTest, OhneProduktserverSagtWebinfoWelcheEinstellungFehlt)
     ASSERT_EQ(dialoge.anfragen().size(), 1u);
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Es ist kein Updateserver eingetragen."));
     EXPECT_TRUE(dialoge.letzte().zeile2.contains(QStringLiteral("Updateserver")));
+}
+
+TEST_F(InfoWebinfoTest, FormularschriftImBelegungsplanUndFarbeDerSpielleiterliste)
+{
+    ScriptedDialogs dialoge;
+    starten("[Anpassen]\r\nFormFontName=DejaVu Serif\r\nFormFontSize=13\r\n"
+            "[Color]\r\nColorSpielleiter=255\r\n");
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
+    TBelegung *plan = Belegungsfenster();
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->GridBahnbelegung->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(plan->GridBahnbelegung->font().pointSize(), 13);
+    delete plan;
+    DatenlisteLoesen();
+    for (QDialog *liste : std::initializer_list<QDialog *>{new TSpielleiter, new TSchiedsrichter}) {
+        EXPECT_EQ(liste->palette().color(liste->backgroundRole()), QColor(Qt::red)) << liste->windowTitle().toStdString();
+        delete liste;
+    }
 }
