@@ -240,6 +240,36 @@ TEST_F(BelegungFensterTest, ListeSpeichertUndPlanZeigtDieZweiwoechentlicheBelegu
 
 }
 
+// A weekly booking without its weeks ("jede Woche" ...) is refused with the field named; with
+// them it is stored and in the plan.
+TEST_F(BelegungFensterTest, WoechentlicheBelegungOhneZeitspanneWirdAbgewiesen)
+{
+    ScriptedDialogs dialoge;
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    TBelegung *f = Belegungsfenster();
+    ASSERT_TRUE(f);
+    KindBefehlSenden(cbNeuerDatensatz);
+    zweiwoechentlichEingeben(f);
+    f->CZeitspanne->setCurrentIndex(-1);
+    KindBefehlSenden(cbDatensatzSpeichern);
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Zeitspanne fehlt !"));
+    EXPECT_TRUE(dialoge.letzte().zeile2.contains(QStringLiteral("jede 2.Woche"))) << dialoge.letzte().zeile2.toStdString();
+    EXPECT_FALSE(f->PanelBelegung->isHidden());
+    QSqlQuery keine = abfrage(QStringLiteral("SELECT COUNT(*) FROM BAHNBELEGUNG"));
+    ASSERT_TRUE(keine.next());
+    EXPECT_EQ(keine.value(0).toInt(), 0);
+
+    f->CZeitspanne->setCurrentIndex(0);
+    KindBefehlSenden(cbDatensatzSpeichern);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
+    f->PlanZeigen(montag.addDays(7));
+    QTableWidgetItem *zelle = f->GridBahnbelegung->item(10, 1);
+    ASSERT_TRUE(zelle);
+    EXPECT_EQ(zelle->text(), QStringLiteral("Kegelfreunde"));
+}
+
 TEST_F(BelegungFensterTest, WochentagUndEinmaligeBelegung)
 {
     ScriptedDialogs dialoge;
