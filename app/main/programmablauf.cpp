@@ -255,7 +255,6 @@ int VarnixAusfuehren(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Varnix"));
     QtUebersetzungLaden();
     SymbolthemaEinrichten();
-    QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
 
     StandardStartobjekteRegistrieren();
     const auto fortschritt = [](int prozent) {
