@@ -118,6 +118,17 @@ protected:
         f->CBAutomatisch->setChecked(true);
     }
 
+    // The booking list page with a new booking entered as above; null when the window is missing.
+    TBelegung *neueZweiwoechentliche()
+    {
+        NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+        TBelegung *f = Belegungsfenster();
+        if (f) {
+            KindBefehlSenden(cbNeuerDatensatz);
+            zweiwoechentlichEingeben(f);
+        }
+        return f;
+    }
     // Booking "001" Kegelfreunde on lane 1 from `von` to `bis`, not stored yet.
     static TBelegungZeile kegelfreundeBahn1(QTime von, QTime bis)
     {
@@ -245,11 +256,8 @@ TEST_F(BelegungFensterTest, ListeSpeichertUndPlanZeigtDieZweiwoechentlicheBelegu
 TEST_F(BelegungFensterTest, WoechentlicheBelegungOhneZeitspanneWirdAbgewiesen)
 {
     ScriptedDialogs dialoge;
-    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
-    TBelegung *f = Belegungsfenster();
+    TBelegung *f = neueZweiwoechentliche();
     ASSERT_TRUE(f);
-    KindBefehlSenden(cbNeuerDatensatz);
-    zweiwoechentlichEingeben(f);
     f->CZeitspanne->setCurrentIndex(-1);
     KindBefehlSenden(cbDatensatzSpeichern);
     ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
@@ -273,11 +281,8 @@ TEST_F(BelegungFensterTest, WoechentlicheBelegungOhneZeitspanneWirdAbgewiesen)
 TEST_F(BelegungFensterTest, WochentagUndEinmaligeBelegung)
 {
     ScriptedDialogs dialoge;
-    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
-    TBelegung *f = Belegungsfenster();
+    TBelegung *f = neueZweiwoechentliche();
     ASSERT_TRUE(f);
-    KindBefehlSenden(cbNeuerDatensatz);
-    zweiwoechentlichEingeben(f);
     // Thursday replaces Monday; a Saturday start with Tuesday ticked becomes that week's Tuesday
     f->Wochentage[3]->click();
     EXPECT_FALSE(f->Wochentage[0]->isChecked());

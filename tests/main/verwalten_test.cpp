@@ -140,6 +140,16 @@ TEST_F(HauptfensterTest, DasSpielermenueBeginntMitDemTextUndWirktAufDasFeldDerPo
 
 namespace {
 
+// A data list that only names the table it shows.
+class TListeAufTabelle : public TDatenlisteFehlt {
+public:
+    explicit TListeAufTabelle(QString tabelle) : m_tabelle(std::move(tabelle)) {}
+    QString Tabelle() override { return m_tabelle; }
+
+private:
+    QString m_tabelle;
+};
+
 QString mannschaftNamen(const TMannschaft &f)
 {
     QStringList l;
@@ -157,10 +167,7 @@ TEST_F(HauptfensterTest, MannschaftAusDemHauptfensterSpeichernUndUmstellen)
 {
     TTempDatenbanken dbs;
     // the data list on the team table, as the window binds it
-    class TTeamliste : public TDatenlisteFehlt {
-    public:
-        QString Tabelle() override { return QStringLiteral("MANNSCHAFT"); }
-    } teamliste;
+    TListeAufTabelle teamliste(QStringLiteral("MANNSCHAFT"));
     TPortErsatz listenErsatz(Datenliste, &teamliste);
     const quint16 gebaut = GebauteKindarten();
     MannschaftRegistrieren(&dbs.Db());
@@ -264,10 +271,7 @@ TEST_F(HauptfensterTest, MannschaftAusDemHauptfensterSpeichernUndUmstellen)
 TEST_F(HauptfensterTest, MannschaftInDatenbankSpeichertAuchUeberDerSpielerliste)
 {
     TTempDatenbanken dbs;
-    class TSpielerliste : public TDatenlisteFehlt {
-    public:
-        QString Tabelle() override { return QStringLiteral("ADRESSEN"); }
-    } spielerliste;
+    TListeAufTabelle spielerliste(QStringLiteral("ADRESSEN"));
     TPortErsatz listenErsatz(Datenliste, &spielerliste);
     const quint16 gebaut = GebauteKindarten();
     MannschaftRegistrieren(&dbs.Db());
