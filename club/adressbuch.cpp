@@ -285,7 +285,7 @@ bool TAdressen::DatensatzSpeichern()
             EKurzname->setText(m_db->KurznameBilden(QStringLiteral("ADRESSEN"), EVorname->text(), EName->text()));
         const TAdressSatz s = Felder();
         if (const QString fehlt = AdresseFehlt(s); !fehlt.isEmpty()) {
-            HinweisZeigen(TextNachGruppe(kHinweis, fehlt));
+            HinweisZeigen(TextNachGruppe(kHinweis, fehlt), TextNachGruppe(kHinweis, AdresseFehltZusatz(fehlt)));
             return false;
         }
         if (m_db->NummerKurznamePruefen(m_db->QueryAdresse(), s.Text(QStringLiteral("NUMMER")), QString()) != 0

@@ -194,7 +194,7 @@ void TBelegung::AnsichtZeigen(int seite)
     if (IKindRahmen *r = KindRahmen(); r && AktivesFenster == faBelegung) {
         // the plan hides the data list; the booking list shows it below the editor, with the
         // list bar's save image
-        r->FensterhoeheSetzen(Hoehe, Seite() == 1);
+        r->FensterhoeheSetzen(Formhoehe(), Seite() == 1);
         r->HauptfensterAnordnen();
         r->MenuesEinhaengen(PopupDruck, PopupVorschau, PopupFormular, PopupBearbeiten, PopupAktuell);
     }

@@ -12,6 +12,7 @@
 #include "foundation/dialoghook.h"
 #include "foundation/ui/werte.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -444,6 +445,19 @@ bool TBelegung::BelegungPruefen()
             e->setFocus();
             return false;
         }
+    // a weekly booking needs its weeks, or the plan never shows it
+    const bool woechentlich = !CBEinmalig->isChecked()
+                              && std::any_of(Wochentage.begin(), Wochentage.end(), [](QCheckBox *c) { return c->isChecked(); });
+    if (woechentlich && CZeitspanne->currentIndex() < 0) {
+        QStringList wahl;
+        for (int i = 0; i < CZeitspanne->count(); ++i)
+            wahl << CZeitspanne->itemText(i);
+        HinweisZeigen(hinweis("Zeitspanne fehlt !"),
+                      TextNachGruppe(kHinweis, QStringLiteral("Unter \u201Ean jedem\u201C eine Zeitspanne wählen: ")) + wahl.join(QStringLiteral(", ")));
+        PanelBelegung->show();
+        CZeitspanne->setFocus();
+        return false;
+    }
     return true;
 }
 

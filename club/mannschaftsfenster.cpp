@@ -61,10 +61,8 @@ TMannschaft::TMannschaft(TDatenbank *db, QWidget *parent)
 
     PopupAktuell = new QMenu(this);
     MNeu = PopupAktuell->addAction(QStringLiteral("neue Mannschaft"), this, &TMannschaft::MannschaftNeu);
-    MInDatenbank = PopupAktuell->addAction(QStringLiteral("Mannschaft in Datenbank"), this, [this] {
-        if (Datenliste->Tabelle() == QLatin1String("MANNSCHAFT"))
-            DatensatzSpeichern();
-    });
+    // saves the shown team whatever the data list shows (a player taken from it leaves the players there)
+    MInDatenbank = PopupAktuell->addAction(QStringLiteral("Mannschaft in Datenbank"), this, [this] { DatensatzSpeichern(); });
     PopupAktuell->addAction(QStringLiteral("Exportieren..."));
     MSpielerkarte = PopupAktuell->addAction(QStringLiteral("Spielerkarte..."), this, &TMannschaft::SpielerkarteZeigen);
     MSpielerkarte->setStatusTip(QStringLiteral("Chipkarte bearbeiten"));

@@ -273,7 +273,7 @@ void TSpielerSpeichern::BtnOkClick()
         pruef.Setzen(QStringLiteral("NAME"), EName->text());
         pruef.Setzen(QStringLiteral("ADRESSGRUPPE"), EAdressgruppe->text());
         if (const QString fehlt = AdresseFehlt(pruef); !fehlt.isEmpty()) {
-            HinweisZeigen(TextNachGruppe(kHinweis, fehlt));
+            HinweisZeigen(TextNachGruppe(kHinweis, fehlt), TextNachGruppe(kHinweis, AdresseFehltZusatz(fehlt)));
             return;
         }
         const int pruefung = m_db->NummerKurznamePruefen(m_db->QueryAdresse(), EAdressnr->text(), EKurzname->text());
@@ -321,7 +321,8 @@ void TSpielerSpeichern::bulk(int von, int bis, const char *frage)
     if (!m_db || !w || FrageJaNein(hinweis(frage)) != mrJa)
         return;
     if (EAdressgruppe->text().isEmpty()) {
-        HinweisZeigen(hinweis("Adressgruppe fehlt !"));
+        const QString fehlt = QStringLiteral("Adressgruppe fehlt !");
+        HinweisZeigen(TextNachGruppe(kHinweis, fehlt), TextNachGruppe(kHinweis, AdresseFehltZusatz(fehlt)));
         return;
     }
     try {

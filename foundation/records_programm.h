@@ -79,6 +79,9 @@ struct TMitgliedDef {
 };
 
 // The column layout of one list.
+// The child-area height of a window over the data list until a height is stored for its list.
+inline constexpr qint32 ListenhoeheVorgabe = 480;
+
 struct TGridDef {
     QString Name;
     qint32 Spaltenzahl = 0;

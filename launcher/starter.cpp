@@ -68,10 +68,16 @@ bool TStarter::TimerStartGo(const QStringList &adressen, const Startfunktion &st
     ini.writeString(kTcp, QStringLiteral("IPAdresse"), eigene);
     ini.save();
     const QString name = m_computername.toUpper();
-    if (name.contains(QStringLiteral("MONITOR")))
+    const bool monitor = name.contains(QStringLiteral("MONITOR")), anzeige = name.contains(QStringLiteral("ANZEIGE"));
+    if (monitor)
         rolleStarten(m_werte.Monitorprogramm, starten);
-    if (name.contains(QStringLiteral("ANZEIGE")))
+    if (anzeige)
         rolleStarten(m_werte.Anzeigeprogramm, starten);
+    // the host name gives the role: without one nothing is started, and that is said
+    if (!monitor && !anzeige)
+        m_meldungen << QStringLiteral("Der Rechnername \u201E%1\u201C enthält weder \u201EANZEIGE\u201C noch \u201EMONITOR\u201C: "
+                                      "kein Programm wird gestartet !")
+                           .arg(m_computername);
     return true;
 }
 

@@ -33,7 +33,8 @@ public:
     // starts the programs of the PC's role and returns true (the launcher ends); else false
     // (retry). What went wrong on the way is in meldungen() afterwards.
     bool TimerStartGo(const QStringList &adressen, const Startfunktion &starten);
-    // Notices of the last start: a refused new version, a missing program, a failed start.
+    // Notices of the last start: a refused new version, a missing program, a failed start, a
+    // host name that names no role.
     const QStringList &meldungen() const { return m_meldungen; }
 
     // Replaces `programm` by `programm`_Neu when that exists and its SHA-256 matches the one

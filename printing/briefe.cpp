@@ -14,7 +14,24 @@
 #include "printing/variablenauswahl.h"
 #include "printing/wordtext.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
+
+namespace {
+
+// The address block a letter without a template starts with; empty lines are left out.
+QString Anschrift(const TAdresseDef &a)
+{
+    const auto zeile = [](QStringList teile) {
+        teile.removeAll(QString());
+        return teile.join(QLatin1Char(' '));
+    };
+    QStringList z{a.Anrede, zeile({a.Titel, a.Vorname, a.Name}), a.Strasse, a.Postfach, zeile({a.Plz, a.Ort}), a.Land};
+    z.removeAll(QString());
+    return z.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
+}
+
+} // namespace
 
 void BriefSchreiben(const QString &vorlage, const QString &titel)
 {
@@ -30,7 +47,12 @@ void BriefSchreiben(const QString &vorlage, const QString &titel)
         DokumentBriefFelderErsetzen(*r.Editor->document(), false);
         r.Schliessen = TRichtext::TSchliessen::Vorlage;
     }
-    // the filled letter never goes back into its template
+    if (r.Editor->document()->isEmpty())
+        r.Editor->setPlainText(Anschrift(BriefAdresse));
+    r.Editor->moveCursor(QTextCursor::End);
+    r.Empfaenger = BriefAdresse;
+    // the filled letter never goes back into its template; only what the user writes is asked about at the close
+    r.Editor->document()->setModified(false);
     r.VorlageLoesen();
 }
 

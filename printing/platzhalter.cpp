@@ -33,9 +33,10 @@ QString PlatzhalterErsteErsetzen(const QString &text, const QList<TPlatzhalterWe
     return t;
 }
 
-QList<TPlatzhalterWert> BriefFelder(bool wordSatz)
+QList<TPlatzhalterWert> BriefFelder(bool wordSatz) { return BriefFelder(BriefAdresse, wordSatz); }
+
+QList<TPlatzhalterWert> BriefFelder(const TAdresseDef &a, bool wordSatz)
 {
-    const TAdresseDef &a = BriefAdresse;
     const TClubDef &c = AktClub;
     QList<TPlatzhalterWert> l = {
         {QStringLiteral("<Datum>"), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)},
@@ -89,4 +90,18 @@ void DokumentBriefFelderErsetzen(QTextDocument &dokument, bool wordSatz)
 {
     for (const TPlatzhalterWert &w : BriefFelder(wordSatz))
         DokumentPlatzhalterErsetzen(dokument, w.Platzhalter, w.Wert);
+}
+
+void DokumentAlleBriefFelderErsetzen(QTextDocument &dokument, const TAdresseDef &adresse)
+{
+    for (const TPlatzhalterWert &w : BriefFelder(adresse, false)) {
+        QTextCursor c = dokument.find(w.Platzhalter, 0, QTextDocument::FindCaseSensitively);
+        while (!c.isNull()) {
+            if (w.Wert.isEmpty())
+                c.removeSelectedText();
+            else
+                c.insertText(w.Wert);
+            c = dokument.find(w.Platzhalter, c.position(), QTextDocument::FindCaseSensitively);
+        }
+    }
 }

@@ -28,8 +28,14 @@ QString PlatzhalterErsteErsetzen(const QString &text, const QList<TPlatzhalterWe
 // processor's set gives "<Absender.Mobil>" the club's phone; the built-in editor's set leaves
 // it, the tax and the bank fields as they stand.
 QList<TPlatzhalterWert> BriefFelder(bool wordSatz);
+// The same for the given address.
+struct TAdresseDef;
+QList<TPlatzhalterWert> BriefFelder(const TAdresseDef &adresse, bool wordSatz);
 
 // The first occurrence from the document's start, case-sensitive; an empty value deletes it.
 // False when the placeholder is not in the document.
 bool DokumentPlatzhalterErsetzen(QTextDocument &dokument, const QString &platzhalter, const QString &wert);
 void DokumentBriefFelderErsetzen(QTextDocument &dokument, bool wordSatz);
+// Every occurrence of every letter field of the address (the built-in editor's set); a value
+// that holds a placeholder is not searched again.
+void DokumentAlleBriefFelderErsetzen(QTextDocument &dokument, const TAdresseDef &adresse);

@@ -8,6 +8,7 @@
 #include "foundation/cp1252.h"
 #include "platform/rtf/rtfleser.h"
 #include "platform/rtf/rtfschreiber.h"
+#include "printing/platzhalter.h"
 #include "printing/variablenauswahl.h"
 
 #include <QAction>
@@ -156,13 +157,13 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
     });
     datei->addAction(QStringLiteral("Drucken..."), this, [this] {
         QPrintDialog d(seite(), this);
-        if (d.exec() == QDialog::Accepted)
-            Editor->document()->print(seite());
+        if (ModalZeigen(&d) == QDialog::Accepted)
+            Druckfassung()->print(d.printer());
     });
     datei->addAction(QStringLiteral("Druckvorschau..."), this, [this] {
         QPrintPreviewDialog d(seite(), this);
-        connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *pr) { Editor->document()->print(pr); });
-        d.exec();
+        connect(&d, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *pr) { Druckfassung()->print(pr); });
+        ModalZeigen(&d);
     });
     datei->addSeparator();
     datei->addAction(QStringLiteral("Schließen"), this, [this] { close(); });
@@ -188,9 +189,9 @@ TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
     QMenu *einfuegen = menuBar()->addMenu(QStringLiteral("&Einfügen"));
     QMenu *feld = einfuegen->addMenu(QStringLiteral("Formularfeld"));
     feld->addAction(QStringLiteral("Datum"), this, [this] { PlatzhalterEinfuegen(QStringLiteral("<Datum>")); });
-    // the address block of a letter head: "Name1" and "Name2" put in title and first name
+    // the address block of a letter head: "Name1" the first name, "Name2" the name
     QMenu *anschrift = einfuegen->addMenu(QStringLiteral("Anschriftsfeld"));
-    for (const TFeld &f : {TFeld{"Anrede", "<Adresse.Anrede>"}, TFeld{"Name1", "<Adresse.Titel>"}, TFeld{"Name2", "<Adresse.Vorname>"},
+    for (const TFeld &f : {TFeld{"Anrede", "<Adresse.Anrede>"}, TFeld{"Name1", "<Adresse.Vorname>"}, TFeld{"Name2", "<Adresse.Name>"},
                            TFeld{"Straße", "<Adresse.Strasse>"}, TFeld{"Plz", "<Adresse.Plz>"}, TFeld{"Ort", "<Adresse.Ort>"},
                            TFeld{"Postfach", "<Adresse.Postfach>"}, TFeld{"Land", "<Adresse.Land>"}})
         anschrift->addAction(QString::fromUtf8(f.titel), this, [this, f] { PlatzhalterEinfuegen(QString::fromUtf8(f.platzhalter)); });
@@ -274,6 +275,7 @@ void TRichtext::TextOeffnen(const QString &datei, const QString &titel)
     Ziel = nullptr;
     Schliessen = TSchliessen::Keine;
     WordDokument = false;
+    Empfaenger.reset();
     Editor->clear();
     m_datei.clear();
     m_titel = titel;
@@ -345,6 +347,14 @@ bool TRichtext::DokumentSpeichern(const QString &datei)
     return true;
 }
 
+std::unique_ptr<QTextDocument> TRichtext::Druckfassung() const
+{
+    std::unique_ptr<QTextDocument> d(Editor->document()->clone());
+    if (Empfaenger)
+        DokumentAlleBriefFelderErsetzen(*d, *Empfaenger);
+    return d;
+}
+
 void TRichtext::PlatzhalterEinfuegen(const QString &platzhalter)
 {
     Editor->textCursor().insertText(platzhalter);
@@ -407,7 +417,7 @@ void TRichtext::closeEvent(QCloseEvent *e)
     if (WordDokument && !Editor->document()->isModified())
         ok = true;
     else if (Schliessen == TSchliessen::Vorlage)
-        ok = VorlageSchliessen();
+        ok = !Editor->document()->isModified() || VorlageSchliessen();   // nothing to keep in an untouched one
     else if (Schliessen == TSchliessen::Serienbrief)
         ok = SerienbriefSchliessen();
     else if (Schliessen == TSchliessen::Mailtext)

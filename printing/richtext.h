@@ -4,6 +4,10 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <memory>
+#include <optional>
+
+#include "foundation/records_programm.h"
 
 class QAction;
 class QComboBox;
@@ -40,6 +44,11 @@ public:
     TSchliessen Schliessen = TSchliessen::Keine;
     // Opened in place of the word processor (cleared by every opening).
     bool WordDokument = false;
+    // The address a letter is written to (cleared by every opening): its fields are filled
+    // wherever they stand when the letter is printed.
+    std::optional<TAdresseDef> Empfaenger;
+    // What printing and the preview put on paper: the document, with the letter's fields filled.
+    std::unique_ptr<QTextDocument> Druckfassung() const;
 
     // The close steps ("Vorlage übernehmen ?" / "Serienbrief übernehmen ?"); false when the
     // document was to be kept and could not be saved.

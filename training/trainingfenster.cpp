@@ -217,7 +217,7 @@ void TTraining::AnsichtZeigen(int seite)
     starterliste::Waehlen(*w, AktWettkNr, 0);
     IKindRahmen *r = KindRahmen();
     if (r)
-        r->FensterhoeheSetzen(Seite() == 3 ? r->Vollhoehe() : Hoehe, Seite() == 3);
+        r->FensterhoeheSetzen(Seite() == 3 ? r->Vollhoehe() : Formhoehe(), Seite() == 3);
     if (Seite() == 1)
         TrainingslisteOeffnen(w->Kurzname);
     else
@@ -234,7 +234,7 @@ void TTraining::AnsichtZeigen(int seite)
     m_anzeigen = false;
     w->Geaendert = geaendertVorher;
     if (AktSpaltenLayout && AktSpaltenLayout->Hoehe > 0 && r && Seite() != 3)
-        r->FensterhoeheSetzen(AktSpaltenLayout->Hoehe, false);
+        r->FensterhoeheSetzen(Bereichshoehe(AktSpaltenLayout->Hoehe), false);
     if (r)
         r->HauptfensterAnordnen();
     StatusAktualisieren();

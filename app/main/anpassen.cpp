@@ -326,6 +326,7 @@ TAnpassen::TAnpassen(QWidget *parent) : QDialog(parent)
     LGroesse = new QLabel(PanelGroesse);
     CFontName = new QComboBox(PanelGroesse);
     CFontName->setEditable(true);
+    CFontName->setInsertPolicy(QComboBox::NoInsert);
     CFontName->addItems(QFontDatabase::families());
     CFontSize = new QComboBox(PanelGroesse);
     CFontSize->setEditable(true);
@@ -345,6 +346,10 @@ TAnpassen::TAnpassen(QWidget *parent) : QDialog(parent)
     gg->addWidget(new QLabel(anpassen("Einstellungen an Dialogfenstern werden erst nach einem"), PanelGroesse), 4, 0, 1, 2);
     gg->addWidget(new QLabel(anpassen("Programmneustart sichtbar !"), PanelGroesse), 5, 0, 1, 2);
     gg->setRowStretch(6, 1);
+    // Return in these fields takes the value; it does not close the dialog
+    for (QWidget *w : {static_cast<QWidget *>(CFontName->lineEdit()), static_cast<QWidget *>(CFontSize->lineEdit()),
+                       static_cast<QWidget *>(EObjektgroesse)})
+        w->installEventFilter(this);
     connect(CFontSize->lineEdit(), &QLineEdit::editingFinished, this, &TAnpassen::GroesseUebernehmen);
     connect(EObjektgroesse, &QLineEdit::editingFinished, this, &TAnpassen::GroesseUebernehmen);
     connect(CFontName, &QComboBox::currentTextChanged, this, [this] {
@@ -671,6 +676,14 @@ void TAnpassen::FarbeWaehlen(int panel)
 
 bool TAnpassen::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::KeyPress
+        && (o == CFontName->lineEdit() || o == CFontSize->lineEdit() || o == EObjektgroesse)) {
+        const int taste = static_cast<QKeyEvent *>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            GroesseUebernehmen();
+            return true;
+        }
+    }
     const QVariant nr = o->property("panel");
     if (!nr.isValid())
         return QDialog::eventFilter(o, e);

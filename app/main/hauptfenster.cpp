@@ -818,6 +818,7 @@ THauptfensterEingabe TMain::eingabe() const
         e.SlotArt = w->Art;
         e.SlotStatus = w->Status;
         e.SlotWertung = w->Wertungsart;
+        e.SlotName = w->Kurzname;
     }
     e.ListeHatTabelle = DatenlisteTabelle != nullptr;
     e.ListeHatZeilen = DatenlisteTabelle && DatenlisteTabelle->Anzahl() > 0;
@@ -867,6 +868,10 @@ void TMain::standAnwenden(const THauptfensterStand &s)
                 a->setVisible(*st.Sichtbar);
             if (st.Text && !a->isSeparator())
                 a->setText(*st.Text);
+            if (st.Hinweis) {
+                a->setStatusTip(*st.Hinweis);
+                a->setToolTip(*st.Hinweis);
+            }
         }
         if (auto it = Knoepfe.find(name); it != Knoepfe.end()) {
             if (st.Aktiv)

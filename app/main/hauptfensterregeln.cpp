@@ -91,6 +91,9 @@ THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THaup
         aktiv(s, "MMonitorUpdate", a.Monitor);
         aktiv(s, "MInfoEinschalten", !a.VarlinkStartLaeuft);
         text(s, "MInfoEinschalten", a.Info ? aus : ein);
+        // the entry switches the current competition: the hint says which and how it stands
+        s[QStringLiteral("MInfoEinschalten")].Hinweis = QStringLiteral("Infoanzeige für \u201E%1\u201C ist %2")
+                                                            .arg(e.SlotName, a.Info ? QStringLiteral("ein") : QStringLiteral("aus"));
         aktiv(s, "MInfoUpdate", a.Info);
         aktiv(s, "MInternetUpdate", true);
     } else {
@@ -105,6 +108,9 @@ THauptfensterStand HauptfensterRegeln(const THauptfensterEingabe &e, const THaup
         text(s, "MMonitorEinschalten", a.MonitorOhneSlot ? aus : ein);
         aktiv(s, "MInfoEinschalten", true);
         text(s, "MInfoEinschalten", a.InfoOhneSlot ? aus : ein);
+        s[QStringLiteral("MInfoEinschalten")].Hinweis =
+            a.InfoOhneSlot ? QStringLiteral("Infoanzeige ist ein; ein Wettkampf mit Displays unter \u201ESteuerung...\u201C kommt bei seinem Start dazu")
+                           : QStringLiteral("Infoanzeige ist aus");
     }
     aktiv(s, "MMonitorService", a.VarlinkFenster);
     aktiv(s, "MInfoService", a.VarlinkFenster);

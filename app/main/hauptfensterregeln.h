@@ -37,6 +37,7 @@ struct THauptfensterEingabe {
     TWettkArt SlotArt = TWettkArt::Keine;
     TWettkStatus SlotStatus = TWettkStatus::Neu;
     TWertungsart SlotWertung = TWertungsart::Keine;
+    QString SlotName;                      // the current slot's short name
     bool ListeHatTabelle = false;
     bool ListeHatZeilen = false;
     bool FilterMarkiert = false;
@@ -60,6 +61,7 @@ struct TEintragStand {
     std::optional<bool> Aktiv;
     std::optional<bool> Sichtbar;
     std::optional<QString> Text;
+    std::optional<QString> Hinweis;    // status-bar hint
     std::optional<int> Bild;           // image index (filter entry)
 };
 

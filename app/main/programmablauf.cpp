@@ -308,7 +308,6 @@ int VarnixAusfuehren(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Varnix"));
     QtUebersetzungLaden();
     SymbolthemaEinrichten();
-    QApplication::setApplicationDisplayName(QStringLiteral("Varnix"));
 
     StandardStartobjekteRegistrieren();
     const auto fortschritt = [](int prozent) {

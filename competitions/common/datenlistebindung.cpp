@@ -92,7 +92,9 @@ void ListenhoeheAnwenden()
     IKindRahmen *r = KindRahmen();
     if (!r || !AktSpaltenLayout || AktSpaltenLayout->Hoehe <= 0 || AktivesFenster == 0)
         return;
-    r->FensterhoeheSetzen(AktSpaltenLayout->Hoehe, KindArtWerte(static_cast<TFensterArt>(AktivesFenster)).ListeAusgeblendet);
+    const auto *fenster = dynamic_cast<const TKindFensterBasis *>(AktuellesFenster);
+    const int hoehe = fenster ? fenster->Bereichshoehe(AktSpaltenLayout->Hoehe) : AktSpaltenLayout->Hoehe;
+    r->FensterhoeheSetzen(hoehe, KindArtWerte(static_cast<TFensterArt>(AktivesFenster)).ListeAusgeblendet);
     r->HauptfensterAnordnen();
 }
 

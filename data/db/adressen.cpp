@@ -81,6 +81,14 @@ QString AdresseFehlt(const TAdressSatz &s)
     return QString();
 }
 
+QString AdresseFehltZusatz(const QString &fehlt)
+{
+    if (fehlt != QLatin1String("Adressgruppe fehlt !"))
+        return QString();
+    return QStringLiteral("Eine Adressgruppe wählen oder anlegen: Knopf \u201EAdressgruppen\u201C neben dem Feld "
+                          "oder Extras \u25B8 Stammdaten \u25B8 Adressgruppen...");
+}
+
 QString AdressnummerAuffuellen(const QString &nummer, int stellen)
 {
     QString n = nummer;

@@ -47,6 +47,8 @@ enum class TAdressUmfang {
 // The first missing one of number, short name, name, address group as its notice text
 // ("Adressnummer fehlt !", ...); empty when all four are there.
 QString AdresseFehlt(const TAdressSatz &s);
+// The second line of that notice: for a missing address group where groups are made.
+QString AdresseFehltZusatz(const QString &fehlt);
 
 // A number typed by hand: zeros in front up to `stellen` characters; empty stays empty.
 QString AdressnummerAuffuellen(const QString &nummer, int stellen);

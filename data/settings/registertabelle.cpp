@@ -596,7 +596,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
                           {"SplitterSpieler", 4}, {"SplitterSpiel", 5}, {"SplitterWettk", 6},
                           {"SplitterTraining", 7}, {"SplitterMannschaft", 8}, {"SplitterBahnbelegung", 10},
                           {"SplitterSpielplan", 12}})
-        a.zahl(k, SpaltenLayouts(idx).Hoehe, 480);
+        a.zahl(k, SpaltenLayouts(idx).Hoehe, ListenhoeheVorgabe);
     a.zahl("SplitterVert", SplitterVert, 145);
     {
         // Column layouts: prefix + column number from 0 into Wert 1.., in the order read.

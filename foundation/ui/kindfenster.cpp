@@ -303,6 +303,22 @@ bool TKindFensterBasis::rahmenEreignis(QObject *o, QEvent *e)
     return false;
 }
 
+int TKindFensterBasis::Formhoehe() const
+{
+    int h = Hoehe;
+    if (m_seite >= 1 && m_seite <= static_cast<int>(m_seiten.size()))
+        if (const QScrollArea *s = m_seiten[static_cast<size_t>(m_seite - 1)].Scroll; s && s->widget())
+            h = std::max(h, s->widget()->minimumSizeHint().height() + 2 * s->frameWidth());
+    if (const IKindRahmen *r = KindRahmen(); r && r->Vollhoehe() > 0)
+        h = std::min(h, std::max(Hoehe, r->Vollhoehe() - 80));
+    return h;
+}
+
+int TKindFensterBasis::Bereichshoehe(int gespeichert) const
+{
+    return gespeichert > 0 && gespeichert != ListenhoeheVorgabe ? gespeichert : Formhoehe();
+}
+
 void TKindFensterBasis::NachVorne()
 {
     AktivesFenster = m_art;
@@ -320,7 +336,7 @@ void TKindFensterBasis::Aktivieren()
     g_imRahmen = this;
     const TKindArtWerte w = KindArtWerte(m_art);
     r->KindbereichFarbe(QString::fromLatin1(w.Farbschluessel));
-    r->FensterhoeheSetzen(Hoehe, w.ListeAusgeblendet);
+    r->FensterhoeheSetzen(Formhoehe(), w.ListeAusgeblendet);
     r->HauptfensterAnordnen();
     r->MenuesEinhaengen(w.Ausgabemenues ? PopupDruck : nullptr, w.Ausgabemenues ? PopupVorschau : nullptr,
                         w.Ausgabemenues ? PopupFormular : nullptr, w.Bearbeitungsmenues ? PopupBearbeiten : nullptr,

@@ -2,6 +2,7 @@
 // The base of the main window's child windows: the command codes the frame sends to the active
 // child, the activation, page and close contracts. A child's content panel lives in the
 // frame's child-window area while it is active; the pages are scroll boxes in that panel.
+#include "foundation/records_programm.h"
 #include "foundation/ui/fensterdispatch.h"
 
 #include <QPointer>
@@ -114,7 +115,13 @@ public:
     void ScrollMouseEnter();
 
     bool Geaendert = false;
-    int Hoehe = 480;              // own area height while the data list shows
+    int Hoehe = ListenhoeheVorgabe;   // own area height while the data list shows
+    // The area height that leaves the shown page whole (at least Hoehe, at most the frame's
+    // height less 80 for the list).
+    int Formhoehe() const;
+    // The area height over a list with the stored height `gespeichert`: a height the user set
+    // for the list, else (the first layout) Formhoehe.
+    int Bereichshoehe(int gespeichert) const;
     QMenu *PopupDruck = nullptr, *PopupVorschau = nullptr, *PopupFormular = nullptr;
     QMenu *PopupBearbeiten = nullptr, *PopupAktuell = nullptr;
 

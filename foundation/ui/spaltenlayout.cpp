@@ -1,4 +1,6 @@
 #include "foundation/ui/spaltenlayout.h"
+
+#include "foundation/germanformat.h"
 #include "foundation/colors.h"
 #include "foundation/inifile.h"
 #include "foundation/state.h"
@@ -35,6 +37,15 @@ void TAusrichtung::initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i
 {
     QStyledItemDelegate::initStyleOption(o, i);
     o->displayAlignment = (Rechts.contains(i.column()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+QString TAusrichtung::displayText(const QVariant &wert, const QLocale &locale) const
+{
+    switch (wert.typeId()) {
+    case QMetaType::QDate: return germanformat::formatDate(wert.toDate());
+    case QMetaType::QDateTime: return germanformat::formatDateTime(wert.toDateTime());
+    default: return QStyledItemDelegate::displayText(wert, locale);
+    }
 }
 
 TDatenliste::TDatenliste(QTableView *view, std::function<int(const QString &)> feldSpalte)

@@ -33,12 +33,14 @@ struct TListenspalte {
 QList<TListenspalte> DatenlistePlan(TGridDef &layout, const QStringList &titel, const QStringList &felder,
                                     const std::function<int(const QString &)> &textbreite);
 
-// Cell alignment per model column of a view.
+// Cell alignment per model column of a view; dates shown as everywhere else in the program
+// ("dd.MM.yyyy"), whatever the machine's locale.
 class TAusrichtung : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QList<int> Rechts;   // model columns shown right-aligned
+    QString displayText(const QVariant &wert, const QLocale &locale) const override;
 protected:
     void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override;
 };

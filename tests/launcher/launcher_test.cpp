@@ -99,6 +99,9 @@ TEST_F(StarterTest, FehlendesProgrammUndAbgelehnteVersionWerdenGesagt)
         {"Anzeige1", {"Anzeige", "Anzeige_Neu"}, true,
          QStringLiteral("Zu %1/Anzeige_Neu fehlt die Prüfsumme; die neue Version wird nicht übernommen !").arg(o)},
         {"Monitor2", {"Monitor"}, false, QStringLiteral("Das Programm %1/Monitor konnte nicht gestartet werden !").arg(o)},
+        {"kasse", {"Anzeige", "Monitor"}, true,
+         QStringLiteral("Der Rechnername \u201Ekasse\u201C enthält weder \u201EANZEIGE\u201C noch \u201EMONITOR\u201C: "
+                        "kein Programm wird gestartet !")},
     };
     for (const Fall &f : faelle) {
         for (const char *d : {"Anzeige", "Anzeige_Neu", "Monitor"})

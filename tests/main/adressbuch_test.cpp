@@ -46,6 +46,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPrintDialog>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QImage>
 #include <QMenu>
 #include <QSqlQuery>
@@ -235,6 +240,26 @@ TEST_F(AdressbuchTest, SaveWithoutShortNameProposesTheNumberAndReportsOnlyTheSho
     EXPECT_FALSE(f->DatensatzSpeichern());
     EXPECT_EQ(f->EKurzname->text(), QStringLiteral("Eva"));
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Name fehlt !"));
+}
+
+// A first address without a group: the notice says where groups are made, and that place
+// is there (the field's button, the master-data menu entry).
+TEST_F(AdressbuchTest, FehlendeAdressgruppeSagtWoGruppenAngelegtWerden)
+{
+    sql(QStringLiteral("DELETE FROM ADRESSGRUPPE"));
+    TAdressen *f = spieler();
+    ASSERT_TRUE(f);
+    f->AdressfelderLeeren();
+    f->EKurzname->setText(QStringLiteral("Erste"));
+    f->EName->setText(QStringLiteral("Erste"));
+    EXPECT_FALSE(f->DatensatzSpeichern());
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Adressgruppe fehlt !"));
+    const QString wo = dialoge.letzte().zeile2;
+    EXPECT_TRUE(wo.contains(f->BtnAdressgruppe->toolTip())) << wo.toStdString();
+    EXPECT_TRUE(wo.contains(QStringLiteral("Stammdaten \u25B8 ") + Main->Aktionen.at(QStringLiteral("MAdressgruppen"))->text()))
+        << wo.toStdString();
+    EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN")), 0);
 }
 
 TEST_F(AdressbuchTest, FieldFilterTakesFavouritesOnlyWhenTickedAndBccGoesToTheTickedRows)
@@ -844,4 +869,89 @@ TEST_F(AdressbuchTest, GeloeschteAdresseVerlaesstDieSeite)
 
     f->DatensatzSpeichern();
     EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN WHERE NUMMER = '002'")), 0);
+}
+
+namespace {
+
+// A menu of the window's menu bar, then its submenus, by caption ("&" ignored).
+QMenu *Untermenue(QMainWindow *w, const QStringList &pfad)
+{
+    QList<QAction *> eintraege = w->menuBar()->actions();
+    QMenu *m = nullptr;
+    for (const QString &teil : pfad) {
+        m = nullptr;
+        for (QAction *a : eintraege)
+            if (a->menu() && a->text().remove(QLatin1Char('&')) == teil)
+                m = a->menu();
+        if (!m)
+            return nullptr;
+        eintraege = m->actions();
+    }
+    return m;
+}
+
+} // namespace
+
+// "Brief schreiben" on an address without a letter template: the letter starts with the
+// address; fields put in afterwards ("Einfügen" ▸ "Anschriftsfeld") each insert their own
+// placeholder and are all filled on paper; an untouched letter closes without a question.
+TEST_F(AdressbuchTest, BriefAnDieAdresseTraegtSieBisAufsPapier)
+{
+    if (!PdfWerkzeugeDa())
+        GTEST_SKIP() << "pdftotext fehlt";
+    const QString vorlage = Briefvorlage;
+    const bool word = Wordapp;
+    Briefvorlage.clear();
+    Wordapp = false;
+    TAdressen *f = dreiAdressenZweiteGeladen();
+    ASSERT_TRUE(f);
+    f->EVorname->setText(QStringLiteral("Berta"));
+    f->EStrasse->setText(QStringLiteral("Hauptstr. 5"));
+    f->EPlz->setText(QStringLiteral("71634"));
+    f->EOrt->setText(QStringLiteral("Ludwigsburg"));
+    f->BtnBrief->click();
+    TRichtext &r = Richtext();
+    ASSERT_TRUE(r.isVisible());
+    EXPECT_EQ(r.Editor->toPlainText(), QStringLiteral("Berta Bau\nHauptstr. 5\n71634 Ludwigsburg\n\n"));
+
+    QMenu *anschrift = Untermenue(&r, {QStringLiteral("Einfügen"), QStringLiteral("Anschriftsfeld")});
+    ASSERT_TRUE(anschrift);
+    r.Editor->moveCursor(QTextCursor::End);
+    for (const char *eintrag : {"Name1", "Name2", "Straße", "Ort"}) {
+        MenueAusfuehren(anschrift, {QString::fromUtf8(eintrag)});
+        r.Editor->textCursor().insertText(QStringLiteral("|"));
+    }
+    EXPECT_TRUE(r.Editor->toPlainText().endsWith(
+        QStringLiteral("<Adresse.Vorname>|<Adresse.Name>|<Adresse.Strasse>|<Adresse.Ort>|")))
+        << r.Editor->toPlainText().toStdString();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("brief.pdf"));
+    ModalAusfuehrenSetzen([&pdf](QDialog *d) {
+        if (auto *p = qobject_cast<QPrintDialog *>(d)) {
+            p->printer()->setOutputFormat(QPrinter::PdfFormat);
+            p->printer()->setOutputFileName(pdf);
+        }
+        return int(QDialog::Accepted);
+    });
+    MenueAusfuehren(Untermenue(&r, {QStringLiteral("Datei")}), {QStringLiteral("Drucken...")});
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Berta|Bau|Hauptstr. 5|Ludwigsburg|"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("<Adresse"))) << text.toStdString();
+    // the editor keeps its placeholders
+    EXPECT_TRUE(r.Editor->toPlainText().contains(QStringLiteral("<Adresse.Strasse>")));
+
+    // written into: the close asks; untouched: it does not
+    dialoge.antworten(mrNein);
+    r.close();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Vorlage übernehmen ?"));
+    const size_t fragen = dialoge.anfragen().size();
+    f->BtnBrief->click();
+    ASSERT_TRUE(r.isVisible());
+    r.close();
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_EQ(dialoge.anfragen().size(), fragen);
+
+    Briefvorlage = vorlage;
+    Wordapp = word;
 }

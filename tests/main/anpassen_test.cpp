@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -305,4 +306,32 @@ TEST_F(AnpassenTest, SchriftenGroessenUndFarbenNurMitOk)
     FormSize = form;
     ColorClubdaten = club;
     ColorTraining = training;
+}
+
+// Return in the font, size and object-size fields takes the value and leaves the dialog open;
+// OK then stores it.
+TEST_F(AnpassenTest, ReturnImSchriftfeldUebernimmtUndLaesstDenDialogOffen)
+{
+    const TFontDef tabelle = TabelleFont;
+    TabelleFont = {QStringLiteral("Tahoma"), 0, 8, 0};
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    oeffnen([](TAnpassen &a) {
+        a.show();
+        a.KnotenGewaehlt(a.Knoten(QStringLiteral("Schriftgröße"), QStringLiteral("Tabelle")));
+        const int eintraege = a.CFontName->count();
+        for (auto [feld, text] : {std::pair{a.CFontName->lineEdit(), "Arial"}, std::pair{a.CFontSize->lineEdit(), "12"}}) {
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClicks(feld, QString::fromLatin1(text));
+            QTest::keyClick(feld, Qt::Key_Return);
+            EXPECT_TRUE(a.isVisible()) << text;
+        }
+        EXPECT_EQ(a.result(), 0);
+        EXPECT_EQ(a.Schrift(0).Name, QStringLiteral("Arial"));
+        EXPECT_EQ(a.Schrift(0).Groesse, 12);
+        EXPECT_EQ(a.CFontName->count(), eintraege);   // a typed name does not join the list
+    });
+    EXPECT_EQ(TabelleFont.Name, QStringLiteral("Arial"));
+    EXPECT_EQ(TabelleFont.Groesse, 12);
+    TabelleFont = tabelle;
 }

@@ -514,3 +514,23 @@ TEST_F(AnzeigeBefehleTest, ErgebnisBefehle)
     for (const char *n : {"MDrucken", "MFormularFax", "MVorschau"})
         EXPECT_TRUE(ausfuehren(n).isEmpty()) << n;
 }
+
+// Info displays switched on without a competition, then a competition made current: the entry
+// offers "Einschalten" again, and its hint says it is about that competition, which is off.
+TEST_F(AnzeigeBefehleTest, InfoanzeigeEintragSagtFuerWelchenWettkampfEsGilt)
+{
+    allesInstallieren();
+    m_ports->stand.InfoOhneSlot = true;
+    Main->HauptfensterAktualisieren();
+    QAction *a = Main->Aktionen.at(QStringLiteral("MInfoEinschalten"));
+    EXPECT_EQ(a->text(), QStringLiteral("Ausschalten"));
+    EXPECT_TRUE(a->statusTip().startsWith(QStringLiteral("Infoanzeige ist ein"))) << a->statusTip().toStdString();
+
+    aktuell(TWettkArt::Mannschaftsspiel).Kurzname = QStringLiteral("Pokal");
+    for (const bool an : {false, true}) {
+        m_ports->stand.Info = an;
+        Main->HauptfensterAktualisieren();
+        EXPECT_EQ(a->text(), an ? QStringLiteral("Ausschalten") : QStringLiteral("Einschalten"));
+        EXPECT_EQ(a->statusTip(), QStringLiteral("Infoanzeige für \u201EPokal\u201C ist ") + (an ? "ein" : "aus"));
+    }
+}

@@ -118,6 +118,17 @@ protected:
         f->CBAutomatisch->setChecked(true);
     }
 
+    // The booking list page with a new booking entered as above; null when the window is missing.
+    TBelegung *neueZweiwoechentliche()
+    {
+        NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+        TBelegung *f = Belegungsfenster();
+        if (f) {
+            KindBefehlSenden(cbNeuerDatensatz);
+            zweiwoechentlichEingeben(f);
+        }
+        return f;
+    }
     // Booking "001" Kegelfreunde on lane 1 from `von` to `bis`, not stored yet.
     static TBelegungZeile kegelfreundeBahn1(QTime von, QTime bis)
     {
@@ -240,14 +251,38 @@ TEST_F(BelegungFensterTest, ListeSpeichertUndPlanZeigtDieZweiwoechentlicheBelegu
 
 }
 
+// A weekly booking without its weeks ("jede Woche" ...) is refused with the field named; with
+// them it is stored and in the plan.
+TEST_F(BelegungFensterTest, WoechentlicheBelegungOhneZeitspanneWirdAbgewiesen)
+{
+    ScriptedDialogs dialoge;
+    TBelegung *f = neueZweiwoechentliche();
+    ASSERT_TRUE(f);
+    f->CZeitspanne->setCurrentIndex(-1);
+    KindBefehlSenden(cbDatensatzSpeichern);
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Zeitspanne fehlt !"));
+    EXPECT_TRUE(dialoge.letzte().zeile2.contains(QStringLiteral("jede 2.Woche"))) << dialoge.letzte().zeile2.toStdString();
+    EXPECT_FALSE(f->PanelBelegung->isHidden());
+    QSqlQuery keine = abfrage(QStringLiteral("SELECT COUNT(*) FROM BAHNBELEGUNG"));
+    ASSERT_TRUE(keine.next());
+    EXPECT_EQ(keine.value(0).toInt(), 0);
+
+    f->CZeitspanne->setCurrentIndex(0);
+    KindBefehlSenden(cbDatensatzSpeichern);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsplan"));
+    f->PlanZeigen(montag.addDays(7));
+    QTableWidgetItem *zelle = f->GridBahnbelegung->item(10, 1);
+    ASSERT_TRUE(zelle);
+    EXPECT_EQ(zelle->text(), QStringLiteral("Kegelfreunde"));
+}
+
 TEST_F(BelegungFensterTest, WochentagUndEinmaligeBelegung)
 {
     ScriptedDialogs dialoge;
-    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
-    TBelegung *f = Belegungsfenster();
+    TBelegung *f = neueZweiwoechentliche();
     ASSERT_TRUE(f);
-    KindBefehlSenden(cbNeuerDatensatz);
-    zweiwoechentlichEingeben(f);
     // Thursday replaces Monday; a Saturday start with Tuesday ticked becomes that week's Tuesday
     f->Wochentage[3]->click();
     EXPECT_FALSE(f->Wochentage[0]->isChecked());

@@ -106,9 +106,11 @@ TEST_F(BriefeHauptfenster, VariablenauswahlSchreibtInsFeldFuerDasSieGeoeffnetWur
         EXPECT_EQ(nachricht.toPlainText(), QStringLiteral("<Spielnr>"));
         EXPECT_EQ(r.Editor->toPlainText(), brief);
         Variablenauswahl().hide();
-        dialoge.antworten(mrNein);
+        // the letter is untouched: it closes without a question
         r.close();
+        EXPECT_FALSE(r.isVisible());
     }
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 0);
 }
 
 TEST_F(BriefeHauptfenster, BriefAusDemMenueOhneTextverarbeitung)
@@ -154,7 +156,7 @@ TEST_F(BriefeHauptfenster, BriefAusDemMenueOhneTextverarbeitung)
     TPortErsatz<decltype(Briefschreiben), IBriefschreiben> listenErsatz(Briefschreiben, &listen);
     Briefschreiben->Schreiben(QStringLiteral("Fax"));
     EXPECT_TRUE(r.isVisible());
-    EXPECT_EQ(r.windowTitle(), QStringLiteral("Fax (*)"));   // the filled letter is not saved yet
+    EXPECT_EQ(r.windowTitle(), QStringLiteral("Fax"));   // filled, nothing written into it yet
     EXPECT_EQ(r.Editor->toPlainText(), QStringLiteral("Lieber Maier, <Adresse.Name> ruft <Absender.Mobil> an."));
 
     // the serial letters open on the data list's ticks (no list shown: none)

@@ -12,6 +12,7 @@
 #include "foundation/ui/uebersetzung.h"
 #include "foundation/ui/uiumgebung.h"
 #include "data/settings/laden.h"
+#include "listenattrappe.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -257,21 +258,7 @@ TEST_F(HauptfensterTest, ListenleisteMerktDieHoeheUndJedeListeZeigtIhreGespeiche
     EXPECT_EQ(std::count(g_kind->befehle.begin(), g_kind->befehle.end(), std::pair{int(cbNeuAnordnen), 0}), 1);
 
     // a page showing a list takes the list's stored height
-    struct TListe : TDatenlisteFehlt {
-        QString tabelle;
-        TGridDef *layout = nullptr;
-        QString Tabelle() override { return tabelle; }
-        void Zeigen(const TDatenlistenInhalt &i) override
-        {
-            tabelle = i.Tabelle;
-            AktSpaltenLayout = layout;
-        }
-        bool Positionieren(const QString &, const QString &) override { return false; }
-        QSqlRecord Gewaehlt() override { return {}; }
-        QSqlRecord Zeile(int) override { return {}; }
-        void Aktualisieren() override {}
-        void FilterSetzen(const QString &, bool) override {}
-    } liste;
+    TListeMitLayout liste;
     TGridDef gespeichert;
     gespeichert.Hoehe = 300;
     liste.layout = &gespeichert;

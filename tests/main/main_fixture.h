@@ -9,6 +9,7 @@
 #include "data/anmeldung.h"
 #include "app/ports.h"
 #include "foundation/ui/befehle.h"
+#include "app/main/datenlistekommandos.h"
 #include "app/main/hauptfenster.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
@@ -143,6 +144,8 @@ protected:
     }
     void TearDown() override
     {
+        // a list bound to the test's database does not outlive it
+        DatenlisteLoesen();
         m_main.reset();
         ProgrammzustandZuruecksetzen();
         EXPECT_TRUE(FehlendeBefehle().isEmpty()) << "ohne Registrierung: " << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();

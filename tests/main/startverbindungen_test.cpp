@@ -19,6 +19,7 @@
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahnspiel.h"
 #include "foundation/ui/info.h"
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include "lanes/cards/spielerkarte.h"
 #include "competitions/teamgame/berichtmenue.h"
@@ -310,4 +311,28 @@ TEST_F(StartverbindungenTest, VersionsantwortErreichtDasInfofenster)
     EXPECT_EQ(info.LKomm->text(), QStringLiteral("KO-2.10-2026"));
     Info = nullptr;
     BahnVersionen[1] = {};
+}
+
+// The games' list shows a game's date as the rest of the program does (28.12.2026, not ISO).
+TEST_F(StartverbindungenTest, DatenlisteZeigtDatumDeutsch)
+{
+    TTempDatenbanken dbs;
+    TDatenbank *vorher = Datenbank;
+    Datenbank = &dbs.Db();
+    const TGridDef layoutVorher = SpaltenLayouts(4);
+    dbs.Sql(TDbArt::Club, QStringLiteral("INSERT INTO SPIEL (KURZNAME, HEIM, GAST, DATUM) VALUES ('Liga1', 'KSC', 'SV', '2026-12-28')"));
+    SpielListeAnzeigen(QStringLiteral("Liga1"));
+    ASSERT_NE(GebundeneDatenliste(), nullptr);
+    // the cells as the grid paints them
+    auto *zelle = qobject_cast<QStyledItemDelegate *>(Main->Grid->itemDelegate());
+    ASSERT_TRUE(zelle);
+    QStringList zeile;
+    for (int c = 0; c < Main->Grid->model()->columnCount(); ++c)
+        zeile << zelle->displayText(Main->Grid->model()->index(0, c).data(), QLocale(QLocale::English));
+    EXPECT_TRUE(zeile.contains(QStringLiteral("28.12.2026"))) << zeile.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(zeile.contains(QStringLiteral("2026-12-28")));
+    DatenlisteLoesen();
+    AktSpaltenLayout = nullptr;
+    SpaltenLayouts(4) = layoutVorher;
+    Datenbank = vorher;
 }

@@ -1,6 +1,9 @@
 // The team game window in the main window at 1600 x 1000: the game page shows its buttons
-// above the data list, and the wheel over a list field without the focus scrolls the page.
+// above the data list (also in the first layout over the games' list), and the wheel over a
+// list field without the focus scrolls the page.
 #include "competitions/teamgame/spieldatenfenster.h"
+#include "foundation/port.h"
+#include "listenattrappe.h"
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 
@@ -10,10 +13,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QScopeGuard>
 
-TEST_F(HauptfensterTest, SpielseiteZeigtIhreKnoepfeUndRolltMitDemRad)
+namespace {
+
+// A team game in slot 1 shown in the main window at 1600 x 1000; null when it did not open.
+TSpieldaten *spielOeffnen()
 {
-    ScriptedDialogs dialoge;
     SpieldatenRegistrieren(nullptr);
     Main->resize(1600, 1000);
     Main->show();
@@ -22,7 +28,15 @@ TEST_F(HauptfensterTest, SpielseiteZeigtIhreKnoepfeUndRolltMitDemRad)
     AktWettkNr = 1;
     SpieldatenFensterZeigen(1);
     QApplication::processEvents();
-    auto *f = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+    return dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+}
+
+} // namespace
+
+TEST_F(HauptfensterTest, SpielseiteZeigtIhreKnoepfeUndRolltMitDemRad)
+{
+    ScriptedDialogs dialoge;
+    TSpieldaten *f = spielOeffnen();
     ASSERT_TRUE(f);
     QWidget *bereich = Main->Kindbereich();
     ASSERT_TRUE(f->ScrollSpiel->isVisible());
@@ -51,4 +65,40 @@ TEST_F(HauptfensterTest, SpielseiteZeigtIhreKnoepfeUndRolltMitDemRad)
     QApplication::sendEvent(f->CGruppe, &rad);
     EXPECT_EQ(leiste->value(), 8);
     EXPECT_EQ(f->CGruppe->currentIndex(), 0);
+}
+
+// The first layout (no list height stored, the games' list below): the game page stands whole
+// above the list, and the list keeps room of its own. A height the user stored still holds.
+TEST_F(HauptfensterTest, ErsteAnordnungLaesstDieSpielseiteGanz)
+{
+    ScriptedDialogs dialoge;
+    TGridDef layout;
+    layout.Hoehe = ListenhoeheVorgabe;
+    TListeMitLayout liste;
+    liste.layout = &layout;
+    TPortErsatz listenErsatz(Datenliste, &liste);
+    const auto zurueck = qScopeGuard([] { AktSpaltenLayout = nullptr; });
+    TSpieldaten *f = spielOeffnen();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(AktSpaltenLayout, &layout);
+    // the page is taller than the list's default height, which alone would cut it
+    EXPECT_GT(f->ScrollSpiel->widget()->minimumSizeHint().height(), ListenhoeheVorgabe);
+    QWidget *bereich = Main->Kindbereich();
+    const int unten = [&] {
+        int u = 0;
+        for (QPushButton *b : f->ScrollSpiel->widget()->findChildren<QPushButton *>())
+            if (b->isVisible())
+                u = std::max(u, b->mapTo(bereich, QPoint(0, b->height())).y());
+        return u;
+    }();
+    EXPECT_LE(unten, bereich->height()) << "Bereich " << bereich->height();
+    EXPECT_EQ(f->ScrollSpiel->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(Main->GridPanel->height(), 60);
+
+    // a stored height is the user's: it holds
+    layout.Hoehe = 300;
+    liste.tabelle.clear();
+    SpieldatenFensterZeigen(1);
+    QApplication::processEvents();
+    EXPECT_EQ(Main->Fensterhoehe, 300);
 }

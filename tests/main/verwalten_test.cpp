@@ -140,6 +140,16 @@ TEST_F(HauptfensterTest, DasSpielermenueBeginntMitDemTextUndWirktAufDasFeldDerPo
 
 namespace {
 
+// A data list that only names the table it shows.
+class TListeAufTabelle : public TDatenlisteFehlt {
+public:
+    explicit TListeAufTabelle(QString tabelle) : m_tabelle(std::move(tabelle)) {}
+    QString Tabelle() override { return m_tabelle; }
+
+private:
+    QString m_tabelle;
+};
+
 QString mannschaftNamen(const TMannschaft &f)
 {
     QStringList l;
@@ -157,10 +167,7 @@ TEST_F(HauptfensterTest, MannschaftAusDemHauptfensterSpeichernUndUmstellen)
 {
     TTempDatenbanken dbs;
     // the data list on the team table, as the window binds it
-    class TTeamliste : public TDatenlisteFehlt {
-    public:
-        QString Tabelle() override { return QStringLiteral("MANNSCHAFT"); }
-    } teamliste;
+    TListeAufTabelle teamliste(QStringLiteral("MANNSCHAFT"));
     TPortErsatz listenErsatz(Datenliste, &teamliste);
     const quint16 gebaut = GebauteKindarten();
     MannschaftRegistrieren(&dbs.Db());
@@ -259,6 +266,46 @@ TEST_F(HauptfensterTest, MannschaftAusDemHauptfensterSpeichernUndUmstellen)
 }
 
 // "Mannschaften" of the team game window's menu opens the team window.
+// "Mannschaft in Datenbank" while the data list shows the player addresses (a player was just
+// taken from it): an incomplete team says what is missing, a complete one is saved.
+TEST_F(HauptfensterTest, MannschaftInDatenbankSpeichertAuchUeberDerSpielerliste)
+{
+    TTempDatenbanken dbs;
+    TListeAufTabelle spielerliste(QStringLiteral("ADRESSEN"));
+    TPortErsatz listenErsatz(Datenliste, &spielerliste);
+    const quint16 gebaut = GebauteKindarten();
+    MannschaftRegistrieren(&dbs.Db());
+    ScriptedDialogs dialoge;
+    AngemeldeterBenutzer = {QStringLiteral("Administrator"), true};
+    ASSERT_TRUE(verwaltenMannschaften());
+    auto *f = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(f);
+    f->EKurzname->setText(QStringLiteral("ZWEITE"));
+    f->EMannschaft->setText(QStringLiteral("KSV Damen"));
+    f->CKlasse->setEditText(QString());
+    f->CGruppe->setEditText(QStringLiteral("Damen"));
+    f->EName[1]->setText(QStringLiteral("Roth"));
+    const auto anzahl = [&dbs] {
+        QSqlQuery q(dbs.Db().DBClubdaten.Db());
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM MANNSCHAFT WHERE KURZNAME = 'ZWEITE'")) && q.next() ? q.value(0).toInt() : -1;
+    };
+
+    f->MInDatenbank->trigger();
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Klasse fehlt !"));
+    EXPECT_EQ(anzahl(), 0);
+
+    f->CKlasse->setEditText(QStringLiteral("Kreisliga"));
+    f->MInDatenbank->trigger();
+    EXPECT_EQ(anzahl(), 1);
+    EXPECT_FALSE(f->Geaendert);
+    EXPECT_EQ(dialoge.anfragen().size(), 1u);
+
+    delete f;
+    KindFabrikRegistrieren(faMannschaft, {});
+    GebauteKindarten() = gebaut;
+}
+
 TEST_F(HauptfensterTest, MannschaftenImSpielfensterOeffnetDasMannschaftsfenster)
 {
     TTempDatenbanken dbs;

@@ -212,7 +212,9 @@ TEST_F(Briefe, WordOhneTextverarbeitungSchreibtImEditor)
     EXPECT_FALSE(Wordtext().WordOeffnen(vorlage, QStringLiteral("Fax")));
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
 
-    // keeping the letter asks for a name: the template stays as it was
+    // keeping a letter written into asks for a name: the template stays as it was
+    r.Editor->moveCursor(QTextCursor::End);
+    r.Editor->insertPlainText(QStringLiteral(" Gruß"));
     const QByteArray alt = lesen(vorlage);
     RichtextSpeicherdialogSetzen([&](const QString &, const QString &, const QString &) { return datei("maier"); });
     dialoge.antworten(mrJa);

@@ -8,6 +8,7 @@
 #include "support/ptypaar.h"
 #include "support/xsitzung/xsitzung.h"
 
+#include <QProcess>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
@@ -91,6 +92,21 @@ XSITZUNG_TEST(Prozess, XSitzungMitFenstermanagerAnmeldenBahnenfensterUndBeenden)
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
+    // the main window's title as the window manager shows it: its caption alone
+    QString titel;
+    EXPECT_TRUE(XWarten(
+        [&titel] {
+            QProcess x;
+            x.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                QStringLiteral("^varnix"), QStringLiteral("getwindowname"), QStringLiteral("%@")});
+            x.waitForFinished(10000);
+            const QStringList namen = QString::fromUtf8(x.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            titel = namen.join(QLatin1Char('|'));
+            return namen.contains(QStringLiteral("varnix"));
+        },
+        20000))
+        << titel.toStdString();
+    EXPECT_FALSE(titel.contains(QStringLiteral("varnix \u2014"))) << titel.toStdString();
     // the login rewrote the settings file, which keeps the scrambled passwords: its owner's only
     const QFileInfo inf(w.inf());
     EXPECT_EQ(inf.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
