@@ -14,14 +14,19 @@
 
 #include "data/anmeldung.h"
 #include "data/settings/einstellungen.h"
+#include "support/comms/dateitestserver.h"
+#include "support/updateschluessel.h"
 #include "support/warten.h"
+#include "displays/anzeigeprogramme.h"
 
 #include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QToolButton>
 
 namespace {
@@ -98,27 +103,32 @@ TEST_F(AnzeigeMenueTest, SteuerungWerbungUndServiceOeffnenIhreFenster)
 
 TEST_F(AnzeigeMenueTest, AnmeldetimerHoltDieUpdatelisteDerAnzeigeprogramme)
 {
-    // an update server that records the first request line and answers with an empty list
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    QByteArray anfrage;
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-        QTcpSocket *s = server.nextPendingConnection();
-        QObject::connect(s, &QTcpSocket::readyRead, s, [&anfrage, s] {
-            anfrage += s->readAll();
-            if (anfrage.contains("\r\n\r\n")) {
-                s->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                s->disconnectFromHost();
-            }
-        });
-    });
-    const QString vorher = Updateserver;
-    Updateserver = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    // the update server holds a signed list naming a newer monitor program with its checksum
+    TTestUpdateschluessel release;
+    ASSERT_TRUE(release.Da());
+    TDateiTestServer server;
+    ASSERT_TRUE(server.Starten());
+    const QByteArray programm = "monitor 1.11";
+    server.Ablegen(QStringLiteral("Update/Monitor.exe"), programm);
+    server.AblegenSigniert(QStringLiteral("Update/Update_Varnix.html"),
+                           "Update01=1.11\r\nMonitor.exeSHA256=" +
+                               QCryptographicHash::hash(programm, QCryptographicHash::Sha256).toHex() + "\r\n",
+                           release);
+    QTemporaryDir ordner;
+    const QString vorher = Updateserver, programmordner = Programmordner, monitorVersion = MonitorVersion;
+    Updateserver = server.Adresse();
+    Programmordner = ordner.path();
+    MonitorVersion = QStringLiteral("1.10");
     AngemeldeterBenutzer.Angemeldet = true;
     Main->TimerAnmeldenGo();
-    EXPECT_TRUE(WartenBis([&] { return anfrage.contains("\r\n\r\n"); }, 8000));
-    EXPECT_TRUE(anfrage.startsWith("GET /Update/Update_Varnix.html HTTP/1.1")) << anfrage.toStdString();
+    EXPECT_TRUE(WartenBis([&] { return MonitorVersion == QLatin1String("1.11"); }, 15000));
+    QFile geholt(QDir(AnzeigeprogrammOrdner()).filePath(QStringLiteral("Monitor")));
+    EXPECT_TRUE(geholt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geholt.readAll(), programm);
+    WartenBis([] { return !Anzeigeprogrammlader().Laeuft(); }, 5000);
     Updateserver = vorher;
+    Programmordner = programmordner;
+    MonitorVersion = monitorVersion;
 }
 
 TEST_F(AnzeigeMenueTest, FreieMannschaftsanzeigeNurMitZweiAnzeigen)
