@@ -159,10 +159,13 @@ public:
     virtual ~TUploadPort() = default;
     virtual void Hochladen(int slot) { (void)slot; }
     // The slot to the live website in update mode `art` (1 JavaScript, 2 MySQL, 3 HTML): the
-    // whole game (`voll`) or the update after a set or a timer tick. False when nothing went out.
-    virtual bool WebSenden(int slot, bool voll, qint32 art)
+    // whole game (`voll`) or the update after a set or a timer tick. False when nothing went out;
+    // `fehler` (when given) tells whether an upload failed with an error, not just was skipped.
+    virtual bool WebSenden(int slot, bool voll, qint32 art, bool *fehler = nullptr)
     {
         (void)slot; (void)voll; (void)art;
+        if (fehler)
+            *fehler = false;
         return false;
     }
     // The game or competition to the live ticker, whole (`voll`) or as an update.
