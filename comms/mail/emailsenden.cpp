@@ -466,7 +466,9 @@ void TEmailSenden::MailSpeichern(const QByteArray &text, bool uebergeben)
     try {
         ::MailSpeichern(*m_db, TArchivMail{a.An, a.CC, a.BCC, a.Betreff, a.Anhaenge, text, uebergeben}, Uhr::jetzt());
     } catch (const TDatenbankFehler &e) {
-        HinweisZeigen(QStringLiteral("Die Mail wurde gesendet, aber nicht gespeichert !"), e.Text());
+        HinweisZeigen(uebergeben ? QStringLiteral("Die Mail wurde an das Mailprogramm übergeben, aber nicht gespeichert !")
+                                 : QStringLiteral("Die Mail wurde gesendet, aber nicht gespeichert !"),
+                      e.Text());
     }
 }
 
