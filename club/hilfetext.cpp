@@ -1,6 +1,7 @@
 #include "club/hilfetext.h"
 
 #include "foundation/state.h"
+#include "foundation/ui/helpers_ui.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/hinweise_programm.h"
 #include "foundation/ui/uiumgebung.h"
@@ -12,8 +13,8 @@
 
 void RtfHilfeZeigen(QWidget *eltern, const QString &name, bool bildschirmMitte)
 {
-    const QString datei = QDir(Hilfeordner).filePath(name);
-    if (!QFileInfo::exists(datei))
+    const QString datei = HilfedateiPfad(name);
+    if (datei.isEmpty())
         return;
     THilfe h(eltern);
     h.Einrichten();

@@ -2,6 +2,7 @@
 // TCP command server of the display program: text lines ended by LF (a CR before it is
 // dropped), each stored in the receive buffer. Runs on the window thread.
 #include "display_program/empfangspuffer.h"
+#include "platform/net/befehlszeit.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -58,7 +59,7 @@ public:
     // replaces that sender's oldest.
     static constexpr int MaxRelaisVerbindungen = 4;
     // A connection silent this long is closed (the relay connects again for its next line).
-    static constexpr int LeerlaufMs = 10 * 60 * 1000;
+    static constexpr int LeerlaufMs = BefehlsverbindungLeerlaufMs;
 
     explicit TBefehlsserver(TEmpfangspuffer &puffer, QObject *parent = nullptr);
     ~TBefehlsserver() override;

@@ -292,15 +292,16 @@ void TInfoanzFenster::WerbungAnzeigenClick()
 void TInfoanzFenster::AktualisierenClick()
 {
     const TInfoWerte w = Werte();
+    TKopierbericht bericht;
     for (int n = 1; n <= 4; ++n) {
         const TInfoanzeigeBelegungDef &b = InfoanzeigeBelegung[n];
         if (!b.Aktiv)
             continue;
         if (AktWettkNr == 0) {
-            if (!AnzeigeEinstellungenSchreiben(n, w, WartenMs))
+            if (!AnzeigeEinstellungenSchreiben(n, w, WartenMs, &bericht))
                 return;
         } else if (b.Wettkampf1 == AktWettkNr || b.Wettkampf2 == AktWettkNr) {
-            if (!AnzeigeEinstellungenSchreiben(n, w, WartenMs))
+            if (!AnzeigeEinstellungenSchreiben(n, w, WartenMs, &bericht))
                 return;
             Infoanz().AktualisierenSenden(AktWettkNr, 0);
         }

@@ -253,7 +253,7 @@ QString AnzeigeInfLokal()
     return QDir(ordner).filePath(QStringLiteral("Anzeige.inf"));
 }
 
-bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs)
+bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs, TKopierbericht *bericht)
 {
     if (!inBetrieb(n))
         return true;
@@ -266,8 +266,8 @@ bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs)
     const QString ordner = ordnerVon(n);
     if (!DateiInOrdnerKopieren(lokal, ordner)) {
         // the display PC keeps its file and is not asked to reload it
-        HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden !")
-                          .arg(QFileInfo(lokal).fileName(), QDir::toNativeSeparators(ordner)));
+        TKopierbericht eigener;
+        (bericht ? *bericht : eigener).Fehlschlag(QFileInfo(lokal).fileName(), QStringLiteral("Display %1").arg(n), ordner);
         return true;
     }
     if (wartenMs > 0)
@@ -276,12 +276,13 @@ bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs)
     return true;
 }
 
-bool InfoWerbedateienSchreiben(int n, const QString &liste, bool mitMedien)
+bool InfoWerbedateienSchreiben(int n, const QString &liste, bool mitMedien, TKopierbericht *bericht)
 {
     const QString ordner = ordnerVon(n);
     if (ordner.trimmed().isEmpty())
         return false;
-    return WerbedateienKopieren(ordner, Werbelisten().Laden(WerbeartInfo, liste), WerbepfadAnzeige, mitMedien);
+    return WerbedateienKopieren(ordner, Werbelisten().Laden(WerbeartInfo, liste), WerbepfadAnzeige, mitMedien, bericht,
+                                QStringLiteral("Display %1").arg(n));
 }
 
 QList<int> InfoDisplaysDerSeiten()
@@ -452,23 +453,24 @@ void InfoOkVerteilen(const TInfoWerte &w, int wartenMs, TAnzeigeDef *team)
     if (!LadeauswahlFragen(auswahl))
         return;
     TMonitoradressen &buch = Monitoradressen();
+    TKopierbericht bericht;
     for (int n = 1; n <= 4; ++n) {
         if (!buch.EintragVorhanden(AnzeigeartDisplay, n))
             continue;
         if (!slot) {
             if (auswahl.Werbedateien)
-                InfoWerbedateienSchreiben(n, Infoanzeigevorgabe.Werbetext, true);
-            if (auswahl.Konfiguration && !AnzeigeEinstellungenSchreiben(n, w, wartenMs))
+                InfoWerbedateienSchreiben(n, Infoanzeigevorgabe.Werbetext, true, &bericht);
+            if (auswahl.Konfiguration && !AnzeigeEinstellungenSchreiben(n, w, wartenMs, &bericht))
                 return;
             continue;
         }
         if (!((slot->Infoanzeige.Art >> (n - 1)) & 1u))
             continue;
         if (auswahl.Werbedateien)
-            InfoWerbedateienSchreiben(n, slot->Infoanzeige.Werbetext, true);
+            InfoWerbedateienSchreiben(n, slot->Infoanzeige.Werbetext, true, &bericht);
         if (w.Ausgewaehlt[static_cast<std::size_t>(n - 1)] && inBetrieb(n)) {
             Infoanz().WerbungSchalten(n, slot->Infoanzeige.Werbung != 0);
-            if (auswahl.Konfiguration && !AnzeigeEinstellungenSchreiben(n, w, wartenMs))
+            if (auswahl.Konfiguration && !AnzeigeEinstellungenSchreiben(n, w, wartenMs, &bericht))
                 return;
         }
     }

@@ -2,6 +2,7 @@
 // The layout of the info displays as their window shows it, the display program's settings
 // file "Anzeige.inf" written from it, and the passes that hand files and commands to the
 // display PCs: the advert list, the text and picture pages and the ticker.
+#include "displays/werbelisten.h"
 #include "foundation/records_anzeige.h"
 
 #include <QImage>
@@ -82,13 +83,13 @@ bool InfoVorgabenSpeichern(const TInfoWerte &w);
 // Writes [Color] and [Anzeige] of "Anzeige.inf" at `pfad`, keeping other keys.
 bool AnzeigeInfSchreiben(const QString &pfad, const TInfoWerte &w, QString *fehler = nullptr);
 QString AnzeigeInfLokal();
-// Writes, copies and reloads the settings of display n when it is in use; a failed copy is
-// reported, keeps the display's file and sends no reload. False (message shown, nothing sent)
-// when the local file cannot be written.
-bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs = 1000);
+// Writes, copies and reloads the settings of display n when it is in use; a failed copy goes
+// into `bericht` (without one: its own notice), keeps the display's file and sends no reload.
+// False (message shown, nothing sent) when the local file cannot be written.
+bool AnzeigeEinstellungenSchreiben(int n, const TInfoWerte &w, int wartenMs = 1000, TKopierbericht *bericht = nullptr);
 
 // Writes "Daten/Werbung.dat" (and with media the files) of a list into display n's folder.
-bool InfoWerbedateienSchreiben(int n, const QString &liste, bool mitMedien);
+bool InfoWerbedateienSchreiben(int n, const QString &liste, bool mitMedien, TKopierbericht *bericht = nullptr);
 
 // The displays the page buttons serve: in use and, with a current competition, bound to it.
 QList<int> InfoDisplaysDerSeiten();

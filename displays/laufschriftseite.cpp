@@ -1,4 +1,5 @@
 #include "displays/laufschriftseite.h"
+#include "foundation/ui/helpers_ui.h"
 #include "displays/werkzeugbilder.h"
 
 #include "displays/fensterhilfe.h"
@@ -93,7 +94,7 @@ TLaufschriftSeite::TLaufschriftSeite(QWidget *parent, int art) : QWidget(parent)
     connect(BtnAnzeigen, &QPushButton::clicked, this, [this] { AnzeigenClick(); });
     connect(BtnBeenden, &QPushButton::clicked, this, [this] { BeendenClick(); });
     connect(BtnHilfe, &QPushButton::clicked, this, [] {
-        ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("Hilfe_Laufschrift.pdf")), Hilfeordner, QString(), 1);
+        HilfedateiOeffnen(QStringLiteral("Hilfe_Laufschrift.pdf"));
     });
 }
 

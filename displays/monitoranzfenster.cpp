@@ -333,11 +333,12 @@ void TMonitoranzFenster::WerbungAnzeigenClick()
         return;
     int erste = 0, letzte = 0;
     SlotBahnbereich(*slot, erste, letzte);
+    TKopierbericht bericht;
     for (int n = erste; n <= letzte; ++n) {
         if ((Bahnen[n].Wettk != AktWettkNr && Bahnen[n].Zustand > 1) ||
             !Monitoradressen().EintragVorhanden(AnzeigeartMonitor, n))
             continue;
-        MonitorWerbedateienKopieren(n, slot->Monitoranzeige.Werbetext, true);
+        MonitorWerbedateienKopieren(n, slot->Monitoranzeige.Werbetext, true, &bericht);
         VarlinkAuftragSenden(this, static_cast<quint32>(n), Monitorbefehl::Werbung(slot->Monitoranzeige.Werbung != 0));
     }
 }

@@ -182,7 +182,7 @@ QString MonitorInfLokal()
     return QDir(ordner).filePath(QStringLiteral("Monitor.inf"));
 }
 
-bool MonitorKonfigurationSenden(int n, const TMonitorWerte &w, int wartenMs)
+bool MonitorKonfigurationSenden(int n, const TMonitorWerte &w, int wartenMs, TKopierbericht *bericht)
 {
     if (!inBetrieb(n))
         return true;
@@ -195,8 +195,8 @@ bool MonitorKonfigurationSenden(int n, const TMonitorWerte &w, int wartenMs)
     const QString ordner = Monitoradressen().FeldLesen(AnzeigeartMonitor, n, QStringLiteral("VERZEICHNIS"));
     if (!DateiInOrdnerKopieren(lokal, ordner)) {
         // the display PC keeps its file and is not asked to reload it
-        HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht nach %2 kopiert werden !")
-                          .arg(QFileInfo(lokal).fileName(), QDir::toNativeSeparators(ordner)));
+        TKopierbericht eigener;
+        (bericht ? *bericht : eigener).Fehlschlag(QFileInfo(lokal).fileName(), QStringLiteral("Monitor %1").arg(n), ordner);
         return true;
     }
     if (wartenMs > 0)
@@ -219,17 +219,19 @@ void MonitorKonfigurationVerteilen(const TMonitorWerte &w, int wartenMs)
 {
     int erste = 0, letzte = 0;
     MonitorBahnbereich(erste, letzte);
+    TKopierbericht bericht;
     for (int n = erste; n <= letzte; ++n)
-        if (!MonitorKonfigurationSenden(n, w, wartenMs))
+        if (!MonitorKonfigurationSenden(n, w, wartenMs, &bericht))
             return;
 }
 
-bool MonitorWerbedateienKopieren(int n, const QString &liste, bool mitMedien)
+bool MonitorWerbedateienKopieren(int n, const QString &liste, bool mitMedien, TKopierbericht *bericht)
 {
     const QString ordner = Monitoradressen().FeldLesen(AnzeigeartMonitor, n, QStringLiteral("VERZEICHNIS"));
     if (ordner.trimmed().isEmpty())
         return false;
-    return WerbedateienKopieren(ordner, Werbelisten().Laden(WerbeartMonitor, liste), WerbepfadMonitor, mitMedien);
+    return WerbedateienKopieren(ordner, Werbelisten().Laden(WerbeartMonitor, liste), WerbepfadMonitor, mitMedien, bericht,
+                                QStringLiteral("Monitor %1").arg(n));
 }
 
 namespace {
@@ -338,25 +340,27 @@ void MonitorOkVerteilen(const TMonitorWerte &w, int wartenMs, TAnzeigeDef *team)
             return;
         int erste = 0, letzte = 0;
         SlotBahnbereich(*slot, erste, letzte);
+        TKopierbericht bericht;
         for (int i = erste; i <= letzte; ++i) {
             if ((Bahnen[i].Wettk != AktWettkNr && Bahnen[i].Zustand > 1) || !buch.EintragVorhanden(AnzeigeartMonitor, i))
                 continue;
             if (auswahl.Werbedateien)
-                MonitorWerbedateienKopieren(i, slot->Monitoranzeige.Werbetext, true);
+                MonitorWerbedateienKopieren(i, slot->Monitoranzeige.Werbetext, true, &bericht);
             senden(i, Monitorbefehl::Werbung(slot->Monitoranzeige.Werbung != 0));
-            if (auswahl.Konfiguration && !MonitorKonfigurationSenden(i, w, wartenMs))
+            if (auswahl.Konfiguration && !MonitorKonfigurationSenden(i, w, wartenMs, &bericht))
                 return;
         }
     } else if (!slot && MonitorAktiv != 0) {
         TLadeauswahl auswahl;
         if (!LadeauswahlFragen(auswahl))
             return;
+        TKopierbericht bericht;
         for (int i = 1; i <= BahnEinst.bahnenAnzahl(); ++i) {
             if (!buch.EintragVorhanden(AnzeigeartMonitor, i))
                 continue;
             if (auswahl.Werbedateien)
-                MonitorWerbedateienKopieren(i, ::Werbung, true);
-            if (auswahl.Konfiguration && !MonitorKonfigurationSenden(i, w, wartenMs))
+                MonitorWerbedateienKopieren(i, ::Werbung, true, &bericht);
+            if (auswahl.Konfiguration && !MonitorKonfigurationSenden(i, w, wartenMs, &bericht))
                 return;
         }
     }

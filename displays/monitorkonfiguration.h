@@ -3,6 +3,8 @@
 // settings file (section "Monitor" and the monitor words of "International"), the layout file
 // "Monitor.inf" that every monitor PC in use receives, and the passes that hand the file and
 // the advert lists to the monitors.
+#include "displays/werbelisten.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -59,18 +61,20 @@ QString MonitorInfLokal();
 
 // Hands the layout to monitor n when it is in use: the local file, a copy into the monitor's
 // folder that replaces the old file only when complete, a wait of `wartenMs` with events handled
-// and "3|Reload". A failed copy is reported, keeps the monitor's file and sends nothing. False
-// (message shown, nothing sent) when the local file cannot be written.
-bool MonitorKonfigurationSenden(int n, const TMonitorWerte &w, int wartenMs = 1000);
+// and "3|Reload". A failed copy goes into `bericht` (without one: its own notice), keeps the
+// monitor's file and sends nothing. False (message shown, nothing sent) when the local file
+// cannot be written.
+bool MonitorKonfigurationSenden(int n, const TMonitorWerte &w, int wartenMs = 1000, TKopierbericht *bericht = nullptr);
 // The lanes of "Aktualisieren" and of the text and picture pages: the current competition's
 // running range (configured range until its play has begun), else 1 to the lane count.
 void MonitorBahnbereich(int &erste, int &letzte);
-// MonitorKonfigurationSenden for every lane of that range; stops at the first failure.
+// MonitorKonfigurationSenden for every lane of that range; stops at the first failure. The failed
+// copies of the pass are told in one notice.
 void MonitorKonfigurationVerteilen(const TMonitorWerte &w, int wartenMs = 1000);
 
 // Copies an advert list with or without its media to monitor n's folder; nothing without a
-// folder.
-bool MonitorWerbedateienKopieren(int n, const QString &liste, bool mitMedien);
+// folder. Failed copies go into `bericht` when given.
+bool MonitorWerbedateienKopieren(int n, const QString &liste, bool mitMedien, TKopierbericht *bericht = nullptr);
 
 // "Anzeigen" of the text and picture pages for the ready monitors of MonitorBahnbereich; an
 // empty `sekunden` counts as "20". The text pass ends silently at the first monitor it cannot

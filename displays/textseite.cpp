@@ -1,5 +1,6 @@
 // The rich-text and the picture page of the advert pages.
 #include "displays/werbeseiten.h"
+#include "foundation/ui/helpers_ui.h"
 #include "displays/werkzeugbilder.h"
 
 #include "displays/fensterhilfe.h"
@@ -200,7 +201,7 @@ TTextSeite::TTextSeite(int art, bool loeschfrageMitWirklich, QWidget *parent)
             AnzeigenAktion();
     });
     connect(BtnHilfe, &QPushButton::clicked, this, [] {
-        ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("Hilfe_Textwerbung.pdf")), Hilfeordner, QString(), 1);
+        HilfedateiOeffnen(QStringLiteral("Hilfe_Textwerbung.pdf"));
     });
 }
 

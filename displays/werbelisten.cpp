@@ -207,8 +207,23 @@ QString DatenordnerAnlegen(const QString &verzeichnis)
     return d.exists(QStringLiteral("Daten")) ? d.filePath(QStringLiteral("Daten")) : QString();
 }
 
+void TKopierbericht::Fehlschlag(const QString &datei, const QString &pc, const QString &ordner)
+{
+    const QString wohin = ordner.trimmed().isEmpty() ? QStringLiteral("kein Ordner eingetragen") : QDir::toNativeSeparators(ordner);
+    m_zeilen << QStringLiteral("%1 → %2: %3").arg(datei, pc, wohin);
+}
+
+void TKopierbericht::Melden()
+{
+    if (m_zeilen.isEmpty())
+        return;
+    const QString text = m_zeilen.join(QLatin1Char('\n'));
+    m_zeilen.clear();
+    HinweisZeigen(QStringLiteral("Nicht alle Dateien konnten auf die Anzeige-PCs kopiert werden !"), text);
+}
+
 bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &zeilen, const QString &praefix,
-                          bool mitMedien)
+                          bool mitMedien, TKopierbericht *bericht, const QString &pc)
 {
     const QString daten = DatenordnerAnlegen(verzeichnis);
     if (daten.isEmpty())
@@ -222,9 +237,12 @@ bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &
             const QString ziel = QDir(daten).filePath(z.Datei());
             if (QFileInfo(quelle).absoluteFilePath() == QFileInfo(ziel).absoluteFilePath())
                 continue;
-            if (!DateiKopieren(quelle, ziel))
-                HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht kopiert werden !").arg(z.Datei()),
-                              quelle);
+            if (DateiKopieren(quelle, ziel))
+                continue;
+            if (bericht)
+                bericht->Fehlschlag(z.Datei(), pc, verzeichnis);
+            else
+                HinweisZeigen(QStringLiteral("Die Datei %1 konnte nicht kopiert werden !").arg(z.Datei()), quelle);
         }
     }
     QByteArray inhalt;

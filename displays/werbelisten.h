@@ -75,12 +75,31 @@ TWerbelisten &Werbelisten();
 // The lines of "Werbung.dat": prefix + file name, seconds, pause and mask joined by "|".
 QStringList WerbedateiZeilen(const QList<TWerbezeile> &zeilen, const QString &praefix);
 
+// The failed copies of one pass over the display PCs, told in one notice at its end that names
+// each file, PC and folder (an unset folder says so).
+class TKopierbericht {
+public:
+    TKopierbericht() = default;
+    TKopierbericht(const TKopierbericht &) = delete;
+    TKopierbericht &operator=(const TKopierbericht &) = delete;
+    ~TKopierbericht() { Melden(); }
+    // `pc`: "Monitor 3", "Display 2"; `ordner`: the PC's folder as set up.
+    void Fehlschlag(const QString &datei, const QString &pc, const QString &ordner);
+    // The notice, when a copy failed; afterwards the report is empty.
+    void Melden();
+    bool Leer() const { return m_zeilen.isEmpty(); }
+
+private:
+    QStringList m_zeilen;
+};
+
 // Hands a list to a display PC whose program folder is `verzeichnis`: creates "Daten" there,
-// copies the media into it when `mitMedien` (a file that cannot be copied is reported and the
-// next one tried) and writes "Werbung.dat" (Windows-1252, CR LF). False, writing nothing, when
-// the folder is empty or "Daten" cannot be created.
+// copies the media into it when `mitMedien` (a file that cannot be copied goes into `bericht`
+// as a failure of `pc`, else its own notice, and the next one is tried) and writes
+// "Werbung.dat" (Windows-1252, CR LF). False, writing nothing, when the folder is empty or
+// "Daten" cannot be created.
 bool WerbedateienKopieren(const QString &verzeichnis, const QList<TWerbezeile> &zeilen, const QString &praefix,
-                          bool mitMedien);
+                          bool mitMedien, TKopierbericht *bericht = nullptr, const QString &pc = QString());
 
 // The folder "Daten" of a display PC's program folder, created when missing; empty when the
 // folder is empty or "Daten" cannot be created.

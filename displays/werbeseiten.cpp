@@ -45,7 +45,6 @@
 
 namespace {
 
-void hilfeOeffnen(const QString &datei) { ProgrammStarten(QDir(Hilfeordner).filePath(datei), Hilfeordner, QString(), 1); }
 
 constexpr int spaltenlayoutWerbeliste = 28;   // "WerbelisteSp"
 
@@ -220,7 +219,7 @@ TWerbelistenSeite::TWerbelistenSeite(int art, QWidget *parent) : QWidget(parent)
     });
     connect(BtnAnzeigen, &QPushButton::clicked, this, [this] { AnzeigenClick(); });
     connect(BtnHilfe, &QPushButton::clicked, this, [text] {
-        hilfeOeffnen(text ? QStringLiteral("Hilfe_Textwerbung.pdf") : QStringLiteral("Hilfe_Werbung.pdf"));
+        HilfedateiOeffnen(text ? QStringLiteral("Hilfe_Textwerbung.pdf") : QStringLiteral("Hilfe_Werbung.pdf"));
     });
     connect(BtnEditorOk, &QPushButton::clicked, this, [this] { EditorOkClick(); });
     connect(BtnEditorAbbrechen, &QPushButton::clicked, this, [this] { EditorSchliessen(); });

@@ -215,8 +215,9 @@ class TUploadPort {
 public:
     virtual ~TUploadPort() = default;
     // The slot to the live website in update mode `art` (1 JavaScript, 2 MySQL, 3 HTML): the
-    // whole game (`voll`) or the update after a set or a timer tick. False when nothing went out.
-    virtual bool WebSenden(int slot, bool voll, qint32 art) = 0;
+    // whole game (`voll`) or the update after a set or a timer tick. False when nothing went out;
+    // `fehler` (when given) tells whether an upload failed with an error, not just was skipped.
+    virtual bool WebSenden(int slot, bool voll, qint32 art, bool *fehler = nullptr) = 0;
     // The game or competition to the live ticker, whole (`voll`) or as an update.
     virtual bool LivetickerSenden(int slot, bool voll) = 0;
     // The per-player results of a team game to the league-results system.
@@ -226,7 +227,12 @@ public:
 };
 class TUploadFehlt : public TUploadPort {
 public:
-    bool WebSenden(int, bool, qint32) override { return false; }
+    bool WebSenden(int, bool, qint32, bool *fehler) override
+    {
+        if (fehler)
+            *fehler = false;
+        return false;
+    }
     bool LivetickerSenden(int, bool) override { return false; }
     bool LigawebSenden(int) override { return false; }
     bool AdressbuchEintrag(const QString &, QString &, QString &) override { return false; }

@@ -15,8 +15,7 @@ install(TARGETS varnix_medien varnix_canbus varnix_webansicht LIBRARY DESTINATIO
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/printing/formulare/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Formulare)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Internet/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Internet)
 install(FILES ${CMAKE_SOURCE_DIR}/printing/Variablenauswahl.txt DESTINATION ${VARNIX_PROGRAMMORDNER})
-install(FILES ${VARNIX_HILFESEITEN} ${CMAKE_SOURCE_DIR}/app/setup/hilfe/Hilfe_Datenbank.html
-        DESTINATION ${VARNIX_PROGRAMMORDNER}/Hilfe)
+install(FILES ${VARNIX_HILFESEITEN} DESTINATION ${VARNIX_PROGRAMMORDNER}/Hilfe)
 
 # launchers: links into the program folder, so each program finds its folder beside it
 foreach(prog ${_programme})

@@ -1,4 +1,5 @@
 #include "printing/auswahlformular.h"
+#include "foundation/ui/helpers_ui.h"
 #include "printing/vorlagenfuellen.h"
 
 #include "data/settings/einstellungen.h"
@@ -231,7 +232,7 @@ void TAuswahlFormular::EDruckerClick()
 
 void TAuswahlFormular::BtnHilfeClick()
 {
-    ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("SpielberichtFormular.pdf")), QString(), QString(), 1);
+    HilfedateiOeffnen(QStringLiteral("SpielberichtFormular.pdf"));
 }
 
 void TAuswahlFormular::BtnOkClick()

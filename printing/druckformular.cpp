@@ -30,6 +30,9 @@ TFormularZeile zeileLesen(const QSqlQuery &q)
 
 void ausfuehren(QSqlQuery &q) { sqlhilfe::Ausfuehren(q); }
 
+// A description as BEZEICHNUNG keeps it: its first 50 characters.
+QString gespeichert(const QString &bezeichnung) { return bezeichnung.left(50); }
+
 // The first row of group and channel whose kind equals `art`; none for an empty argument.
 std::optional<TFormularZeile> erste(const QSqlDatabase &db, const QString &gruppe, const QString &art,
                                     const QString &ausgabe)
@@ -53,11 +56,13 @@ bool TabelleDa(const QSqlDatabase &db)
 
 void FormularSpeichern(const QSqlDatabase &db, const TFormularZeile &z)
 {
-    if (!tabelleDa(db) || z.Bezeichnung.isEmpty())
+    // the row is found by the description as it is stored
+    const QString bezeichnung = gespeichert(z.Bezeichnung);
+    if (!tabelleDa(db) || bezeichnung.isEmpty())
         return;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM FORMULAR WHERE BEZEICHNUNG = :b"));
-    q.bindValue(QStringLiteral(":b"), z.Bezeichnung);
+    q.bindValue(QStringLiteral(":b"), bezeichnung);
     ausfuehren(q);
     const bool da = q.next() && q.value(0).toInt() > 0;
     QSqlQuery s(db);
@@ -65,7 +70,7 @@ void FormularSpeichern(const QSqlDatabase &db, const TFormularZeile &z)
                                   " WHERE BEZEICHNUNG = :b")
                  : QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART, DATEI)"
                                   " VALUES (:b, :g, :f, :a, :d)"));
-    s.bindValue(QStringLiteral(":b"), z.Bezeichnung.left(50));
+    s.bindValue(QStringLiteral(":b"), bezeichnung);
     s.bindValue(QStringLiteral(":g"), z.Formulargruppe.left(30));
     s.bindValue(QStringLiteral(":f"), z.Formularart.left(30));
     s.bindValue(QStringLiteral(":a"), z.Ausgabeart.left(20));
@@ -97,7 +102,7 @@ int FormulareErgaenzen(const QSqlDatabase &db, const QString &gruppe)
     int neu = 0;
     for (const QString &art : Formulararten())
         for (const QString &kanal : {QStringLiteral("Drucker"), QStringLiteral("Pdf")}) {
-            const QString bez = gruppe + QLatin1Char(' ') + art + (kanal == QLatin1String("Pdf") ? QStringLiteral(" Pdf") : QString());
+            const QString bez = gespeichert(gruppe + QLatin1Char(' ') + art + (kanal == QLatin1String("Pdf") ? QStringLiteral(" Pdf") : QString()));
             if (belegt.contains(art + QLatin1Char('|') + kanal) || bezeichnungen.contains(bez))
                 continue;
             FormularSpeichern(db, {bez, gruppe, art, kanal, art + QLatin1Char('.') + Dateiendung(art, kanal)});

@@ -65,7 +65,8 @@ bool berichtSchreiben(TWettkDef &w, const QString &formular, const QString &art,
         HinweisZeigen(fehler);
         return false;
     }
-    WettkampfBindungSetzen(w, art, bezeichnung, titel);
+    if (!WettkampfBindungSetzen(w, art, bezeichnung, titel))
+        return false;
     AusgabeRangBerechnen(w);
     const int zeilen = projekt.Projektart == ProjektListe ? AusgabeZeilen(w, art, sortierung) : 0;
     const TBerichtWerte werte = LLDrucken().WerteSammeln(1, zeilen, 1);

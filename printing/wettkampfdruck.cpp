@@ -1,4 +1,5 @@
 #include "printing/wettkampfdruck.h"
+#include "printing/mannschaftwahl.h"
 
 #include "data/settings/register.h"
 #include "engine/scoring/listen.h"
@@ -114,15 +115,19 @@ QString FormularPfad(const QString &formular)
     return QFileInfo(formular).isAbsolute() ? formular : QDir(FormularDir).filePath(formular);
 }
 
-void WettkampfBindungSetzen(TWettkDef &w, const QString &art, const QString &bezeichnung, const QString &titel)
+bool WettkampfBindungSetzen(TWettkDef &w, const QString &art, const QString &bezeichnung, const QString &titel)
 {
+    const TMannschaftDef *team = nullptr;
+    if (art == QLatin1String("Mannschaftsbericht") && !(team = BerichtMannschaftWaehlen(w)))
+        return false;
     TLLDrucken &ll = LLDrucken();
     ll.Formularart = art;
     ll.Bezeichnung = bezeichnung;
     ll.Titel = titel;
     ll.Wettk = &w;
     ll.Spieler = wurflistenSpieler(w);
-    ll.Mannschaft = nullptr;
+    ll.Mannschaft = team;
+    return true;
 }
 
 bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern)
@@ -132,9 +137,10 @@ bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern)
     if (!WettkampfFormularWaehlen(w, fax ? QStringLiteral("Fax") : QStringLiteral("Drucker"), d))
         return false;
     const QString datei = FormularPfad(d.Formular);
-    sqlhilfe::WarteCursor warten;
     const QString art = zurueck(d.Art);
-    WettkampfBindungSetzen(w, art, d.Bezeichnung, d.Art);
+    if (!WettkampfBindungSetzen(w, art, d.Bezeichnung, d.Art))
+        return false;
+    sqlhilfe::WarteCursor warten;
     TLLDrucken &ll = LLDrucken();
     ll.EinrichtungSetzen(datei, fax ? TDruckereinstellungen{} : d.Einrichtung);
     AusgabeRangBerechnen(w);

@@ -28,5 +28,6 @@ bool WettkampfDrucken(TWettkDef &w, const QString &kanal, QWidget *eltern);
 bool WettkampfFormularWaehlen(TWettkDef &w, const QString &kanal, TAuswahlFormular &d);
 // A form file of the catalogue in the forms folder, which becomes the current folder.
 QString FormularPfad(const QString &formular);
-// The report binding on the slot for the (untranslated) kind.
-void WettkampfBindungSetzen(TWettkDef &w, const QString &art, const QString &bezeichnung, const QString &titel);
+// The report binding on the slot for the (untranslated) kind; a team report binds its team
+// (BerichtMannschaftWaehlen). False, nothing to print, when a team report has no team.
+bool WettkampfBindungSetzen(TWettkDef &w, const QString &art, const QString &bezeichnung, const QString &titel);

@@ -1,4 +1,5 @@
 #include "relay/varlinkkern.h"
+#include "platform/net/befehlszeit.h"
 #include "platform/link/varlinkserver.h"
 
 #include "platform/link/varlinkrahmen.h"
@@ -36,7 +37,7 @@ TVarlinkKern::TVarlinkKern(const QString &einstellungsordner, const QString &eig
     m_timerSenden.setInterval(m_e.Sendetimer);
     connect(&m_timerSenden, &QTimer::timeout, this, &TVarlinkKern::TimerSendenGo);
     m_timerSenden.setTimerType(Qt::PreciseTimer);   // a longer send interval is kept to the ms as well
-    m_timerBildschirm.setInterval(600000);
+    m_timerBildschirm.setInterval(BefehlsverbindungKeepAliveMs);
     connect(&m_timerBildschirm, &QTimer::timeout, this, &TVarlinkKern::TimerBildschirmGo);
     m_timerEnde.setInterval(5000);
     m_timerEnde.setSingleShot(true);

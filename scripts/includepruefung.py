@@ -53,7 +53,7 @@ TESTORDNER = {
     "wkf": "engine", "teamgame": "competitions", "individual": "competitions", "displays": "displays",
     "displaybus": "displays", "training": "training", "club": "club", "printing": "printing", "main": "app",
     "options": "app", "setup": "app", "fuzz": "app", "verdrahtung": "app", "prozess": "app", "vereinsabend": "app",
-    "installation": "data",
+    "installation": "comms",
     "comms": "comms",
     "display_program": "display_program", "relay": "relay", "launcher": "launcher",
     "updater": "updater", "grossanzeige": "app", "bildschirm": "app", "web": "comms",

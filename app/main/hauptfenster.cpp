@@ -1428,22 +1428,20 @@ void TMain::BtnTrainingClick()
 
 void TMain::BtnHilfeClick()
 {
-    QString datei;
+    // each page names its file in the call, so the list of help files can be read from the code
     switch (AktivesFenster) {
-    case 0: datei = QStringLiteral("Hauptfenster.pdf"); break;
-    case faClubdaten: datei = QStringLiteral("Clubdaten.pdf"); break;
-    case faSpieldaten: datei = AktiveSeite == 1 ? QStringLiteral("Spiel.pdf") : AktiveSeite == 2 ? QStringLiteral("Mannschaft.pdf") : QString(); break;
-    case faWettkampfdaten: datei = AktiveSeite == 1 ? QStringLiteral("Wettkampf.pdf") : AktiveSeite == 8 ? QStringLiteral("Starter.pdf") : QString(); break;
-    case faTraining: datei = AktiveSeite == 4 ? QStringLiteral("Training.pdf") : AktiveSeite == 8 ? QStringLiteral("StarterTraining.pdf") : QString(); break;
-    case faMannschaft: datei = QStringLiteral("Mannschaften.pdf"); break;
-    case faAdressen: datei = AktiveSeite == 32 ? QStringLiteral("Adresse.pdf") : AktiveSeite == 64 ? QStringLiteral("AdresseSpieler.pdf") : QString(); break;
-    case faBahnen: datei = QStringLiteral("Bahnen.pdf"); break;
-    case faSpielbericht: datei = QStringLiteral("Spielbericht.pdf"); break;
-    case faErgebnisse: datei = AktiveSeite == 1024 ? QStringLiteral("Ergebnisse.pdf") : AktiveSeite == 2048 ? QStringLiteral("Einzelergebnisse.pdf") : QString(); break;
+    case 0: HilfedateiOeffnen(QStringLiteral("Hauptfenster.pdf")); break;
+    case faClubdaten: HilfedateiOeffnen(QStringLiteral("Clubdaten.pdf")); break;
+    case faSpieldaten: HilfedateiOeffnen(AktiveSeite == 1 ? QStringLiteral("Spiel.pdf") : AktiveSeite == 2 ? QStringLiteral("Mannschaft.pdf") : QString()); break;
+    case faWettkampfdaten: HilfedateiOeffnen(AktiveSeite == 1 ? QStringLiteral("Wettkampf.pdf") : AktiveSeite == 8 ? QStringLiteral("Starter.pdf") : QString()); break;
+    case faTraining: HilfedateiOeffnen(AktiveSeite == 4 ? QStringLiteral("Training.pdf") : AktiveSeite == 8 ? QStringLiteral("StarterTraining.pdf") : QString()); break;
+    case faMannschaft: HilfedateiOeffnen(QStringLiteral("Mannschaften.pdf")); break;
+    case faAdressen: HilfedateiOeffnen(AktiveSeite == 32 ? QStringLiteral("Adresse.pdf") : AktiveSeite == 64 ? QStringLiteral("AdresseSpieler.pdf") : QString()); break;
+    case faBahnen: HilfedateiOeffnen(QStringLiteral("Bahnen.pdf")); break;
+    case faSpielbericht: HilfedateiOeffnen(QStringLiteral("Spielbericht.pdf")); break;
+    case faErgebnisse: HilfedateiOeffnen(AktiveSeite == 1024 ? QStringLiteral("Ergebnisse.pdf") : AktiveSeite == 2048 ? QStringLiteral("Einzelergebnisse.pdf") : QString()); break;
     default: break;
     }
-    if (!datei.isEmpty())
-        HilfedateiOeffnen(datei);
 }
 
 // --- frame services for the child windows

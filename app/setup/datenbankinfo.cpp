@@ -1,4 +1,5 @@
 #include "app/setup/datenbankinfo.h"
+#include "foundation/ui/helpers_ui.h"
 
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
@@ -147,8 +148,9 @@ void TDatenbankinfo::EDBKonsoleButtonClick(int knopf)
 
 void TDatenbankinfo::BtnHelpClick()
 {
-    QFile f(Hilfedatei());
-    if (!f.open(QIODevice::ReadOnly))
+    const QString datei = HilfedateiPfad(QFileInfo(Hilfedatei()).fileName());
+    QFile f(datei);
+    if (datei.isEmpty() || !f.open(QIODevice::ReadOnly))
         return;
     THilfe h(this);
     h.Einrichten();

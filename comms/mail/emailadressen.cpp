@@ -1,4 +1,5 @@
 #include "comms/mail/emailadressen.h"
+#include "comms/mail/mailadressbuch.h"
 
 #include "comms/mail/emailliste.h"
 #include "comms/mail/emailsenden.h"
@@ -64,7 +65,9 @@ QString TEmailAdressen::BetreffLesen(const QString &name) const
     QString r;
     Versuchen(QStringLiteral("Die Liste konnte nicht gelesen werden."),
               [&](TDatenbank &db) { r = Tabelle().FeldLesen(db, name, QStringLiteral("BETREFF")); });
-    return r.isEmpty() ? VorwEmailBetreff : r;
+    TAdressbucheintrag e;
+    e.Betreff = r;
+    return AdressbuchBetreff(e, VorwEmailBetreff);
 }
 
 QString TEmailAdressen::MailtextLesen(const QString &name) const

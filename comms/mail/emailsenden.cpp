@@ -273,7 +273,7 @@ void TEmailSenden::Vorbereiten()
             }
             Mailname = w->EmailAn;
             const TMailQuelle q = AktuelleMailQuelle(Mailname);
-            QString betreff = BetreffPlatzhalterErsetzen(da ? (e.Betreff.isEmpty() ? VorwEmailBetreff : e.Betreff) : QString(), q);
+            QString betreff = BetreffPlatzhalterErsetzen(AdressbuchBetreff(e, VorwEmailBetreff), q);
             if (betreff.isEmpty())
                 betreff = BetreffPlatzhalterErsetzen(w->EmailBetreff, q);
             EEmailBetreff->setText(betreff);
@@ -377,6 +377,10 @@ void TEmailSenden::BtnSendenClick()
     }
     if (m_versand->Aktiv())
         return;
+    if (!CBDirekt->isChecked() && !m_serienmodus && EmailStandard == 1 &&
+        FrageJaNein(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Mailprogramm des Desktops kann nicht ohne sein Fenster senden !")),
+                    TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Stattdessen direkt über den SMTP-Server senden ?"))) == mrJa)
+        CBDirekt->setChecked(true);
     knoepfe(false);
     m_schliessenErlaubt = false;
     if (m_listenmodus) {
@@ -421,8 +425,12 @@ void TEmailSenden::einzelnSenden(const QString &titel, bool smtp)
     }
     a.Nachricht = kopie->toPlainText().split(QLatin1Char('\n'));
     a.Inhaltstyp = QStringLiteral("text/html");
+    // the mail program only takes the mail over: it is sent there, not here
+    const int r = MapiSenden();
+    if (r == 1)
+        StatusBar->showMessage(TextNachGruppe(QStringLiteral("Status"), UebergebenText));
     if (m_ergebnis < 2)
-        m_ergebnis = MapiSenden();
+        m_ergebnis = r == 1 ? ErgebnisUebergeben : r;
 }
 
 void TEmailSenden::mailtextLaden(const QString &datei)
@@ -446,19 +454,21 @@ int TEmailSenden::MapiSenden()
     const TEmailAuftrag &a = EmailAuftragDaten();
     const int r = StandardmailerSenden({a.An, a.CC, a.BCC, a.Betreff, a.Nachricht.join(QLatin1Char('\n')), a.Anhaenge});
     if (r == 1 && CBEmailSave->isChecked())
-        MailSpeichern(isVisible() ? m_gefuellt : QByteArray());
+        MailSpeichern(isVisible() ? m_gefuellt : QByteArray(), true);
     return r;
 }
 
-void TEmailSenden::MailSpeichern(const QByteArray &text)
+void TEmailSenden::MailSpeichern(const QByteArray &text, bool uebergeben)
 {
     if (!m_db)
         return;
     const TEmailAuftrag &a = EmailAuftragDaten();
     try {
-        ::MailSpeichern(*m_db, TArchivMail{a.An, a.CC, a.BCC, a.Betreff, a.Anhaenge, text}, Uhr::jetzt());
+        ::MailSpeichern(*m_db, TArchivMail{a.An, a.CC, a.BCC, a.Betreff, a.Anhaenge, text, uebergeben}, Uhr::jetzt());
     } catch (const TDatenbankFehler &e) {
-        HinweisZeigen(QStringLiteral("Die Mail wurde gesendet, aber nicht gespeichert !"), e.Text());
+        HinweisZeigen(uebergeben ? QStringLiteral("Die Mail wurde an das Mailprogramm übergeben, aber nicht gespeichert !")
+                                 : QStringLiteral("Die Mail wurde gesendet, aber nicht gespeichert !"),
+                      e.Text());
     }
 }
 
@@ -501,6 +511,9 @@ void TEmailSenden::closeEvent(QCloseEvent *e)
     TimerSend->stop();
     if (m_ergebnis == 1)
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Alles korrekt übertragen !")));
+    else if (m_ergebnis == ErgebnisUebergeben)
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), UebergebenText),
+                      TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Gesendet wird sie erst aus dem Mailprogramm.")));
     else if (m_ergebnis == 2)
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Fehler bei der Übertragung !")));
     m_ergebnis = 0;

@@ -35,9 +35,10 @@ public:
     // Preparation before showing (run result cleared, fields from the settings and the request).
     void Vorbereiten();
     void BtnSendenClick();
-    // The request to the default mail program: 1 sent, 2 failed, 0 nothing handed over.
+    // The request to the default mail program: 1 handed over (the program sends it, not this
+    // window), 2 failed, 0 nothing handed over. A stored mail is marked as handed over.
     int MapiSenden();
-    void MailSpeichern(const QByteArray &text);
+    void MailSpeichern(const QByteArray &text, bool uebergeben = false);
     // List mode for the mailing list `liste`: counters, hints and the first entry's fields.
     void ListeVorbereiten(const QString &liste, const QString &hinweis);
     // One step of a list run (500 ms): the next mail, or the close when all are sent.
@@ -46,6 +47,9 @@ public:
     bool Serienmodus() const { return m_serienmodus; }
     int Gesendet() const { return m_gesendet; }
 
+    // Run result: 0 nothing, 1 sent (SMTP), 2 failed, ErgebnisUebergeben handed to the mail program.
+    static constexpr int ErgebnisUebergeben = 3;
+    inline static const QString UebergebenText = QStringLiteral("Die Mail wurde an das Mailprogramm übergeben !");
     int Ergebnis() const { return m_ergebnis; }
     bool SendetGerade() const;
     QString Mailname;
@@ -122,5 +126,5 @@ void EmailFormularZeigen(const QString &adresse = QString());
 // Serial mail to the ticked rows of the main data list: the request's sender, no attachments,
 // the window shown modally in serial mode.
 void SerienmailZeigen(const QString &absendername, const QString &absenderadresse);
-// The request to the default mail program without the window (EmailStandard 2); 1 sent.
+// The request to the default mail program without the window (EmailStandard 2); 1 handed over.
 int EmailProgrammSenden();

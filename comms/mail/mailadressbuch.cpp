@@ -15,6 +15,11 @@ bool AdressbuchLesen(TDatenbank &db, const QString &name, TAdressbucheintrag &ei
     return true;
 }
 
+QString AdressbuchBetreff(const TAdressbucheintrag &eintrag, const QString &vorgabeBetreff)
+{
+    return eintrag.Betreff.isEmpty() ? vorgabeBetreff : eintrag.Betreff;
+}
+
 bool AdressbuchEintragLesen(TDatenbank &db, const QString &name, const QString &vorgabeBetreff, QString &adresse,
                             QString &betreff)
 {
@@ -22,6 +27,6 @@ bool AdressbuchEintragLesen(TDatenbank &db, const QString &name, const QString &
     if (!AdressbuchLesen(db, name, e))
         return false;
     adresse = e.Adresse;
-    betreff = e.Betreff.isEmpty() ? vorgabeBetreff : e.Betreff;
+    betreff = AdressbuchBetreff(e, vorgabeBetreff);
     return true;
 }

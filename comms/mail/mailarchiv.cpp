@@ -42,7 +42,7 @@ QDateTime MailSpeichern(TDatenbank &db, const TArchivMail &m, const QDateTime &j
             gesendet = gesendet.addMSecs(1);
         }
         QSqlQuery q = SqlVorbereiten(db, QStringLiteral("INSERT INTO MAIL (AN, CC, BCC, BETREFF, GESENDET, ANHANGNAME, "
-                                                        "ANHANG, TEXT) VALUES (:an, :cc, :bcc, :b, :g, :n, :a, :t)"));
+                                                        "ANHANG, TEXT, UEBERGEBEN) VALUES (:an, :cc, :bcc, :b, :g, :n, :a, :t, :u)"));
         q.bindValue(QStringLiteral(":an"), m.An.left(200));
         q.bindValue(QStringLiteral(":cc"), m.Cc.left(200));
         q.bindValue(QStringLiteral(":bcc"), m.Bcc.left(200));
@@ -51,6 +51,7 @@ QDateTime MailSpeichern(TDatenbank &db, const TArchivMail &m, const QDateTime &j
         q.bindValue(QStringLiteral(":n"), anhangName);
         q.bindValue(QStringLiteral(":a"), anhang);
         q.bindValue(QStringLiteral(":t"), m.Text);
+        q.bindValue(QStringLiteral(":u"), m.Uebergeben);
         SqlAusfuehren(q, QStringLiteral("Die Mail konnte nicht gespeichert werden"));
         if (eigene)
             db.TransClubdaten.Commit();
@@ -67,11 +68,11 @@ QList<TArchivZeile> MailArchivLesen(TDatenbank &db)
     QList<TArchivZeile> r;
     if (!bereit(db))
         return r;
-    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT ANHANGNAME, AN, BETREFF, GESENDET, CC, BCC FROM MAIL ORDER BY GESENDET"));
+    QSqlQuery q = SqlVorbereiten(db, QStringLiteral("SELECT ANHANGNAME, AN, BETREFF, GESENDET, CC, BCC, UEBERGEBEN FROM MAIL ORDER BY GESENDET"));
     SqlAusfuehren(q, QStringLiteral("Die gespeicherten Mails sind nicht lesbar"));
     while (q.next())
         r.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(4).toString(),
-                  q.value(5).toString(), q.value(3).toDateTime()});
+                  q.value(5).toString(), q.value(3).toDateTime(), q.value(6).toBool()});
     return r;
 }
 

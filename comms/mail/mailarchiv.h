@@ -13,6 +13,7 @@ struct TArchivMail {
     QString An, Cc, Bcc, Betreff;
     QStringList Anhaenge;         // only the first one is stored
     QByteArray Text;              // the filled body in the editor's format
+    bool Uebergeben = false;      // handed to the desktop's mail program, not sent by SMTP
 };
 
 // Appends the mail; a key already taken moves on by 1 ms. The key of the new row, or an
@@ -23,6 +24,7 @@ QDateTime MailSpeichern(TDatenbank &db, const TArchivMail &m, const QDateTime &j
 struct TArchivZeile {
     QString Anhangname, An, Betreff, Cc, Bcc;
     QDateTime Gesendet;
+    bool Uebergeben = false;
 };
 // All stored mails by GESENDET ascending; empty when the table is not available.
 QList<TArchivZeile> MailArchivLesen(TDatenbank &db);

@@ -155,7 +155,11 @@ void TMailArchivAnsicht::Laden()
         // the hidden key keeps the milliseconds; its text sorts by time
         zelle(SpSchluessel, z.Gesendet.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
         GridMailliste->item(r, SpSchluessel)->setData(Qt::UserRole, z.Gesendet);
-        zelle(SpGesendet, z.Gesendet.toString(QStringLiteral("dd.MM.yyyy   HH:mm")));
+        // a mail the desktop's mail program took over was not sent from here
+        zelle(SpGesendet, z.Gesendet.toString(QStringLiteral("dd.MM.yyyy   HH:mm")) +
+                              (z.Uebergeben ? QStringLiteral("   übergeben") : QString()));
+        if (z.Uebergeben)
+            GridMailliste->item(r, SpGesendet)->setToolTip(QStringLiteral("an das Mailprogramm übergeben, nicht gesendet"));
         zelle(SpCc, z.Cc);
         zelle(SpBcc, z.Bcc);
     }

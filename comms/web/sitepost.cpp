@@ -4,6 +4,7 @@
 #include "comms/web/sitebau.h"
 #include "comms/web/slotzugriff.h"
 #include "comms/web/webauftrag.h"
+#include "comms/web/webupload.h"
 #include "foundation/delphitime.h"
 #include "foundation/helpers.h"
 #include "foundation/spieltexte.h"
@@ -317,7 +318,7 @@ QByteArray TSitePost::senden(const QString &adresse,
 
 bool TSitePost::SpielnameSenden(const TWettkDef &w, const QString &adresse)
 {
-    const QString ordner = InternetOrdner.isEmpty() ? QDir(Programmordner).filePath(QStringLiteral("Internet")) : InternetOrdner;
+    const QString ordner = Arbeitsordner.isEmpty() ? Tempordner() : Arbeitsordner;
     QDir().mkpath(ordner);
     const QString datei = QDir(ordner).filePath(QStringLiteral("spielname.inc"));
     UploaddateiSchreiben(datei, Sitepost::Spielname(w));

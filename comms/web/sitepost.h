@@ -44,8 +44,8 @@ class TSitePost {
 public:
 
     int TimeoutMs = 30000;
-    // Folder of "spielname.inc": "Internet" in the program folder unless set.
-    QString InternetOrdner;
+    // Folder of "spielname.inc": the temp folder unless set (the program folder may be read-only).
+    QString Arbeitsordner;
     // Texts for the status bars.
     std::function<void(const QString &)> Status;
 

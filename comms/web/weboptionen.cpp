@@ -1,5 +1,6 @@
 #include "comms/web/weboptionen.h"
 
+#include "foundation/ui/helpers_ui.h"
 #include "club/mannschaftsfenster.h"
 #include "comms/web/ftpserver.h"
 #include "comms/web/sitepost.h"
@@ -184,9 +185,7 @@ TWeboptionen::TWeboptionen(QWidget *parent) : QDialog(parent)
             [this] { LayoutGestalten(WebsiteLive->EWebUpdateLayout); });
     connect(Spielbericht->EBtnWebberichtLayout, &QPushButton::clicked, this,
             [this] { LayoutGestalten(Spielbericht->EWebberichtLayout); });
-    connect(WebsiteLive->BtnHilfe, &QPushButton::clicked, this, [] {
-        ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("WebsiteLive.pdf")), QString(), QString(), 1);
-    });
+    connect(WebsiteLive->BtnHilfe, &QPushButton::clicked, this, [] { HilfedateiOeffnen(QStringLiteral("WebsiteLive.pdf")); });
 }
 
 void TWeboptionen::keyPressEvent(QKeyEvent *e)

@@ -77,8 +77,10 @@ bool TWebUpload::WettkJavaScriptSenden(const TWettkDef &w, bool voll, bool slotK
     return true;
 }
 
-bool TWebUpload::WebSenden(int slot, bool voll, qint32 art)
+bool TWebUpload::WebSenden(int slot, bool voll, qint32 art, bool *fehler)
 {
+    if (fehler)
+        *fehler = false;
     const TWettkDef *w = Live::Slot(slot);
     if (!w)
         return false;
@@ -95,6 +97,8 @@ bool TWebUpload::WebSenden(int slot, bool voll, qint32 art)
         if (art == 3)
             return einzel ? WettkHtmlSenden(*w, true) : SpielHtmlSenden(*w, true);
     } catch (const TWebFehler &f) {
+        if (fehler)
+            *fehler = true;
         HinweisZeigen(f.Text);
     }
     return false;

@@ -33,8 +33,8 @@ class TWebUpload : public TUploadPort {
 public:
     TFtpKlient Ftp;
     TSitePost Post;
-    // True only when the upload went out; an error is shown and gives false.
-    bool WebSenden(int slot, bool voll, qint32 art) override;
+    // True only when the upload went out; an error is shown and gives false with `fehler` set.
+    bool WebSenden(int slot, bool voll, qint32 art, bool *fehler = nullptr) override;
     // The game or competition to the live ticker; an error is shown and gives false.
     bool LivetickerSenden(int slot, bool voll) override;
     // The ticker posts of a team game and of an individual competition: a full post shows the

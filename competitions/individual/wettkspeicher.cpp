@@ -65,14 +65,6 @@ void kopfSchreiben(TDatenbank &db, const TWettkDef &w, bool kopie, const QString
     speicherhilfe::ZeileSchreiben(db, tabelle(kopie), werte, kFehler);
 }
 
-void infoblockSchreiben(TDatenbank &db, const TWettkDef &w, const QString &name)
-{
-    schreiben(db, QStringLiteral("DELETE FROM INFOBLOCK WHERE WETTKART = :a AND WETTKNAME = :n"), {{"a", kWettk}, {"n", name}});
-    for (int z = 1; z <= w.Infozeilen.size(); ++z)
-        schreiben(db, QStringLiteral("INSERT INTO INFOBLOCK (WETTKART, WETTKNAME, ZEILE, WERT) VALUES (:a, :n, :z, :w)"),
-                  {{"a", kWettk}, {"n", name}, {"z", z}, {"w", w.Infozeilen[z].left(30)}});
-}
-
 TSpielerDef &starter(TWettkDef &w, int k)
 {
     const int i = w.Spielerliste[k];
@@ -141,7 +133,7 @@ void WettkampfdatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
         kuerzen.emplace();
     InTransaktion(db, [&] {
         kopfSchreiben(db, w, kopie, name);
-        infoblockSchreiben(db, w, name);
+        InfoblockSchreiben(db, kWettk, name, w.Infozeilen);
         starterSchreiben(db, w, slotNr, name);
     });
 }

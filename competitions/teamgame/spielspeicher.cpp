@@ -85,14 +85,6 @@ void kopfSchreiben(TDatenbank &db, const TWettkDef &w, const QString &tabelle, c
     speicherhilfe::ZeileSchreiben(db, tabelle, werte, kFehler);
 }
 
-void infoblockSchreiben(TDatenbank &db, const TWettkDef &w, const QString &name)
-{
-    schreiben(db, QStringLiteral("DELETE FROM INFOBLOCK WHERE WETTKART = :a AND WETTKNAME = :n"), {{"a", kSpiel}, {"n", name}});
-    for (int z = 1; z <= w.Infozeilen.size(); ++z)
-        schreiben(db, QStringLiteral("INSERT INTO INFOBLOCK (WETTKART, WETTKNAME, ZEILE, WERT) VALUES (:a, :n, :z, :w)"),
-                  {{"a", kSpiel}, {"n", name}, {"z", z}, {"w", w.Infozeilen[z]}});
-}
-
 void spielerSchreiben(TDatenbank &db, const TWettkDef &w, int slotNr, const QString &name)
 {
     SpielSpielerLoeschen(db, name);
@@ -144,7 +136,7 @@ void SpieldatenSpeichern(TDatenbank &db, int slotNr, bool kopie)
         kuerzen.emplace();
     InTransaktion(db, [&] {
         kopfSchreiben(db, w, kopie ? QStringLiteral("TEMPSPIEL") : QStringLiteral("SPIEL"), name);
-        infoblockSchreiben(db, w, name);
+        InfoblockSchreiben(db, kSpiel, name, w.Infozeilen);
         spielerSchreiben(db, w, slotNr, name);
     });
 }

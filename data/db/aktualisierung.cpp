@@ -170,6 +170,8 @@ TAktualisierungErgebnis TDatenbank::DatenbankAktualisieren(TAktualisierungEinste
     schritt(true, erreicht, [&] {
         binaerblob("MAIL", "ANHANG");
         binaerblob("MAIL", "TEXT");
+        // marks a mail handed to the desktop's mail program, which the archive does not call sent
+        spalte("MAIL", "UEBERGEBEN", "BOOLEAN", nullptr, nullptr);
     });
 
     // Appointments are addressed by a generated number, since group and description can repeat.

@@ -1,5 +1,8 @@
-// Turns the help pages (Markdown) into the PDF files the programs open from their "Hilfe" folder.
-// hilfepdf <ziel-ordner> <seite.md>...
+// Turns the help pages (Markdown) into the PDF files the programs open from their "Hilfe" folder,
+// or with --rtf into the rich-text files the help window shows.
+// hilfepdf [--rtf] <ziel-ordner> <seite.md>...
+#include "platform/rtf/rtfschreiber.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,7 +13,7 @@
 
 #include <cstdio>
 
-static bool seiteSchreiben(const QString &quelle, const QString &ziel)
+static bool seiteSchreiben(const QString &quelle, const QString &ziel, bool rtf)
 {
     QFile f(quelle);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -24,6 +27,14 @@ static bool seiteSchreiben(const QString &quelle, const QString &ziel)
     doc.setMarkdown(text);
     // the first heading names the document
     const QString titel = text.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('#')).trimmed();
+    if (rtf) {
+        QString fehler;
+        if (!RtfDateiSchreiben(doc, ziel, &fehler)) {
+            std::fprintf(stderr, "hilfepdf: %s\n", qPrintable(fehler));
+            return false;
+        }
+        return true;
+    }
     const QString temp = ziel + QStringLiteral(".neu");
     {
         QPdfWriter w(temp);
@@ -44,15 +55,19 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList a = app.arguments();
+    QStringList a = app.arguments();
+    const bool rtf = a.size() > 1 && a[1] == QLatin1String("--rtf");
+    if (rtf)
+        a.removeAt(1);
     if (a.size() < 3) {
-        std::fprintf(stderr, "Aufruf: hilfepdf <Zielordner> <Seite.md>...\n");
+        std::fprintf(stderr, "Aufruf: hilfepdf [--rtf] <Zielordner> <Seite.md>...\n");
         return 2;
     }
     int fehler = 0;
     for (int i = 2; i < a.size(); ++i) {
-        const QString ziel = a[1] + QLatin1Char('/') + QFileInfo(a[i]).completeBaseName() + QStringLiteral(".pdf");
-        if (!seiteSchreiben(a[i], ziel))
+        const QString ziel = a[1] + QLatin1Char('/') + QFileInfo(a[i]).completeBaseName() +
+                             (rtf ? QStringLiteral(".rtf") : QStringLiteral(".pdf"));
+        if (!seiteSchreiben(a[i], ziel, rtf))
             ++fehler;
     }
     return fehler ? 1 : 0;

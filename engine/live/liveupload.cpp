@@ -105,11 +105,12 @@ TLiveUploads::TLiveUploads()
 
 void TLiveUploads::TimerWebUpdateGo()
 {
-    // each slot in its own update mode; a failed upload has shown its error and waits for the
-    // next turn
+    // each slot in its own update mode; an upload that failed with an error (shown once) leaves
+    // the timer off until it is switched on again, a skipped one waits for the next turn
     minutenTakt(TimerWebUpdate, WebUpdateZaehler, [](const TWettkDef &w) { return w.WebUpdate; }, [](int s) {
-        EnginePorts().upload->WebSenden(s, false, WettkDaten(s).WebUpdateArt);
-        return true;
+        bool fehler = false;
+        EnginePorts().upload->WebSenden(s, false, WettkDaten(s).WebUpdateArt, &fehler);
+        return !fehler;
     });
 }
 

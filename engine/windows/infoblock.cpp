@@ -39,14 +39,34 @@ void InfoblockLaden(TDatenbank &db, const QString &art, const QString &name, TIn
     }
 }
 
+TInfozeilen InfozeilenPruefen(TDatenbank &db, const TInfozeilen &zeilen)
+{
+    TInfozeilen r = zeilen;
+    const int breite = sqlhilfe::Textbreite(db.DBClubdaten.Db(), InfoblockTabelle, QStringLiteral("WERT"));
+    for (int z = 1; z <= 14; ++z) {
+        if (breite <= 0 || sqlhilfe::AufBreite(r[z], breite) == r[z])
+            continue;
+        if (!sqlhilfe::TexteKuerzen::Aktiv())
+            throw TDatenbankFehler(sqlhilfe::FeldZuLangText(QStringLiteral("Infozeile %1").arg(z), breite));
+        r[z] = sqlhilfe::AufBreite(r[z], breite);
+    }
+    return r;
+}
+
+void InfoblockSchreiben(TDatenbank &db, const QString &art, const QString &name, const TInfozeilen &zeilen)
+{
+    const TInfozeilen werte = InfozeilenPruefen(db, zeilen);
+    abfrage(db, QStringLiteral("DELETE FROM INFOBLOCK WHERE WETTKART = ? AND WETTKNAME = ?"), {art, name});
+    for (int z = 1; z <= 14; ++z)
+        abfrage(db, QStringLiteral("INSERT INTO INFOBLOCK (WETTKART, WETTKNAME, ZEILE, WERT) VALUES (?, ?, ?, ?)"),
+                {art, name, z, werte[z]});
+}
+
 void InfoblockSpeichern(TDatenbank &db, const QString &art, const QString &name, const TInfozeilen &zeilen)
 {
     TWarteCursor cursor;
     try {
-        abfrage(db, QStringLiteral("DELETE FROM INFOBLOCK WHERE WETTKART = ? AND WETTKNAME = ?"), {art, name});
-        for (int z = 1; z <= 14; ++z)
-            abfrage(db, QStringLiteral("INSERT INTO INFOBLOCK (WETTKART, WETTKNAME, ZEILE, WERT) VALUES (?, ?, ?, ?)"),
-                    {art, name, z, zeilen[z]});
+        InfoblockSchreiben(db, art, name, zeilen);
     } catch (...) {
         db.TransClubdaten.Rollback();
         throw;

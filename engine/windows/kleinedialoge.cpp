@@ -4,6 +4,7 @@
 #include "engine/ports.h"
 #include "foundation/spieltexte.h"
 #include "engine/windows/infoblock.h"
+#include "foundation/datenbankfehler.h"
 #include "foundation/dialoghook.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
@@ -125,6 +126,20 @@ void TInfoblock::NamenAendernUmschalten()
     const QSignalBlocker sperre(Modell);
     for (int r = 0; r < 14; ++r)
         Modell->item(r, 0)->setEditable(an);
+}
+
+void TInfoblock::accept()
+{
+    TInfozeilen zeilen;
+    for (int r = 0; r < 14; ++r)
+        zeilen[r + 1] = Modell->item(r, 2) ? Modell->item(r, 2)->text() : QString();
+    try {
+        InfozeilenPruefen(m_db, zeilen);
+    } catch (const TDatenbankFehler &e) {
+        HinweisZeigen(e.Text());
+        return;
+    }
+    QDialog::accept();
 }
 
 void TInfoblock::Uebernehmen()

@@ -23,6 +23,8 @@ public:
     void NamenAendernUmschalten();
     // Ok: the lines into the current slot, changed names into INFOFELD.
     void Uebernehmen();
+    // Ok is refused with the notice of InfozeilenPruefen while a line is too long.
+    void accept() override;
 
     // Rows: name (editable while "Namen ändern" is on), spacer, content (editable).
     QTableView *Grid;

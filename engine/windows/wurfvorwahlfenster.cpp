@@ -1,5 +1,6 @@
 #include "engine/windows/wurfvorwahlfenster.h"
 
+#include "foundation/ui/helpers_ui.h"
 #include "engine/ports.h"
 #include "engine/presets/wurfvorwahl.h"
 #include "engine/scoring/startfolge.h"
@@ -148,9 +149,8 @@ TWurfvorwahl::TWurfvorwahl(QWidget *parent) : TListenEditor(wurfvorwahlArt(), pa
     PopupHintergrund->addAction(Uebersetzt(M, QStringLiteral("Hintergrundfarbe...")), this, [this] {
         HintergrundfarbeWaehlen(this, ColorWurfvorwahl, QStringLiteral("ColorWurfvorwahl"));
     });
-    PopupHintergrund->addAction(Uebersetzt(M, QStringLiteral("Hilfe")), this, [] {
-        ProgrammStarten(QDir(Hilfeordner).filePath(QStringLiteral("Wurfvorwahl.pdf")), QString(), QString(), 1);
-    });
+    PopupHintergrund->addAction(Uebersetzt(M, QStringLiteral("Hilfe")), this,
+                                [] { HilfedateiOeffnen(QStringLiteral("Wurfvorwahl.pdf")); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupHintergrund->popup(mapToGlobal(p)); });

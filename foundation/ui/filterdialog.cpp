@@ -1,4 +1,5 @@
 #include "foundation/ui/filterdialog.h"
+#include "foundation/ui/helpers_ui.h"
 #include "foundation/prozessstart.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
@@ -359,5 +360,5 @@ void TFilterDialog::BtnOkClick()
 
 void TFilterDialog::BtnHilfeClick()
 {
-    DesktopOeffnen(QUrl::fromLocalFile(QDir(Programmordner).filePath(QStringLiteral("Hilfe/Hilfe_Filter.pdf"))));
+    HilfedateiOeffnen(QStringLiteral("Hilfe_Filter.pdf"));
 }

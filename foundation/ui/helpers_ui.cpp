@@ -26,11 +26,21 @@ void GruppenSchriftSetzen(QGroupBox *gruppe, const QString &schriftname, int gro
     }
 }
 
-void HilfedateiOeffnen(const QString &datei)
+QString HilfedateiPfad(const QString &datei)
 {
     const QString pfad = QDir(Hilfeordner).filePath(datei);
     if (QFileInfo(pfad).isFile())
+        return pfad;
+    HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Die Hilfedatei %1 ist nicht vorhanden !")).arg(datei),
+                  QDir::toNativeSeparators(pfad));
+    return {};
+}
+
+void HilfedateiOeffnen(const QString &datei)
+{
+    if (datei.isEmpty())
+        return;
+    const QString pfad = HilfedateiPfad(datei);
+    if (!pfad.isEmpty())
         DesktopOeffnen(QUrl::fromLocalFile(pfad));
-    else
-        HinweisZeigen(pfad, QStringLiteral("ist nicht vorhanden !"));
 }

@@ -307,13 +307,22 @@ int Textbreite(const QSqlDatabase &db, const QString &tabelle, const QString &sp
     return breiten(db, tabelle).value(spalte.toUpper(), 0);
 }
 
-QString ZuLangText(const QString &tabelle, const QString &spalte, int breite)
+namespace {
+QString zuLang(const QString &feldText, int breite)
 {
-    return QStringLiteral("Der Text für das Feld \"%1\" (%2) ist zu lang: höchstens %3 Zeichen sind erlaubt. "
+    return QStringLiteral("Der Text für das Feld %1 ist zu lang: höchstens %2 Zeichen sind erlaubt. "
                           "Der Datensatz wurde nicht gespeichert.")
-        .arg(spalte.toUpper(), tabelle.toUpper())
+        .arg(feldText)
         .arg(breite);
 }
+} // namespace
+
+QString ZuLangText(const QString &tabelle, const QString &spalte, int breite)
+{
+    return zuLang(QStringLiteral("\"%1\" (%2)").arg(spalte.toUpper(), tabelle.toUpper()), breite);
+}
+
+QString FeldZuLangText(const QString &feld, int breite) { return zuLang(QStringLiteral("\"%1\"").arg(feld), breite); }
 
 QString AufBreite(const QString &text, int breite)
 {

@@ -29,6 +29,8 @@ int Textbreite(const QSqlDatabase &db, const QString &tabelle, const QString &sp
 void TextePruefen(const QSqlDatabase &db, const QString &tabelle, const QStringList &spalten,
                   QList<QVariant> &werte);
 QString ZuLangText(const QString &tabelle, const QString &spalte, int breite);
+// The same message for a field by the name the user sees (`feld`, e.g. "Infozeile 3").
+QString FeldZuLangText(const QString &feld, int breite);
 // The text cut to `breite` characters (0: unchanged).
 QString AufBreite(const QString &text, int breite);
 // Forgets the widths read so far (after a change of the schema or another database).

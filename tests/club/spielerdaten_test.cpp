@@ -300,8 +300,8 @@ TEST_F(SpielerdatenTest, BoundToANameFieldItOpensUnderItAndFromAMenuCentred)
     delete d;
 }
 
-// "Hilfe" of the start receipt shows the help folder's text in the help window, nothing when
-// the file is missing; "Hintergrundfarbe..." colours the dialog and stores the colour, cancel
+// "Hilfe" of the start receipt shows the help folder's text in the help window, a notice naming
+// the file when it is missing; "Hintergrundfarbe..." colours the dialog and stores the colour, cancel
 // keeps both.
 TEST_F(SpielerdatenTest, StartReceiptHelpAndBackgroundColour)
 {
@@ -320,6 +320,10 @@ TEST_F(SpielerdatenTest, StartReceiptHelpAndBackgroundColour)
     });
     dialog->MHilfe->trigger();
     EXPECT_TRUE(gezeigt.isEmpty());
+    // the missing file gets a notice that names it
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Hilfedatei Hilfe_Startbeleg.rtf ist nicht vorhanden !"));
+    dialoge.leeren();
     ASSERT_TRUE(QDir().mkpath(Hilfeordner));
     QTextDocument text;
     text.setPlainText(QStringLiteral("Der Startbeleg zeigt Startnummer und Startzeit."));

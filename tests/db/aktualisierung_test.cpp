@@ -236,7 +236,8 @@ TEST_F(AktualisierungTest, MailArchivBekommtBinaereBlobs)
                                            "('a@x', '2024-05-01 10:00:00', 'Anhang', '<p>Hallo</p>')"));
     const QString vorher = spalten("MAIL");
     EXPECT_EQ(db().DatenbankAktualisieren(einst), TAktualisierungErgebnis::Fertig);
-    EXPECT_EQ(spalten("MAIL"), vorher);
+    // the mark of a mail handed to the mail program is added
+    EXPECT_EQ(spalten("MAIL"), vorher + QStringLiteral(",UEBERGEBEN"));
     QSqlQuery q(db().DBClubdaten.Db());
     ASSERT_TRUE(q.exec(QStringLiteral(
         "SELECT F.RDB$FIELD_SUB_TYPE FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "

@@ -111,6 +111,24 @@ TEST_F(AnzeigeTest, MonitorInfNichtSchreibbarBeendetDenDurchgang)
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
 }
 
+// Copies that fail on several monitors of one pass give one notice that names each monitor's
+// folder, or says that none is set.
+TEST_F(AnzeigeTest, FehlgeschlageneKopienEinHinweisJeDurchgang)
+{
+    BahnEinst.BahnenAnzahl = 4;
+    MonitorBereitJeBahn[1] = MonitorBereitJeBahn[2] = MonitorBereitJeBahn[3] = true;
+    pc(AnzeigeartMonitor, 1);
+    const QString ordner2 = pc(AnzeigeartMonitor, 2, false);   // share not reachable
+    Monitoradressen().EintragSpeichern(AnzeigeartMonitor, {3, QString(), QStringLiteral("127.0.0.1"), QStringLiteral("8888")});
+    ScriptedDialogs dialoge;
+    MonitorKonfigurationVerteilen(MonitorWerteLesen(), 0);
+    EXPECT_EQ(gesendet, (std::vector<TGesendet>{{1, QStringLiteral("3|Reload")}}));
+    ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+    const QStringList zeilen = dialoge.letzte().zeile2.split(QLatin1Char('\n'));
+    EXPECT_EQ(zeilen, (QStringList{QStringLiteral("Monitor.inf → Monitor 2: ") + QDir::toNativeSeparators(ordner2),
+                                   QStringLiteral("Monitor.inf → Monitor 3: kein Ordner eingetragen")}));
+}
+
 TEST_F(AnzeigeTest, OkOhneWettkampfUndOhneBereitenMonitorFragtNicht)
 {
     TMonitorWerte w = MonitorWerteLesen();

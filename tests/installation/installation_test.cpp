@@ -1,7 +1,11 @@
 // cmake --install puts the five programs with their modules, forms, templates and help pages in one
 // program folder with launchers, desktop entries and icons; the installed Varnix starts from a
 // read-only program folder and writes nothing there.
+#include "comms/web/sitepost.h"
 #include "foundation/modul.h"
+#include "foundation/records_wettk.h"
+#include "foundation/state.h"
+#include "support/comms/posttestserver.h"
 #include "support/db/tempdatenbank.h"
 
 #include <QDateTime>
@@ -9,6 +13,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,6 +81,48 @@ protected:
 QTemporaryDir *Installation::s_ziel = nullptr;
 QString *Installation::s_ausgabe = nullptr;
 bool Installation::s_ok = false;
+
+// Every help file the code names: the file names in the statements of the sources (tests left
+// out) that call a help routine or use the help folder.
+QStringList hilfedateienDesCodes()
+{
+    static const QRegularExpression hilfe(QStringLiteral(R"(\b(HilfedateiOeffnen|HilfedateiPfad|RtfHilfeZeigen)\s*\(|\bHilfeordner\b)"));
+    static const QRegularExpression name(QStringLiteral(R"re("([A-Za-z0-9_]+\.(pdf|rtf|html))")re"));
+    static const QRegularExpression grenze(QStringLiteral("[;{}]"));
+    const QDir quelle(QStringLiteral(VARNIX_QUELLORDNER));
+    QStringList namen;
+    QDirIterator it(quelle.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QString relativ = quelle.relativeFilePath(pfad);
+        if (relativ.startsWith(QLatin1String("tests/")) || relativ.startsWith(QLatin1String("build")) || relativ.startsWith(QLatin1Char('.')))
+            continue;
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &anweisung : QString::fromUtf8(f.readAll()).split(grenze)) {
+            if (!hilfe.match(anweisung).hasMatch())
+                continue;
+            for (auto m = name.globalMatch(anweisung); m.hasNext();) {
+                const QString n = m.next().captured(1);
+                if (!namen.contains(n))
+                    namen << n;
+            }
+        }
+    }
+    namen.sort();
+    return namen;
+}
+
+// Restores the program folder and the temp folder of the process.
+struct TOrdnerZurueck {
+    QString programm = Programmordner, temp = TempDir;
+    ~TOrdnerZurueck()
+    {
+        Programmordner = programm;
+        TempDir = temp;
+    }
+};
 
 } // namespace
 
@@ -148,4 +195,51 @@ TEST_F(Installation, VarnixStartetAusDemSchreibgeschuetztenProgrammordner)
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
     EXPECT_EQ(bestand(programmordner()), vorher);
+}
+
+// The full post of the site's database mode from the installed program: the game name file is
+// written into the temp folder, the read-only program folder stays as it was.
+TEST_F(Installation, DatenbankPostAusDemSchreibgeschuetztenProgrammordner)
+{
+    ASSERT_TRUE(s_ok) << s_ausgabe->toStdString();
+    schreibschutz(programmordner(), true);
+    const QStringList vorher = bestand(programmordner());
+    TOrdnerZurueck zurueck;
+    QTemporaryDir temp;
+    Programmordner = programmordner();
+    TempDir = temp.path();
+    TPostTestServer server;
+    ASSERT_TRUE(server.Starten(QStringLiteral("Upload Ok"))) << "HTTP-Testserver startet nicht";
+    TWettkDef w;
+    w.Kurzname = QStringLiteral("Derby");
+    w.Spielart.setText(QStringLiteral("Liga"));
+    w.WebUpdateAdresse = QStringLiteral("127.0.0.1:%1/site").arg(server.Port());
+    TSitePost post;
+    post.TimeoutMs = 10000;
+    bool ok = false;
+    EXPECT_NO_THROW(ok = post.SpielMySQLSenden(w, true));
+    EXPECT_TRUE(ok);
+    const QList<QJsonObject> p = server.Posts();
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(p[0][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielname.php"));
+    EXPECT_EQ(p[1][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielupdatealles.php"));
+    EXPECT_EQ(TPostTestServer::Wert(p[1], QStringLiteral("Kurzname")), QStringLiteral("Derby"));
+    EXPECT_TRUE(QFileInfo::exists(temp.filePath(QStringLiteral("spielname.inc"))));
+    EXPECT_EQ(bestand(programmordner()), vorher);
+}
+
+// Every help file the code opens lies in the help folder of the build and of the installation.
+TEST_F(Installation, JedeHilfedateiDesCodesIstMitgeliefert)
+{
+    ASSERT_TRUE(s_ok) << s_ausgabe->toStdString();
+    const QStringList namen = hilfedateienDesCodes();
+    // the reading of the sources still finds the help buttons
+    for (const char *n : {"Hauptfenster.pdf", "Einzelergebnisse.pdf", "SpielberichtFormular.pdf", "Hilfe_Mailliste.rtf",
+                          "Hilfe_Startbeleg.rtf", "Hilfe_Datenbank.rtf", "Hilfe_Datenbank.html", "Wurfvorwahl.pdf"})
+        EXPECT_TRUE(namen.contains(QString::fromLatin1(n))) << n << " not found in " << namen.join(u' ').toStdString();
+    for (const QString &ordner : {QStringLiteral(VARNIX_BUILDORDNER "/bin/Hilfe"), QDir(programmordner()).filePath(QStringLiteral("Hilfe"))})
+        for (const QString &n : namen) {
+            const QFileInfo f(QDir(ordner).filePath(n));
+            EXPECT_TRUE(f.isFile() && f.size() > 200) << f.filePath().toStdString();
+        }
 }

@@ -17,10 +17,13 @@ public:
     QStringList Aufrufe;
     QList<qint32> Arten;   // the update mode of each website upload
     bool Erfolg = true;
-    bool WebSenden(int slot, bool voll, qint32 art) override
+    bool WebSenden(int slot, bool voll, qint32 art, bool *fehler) override
     {
         Arten << art;
-        return merke(QStringLiteral("Web %1 %2").arg(slot).arg(voll));
+        const bool ok = merke(QStringLiteral("Web %1 %2").arg(slot).arg(voll));
+        if (fehler)
+            *fehler = !ok;
+        return ok;
     }
     bool LivetickerSenden(int slot, bool voll) override
     {

@@ -241,7 +241,7 @@ TEST_F(AnzeigekonfigurationTest, MonitorlayoutNurNachVollstaendigerKopieNeuLaden
             EXPECT_EQ(gesendet.contains(QStringLiteral("1:3|Reload")), !scheitert) << gesendet.join(' ').toStdString();
             EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), scheitert ? 1 : 0);
             if (scheitert)
-                EXPECT_TRUE(dialoge.letzte().zeile1.contains(QStringLiteral("Monitor.inf"))) << dialoge.letzte().zeile1.toStdString();
+                EXPECT_TRUE(dialoge.letzte().zeile2.contains(QStringLiteral("Monitor.inf"))) << dialoge.letzte().zeile2.toStdString();
             QStringList rest = QDir(ordner).entryList(QDir::Files);
             rest.removeAll(QStringLiteral("fuellung"));
             EXPECT_EQ(rest, QStringList{QStringLiteral("Monitor.inf")});   // no temporary file left

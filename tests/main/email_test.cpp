@@ -190,6 +190,17 @@ TEST_F(EmailTest, AktuellerWettkampfGibtEmpfaengerOderListe)
     EXPECT_EQ(f.EEmailBetreff->text(), QStringLiteral("Spiel 17"));
     EXPECT_EQ(f.EEmailAbsender->text(), QStringLiteral("kc@example.org"));
     EXPECT_FALSE(f.Listenmodus());
+    // a recipient without an address-book row gets the preset subject, as the book gives it
+    const QString vorwBetreff = VorwEmailBetreff;
+    VorwEmailBetreff = QStringLiteral("Vorgabe <Spielnr>");
+    w.EmailAn = QStringLiteral("Unbekannt");
+    w.EmailBetreff = QStringLiteral("vom Slot");
+    f.Vorbereiten();
+    EXPECT_TRUE(f.EEmailAdresse->currentText().isEmpty());
+    EXPECT_EQ(f.EEmailBetreff->text(), QStringLiteral("Vorgabe 17"));
+    EXPECT_EQ(EmailAdressen().BetreffLesen(w.EmailAn), VorwEmailBetreff);
+    VorwEmailBetreff = vorwBetreff;
+    w.EmailAn = QStringLiteral("Vorstand");
     w.EmailListe = QStringLiteral("Presse");
     f.Vorbereiten();
     EXPECT_TRUE(f.Listenmodus());
@@ -368,4 +379,50 @@ TEST_F(EmailTest, SchiedsrichterlisteMailtAnDasFeld)
     EXPECT_TRUE(daten.contains(QStringLiteral("To: <schiri@example.org>")));
     EXPECT_TRUE(daten.contains(QStringLiteral("club@example.org")));   // the club's, not the preset
     EXPECT_FALSE(daten.contains(QStringLiteral("verein@example.org")));
+}
+
+// The desktop's mail program only takes the mail over: the window says so instead of "sent" and
+// the archive marks the row. With EmailStandard 1 (no mail program window) the window says that
+// the program cannot send without its window and offers SMTP; yes sends by SMTP.
+TEST_F(EmailTest, MailprogrammUebernimmtNurUndStandardEinsBietetSmtpAn)
+{
+    const int standard = EmailStandard;
+    EmailStandard = 1;
+    TSmtpServer smtp;
+    ASSERT_TRUE(smtp.Laeuft());
+    server(smtp);
+    const auto vorstand = [](TEmailSenden &f) {
+        const int i = f.EEmailAdresse->findText(QStringLiteral("Vorstand"));
+        ASSERT_GE(i, 0);
+        f.EEmailAdresse->setCurrentIndex(i);
+        emit f.EEmailAdresse->activated(i);
+        f.EEmailBetreff->setText(QStringLiteral("Bericht"));
+        f.CBEmailSave->setChecked(true);
+        EXPECT_TRUE(f.CBMapi->isChecked());
+        f.BtnSendenClick();
+    };
+    {
+        TMailprogrammErsatz mailer;
+        ScriptedDialogs dialoge;
+        dialoge.antworten(mrNein);
+        senden(vorstand);
+        ASSERT_EQ(dialoge.anfragen().size(), 2u);
+        EXPECT_EQ(dialoge.anfragen()[0].art, DialogAnfrage::FrageJaNein);
+        EXPECT_EQ(dialoge.anfragen()[0].zeile1, QStringLiteral("Das Mailprogramm des Desktops kann nicht ohne sein Fenster senden !"));
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Mail wurde an das Mailprogramm übergeben !"));
+        EXPECT_TRUE(mailer.Aufgerufen());
+    }
+    EXPECT_TRUE(smtp.Protokoll()["mails"].toArray().isEmpty());
+    {
+        ScriptedDialogs dialoge;
+        dialoge.antworten(mrJa);
+        senden(vorstand);
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Alles korrekt übertragen !"));
+    }
+    EXPECT_EQ(smtp.Protokoll()["mails"].toArray().size(), 1);
+    const QList<TArchivZeile> archiv = MailArchivLesen(m_dbs->Db());
+    ASSERT_EQ(archiv.size(), 2);
+    EXPECT_TRUE(archiv[0].Uebergeben);
+    EXPECT_FALSE(archiv[1].Uebergeben);
+    EmailStandard = standard;
 }

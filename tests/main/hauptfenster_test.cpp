@@ -480,8 +480,8 @@ TEST_F(HauptfensterTest, HilfeNachFensterUndSeite)
     AktivesFenster = 0;
     Main->BtnHilfeClick();
     ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
-    EXPECT_EQ(dialoge.letzte().zeile1, ordner.filePath(QStringLiteral("Hauptfenster.pdf")));
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist nicht vorhanden !"));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Hilfedatei Hauptfenster.pdf ist nicht vorhanden !"));
+    EXPECT_EQ(dialoge.letzte().zeile2, ordner.filePath(QStringLiteral("Hauptfenster.pdf")));
     Hilfeordner = vorher;
 }
 

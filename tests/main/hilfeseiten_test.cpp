@@ -3,6 +3,10 @@
 #include "datenbank_fixture.h"
 
 #include "app/main/hauptfensterbefehle.h"
+#include "club/hilfetext.h"
+#include "comms/mail/emailliste.h"
+#include "foundation/ui/hinweise_programm.h"
+#include "printing/auswahlformular.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "data/settings/einstellungen.h"
@@ -15,6 +19,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 
 namespace {
@@ -153,7 +158,43 @@ TEST_F(HilfeseitenTest, WettkampfoptionenHilfeknopf)
     ModalAusfuehrenSetzen(nullptr);
     EXPECT_EQ(oeffner.Dateien.size(), 1);
     ASSERT_EQ(dialoge.anfragen().size(), 1u);
-    EXPECT_EQ(dialoge.letzte().zeile1, QDir(leer.path()).filePath(QStringLiteral("Wettkampfoptionen.pdf")));
-    EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("ist nicht vorhanden !"));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Hilfedatei Wettkampfoptionen.pdf ist nicht vorhanden !"));
+    EXPECT_EQ(dialoge.letzte().zeile2, QDir(leer.path()).filePath(QStringLiteral("Wettkampfoptionen.pdf")));
     EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Wettkampfoptionen"), QStringLiteral("Wettkampfoptionen")}));
+}
+
+// "Formular und Drucker" opens the shipped "SpielberichtFormular.pdf"; the mailing lists' and the
+// start receipt's help show the shipped rich-text files in the help window; a help file missing
+// from the folder gets a notice that names it.
+TEST_F(HilfeseitenTest, FormularMaillistenUndStartbelegHilfe)
+{
+    ScriptedDialogs dialoge;
+    TDesktopOeffner oeffner;
+    TAuswahlFormular d;
+    d.BtnHilfe->click();
+    ASSERT_EQ(oeffner.Dateien, QStringList{QDir(Hilfeordner).filePath(QStringLiteral("SpielberichtFormular.pdf"))});
+    EXPECT_TRUE(pdfText(oeffner.Dateien.front()).simplified().startsWith(QStringLiteral("Formular und Drucker")));
+
+    QStringList gezeigt;
+    ModalAusfuehrenSetzen([&gezeigt](QDialog *h) {
+        if (auto *t = qobject_cast<THilfe *>(h))
+            gezeigt << t->Text->toPlainText().section(QLatin1Char('\n'), 0, 0).trimmed();
+        return 0;
+    });
+    EmailListe().BtnHilfe->click();
+    RtfHilfeZeigen(nullptr, QStringLiteral("Hilfe_Startbeleg.rtf"), true);
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("Maillisten"), QStringLiteral("Startbeleg")}));
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+
+    QTemporaryDir leer;
+    Hilfeordner = leer.path();
+    EmailListe().BtnHilfe->click();
+    d.BtnHilfe->click();
+    ModalAusfuehrenSetzen(nullptr);
+    EXPECT_EQ(gezeigt.size(), 2);
+    EXPECT_EQ(oeffner.Dateien.size(), 1);
+    ASSERT_EQ(dialoge.anfragen().size(), 2u);
+    EXPECT_EQ(dialoge.anfragen()[0].zeile1, QStringLiteral("Die Hilfedatei Hilfe_Mailliste.rtf ist nicht vorhanden !"));
+    EXPECT_EQ(dialoge.anfragen()[1].zeile1, QStringLiteral("Die Hilfedatei SpielberichtFormular.pdf ist nicht vorhanden !"));
+    delete &EmailListe();
 }

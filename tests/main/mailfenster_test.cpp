@@ -155,7 +155,8 @@ TEST_F(MailfensterTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator
     for (int i = 0; i < 3; ++i)
         MailSpeichern(m_dbs->Db(),
                       TArchivMail{QStringLiteral("m%1@example.org").arg(i), {}, {}, QStringLiteral("Betreff %1").arg(i),
-                                  i == 0 ? QStringList{datei} : QStringList{}, QStringLiteral("<p>Text %1</p>").arg(i).toUtf8()},
+                                  i == 0 ? QStringList{datei} : QStringList{}, QStringLiteral("<p>Text %1</p>").arg(i).toUtf8(),
+                                  i == 2},
                       t.addSecs(60 * i));
     TempDir = m_temp.filePath(QStringLiteral("tmp"));
     QDir().mkpath(TempDir);
@@ -174,6 +175,8 @@ TEST_F(MailfensterTest, ArchivAnsehenAnhangOeffnenUndLoeschenNurAlsAdministrator
         EXPECT_EQ(f->LAdressdaten->text(), QStringLiteral("gespeicherte Mails"));
         EXPECT_EQ(f->StatusBar->currentMessage(), QStringLiteral("3 Einträge"));
         EXPECT_EQ(a.GridMailliste->item(1, 4)->text(), QStringLiteral("07.03.2026   09:01"));
+        // a mail the desktop's mail program took over is marked, not shown as sent
+        EXPECT_EQ(a.GridMailliste->item(2, 4)->text(), QStringLiteral("07.03.2026   09:02   übergeben"));
         a.ZeileZeigen(1);
         EXPECT_EQ(f->RichViewEdit->toPlainText(), QStringLiteral("Text 1"));
         a.DateiOeffnen = [&](const QString &p) { geoeffnet << p; };

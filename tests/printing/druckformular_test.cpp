@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -293,6 +294,21 @@ TEST_F(Druckformular, GestaltenKnopfOeffnetDenDesignerOderDieVorlage)
     EXPECT_EQ(gezeigt.size(), 1);
     ModalAusfuehrenSetzen(nullptr);
     FormularDir.clear();
+}
+
+// A description longer than its 50 stored characters finds the row it was stored as: saved again
+// it changes that row instead of adding a second one.
+TEST_F(Druckformular, LangeBezeichnungFindetIhreZeile)
+{
+    const QString lang = QString(50, QLatin1Char('B')) + QStringLiteral(" Pdf");
+    TDruckformular::FormularSpeichern(club(), {lang, QStringLiteral("Liga"), QStringLiteral("Setzliste"), QStringLiteral("Drucker"), QStringLiteral("1.crd")});
+    TDruckformular::FormularSpeichern(club(), {lang, QStringLiteral("Liga"), QStringLiteral("Setzliste"), QStringLiteral("Drucker"), QStringLiteral("2.crd")});
+    QSqlQuery q(club());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT BEZEICHNUNG, DATEI FROM FORMULAR WHERE FORMULARART = 'Setzliste'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), lang.left(50));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("2.crd"));
+    EXPECT_FALSE(q.next()) << "a second row";
 }
 
 TEST_F(Druckformular, ErgaenzenUndMitgelieferteFormulareKopieren)

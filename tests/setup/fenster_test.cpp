@@ -452,8 +452,14 @@ TEST_F(FensterTest, HilfeDerDatenbankinfoKommtAusDerMitgeliefertenHtmlDatei)
             gezeigt = h->Text->toPlainText();
         return 1;
     });
-    d.BtnHelpClick();   // no file in the help folder: nothing shown
-    EXPECT_TRUE(gezeigt.isEmpty());
+    {
+        // no file in the help folder: nothing shown, a notice names the file
+        ScriptedDialogs dialoge;
+        d.BtnHelpClick();
+        EXPECT_TRUE(gezeigt.isEmpty());
+        ASSERT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 1);
+        EXPECT_TRUE(dialoge.letzte().zeile1.contains(QStringLiteral("Hilfe_Datenbank.html")));
+    }
     ASSERT_TRUE(QFile::copy(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../app/setup/hilfe/Hilfe_Datenbank.html"),
                             TDatenbankinfo::Hilfedatei()));
     d.BtnHelpClick();

@@ -247,9 +247,12 @@ TEST_F(SpielSpeicherTest, ZuLangeTexteWerdenAbgelehntUndInDerKopieGekuerzt)
         const char *tabelle, *spalte;
         int breite;
         bool spiel;   // the game's save (and its copy), else the club team's save
+        const char *feld = nullptr;   // the name the message gives the field, else the column's
     };
     const Fall faelle[] = {
-        {"info line of 40", [](TWettkDef &w) { w.Infozeilen[1] = QString(40, QLatin1Char('i')); }, "INFOBLOCK", "WERT", 30, true},
+        // the info line is named as the user sees it
+        {"info line of 40", [](TWettkDef &w) { w.Infozeilen[1] = QString(40, QLatin1Char('i')); }, "INFOBLOCK", "WERT", 30, true,
+         "Infozeile 1"},
         {"game number from the sheet",
          [](TWettkDef &w) {
              TMappe m;
@@ -276,7 +279,9 @@ TEST_F(SpielSpeicherTest, ZuLangeTexteWerdenAbgelehntUndInDerKopieGekuerzt)
                 MannschaftSpeichern(db(), *m_w, 1, QStringLiteral("KSC"));
             ADD_FAILURE() << "not refused";
         } catch (const TDatenbankFehler &e) {
-            EXPECT_TRUE(e.Text().endsWith(sqlhilfe::ZuLangText(f.tabelle, f.spalte, f.breite))) << e.Text().toStdString();
+            const QString erwartet = f.feld ? sqlhilfe::FeldZuLangText(QString::fromUtf8(f.feld), f.breite)
+                                            : sqlhilfe::ZuLangText(f.tabelle, f.spalte, f.breite);
+            EXPECT_TRUE(e.Text().endsWith(erwartet)) << e.Text().toStdString();
         }
         EXPECT_EQ(zaehlen(f.spiel ? "SELECT COUNT(*) FROM SPIEL" : "SELECT COUNT(*) FROM MANNSCHAFT"), 0);
         if (f.spiel) {

@@ -25,7 +25,7 @@ protected:
     }
     void SetUp() override
     {
-        post.InternetOrdner = dir.filePath(QStringLiteral("Internet"));
+        post.Arbeitsordner = dir.filePath(QStringLiteral("Internet"));
         post.Status = [this](const QString &t) { status << t; };
         post.TimeoutMs = 5000;
         w.Kurzname = QStringLiteral("Sp\"iel$1");
@@ -80,7 +80,7 @@ TEST_F(SitePost, FullPostSendsGameNameFileThenAllFieldsInOrder)
               QStringLiteral("<?php\r\n$Kurzname=\"Sp\\\"iel\\$1\";\r\n$spielart=\"Liga\";\r\n?>"));
     EXPECT_EQ(p[0][QStringLiteral("felder")].toArray().at(2).toArray().at(2).toString(), QStringLiteral("text/plain"));
     EXPECT_EQ(p[0][QStringLiteral("zeichensatz")].toString(), QStringLiteral("UTF-8"));
-    EXPECT_TRUE(QFile::exists(post.InternetOrdner + QStringLiteral("/spielname.inc")));
+    EXPECT_TRUE(QFile::exists(post.Arbeitsordner + QStringLiteral("/spielname.inc")));
 
     EXPECT_EQ(p[1][QStringLiteral("pfad")].toString(), QStringLiteral("/site/spielupdatealles.php"));
     const QStringList n = namen(p[1]);
@@ -136,7 +136,7 @@ TEST_F(SitePost, NothingPostedWithoutShortNameOrAddressAndErrorsThrow)
     w.WebUpdateAdresse = QStringLiteral("x");
     w.Kurzname.clear();
     EXPECT_FALSE(post.SpielMySQLSenden(w, true));
-    EXPECT_FALSE(QFile::exists(post.InternetOrdner + QStringLiteral("/spielname.inc")));
+    EXPECT_FALSE(QFile::exists(post.Arbeitsordner + QStringLiteral("/spielname.inc")));
     w.Kurzname = QStringLiteral("K");
     w.WebUpdateAdresse = QStringLiteral("127.0.0.1:%1").arg(TFtpTestServer::FreierPort());
     EXPECT_THROW(post.SpielMySQLSenden(w, false), TWebFehler);

@@ -97,7 +97,7 @@ TEST_F(SiteSkripte, GameNameFileIsReadAsTextOnly)
     Sitebau::TokenSpeichern(token);
     QTemporaryDir internet;
     TSitePost post;
-    post.InternetOrdner = internet.path();
+    post.Arbeitsordner = internet.path();
     post.TimeoutMs = 5000;
     EXPECT_TRUE(post.SpielnameSenden(w, php.Adresse() + QStringLiteral("spielname.php")));
     EXPECT_EQ(spielname()[QStringLiteral("Kurzname")].toString(), QStringLiteral("Heim $a"));

@@ -107,6 +107,28 @@ TEST_F(WebUploadPort, TimerUploadsInTheSlotsOwnMode)
     EXPECT_TRUE(u.TimerWebUpdate.isActive());
 }
 
+// A lasting upload error on the timer is shown once and leaves the timer off until it is
+// switched on again; a skipped upload (no connection) keeps it running.
+TEST_F(WebUploadPort, TimerStopsAfterAFailedUpload)
+{
+    TWettkDef &w = WettkDaten(1);
+    w.WebUpdateArt = 1;
+    w.WebUpdate = 1;
+    w.SpielLaeuft = 1;
+    TLiveUploads &u = LiveUploads();
+    w.FtpPort = TFtpTestServer::FreierPort();
+    for (int i = 0; i < 2; ++i)
+        u.TimerWebUpdateGo();
+    EXPECT_TRUE(u.TimerWebUpdate.isActive()) << "a refused connection is skipped quietly";
+    server.KontoEintragen(w);
+    w.WebUpdatePfad = QStringLiteral("web/fehlt");
+    dialoge.leeren();
+    for (int i = 0; i < 2; ++i)
+        u.TimerWebUpdateGo();
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Art::Hinweis), 1);
+    EXPECT_FALSE(u.TimerWebUpdate.isActive());
+}
+
 // Nothing goes out for a mode or a slot that has no upload here, a closed port or a missing
 // folder; an error is shown, a skipped upload stays quiet.
 TEST_F(WebUploadPort, FalseWhenNothingWentOut)
