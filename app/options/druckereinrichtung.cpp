@@ -58,30 +58,20 @@ QList<QPair<int, QString>> baudraten()
     return l;
 }
 
-QString schluessel(const TDruckerFeld &f, int n)
+QString schluessel(const TDruckerSchluessel &f, int n)
 {
     const QString m = QString::fromLatin1(f.Muster);
     return m.contains(QLatin1String("%1")) ? m.arg(n) : m;
 }
 
-// The start-up reader's default of a key, as the dialog's text.
-QString vorgabe(const QString &key, EDruckerFeldArt art)
-{
-    const EinstellungsEintrag *e = EinstellungSuchen(Sektion, key);
-    if (!e)
-        return {};
-    return art == EDruckerFeldArt::Text ? e->Vorgabe.Text : QString::number(e->Vorgabe.Zahl);
-}
-
-void feldLesen(const IniFile &ini, const TDruckerFeld &f, int n, TDruckerWerte &w)
+void feldLesen(const IniFile &ini, const TDruckerSchluessel &f, int n, TDruckerWerte &w)
 {
     const QString key = schluessel(f, n);
-    const QString def = vorgabe(key, f.Art);
-    w[key] = f.Art == EDruckerFeldArt::Text ? ini.readString(Sektion, key, def)
-                                            : QString::number(ini.readInt(Sektion, key, def.toInt()));
+    w[key] = f.Art == EDruckerFeldArt::Text ? ini.readString(Sektion, key)
+                                            : QString::number(ini.readInt(Sektion, key, static_cast<int>(f.Vorgabe)));
 }
 
-void feldSchreiben(IniFile &ini, const TDruckerFeld &f, int n, const TDruckerWerte &w)
+void feldSchreiben(IniFile &ini, const TDruckerSchluessel &f, int n, const TDruckerWerte &w)
 {
     const QString key = schluessel(f, n);
     const auto it = w.find(key);
@@ -96,12 +86,12 @@ void feldSchreiben(IniFile &ini, const TDruckerFeld &f, int n, const TDruckerWer
 }
 
 // Control of a key and its value in both directions.
-QWidget *feldBauen(const TDruckerFeld &f, const QStringList &angebot)
+QWidget *feldBauen(const TDruckerSchluessel &f, const QStringList &angebot)
 {
     switch (f.Art) {
     case EDruckerFeldArt::Auswahl: {
         auto *c = new QComboBox;
-        for (const auto &[wert, text] : f.Werte)
+        for (const auto &[wert, text] : DruckerAuswahl(f))
             c->addItem(T(text.toUtf8().constData()), wert);
         return c;
     }
@@ -161,56 +151,32 @@ QString feldWert(const QWidget *w)
 // The values a caller hands to the next dialog built (the wizard's own).
 TDruckerWerte *uebergebeneWerte = nullptr;
 
-const TDruckerFeld WinDruckerFeld{"WinDrucker", "alle Drucker über die Druckerwarteschlange", EDruckerFeldArt::Haken};
+// the plain key of the section; the registry fills its variable
+const TDruckerSchluessel WinDruckerFeld{"WinDrucker", "alle Drucker über die Druckerwarteschlange", EDruckerFeldArt::Haken, 0, nullptr};
 
 } // namespace
 
-const QList<TDruckerFeld> &DruckerFelder()
+QList<QPair<int, QString>> DruckerAuswahl(const TDruckerSchluessel &k)
 {
-    using A = EDruckerFeldArt;
-    static const QList<TDruckerFeld> f = {
-        {"DrVorhanden%1", "Drucker vorhanden", A::Haken},
-        {"Schnittstelle%1", "Schnittstelle:", A::Auswahl, 0, 0, schnittstellen()},
-        {"DruckerName%1", "Druckerwarteschlange:", A::Text},
-        {"UsbVendorId%1", "USB Hersteller-Kennung:", A::Hex, 0, 0xFFFF},
-        {"UsbProductId%1", "USB Produkt-Kennung:", A::Hex, 0, 0xFFFF},
-        {"DrBahnVon%1", "von Bahn:", A::Zahl, 0, 16},
-        {"DrBahnBis%1", "bis Bahn (0 = letzte):", A::Zahl, 0, 16},
-        {"ComBaud%1", "Baudrate:", A::Auswahl, 0, 0, baudraten()},
-        {"ComDatenbit%1", "Datenbits:", A::Auswahl, 0, 0, nummernliste(5, 8)},
-        {"ComStopbit%1", "Stoppbits:", A::Auswahl, 0, 0, nummernliste(1, 2)},
-        {"ComParity%1", "Parität:", A::Auswahl, 0, 0,
-         {{0, QStringLiteral("keine")}, {1, QStringLiteral("gerade")}, {2, QStringLiteral("ungerade")},
-          {3, QStringLiteral("Mark")}, {4, QStringLiteral("Space")}}},
-        {"ComMode%1", "Handshake:", A::Auswahl, 0, 0,
-         {{0, QStringLiteral("kein")}, {1, QStringLiteral("Hardware (CTS)")}, {2, QStringLiteral("Hardware mit DSR")}}},
-        {"DrTimer%1", "Takt (0 = alle Zeichen je Schritt):", A::Zahl, 0, 0xFFFF},
-        {"LptMode%1", "Parallelport-Zugriff:", A::Auswahl, 0, 0,
-         {{0, QStringLiteral("direkt")}, {1, QStringLiteral("über den Systemtreiber")}}},
-        {"LptPort%1", "Portadresse:", A::Hex, 0, 0xFFFF},
-        {"Emulation%1", "Emulation:", A::Auswahl, 0, 0, {{0, QStringLiteral("Epson LQ")}, {1, QStringLiteral("Epson FX 850")}}},
-        {"DrAeGross%1", "Code für Ä:", A::Zahl, 0, 255},
-        {"DrOeGross%1", "Code für Ö:", A::Zahl, 0, 255},
-        {"DrUeGross%1", "Code für Ü:", A::Zahl, 0, 255},
-        {"DrAeKlein%1", "Code für ä:", A::Zahl, 0, 255},
-        {"DrOeKlein%1", "Code für ö:", A::Zahl, 0, 255},
-        {"DrUeKlein%1", "Code für ü:", A::Zahl, 0, 255},
-        {"DrSs%1", "Code für ß:", A::Zahl, 0, 255},
-        {"StartFeed%1", "Vorschub vor dem Blatt (1/180 Zoll):", A::Zahl, -0xFFFF, 0xFFFF},
-        {"EndFeed%1", "Vorschub nach dem Blatt (1/180 Zoll):", A::Zahl, -0xFFFF, 0xFFFF},
-        {"PageLength%1", "Seitenlänge (1/360 Zoll, 0 = keine):", A::Zahl, 0, 0xFFFF},
-        {"FormFeed%1", "Seitenvorschub am Blattende", A::Haken},
-    };
-    return f;
-}
-
-const QList<TDruckerFeld> &SchnittstellenFelder()
-{
-    static const QList<TDruckerFeld> f = {
-        {"LptGeraet%1", "LPT%1:", EDruckerFeldArt::Text},
-        {"ComGeraet%1", "COM%1:", EDruckerFeldArt::Text},
-    };
-    return f;
+    const QString m = QString::fromLatin1(k.Muster);
+    if (m.startsWith(QLatin1String("Schnittstelle")))
+        return schnittstellen();
+    if (m.startsWith(QLatin1String("ComBaud")))
+        return baudraten();
+    if (m.startsWith(QLatin1String("ComDatenbit")))
+        return nummernliste(5, 8);
+    if (m.startsWith(QLatin1String("ComStopbit")))
+        return nummernliste(1, 2);
+    if (m.startsWith(QLatin1String("ComParity")))
+        return {{0, QStringLiteral("keine")}, {1, QStringLiteral("gerade")}, {2, QStringLiteral("ungerade")},
+                {3, QStringLiteral("Mark")}, {4, QStringLiteral("Space")}};
+    if (m.startsWith(QLatin1String("ComMode")))
+        return {{0, QStringLiteral("kein")}, {1, QStringLiteral("Hardware (CTS)")}, {2, QStringLiteral("Hardware mit DSR")}};
+    if (m.startsWith(QLatin1String("LptMode")))
+        return {{0, QStringLiteral("direkt")}, {1, QStringLiteral("über den Systemtreiber")}};
+    if (m.startsWith(QLatin1String("Emulation")))
+        return {{0, QStringLiteral("Epson LQ")}, {1, QStringLiteral("Epson FX 850")}};
+    return {};
 }
 
 namespace {
@@ -221,8 +187,8 @@ void jedesFeld(F f)
 {
     f(WinDruckerFeld, 0);
     for (int n = 1; n <= 4; ++n)
-        for (const QList<TDruckerFeld> *liste : {&DruckerFelder(), &SchnittstellenFelder()})
-            for (const TDruckerFeld &feld : *liste)
+        for (const auto *liste : {&DruckerSchluessel(), &SchnittstellenSchluessel()})
+            for (const TDruckerSchluessel &feld : *liste)
                 f(feld, n);
 }
 
@@ -231,13 +197,13 @@ void jedesFeld(F f)
 TDruckerWerte DruckerWerteLesen(const IniFile &ini)
 {
     TDruckerWerte w;
-    jedesFeld([&](const TDruckerFeld &f, int n) { feldLesen(ini, f, n, w); });
+    jedesFeld([&](const TDruckerSchluessel &f, int n) { feldLesen(ini, f, n, w); });
     return w;
 }
 
 void DruckerWerteSchreiben(IniFile &ini, const TDruckerWerte &werte)
 {
-    jedesFeld([&](const TDruckerFeld &f, int n) { feldSchreiben(ini, f, n, werte); });
+    jedesFeld([&](const TDruckerSchluessel &f, int n) { feldSchreiben(ini, f, n, werte); });
 }
 
 TDruckerAngebot DruckerAngebotErmitteln()
@@ -260,7 +226,7 @@ TDruckerSeite::TDruckerSeite(int drucker, const TDruckerAngebot &angebot, QWidge
     : QWidget(parent), Drucker(drucker)
 {
     auto *form = new QFormLayout(this);
-    for (const TDruckerFeld &f : DruckerFelder()) {
+    for (const TDruckerSchluessel &f : DruckerSchluessel()) {
         QWidget *w = feldBauen(f, QString::fromLatin1(f.Muster).startsWith(QLatin1String("DruckerName"))
                                       ? angebot.Warteschlangen : QStringList());
         w->setObjectName(QString::fromLatin1(f.Muster).remove(QLatin1String("%1")));
@@ -292,7 +258,7 @@ void TDruckerSeite::CUsbDruckerChange()
 
 void TDruckerSeite::Zeigen(const TDruckerWerte &w)
 {
-    for (const TDruckerFeld &f : DruckerFelder()) {
+    for (const TDruckerSchluessel &f : DruckerSchluessel()) {
         const auto it = w.find(schluessel(f, Drucker));
         if (it != w.end())
             feldZeigen(Felder.at(QString::fromLatin1(f.Muster)), it->second);
@@ -301,7 +267,7 @@ void TDruckerSeite::Zeigen(const TDruckerWerte &w)
 
 void TDruckerSeite::Lesen(TDruckerWerte &w) const
 {
-    for (const TDruckerFeld &f : DruckerFelder())
+    for (const TDruckerSchluessel &f : DruckerSchluessel())
         w[schluessel(f, Drucker)] = feldWert(Felder.at(QString::fromLatin1(f.Muster)));
 }
 
@@ -325,7 +291,7 @@ TDruckereinrichtung::TDruckereinrichtung(QWidget *parent) : QDialog(parent), m_w
     }
     auto *geraete = new QWidget;
     auto *form = new QFormLayout(geraete);
-    for (const TDruckerFeld &f : SchnittstellenFelder()) {
+    for (const TDruckerSchluessel &f : SchnittstellenSchluessel()) {
         const bool lpt = QString::fromLatin1(f.Muster).startsWith(QLatin1String("Lpt"));
         for (int n = 1; n <= 4; ++n) {
             auto *c = static_cast<QComboBox *>(feldBauen(f, lpt ? angebot.Parallelports : angebot.SeriellePorts));

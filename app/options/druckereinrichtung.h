@@ -2,6 +2,8 @@
 // "Druckereinrichtung": the ports and settings of the four throw-sheet printers, section
 // [Drucker] of the settings file. Opened by "Druckerport" in the options and the set-up wizard;
 // OK writes the section, the caller reads it again.
+#include "data/settings/druckerschluessel.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -18,22 +20,8 @@ class QSpinBox;
 class QTabWidget;
 class QWidget;
 
-enum class EDruckerFeldArt { Auswahl, Zahl, Hex, Haken, Text };
-
-// One key of a printer, "%1" standing for the printer number (or the port number of the
-// device rows).
-struct TDruckerFeld {
-    const char *Muster;
-    const char *Beschriftung;
-    EDruckerFeldArt Art;
-    int Von = 0, Bis = 0;                  // range of a number
-    QList<QPair<int, QString>> Werte;      // choices of a selection
-};
-
-// The keys of one printer in the order they are shown; the device of each parallel and
-// serial port number.
-const QList<TDruckerFeld> &DruckerFelder();
-const QList<TDruckerFeld> &SchnittstellenFelder();
+// The choices of a key shown as a selection (port, baud rate, parity ...).
+QList<QPair<int, QString>> DruckerAuswahl(const TDruckerSchluessel &k);
 
 // The values of the section as the dialog edits them: key (concrete name) -> text of the number
 // or the text; missing keys get the start-up reader's default.

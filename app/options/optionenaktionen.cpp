@@ -434,19 +434,23 @@ void SpaltenZuruecksetzen(const QString &auswahl)
         HinweisZeigen(QStringLiteral("Die Einstellungsdatei konnte nicht gespeichert werden:"), fehler);
 }
 
-void CanKarteSuchen(int karte, int takt, IOptionenDienste &d)
+bool CanKarteSuchen(int karte, int takt, quint8 &btr0, quint8 &btr1, IOptionenDienste &d)
 {
-    if (CanZustand.BTR0 == 0 && CanZustand.BTR1 == 0)
-        CanRateTiming(takt, CanZustand.BTR0, CanZustand.BTR1);
+    if (btr0 == 0 && btr1 == 0)
+        CanRateTiming(takt, btr0, btr1);
     CanZustand.AdapterInBetrieb = karte;
     if (karte == 0) {
         d.CanAktivSetzen(false);
-        return;
+        return false;
     }
+    // the adapter start reads the kind and the timing in use
     const int vorher = CanZustand.CanBusKarte;
     CanZustand.CanBusKarte = karte;
-    d.CanAdapterStarten();
+    CanZustand.BTR0 = btr0;
+    CanZustand.BTR1 = btr1;
+    const bool ok = d.CanAdapterStarten();
     CanZustand.CanBusKarte = vorher;
+    return ok;
 }
 
 bool ZeitVomServerHolen(const QString &host, const QString &port, std::function<void(bool)> fertig)

@@ -70,9 +70,10 @@ QStringList SpaltenResetSchluessel(const QString &auswahl);
 void SpaltenZuruecksetzen(const QString &auswahl);
 
 // ---- lane bus
-// "Suchen": opens adapter kind `karte` (0 switches the bus off) with the timing of rate `takt`
-// unless a pair is set; the configured kind stays.
-void CanKarteSuchen(int karte, int takt, IOptionenDienste &dienste);
+// "Suchen" of the options and the set-up wizard: opens adapter kind `karte` (0 switches the bus
+// off) with the timing pair `btr0`/`btr1`, taken from rate `takt` while both are 0; the
+// configured kind stays. True when the adapter started.
+bool CanKarteSuchen(int karte, int takt, quint8 &btr0, quint8 &btr1, IOptionenDienste &dienste);
 
 // ---- PC clock
 // Runs a system command and returns its exit code; the error text goes to `fehler`.

@@ -12,6 +12,8 @@
 #include "data/settings/einstellungen.h"
 #include "data/settings/ordner.h"
 #include "app/setup/setupui.h"
+#include "app/options/optionenaktionen.h"
+#include "app/options/optionscommit.h"
 #include "lanes/adapters/canstart.h"
 #include "lanes/printers/wurfblattdrucker.h"
 
@@ -564,19 +566,14 @@ void TAssistent::timingSpeichern()
 
 void TAssistent::BtnSuchenClick()
 {
-    if (m_takt0 == 0 && m_takt1 == 0)
-        CanRateTiming(CCanBusTakt->currentIndex(), m_takt0, m_takt1);
     const int art = std::max(CCanBusKarte->currentIndex(), 0);
-    CanZustand.AdapterInBetrieb = art;
+    const bool ok = CanKarteSuchen(art, CCanBusTakt->currentIndex(), m_takt0, m_takt1, StandardOptionenDienste());
     if (art == 0) {
         CanTreiberSchliessen();
         return;
     }
-    // the adapter start reads the kind and the timing in use
-    CanZustand.CanBusKarte = static_cast<quint8>(art);
-    CanZustand.CanBusTakt0 = CanZustand.BTR0 = m_takt0;
-    CanZustand.CanBusTakt1 = CanZustand.BTR1 = m_takt1;
-    const bool ok = CanAdapterStarten();
+    CanZustand.CanBusTakt0 = m_takt0;
+    CanZustand.CanBusTakt1 = m_takt1;
     // a kind without a driver on this system reports no text of its own
     LCanBusState->setText(!CanZustand.StatusText.isEmpty() ? CanZustand.StatusText
                           : ok                             ? QStringLiteral("CAN Karte Ok !")

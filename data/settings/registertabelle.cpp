@@ -1,5 +1,6 @@
 // The keys of "Varnix.inf" in the order of the start-up read.
 #include "data/settings/ableitungen.h"
+#include "data/settings/druckerschluessel.h"
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
 
@@ -206,39 +207,9 @@ std::vector<EinstellungsEintrag> registerAufbauen()
 
     a.sektion("Drucker");
     a.flag("WinDrucker", WinDrucker, false);
-    {
-        using A = EinstArt;
-        auto d = [](int n) -> TDruckerDef & { return DruckerDaten[n]; };
-        a.muster("DruckerName%1", 1, 4, A::Text, 0, [d](int n) { return EinstZiel(&d(n).Druckername); });
-        a.muster("Schnittstelle%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).Schnittstelle); });
-        a.muster("DrVorhanden%1", 1, 4, A::Bool, 0, [d](int n) { return EinstZiel(&d(n).Vorhanden); });
-        a.muster("UsbVendorId%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).UsbVendorId); });
-        a.muster("UsbProductId%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).UsbProductId); });
-        a.muster("DrBahnVon%1", 1, 4, A::Zahl, 1, [d](int n) { return EinstZiel(&d(n).BahnVon); });
-        a.muster("DrBahnBis%1", 1, 4, A::Zahl, 4, [d](int n) { return EinstZiel(&d(n).BahnBis); });
-        a.muster("ComBaud%1", 1, 4, A::Zahl, 9600, [d](int n) { return EinstZiel(&d(n).ComBaud); });
-        a.muster("ComDatenbit%1", 1, 4, A::Zahl, 8, [d](int n) { return EinstZiel(&d(n).ComDatenbit); });
-        a.muster("ComStopbit%1", 1, 4, A::Zahl, 1, [d](int n) { return EinstZiel(&d(n).ComStopbit); });
-        a.muster("ComParity%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).ComParity); });
-        a.muster("ComMode%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).ComMode); });
-        a.muster("DrTimer%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).DrTimer); });
-        a.muster("LptMode%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).LptMode); });
-        a.muster("LptPort%1", 1, 4, A::Zahl, 888, [d](int n) { return EinstZiel(&d(n).LptPort); });
-        a.muster("Emulation%1", 1, 4, A::Zahl, 1, [d](int n) { return EinstZiel(&d(n).Emulation); });
-        a.muster("DrAeGross%1", 1, 4, A::Zahl, 91, [d](int n) { return EinstZiel(&d(n).Umlautcodes[1]); });
-        a.muster("DrOeGross%1", 1, 4, A::Zahl, 92, [d](int n) { return EinstZiel(&d(n).Umlautcodes[2]); });
-        a.muster("DrUeGross%1", 1, 4, A::Zahl, 93, [d](int n) { return EinstZiel(&d(n).Umlautcodes[3]); });
-        a.muster("DrAeKlein%1", 1, 4, A::Zahl, 123, [d](int n) { return EinstZiel(&d(n).Umlautcodes[4]); });
-        a.muster("DrOeKlein%1", 1, 4, A::Zahl, 124, [d](int n) { return EinstZiel(&d(n).Umlautcodes[5]); });
-        a.muster("DrUeKlein%1", 1, 4, A::Zahl, 125, [d](int n) { return EinstZiel(&d(n).Umlautcodes[6]); });
-        a.muster("DrSs%1", 1, 4, A::Zahl, 126, [d](int n) { return EinstZiel(&d(n).Umlautcodes[7]); });
-        a.muster("StartFeed%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).StartFeed); });
-        a.muster("EndFeed%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).EndFeed); });
-        a.muster("PageLength%1", 1, 4, A::Zahl, 0, [d](int n) { return EinstZiel(&d(n).PageLength); });
-        a.muster("FormFeed%1", 1, 4, A::Bool, 1, [d](int n) { return EinstZiel(&d(n).FormFeed); });
-        a.muster("LptGeraet%1", 1, 4, A::Text, 0, [](int n) { return EinstZiel(&LptGeraet[n]); });
-        a.muster("ComGeraet%1", 1, 4, A::Text, 0, [](int n) { return EinstZiel(&ComGeraet[n]); });
-    }
+    for (const auto *liste : {&DruckerSchluessel(), &SchnittstellenSchluessel()})
+        for (const TDruckerSchluessel &k : *liste)
+            a.muster(k.Muster, 1, 4, DruckerSchluesselArt(k.Art), k.Vorgabe, k.Ziel);
 
     a.sektion("Anzeige");   // team, name and large display
     a.flag("MannschAnzeige", MannschAnzeige, false);

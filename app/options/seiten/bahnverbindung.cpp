@@ -113,7 +113,7 @@ void TSeiteBahnverbindung::CCanBusTaktChange()
 void TSeiteBahnverbindung::BtnSuchenClick()
 {
     const int karte = ui.CCanBusKarte->currentIndex();
-    CanKarteSuchen(karte, ui.CCanBusTakt->currentIndex(), m_rahmen.OptionenDienste());
+    CanKarteSuchen(karte, ui.CCanBusTakt->currentIndex(), CanZustand.BTR0, CanZustand.BTR1, m_rahmen.OptionenDienste());
     if (karte == 0)
         return;
     ui.LStateKarte->setText(CanZustand.BoardName);
