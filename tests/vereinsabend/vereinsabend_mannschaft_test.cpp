@@ -519,8 +519,8 @@ QString AssistentDurchlaufen(const TSitzung &s, const QString &kennwort)
 // The first evening of a new installation as the README tells it: the set-up wizard with its
 // defaults on an empty data root, the program ended, then "Without lanes": the simulator started
 // with the README's command and the settings block written; a team game of two teams typed into
-// the team page plays on the lanes of the control the wizard chose.
-XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZuDenBahnen)
+// the team page is played to its end on the lanes of the control the wizard chose.
+XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumGespieltenSpiel)
 {
     QStringList argumente = ReadmeSimulatorArgumente();
     const QStringList einstellungen = ReadmeBlock(QStringLiteral("ini"));
@@ -577,6 +577,20 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZuDenBahnen)
     ASSERT_TRUE(programm());
     OHNE_FEHLER(s.anmelden(QStringLiteral("Administrator"), kennwort));
     OHNE_FEHLER(s.mannschaftsspielNeu());
+    // a short game: the wizard's shortest throw preset, four players a team
+    const auto waehlen = [&](const QString &name, const QString &text) {
+        const auto c = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
+        if (!c || !TSitzung::klicken(*c))
+            return QStringLiteral("keine Liste ") + name + QLatin1Char('\n') + s.text();
+        QThread::msleep(500);
+        TSitzung::tippen(text);
+        TSitzung::taste(QStringLiteral("Return"));
+        return s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.name == name && x.text == text; }, 5000)
+                   ? QString()
+                   : QStringLiteral("die Liste ") + name + QStringLiteral(" zeigt nicht ") + text + QLatin1Char('\n') + s.text();
+    };
+    OHNE_FEHLER(waehlen(QStringLiteral("CWurf"), QStringLiteral("100 Wurf")));
+    OHNE_FEHLER(waehlen(QStringLiteral("CSpieler"), QStringLiteral("4 Spieler")));
     OHNE_FEHLER(seite(s, QStringLiteral("Mannschaftsdaten")));
     const auto tippen = [&](const QString &name, const QString &text) {
         const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
@@ -586,7 +600,7 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZuDenBahnen)
     };
     OHNE_FEHLER(tippen(QStringLiteral("EHeimMannschBez"), QStringLiteral("KSC Heim")));
     OHNE_FEHLER(tippen(QStringLiteral("EGastMannschBez"), QStringLiteral("SV Gast")));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         OHNE_FEHLER(tippen(QStringLiteral("EHeimName%1").arg(i + 1), QLatin1String(Heim[i].Name)));
         OHNE_FEHLER(tippen(QStringLiteral("EGastName%1").arg(i + 1), QLatin1String(Gast[i].Name)));
     }
@@ -599,7 +613,12 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZuDenBahnen)
         const QStringList t = e->text.split(QLatin1Char(':'));
         return t.size() == 2 && t[0].trimmed().toInt() >= 24 && t[1].trimmed().toInt() >= 24;
     };
-    EXPECT_TRUE(XWarten(beideSpielen, 90000)) << "die Bahnen spielen nicht\n" << s.text().toStdString();
+    ASSERT_TRUE(XWarten(beideSpielen, 90000)) << "die Bahnen spielen nicht\n" << s.text().toStdString();
+    // played to its end: 100 throws of 9 and 3 pins, 600 each, 2400 a team
+    ASSERT_TRUE(s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("LWettk1Status") && x.text == QLatin1String("Fertig"); },
+                           180000)) << "das Spiel endet nicht\n" << s.text().toStdString();
+    EXPECT_TRUE(s.finden([](const TWidget &x) { return x.name == QLatin1String("LWettk1Ergebnis") && x.text == QLatin1String("2400 : 2400"); }))
+        << s.text().toStdString();
     simulator.terminate();
     simulator.waitForFinished(5000);
 }
