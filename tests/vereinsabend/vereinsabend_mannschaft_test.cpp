@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <functional>
@@ -309,6 +311,29 @@ QStringList ReadmeBlock(const QString &sprache)
     return zeilen;
 }
 
+// The README's simulator command without the program's path; empty when it is not the one
+// command of the section.
+QStringList ReadmeSimulatorArgumente()
+{
+    const QStringList befehl = ReadmeBlock(QStringLiteral("sh"));
+    QStringList argumente = befehl.size() == 1 ? befehl[0].split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList();
+    if (argumente.isEmpty() || argumente.takeFirst() != QLatin1String("build/bin/Bahnsimulator"))
+        return {};
+    return argumente;
+}
+
+// The README's settings block written into the settings file.
+void ReadmeEinstellungenSchreiben(IniFile &inf, const QStringList &einstellungen)
+{
+    QString gruppe;
+    for (const QString &z : einstellungen) {
+        if (z.startsWith(QLatin1Char('[')))
+            gruppe = z.mid(1, z.size() - 2);
+        else
+            inf.writeString(gruppe, z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
+    }
+}
+
 // Logged in, a new team game of the two saved teams, started; empty when done.
 QString MannschaftsspielStarten(const TSitzung &s)
 {
@@ -328,11 +353,9 @@ QString MannschaftsspielStarten(const TSitzung &s)
 // and the simulator, stopped with SIGTERM, ends cleanly.
 XSITZUNG_TEST(Vereinsabend, MannschaftsspielOhneBahnenWieImReadme)
 {
-    const QStringList befehl = ReadmeBlock(QStringLiteral("sh"));
+    QStringList argumente = ReadmeSimulatorArgumente();
     const QStringList einstellungen = ReadmeBlock(QStringLiteral("ini"));
-    ASSERT_EQ(befehl.size(), 1) << befehl.join(QLatin1Char('\n')).toStdString();
-    QStringList argumente = befehl[0].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    ASSERT_EQ(argumente.takeFirst(), QStringLiteral("build/bin/Bahnsimulator"));
+    ASSERT_FALSE(argumente.isEmpty()) << ReadmeBlock(QStringLiteral("sh")).join(QLatin1Char('\n')).toStdString();
     ASSERT_FALSE(einstellungen.isEmpty());
 
     TXLauf lauf;
@@ -340,13 +363,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielOhneBahnenWieImReadme)
     OHNE_FEHLER(MannschaftenUndKurzesSpiel(w));
     {
         IniFile inf(w.inf());
-        QString gruppe;
-        for (const QString &z : einstellungen) {
-            if (z.startsWith(QLatin1Char('[')))
-                gruppe = z.mid(1, z.size() - 2);
-            else
-                inf.writeString(gruppe, z.section(QLatin1Char('='), 0, 0), z.section(QLatin1Char('='), 1));
-        }
+        ReadmeEinstellungenSchreiben(inf, einstellungen);
         ASSERT_EQ(inf.readInt(QStringLiteral("CanBus"), QStringLiteral("CanBusKarte"), 0), 8);
         ASSERT_EQ(inf.readString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), QString()), QStringLiteral("can0"));
         // can0 is the bus on port 35468 of this PC; the test takes a free port, for both sides
@@ -414,4 +431,194 @@ XSITZUNG_TEST(Vereinsabend, OhneCanAdapterSagtDerStartEinmalDassDieBahnenFehlen)
     };
     EXPECT_FALSE(s.warteAuf(jeBahn, 28000).has_value()) << s.text().toStdString();
     ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
+}
+
+namespace {
+
+// A button or box of the set-up wizard by its caption, once enabled.
+std::optional<TWidget> assistentKnopf(const TSitzung &s, const QString &text, int ms = 20000)
+{
+    return s.warteAuf([&](const TWidget &x) {
+        return x.fenster == QLatin1String("TAssistent") && x.art == QLatin1String("knopf") && x.text == text && x.aktiv;
+    }, ms);
+}
+
+// A check box is ticked on its box, at the left edge of its row.
+bool ankreuzen(const TWidget &w)
+{
+    const QPoint p(w.r.left() + 8, w.r.center().y());
+    return TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
+           && (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+}
+
+// The texts of the wizard's page in front.
+QString assistentSeite(const TSitzung &s)
+{
+    QString t;
+    for (const TWidget &x : s.stand())
+        if (x.fenster == QLatin1String("TAssistent") && x.art == QLatin1String("text"))
+            t += x.text + QLatin1Char('\n');
+    return t;
+}
+
+// The first login of a new installation opens the set-up wizard: its pages with their defaults,
+// a local database with its tables and the administrator's password; empty when it is through.
+QString AssistentDurchlaufen(const TSitzung &s, const QString &kennwort)
+{
+    const auto feld = [&](const char *n) {
+        return s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String(n); }, 30000);
+    };
+    const auto n = feld("CAnmeldename");
+    if (!n || !TSitzung::klicken(*n) || !TSitzung::tippen(QStringLiteral("Administrator")))
+        return QStringLiteral("kein Anmeldefenster\n") + s.text();
+    const auto k = feld("EPasswort");
+    if (!k || !TSitzung::klicken(*k) || !TSitzung::tippen(XKennwort))
+        return QStringLiteral("kein Kennwortfeld\n") + s.text();
+    const auto login = feld("BtnLogin");
+    if (!login || !TSitzung::klicken(*login))
+        return QStringLiteral("kein Login-Knopf\n") + s.text();
+    if (!s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("TAssistent") && x.art == QLatin1String("fenster"); }, 30000))
+        return QStringLiteral("kein Assistent\n") + s.text();
+    s.fensterStehtStill(QStringLiteral("TAssistent"));
+    for (int i = 0; i < 20; ++i) {
+        if (assistentKnopf(s, QStringLiteral("Ausführen"), 0))
+            break;
+        const QString vorher = assistentSeite(s);
+        if (vorher.contains(QStringLiteral("Administratorkennwort:"))) {
+            // the database page: a local database with its tables
+            for (const char *box : {"Datenbank installieren", "Tabellen erzeugen"}) {
+                const auto b = assistentKnopf(s, QString::fromUtf8(box));
+                if (!b || !ankreuzen(*b))
+                    return QStringLiteral("kein Kästchen ") + QString::fromUtf8(box) + QLatin1Char('\n') + s.text();
+                QThread::msleep(500);
+            }
+            QList<TWidget> felder;
+            for (const TWidget &x : s.stand())
+                if (x.fenster == QLatin1String("TAssistent") && x.art == QLatin1String("feld") && x.aktiv)
+                    felder << x;
+            if (felder.size() < 2)
+                return QStringLiteral("keine Kennwortfelder\n") + s.text();
+            for (const TWidget &f : felder.mid(felder.size() - 2))
+                if (!TSitzung::eingeben(f, kennwort))
+                    return QStringLiteral("Kennwort nicht getippt\n") + s.text();
+        }
+        const auto weiter = assistentKnopf(s, QStringLiteral("Weiter"));
+        if (!weiter || !TSitzung::klicken(*weiter))
+            return QStringLiteral("kein Weiter\n") + s.text();
+        if (!XWarten([&] { return assistentSeite(s) != vorher; }, 5000))
+            return QStringLiteral("die Seite bleibt\n") + s.text();
+    }
+    const auto ausfuehren = assistentKnopf(s, QStringLiteral("Ausführen"));
+    if (!ausfuehren || !TSitzung::klicken(*ausfuehren))
+        return QStringLiteral("kein Ausführen\n") + s.text();
+    return s.antworten(QStringLiteral("Die Programmeinrichtung ist abgeschlossen !"), QStringLiteral("Ok"), 90000);
+}
+
+} // namespace
+
+// The first evening of a new installation as the README tells it: the set-up wizard with its
+// defaults on an empty data root, the program ended, then "Without lanes": the simulator started
+// with the README's command and the settings block written; a team game of two teams typed into
+// the team page is played to its end on the lanes of the control the wizard chose.
+XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumGespieltenSpiel)
+{
+    QStringList argumente = ReadmeSimulatorArgumente();
+    const QStringList einstellungen = ReadmeBlock(QStringLiteral("ini"));
+    ASSERT_FALSE(argumente.isEmpty()) << ReadmeBlock(QStringLiteral("sh")).join(QLatin1Char('\n')).toStdString();
+
+    TXLauf lauf;
+    const QString wurzel = lauf.arbeit.filePath(QStringLiteral("wurzel"));
+    ASSERT_TRUE(QDir().mkpath(wurzel));
+    QTemporaryDir tmp;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
+    umgebung.insert(QStringLiteral("VARNIX_WIDGETSTAND"), lauf.standDatei);
+    umgebung.insert(QStringLiteral("TMPDIR"), tmp.path());
+    umgebung.remove(QStringLiteral("VARNIX_XSITZUNG_INNEN"));
+    const auto programm = [&] {
+        lauf.varnix.setProcessEnvironment(umgebung);
+        lauf.varnix.setProcessChannelMode(QProcess::ForwardedChannels);
+        lauf.varnix.start(QStringLiteral(VARNIX_PROGRAMM), {});
+        return lauf.varnix.waitForStarted(10000);
+    };
+    OHNE_FEHLER(lauf.fenstermanager());
+    ASSERT_TRUE(programm());
+    TSitzung s(lauf.standDatei);
+    const QString kennwort = QStringLiteral("Abend2026");
+    OHNE_FEHLER(AssistentDurchlaufen(s, kennwort));
+    ASSERT_TRUE(lauf.beenden(s)) << "das Programm endete nicht\n" << s.text().toStdString();
+    EXPECT_EQ(lauf.varnix.exitCode(), 0);
+
+    // "Without lanes": the settings block, on the test's own bus
+    const QString inf = wurzel + QStringLiteral("/Varnix/Varnix.inf");
+    {
+        IniFile i(inf);
+        ASSERT_TRUE(i.exists());
+        // the wizard's lane control: KX7100 - Morvak
+        EXPECT_EQ(i.readInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("Steuerung"), -1), 1);
+        ReadmeEinstellungenSchreiben(i, einstellungen);
+        i.writeString(QStringLiteral("CanBus"), QStringLiteral("CanInterface"), lauf.canUrl);
+        i.writeInt(QStringLiteral("Bahnsteuerung"), QStringLiteral("TimeoutBahnw"), 2);
+        ASSERT_TRUE(i.save());
+    }
+    QProcess simulator;
+    simulator.setProcessEnvironment(umgebung);
+    simulator.start(QStringLiteral(BAHNSIMULATOR_PROGRAMM), argumente << QStringLiteral("--bus") << lauf.canUrl);
+    ASSERT_TRUE(simulator.waitForStarted(5000));
+    QByteArray ausgabe;
+    ASSERT_TRUE(XWarten([&] {
+        simulator.waitForReadyRead(100);
+        ausgabe += simulator.readAllStandardOutput();
+        return ausgabe.contains("bereit (beenden mit Strg+C)");
+    }, 10000)) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains("Bahnsimulator: Bahnsteuerung 1 aus " + inf.toUtf8())) << ausgabe.toStdString();
+
+    ASSERT_TRUE(programm());
+    OHNE_FEHLER(s.anmelden(QStringLiteral("Administrator"), kennwort));
+    OHNE_FEHLER(s.mannschaftsspielNeu());
+    // a short game: the wizard's shortest throw preset, four players a team
+    const auto waehlen = [&](const QString &name, const QString &text) {
+        const auto c = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
+        if (!c || !TSitzung::klicken(*c))
+            return QStringLiteral("keine Liste ") + name + QLatin1Char('\n') + s.text();
+        QThread::msleep(500);
+        TSitzung::tippen(text);
+        TSitzung::taste(QStringLiteral("Return"));
+        return s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.name == name && x.text == text; }, 5000)
+                   ? QString()
+                   : QStringLiteral("die Liste ") + name + QStringLiteral(" zeigt nicht ") + text + QLatin1Char('\n') + s.text();
+    };
+    OHNE_FEHLER(waehlen(QStringLiteral("CWurf"), QStringLiteral("100 Wurf")));
+    OHNE_FEHLER(waehlen(QStringLiteral("CSpieler"), QStringLiteral("4 Spieler")));
+    OHNE_FEHLER(seite(s, QStringLiteral("Mannschaftsdaten")));
+    const auto tippen = [&](const QString &name, const QString &text) {
+        const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
+        return f && TSitzung::eingeben(*f, text) && TSitzung::taste(QStringLiteral("Tab"))
+                   ? QString()
+                   : QStringLiteral("kein Feld ") + name + QLatin1Char('\n') + s.text();
+    };
+    OHNE_FEHLER(tippen(QStringLiteral("EHeimMannschBez"), QStringLiteral("KSC Heim")));
+    OHNE_FEHLER(tippen(QStringLiteral("EGastMannschBez"), QStringLiteral("SV Gast")));
+    for (int i = 0; i < 4; ++i) {
+        OHNE_FEHLER(tippen(QStringLiteral("EHeimName%1").arg(i + 1), QLatin1String(Heim[i].Name)));
+        OHNE_FEHLER(tippen(QStringLiteral("EGastName%1").arg(i + 1), QLatin1String(Gast[i].Name)));
+    }
+    OHNE_FEHLER(s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja")));
+    // the lanes play: both teams' pins grow in the control centre
+    const auto beideSpielen = [&] {
+        const auto e = s.finden([](const TWidget &x) { return x.name == QLatin1String("LWettk1Ergebnis"); });
+        if (!e)
+            return false;
+        const QStringList t = e->text.split(QLatin1Char(':'));
+        return t.size() == 2 && t[0].trimmed().toInt() >= 24 && t[1].trimmed().toInt() >= 24;
+    };
+    ASSERT_TRUE(XWarten(beideSpielen, 90000)) << "die Bahnen spielen nicht\n" << s.text().toStdString();
+    // played to its end: 100 throws of 9 and 3 pins, 600 each, 2400 a team
+    ASSERT_TRUE(s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("LWettk1Status") && x.text == QLatin1String("Fertig"); },
+                           180000)) << "das Spiel endet nicht\n" << s.text().toStdString();
+    EXPECT_TRUE(s.finden([](const TWidget &x) { return x.name == QLatin1String("LWettk1Ergebnis") && x.text == QLatin1String("2400 : 2400"); }))
+        << s.text().toStdString();
+    simulator.terminate();
+    simulator.waitForFinished(5000);
 }
