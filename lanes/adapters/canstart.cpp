@@ -11,6 +11,7 @@ namespace {
 
 std::unique_ptr<ICanAdapter> g_adapter;
 CanAdapterFabrik g_fabrik;
+CanNetlinkFabrik g_netlinkFabrik;
 
 // What the open adapter was opened with: a start with the same keeps it.
 struct TGeoeffnet {
@@ -69,6 +70,26 @@ std::unique_ptr<ICanAdapter> CanAdapterErzeugen(int kind, const QString &schnitt
     if (kind == CanKarteVirtuell)
         return std::make_unique<TQtCanAdapter>(QStringLiteral("virtualcan"), schnittstelle);
     return nullptr;
+}
+
+void CanNetlinkFabrikSetzen(CanNetlinkFabrik fabrik)
+{
+    g_netlinkFabrik = std::move(fabrik);
+}
+
+QString CanBittimingAnwenden(ICanNetlink &netlink, const QString &schnittstelle, std::uint8_t btr0, std::uint8_t btr1)
+{
+    const TCanKernelTiming soll = CanKernelTiming(btr0, btr1);
+    if (netlink.BittimingSetzen(schnittstelle, soll) == 0)
+        return {};
+    const long long ist = netlink.BitrateLesen(schnittstelle);
+    if (ist < 0 || ist == soll.Bitrate)
+        return {};
+    return laufzeit(QStringLiteral("%1 läuft mit %2 Bit/s statt %3 Bit/s; einstellen mit: %4"))
+        .arg(schnittstelle)
+        .arg(ist)
+        .arg(soll.Bitrate)
+        .arg(CanBitrateBefehl(schnittstelle, soll.Bitrate));
 }
 
 void CanTimingUebernehmen()
@@ -141,19 +162,28 @@ bool CanAdapterStarten()
         std::unique_ptr<ICanAdapter> adapter = CanAdapterErzeugen(kind, z.CanInterface);
         if (!adapter)
             return false;   // no driver for this kind: link closed, no status
+        QString hinweis;
+        if (kind >= 1 && kind <= 7) {
+            std::unique_ptr<ICanNetlink> netlink = g_netlinkFabrik ? g_netlinkFabrik() : CanNetlinkErzeugen();
+            if (netlink)
+                hinweis = CanBittimingAnwenden(*netlink, z.CanInterface, z.BTR0, z.BTR1);
+        }
+        const auto mitHinweis = [&](const QString &text) {
+            return hinweis.isEmpty() ? text : text + QStringLiteral(" – ") + hinweis;
+        };
         if (!adapter->Oeffnen(TCanOeffnung{z.BTR0, z.BTR1})) {
             const auto *qt = dynamic_cast<const TQtCanAdapter *>(adapter.get());
             if (qt && qt->LetzterFehlschlag() == TQtCanAdapter::Fehlschlag::KeinPlugin)
                 return false;   // the plugin is the driver library: no status text
             const bool keinGeraet = !qt || qt->LetzterFehlschlag() != TQtCanAdapter::Fehlschlag::Verbindung;
-            z.StatusText = fehlerText(kind, keinGeraet);
+            z.StatusText = mitHinweis(fehlerText(kind, keinGeraet));
             return false;
         }
         z.BoardName = adapter->Kartenname();
         CanKennungenSetzen();
         g_adapter = std::move(adapter);
         g_geoeffnet = gewuenscht;
-        z.StatusText = erfolgText(kind);
+        z.StatusText = mitHinweis(erfolgText(kind));
         CanKarteOk = true;
     } catch (...) {
         CanKarteOk = false;

@@ -6,6 +6,7 @@
 // closed with an empty status, a missing device or a failing step leaves it closed with its
 // status text in CanZustand.StatusText.
 #include "platform/can/canadapter.h"
+#include "platform/can/canbittiming.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,13 @@ ICanAdapter *CanAdapterAktiv();
 using CanAdapterFabrik = std::function<std::unique_ptr<ICanAdapter>(int kind, const QString &schnittstelle)>;
 void CanAdapterFabrikSetzen(CanAdapterFabrik fabrik);   // empty: the QtSerialBus adapters
 std::unique_ptr<ICanAdapter> CanAdapterErzeugen(int kind, const QString &schnittstelle);
+
+// The netlink access the start of the socketcan kinds uses; tests install their own. Empty: rtnetlink.
+using CanNetlinkFabrik = std::function<std::unique_ptr<ICanNetlink>()>;
+void CanNetlinkFabrikSetzen(CanNetlinkFabrik fabrik);
+// Sets BTR0/BTR1 as the interface's bit timing. When that is refused (no CAP_NET_ADMIN) and the
+// interface runs at another rate, returns the notice with the command that sets it; else empty.
+QString CanBittimingAnwenden(ICanNetlink &netlink, const QString &schnittstelle, std::uint8_t btr0, std::uint8_t btr1);
 
 // Start-up step: both configured timing bytes 0 take the rate table row; then BTR0/BTR1 are set.
 void CanTimingUebernehmen();

@@ -8,6 +8,7 @@
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahnempfang.h"
 #include "lanes/bus/bahneinstellungen.h"
+#include "platform/can/canbittiming.h"
 #include "platform/can/cantiming.h"
 #include "platform/can/qtcanadapter.h"
 #include "foundation/modul.h"
@@ -25,6 +26,7 @@ struct AdapterUmgebung {
     {
         CanTreiberSchliessen();
         CanAdapterFabrikSetzen({});
+        CanNetlinkFabrikSetzen({});
         CanVerbunden = false;
         BahnEinst = TBahnEinstellungen{};
         CanZustand = TCanState{};
@@ -68,6 +70,31 @@ TEST(CanTimingTest, EveryTableRowGivesItsNamedBitRate)
     }
     EXPECT_DOUBLE_EQ(CanAbtastpunkt(0x00, 0x14), 75.0);
     EXPECT_DOUBLE_EQ(CanAbtastpunkt(0x00, 0x2B), 81.25);
+}
+
+TEST(CanTimingTest, RegisterPairsBecomeTheKernelBitTiming)
+{
+    struct Fall {
+        std::uint8_t btr0, btr1;
+        std::uint32_t bitrate, abtastpunkt, tq, brp, sjw, prop, phase1, phase2;
+        bool dreifach;
+    };
+    const Fall faelle[] = {
+        {0x00, 0x14, 1'000'000, 750, 125, 1, 1, 2, 3, 2, false},
+        {0x00, 0x23, 1'000'000, 625, 125, 1, 1, 2, 2, 3, false},
+        {0x01, 0x1C, 250'000, 875, 250, 2, 1, 6, 7, 2, false},
+        {0x03, 0x1C, 125'000, 875, 500, 4, 1, 6, 7, 2, false},
+        {0x09, 0x1C, 50'000, 875, 1250, 10, 1, 6, 7, 2, false},
+        {0x31, 0x1C, 10'000, 875, 6250, 50, 1, 6, 7, 2, false},     // 0x31 is prescaler 50, not 10
+        {0xC7, 0xAF, 50'000, 850, 1000, 8, 4, 8, 8, 3, true},       // SJW 4, three samples
+        {0x00, 0x00, 2'666'667, 667, 125, 1, 1, 0, 1, 1, false},    // shortest bit: 3 quanta
+    };
+    for (const Fall &f : faelle) {
+        const TCanKernelTiming t = CanKernelTiming(f.btr0, f.btr1);
+        const TCanKernelTiming soll{f.bitrate, f.abtastpunkt, f.tq, f.prop, f.phase1, f.phase2, f.sjw, f.brp, f.dreifach};
+        EXPECT_EQ(t, soll) << std::hex << int(f.btr0) << '/' << int(f.btr1) << ": " << std::dec << t.Bitrate << ' '
+                           << t.Abtastpunkt << ' ' << t.Tq << ' ' << t.PropSeg << '+' << t.PhaseSeg1 << '+' << t.PhaseSeg2;
+    }
 }
 
 TEST(CanAdapterTest, KindZeroOpensNothingAndNothingIsQueuedOrRead)
@@ -164,6 +191,101 @@ TEST(CanAdapterTest, WithoutTheCanModuleTheLinkStaysClosedLikeWithoutItsDriver)
         EXPECT_EQ(CanAdapterAktiv(), nullptr);
     }
     ModulordnerSetzen(QString());
+}
+
+// Netlink answers of a test: the errno of the set request and the rate the interface reports.
+struct TNetlinkAttrappe : ICanNetlink {
+    int SetzenFehler = 0;
+    long long Ist = -1;
+    std::vector<TCanKernelTiming> *Gesetzt = nullptr;
+    int *Gelesen = nullptr;
+    int BittimingSetzen(const QString &, const TCanKernelTiming &t) override
+    {
+        if (Gesetzt)
+            Gesetzt->push_back(t);
+        return SetzenFehler;
+    }
+    long long BitrateLesen(const QString &) override
+    {
+        if (Gelesen)
+            ++*Gelesen;
+        return Ist;
+    }
+};
+
+TEST(CanAdapterTest, TheTimingIsSetOnTheSocketcanInterfaceOrTheCommandIsNamedOnce)
+{
+    AdapterUmgebung u;
+    CanAdapterFabrikSetzen([](int, const QString &) { return std::make_unique<TLoopbackAdapter>(); });
+    CanZustand.CanInterface = QStringLiteral("can0");
+    CanZustand.CanBusTakt0 = 0x01;
+    CanZustand.CanBusTakt1 = 0x1C;
+    CanTimingUebernehmen();
+    const QString befehl = QStringLiteral("ip link set can0 type can bitrate 250000");
+    struct Fall {
+        int kind, fehler;
+        long long ist;
+        bool gesetzt, hinweis;
+    };
+    const Fall faelle[] = {
+        {4, 0, -1, true, false},           // set: nothing to say
+        {4, EPERM, 500'000, true, true},   // no right, other rate: the command
+        {1, EPERM, 0, true, true},         // no right, no rate set yet
+        {7, EPERM, 250'000, true, false},  // no right, but the rate is right
+        {4, EPERM, -1, true, false},       // no bit timing to read (virtual CAN)
+        {CanKarteVirtuell, 0, 500'000, false, false},
+    };
+    for (const Fall &f : faelle) {
+        std::vector<TCanKernelTiming> gesetzt;
+        int gelesen = 0;
+        CanNetlinkFabrikSetzen([&] {
+            auto n = std::make_unique<TNetlinkAttrappe>();
+            n->SetzenFehler = f.fehler;
+            n->Ist = f.ist;
+            n->Gesetzt = &gesetzt;
+            n->Gelesen = &gelesen;
+            return n;
+        });
+        CanZustand.CanBusKarte = f.kind;
+        EXPECT_TRUE(CanAdapterStarten()) << f.kind;
+        const QString text = CanZustand.StatusText;
+        ASSERT_EQ(gesetzt.size(), f.gesetzt ? 1u : 0u) << f.kind;
+        if (f.gesetzt) {
+            EXPECT_EQ(gesetzt.front(), CanKernelTiming(0x01, 0x1C));
+        }
+        EXPECT_EQ(gelesen, f.fehler ? 1 : 0);
+        EXPECT_EQ(text.count(befehl), f.hinweis ? 1 : 0) << text.toStdString();
+        if (f.hinweis) {
+            EXPECT_TRUE(text.contains(QStringLiteral("läuft mit %1 Bit/s statt 250000 Bit/s").arg(f.ist)))
+                << text.toStdString();
+        } else {
+            EXPECT_FALSE(text.contains(QStringLiteral("–"))) << text.toStdString();
+        }
+    }
+    // a failed open keeps the notice beside its status
+    CanAdapterFabrikSetzen([](int, const QString &) {
+        auto a = std::make_unique<TLoopbackAdapter>();
+        a->OeffnenGelingt = false;
+        return a;
+    });
+    CanNetlinkFabrikSetzen([] {
+        auto n = std::make_unique<TNetlinkAttrappe>();
+        n->SetzenFehler = EPERM;
+        n->Ist = 125'000;
+        return n;
+    });
+    CanZustand.CanBusKarte = 5;
+    EXPECT_FALSE(CanAdapterStarten());
+    EXPECT_TRUE(CanZustand.StatusText.startsWith(QStringLiteral("CAN Karte nicht gefunden !"))) << CanZustand.StatusText.toStdString();
+    EXPECT_EQ(CanZustand.StatusText.count(befehl), 1);
+}
+
+TEST(CanAdapterTest, TheRtnetlinkAccessFindsNoBitTimingOutsideCan)
+{
+    const std::unique_ptr<ICanNetlink> n = CanNetlinkErzeugen();
+    EXPECT_EQ(n->BitrateLesen(QStringLiteral("lo")), -1);   // an interface without CAN link data
+    EXPECT_EQ(n->BitrateLesen(QStringLiteral("vxnocan9")), -1);
+    EXPECT_EQ(n->BittimingSetzen(QStringLiteral("vxnocan9"), CanKernelTiming(0x01, 0x1C)), ENODEV);
 }
 
 TEST(CanAdapterTest, AMissingSocketcanInterfaceIsReportedAsMissingDevice)
