@@ -519,8 +519,9 @@ QString AssistentDurchlaufen(const TSitzung &s, const QString &kennwort)
 // The first evening of a new installation as the README tells it: the set-up wizard with its
 // defaults on an empty data root, the program ended, then "Without lanes": the simulator started
 // with the README's command and the settings block written; a team game of two teams typed into
-// the team page is played to its end on the lanes of the control the wizard chose.
-XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumGespieltenSpiel)
+// the team page is played to its end on the lanes of the control the wizard chose; with a second
+// game open the program ends, both games saved in the database.
+XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumProgrammende)
 {
     QStringList argumente = ReadmeSimulatorArgumente();
     const QStringList einstellungen = ReadmeBlock(QStringLiteral("ini"));
@@ -591,7 +592,17 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumGespieltenSpiel)
     };
     OHNE_FEHLER(waehlen(QStringLiteral("CWurf"), QStringLiteral("100 Wurf")));
     OHNE_FEHLER(waehlen(QStringLiteral("CSpieler"), QStringLiteral("4 Spieler")));
-    OHNE_FEHLER(seite(s, QStringLiteral("Mannschaftsdaten")));
+    // the team page, once its fields are there (a click while the list is rebuilt is lost)
+    const auto mannschaftsseite = [&] {
+        for (int i = 0; i < 3; ++i) {
+            if (QString f = seite(s, QStringLiteral("Mannschaftsdaten")); !f.isEmpty())
+                return f;
+            if (s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QStringLiteral("EHeimMannschBez"), 5000))
+                return QString();
+        }
+        return QStringLiteral("keine Mannschaftsseite\n") + s.text();
+    };
+    OHNE_FEHLER(mannschaftsseite());
     const auto tippen = [&](const QString &name, const QString &text) {
         const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
         return f && TSitzung::eingeben(*f, text) && TSitzung::taste(QStringLiteral("Tab"))
@@ -619,6 +630,31 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumGespieltenSpiel)
                            180000)) << "das Spiel endet nicht\n" << s.text().toStdString();
     EXPECT_TRUE(s.finden([](const TWidget &x) { return x.name == QLatin1String("LWettk1Ergebnis") && x.text == QLatin1String("2400 : 2400"); }))
         << s.text().toStdString();
+
+    // a second game with its home team typed on its first page; "Programm beenden" and "Ja" to every question:
+    // each game is saved and the program ends
+    OHNE_FEHLER(s.mannschaftsspielNeu());
+    OHNE_FEHLER(tippen(QStringLiteral("EHeim"), QStringLiteral("KSC Zwei")));
+    QStringList fragen;
+    const bool beendet = XWarten([&] {
+        if (const auto ja = s.dialogknopf(QString(), QStringLiteral("Ja"), 200)) {
+            for (const TWidget &x : s.stand())
+                if (x.fenster == ja->fenster && x.art == QLatin1String("text") && !fragen.contains(x.text))
+                    fragen << x.text;
+            TSitzung::klicken(*ja);
+            QThread::msleep(700);
+        } else if (const auto b = s.hauptknopf(QStringLiteral("BtnProgrammEnde"), 200)) {
+            TSitzung::klicken(*b);
+        }
+        return lauf.varnix.waitForFinished(1000);
+    }, 90000);
+    ASSERT_TRUE(beendet) << "das Programm endete nicht\n" << fragen.join(QLatin1Char('|')).toStdString() << s.text().toStdString();
+    EXPECT_EQ(lauf.varnix.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lauf.varnix.exitCode(), 0);
+    EXPECT_TRUE(fragen.filter(QStringLiteral(" speichern ?")).size() == 2) << fragen.join(QLatin1Char('|')).toStdString();
+    const QString spiele = TFirebirdServer::IsqlDatei(wurzel + QStringLiteral("/Varnix/Datenbank/Club001/Clubdaten.gdb"),
+                                                      QStringLiteral("SELECT KURZNAME || '/' || HEIM AS X FROM SPIEL"));
+    EXPECT_TRUE(spiele.contains(QStringLiteral("/KSC Heim")) && spiele.contains(QStringLiteral("/KSC Zwei"))) << spiele.toStdString();
     simulator.terminate();
     simulator.waitForFinished(5000);
 }
