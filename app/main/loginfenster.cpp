@@ -294,17 +294,21 @@ void TLogin::BtnLogoutClick()
 
 bool TLogin::Abmelden()
 {
-    if (AktivesFenster) {
-        if (AktivesFenster == faSpieldaten || AktivesFenster == faWettkampfdaten || AktivesFenster == faTraining) {
-            while (OffeneSlots() > 0) {
-                // "Ja" to the save question saves and closes the slot itself and reports false
-                const int vorher = OffeneSlots();
-                if (!WettkampfSchliessen() && OffeneSlots() >= vorher)
-                    return false;
-            }
+    // no window may show the previous user's data: the slots first, while a window of theirs is open
+    if (OffeneFenster & (faSpieldaten | faWettkampfdaten | faTraining)) {
+        while (OffeneSlots() > 0) {
+            // "Ja" to the save question saves and closes the slot itself and reports false
+            const int vorher = OffeneSlots();
+            if (!WettkampfSchliessen() && OffeneSlots() >= vorher)
+                return false;
         }
-        // any other window, and a competition window left without a slot, is closed
-        if (auto *k = dynamic_cast<TKindFensterBasis *>(AktuellesFenster))
+    }
+    // then every other window, and a competition window left without a slot
+    for (int bit = 0; bit < 16; ++bit) {
+        const auto art = static_cast<TFensterArt>(1u << bit);
+        if (!(OffeneFenster & art))
+            continue;
+        if (auto *k = dynamic_cast<TKindFensterBasis *>(KindFenster(art)))
             if (!k->Schliessen())
                 return false;
     }

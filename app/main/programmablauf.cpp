@@ -13,6 +13,8 @@
 #include "engine/slots/wettkampf.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/kindfenster.h"
+#include "foundation/dialoghook.h"
 #include "foundation/ui/uebersetzung.h"
 #include "data/db/datenbank.h"
 #include "app/main/anpassen.h"
@@ -56,6 +58,7 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -104,6 +107,46 @@ public:
             Main->LStatus2->clear();
         }
     }
+    // The results and report windows of the kind, and its own window when its last slot closed.
+    void FensterSchliessen(TWettkArt art, bool letzter) override
+    {
+        std::vector<TFensterArt> arten;
+        switch (art) {
+        case TWettkArt::Training:
+            arten = {faErgebnisse, faTraining};
+            break;
+        case TWettkArt::Einzelwettbewerb:
+            arten = {faMannschaftsbericht, faErgebnisse, faWettkampfdaten};
+            break;
+        default:
+            arten = {faErgebnisse, faSpielbericht, faSpieldaten};
+            break;
+        }
+        if (!letzter)
+            arten.pop_back();
+        for (TFensterArt a : arten)
+            fensterSchliessen(a);
+    }
+    void FensterZeigen(TWettkArt art) override
+    {
+        switch (art) {
+        case TWettkArt::Mannschaftsspiel: SpieldatenFensterZeigen(0); break;
+        case TWettkArt::Einzelwettbewerb: WettkampfdatenFensterZeigen(0); break;
+        default: TrainingFensterZeigen(0); break;
+        }
+    }
+    void BahnenfensterSchliessen() override { fensterSchliessen(faBahnen); }
+    bool FrageOffen() override { return FrageJaNeinSichtbar(); }
+
+private:
+    // The slot was saved or given up before: the window closes without its own question.
+    static void fensterSchliessen(TFensterArt art)
+    {
+        if (auto *k = dynamic_cast<TKindFensterBasis *>(KindFenster(art))) {
+            k->Geaendert = false;
+            k->Schliessen();
+        }
+    }
 };
 
 // Runs an action once, right after the main window's first paint.
@@ -130,10 +173,6 @@ private:
 
 void hooksVerbinden()
 {
-    static THauptfensterAnsicht ansicht;
-    TEnginePorts p = EnginePorts();
-    p.ansicht = &ansicht;
-    EnginePortsSetzen(p);
     BefehleRegistrieren();
     UntersystemeVerbinden();
 }
@@ -153,6 +192,12 @@ template <class T> T *anlegen(T *&instanz, T *neu)
 }
 
 } // namespace
+
+TAnsichtPort &HauptfensterAnsicht()
+{
+    static THauptfensterAnsicht ansicht;
+    return ansicht;
+}
 
 void BefehleRegistrieren()
 {

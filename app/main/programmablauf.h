@@ -15,6 +15,10 @@ void WertelistenBinden();
 // with UntersystemeVerbinden.
 void BefehleRegistrieren();
 
+// The engine's view of the main window: the slots' windows, entries and questions.
+class TAnsichtPort;
+TAnsichtPort &HauptfensterAnsicht();
+
 // The entry routine; returns the exit code. `argc`/`argv` go to the application object only.
 int VarnixAusfuehren(int argc, char **argv);
 

@@ -106,9 +106,10 @@ public:
             d.SatzFehler = satz->Fehler;
             d.SatzGesamt = satz->Total;
             d.SatzWuerfe = satz->Wurf;
+            // the picture of the set's clearing throws since the rack was last set up
+            d.StehendeKegel = StehendesBild(satz, satz->Wurf, w->Wurf1);
         }
         d.FehlerMitErsetzten = KettenFehler(*w, *s);
-        d.StehendeKegel = 0x01FF;
         std::memcpy(d.Anzeigename.data(), s->Spielername.bytes.data(),
                     std::min(d.Anzeigename.size() - 1, s->Spielername.bytes.size()));
         if (TMannschaftDef *m = w->MannschaftVon(*s)) {
@@ -199,6 +200,7 @@ public:
     void FehlerUebernehmen(int bahn, int wert) override { MannschaftFehlerUebernehmen(bahn, wert); }
     void WettkEnde(int slot) override { MannschaftsspielEnde(slot); }
     void Nachricht230Ignorieren(int, int, int, int) override {}
+    void TrainingswurfartSenden(int bahn, int wurfart) override { ::TrainingswurfartSenden(bahn, wurfart); }
 };
 
 // The engine's lane-bus port on the lane subsystem's queues.
@@ -310,10 +312,15 @@ public:
         if (BahnbusHaken.Drucker)
             BahnbusHaken.Drucker->Einschalten(bahn);
     }
+    void PortsAus() override
+    {
+        if (BahnbusHaken.Drucker)
+            BahnbusHaken.Drucker->PortsSchliessen();
+    }
 };
 
 // The training: the individual competition's round run (training.h), the shared throw events,
-// the starter's programmed pin pictures and the throw kinds; no substitutes.
+// the starter's programmed pin pictures; no substitutes.
 class TLiveTraining : public TLiveEinzelwettbewerb {
 public:
     void BahnSatzFortsetzen(int bahn, bool neu) override { TrainingSatzFortsetzenBahn(bahn, neu); }
@@ -322,7 +329,6 @@ public:
     void BahnBereit(int bahn) override { TrainingBahnBereit(bahn); }
     void AuswechslungSpieler(int, int) override {}
     void KegelbildSenden(int bahn) override { TrainingKegelbildSenden(bahn); }
-    void TrainingswurfartSenden(int bahn, int wurfart) override { ::TrainingswurfartSenden(bahn, wurfart); }
 };
 
 TLiveWettkaempfe zugriff;

@@ -87,6 +87,8 @@ public:
     virtual void AusgabeZuruecksetzen(int bahn) {}
     virtual void PufferLeeren(int bahn) {}
     virtual void Freigeben(int bahn) {}
+    // Closes the printers' ports (the last slot closed).
+    virtual void PortsSchliessen() {}
 };
 struct TBahnbusHaken {
     IBahnProtokoll *Protokoll = nullptr;

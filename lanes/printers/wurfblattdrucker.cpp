@@ -153,6 +153,14 @@ public:
     // The slot's own flag, cleared when a game is set up in it.
     bool ZentralGestartet(int slot) const override { return slot >= 1 && slot <= 6 && WettkDaten(slot).DrGedruckt != 0; }
     void Einschalten(int bahn) override { BahndruckerEinschalten(bahn); }
+    void PortsSchliessen() override
+    {
+        for (auto &p : ports())
+            if (p) {
+                p->Schliessen();
+                p.reset();
+            }
+    }
     void Ausschalten(int bahn) override { BahndruckerAusschalten(bahn); }
     void AusgabeZuruecksetzen(int bahn) override
     {
