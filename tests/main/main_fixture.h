@@ -9,6 +9,7 @@
 #include "data/anmeldung.h"
 #include "app/ports.h"
 #include "foundation/ui/befehle.h"
+#include "app/main/datenlistekommandos.h"
 #include "app/main/hauptfenster.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/bus/bahnbus.h"
@@ -143,6 +144,10 @@ protected:
     }
     void TearDown() override
     {
+        // windows closed during the test go now, while their frame and databases are there
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // the list's data set belongs to this test's database
+        DatenlisteLoesen();
         m_main.reset();
         ProgrammzustandZuruecksetzen();
         EXPECT_TRUE(FehlendeBefehle().isEmpty()) << "ohne Registrierung: " << FehlendeBefehle().join(QStringLiteral(", ")).toStdString();
