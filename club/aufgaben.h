@@ -159,6 +159,8 @@ private:
     void spielplanSeiteBauen();
     void termineAnzeigen();     // the table from m_termine, then the filter
     void spieleAnzeigen();
+    // The matches by date and time; the place of `mannschaft`'s match on `datum` (-1 none).
+    int spieleSortieren(const QString &mannschaft, const QDate &datum);
     void filterAnwenden();
     void termineOrdnen();
     void gruppenFuellen();

@@ -164,6 +164,17 @@ void TAufgaben::spieleAnzeigen()
     }
 }
 
+int TAufgaben::spieleSortieren(const QString &mannschaft, const QDate &datum)
+{
+    std::stable_sort(m_spiele.begin(), m_spiele.end(), [](const TSpielZeile &a, const TSpielZeile &b) {
+        return a.Datum != b.Datum ? a.Datum < b.Datum : a.Zeit < b.Zeit;
+    });
+    for (int n = 0; n < m_spiele.size(); ++n)
+        if (m_spiele[n].Mannschaft == mannschaft && m_spiele[n].Datum == datum)
+            return n;
+    return -1;
+}
+
 void TAufgaben::SpielplanLadenZeigen()
 {
     SpielPanelSchliessen();
@@ -252,7 +263,10 @@ void TAufgaben::SpielOk()
     m_spiele[m_spielZeile] = z;
     NeueZeile = false;
     SpielPanelSchliessen();
+    const int platz = spieleSortieren(z.Mannschaft, z.Datum);
     spieleAnzeigen();
+    if (platz >= 0)
+        GridSpielplan->setCurrentCell(platz, 0);
 }
 
 void TAufgaben::SpielPanelSchliessen()
@@ -335,13 +349,10 @@ void TAufgaben::SpielEinfuegen()
                           + SpielplanAblage.Zeile.Datum.toString(QStringLiteral("dd.MM.yyyy")));
         return;
     }
-    const QList<int> markiert = auswahl(GridSpielplan);
-    int ziel = static_cast<int>(m_spiele.size());
-    if (!markiert.isEmpty())
-        ziel = *std::min_element(markiert.begin(), markiert.end());
-    m_spiele.insert(ziel, SpielplanAblage.Zeile);
+    m_spiele.append(SpielplanAblage.Zeile);
+    const int platz = spieleSortieren(SpielplanAblage.Zeile.Mannschaft, SpielplanAblage.Zeile.Datum);
     spieleAnzeigen();
-    GridSpielplan->setCurrentCell(ziel, 0);
+    GridSpielplan->setCurrentCell(platz, 0);
 }
 
 bool TAufgaben::SpielplanExportieren()

@@ -79,11 +79,21 @@ void HinweisZeigenMitTitel(const QString &titel, const QString &zeile1, const QS
     fragen(DialogAnfrage::Hinweis, laufzeit(zeile1), laufzeit(zeile2), unbenutzt, false, QString(), laufzeit(titel));
 }
 
+namespace {
+int g_offeneFragen = 0;
+}
+
 int FrageJaNein(const QString &zeile1, const QString &zeile2)
 {
     QString unbenutzt;
+    struct TOffen {
+        TOffen() { ++g_offeneFragen; }
+        ~TOffen() { --g_offeneFragen; }
+    } offen;
     return fragen(DialogAnfrage::FrageJaNein, laufzeit(zeile1), laufzeit(zeile2), unbenutzt);
 }
+
+bool FrageJaNeinSichtbar() { return g_offeneFragen > 0; }
 
 int MeldungZeigen(const QString &text)
 {

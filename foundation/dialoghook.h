@@ -47,6 +47,8 @@ void HinweisZeigen(const QString &zeile1, const QString &zeile2 = QString());
 // The same notice under a caption of the caller (translated like the lines).
 void HinweisZeigenMitTitel(const QString &titel, const QString &zeile1, const QString &zeile2 = QString());
 int FrageJaNein(const QString &zeile1, const QString &zeile2 = QString());   // 6, 7 or 2
+// True while a yes/no question is on the screen (asked and not yet answered).
+bool FrageJaNeinSichtbar();
 int MeldungZeigen(const QString &text);                                     // 6, 7 or 2
 int FrageOkAbbrechen(const QString &text, const QString &knopf = QString());  // 1 or 3
 int KennwortEingeben(const QString &prompt, bool maskiert, QString &text);   // 1 or 3

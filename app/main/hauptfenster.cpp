@@ -1182,17 +1182,11 @@ void TMain::VorigesFeld()
 
 bool TMain::Funktionstaste(int qtTaste, Qt::KeyboardModifiers modifier)
 {
-    // a child window's keys: 1 to 6 the main window's entries, 7 to 13 with asking
-    static const char *const eintraege[] = {Befehl::MSpielNeu,       Befehl::MWettkNeu,     Befehl::MAnzeigeWettk,
-                                            Befehl::MBahnenAnzeigen, Befehl::MListeFiltern, Befehl::MListeSuchen};
+    // a child page's keys run as the program's own key handler: 1 to 13, no question
     const TTastendruck t = TastendruckAus(qtTaste, modifier);
-    const std::vector<int> treffer = PassendeFunktionstasten(t);
-    if (treffer.empty())
+    if (PassendeFunktionstasten(t).empty())
         return false;
-    for (int n : treffer)
-        if (n <= 6)
-            EintragAusfuehren(QString::fromLatin1(eintraege[n - 1]));
-    ::FunktionstasteAusfuehren(t);
+    ProgrammTasteAusfuehren(t);
     return true;
 }
 
@@ -1523,6 +1517,12 @@ void TMain::StartseiteBilder(bool sichtbar)
 void TMain::InternationalSperren(bool gesperrt)
 {
     m_internationalGesperrt = gesperrt;
+}
+
+void TMain::DatenlisteSchliessen()
+{
+    if (DatenlisteTabelle || GebundeneDatenliste())
+        DatenlisteLoesen();
 }
 
 // --- events

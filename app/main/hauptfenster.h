@@ -144,6 +144,7 @@ public:
     void AusgabemenueZeigen(const QString &knopf);
     void StartseiteBilder(bool sichtbar) override;
     void InternationalSperren(bool gesperrt) override;
+    void DatenlisteSchliessen() override;
     void ZustandstextSetzen(const QString &text) override;
     void SlotBeschriftungSetzen(int slot, const QString &zentrale, const QString &menue) override;
     bool Funktionstaste(int qtTaste, Qt::KeyboardModifiers modifier) override;

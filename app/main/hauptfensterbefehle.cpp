@@ -212,6 +212,15 @@ bool EintragAusfuehren(const QString &eintrag)
     return BefehlAusfuehren(eintrag);
 }
 
+namespace {
+// The competition options of the current slot, centred and modal.
+void wettkampfoptionen(const QString &)
+{
+    if (AktWettk())
+        BefehlAusfuehren(TWettkoptionen);
+}
+} // namespace
+
 const std::vector<TNavigationsEintrag> &Navigation()
 {
     static const std::vector<TNavigationsEintrag> n{
@@ -231,13 +240,9 @@ const std::vector<TNavigationsEintrag> &Navigation()
         {"Adressen", "Adressoptionen", [](const QString &) { AdressoptionenDialogZeigen(); }},
         {"Adressen", nullptr,
          [](const QString &e) { AdressenFensterZeigen(e.isEmpty() ? 0 : e == QLatin1String("Anschrift") ? 1 : 2); }},
-        {nullptr, "Wettkampfoptionen",
-         [](const QString &) {
-             if (AktWettk())
-                 BefehlAusfuehren(TWettkoptionen);
-         }},
-        // the training has no options of its own: the entry runs nothing
-        {"Training", "Trainingsoptionen", nichts},
+        {nullptr, "Wettkampfoptionen", wettkampfoptionen},
+        // the training's options are the competition options of its slot
+        {"Training", "Trainingsoptionen", wettkampfoptionen},
         {"Mannschaftskegeln", nullptr, mannschaftskegeln},
         {"Einzelkegeln", nullptr, einzelkegeln},
         {"Training", nullptr, training},

@@ -307,11 +307,16 @@ bool TLogin::Abmelden()
         if (OffeneSlots() >= vorher)
             return false;
     }
-    // a competition window left without a slot
-    if (AktivesFenster)
-        if (auto *k = dynamic_cast<TKindFensterBasis *>(AktuellesFenster))
+    // no window may show the previous user's data: every other window, and a competition window
+    // left without a slot
+    for (int bit = 0; bit < 16; ++bit) {
+        const auto art = static_cast<TFensterArt>(1u << bit);
+        if (!(OffeneFenster & art))
+            continue;
+        if (auto *k = dynamic_cast<TKindFensterBasis *>(KindFenster(art)))
             if (!k->Schliessen())
                 return false;
+    }
     AngemeldeterBenutzer = {};
     if (Main) {
         Main->NavigationAktivieren(false);

@@ -14,6 +14,8 @@
 #include "engine/slots/wettkampf.h"
 #include "foundation/state.h"
 #include "foundation/ui/fensterdispatch.h"
+#include "foundation/ui/kindfenster.h"
+#include "foundation/dialoghook.h"
 #include "foundation/ui/uebersetzung.h"
 #include "data/db/datenbank.h"
 #include "app/main/anpassen.h"
@@ -57,6 +59,7 @@
 #include <QPaintEvent>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -117,36 +120,45 @@ public:
             Main->LStatus2->clear();
         }
     }
-    // The kind's results and reports; its own window when no slot of the kind stays open.
+    // The results and report windows of the kind, and its own window when its last slot closed.
     void FensterSchliessen(TWettkArt art, bool letzter) override
     {
-        kindSchliessen(faErgebnisse);
-        if (art == TWettkArt::Mannschaftsspiel) {
-            kindSchliessen(faSpielbericht);
-            kindSchliessen(faMannschaftsbericht);
+        std::vector<TFensterArt> arten;
+        switch (art) {
+        case TWettkArt::Training:
+            arten = {faErgebnisse, faTraining};
+            break;
+        case TWettkArt::Einzelwettbewerb:
+            arten = {faMannschaftsbericht, faErgebnisse, faWettkampfdaten};
+            break;
+        default:
+            arten = {faErgebnisse, faSpielbericht, faSpieldaten};
+            break;
         }
-        if (letzter)
-            kindSchliessen(art == TWettkArt::Training           ? faTraining
-                           : art == TWettkArt::Einzelwettbewerb ? faWettkampfdaten
-                                                                : faSpieldaten);
+        if (!letzter)
+            arten.pop_back();
+        for (TFensterArt a : arten)
+            fensterSchliessen(a);
     }
     void FensterZeigen(TWettkArt art) override
     {
-        if (art == TWettkArt::Training)
-            TrainingFensterZeigen(0);
-        else if (art == TWettkArt::Einzelwettbewerb)
-            WettkampfdatenFensterZeigen(0);
-        else if (art == TWettkArt::Mannschaftsspiel)
-            SpieldatenFensterZeigen(0);
+        switch (art) {
+        case TWettkArt::Mannschaftsspiel: SpieldatenFensterZeigen(0); break;
+        case TWettkArt::Einzelwettbewerb: WettkampfdatenFensterZeigen(0); break;
+        default: TrainingFensterZeigen(0); break;
+        }
     }
-    void BahnenfensterSchliessen() override { kindSchliessen(faBahnen); }
-    bool FrageOffen() override { return HinweisJa && HinweisJa->isVisible(); }
+    void BahnenfensterSchliessen() override { fensterSchliessen(faBahnen); }
+    bool FrageOffen() override { return FrageJaNeinSichtbar(); }
 
 private:
-    static void kindSchliessen(TFensterArt art)
+    // The slot was saved or given up before: the window closes without its own question.
+    static void fensterSchliessen(TFensterArt art)
     {
-        if (auto *f = dynamic_cast<TKindFensterBasis *>(KindFenster(art)))
-            f->Schliessen();
+        if (auto *k = dynamic_cast<TKindFensterBasis *>(KindFenster(art))) {
+            k->Geaendert = false;
+            k->Schliessen();
+        }
     }
 };
 
@@ -184,9 +196,6 @@ private:
 
 void hooksVerbinden()
 {
-    TEnginePorts p = EnginePorts();
-    p.ansicht = &HauptfensterAnsicht();
-    EnginePortsSetzen(p);
     BefehleRegistrieren();
     UntersystemeVerbinden();
 }

@@ -15,11 +15,12 @@ void WertelistenBinden();
 // with UntersystemeVerbinden.
 void BefehleRegistrieren();
 
+// The engine's view of the main window: the slots' windows, entries and questions.
+class TAnsichtPort;
+TAnsichtPort &HauptfensterAnsicht();
+
 // The entry routine; returns the exit code. `argc`/`argv` go to the application object only.
 int VarnixAusfuehren(int argc, char **argv);
-
-// The engine's view of the main window, as the start-up installs it.
-class TAnsichtPort &HauptfensterAnsicht();
 
 // The data module's connection settings from the settings read.
 void ServerEinstellungenUebernehmen();

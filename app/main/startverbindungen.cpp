@@ -40,6 +40,7 @@
 #include "foundation/ui/uiumgebung.h"
 #include "data/db/datenbank.h"
 #include "app/main/anzeigebefehle.h"
+#include "app/main/programmablauf.h"
 #include "app/main/datenlistebefehle.h"
 #include "app/main/datenlistekommandos.h"
 #include "foundation/ui/befehle.h"
@@ -233,6 +234,7 @@ void UntersystemeVerbinden()
     p.ton = &ton;
     p.anzeige = &anzeigen;
     p.autoSicherung = &autoSicherung;
+    p.ansicht = &HauptfensterAnsicht();
     EnginePortsSetzen(p);
     wettkampfUndBahnenVerbinden();
     PortsInstallieren();

@@ -197,6 +197,12 @@ void TWettkampfdaten::ZeileAnzeigen(int k)
     --m_anzeigen;
 }
 
+void TWettkampfdaten::StarterdatenUebernommen(int k)
+{
+    ZeileAnzeigen(k);
+    BahnbelegungAnzeigen();
+}
+
 void TWettkampfdaten::ListeAnzeigen()
 {
     TWettkDef *w = slot();
@@ -415,7 +421,7 @@ void TWettkampfdaten::zeilenVerbinden()
             StatusAktualisieren();
             const int k = AktSpielerZeile();
             if (slot() && k > 0 && SpielerdatenFormular->Aufklappen(k, EStarterName[r]))
-                ZeileAnzeigen(k);
+                StarterdatenUebernommen(k);
         });
         QAction *liste = EMannschaft[r]->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
         liste->setToolTip(QStringLiteral("Mannschaften"));

@@ -57,6 +57,8 @@ public:
     int AktSpielerZeile() const;
     void ZeileWaehlen(int r);               // visible row 1..12
     void ZeileAnzeigen(int k);              // table row k, when visible
+    // The starter of row k was edited in the player data: his row and the lane plan show it.
+    void StarterdatenUebernommen(int k);
     void ListeAnzeigen();
     void Bildlauf(int anfang);              // first shown row (1..)
     void TimerMoveStarterTimer();

@@ -213,7 +213,7 @@ void TWettkampfdaten::menuesBauen()
     });
     MSpielerdaten = eintrag(m, "Spielerdaten...", [this] {
         if (slot() && AktSpielerZeile() > 0 && SpielerdatenFormular->Zeigen(AktSpielerZeile()))
-            ZeileAnzeigen(AktSpielerZeile());
+            StarterdatenUebernommen(AktSpielerZeile());
     });
     MWurfliste = eintrag(m, "Wurfliste...", [this] {
         TWettkDef *w = slot();

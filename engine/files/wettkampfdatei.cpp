@@ -1138,7 +1138,15 @@ bool laden(const QString &datei, const QString &kennung, const wkf::TLadeoptione
 } // namespace
 
 bool MannschaftsspielSpeichern(const QString &datei) { return speichern(datei, wkf::MannschaftsspielZeilen); }
-bool EinzelwettbewerbSpeichern(const QString &datei) { return speichern(datei, wkf::EinzelwettbewerbZeilen); }
+bool EinzelwettbewerbSpeichern(const QString &datei)
+{
+    // the qualification test of saving leaves its Qualifiziert and Gesamtplatz in the slot
+    if (TWettkDef *w = AktWettk())
+        for (int i = 1; i <= std::clamp(w->StarterAnzahl, 0, MaxStarter); ++i)
+            if (TSpielerDef *s = w->ListenSpieler(i))
+                QualifikationPruefen(*w, *s);
+    return speichern(datei, wkf::EinzelwettbewerbZeilen);
+}
 
 bool MannschaftsspielLaden(const QString &datei, const wkf::TLadeoptionen &o)
 {

@@ -107,9 +107,10 @@ public:
             d.SatzFehler = satz->Fehler;
             d.SatzGesamt = satz->Total;
             d.SatzWuerfe = satz->Wurf;
+            // the picture of the set's clearing throws since the rack was last set up
+            d.StehendeKegel = StehendesBild(satz, satz->Wurf, w->Wurf1);
         }
         d.FehlerMitErsetzten = KettenFehler(*w, *s);
-        d.StehendeKegel = 0x01FF;
         std::memcpy(d.Anzeigename.data(), s->Spielername.bytes.data(),
                     std::min(d.Anzeigename.size() - 1, s->Spielername.bytes.size()));
         if (TMannschaftDef *m = w->MannschaftVon(*s)) {
@@ -321,11 +322,15 @@ public:
         if (BahnbusHaken.Drucker)
             BahnbusHaken.Drucker->Einschalten(bahn);
     }
-    void PortsAus() override { WurfblattdruckerPortsSchliessen(); }
+    void PortsAus() override
+    {
+        if (BahnbusHaken.Drucker)
+            BahnbusHaken.Drucker->PortsSchliessen();
+    }
 };
 
 // The training: the individual competition's round run (training.h), the shared throw events,
-// the starter's programmed pin pictures and the throw kinds; no substitutes.
+// the starter's programmed pin pictures; no substitutes.
 class TLiveTraining : public TLiveEinzelwettbewerb {
 public:
     void BahnSatzFortsetzen(int bahn, bool neu) override { TrainingSatzFortsetzenBahn(bahn, neu); }

@@ -367,6 +367,8 @@ void TKindFensterBasis::Deaktivieren()
     }
     Arbeitsseite = nullptr;
     if (IKindRahmen *r = KindRahmen()) {
+        // the list showed this window's table: no command of another window may act on it
+        r->DatenlisteSchliessen();
         r->InternationalSperren(false);
         r->HauptfensterAnordnen();
     }
@@ -421,9 +423,12 @@ bool TKindFensterBasis::Schliessen()
         r->InternationalSperren(false);
         r->HauptfensterAnordnen();
     }
-    AktivesFensterNeuBestimmen();
-    if (g_imRahmen == this)
+    if (g_imRahmen == this) {
         g_imRahmen = nullptr;
+        if (r)
+            r->DatenlisteSchliessen();
+    }
+    AktivesFensterNeuBestimmen();
     m_pscroll->setParent(this);
     deleteLater();
     if (r && m_art != faErgebnisse)
@@ -452,6 +457,8 @@ void KindBefehlSenden(int code, int parameter)
 {
     if (!AktivesFenster)
         return;
-    if (auto *k = dynamic_cast<TKindFensterBasis *>(AktuellesFenster))
+    // the child shown in the frame; without a frame the current one
+    TKindFensterBasis *k = KindRahmen() ? g_imRahmen : dynamic_cast<TKindFensterBasis *>(AktuellesFenster);
+    if (k && k->Art() == AktivesFenster)
         k->ChildBefehl(code, parameter);
 }

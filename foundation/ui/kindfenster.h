@@ -62,6 +62,8 @@ public:
     virtual void MenuesZuruecknehmen() = 0;
     virtual void StartseiteBilder(bool sichtbar) = 0;        // ILogo, IKordanek
     virtual void InternationalSperren(bool gesperrt) = 0;    // MInternational while club data is active
+    // Closes the table the data list shows (DatenlisteTabelle := none) when one is bound.
+    virtual void DatenlisteSchliessen() = 0;
     // The second status field (LStatus2): the run state of the current slot.
     virtual void ZustandstextSetzen(const QString &text) { (void)text; }
     // Captions of a slot's control-centre entry and slot menu item; an empty text leaves one.

@@ -87,6 +87,8 @@ public:
     virtual void AusgabeZuruecksetzen(int bahn) = 0;
     virtual void PufferLeeren(int bahn) = 0;
     virtual void Freigeben(int bahn) = 0;
+    // Closes the printers' ports (the last slot closed).
+    virtual void PortsSchliessen() = 0;
 };
 class TBahnDruckerFehlt : public IBahnDrucker {
 public:
@@ -102,6 +104,7 @@ public:
     void AusgabeZuruecksetzen(int) override {}
     void PufferLeeren(int) override {}
     void Freigeben(int) override {}
+    void PortsSchliessen() override {}
 };
 struct TBahnbusHaken {
     IBahnProtokoll *Protokoll = nullptr;

@@ -153,6 +153,7 @@ public:
     // The slot's own flag, cleared when a game is set up in it.
     bool ZentralGestartet(int slot) const override { return slot >= 1 && slot <= 6 && WettkDaten(slot).DrGedruckt != 0; }
     void Einschalten(int bahn) override { BahndruckerEinschalten(bahn); }
+    void PortsSchliessen() override { WurfblattdruckerPortsSchliessen(); }
     void Ausschalten(int bahn) override { BahndruckerAusschalten(bahn); }
     void AusgabeZuruecksetzen(int bahn) override
     {
@@ -476,7 +477,10 @@ void WurfblattdruckerZuruecksetzen()
 void WurfblattdruckerPortsSchliessen()
 {
     for (auto &p : ports())
-        p.reset();
+        if (p) {
+            p->Schliessen();
+            p.reset();
+        }
 }
 
 void BahndruckerZustandZuruecksetzen(int bahnenAnzahl)

@@ -271,9 +271,7 @@ QPixmap kegelbild(quint16 w, const QColor &grund)
 
 TEinzelergebnis::TEinzelergebnis(int slot, int spielerindex, QWidget *parent)
     : QDialog(parent), m_w(WettkDaten(slot)),
-      m_s(m_w.Spieler[m_w.Spielerliste.valid(spielerindex) && m_w.Spieler.valid(m_w.Spielerliste[spielerindex])
-                          ? m_w.Spielerliste[spielerindex]
-                          : 1]),
+      m_s(m_w.Spieler[m_w.Spieler.valid(spielerindex) ? spielerindex : 1]),
       m_logik(m_w, m_s)
 {
     setWindowTitle(QStringLiteral("Einzelergebnis"));

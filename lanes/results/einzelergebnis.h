@@ -86,6 +86,7 @@ class QToolButton;
 class TEinzelergebnis : public QDialog {
     Q_OBJECT
 public:
+    // `spielerindex`: the player's record in the slot's Spieler (not his place in the list).
     TEinzelergebnis(int slot, int spielerindex, QWidget *parent = nullptr);
 
     void FormCreate();

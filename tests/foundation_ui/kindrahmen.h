@@ -20,4 +20,5 @@ public:
     void MenuesZuruecknehmen() override {}
     void StartseiteBilder(bool) override {}
     void InternationalSperren(bool) override {}
+    void DatenlisteSchliessen() override {}
 };

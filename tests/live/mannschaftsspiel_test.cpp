@@ -1,4 +1,7 @@
+#include "engine/live/einzelwettbewerb.h"
 #include "engine/live/mannschaftsspiel.h"
+#include "foundation/wurfcodierung.h"
+#include "lanes/bus/bahneinstellungen.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "engine/scoring/rang.h"
@@ -166,6 +169,71 @@ TEST(Mannschaftsspiel, WiederhergestellteBahnSpieltIhrenSatzWeiter)
     EXPECT_TRUE(Enthalten(r, {35, 225, 0, 0, 2}));
     EXPECT_TRUE(Enthalten(r, {35, 226, 0, 1, 2}));
     EXPECT_TRUE(Enthalten(r, {35, 228, 0, 0, 1}));
+}
+
+// On a lane that is not "Classic" the team game and the individual competition send the throw
+// kinds as the training does: part 1's with the set-up a lane asks for, part 2's before the last
+// throw of part 1.
+TEST(Mannschaftsspiel, WurfartenAufEinerBahnOhneClassic)
+{
+    for (const bool einzel : {false, true}) {
+        SCOPED_TRACE(einzel);
+        TLiveSpiel s;
+        TWettkDef &w = einzel ? s.EinzelwettbewerbAnlegen() : s.MannschaftsspielAnlegen();
+        w.Wurfwahl1 = 1;
+        w.Wurfwahl2 = 3;
+        BahnEinst.SektionBahn[1] = QStringLiteral("Bohle");
+        s.Umgebung.Dialoge.Antworten = {mrJa};
+        if (einzel)
+            EinzelwettbewerbStarten(1);
+        else
+            MannschaftsspielStarten(1);
+        s.Takt();
+        s.Verwerfen();
+        const std::vector<int> teil1{13, TrainingswurfartCode(1)}, seite1{13, 208, TrainingswurfartSeite(1)};
+        const std::vector<int> teil2{13, TrainingswurfartCode(3)}, seite2{13, 208, TrainingswurfartSeite(3)};
+
+        BahnNachrichtVerarbeiten(1, 2, {13, 218});
+        s.Takt(1);
+        EXPECT_TRUE(FolgeEnthalten(s.Gesendet(1), {teil1, seite1}));
+        s.Wurf(1, 0x01FF);
+        s.Verwerfen();
+        s.Wurf(1, 0x01FF);   // the last throw of part 1
+        EXPECT_TRUE(FolgeEnthalten(s.Gesendet(1), {teil2, seite2}));
+        BahnEinst.SektionBahn[1] = QStringLiteral("Classic");
+    }
+}
+
+// A lane that asks for its set again (variant 0: [13,218]; variant 2: [45]) in the clearing
+// part gets the picture of the pins its clearing throws took, not a full rack.
+TEST(Mannschaftsspiel, SatzWiederholungSendetDasBildDerAbraeumwuerfe)
+{
+    struct Fall {
+        int steuerung;
+        std::vector<std::uint8_t> anfrage;
+        std::vector<int> bild;
+    };
+    for (const Fall &f : {Fall{0, {13, 218}, {13, 176, 0x07, 0x00}}, Fall{2, {45}, {65, 0x00, 0x07}}}) {
+        SCOPED_TRACE(f.steuerung);
+        TLiveSpiel s(f.steuerung);
+        TWettkDef &w = s.MannschaftsspielAnlegen();
+        w.Wurf2 = 3;
+        MannschaftsspielStarten(1);
+        s.Takt();
+        s.Wurf(1, 0x01FF);
+        s.Wurf(1, 0x01FF);
+        s.Wurf(1, 0x0003);
+        s.Wurf(1, 0x0004);
+        ASSERT_EQ(Bahnen[1].Wurfnummer, 4);
+        s.Verwerfen();
+        TBahnDaten anfrage{};
+        std::copy(f.anfrage.begin(), f.anfrage.end(), anfrage.begin());
+        BahnNachrichtVerarbeiten(1, static_cast<int>(f.anfrage.size()), anfrage);
+        s.Takt(1);
+        const auto r = s.Gesendet(1);
+        EXPECT_TRUE(Enthalten(r, f.bild));
+        EXPECT_FALSE(Enthalten(r, {f.bild[0], f.bild[1], f.steuerung == 0 ? 0xFF : 0x01, f.steuerung == 0 ? 0x01 : 0xFF}));
+    }
 }
 
 // A continued match rebuilds the set from the stored throws instead of beginning it.

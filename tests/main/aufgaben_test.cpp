@@ -166,6 +166,46 @@ TEST_F(AufgabenFensterTest, TermineOpensTheScheduleWhichStoresOneMatchADayAndImp
     EXPECT_EQ(zaehlen(QStringLiteral("SELECT COUNT(*) FROM SPIELPLAN WHERE DATUM = '2026-04-18'")), 0);
 }
 
+// A new match and a pasted one take their place by date and time, not the end of the list or
+// the selected row.
+TEST_F(AufgabenFensterTest, TheScheduleStaysSortedByDateAndTime)
+{
+    ScriptedDialogs dialoge;
+    ASSERT_TRUE(EintragAusfuehren(QString::fromLatin1(Befehl::BtnTermine)));
+    NavigationAusfuehren(QStringLiteral("ToDo"), QStringLiteral("Spielplan"));
+    TAufgaben *f = fenster();
+    ASSERT_TRUE(f);
+    const auto eingeben = [f](const char *mannschaft, QDate datum, QTime zeit) {
+        f->BtnSpielplanNeu->click();
+        f->ESpielMannschaft->setText(QString::fromLatin1(mannschaft));
+        f->ESpielDatum->setDate(datum);
+        f->ESpielZeit->setTime(zeit);
+        f->BtnSpielOk->click();
+    };
+    const auto folge = [f] {
+        QStringList l;
+        for (const TSpielZeile &z : f->Spielzeilen())
+            l << z.Mannschaft + QLatin1Char(' ') + z.Datum.toString(QStringLiteral("dd.MM.")) + z.Zeit.toString(QStringLiteral(" hh:mm"));
+        return l;
+    };
+    eingeben("Herren 1", QDate(2026, 3, 21), QTime(15, 0));
+    eingeben("Damen 1", QDate(2026, 3, 14), QTime(16, 0));
+    eingeben("Herren 2", QDate(2026, 3, 14), QTime(13, 0));
+    EXPECT_EQ(folge(), (QStringList{"Herren 2 14.03. 13:00", "Damen 1 14.03. 16:00", "Herren 1 21.03. 15:00"}));
+
+    // Damen 1 copied, its date changed in the store, pasted with the first row selected
+    f->GridSpielplan->setCurrentCell(1, 0);
+    f->MSpKopieren->trigger();
+    f->SpielplanAblage.Zeile.Datum = QDate(2026, 3, 28);
+    f->GridSpielplan->setCurrentCell(0, 0);
+    f->GridSpielplan->selectRow(0);
+    f->MSpEinfuegen->trigger();
+    EXPECT_EQ(folge(), (QStringList{"Herren 2 14.03. 13:00", "Damen 1 14.03. 16:00", "Herren 1 21.03. 15:00",
+                                    "Damen 1 28.03. 16:00"}));
+    EXPECT_EQ(f->GridSpielplan->currentRow(), 3);
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+}
+
 TEST_F(AufgabenFensterTest, NotizblockOpensTheAppointmentsWhereAlleRefusesADescriptionInUse)
 {
     TTerminZeile z;

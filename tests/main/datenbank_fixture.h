@@ -88,6 +88,10 @@ protected:
         FormularDir = m_formulare;
         BerichtAusgabeSetzen(nullptr);
         ModalAusfuehrenSetzen(nullptr);
+        // windows closed during the test go now, while their frame and databases are there
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // the list's data set belongs to this test's database
+        DatenlisteLoesen();
         m_main.reset();
         Main = nullptr;
         ProgrammzustandZuruecksetzen();

@@ -5,12 +5,21 @@
 #include "datenbank_fixture.h"
 
 #include "app/main/datenlistekommandos.h"
+#include "app/main/funktionstasten.h"
+#include "app/main/loginfenster.h"
+#include "app/main/wettkampfbefehle.h"
+#include "engine/files/wettkampfdatei.h"
+#include "engine/windows/wettkampfdateidialoge.h"
+#include "engine/ports.h"
+#include "engine/slots/wettkampf.h"
+#include "foundation/dialoghook.h"
 #include "app/main/hauptfensterbefehle.h"
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "club/aufgaben.h"
 #include "club/belegung.h"
 #include "club/mannschaftsfenster.h"
+#include "competitions/teamgame/spieldatenfenster.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/ui/befehlsnamen.h"
@@ -25,7 +34,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -205,4 +216,177 @@ TEST_F(KindmenueTest, AfterTheAppointmentsTheEditMenuEditsTheFocusedFieldOfTheWi
         EXPECT_EQ(termine(), 1);
     }
     EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+}
+
+// The data list follows the window shown: after the addresses the appointments and lane windows
+// show no list, "Datenliste" is disabled, and marking and deleting there deletes no address; the
+// address page shows its list again; closing the window shown takes its list with it.
+TEST_F(KindmenueTest, AWindowWithoutAListPageLeavesNoListOfTheWindowBeforeToDelete)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART) "
+                                            "VALUES ('1', 'Berg', 'Berg', 'Spieler')"));
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART) "
+                                            "VALUES ('2', 'Hahn', 'Hahn', 'Mitglied')"));
+    const auto adressen = [this] {
+        QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM ADRESSEN")) && q.next() ? q.value(0).toInt() : -1;
+    };
+    const TKind adressfenster{faAdressen, "Adressen", 0, "Adressen", "Anschrift"};
+    const TKind ohneListe[] = {
+        {faAufgaben, "Aufgaben", 0, "ToDo", "Termine"},
+        {faBahnen, "Bahnen", 0, "Bahnanlage", "Bahndaten"},
+    };
+    Bahnen[1].Zustand = 1;   // a lane in use: the lanes window may open
+    Main->HauptfensterAktualisieren();
+    for (const TKind &k : ohneListe) {
+        SCOPED_TRACE(k.Name);
+        zeigen(adressfenster);
+        ASSERT_EQ(AktivesFenster, faAdressen);
+        ASSERT_TRUE(DatenlisteTabelle);
+        ASSERT_EQ(Main->GridModell->rowCount(), 2);
+        EXPECT_TRUE(aktiv("MBtnDatenliste"));
+
+        zeigen(k);
+        ASSERT_EQ(AktivesFenster, k.Art);
+        EXPECT_EQ(DatenlisteTabelle, nullptr);
+        EXPECT_EQ(Main->GridModell->rowCount(), 0);
+        EXPECT_FALSE(aktiv("MBtnDatenliste"));
+        dialoge.leeren();
+        Main->Ausfuehren(QString::fromLatin1(Befehl::MMarkieren));
+        Main->Ausfuehren(QString::fromLatin1(Befehl::MListeLoeschen));
+        EXPECT_EQ(adressen(), 2);
+    }
+
+    // closing the address window while it is shown leaves no list behind for the next one
+    zeigen(ohneListe[0]);
+    zeigen(adressfenster);
+    ASSERT_TRUE(DatenlisteTabelle);
+    ASSERT_TRUE(dynamic_cast<TKindFensterBasis *>(KindFenster(faAdressen))->Schliessen());
+    EXPECT_EQ(DatenlisteTabelle, nullptr);
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MMarkieren));
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MListeLoeschen));
+    EXPECT_EQ(adressen(), 2);
+}
+
+// Closing a slot closes its kind's results, report and lanes windows, its own window when it was
+// the kind's last slot, and shows the window of the next current slot.
+TEST_F(KindmenueTest, ClosingASlotClosesItsWindowsAndShowsTheWindowOfTheNextSlot)
+{
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MWettkNeu));
+    ASSERT_EQ(AktWettkNr, 2);
+    Bahnen[1].Zustand = 1;   // a lane in use: the lanes window may open
+    Main->HauptfensterAktualisieren();
+    zeigen({faMannschaftsbericht, "Mannschaftsbericht", 2, "Einzelkegeln", "Mannschaften"});
+    zeigen({faErgebnisse, "Ergebnisse", 2, "Einzelkegeln", "Ergebnistafel"});
+    zeigen({faBahnen, "Bahnen", 0, "Bahnanlage", "Bahndaten"});
+    ASSERT_TRUE(KindFenster(faMannschaftsbericht) && KindFenster(faErgebnisse) && KindFenster(faBahnen));
+    dialoge.leeren();
+
+    ASSERT_TRUE(WettkampfSchliessen());
+    EXPECT_EQ(KindFenster(faWettkampfdaten), nullptr);
+    EXPECT_EQ(KindFenster(faMannschaftsbericht), nullptr);
+    EXPECT_EQ(KindFenster(faErgebnisse), nullptr);
+    EXPECT_EQ(KindFenster(faBahnen), nullptr);   // the game left is not running
+    EXPECT_EQ(AktWettkNr, 1);
+    EXPECT_EQ(AktivesFenster, faSpieldaten);
+    auto *spiel = dynamic_cast<TKindFensterBasis *>(KindFenster(faSpieldaten));
+    ASSERT_TRUE(spiel);
+    EXPECT_TRUE(spiel->PScroll()->isVisibleTo(Main));
+
+    zeigen({faSpielbericht, "Spielbericht", 1, "Mannschaftskegeln", "Spielbericht"});
+    zeigen({faSpieldaten, "Spieldaten", 1, "Mannschaftskegeln", "Spieldaten"});
+    ASSERT_TRUE(WettkampfSchliessen());
+    EXPECT_EQ(OffeneFenster, 0);
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+}
+
+// A game loaded from its file shows its window with its header.
+TEST_F(KindmenueTest, AGameLoadedFromItsFileShowsItsWindowAndHeader)
+{
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("KSV.wkf"));
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    WettkDaten(1).Kurzname = QStringLiteral("KSV-TSV");
+    ASSERT_TRUE(MannschaftsspielSpeichern(datei));
+    WettkDaten(1).Geaendert = 0;
+    ASSERT_TRUE(WettkampfSchliessen());
+    ASSERT_EQ(OffeneFenster, 0);
+    dialoge.leeren();
+
+    const TDateiDialoge vorher = WettkampfDateiDialoge();
+    WettkampfDateiDialoge().LadenBestaetigen = [](THinweisLaden &) { return true; };
+    const bool geladen = WettkampfDateiLaden(datei);
+    WettkampfDateiDialoge() = vorher;
+    ASSERT_TRUE(geladen);
+    EXPECT_EQ(AktivesFenster, faSpieldaten);
+    auto *spiel = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+    ASSERT_TRUE(spiel);
+    EXPECT_TRUE(spiel->PScroll()->isVisibleTo(Main));
+    EXPECT_EQ(spiel->EKurzname->text(), QStringLiteral("KSV-TSV"));
+}
+
+// The engine asks no question of its own while a yes/no question is on the screen.
+TEST_F(KindmenueTest, TheViewKnowsAYesNoQuestionIsOnTheScreen)
+{
+    class TBeobachter : public DialogBackend {
+    public:
+        int zeigen(const DialogAnfrage &, QString &) override
+        {
+            waehrend = EnginePorts().ansicht->FrageOffen();
+            return mrNein;
+        }
+        bool waehrend = false;
+    } beobachter;
+    DialogBackend *vorher = DialogBackendSetzen(&beobachter);
+    EXPECT_FALSE(EnginePorts().ansicht->FrageOffen());
+    FrageJaNein(QStringLiteral("Sudden Victory durchführen ?"));
+    EXPECT_TRUE(beobachter.waehrend);
+    EXPECT_FALSE(EnginePorts().ansicht->FrageOffen());
+    DialogBackendSetzen(vorher);
+}
+
+// Logout closes every open window, not only the one shown.
+TEST_F(KindmenueTest, LogoutClosesEveryOpenWindow)
+{
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    zeigen({faAdressen, "Adressen", 0, "Adressen", "Anschrift"});
+    zeigen({faBelegung, "Belegung", 0, "Bahnbelegung", "Belegungsliste"});
+    zeigen({faMannschaft, "Mannschaft", 0, "Verwalten", "Mannschaften"});
+    zeigen({faAufgaben, "Aufgaben", 0, "ToDo", "Termine"});
+    ASSERT_TRUE(KindFenster(faAdressen) && KindFenster(faBelegung) && KindFenster(faMannschaft) && KindFenster(faSpieldaten));
+    dialoge.leeren();
+    TLogin login(Main);
+    EXPECT_TRUE(login.Abmelden());
+    EXPECT_EQ(OffeneFenster, 0);
+    EXPECT_EQ(OffeneSlots(), 0);
+    for (TFensterArt art : {faAdressen, faBelegung, faMannschaft, faAufgaben, faSpieldaten})
+        EXPECT_EQ(KindFenster(art), nullptr) << art;
+    EXPECT_FALSE(AngemeldeterBenutzer.Angemeldet);
+}
+
+// A function key typed in a field of a child page runs as the program's key handler: the game
+// time key stops the game time with three slots open, as in the main window.
+TEST_F(KindmenueTest, AFunctionKeyInAChildPageRunsAsTheProgramsKeyHandler)
+{
+    zeigen({faAdressen, "Adressen", 0, "Adressen", "Anschrift"});
+    auto *f = dynamic_cast<TKindFensterBasis *>(KindFenster(faAdressen));
+    ASSERT_TRUE(f);
+    auto *feld = f->PScroll()->findChild<QLineEdit *>();
+    ASSERT_TRUE(feld);
+    Funktionstastentabelle[8] = {QStringLiteral("F9"), 120, 0};
+    Funktionstastentabelle[9] = {QStringLiteral("F10"), 121, 0};
+    for (int n = 1; n <= 3; ++n) {
+        TWettkDef &w = SlotBelegen(n, TWettkArt::Einzelwettbewerb, TWettkStatus::Gestartet);
+        w.ErsteBahn = w.LetzteBahn = static_cast<quint8>(n);
+        Bahnen[n].Zustand = 2;
+    }
+    AktWettkNr = 1;
+    LaufWettkNr = 1;
+    dialoge.leeren();
+    QTest::keyClick(feld, Qt::Key_F9);
+    EXPECT_EQ(WettkDaten(1).SpielzeitGestoppt, 1);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 0);
+    for (int n = 1; n <= 3; ++n)
+        Bahnen[n].Zustand = 0;
 }

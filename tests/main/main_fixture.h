@@ -144,7 +144,9 @@ protected:
     }
     void TearDown() override
     {
-        // a list bound to the test's database does not outlive it
+        // windows closed during the test go now, while their frame and databases are there
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // the list's data set belongs to this test's database
         DatenlisteLoesen();
         m_main.reset();
         ProgrammzustandZuruecksetzen();

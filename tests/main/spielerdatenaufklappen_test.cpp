@@ -14,6 +14,7 @@
 #include "support/warten.h"
 #include "club/mannschaftsfenster.h"
 #include "club/spielerdaten.h"
+#include "competitions/individual/bahnbelegung.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/spielbericht.h"
@@ -40,6 +41,8 @@
 #include <functional>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QCheckBox>
 #include <tuple>
 
 namespace {
@@ -50,6 +53,8 @@ struct TZeile {
     QLineEdit *Name = nullptr;        // the row's name field
     QAction *Menue = nullptr;         // the window's "Spielerdaten..."
     std::function<QString()> Satz;    // the player's name as the window holds it
+    QAction *Wurfliste = nullptr;     // the window's "Wurfliste..."
+    int Platz = 0;                    // the row's place in the slot's list
 };
 
 class SpielerdatenAufklappenTest : public HauptfensterProgrammTest, public ::testing::WithParamInterface<TAufrufer> {
@@ -80,6 +85,8 @@ protected:
             z.Name = f->Mannschaftsseite->Feld(3, TSpielerFeld::Name);
             z.Menue = f->MSpielerdaten;
             z.Satz = [] { return AktWettk()->Spieler[3].Name; };
+            z.Wurfliste = f->MWurfliste;
+            z.Platz = 3;
             break;
         }
         case TAufrufer::Wettkampf: {
@@ -91,6 +98,8 @@ protected:
             QTest::keyClicks(f->EStarterName[1], QStringLiteral("Roth"));
             z.Name = f->EStarterName[1];
             z.Menue = f->MSpielerdaten;
+            z.Wurfliste = f->MWurfliste;
+            z.Platz = 1;
             z.Satz = [] {
                 TWettkDef *w = AktWettk();
                 return w->Spieler[w->Spielerliste[1] > 0 ? w->Spielerliste[1] : 1].Name;
@@ -106,6 +115,8 @@ protected:
             f->Zeilen[1].EStarterName->setText(QStringLiteral("Roth"));
             z.Name = f->Zeilen[1].EStarterName;
             z.Menue = f->MSpielerdaten;
+            z.Wurfliste = f->MWurfliste;
+            z.Platz = 1;
             z.Satz = [] {
                 TWettkDef *w = AktWettk();
                 return w->Spieler[w->Spielerliste[1]].Name;
@@ -210,6 +221,87 @@ INSTANTIATE_TEST_SUITE_P(Aufrufer, SpielerdatenAufklappenTest,
 
 // OK while the game report is the active window fills the report again: a lane window's
 // player data show the new name in the report's row.
+// "Wurfliste..." of a row opens the throws of the player the row shows, also after the list's
+// order no longer follows the records (rows moved, removed or inserted).
+TEST_F(SpielerdatenAufklappenTest, WurflisteOpensThePlayerOfTheRowAfterTheListWasReordered)
+{
+    for (TAufrufer a : {TAufrufer::Mannschaftsspiel, TAufrufer::Wettkampf, TAufrufer::Training}) {
+        SCOPED_TRACE(static_cast<int>(a));
+        const TZeile z = zeile(a);
+        ASSERT_TRUE(z.Name && z.Wurfliste);
+        TWettkDef *w = AktWettk();
+        const int vorher = w->Spielerliste[z.Platz] > 0 ? w->Spielerliste[z.Platz] : z.Platz;
+        w->Spielerliste[z.Platz] = 7;
+        w->Spielerliste[7] = vorher;
+        w->Spieler[7].Vorname = QStringLiteral("Eva");
+        w->Spieler[7].Name = QStringLiteral("Roth");
+        w->Spieler[vorher].Vorname = QStringLiteral("Udo");
+        w->Spieler[vorher].Name = QStringLiteral("Falsch");
+        QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(z.Name, &hinein);
+        QString wurfliste;
+        ModalAusfuehrenSetzen([&](QDialog *d) {
+            if (auto *e = qobject_cast<TEinzelergebnis *>(d)) {
+                e->FormActivate();
+                wurfliste = e->Name->text();
+            }
+            return int(QDialog::Accepted);
+        });
+        z.Wurfliste->trigger();
+        EXPECT_EQ(wurfliste, QStringLiteral("Eva Roth"));
+        ModalAusfuehrenSetzen(nullptr);
+    }
+}
+
+// "Spielerdaten..." on the lane allocation page: after OK the page shows the plan with the
+// starter's new lanes at once.
+TEST_F(SpielerdatenAufklappenTest, OkOnTheLaneAllocationShowsTheNewPlan)
+{
+    const TZeile z = zeile(TAufrufer::Wettkampf);
+    ASSERT_TRUE(z.Name && z.Menue);
+    auto *f = dynamic_cast<TWettkampfdaten *>(KindFenster(faWettkampfdaten));
+    ASSERT_TRUE(f);
+    TWettkDef *w = AktWettk();
+    w->ErsteBahnPlan = 1;
+    w->LetzteBahnPlan = 2;
+    w->SaetzeProWechsel = 1;
+    w->StarterVon = 1;
+    w->StarterAnzahl = 1;
+    w->Spieler[w->Spielerliste[1] > 0 ? w->Spielerliste[1] : 1].Spielername.setText(QStringLiteral("Roth"));
+    f->AnsichtZeigen(3);
+    QFocusEvent hinein(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(z.Name, &hinein);
+    ASSERT_EQ(f->AktSpielerZeile(), 1);
+    const auto gezeigt = [f] {
+        QStringList l;
+        for (int r = 0; r < f->Modell->rowCount(); ++r)
+            for (int c = 0; c < f->Modell->columnCount(); ++c)
+                l << (f->Modell->item(r, c) ? f->Modell->item(r, c)->text() : QString());
+        return l;
+    };
+    const QStringList vorher = gezeigt();
+    ModalAusfuehrenSetzen([](QDialog *d) {
+        auto *p = qobject_cast<TSpielerdaten *>(d);
+        if (!p)
+            return int(mrAbbrechen);
+        p->EStartfolge->setText(QStringLiteral("01-02-00-00"));
+        p->CBStartbereit->setChecked(true);
+        p->BtnOkClick();
+        return p->result();
+    });
+    z.Menue->trigger();
+    ASSERT_EQ(w->Spieler[w->Spielerliste[1] > 0 ? w->Spielerliste[1] : 1].Startfolge[1], 1);
+    const TBahnbelegungsplan neu = BahnbelegungBerechnen(*w, VorwPause);
+    QStringList erwartet;
+    for (int r = 0; r < neu.Zeiten.size(); ++r) {
+        erwartet << neu.Zeiten[r];
+        for (const TBelegungZelle &c : neu.Zellen[r])
+            erwartet << c.Text;
+    }
+    EXPECT_NE(erwartet, vorher);
+    EXPECT_EQ(gezeigt(), erwartet);
+}
+
 TEST_F(SpielerdatenAufklappenTest, OkRefillsTheActiveGameReport)
 {
     Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QScreen>
 #include <QSqlQuery>
 #include <map>
 #include <utility>
@@ -205,18 +206,22 @@ TEST_F(TrainingslaufTest, RangNachDerRundeJeGruppe)
     }
 }
 
-// "Trainingsoptionen" of the navigation (a user other than the administrator has it) runs
-// nothing: a training has no options of its own.
-TEST_F(TrainingslaufTest, TrainingsoptionenOhneAktion)
+// "Trainingsoptionen" of the navigation (a user other than the administrator has it) opens the
+// competition options of the training's slot, centred on the screen and modal.
+TEST_F(TrainingslaufTest, TrainingsoptionenOeffnenDieWettkampfoptionen)
 {
     ASSERT_TRUE(anlegen());
     AngemeldeterBenutzer = {QStringLiteral("Trainer"), true};
     QStringList gezeigt;
-    ModalAusfuehrenSetzen([&gezeigt](QDialog *d) {
+    bool mittig = false;
+    ModalAusfuehrenSetzen([&](QDialog *d) {
         gezeigt << d->windowTitle();
+        const QRect bildschirm = d->screen()->availableGeometry();
+        mittig = (d->pos() + QPoint(d->width() / 2, d->height() / 2) - bildschirm.center()).manhattanLength() <= 2;
         return int(QDialog::Rejected);
     });
     NavigationAusfuehren(QStringLiteral("Training"), QStringLiteral("Trainingsoptionen"));
     ModalAusfuehrenSetzen(nullptr);
-    EXPECT_TRUE(gezeigt.isEmpty()) << gezeigt.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Wettkampfoptionen")});
+    EXPECT_TRUE(mittig);
 }

@@ -145,7 +145,8 @@ TEST_F(WettkampfdatenTest, NeuSpeichernUndMitErgebnissenLaden)
 {
     TWettkampfdaten *f = neu();
     ASSERT_TRUE(f);
-    EXPECT_EQ(Main->LStatus1->text(), QStringLiteral("Wettkampf - Wettkampfdaten"));
+    // the engine's run-state display of the new slot names it in the status bar
+    EXPECT_EQ(Main->LStatus1->text(), AktWettk()->Bezeichnung.left(50));
     EXPECT_EQ(Datenliste->Tabelle(), QStringLiteral("WETTKAMPF"));
     // The navigation's "Einzelkegeln" entries show the window's pages.
     for (const auto &[eintrag, seite] : {std::pair{"Starterliste", 2}, std::pair{"Bahnbelegung", 3}, std::pair{"Wettkampfdaten", 1}}) {

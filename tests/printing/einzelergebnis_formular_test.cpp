@@ -164,7 +164,7 @@ TEST(EinzelergebnisFormular, MitgelieferteWurflisteNenntDenErsetztenSpieler)
     w.Spieler[2].Vorname = QStringLiteral("Ute");
     w.Spieler[7].Name = QStringLiteral("Ersatz");
     w.Spieler[7].Ersetzt = 2;
-    TEinzelergebnis f(3, 3);   // row 3 of the list: player 7
+    TEinzelergebnis f(3, 7);   // player 7, row 3 of the list
     f.MFormulardruckClick();
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 0);
     ASSERT_TRUE(QFileInfo::exists(u.pdf));

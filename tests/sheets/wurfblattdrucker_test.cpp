@@ -23,6 +23,7 @@ struct Geraet {
     QByteArray empfangen;
     int statusAbfragen = 0;
     QStringList dokumente;   // spooler: one entry per job
+    bool geschlossen = false;
 };
 
 class TFakePort final : public IRohdrucker {
@@ -30,7 +31,11 @@ public:
     TFakePort(Geraet &g, bool spooler) : m_g(g), m_spooler(spooler) {}
     bool Oeffnen() override { return m_offen = m_g.oeffnet; }
     bool Offen() const override { return m_offen; }
-    void Schliessen() override { m_offen = false; }
+    void Schliessen() override
+    {
+        m_offen = false;
+        m_g.geschlossen = true;
+    }
     int Status() override { ++m_g.statusAbfragen; return m_g.status; }
     qint64 Schreiben(const QByteArray &d) override
     {
@@ -437,3 +442,19 @@ TEST(Bahndruckerzustand, ZuruecksetzenUndMarkieren)
     WurfblattdruckerZuruecksetzen();
 }
 } // namespace
+
+// The last slot closed: the printers' hook closes every port that is open.
+TEST_F(Wurfblattdrucker, PortsSchliessenSchliesstJedenOffenenPort)
+{
+    drucker(1, 1, 2);
+    drucker(2, 3, 4);
+    ASSERT_TRUE(DruckerPortOeffnen(1));
+    ASSERT_TRUE(DruckerPortOeffnen(2));
+    IBahnDrucker *vorher = BahnbusHaken.Drucker;
+    WurfblattdruckerAnmelden();
+    BahnbusHaken.Drucker->PortsSchliessen();
+    BahnbusHaken.Drucker = vorher;
+    EXPECT_TRUE(geraete[1].geschlossen);
+    EXPECT_TRUE(geraete[2].geschlossen);
+    EXPECT_FALSE(geraete[3].geschlossen);
+}

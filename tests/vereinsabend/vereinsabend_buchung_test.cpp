@@ -1,5 +1,5 @@
 // A lane booking saved from its list page; a team saved in the first session loaded into a game
-// at once; the edit menu of the window shown.
+// at once; the edit menu and the data list of the window shown.
 #include "support/db/firebirdserver.h"
 #include "support/xsitzung/xsitzung.h"
 
@@ -239,4 +239,66 @@ XSITZUNG_TEST(Vereinsabend, BearbeitenGehoertDemGezeigtenFenster)
     db.DatenbankVerbinden(QString());
     db.DatenbankVerbinden(QStringLiteral("001"));
     EXPECT_EQ(zaehlen(db.DBClubdaten, QStringLiteral("select count(*) from TERMIN")), 1);
+}
+
+namespace {
+
+bool datenlisteAktiv(const TWidget &w, bool aktiv)
+{
+    return w.fenster == QLatin1String("Main") && w.name == QLatin1String("MBtnDatenliste") && w.aktiv == aktiv;
+}
+
+} // namespace
+
+// The data list follows the window shown: after the addresses, "ToDo" shows no list, so its
+// "Datensätze markieren" and "Datensatz löschen" cannot reach the addresses.
+XSITZUNG_TEST(Vereinsabend, NachDenAdressenLoeschtToDoKeineAdresse)
+{
+    TXLauf lauf;
+    TWurzel w(lauf.canUrl);
+    const QString fehler = TFirebirdServer::IsqlDatei(
+        w.dbs.Db().DBClubdaten.Name(),
+        QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART) VALUES ('1', 'Berg', 'Berg', 'Spieler');\n"
+                       "INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART) VALUES ('2', 'Hahn', 'Hahn', 'Mitglied');\n"
+                       "COMMIT"));
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    const QString vorher = TFirebirdServer::IsqlDatei(w.dbs.Db().DBClubdaten.Name(),
+                                                      QStringLiteral("SELECT COUNT(*) AS X FROM ADRESSEN"));
+    const int adressen = vorher.simplified().section(QLatin1Char(' '), -1).toInt();
+    ASSERT_GE(adressen, 2) << vorher.toStdString();
+    OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
+    TSitzung s(lauf.standDatei);
+    OHNE_FEHLER(s.anmelden());
+    QThread::msleep(1500);   // the window manager has placed the main window
+
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Adressen"), QStringLiteral("Anschrift")));
+    ASSERT_TRUE(s.warteAuf([](const TWidget &x) { return istZeile(x, QStringLiteral("Hahn")); }, 10000)) << s.text().toStdString();
+    ASSERT_TRUE(s.warteAuf([](const TWidget &x) { return datenlisteAktiv(x, true); }, 5000)) << s.text().toStdString();
+
+    // ToDo: no list, "Datenliste" disabled; a click on it opens no menu to mark and delete with
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_ToDo"), QStringLiteral("Termine")));
+    const auto knopf = s.warteAuf([](const TWidget &x) { return datenlisteAktiv(x, false); }, 10000);
+    WIDGET_DA(knopf, "\"Datenliste\" bleibt nach ToDo eingeschaltet");
+    EXPECT_FALSE(s.finden([](const TWidget &x) { return istZeile(x, QStringLiteral("Hahn")); })) << s.text().toStdString();
+    ASSERT_TRUE(TSitzung::klicken(*knopf));
+    const auto markieren = s.warteAuf([](const TWidget &x) {
+        return x.fenster == QLatin1String("Menue") && x.art == QLatin1String("eintrag") && x.text == QLatin1String("Datensätze markieren") &&
+               x.aktiv;
+    }, 2000);
+    if (markieren) {   // what deleted every address: marked, deleted, "Ja"
+        ASSERT_TRUE(TSitzung::klicken(*markieren));
+        OHNE_FEHLER(s.menuepfad({QStringLiteral("MBtnDatenliste"), QStringLiteral("MListeLoeschen")}));
+        OHNE_FEHLER(s.antworten(QStringLiteral("markierte Datensätze löschen ?"), QStringLiteral("Ja")));
+        ADD_FAILURE() << "ToDo bot \"Datensätze markieren\" an";
+    }
+
+    // the addresses are still there
+    OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Adressen"), QStringLiteral("Anschrift")));
+    EXPECT_TRUE(s.warteAuf([](const TWidget &x) { return istZeile(x, QStringLiteral("Hahn")); }, 10000)) << s.text().toStdString();
+    EXPECT_TRUE(lauf.beenden(s)) << s.text().toStdString();
+
+    TDatenbank &db = w.dbs.Db();
+    db.DatenbankVerbinden(QString());
+    db.DatenbankVerbinden(QStringLiteral("001"));
+    EXPECT_EQ(zaehlen(db.DBClubdaten, QStringLiteral("select count(*) from ADRESSEN")), adressen);
 }

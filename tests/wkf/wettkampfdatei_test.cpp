@@ -442,6 +442,29 @@ TEST_F(Einzeldatei, StarterMitErgebnissenUndMannschaften)
     EXPECT_EQ(o.ListenSpieler(2)->Startfolge, w.ListenSpieler(2)->Startfolge);
 }
 
+// Saving runs the qualification test on the slot's own starters: their Qualifiziert and
+// Gesamtplatz are what the file holds.
+TEST_F(Einzeldatei, SpeichernSetztQualifikationUndGesamtplatzImSlot)
+{
+    TWettkDef &w = wettkampf(3, 0);
+    w.QualiErgebnis = w.ListenSpieler(2)->Ergebnis1.Total;   // more pins than starter 2: starter 3 only
+    ASSERT_GT(w.ListenSpieler(3)->Ergebnis1.Total, w.QualiErgebnis);
+    for (int i = 1; i <= 3; ++i) {
+        w.ListenSpieler(i)->AktiverBlock().Platz = 4 - i;
+        w.ListenSpieler(i)->Qualifiziert = 0;
+        w.ListenSpieler(i)->Platz = 0;
+    }
+    ASSERT_TRUE(EinzelwettbewerbSpeichern(pfad("q.wkf")));
+    const QStringList z = wkf::ZeilenDekodieren(dateiBytes(pfad("q.wkf")));
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const TSpielerDef &s = *w.ListenSpieler(i);
+        EXPECT_EQ(s.Qualifiziert, i == 3 ? 1 : 0);
+        EXPECT_EQ(s.Platz, 4 - i);
+        EXPECT_EQ(z[131 + 104 * (i - 1) + 24], QString::number(4 - i));
+    }
+}
+
 TEST_F(Einzeldatei, EndstartNurMitQualifizierten)
 {
     TWettkDef &w = wettkampf(2, 0);
