@@ -2,6 +2,7 @@
 
 #include "foundation/helpers.h"
 #include "foundation/inifile.h"
+#include "platform/fenster/fremdfenster.h"
 #include "platform/net/lokaleadresse.h"
 
 #include <QDir>
@@ -69,9 +70,9 @@ bool TStarter::TimerStartGo(const QStringList &adressen, const Startfunktion &st
     ini.save();
     const QString name = m_computername.toUpper();
     if (name.contains(QStringLiteral("MONITOR")))
-        rolleStarten(m_werte.Monitorprogramm, starten);
+        rolleStarten(m_werte.Monitorprogramm, QStringLiteral("Varsight"), starten);
     if (name.contains(QStringLiteral("ANZEIGE")))
-        rolleStarten(m_werte.Anzeigeprogramm, starten);
+        rolleStarten(m_werte.Anzeigeprogramm, QStringLiteral("Varscreen"), starten);
     return true;
 }
 
@@ -104,7 +105,16 @@ bool TStarter::NeueVersionUebernehmen(const QString &programm)
     return true;
 }
 
-void TStarter::rolleStarten(const QString &programm, const Startfunktion &starten)
+QString TStarter::FensterHeben(const QString &titel)
+{
+    if (const auto fenster = FensterSuchen(titel, false)) {
+        FensterAktivieren(fenster->Id);
+        return {};
+    }
+    return FensterzugangHinweisEinmal();
+}
+
+void TStarter::rolleStarten(const QString &programm, const QString &titel, const Startfunktion &starten)
 {
     if (!NeueVersionUebernehmen(programm) && !m_ablehnung.isEmpty())
         m_meldungen << m_ablehnung;
@@ -113,8 +123,14 @@ void TStarter::rolleStarten(const QString &programm, const Startfunktion &starte
         m_meldungen << QStringLiteral("Das Programm %1 fehlt im Ordner %2 !").arg(programm, m_ordner);
         return;
     }
-    if (starten && !starten(datei, m_ordner))
+    if (starten && !starten(datei, m_ordner)) {
         m_meldungen << QStringLiteral("Das Programm %1 konnte nicht gestartet werden !").arg(datei);
+        return;
+    }
+    if (!heben)
+        return;
+    if (const QString hinweis = heben(titel); !hinweis.isEmpty())
+        m_meldungen << hinweis;
 }
 
 QStringList StartAdressen()
