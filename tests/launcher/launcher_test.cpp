@@ -2,6 +2,7 @@
 #include "foundation/inifile.h"
 #include "launcher/hauptfenster.h"
 #include "launcher/starter.h"
+#include "platform/fenster/fremdfenster.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -267,9 +268,10 @@ TEST_F(StarterTest, NachDemStartKommtDasFensterDesProgrammsNachVorn)
     // without an X display the real search says so once a run, then nothing
     const QByteArray anzeige = qgetenv("DISPLAY");
     qunsetenv("DISPLAY");
+    // (an earlier start of this test program may have said it already)
     const QString erst = TStarter::FensterHeben(QStringLiteral("Varscreen"));
-    EXPECT_TRUE(erst.contains(QStringLiteral("können die Fenster anderer Programme weder gefunden noch nach vorn geholt")))
-        << erst.toStdString();
+    EXPECT_TRUE(erst.isEmpty() || erst == FensterzugangGrund(TFensterzugang::KeinX11)) << erst.toStdString();
+    EXPECT_TRUE(FensterzugangGrund(TFensterzugang::KeinX11).contains(QStringLiteral("weder gefunden noch nach vorn geholt")));
     EXPECT_EQ(TStarter::FensterHeben(QStringLiteral("Varscreen")), QString());
     qputenv("DISPLAY", anzeige);
 }
