@@ -121,13 +121,19 @@ void TTapi::freigeben()
     if (m_port->isOpen())
         m_port->close();
     m_telefon = TTelefon();
+    m_dialogleitung = false;
     m_puffer.clear();
     m_verbunden = false;
     m_anruf = false;
     m_offen.clear();
 }
 
-int TTapi::LeitungOeffnen(int index) { return binden(index, QString()); }
+int TTapi::LeitungOeffnen(int index)
+{
+    const int ergebnis = binden(index, QString());
+    m_dialogleitung = ergebnis >= 0;
+    return ergebnis;
+}
 
 int TTapi::binden(int index, const QString &nachsatz)
 {
@@ -262,7 +268,7 @@ bool TTapi::senden(const QByteArray &befehl)
 
 void TTapi::Waehlen(const QString &nummer)
 {
-    if (TapiPort == -1 || !TapiVerwenden || !m_port->isOpen())
+    if (!m_port->isOpen() || (!m_dialogleitung && (TapiPort == -1 || !TapiVerwenden)))
         return;
     const QString ziffern = Waehlziffern(nummer);
     if (ziffern.isEmpty())
@@ -275,7 +281,7 @@ void TTapi::Waehlen(const QString &nummer)
 
 void TTapi::Auflegen()
 {
-    if (!TapiVerwenden || !m_anruf)
+    if ((!TapiVerwenden && !m_dialogleitung) || !m_anruf)
         return;
     if (senden("ATH"))
         m_offen.push_back(TWarten::Auflegen);

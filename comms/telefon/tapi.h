@@ -36,7 +36,7 @@ public:
     void Waehlen(const QString &nummer);
     void Auflegen();
     // -1 for index -1 or a line that does not open, else the phone's hook-switch devices (0
-    // without a phone).
+    // without a phone). The options open the line so: it dials before their OK stores the switch.
     int LeitungOeffnen(int index);
     QString FaehigkeitenText() const;
     int TelefonstatusLesen(int geraet);
@@ -99,6 +99,7 @@ private:
     bool m_initialisiert = false;
     bool m_verbunden = false;
     bool m_anruf = false;
+    bool m_dialogleitung = false;
     // The commands sent and not answered yet, oldest first: each final answer belongs to the
     // oldest.
     enum class TWarten { Nichts, Einrichten, Waehlen, Auflegen, Abfrage };
