@@ -104,7 +104,7 @@ void TTapi::Erzeugen()
     if (TapiVerwenden)
         m_initialisiert = true;
     if (TapiPort >= 0 && TapiVerwenden)
-        TapiVerwenden = binden(TapiPort, QStringLiteral("Das Telefonwählen ist ausgeschaltet.")) == 0;
+        TapiVerwenden = binden(TapiPort, QStringLiteral("Das Telefonwählen ist ausgeschaltet.")) >= 0;
     m_verbunden = false;
 }
 

@@ -242,14 +242,17 @@ TEST_F(TelefonTest, SprachmodemZeigtUndSetztTelefonstatusLautstaerkeUndVerstaerk
     EXPECT_TRUE(dialoge.anfragen().empty());
 }
 
-TEST_F(TelefonTest, AbgelehnterTelefonstatusWirdGesagt)
+TEST_F(TelefonTest, BeimStartGebundenesSprachmodemMeldetAbgelehntenTelefonstatus)
 {
     TTestmodem modem(QStringLiteral("AT+VLS=7=ERROR"), true);
     ASSERT_TRUE(modem.Bereit());
     ScriptedDialogs dialoge;
     einschalten(modem.Geraet());
     TTapi tapi;
-    ASSERT_EQ(tapi.LeitungOeffnen(0), 3);
+    // the start-up binds the voice modem's line and keeps telephony on
+    tapi.Erzeugen();
+    EXPECT_TRUE(TapiVerwenden);
+    ASSERT_EQ(tapi.Telefongeraete(), 3);
     tapi.TelefonstatusSetzen(2, 3);
     ASSERT_EQ(dialoge.anfragen().size(), 1u);
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Der Telefonstatus konnte nicht gesetzt werden (AT+VLS=7)."));
