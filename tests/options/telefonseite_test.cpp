@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QToolButton>
 
 TEST_F(OptionenTest, TelefonEinschaltenOeffnetDieModemleitung)
 {
@@ -133,6 +134,9 @@ TEST_F(OptionenTest, TelefonMitSprachmodemSetztArtStatusUndLautstaerke)
         o.TBVolume->triggerAction(QAbstractSlider::SliderPageStepAdd);
         ASSERT_TRUE(WartenBis([&] { return modem.Zeilen().last().startsWith(QStringLiteral("AT+VGR=")); }));
         EXPECT_EQ(modem.Zeilen().last(), QStringLiteral("AT+VGR=147"));
+        o.BtnGainDown->click();   // 32896 - 5000
+        ASSERT_TRUE(WartenBis([&] { return modem.Zeilen().last().startsWith(QStringLiteral("AT+VGT=")); }));
+        EXPECT_EQ(modem.Zeilen().last(), QStringLiteral("AT+VGT=109"));
         o.BtnOkClick();
     }
     EXPECT_TRUE(PCTel);

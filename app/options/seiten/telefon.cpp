@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace seitenbau;
@@ -90,8 +92,27 @@ TSeiteTelefon::TSeiteTelefon(TTelefonFelder &u, IOptionenRahmen &rahmen)
         s->setRange(0, 65535);
         s->setPageStep(5000);
     }
-    f->addRow(QStringLiteral("Volume:"), ui.TBVolume);
-    f->addRow(QStringLiteral("Gain:"), ui.TBGain);
+    auto reihe = [this, f](const QString &name, QSlider *s, QToolButton *&ab, QToolButton *&auf) {
+        auto *h = new QHBoxLayout;
+        ab = new QToolButton;
+        auf = new QToolButton;
+        ab->setArrowType(Qt::LeftArrow);
+        auf->setArrowType(Qt::RightArrow);
+        h->addWidget(ab);
+        h->addWidget(s, 1);
+        h->addWidget(auf);
+        f->addRow(name, h);
+        for (auto [knopf, schritt] : {std::pair{ab, QAbstractSlider::SliderPageStepSub}, std::pair{auf, QAbstractSlider::SliderPageStepAdd}}) {
+            knopf->setAutoRepeat(true);
+            const QAbstractSlider::SliderAction aktion = schritt;
+            connect(knopf, &QToolButton::clicked, this, [s, aktion] {
+                if (s->isEnabled())
+                    s->triggerAction(aktion);
+            });
+        }
+    };
+    reihe(QStringLiteral("Volume:"), ui.TBVolume, ui.BtnVolumeDown, ui.BtnVolumeUp);
+    reihe(QStringLiteral("Gain:"), ui.TBGain, ui.BtnGainDown, ui.BtnGainUp);
     l->addStretch();
 
     connect(ui.CBTapiVerwenden, &QCheckBox::clicked, this, &TSeiteTelefon::CBTapiVerwendenChange);

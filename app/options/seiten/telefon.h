@@ -12,11 +12,14 @@ class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+class QToolButton;
 
 struct TTelefonFelder {
     QCheckBox *CBTapiVerwenden = nullptr, *CBAnrufMelden = nullptr, *CBPCTel = nullptr;
     QComboBox *CTapiPort = nullptr, *CTelefonart = nullptr, *CTelefonstatus = nullptr;
     QSlider *TBVolume = nullptr, *TBGain = nullptr;
+    // step the bars by 5000, repeated while held
+    QToolButton *BtnVolumeDown = nullptr, *BtnVolumeUp = nullptr, *BtnGainDown = nullptr, *BtnGainUp = nullptr;
     QPushButton *BtnTelefonEinstellungen = nullptr;
     QPlainTextEdit *MTelefonStatus = nullptr;
     // the number to dial; its buttons dial and hang up, one shown at a time
