@@ -1,4 +1,5 @@
 #include "display_program/hauptfenster.h"
+#include "platform/fenster/fremdfenster.h"
 
 #include "display_program/einzeltafel.h"
 #include "display_program/laufschrift.h"
@@ -708,5 +709,10 @@ void TMain::FernwartungStarten()
 
 void TMain::FernwartungBeenden()
 {
+    // the remote-support window by its title, whoever started it
+    if (const auto fenster = FensterSuchen(QStringLiteral("TeamViewer"), true))
+        FensterSchliessen(fenster->Id);
+    else if (const QString hinweis = FensterzugangHinweisEinmal(); !hinweis.isEmpty())
+        qWarning("%s", qPrintable(hinweis));
     m_fernwartung->beenden();
 }

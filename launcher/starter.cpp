@@ -2,6 +2,7 @@
 
 #include "foundation/helpers.h"
 #include "foundation/inifile.h"
+#include "platform/fenster/fremdfenster.h"
 #include "platform/net/lokaleadresse.h"
 
 #include <QDir>
@@ -70,9 +71,9 @@ bool TStarter::TimerStartGo(const QStringList &adressen, const Startfunktion &st
     const QString name = m_computername.toUpper();
     const bool monitor = name.contains(QStringLiteral("MONITOR")), anzeige = name.contains(QStringLiteral("ANZEIGE"));
     if (monitor)
-        rolleStarten(m_werte.Monitorprogramm, starten);
+        rolleStarten(m_werte.Monitorprogramm, QStringLiteral("Varsight"), starten);
     if (anzeige)
-        rolleStarten(m_werte.Anzeigeprogramm, starten);
+        rolleStarten(m_werte.Anzeigeprogramm, QStringLiteral("Varscreen"), starten);
     // the host name gives the role: without one nothing is started, and that is said
     if (!monitor && !anzeige)
         m_meldungen << QStringLiteral("Der Rechnername \u201E%1\u201C enthält weder \u201EANZEIGE\u201C noch \u201EMONITOR\u201C: "
@@ -110,7 +111,16 @@ bool TStarter::NeueVersionUebernehmen(const QString &programm)
     return true;
 }
 
-void TStarter::rolleStarten(const QString &programm, const Startfunktion &starten)
+QString TStarter::FensterHeben(const QString &titel)
+{
+    if (const auto fenster = FensterSuchen(titel, false)) {
+        FensterAktivieren(fenster->Id);
+        return {};
+    }
+    return FensterzugangHinweisEinmal();
+}
+
+void TStarter::rolleStarten(const QString &programm, const QString &titel, const Startfunktion &starten)
 {
     if (!NeueVersionUebernehmen(programm) && !m_ablehnung.isEmpty())
         m_meldungen << m_ablehnung;
@@ -119,8 +129,14 @@ void TStarter::rolleStarten(const QString &programm, const Startfunktion &starte
         m_meldungen << QStringLiteral("Das Programm %1 fehlt im Ordner %2 !").arg(programm, m_ordner);
         return;
     }
-    if (starten && !starten(datei, m_ordner))
+    if (starten && !starten(datei, m_ordner)) {
         m_meldungen << QStringLiteral("Das Programm %1 konnte nicht gestartet werden !").arg(datei);
+        return;
+    }
+    if (!heben)
+        return;
+    if (const QString hinweis = heben(titel); !hinweis.isEmpty())
+        m_meldungen << hinweis;
 }
 
 QStringList StartAdressen()

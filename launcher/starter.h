@@ -19,6 +19,11 @@ class TStarter {
 public:
     // Starts a program file in a folder; false when it could not be started.
     using Startfunktion = std::function<bool(const QString &datei, const QString &ordner)>;
+    // Brings the window with the title to the front; empty when done or none was found, else
+    // why windows cannot be reached (said once a run).
+    using Hebefunktion = std::function<QString(const QString &titel)>;
+    // The window manager's activation of the window by its title (platform/fenster).
+    static QString FensterHeben(const QString &titel);
 
     TStarter(const QString &programmordner, const QString &computername);
 
@@ -43,12 +48,15 @@ public:
     // Why the last swap was refused (empty when none was).
     QString ablehnung() const { return m_ablehnung; }
 
+    // After a start the window titled as the program comes to the front.
+    Hebefunktion heben = FensterHeben;
+
     const TStartinf &werte() const { return m_werte; }
     QString startinfPfad() const { return m_startinf; }
     QString computername() const { return m_computername; }
 
 private:
-    void rolleStarten(const QString &programm, const Startfunktion &starten);
+    void rolleStarten(const QString &programm, const QString &titel, const Startfunktion &starten);
 
     QString m_ordner;
     QString m_startinf;

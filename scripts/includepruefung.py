@@ -37,7 +37,7 @@ DIALOGBIBLIOTHEK = ["foundation/ui/%s.%s" % (n, e) for n in ("hinweise", "uiumge
 # window-free foundation, its dialogs and these parts of the platform.
 KLEINE_PROGRAMME = ["display_program", "relay", "launcher", "updater"]
 # Parts of the platform that the small programs link: window-free like them.
-FENSTERFREI = ["platform/rtf", "platform/link", "platform/net"]
+FENSTERFREI = ["platform/rtf", "platform/link", "platform/net", "platform/fenster"]
 
 
 def fuer_kleine_programme(ziel):

@@ -7,7 +7,7 @@
 #include "foundation/state.h"
 #include "app/ports.h"
 #include "app/main/extrasbefehle.h"
-#include "app/main/fensterheben.h"
+#include "platform/fenster/fremdfenster.h"
 #include "app/main/listenleiste.h"
 #include "data/db/datenbank.h"
 #include "data/anmeldung.h"
@@ -60,6 +60,13 @@ bool AussenprogrammStarten(int n)
     if (n < 1 || n > 3)
         return false;
     qint64 &pid = laufende()[static_cast<size_t>(n)];
+    // a window titled as the program, whoever started it, comes to the front
+    if (const auto fenster = FensterSuchen(ProgrammName[n], false)) {
+        FensterAktivieren(fenster->Id);
+        return true;
+    }
+    if (const QString hinweis = FensterzugangHinweisEinmal(); !hinweis.isEmpty())
+        HinweisZeigen(hinweis);
     if (laeuft(pid)) {
         ProzessfensterHeben(pid);   // the copy started here still runs: to the front
         return true;

@@ -134,8 +134,12 @@ void TBackup::BtnOkClick()
         HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), sperre));
         return;
     }
-    if (Modus == 1 && CBBandsicherung->isChecked())
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Eine Bandsicherung ist auf diesem System nicht verfügbar !")));
+    if (Modus == 1 && CBBandsicherung->isChecked()) {
+        const TSicherungErgebnis band = s.BandSichern(Bandgeraet);
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), band.Fehler.isEmpty() ? QStringLiteral("Bandsicherung beendet !")
+                                                                                     : QStringLiteral("Die Bandsicherung ist fehlgeschlagen !")),
+                      band.Fehler.isEmpty() ? Bandgeraet : band.Fehler.join(QLatin1Char('\n')));
+    }
     if (!CBDateisicherung->isChecked() || Auswahl().Leer()) {
         accept();
         return;

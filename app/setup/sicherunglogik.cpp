@@ -96,6 +96,26 @@ TSicherungErgebnis TSicherung::Sichern(const TSicherungAuswahl &a, const QString
     return r;
 }
 
+TSicherungErgebnis TSicherung::BandSichern(const QString &geraet)
+{
+    TSicherungErgebnis r;
+    if (geraet.trimmed().isEmpty() || !QFileInfo::exists(geraet)) {
+        r.Fehler << QStringLiteral("Kein Bandlaufwerk unter \"%1\" !").arg(geraet);
+        return r;
+    }
+    const QString quelle = datenbankPfad(QStringLiteral("Club.gdb"));
+    TWarteCursor cursor;
+    try {
+        std::unique_ptr<TFbDienst> d = m_db.Serverdienst();
+        d->Verbinden();
+        d->Sichern(quelle, geraet);
+        r.Erledigt << quelle;
+    } catch (const TDatenbankFehler &f) {
+        r.Fehler << f.Text();
+    }
+    return r;
+}
+
 TSicherungErgebnis TSicherung::Wiederherstellen(const TSicherungAuswahl &a, const QString &ordner)
 {
     TSicherungErgebnis r;

@@ -59,6 +59,9 @@ public:
 
     // Backup into `ordner` (created when missing).
     TSicherungErgebnis Sichern(const TSicherungAuswahl &a, const QString &ordner);
+    // Backup of the global database through the server's backup service onto the tape device
+    // `geraet`; a missing device is reported.
+    TSicherungErgebnis BandSichern(const QString &geraet);
     // Restore of the backups found in `ordner` over the databases; the connections are closed
     // before and opened again afterwards. A pair without a backup file is reported.
     TSicherungErgebnis Wiederherstellen(const TSicherungAuswahl &a, const QString &ordner);

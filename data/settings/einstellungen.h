@@ -239,6 +239,7 @@ inline bool AnrufMelden = false;
 inline bool PCTel = false;
 inline i32 Telefonart = 0, Telefonstatus = 0;
 inline i32 PhoneVolume = 0, PhoneGain = 0;
+inline QString Bandgeraet = QStringLiteral("/dev/nst0");   // [Server] Bandgeraet: the tape of the tape backup
 inline QString TelefonModem;   // device of the modem line, listed before the system's serial ports
 
 // [Bluetooth]

@@ -394,6 +394,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.text("Protokoll", Protokoll, "Local");
     a.text("Datenbankpfad", Datenbankpfad);
     a.text("DBKonsole", DBKonsole);
+    a.text("Bandgeraet", Bandgeraet, "/dev/nst0");
 
     a.sektion("Sicherheit");
     a.geheim("AdminPasswort", AdminPasswort);

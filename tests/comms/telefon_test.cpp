@@ -62,7 +62,7 @@ TEST_F(TelefonTest, WaehlenUndAuflegenSendenDieBefehlsfolge)
     ASSERT_TRUE(WartenBis([&] { return tapi.Verbunden(); }));
     tapi.Auflegen();
     ASSERT_TRUE(WartenBis([&] { return !tapi.Verbunden() && !tapi.AnrufVorhanden(); }));
-    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "ATD030123456;", "ATH"}));
+    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "AT+FCLASS=?", "ATD030123456;", "ATH"}));
 
     // no call: hanging up sends nothing; telephony off or no line: dialling sends nothing
     tapi.Auflegen();
@@ -73,7 +73,7 @@ TEST_F(TelefonTest, WaehlenUndAuflegenSendenDieBefehlsfolge)
     tapi.Waehlen(QStringLiteral("0301"));
     TapiVerwenden = true;
     tapi.Waehlen(QStringLiteral("kein Anschluss"));
-    EXPECT_TRUE(nichtsMehr(modem, 3));
+    EXPECT_TRUE(nichtsMehr(modem, 4));
     EXPECT_FALSE(tapi.AnrufVorhanden());
     EXPECT_EQ(dialoge.anfragen().size(), 0u);
 
@@ -169,20 +169,93 @@ TEST_F(TelefonTest, FehlendeOderVerschlosseneLeitungSchaltetDasTelefonAb)
     }
 }
 
-TEST_F(TelefonTest, ModemleitungOhneTelefongeraet)
+TEST_F(TelefonTest, ModemOhneSprachbefehleHatKeinTelefon)
 {
     TTestmodem modem;
     ASSERT_TRUE(modem.Bereit());
+    ScriptedDialogs dialoge;
     einschalten(modem.Geraet());
     TTapi tapi;
     EXPECT_EQ(tapi.LeitungOeffnen(-1), -1);
+    EXPECT_EQ(tapi.FaehigkeitenText(), QStringLiteral("Telefonfunktionen: nicht unterstützt\r\nKeine Telefonleitung geöffnet."));
     EXPECT_EQ(tapi.LeitungOeffnen(0), 0);
-    EXPECT_EQ(tapi.FaehigkeitenText(), QStringLiteral("Phone Capabilities: Not Supported "));
+    EXPECT_EQ(tapi.FaehigkeitenText(), QStringLiteral("Telefonfunktionen: nicht unterstützt\r\nDas Modem modem kennt keine "
+                                                      "Sprachbefehle (AT+FCLASS=8)."));
     PhoneVolume = PhoneGain = 4;
     for (int geraet : {0, 1, 2})
         EXPECT_EQ(tapi.TelefonstatusLesen(geraet), 0);
     EXPECT_EQ(PhoneVolume, 0);
     EXPECT_EQ(PhoneGain, 0);
+    tapi.TelefonstatusSetzen(0, 1);
+    EXPECT_FALSE(tapi.LautstaerkeSetzen(30000));
+    EXPECT_TRUE(nichtsMehr(modem, 2));   // nothing is sent to a modem without a phone
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+TEST_F(TelefonTest, SprachmodemZeigtUndSetztTelefonstatusLautstaerkeUndVerstaerkung)
+{
+    TTestmodem modem(QString(), true);
+    ASSERT_TRUE(modem.Bereit());
+    ScriptedDialogs dialoge;
+    einschalten(modem.Geraet());
+    TTapi tapi;
+    // handset (1) and speaker (2), no headset
+    EXPECT_EQ(tapi.LeitungOeffnen(0), 3);
+    const QStringList text = tapi.FaehigkeitenText().split(QStringLiteral("\r\n"));
+    EXPECT_EQ(text.mid(0, 2), (QStringList{"Telefonfunktionen: unterstützt", "Telefon: Testmodem GmbH Sprachmodem 56k"}));
+    for (const char *zeile : {"Tischtelefon Ja", "Tischtelefon: Lautstärke Ja", "Tischtelefon: Lautsprecher und Mikro Ja",
+                              "Headset Nein", "Lautsprecher Ja", "Lautsprecher: Mikrofon Ja", "Lautsprecher: Verstärkung Ja"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(zeile))) << zeile;
+    EXPECT_FALSE(text.contains(QStringLiteral("Headset: Aus Ja")));
+
+    const struct {
+        int geraet, status;
+        const char *befehl;
+        int gelesen;   // state read back: 1 on hook .. 4 microphone and speaker
+    } faelle[] = {
+        {2, 3, "AT+VLS=7", 4}, {2, 2, "AT+VLS=5", 3}, {2, 1, "AT+VLS=8", 2}, {0, 0, "AT+VLS=0", 1},
+        // the handset carries microphone and speaker together
+        {0, 1, "AT+VLS=2", 4},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        tapi.TelefonstatusSetzen(f.geraet, f.status);
+        EXPECT_EQ(modem.Zeilen().last(), QString::fromLatin1(f.befehl));
+        EXPECT_EQ(tapi.TelefonstatusLesen(f.geraet), f.gelesen);
+        EXPECT_EQ(PhoneVolume, 4);
+        EXPECT_EQ(PhoneGain, 1);
+    }
+    // the speaker in the handset's state reads as 2; the headset has no hook switch
+    tapi.TelefonstatusSetzen(0, 3);
+    EXPECT_EQ(tapi.TelefonstatusLesen(2), 2);
+    EXPECT_EQ(tapi.TelefonstatusLesen(1), 0);
+    tapi.TelefonstatusSetzen(1, 3);   // no headset: nothing sent
+    EXPECT_EQ(modem.Zeilen().last(), QStringLiteral("AT+VLS?"));
+
+    // track-bar positions become the modem's 0..255
+    EXPECT_TRUE(tapi.LautstaerkeSetzen(65535));
+    EXPECT_EQ(modem.Zeilen().last(), QStringLiteral("AT+VGR=255"));
+    EXPECT_EQ(tapi.Lautstaerke(), 65535);
+    EXPECT_TRUE(tapi.VerstaerkungSetzen(0));
+    EXPECT_EQ(modem.Zeilen().last(), QStringLiteral("AT+VGT=0"));
+    EXPECT_EQ(tapi.Verstaerkung(), 0);
+    EXPECT_TRUE(dialoge.anfragen().empty());
+}
+
+TEST_F(TelefonTest, BeimStartGebundenesSprachmodemMeldetAbgelehntenTelefonstatus)
+{
+    TTestmodem modem(QStringLiteral("AT+VLS=7=ERROR"), true);
+    ASSERT_TRUE(modem.Bereit());
+    ScriptedDialogs dialoge;
+    einschalten(modem.Geraet());
+    TTapi tapi;
+    // the start-up binds the voice modem's line and keeps telephony on
+    tapi.Erzeugen();
+    EXPECT_TRUE(TapiVerwenden);
+    ASSERT_EQ(tapi.Telefongeraete(), 3);
+    tapi.TelefonstatusSetzen(2, 3);
+    ASSERT_EQ(dialoge.anfragen().size(), 1u);
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Der Telefonstatus konnte nicht gesetzt werden (AT+VLS=7)."));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "foundation/inifile.h"
 #include "launcher/hauptfenster.h"
 #include "launcher/starter.h"
+#include "platform/fenster/fremdfenster.h"
 #include "support/scripted_dialogs.h"
 
 #include <QDir>
@@ -42,6 +43,11 @@ protected:
             return true;
         };
     }
+    // No window comes to the front, nothing is said.
+    static TStarter::Hebefunktion ohneFenster()
+    {
+        return [](const QString &) { return QString(); };
+    }
     QTemporaryDir ordner;
     QStringList gestartet;
 };
@@ -72,6 +78,7 @@ TEST_F(StarterTest, MitDerVorgabemaskeStartetDasFensterBeimErstenTakt)
 {
     dateiSchreiben(pfad(QStringLiteral("Anzeige")), "a");
     TStarter s(ordner.path(), QStringLiteral("Anzeige1"));
+    s.heben = ohneFenster();
     TMain fenster(s);
     fenster.starten = aufzeichnen();   // the PC's own addresses are the real ones
     fenster.FormCreate();
@@ -109,6 +116,7 @@ TEST_F(StarterTest, FehlendesProgrammUndAbgelehnteVersionWerdenGesagt)
         for (const QByteArray &d : f.dateien)
             dateiSchreiben(pfad(QString::fromLatin1(d)), "x");
         TStarter s(o, QString::fromLatin1(f.name));
+        s.heben = ohneFenster();
         TMain fenster(s);
         fenster.adressen = [] { return QStringList{QStringLiteral("10.1.2.3")}; };
         const bool gelingt = f.startGelingt;
@@ -240,4 +248,33 @@ TEST_F(StarterTest, FensterPrueftAlleFuenfSekundenBisEsPasst)
     fenster.TimerStartGo();
     EXPECT_FALSE(fenster.TimerStart.isActive());
     EXPECT_EQ(fertig, 1);
+}
+
+TEST_F(StarterTest, NachDemStartKommtDasFensterDesProgrammsNachVorn)
+{
+    maske(QStringLiteral("10.0.0.0"));
+    dateiSchreiben(pfad(QStringLiteral("Anzeige")), "a");
+    dateiSchreiben(pfad(QStringLiteral("Monitor")), "m");
+    TStarter s(ordner.path(), QStringLiteral("monitor-anzeige"));
+    s.FormCreate();
+    QStringList gehoben;
+    s.heben = [&](const QString &titel) {
+        gehoben << titel;
+        return gehoben.size() == 1 ? QStringLiteral("Unter Wayland ...") : QString();
+    };
+    EXPECT_TRUE(s.TimerStartGo({QStringLiteral("10.0.0.9")}, aufzeichnen()));
+    EXPECT_EQ(gestartet, (QStringList{QStringLiteral("Monitor"), QStringLiteral("Anzeige")}));
+    EXPECT_EQ(gehoben, (QStringList{QStringLiteral("Varsight"), QStringLiteral("Varscreen")}));
+    // why no window could be reached is said, once
+    EXPECT_EQ(s.meldungen(), QStringList{QStringLiteral("Unter Wayland ...")});
+
+    // without an X display the real search says so once a run, then nothing
+    const QByteArray anzeige = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    // (an earlier start of this test program may have said it already)
+    const QString erst = TStarter::FensterHeben(QStringLiteral("Varscreen"));
+    EXPECT_TRUE(erst.isEmpty() || erst == FensterzugangGrund(TFensterzugang::KeinX11)) << erst.toStdString();
+    EXPECT_TRUE(FensterzugangGrund(TFensterzugang::KeinX11).contains(QStringLiteral("weder gefunden noch nach vorn geholt")));
+    EXPECT_EQ(TStarter::FensterHeben(QStringLiteral("Varscreen")), QString());
+    qputenv("DISPLAY", anzeige);
 }

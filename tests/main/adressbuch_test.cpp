@@ -806,7 +806,7 @@ TEST_F(AdressbuchTest, TelefonknopfWaehltDieGezeigteNummerAmModem)
     f->BtnAuflegen[1]->click();
     EXPECT_FALSE(f->BtnWaehlen[1]->isHidden());
     EXPECT_TRUE(WartenBis([] { return !Tapi().AnrufVorhanden(); }));
-    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "ATD0030123456;", "ATH"}));
+    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "AT+FCLASS=?", "ATD0030123456;", "ATH"}));
     EXPECT_TRUE(dialoge.anfragen().empty());
 
     Tapi().Beenden();

@@ -3,6 +3,8 @@
 #include "main_fixture.h"
 #include "support/scripted_dialogs.h"
 
+#include <algorithm>
+
 TEST(Programmaufruf, BefehlszeileOhneShell)
 {
     struct Fall {
@@ -35,7 +37,10 @@ TEST(Programmaufruf, NichtGefundenMitHinweis)
     EXPECT_FALSE(AussenprogrammStarten(2));
     Programm[2] = QStringLiteral("/gibt/es/nicht --x");
     EXPECT_FALSE(AussenprogrammStarten(2));
-    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::Hinweis), 2);
+    // without an X display the first search also says once why no window can be found
+    EXPECT_EQ(std::count_if(dialoge.anfragen().begin(), dialoge.anfragen().end(),
+                            [](const auto &a) { return a.zeile1 == QStringLiteral("Das Programm wurde nicht gefunden !"); }),
+              2);
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Das Programm wurde nicht gefunden !"));
     EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("/gibt/es/nicht"));
     Programm[2] = alt;

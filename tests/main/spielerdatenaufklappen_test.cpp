@@ -425,5 +425,5 @@ TEST_F(SpielerdatenAufklappenTest, WurflisteOpensTheThrowListAndThePhoneButtonsH
     z.Menue->trigger();
     EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("TSpielerdaten"), QStringLiteral("TEinzelergebnis")}));
     EXPECT_EQ(wurfliste, QStringLiteral("Eva Roth"));
-    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "ATD0301234;", "ATH"}));
+    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "AT+FCLASS=?", "ATD0301234;", "ATH"}));
 }

@@ -231,7 +231,7 @@ TEST_F(HilfeExtras, TelefonMenueWaehltUndLegtAmModemAuf)
         Main->Ausfuehren(QStringLiteral("MTelefon"));
         EXPECT_TRUE(WartenBis([] { return !Tapi().AnrufVorhanden(); }));
     }
-    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "ATD030123456;", "ATH"}));
+    EXPECT_EQ(modem.Zeilen(), (QStringList{"ATE0", "AT+FCLASS=?", "ATD030123456;", "ATH"}));
     Tapi().Beenden();
     std::tie(TapiVerwenden, TapiPort, TelefonModem) = alt;
 }

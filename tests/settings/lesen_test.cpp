@@ -50,6 +50,8 @@ TEST_F(EinstellungenTest, LeseregelnJeArt)
         {"Zeichen erstes", "[International]\nZeichenHeim=Heim\n", [] { EXPECT_EQ(ZeichenHeim, "H"); }},
         {"Zeichen leer", "[International]\nZeichenGast=\n", [] { EXPECT_EQ(ZeichenGast, "G"); }},
         {"Text leer bleibt leer", "[International]\nZeichenProbe=\n", [] { EXPECT_EQ(ZeichenProbe, ""); }},
+        {"Bandgerät fehlt", "", [] { EXPECT_EQ(Bandgeraet, "/dev/nst0"); }},
+        {"Bandgerät", "[Server]\nBandgeraet=/dev/nst1\n", [] { EXPECT_EQ(Bandgeraet, "/dev/nst1"); }},
         {"Zeit mit Komma", "[Bahnbelegung]\nZeitspanneBelegung=0,5\n", [] { EXPECT_DOUBLE_EQ(ZeitspanneBelegung, 0.5); }},
         {"Zeit mit Punkt", "[Bahnbelegung]\nZeitspanneBelegung=0.25\n", [] { EXPECT_DOUBLE_EQ(ZeitspanneBelegung, 0.25); }},
         {"Zeit keine Zahl", "[Bahnbelegung]\nZeitspanneBelegung=1 Uhr\n",

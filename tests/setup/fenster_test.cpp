@@ -11,6 +11,7 @@
 #include "app/setup/assistent.h"
 #include "foundation/ui/fensterstand.h"
 #include "data/settings/canraten.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/adapters/canstart.h"
 #include "app/setup/backup.h"
 #include "app/setup/datenbankinfo.h"
@@ -292,6 +293,53 @@ TEST_F(FensterTest, BackupOhneDatenbankDerAuswahlSagtEs)
     b.BtnOkClick();
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Auswahl enthält keine Datenbank, es wurde nichts gesichert !"));
     EXPECT_TRUE(QDir(ziel.path()).isEmpty());
+}
+
+TEST_F(FensterTest, BandsicherungSchreibtAufDasBandgeraetDerEinstellungen)
+{
+    datenbankenAnlegen();
+    m_dbs->Sql(TDbArt::Global, QStringLiteral("INSERT INTO CLUB (NUMMER, KURZNAME) VALUES ('001', 'Mein Club')"));
+    QTemporaryDir ordner;
+    TKeinArbeitsstand nichts;
+    const QString alt = Bandgeraet;
+    TBackup b;
+    b.ArbeitsstandSetzen(&nichts);
+    b.ModusSetzen(1);
+
+    // no tape drive: said, and the dialog closes as after every backup
+    Bandgeraet = ordner.filePath(QStringLiteral("fehlt"));
+    b.FormActivate();
+    b.CBBandsicherung->setChecked(true);
+    b.CBDateisicherung->setChecked(false);
+    {
+        ScriptedDialogs dialoge;
+        b.BtnOkClick();
+        ASSERT_EQ(dialoge.anfragen().size(), 1u);
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Die Bandsicherung ist fehlgeschlagen !"));
+        EXPECT_EQ(dialoge.letzte().zeile2, QStringLiteral("Kein Bandlaufwerk unter \"%1\" !").arg(Bandgeraet));
+    }
+
+    // a drive (a file stands in for the device node): the global database goes onto it, then
+    // the file backup of the same click follows
+    Bandgeraet = ordner.filePath(QStringLiteral("nst0"));
+    {
+        QFile band(Bandgeraet);
+        ASSERT_TRUE(band.open(QIODevice::WriteOnly));
+    }
+    b.FormActivate();
+    b.CBBandsicherung->setChecked(true);
+    b.TreeDatenbank->topLevelItem(2)->setSelected(true);
+    b.EZielverzeichnis->setText(ordner.filePath(QStringLiteral("ziel")));
+    {
+        ScriptedDialogs dialoge;
+        b.BtnOkClick();
+        ASSERT_EQ(dialoge.anfragen().size(), 2u);
+        EXPECT_EQ(dialoge.anfragen().front().zeile1, QStringLiteral("Bandsicherung beendet !"));
+        EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Sicherung beendet !"));
+    }
+    EXPECT_GT(QFileInfo(Bandgeraet).size(), 0);
+    EXPECT_TRUE(QFileInfo(ordner.filePath(QStringLiteral("ziel/Club001/Clubdaten.fbk"))).isFile());
+    Bandgeraet = alt;
 }
 
 // ---- user logins -----------------------------------------------------------------------------

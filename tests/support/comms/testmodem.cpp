@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-TTestmodem::TTestmodem(const QString &antworten)
+TTestmodem::TTestmodem(const QString &antworten, bool stimme)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MODEM_ANTWORTEN"), antworten);
+    if (stimme)
+        env.insert(QStringLiteral("MODEM_STIMME"), QStringLiteral("1"));
     m_socat.setProcessEnvironment(env);
     m_socat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_socat.start(QStringLiteral("socat"),

@@ -9,8 +9,8 @@
 
 class TTestmodem {
 public:
-    // `antworten`: "ATD=OK|BUSY;ATH=ERROR", see the script.
-    explicit TTestmodem(const QString &antworten = QString());
+    // `antworten`: "ATD=OK|BUSY;ATH=ERROR", see the script; `stimme`: a voice modem.
+    explicit TTestmodem(const QString &antworten = QString(), bool stimme = false);
     ~TTestmodem();
     TTestmodem(const TTestmodem &) = delete;
     TTestmodem &operator=(const TTestmodem &) = delete;

@@ -5,8 +5,13 @@ Every command line (ended by CR) is appended to the log file named by the first 
 answered "OK", or with the answer given for the line's start in MODEM_ANTWORTEN, e.g.
 "ATD=OK|BUSY;ATH=ERROR" ("|" separates answer lines). Lines put in the file <log>.aus are sent
 as they are, unasked (a ring with its caller number).
+
+With MODEM_STIMME set it is a voice modem: it lists class 8, the analogue connections 0, 2, 5, 7
+and 8 (handset and speaker, no headset), gains 0 to 255, and keeps what AT+VLS, AT+VGR and
+AT+VGT set. Without it, it knows the classes 0 and 1 only and refuses every voice command.
 """
 import os
+import re
 import select
 import sys
 
@@ -15,7 +20,36 @@ aus = log + ".aus"
 antworten = []
 for teil in os.environ.get("MODEM_ANTWORTEN", "").split(";"):
     if "=" in teil:
-        antworten.append(tuple(teil.split("=", 1)))
+        antworten.append(tuple(teil.rsplit("=", 1)))   # the answer holds no "="
+
+
+stimme = bool(os.environ.get("MODEM_STIMME"))
+zustand = {"VLS": "0", "VGR": "128", "VGT": "128"}
+VLS = ["0", "2", "5", "7", "8"]
+
+
+def sprachantwort(zeile):
+    """The answer lines of a voice or class command, None for any other command."""
+    if zeile == "AT+FCLASS=?":
+        return ["0,1,8" if stimme else "0,1", "OK"]
+    if zeile.startswith("AT+FCLASS"):
+        return ["OK" if stimme or zeile in ("AT+FCLASS=0", "AT+FCLASS?") else "ERROR"]
+    if zeile in ("AT+FMI?", "AT+FMM?"):
+        return ['"Testmodem GmbH"' if zeile == "AT+FMI?" else '"Sprachmodem 56k"', "OK"]
+    m = re.fullmatch(r"AT\+(VLS|VGR|VGT)(=\?|\?|=(\d+))", zeile)
+    if not zeile.startswith("AT+V"):
+        return None
+    if not stimme or not m:
+        return ["ERROR"]
+    was, frage, zahl = m.group(1), m.group(2), m.group(3)
+    if frage == "=?":
+        return ([v + ',"",00000000,00000000,00000000' for v in VLS] if was == "VLS" else ["(0-255)"]) + ["OK"]
+    if frage == "?":
+        return [zustand[was], "OK"]
+    if (was == "VLS" and zahl not in VLS) or int(zahl) > 255:
+        return ["ERROR"]
+    zustand[was] = zahl
+    return ["OK"]
 
 
 def schreiben(zeilen):
@@ -49,4 +83,8 @@ while True:
             if zeile.startswith(start):
                 antwort = text
                 break
+        else:
+            sprache = sprachantwort(zeile)
+            if sprache is not None:
+                antwort = "|".join(sprache)
         schreiben(antwort.split("|"))

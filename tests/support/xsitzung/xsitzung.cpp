@@ -19,7 +19,6 @@
 #include <iostream>
 
 namespace {
-const char *const Innen = "VARNIX_XSITZUNG_INNEN";
 
 QString ohneKuerzel(QString t) { return t.remove(QLatin1Char('&')); }
 
@@ -90,7 +89,7 @@ QProcessEnvironment TWurzel::umgebung(const QString &plattform, const QString &s
     env.insert(QStringLiteral("VARNIX_DATA_ROOT"), wurzel);
     env.insert(QStringLiteral("VARNIX_WIDGETSTAND"), stand);
     env.insert(QStringLiteral("TMPDIR"), tmp.path());
-    env.remove(QString::fromLatin1(Innen));
+    env.remove(QString::fromLatin1(XSitzungInnenVariable));
     return env;
 }
 
@@ -531,33 +530,3 @@ bool TXLauf::beenden(const TSitzung &s, int ms)
     }, ms);
 }
 
-bool XSitzungInnen() { return qEnvironmentVariableIsSet(Innen); }
-
-std::string XSitzungTestname()
-{
-    const testing::TestInfo *t = testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(t->test_suite_name()) + '.' + t->name();
-}
-
-void XSitzungUnterXvfb(const char *test, int ms)
-{
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-    if (xvfb.isEmpty())
-        GTEST_SKIP() << "xvfb-run ist nicht installiert (Debian-Paket xvfb, scripts/setup installiert es)";
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(Innen), QStringLiteral("1"));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24 -nolisten tcp"),
-                   QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    const bool fertig = p.waitForFinished(ms);
-    const QByteArray ausgabe = p.readAll();
-    if (!fertig)
-        p.kill();
-    std::cout << ausgabe.toStdString();
-    EXPECT_TRUE(fertig);
-    EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
-    EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.toStdString();
-}

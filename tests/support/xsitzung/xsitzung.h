@@ -3,6 +3,7 @@
 // program's widget file (VARNIX_WIDGETSTAND) read back, clicks and keys through xdotool, and a
 // test body run again inside xvfb-run with a window manager.
 #include "support/db/tempdatenbank.h"
+#include "support/xvfb.h"
 
 #include <QProcess>
 #include <QRect>
@@ -156,39 +157,3 @@ private:
 
 #define WIDGET_DA(w, was) ASSERT_TRUE(w.has_value()) << was << "\n" << s.text().toStdString()
 #define OHNE_FEHLER(ausdruck) ASSERT_EQ((ausdruck), QString())
-
-// True in the run inside xvfb-run.
-bool XSitzungInnen();
-// Runs this test program again inside xvfb-run for the one test and checks that it passed
-// (skipped when xvfb-run is missing).
-void XSitzungUnterXvfb(const char *test, int ms = 280000);
-
-// The full name of the running test, as --gtest_filter takes it.
-std::string XSitzungTestname();
-
-// A test whose body runs in an X session of its own.
-#define XSITZUNG_TEST(suite, name)                                                                                \
-    static void suite##_##name##_Sitzung();                                                                      \
-    TEST(suite, name)                                                                                            \
-    {                                                                                                            \
-        if (XSitzungInnen()) {                                                                                   \
-            suite##_##name##_Sitzung();                                                                          \
-            return;                                                                                              \
-        }                                                                                                        \
-        XSitzungUnterXvfb(#suite "." #name);                                                                     \
-    }                                                                                                            \
-    static void suite##_##name##_Sitzung()
-
-// A test of a table of cases (fixture `suite`, a testing::TestWithParam), whose body runs for
-// each case in an X session of its own and gets the case as `fall`.
-#define XSITZUNG_TEST_P(suite, name)                                                                              \
-    static void suite##_##name##_Sitzung(const suite::ParamType &fall);                                          \
-    TEST_P(suite, name)                                                                                          \
-    {                                                                                                            \
-        if (XSitzungInnen()) {                                                                                   \
-            suite##_##name##_Sitzung(GetParam());                                                                \
-            return;                                                                                              \
-        }                                                                                                        \
-        XSitzungUnterXvfb(XSitzungTestname().c_str());                                                           \
-    }                                                                                                            \
-    static void suite##_##name##_Sitzung(const suite::ParamType &fall)
