@@ -277,6 +277,7 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
         StartobjektRegistrieren(QString::fromLatin1(da), [] {});
     UntersystemeVerbinden();
     StartobjekteErzeugen([](int) {});
+    ScriptedDialogs fragen;   // the start put its own boxes in place; a window's notice is answered
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w == Main || w->inherits("QMenu") || !w->inherits("QDialog"))
             continue;
@@ -298,7 +299,6 @@ TEST_F(FensterbreitenTest, JedesFensterPasstAufDenBildschirmUndZeigtSeineBeschri
         "MDBHerunterfahren", "MDBStarten", "MMainDBHerunterfahren", "MMainDBStarten", "MSetupDBHerunterfahren",
         "MSetupDBStarten", "MLaden", "MMainLaden", "MListeExportieren", "MClublogo", "MListeDrucken",
         "MListeDruckvorschau", "BtnWettkStart", "BtnWettkStop", "BtnWettkAbbrechen", "MTelefon"};
-    ScriptedDialogs fragen;   // the start put its own boxes in place
     auto neu = [&](QWidget *w) {
         const QString art = QString::fromLatin1(w->metaObject()->className());
         // Qt's own dialogs are not ours to check

@@ -247,6 +247,7 @@ TEST(CanAdapterTest, TheTimingIsSetOnTheSocketcanInterfaceOrTheCommandIsNamedOnc
             return n;
         });
         CanZustand.CanBusKarte = f.kind;
+        CanTreiberSchliessen();   // each case opens the adapter anew (a start with the same settings keeps it)
         EXPECT_TRUE(CanAdapterStarten()) << f.kind;
         const QString text = CanZustand.StatusText;
         ASSERT_EQ(gesetzt.size(), f.gesetzt ? 1u : 0u) << f.kind;
