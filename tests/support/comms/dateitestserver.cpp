@@ -2,27 +2,20 @@
 #include "support/comms/ftptestserver.h"
 #include "support/comms/posttestserver.h"
 #include "support/updateschluessel.h"
-#include "support/zertifikat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSslCertificate>
 
 bool TDateiTestServer::Starten()
 {
-    const QString zert = m_schluessel.filePath(QStringLiteral("zert.pem")), schluessel = m_schluessel.filePath(QStringLiteral("key.pem"));
-    if (!ZertifikatErzeugen(zert, schluessel))
+    if (!m_zertifikat.Erzeugen(m_schluessel.path()))
         return false;
-    m_vorher = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration c = m_vorher;
-    c.addCaCertificates(QSslCertificate::fromPath(zert));
-    QSslConfiguration::setDefaultConfiguration(c);
-    m_vertraut = true;
     return PythonServerStarten(
         m_prozess,
         [&](int port) {
-            return QStringList{QStringLiteral(VARNIX_HTTPSDATEISERVER), m_dir.path(), zert, schluessel, QString::number(port)};
+            return QStringList{QStringLiteral(VARNIX_HTTPSDATEISERVER), m_dir.path(), m_zertifikat.Zertifikat,
+                               m_zertifikat.Schluessel, QString::number(port)};
         },
         m_port);
 }
@@ -31,8 +24,6 @@ TDateiTestServer::~TDateiTestServer()
 {
     m_prozess.kill();
     m_prozess.waitForFinished(3000);
-    if (m_vertraut)
-        QSslConfiguration::setDefaultConfiguration(m_vorher);
 }
 
 void TDateiTestServer::Ablegen(const QString &pfad, const QByteArray &inhalt)

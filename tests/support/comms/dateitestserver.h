@@ -1,9 +1,10 @@
 #pragma once
 // Python's http.server over HTTPS on 127.0.0.1 serving the files of a temporary folder, with a
 // self-signed certificate that the test process trusts while the server runs.
+#include "support/comms/vertrauteszertifikat.h"
+
 #include <QByteArray>
 #include <QProcess>
-#include <QSslConfiguration>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,6 +25,5 @@ private:
     QTemporaryDir m_dir, m_schluessel;
     QProcess m_prozess;
     int m_port = 0;
-    QSslConfiguration m_vorher;
-    bool m_vertraut = false;
+    TVertrautesZertifikat m_zertifikat;
 };

@@ -9,14 +9,9 @@
 
 bool THttpsFormServer::Starten()
 {
-    const QString zert = m_dir.filePath(QStringLiteral("zert.pem")), schluessel = m_dir.filePath(QStringLiteral("schluessel.pem"));
-    if (!ZertifikatErzeugen(zert, schluessel))
+    if (!m_zertifikat.Erzeugen(m_dir.path()))
         return false;
-    m_vorher = QSslConfiguration::defaultConfiguration();
-    QSslConfiguration c = m_vorher;
-    c.addCaCertificates(QSslCertificate::fromPath(zert));
-    QSslConfiguration::setDefaultConfiguration(c);
-    m_vertraut = true;
+    const QString zert = m_zertifikat.Zertifikat, schluessel = m_zertifikat.Schluessel;
     Antworten({});
     return PythonServerStarten(
         m_prozess,
@@ -31,8 +26,6 @@ THttpsFormServer::~THttpsFormServer()
 {
     m_prozess.kill();
     m_prozess.waitForFinished(3000);
-    if (m_vertraut)
-        QSslConfiguration::setDefaultConfiguration(m_vorher);
 }
 
 QString THttpsFormServer::Host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }

@@ -2,11 +2,12 @@
 // Python's http.server behind TLS on 127.0.0.1 with a throw-away certificate that the test's
 // process trusts while the server lives: records every form post and answers each script with a
 // text the test sets.
+#include "support/comms/vertrauteszertifikat.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QProcess>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 
 class THttpsFormServer {
@@ -29,6 +30,5 @@ private:
     QTemporaryDir m_dir;
     QProcess m_prozess;
     int m_port = 0;
-    QSslConfiguration m_vorher;
-    bool m_vertraut = false;
+    TVertrautesZertifikat m_zertifikat;
 };
