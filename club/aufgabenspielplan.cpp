@@ -17,7 +17,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -366,21 +365,18 @@ bool TAufgaben::SpielplanExportieren()
     TExportTabelle t;
     for (const QString &s : SpielplanSpalten())
         t.Spalten << TExportSpalte{s, 100, true};
-    QList<int> folge;
     for (const TSpielZeile &z : m_spiele) {
-        folge << static_cast<int>(t.Zeilen.size());
         t.Zeilen << QVariantList{z.Datum.toString(QStringLiteral("dd.MM.yyyy")), z.Zeit.toString(QStringLiteral("hh:mm")),
                                  z.Mannschaft, z.Gast, z.Heimspiel ? QStringLiteral("T") : QStringLiteral("F"),
                                  z.Vorrunde ? QStringLiteral("T") : QStringLiteral("F")};
     }
-    const bool html = QFileInfo(datei).suffix().toUpper() == QLatin1String("HTML");
-    const QString ziel = QFileInfo(datei).dir().filePath(QFileInfo(datei).completeBaseName()
-                                                         + (html ? QStringLiteral(".html") : QStringLiteral(".xlsx")));
     QString fehler;
-    if (!TabelleExportieren(t, folge, ziel, fehler)) {
+    const QString geschrieben = TabelleExportieren(t, datei, fehler);
+    if (geschrieben.isEmpty()) {
         HinweisZeigen(hinweis("Die Datei konnte nicht geschrieben werden !"), fehler);
         return false;
     }
+    AnderenDateinamenMelden(datei, geschrieben);
     return true;
 }
 

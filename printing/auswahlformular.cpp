@@ -15,6 +15,7 @@
 #include "printing/druckformularfenster.h"
 #include "printing/formularwahl.h"
 #include "printing/lldrucken.h"
+#include "printing/drucktexte.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,8 +34,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QString T(const char *s) { return TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(s)); }
-QString zurueck(const QString &s) { return TextZurueckUebersetzen(QStringLiteral("Laufzeit"), s); }
+using drucktexte::laufzeit;
+using drucktexte::zurueck;
 
 } // namespace
 
@@ -114,7 +115,7 @@ void TAuswahlFormular::FormActivate()
     if (!m_gewaehlt.isEmpty())
         return;
     m_fuellen = true;
-    EAusgabeart->setText(TextNachGruppe(QStringLiteral("Laufzeit"), Ausgabeart));
+    EAusgabeart->setText(laufzeit(Ausgabeart));
     FormulargruppenFuellen(CFormulargruppe, Gruppe);
     const TWettkDef *w = AktWettk();
     const bool einzel = w && w->Art == TWettkArt::Einzelwettbewerb;
@@ -149,9 +150,9 @@ void TAuswahlFormular::AuswahlGeaendert()
     const bool mannschaften = kind == QLatin1String("Mannschaftsliste");
     CSortierung->clear();
     if (mannschaften)
-        CSortierung->addItems({T("Name"), T("Ergebnis")});
+        CSortierung->addItems({laufzeit("Name"), laufzeit("Ergebnis")});
     else
-        CSortierung->addItems({T("Startnummer"), T("Name"), T("Mannschaft"), T("Ergebnis")});
+        CSortierung->addItems({laufzeit("Startnummer"), laufzeit("Name"), laufzeit("Mannschaft"), laufzeit("Ergebnis")});
     CSortierung->setCurrentIndex(0);
     m_fuellen = false;
     if (CGruppe->count() > 0)

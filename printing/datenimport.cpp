@@ -7,6 +7,7 @@
 #include "foundation/ui/sqlhilfe.h"
 #include "foundation/ui/uiumgebung.h"
 #include "data/settings/einstellungen.h"
+#include "printing/drucktexte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +36,7 @@ QString LetzterImportOrdner;
 
 namespace {
 
-QString hinweis(const char *text) { return TextNachGruppe(QStringLiteral("Hinweis"), QString::fromUtf8(text)); }
+using drucktexte::hinweis;
 
 int ziffern(const QString &text)
 {
@@ -227,7 +228,7 @@ bool TDatenImportDialog::DateiLesen(const QString &datei)
     // a sheet larger than the import takes: only its first rows and columns were read
     const QStringList grenzen = GrenzenHinweis(t);
     if (!grenzen.isEmpty())
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), grenzen[0]), grenzen[1]);
+        HinweisZeigen(hinweis(grenzen[0]), grenzen[1]);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/report/berichtprojekt.h"
 #include "printing/druckformular.h"
 #include "printing/lldrucken.h"
+#include "printing/drucktexte.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -61,7 +62,7 @@ QComboBox *liste(QLineEdit *&feld)
     return c;
 }
 
-QString laufzeit(const QString &s) { return TextUebersetzen(QStringLiteral("Laufzeit"), s); }
+using drucktexte::laufzeit;
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "printing/druckformularfenster.h"
 #include "printing/lldrucken.h"
 #include "printing/wettkampfdruck.h"
+#include "printing/drucktexte.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -33,8 +34,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QString T(const char *s) { return TextNachGruppe(QStringLiteral("Laufzeit"), QString::fromUtf8(s)); }
-QString zurueck(const QString &s) { return TextZurueckUebersetzen(QStringLiteral("Laufzeit"), s); }
+using drucktexte::laufzeit;
+using drucktexte::zurueck;
 const char *const Kanaele[] = {"Drucker", "Fax", "eMail mit Jpg", "eMail mit Pdf", "Webbericht"};
 
 QString pfad(const QString &datei) { return QFileInfo(datei).isAbsolute() ? datei : QDir(FormularDir).filePath(datei); }
@@ -139,9 +140,9 @@ void TDruckvorschau::sortierungFuellen()
 {
     CSortierung->clear();
     if (deutsch() == QLatin1String("Mannschaftsliste"))
-        CSortierung->addItems({T("Name"), T("Ergebnis")});
+        CSortierung->addItems({laufzeit("Name"), laufzeit("Ergebnis")});
     else
-        CSortierung->addItems({T("Startnummer"), T("Name"), T("Mannschaft"), T("Ergebnis")});
+        CSortierung->addItems({laufzeit("Startnummer"), laufzeit("Name"), laufzeit("Mannschaft"), laufzeit("Ergebnis")});
     CSortierung->setCurrentIndex(0);
 }
 
@@ -171,7 +172,7 @@ void TDruckvorschau::FormShow()
     CFormulargruppe->setCurrentIndex(CFormulargruppe->findText(Gruppe));
     CFormularart->setCurrentIndex(CFormularart->findText(Art));
     CSortierung->clear();
-    CSortierung->addItems({T("Startnummer"), T("Name"), T("Mannschaft"), T("Ergebnis")});
+    CSortierung->addItems({laufzeit("Startnummer"), laufzeit("Name"), laufzeit("Mannschaft"), laufzeit("Ergebnis")});
     CSortierung->setCurrentIndex(0);
     // the button of the preset channel ("Pdf" has none)
     for (int tag = 1; tag <= 5; ++tag)
@@ -351,7 +352,7 @@ void WettkampfVorschauZeigen(const QString &gruppe, const QString &art, const QS
 {
     TDruckvorschau v(eltern);
     v.Gruppe = gruppe;
-    v.Art = TextNachGruppe(QStringLiteral("Laufzeit"), art);
+    v.Art = laufzeit(art);
     v.Ausgabeart = kanal;
     v.FormShow();
     ModalZeigen(&v);

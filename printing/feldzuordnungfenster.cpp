@@ -14,6 +14,7 @@
 #include "printing/feldzuordnung.h"
 #include "printing/formularwahl.h"
 #include "printing/variablenauswahl.h"
+#include "printing/drucktexte.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -33,7 +34,8 @@
 
 namespace {
 
-QString hinweis(const char *s) { return TextNachGruppe(QStringLiteral("Hinweis"), QString::fromUtf8(s)); }
+using drucktexte::hinweis;
+using drucktexte::laufzeit;
 
 // A refused write: the reason shown, the grid reloaded by the caller.
 template <class F>
@@ -188,8 +190,8 @@ TFeldzuordnungFenster::TFeldzuordnungFenster(TArt art, QWidget *parent) : QDialo
             TDruckformularFenster k(this);
             k.Db = Db;
             k.Gruppenfilter = Gruppe;
-            k.Artfilter = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Spielerliste"));
-            k.Ausgabefilter = TextNachGruppe(QStringLiteral("Laufzeit"), QStringLiteral("Excel Import"));
+            k.Artfilter = laufzeit(QStringLiteral("Spielerliste"));
+            k.Ausgabefilter = laufzeit(QStringLiteral("Excel Import"));
             k.Zielfeld = EFormular;
             k.UebernehmenZeigen(true);
             ModalZeigen(&k);

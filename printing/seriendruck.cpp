@@ -5,6 +5,7 @@
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
 #include "printing/richtext.h"
+#include "printing/drucktexte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,7 @@
 #include <cmath>
 
 namespace {
-QString hinweis(const char *text) { return TextNachGruppe(QStringLiteral("Hinweis"), QString::fromUtf8(text)); }
+using drucktexte::hinweis;
 } // namespace
 
 TSeriendruck::TSeriendruck(ISerienbriefListe &liste, QWidget *parent) : QDialog(parent), m_liste(liste)

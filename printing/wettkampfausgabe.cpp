@@ -19,6 +19,7 @@
 #include "printing/vorlagenfuellen.h"
 #include "printing/wettkampfdruck.h"
 #include "printing/wettkexport.h"
+#include "printing/drucktexte.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -31,8 +32,9 @@
 
 namespace {
 
-QString laufzeit(const QString &s) { return TextNachGruppe(QStringLiteral("Laufzeit"), s); }
-QString zurueck(const QString &s) { return TextZurueckUebersetzen(QStringLiteral("Laufzeit"), s); }
+using drucktexte::laufzeit;
+using drucktexte::zurueck;
+using drucktexte::hinweis;
 
 TSpeicherwahl &speicherwahl()
 {
@@ -57,7 +59,7 @@ bool berichtSchreiben(TWettkDef &w, const QString &formular, const QString &art,
     TBerichtProjekt projekt;
     QString fehler;
     if (!QFileInfo::exists(formular)) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Das Formular ist nicht vorhanden !")),
+        HinweisZeigen(hinweis(QStringLiteral("Das Formular ist nicht vorhanden !")),
                       QFileInfo(formular).fileName());
         return false;
     }
@@ -196,7 +198,7 @@ bool WettkampfExportieren(TWettkDef &w, QWidget *eltern)
     if (ModalZeigen(&x) != mrOk)
         return false;
     if (x.Formular.isEmpty()) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Kein Formular gefunden !")),
+        HinweisZeigen(hinweis(QStringLiteral("Kein Formular gefunden !")),
                       x.Formulargruppe + QStringLiteral(" / ") + x.Formularart);
         return false;
     }

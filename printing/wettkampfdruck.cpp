@@ -14,6 +14,7 @@
 #include "printing/auswahlformular.h"
 #include "platform/report/berichtprojekt.h"
 #include "printing/lldrucken.h"
+#include "printing/drucktexte.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,8 +25,9 @@
 
 namespace {
 
-QString laufzeit(const QString &s) { return TextNachGruppe(QStringLiteral("Laufzeit"), s); }
-QString zurueck(const QString &s) { return TextZurueckUebersetzen(QStringLiteral("Laufzeit"), s); }
+using drucktexte::laufzeit;
+using drucktexte::zurueck;
+using drucktexte::hinweis;
 
 // The player a throw list shows: the current one, else the first of the starter list.
 const TSpielerDef *wurflistenSpieler(const TWettkDef &w)
@@ -101,7 +103,7 @@ bool WettkampfFormularWaehlen(TWettkDef &w, const QString &kanal, TAuswahlFormul
     if (ModalZeigen(&d) != mrOk)
         return false;
     if (d.Formular.isEmpty()) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Kein Formular gefunden !")),
+        HinweisZeigen(hinweis(QStringLiteral("Kein Formular gefunden !")),
                       d.Gruppe + QStringLiteral(" / ") + d.Art);
         return false;
     }

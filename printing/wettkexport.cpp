@@ -13,6 +13,7 @@
 #include "printing/formularwahl.h"
 #include "printing/lldrucken.h"
 #include "printing/vorlagenfuellen.h"
+#include "printing/drucktexte.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -28,8 +29,9 @@
 
 namespace {
 
-QString T(const QString &s) { return TextNachGruppe(QStringLiteral("Laufzeit"), s); }
-QString zurueck(const QString &s) { return TextZurueckUebersetzen(QStringLiteral("Laufzeit"), s); }
+using drucktexte::laufzeit;
+using drucktexte::zurueck;
+using drucktexte::hinweis;
 
 struct TFormat {
     const char *Text, *Kanal, *Endung, *Bericht, *Filter;
@@ -53,7 +55,7 @@ QStringList exportkinds(bool einzel)
     static const char *const Andere[] = {"Spielbericht", "Spielerliste Mannschaft", "Ergebnisliste Mannschaft", "Wurfliste"};
     QStringList a;
     for (const char *k : einzel ? std::span<const char *const>(Einzel) : std::span<const char *const>(Andere))
-        a << T(QString::fromUtf8(k));
+        a << laufzeit(QString::fromUtf8(k));
     return a;
 }
 
@@ -128,11 +130,11 @@ void TWettkExport::FormShow()
     CGruppe->clear();
     CSortierung->clear();
     if (einzel()) {
-        CGruppe->addItem(T(QStringLiteral("alle")));
+        CGruppe->addItem(laufzeit(QStringLiteral("alle")));
         CGruppe->addItems(AktWettk()->ListeGruppe);
         CGruppe->setCurrentIndex(0);
-        CSortierung->addItems({T(QStringLiteral("Startnummer")), T(QStringLiteral("Name")), T(QStringLiteral("Mannschaft")),
-                               T(QStringLiteral("Ergebnis"))});
+        CSortierung->addItems({laufzeit(QStringLiteral("Startnummer")), laufzeit(QStringLiteral("Name")),
+                               laufzeit(QStringLiteral("Mannschaft")), laufzeit(QStringLiteral("Ergebnis"))});
         CSortierung->setCurrentIndex(0);
     }
     CGruppe->setEnabled(einzel());
@@ -174,7 +176,7 @@ void TWettkExport::KatalogClick()
     TDruckformularFenster k(this);
     k.Db = Db;
     k.Artfilter = CFormularart->currentText();
-    k.Ausgabefilter = T(Ausgabeart(CExportart->currentIndex()));
+    k.Ausgabefilter = laufzeit(Ausgabeart(CExportart->currentIndex()));
     k.Zielfeld = EFormular->lineEdit();
     k.UebernehmenZeigen(true);
     ModalZeigen(&k);
@@ -206,7 +208,7 @@ void TWettkExport::BtnOkClick()
     // a list of an individual competition needs its group and sort order
     if (QFileInfo(EFormular->currentText()).suffix().toUpper() == QLatin1String("LST") && CGruppe->isEnabled() &&
         (CGruppe->currentText().isEmpty() || (CSortierung->isEnabled() && CSortierung->currentText().isEmpty()))) {
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"), QStringLiteral("Bitte Gruppe und Sortierung wählen !")));
+        HinweisZeigen(hinweis(QStringLiteral("Bitte Gruppe und Sortierung wählen !")));
         return;
     }
     Formulargruppe = CFormulargruppe->currentText();

@@ -2,9 +2,10 @@
 """The texts the main program looks up, read from its sources.
 
 Every string literal passed to a translation lookup (TextUebersetzen, TextNachGruppe,
-Uebersetzt, a file's own one-argument helper around one of them) goes into the list with the
-group of that call; literals passed straight to the dialog functions (HinweisZeigen,
-FrageJaNein, ...) go in with group "Laufzeit", the group those functions translate with.
+Uebersetzt, a one-argument helper around one of them, the file's own or one of a header it
+includes) goes into the list with the group of that call; literals passed straight to the dialog
+functions (HinweisZeigen, FrageJaNein, ...) go in with group "Laufzeit", the group those
+functions translate with.
 
     programmtexte.py <source root> <output .inc> [folder ...]
 
@@ -256,14 +257,30 @@ def sammeln(wurzel, ordner):
     alle_konst = {}
     for q in quellen.values():
         alle_konst.update(konstanten(q))
+
+    def helfer(q, konst, uebersetzer):
+        uebersetzer = dict(uebersetzer)
+        for _ in range(3):   # helpers of helpers
+            uebersetzer.update(eigene_uebersetzer(q, konst, uebersetzer))
+        return uebersetzer
+
+    # the helpers a header offers to the files that include it
+    kopf_helfer = {}
+    for d, q in quellen.items():
+        if d.endswith(".h"):
+            konst = dict(alle_konst)
+            konst.update(konstanten(q))
+            kopf_helfer[os.path.relpath(d, wurzel)] = {
+                n: e for n, e in helfer(q, konst, GRUNDLAGE).items() if n not in GRUNDLAGE}
     ergebnis = set()
     for q in quellen.values():
         konst = dict(alle_konst)
         konst.update(konstanten(q))
         zugewiesen = zuweisungen(q)
         uebersetzer = dict(GRUNDLAGE)
-        for _ in range(3):   # helpers of helpers
-            uebersetzer.update(eigene_uebersetzer(q, konst, uebersetzer))
+        for kopf in re.findall(r'^\s*#\s*include\s*"([^"]+)"', q, re.M):
+            uebersetzer.update(kopf_helfer.get(os.path.normpath(kopf), {}))
+        uebersetzer = helfer(q, konst, uebersetzer)
         for m in re.finditer(r"(?<![\w.>:])(?:::)?(\w+)\s*\(", q):
             if m.group(1) not in uebersetzer:
                 continue

@@ -60,6 +60,22 @@ class Programmtexte(unittest.TestCase):
             ("Laufzeit", "Zeile zwei"),
         ]))
 
+    def test_helfer_aus_einem_eingebundenen_kopf(self):
+        kopf = 'inline QString laufzeit(const QString &text) { return TextUebersetzen(QStringLiteral("Laufzeit"), text); }\n'
+        quellen = {
+            "printing/texte.h": kopf,
+            "printing/a.cpp": '#include "printing/texte.h"\nvoid f() { laufzeit("Mit Kopf"); }\n',
+            # the same name without the header is no lookup
+            "printing/b.cpp": 'void g() { laufzeit("Ohne Kopf"); }\n',
+        }
+        with tempfile.TemporaryDirectory() as wurzel:
+            for name, inhalt in quellen.items():
+                os.makedirs(os.path.join(wurzel, os.path.dirname(name)), exist_ok=True)
+                with open(os.path.join(wurzel, name), "w", encoding="utf-8") as f:
+                    f.write(inhalt)
+            texte = programmtexte.sammeln(wurzel, ["printing"])
+        self.assertEqual(texte, [("Laufzeit", "Mit Kopf")])
+
     def test_ausgabe_als_cpp(self):
         self.assertEqual(programmtexte.cpp('Die Datei "%1"\n'), 'Die Datei \\"%1\\"\\n')
 

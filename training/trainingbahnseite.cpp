@@ -2,6 +2,7 @@
 #include "training/trainingfenster.h"
 
 #include "competitions/common/belegungsgitter.h"
+#include "competitions/common/listenexport.h"
 #include "data/settings/einstellungen.h"
 #include "engine/ports.h"
 #include "engine/scoring/durchgangsplan.h"
@@ -16,8 +17,6 @@
 #include "training/starterliste.h"
 #include "training/trainingspieler.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,27 +28,9 @@
 #include <QTime>
 #include <QToolButton>
 
-namespace {
-
-// The style repository's colours of the three cell styles.
-QColor stilfarbe(TBelegungsstil s)
+std::function<QString(const QString &vorschlag)> &BahnbelegungDateiWaehlen()
 {
-    switch (s) {
-    case TBelegungsstil::Hervorgehoben: return QColor(0xC0, 0xE0, 0xFF);
-    case TBelegungsstil::Fehler: return QColor(0xFF, 0x80, 0x80);
-    case TBelegungsstil::Inhalt: break;
-    }
-    return QColor(Qt::white);
-}
-
-} // namespace
-
-std::function<QString(const QString &ordner, const QString &vorschlag)> &BahnbelegungDateiWaehlen()
-{
-    static std::function<QString(const QString &, const QString &)> f = [](const QString &ordner, const QString &vorschlag) {
-        return QFileDialog::getSaveFileName(nullptr, QString(), QDir(ordner).filePath(vorschlag),
-                                            QStringLiteral("Excel (*.xls);;Webseite (*.html)"));
-    };
+    static std::function<QString(const QString &)> f;
     return f;
 }
 
@@ -113,29 +94,8 @@ void TTraining::BahnbelegungAnzeigen()
     LBelegungHinweis->setText(
         TextUebersetzen(QStringLiteral("Laufzeit"), BahnbelegungHinweis(*w, std::max<int>(w->StarterVon, 1), w->StarterAnzahl)));
     Belegung = BahnbelegungTabelle(*w, VorwPause);
-    const QStringList titel = Belegung.Spaltentitel();
-    Modell->setColumnCount(static_cast<int>(titel.size()));
-    Modell->setHorizontalHeaderLabels(titel);
-    for (int c = 1; c < titel.size(); ++c)
-        GridBahnbelegung->setColumnWidth(c, 120);
-    Modell->setRowCount(static_cast<int>(Belegung.Zeilen.size()));
-    for (int r = 0; r < Belegung.Zeilen.size(); ++r) {
-        const TBelegungszeile &z = Belegung.Zeilen[r];
-        auto *zeit = new QStandardItem(z.Startzeit);
-        zeit->setTextAlignment(Qt::AlignCenter);
-        Modell->setItem(r, 0, zeit);
-        for (int c = 0; c < z.Zellen.size(); ++c) {
-            auto *i = new QStandardItem(z.Zellen[c].Text);
-            i->setBackground(stilfarbe(z.Zellen[c].Stil));
-            i->setData(static_cast<int>(z.Zellen[c].Stil), Qt::UserRole);
-            Modell->setItem(r, c + 1, i);
-        }
-    }
+    BelegungsgitterFuellen(GridBahnbelegung, Modell, Belegung);
     LBahnbelegungBez->setText(w->Bezeichnung);
-    // as high as its rows
-    const int zeile = GridBahnbelegung->verticalHeader()->defaultSectionSize();
-    GridBahnbelegung->setFixedHeight(static_cast<int>(Belegung.Zeilen.size()) * (zeile + 1)
-                                     + GridBahnbelegung->horizontalHeader()->sizeHint().height() + 2 * GridBahnbelegung->frameWidth());
 }
 
 void TTraining::BahnbelegungZelleKlick(int zeile, int spalte)
@@ -165,16 +125,8 @@ bool TTraining::BahnbelegungExportierenClick()
 {
     if (!slot())
         return false;
-    const QString ordner = ExportDir.isEmpty() ? QDir(Datenordner).filePath(QStringLiteral("Export")) : ExportDir;
-    const QString datei = BahnbelegungDateiWaehlen()(ordner, QStringLiteral("Bahnbelegung.xls"));
-    if (datei.isEmpty())
-        return false;
-    QString fehler;
-    if (BahnbelegungExportieren(Belegung, datei, fehler).isEmpty()) {
-        HinweisZeigen(QStringLiteral("Die Bahnbelegung konnte nicht exportiert werden."), fehler);
-        return false;
-    }
-    return true;
+    return ExportierenMitDialog(this, BahnbelegungExporttabelle(Belegung), QStringLiteral("Bahnbelegung.xlsx"),
+                                BahnbelegungDateiWaehlen());
 }
 
 void TTraining::StartzeitClick()

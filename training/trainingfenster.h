@@ -5,7 +5,7 @@
 // a competition file only on the user's command.
 #include "foundation/array1.h"
 #include "foundation/ui/kindfenster.h"
-#include "training/bahnbelegung.h"
+#include "competitions/common/bahnbelegung.h"
 
 #include <QPoint>
 #include <QTimer>
@@ -180,8 +180,8 @@ private:
 void TrainingStatusAnzeigen();
 // Registers the window as the training kind of the main window; its windows save into `db`.
 void TrainingRegistrieren(TDatenbank *db);
-// What "Exportieren..." of the lane plan asks for (folder, proposed name); tests replace it.
-// An empty name is a cancel.
-std::function<QString(const QString &ordner, const QString &vorschlag)> &BahnbelegungDateiWaehlen();
+// What "Exportieren..." of the lane plan asks for (proposed file -> chosen file, empty a cancel);
+// tests set it, unset the save dialog asks.
+std::function<QString(const QString &vorschlag)> &BahnbelegungDateiWaehlen();
 // Drag data of a starter row inside the window.
 inline constexpr const char *StarterMime = "application/x-varnix-trainingsstarter";

@@ -802,7 +802,7 @@ std::function<QString(const QString &)> ExportDateiWaehlen = [](const QString &v
                                         QStringLiteral("Excel (*.xlsx);;Webseite (*.html)"));
 };
 
-bool DatenlisteExportieren(const QAbstractItemModel &sicht, const QString &datei, QString &fehler)
+QString DatenlisteExportieren(const QAbstractItemModel &sicht, const QString &datei, QString &fehler)
 {
     TExportTabelle t;
     const QHeaderView *kopf = Main ? Main->Grid->horizontalHeader() : nullptr;
@@ -812,15 +812,13 @@ bool DatenlisteExportieren(const QAbstractItemModel &sicht, const QString &datei
         sp.Sichtbar = !kopf || !kopf->isSectionHidden(s);
         t.Spalten << sp;
     }
-    QList<int> reihenfolge;
     for (int r = 0; r < sicht.rowCount(); ++r) {
         QVariantList zeile;
         for (int s = 1; s < sicht.columnCount(); ++s)
             zeile << sicht.data(sicht.index(r, s));
         t.Zeilen << zeile;
-        reihenfolge << r;
     }
-    return TabelleExportieren(t, reihenfolge, datei, fehler);
+    return TabelleExportieren(t, datei, fehler);
 }
 
 void MListeExportierenClick()
@@ -832,8 +830,11 @@ void MListeExportierenClick()
     if (datei.isEmpty())
         return;
     QString fehler;
-    if (!DatenlisteExportieren(*Main->GridSicht, datei, fehler))
+    const QString geschrieben = DatenlisteExportieren(*Main->GridSicht, datei, fehler);
+    if (geschrieben.isEmpty())
         HinweisZeigen(hinweis("Die Datei konnte nicht geschrieben werden !"), fehler);
+    else
+        AnderenDateinamenMelden(datei, geschrieben);
 }
 
 void DatenlisteBefehleRegistrieren()

@@ -38,9 +38,8 @@ void DatenlisteNeuLaden();
 TDatenmengeListe *GebundeneDatenliste();
 
 // The list as it shows (columns after the check column, rows in the view's order) into a file:
-// an HTML page when the extension is ".html" (any case), otherwise a workbook. False with the
-// reason when the file cannot be written.
-bool DatenlisteExportieren(const QAbstractItemModel &sicht, const QString &datei, QString &fehler);
+// TabelleExportieren. The file written, empty with the reason when it cannot be written.
+QString DatenlisteExportieren(const QAbstractItemModel &sicht, const QString &datei, QString &fehler);
 // The save dialog of the export (tests replace it): proposed file -> chosen file or empty.
 extern std::function<QString(const QString &vorschlag)> ExportDateiWaehlen;
 void MListeExportierenClick();

@@ -1,13 +1,31 @@
 #include "competitions/common/belegungsgitter.h"
 
+#include "competitions/common/bahnbelegung.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/dialoghook.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uebersetzung.h"
+#include "foundation/ui/uiumgebung.h"
 
+#include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTime>
+
+namespace {
+
+// The main window's colours of the three cell styles.
+QColor stilfarbe(TBelegungsstil s)
+{
+    switch (s) {
+    case TBelegungsstil::Hervorgehoben: return QColor(0xC0, 0xE0, 0xFF);
+    case TBelegungsstil::Fehler: return QColor(0xFF, 0x80, 0x80);
+    case TBelegungsstil::Inhalt: break;
+    }
+    return QColor(Qt::white);
+}
+
+} // namespace
 
 QTableView *BelegungsgitterBauen(QObject *modellEltern, QStandardItemModel *&modell)
 {
@@ -19,6 +37,34 @@ QTableView *BelegungsgitterBauen(QObject *modellEltern, QStandardItemModel *&mod
     gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter->setContextMenuPolicy(Qt::CustomContextMenu);
     return gitter;
+}
+
+void BelegungsgitterFuellen(QTableView *gitter, QStandardItemModel *modell, const TBahnbelegungTabelle &t)
+{
+    modell->setRowCount(0);
+    QStringList titel = t.Spaltentitel();
+    titel[0] = TextUebersetzen(QStringLiteral("Tabelle"), QStringLiteral("Startzeit"));
+    modell->setColumnCount(static_cast<int>(titel.size()));
+    modell->setHorizontalHeaderLabels(titel);
+    for (int c = 1; c < titel.size(); ++c)
+        gitter->setColumnWidth(c, 120 * std::max(UiUmgebung().FormSize, 100) / 100);
+    modell->setRowCount(static_cast<int>(t.Zeilen.size()));
+    for (int r = 0; r < t.Zeilen.size(); ++r) {
+        const TBelegungszeile &z = t.Zeilen[r];
+        auto *zeit = new QStandardItem(z.Startzeit);
+        zeit->setTextAlignment(Qt::AlignCenter);
+        modell->setItem(r, 0, zeit);
+        for (int c = 0; c < z.Zellen.size(); ++c) {
+            auto *i = new QStandardItem(z.Zellen[c].Text);
+            i->setBackground(stilfarbe(z.Zellen[c].Stil));
+            i->setData(static_cast<int>(z.Zellen[c].Stil), Qt::UserRole);
+            modell->setItem(r, c + 1, i);
+        }
+    }
+    // as high as its rows
+    const int zeile = gitter->verticalHeader()->defaultSectionSize();
+    gitter->setFixedHeight(static_cast<int>(t.Zeilen.size()) * (zeile + 1) + gitter->horizontalHeader()->sizeHint().height()
+                           + 2 * gitter->frameWidth());
 }
 
 QTime BelegungStartzeitEingeben(const QTime &vorher)

@@ -8,6 +8,13 @@ class QTableView;
 // `modellEltern`), its context menu left to the window.
 QTableView *BelegungsgitterBauen(QObject *modellEltern, QStandardItemModel *&modell);
 
+struct TBahnbelegungTabelle;
+
+// Fills that table from the plan: the lane columns 120 wide (scaled by the form size), the time
+// column centred, each lane cell in the colour of its style (the style also as Qt::UserRole),
+// and the table as high as its rows.
+void BelegungsgitterFuellen(QTableView *gitter, QStandardItemModel *modell, const TBahnbelegungTabelle &t);
+
 class QTime;
 
 // "Startzeit...": the time input box at `vorher` (label "Startzeit:"); the typed time, or an

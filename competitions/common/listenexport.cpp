@@ -1,14 +1,11 @@
 #include "competitions/common/listenexport.h"
-#include "foundation/dateischreiben.h"
 
 #include "foundation/state.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uebersetzung.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QTableView>
 
 TExportTabelle GridTabelle(const QTableView *grid)
@@ -26,24 +23,8 @@ TExportTabelle GridTabelle(const QTableView *grid)
     return t;
 }
 
-QString ListeInDateiExportieren(const TExportTabelle &t, const QString &datei, QString &fehler)
-{
-    QList<int> reihenfolge;
-    for (int z = 0; z < t.Zeilen.size(); ++z)
-        reihenfolge << z;
-    if (QFileInfo(datei).suffix().toUpper() == QLatin1String("HTML")) {
-        if (!DateiSchreiben(datei, HtmlExport(t, reihenfolge), &fehler))
-            return {};
-        return datei;
-    }
-    const QString ziel = DateiMitEndung(datei, QStringLiteral("xlsx"));
-    if (!XlsxExport(t, reihenfolge, ziel, fehler))
-        return {};
-    return ziel;
-}
-
-bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dateiname,
-                     const std::function<QString(const QString &)> &waehlen)
+bool ExportierenMitDialog(QWidget *eltern, const TExportTabelle &t, const QString &dateiname,
+                          const std::function<QString(const QString &)> &waehlen)
 {
     const QString ordner = ExportDir.isEmpty() ? QDir::currentPath() : ExportDir;
     const QString vorschlag = QDir(ordner).filePath(dateiname);
@@ -53,7 +34,7 @@ bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dat
     if (datei.isEmpty())
         return false;
     QString fehler;
-    const QString geschrieben = ListeInDateiExportieren(GridTabelle(grid), datei, fehler);
+    const QString geschrieben = TabelleExportieren(t, datei, fehler);
     if (geschrieben.isEmpty()) {
         HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Die Datei konnte nicht geschrieben werden !")),
                       fehler);
@@ -61,4 +42,10 @@ bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dat
     }
     AnderenDateinamenMelden(datei, geschrieben);
     return true;
+}
+
+bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dateiname,
+                     const std::function<QString(const QString &)> &waehlen)
+{
+    return ExportierenMitDialog(eltern, GridTabelle(grid), dateiname, waehlen);
 }

@@ -2,16 +2,14 @@
 #include "competitions/individual/wettkampfdatenfenster.h"
 
 #include "competitions/common/belegungsgitter.h"
+#include "competitions/common/listenexport.h"
 #include "data/settings/einstellungen.h"
 #include "engine/scoring/durchgangsplan.h"
 #include "foundation/delphitime.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
-#include "foundation/ui/uiumgebung.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,17 +22,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-QColor stilFarbe(TBelegungStil s)
-{
-    switch (s) {
-    case TBelegungStil::Fehler: return QColor(255, 160, 160);
-    case TBelegungStil::Markiert: return QColor(255, 240, 150);
-    default: return QColor(Qt::white);
-    }
-}
-} // namespace
 
 void TWettkampfdaten::seiteBelegungBauen()
 {
@@ -83,32 +70,16 @@ void TWettkampfdaten::BahnbelegungAnzeigen()
         return;
     DurchgangsbelegungBerechnen(*w, w->StarterVon, w->StarterAnzahl);
     LBelegungHinweis->setText(TextUebersetzen(QStringLiteral("Laufzeit"), BahnbelegungHinweis(*w, w->StarterVon, w->StarterAnzahl)));
-    Belegung = BahnbelegungBerechnen(*w, VorwPause);
-    Modell->setColumnCount(1 + static_cast<int>(Belegung.Bahnen.size()));
-    QStringList titel{TextUebersetzen(QStringLiteral("Tabelle"), QStringLiteral("Startzeit"))};
-    for (int b : Belegung.Bahnen)
-        titel << QStringLiteral("Bahn ") + QString::number(b);
-    Modell->setHorizontalHeaderLabels(titel);
-    for (int c = 1; c < Modell->columnCount(); ++c)
-        GridBahnbelegung->setColumnWidth(c, 120 * std::max(UiUmgebung().FormSize, 100) / 100);
-    Modell->setRowCount(static_cast<int>(Belegung.Zeiten.size()));
-    for (int i = 0; i < Belegung.Zeiten.size(); ++i) {
-        Modell->setItem(i, 0, new QStandardItem(Belegung.Zeiten[i]));
-        for (int c = 0; c < Belegung.Zellen[i].size(); ++c) {
-            const TBelegungZelle &z = Belegung.Zellen[i][c];
-            auto *item = new QStandardItem(z.Text);
-            item->setBackground(stilFarbe(z.Stil));
-            Modell->setItem(i, c + 1, item);
-        }
-    }
+    Belegung = BahnbelegungTabelle(*w, VorwPause);
+    BelegungsgitterFuellen(GridBahnbelegung, Modell, Belegung);
 }
 
 void TWettkampfdaten::BelegungZelleKlick(int zeile, int spalte)
 {
     TWettkDef *w = slot();
-    if (!w || spalte < 1 || zeile < 0 || zeile >= Belegung.Zellen.size() || spalte > Belegung.Zellen[zeile].size())
+    if (!w || spalte < 1 || zeile < 0 || zeile >= Belegung.Zeilen.size() || spalte > Belegung.Zeilen[zeile].Zellen.size())
         return;
-    starterWaehlen(*w, std::max(Belegung.Zellen[zeile][spalte - 1].Zeile, 0));
+    starterWaehlen(*w, std::max(Belegung.Zeilen[zeile].Zellen[spalte - 1].Position, 0));
     StatusAktualisieren();
 }
 
@@ -116,18 +87,8 @@ bool TWettkampfdaten::BahnbelegungExportierenClick()
 {
     if (!slot())
         return false;
-    const QString vorschlag = QDir(ExportDir.isEmpty() ? QDir::currentPath() : ExportDir).filePath(QStringLiteral("Bahnbelegung.xlsx"));
-    const QString datei = ExportDateiWaehlen
-        ? ExportDateiWaehlen(vorschlag)
-        : QFileDialog::getSaveFileName(this, QString(), vorschlag, QStringLiteral("Excel (*.xlsx);;Webseite (*.html)"));
-    if (datei.isEmpty())
-        return false;
-    QString fehler;
-    if (!BahnbelegungExportieren(Belegung, datei, fehler)) {
-        HinweisZeigen(TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Die Datei konnte nicht geschrieben werden !")), fehler);
-        return false;
-    }
-    return true;
+    return ExportierenMitDialog(this, BahnbelegungExporttabelle(Belegung), QStringLiteral("Bahnbelegung.xlsx"),
+                                ExportDateiWaehlen);
 }
 
 void TWettkampfdaten::StartzeitClick()

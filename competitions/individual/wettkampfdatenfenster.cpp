@@ -382,9 +382,9 @@ void TWettkampfdaten::ChildBefehl(int code, int parameter)
 bool BelegungStartzeit(int zeile, double &startzeit)
 {
     const auto *f = dynamic_cast<const TWettkampfdaten *>(AktuellesFenster);
-    if (!f || zeile < 0 || zeile >= f->Belegung.Zeiten.size())
+    if (!f || zeile < 0 || zeile >= f->Belegung.Zeilen.size())
         return false;
-    const QTime t = QTime::fromString(f->Belegung.Zeiten[zeile], QStringLiteral("hh:mm"));
+    const QTime t = QTime::fromString(f->Belegung.Zeilen[zeile].Startzeit, QStringLiteral("hh:mm"));
     startzeit = t.isValid() ? t.msecsSinceStartOfDay() / 86400000.0 : 0;
     return true;
 }

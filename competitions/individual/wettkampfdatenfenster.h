@@ -3,7 +3,7 @@
 // current slot with the list filter, page 2 the starter list (12 rows over the slot's starter
 // table), page 3 the lane allocation. Every edit writes into the slot at once and marks it
 // changed; the rows and the header are drawn by the engine through the control names.
-#include "competitions/individual/bahnbelegung.h"
+#include "competitions/common/bahnbelegung.h"
 #include "foundation/array1.h"
 #include "foundation/records.h"
 #include "foundation/ui/kindfenster.h"
@@ -102,7 +102,7 @@ public:
     QTableView *GridBahnbelegung;
     QStandardItemModel *Modell;
     QPushButton *BtnStarter2;
-    TBahnbelegungsplan Belegung;
+    TBahnbelegungTabelle Belegung;
 
     // Menus
     QAction *MDatenbank, *MSpeichern, *MWettkExport, *MWettkStart, *MWettkAbbrechen, *MWettkSchliessen;

@@ -286,11 +286,15 @@ void AnderenDateinamenMelden(const QString &gewaehlt, const QString &geschrieben
                       QDir::toNativeSeparators(geschrieben));
 }
 
-bool TabelleExportieren(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler)
+QString TabelleExportieren(const TExportTabelle &t, const QString &datei, QString &fehler)
 {
-    if (QFileInfo(datei).suffix().toUpper() != QLatin1String("HTML"))
-        return XlsxExport(t, reihenfolge, datei, fehler);
-    return DateiSchreiben(datei, HtmlExport(t, reihenfolge), &fehler);
+    QList<int> reihenfolge;
+    for (int z = 0; z < t.Zeilen.size(); ++z)
+        reihenfolge << z;
+    if (QFileInfo(datei).suffix().toUpper() == QLatin1String("HTML"))
+        return DateiSchreiben(datei, HtmlExport(t, reihenfolge), &fehler) ? datei : QString();
+    const QString ziel = DateiMitEndung(datei, QStringLiteral("xlsx"));
+    return XlsxExport(t, reihenfolge, ziel, fehler) ? ziel : QString();
 }
 
 bool XlsxExport(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler)

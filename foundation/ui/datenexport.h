@@ -54,8 +54,10 @@ bool XlsxExport(const TExportTabelle &t, const QList<int> &reihenfolge, const QS
 QString DateiMitEndung(const QString &datei, const QString &endung);
 // Tells the user the name a file was written under when it is not the one chosen.
 void AnderenDateinamenMelden(const QString &gewaehlt, const QString &geschrieben);
-// An HTML page when the file's extension is "html" (any case), else an .xlsx workbook.
-bool TabelleExportieren(const TExportTabelle &t, const QList<int> &reihenfolge, const QString &datei, QString &fehler);
+// The export of a whole table into a file the user chose, in insertion order: an HTML page when
+// the extension is "html" in any letter case, otherwise a workbook under the name with ".xlsx"
+// (its format). The file written, empty with a reason in `fehler` when it could not be written.
+QString TabelleExportieren(const TExportTabelle &t, const QString &datei, QString &fehler);
 
 // The grid's model over the table; edits change the table.
 class TExportModell : public QAbstractTableModel {

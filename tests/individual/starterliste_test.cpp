@@ -1,4 +1,4 @@
-#include "competitions/individual/bahnbelegung.h"
+#include "competitions/common/bahnbelegung.h"
 #include "competitions/individual/starterliste.h"
 #include "competitions/individual/wettkmannschaften.h"
 #include "engine/scoring/datensaetze.h"
@@ -192,40 +192,51 @@ TEST_F(StarterlisteTest, BahnbelegungZeitenUndZellen)
     w->Bahnbelegung[1][2] = 1;
     w->Bahnbelegung[2][1] = -1;
     w->Bahnbelegung[2][2] = 2;
-    TBahnbelegungsplan p = BahnbelegungBerechnen(*w, 10);
-    EXPECT_EQ(p.Zeiten, (QStringList{"09:00", "09:30", "09:50", "10:10", "10:30", "11:00"}));
-    EXPECT_EQ(p.Zellen[0][0].Stil, TBelegungStil::Markiert);
-    EXPECT_EQ(p.Zellen[1][0].Stil, TBelegungStil::Inhalt) << "the same starter a heat later is plain";
-    EXPECT_EQ(p.Zellen[0][1].Text, "mehrfach belegt");
-    EXPECT_EQ(p.Zellen[0][1].Stil, TBelegungStil::Fehler);
-    EXPECT_EQ(p.Zellen[1][1].Text, "S2");
+    const auto zeiten = [](const TBahnbelegungTabelle &t) {
+        QStringList z;
+        for (const TBelegungszeile &r : t.Zeilen)
+            z << r.Startzeit;
+        return z;
+    };
+    TBahnbelegungTabelle p = BahnbelegungTabelle(*w, 10);
+    EXPECT_EQ(zeiten(p), (QStringList{"09:00", "09:30", "09:50", "10:10", "10:30", "11:00"}));
+    EXPECT_EQ(p.Zeilen[0].Zellen[0].Stil, TBelegungsstil::Hervorgehoben);
+    EXPECT_EQ(p.Zeilen[1].Zellen[0].Stil, TBelegungsstil::Inhalt) << "the same starter a heat later is plain";
+    EXPECT_EQ(p.Zeilen[0].Zellen[1].Text, "mehrfach belegt");
+    EXPECT_EQ(p.Zeilen[0].Zellen[1].Stil, TBelegungsstil::Fehler);
+    EXPECT_EQ(p.Zeilen[1].Zellen[1].Text, "S2");
     // Trial throws and minutes lengthen the pause; a fixed start time resets the clock.
     w->ProbeWert1 = 5;
     w->ProbeWert2 = 2;
     w->Spieler[1].StartzeitGeaendert = 1;
     w->Spieler[1].Startzeit = delphitime::fromDateTime(QDateTime(QDate(2026, 5, 1), QTime(8, 0)));
-    p = BahnbelegungBerechnen(*w, 0);
-    EXPECT_EQ(p.Zeiten.mid(0, 3), (QStringList{"08:00", "08:00", "08:20"}));
-    // A slot without a set count yet plans one heat a group (no division by zero).
+    p = BahnbelegungTabelle(*w, 0);
+    EXPECT_EQ(zeiten(p).mid(0, 3), (QStringList{"08:00", "08:00", "08:20"}));
+    // A slot without a set count yet has no pause, as the starters' planned start times.
     w->SaetzeProWechsel = 0;
-    EXPECT_EQ(BahnbelegungBerechnen(*w, 0).Zeiten.size(), 6);
+    w->Spieler[1].StartzeitGeaendert = 0;
+    EXPECT_EQ(zeiten(BahnbelegungTabelle(*w, 0)), (QStringList{"09:00", "09:20", "09:40", "10:00", "10:20", "10:40"}));
+    // A value in the plan that is no starter of the list leaves the cell empty and selects nobody.
+    w->Bahnbelegung[2][2] = MaxStarter + 1;
+    p = BahnbelegungTabelle(*w, 0);
+    EXPECT_TRUE(p.Zeilen[1].Zellen[1].Text.isEmpty());
+    EXPECT_EQ(p.Zeilen[1].Zellen[1].Position, 0);
     // One lane: no grid.
     w->LetzteBahnPlan = 1;
-    EXPECT_TRUE(BahnbelegungBerechnen(*w, 0).Bahnen.isEmpty());
+    EXPECT_TRUE(BahnbelegungTabelle(*w, 0).Bahnen.isEmpty());
 }
 
 // The .xlsx export read back with openpyxl.
 TEST_F(StarterlisteTest, BahnbelegungExportLesbar)
 {
-    TBahnbelegungsplan p;
+    TBahnbelegungTabelle p;
     p.Bahnen = {1, 2};
-    p.Zeiten = {"09:00", "09:30"};
-    p.Zellen = {{{"A", 1}, {"mehrfach belegt", -1}}, {{"", 0}, {"B", 2}}};
+    p.Zeilen = {{"09:00", {{"A", 1}, {"mehrfach belegt", -1}}}, {"09:30", {{"", 0}, {"B", 2}}}};
     QTemporaryDir dir;
     const QString xlsx = dir.filePath("Bahnbelegung.xlsx"), html = dir.filePath("Bahnbelegung.HTML");
     QString fehler;
-    ASSERT_TRUE(BahnbelegungExportieren(p, xlsx, fehler)) << fehler.toStdString();
-    ASSERT_TRUE(BahnbelegungExportieren(p, html, fehler));
+    ASSERT_EQ(BahnbelegungExportieren(p, xlsx, fehler), xlsx) << fehler.toStdString();
+    ASSERT_EQ(BahnbelegungExportieren(p, html, fehler), html);
     QFile f(html);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("mehrfach belegt"));

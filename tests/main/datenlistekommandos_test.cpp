@@ -156,20 +156,24 @@ TEST_F(DatenlisteKommandosTest, ExportNachDerEndung)
     QTemporaryDir ordner;
     Main->GridModell->setHorizontalHeaderLabels({QString(), QStringLiteral("Name")});
     Main->Grid->setColumnHidden(0, false);
+    // a workbook's name takes ".xlsx", and the user is told when that changed the name
     struct Fall {
         const char *Datei;
+        const char *Geschrieben;
         bool Html;
     };
-    for (const Fall &f : {Fall{"liste.html", true}, Fall{"LISTE.HTML", true}, Fall{"liste.htm", false},
-                          Fall{"liste.xlsx", false}}) {
+    for (const Fall &f : {Fall{"liste.html", "liste.html", true}, Fall{"LISTE.HTML", "LISTE.HTML", true},
+                          Fall{"liste.htm", "liste.xlsx", false}, Fall{"liste.xlsx", "liste.xlsx", false}}) {
         SCOPED_TRACE(f.Datei);
         const QString datei = ordner.filePath(QString::fromLatin1(f.Datei));
         ExportDateiWaehlen = [&datei](const QString &vorschlag) {
             EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("ADRESSEN.xlsx")));
             return datei;
         };
+        ScriptedDialogs hinweise;
         Main->Ausfuehren(QStringLiteral("MListeExportieren"));
-        QFile d(datei);
+        EXPECT_EQ(hinweise.anzahl(DialogAnfrage::Hinweis), qstrcmp(f.Datei, f.Geschrieben) != 0 ? 1 : 0);
+        QFile d(ordner.filePath(QString::fromLatin1(f.Geschrieben)));
         ASSERT_TRUE(d.open(QIODevice::ReadOnly));
         const QByteArray inhalt = d.readAll();
         EXPECT_EQ(inhalt.startsWith("PK"), !f.Html);   // a workbook is a zip archive

@@ -14,7 +14,7 @@
 #include "support/warten.h"
 #include "club/mannschaftsfenster.h"
 #include "club/spielerdaten.h"
-#include "competitions/individual/bahnbelegung.h"
+#include "competitions/common/bahnbelegung.h"
 #include "competitions/individual/wettkampfdatenfenster.h"
 #include "competitions/teamgame/mannschaftsseite.h"
 #include "competitions/teamgame/spielbericht.h"
@@ -291,11 +291,11 @@ TEST_F(SpielerdatenAufklappenTest, OkOnTheLaneAllocationShowsTheNewPlan)
     });
     z.Menue->trigger();
     ASSERT_EQ(w->Spieler[w->Spielerliste[1] > 0 ? w->Spielerliste[1] : 1].Startfolge[1], 1);
-    const TBahnbelegungsplan neu = BahnbelegungBerechnen(*w, VorwPause);
+    const TBahnbelegungTabelle neu = BahnbelegungTabelle(*w, VorwPause);
     QStringList erwartet;
-    for (int r = 0; r < neu.Zeiten.size(); ++r) {
-        erwartet << neu.Zeiten[r];
-        for (const TBelegungZelle &c : neu.Zellen[r])
+    for (const TBelegungszeile &z : neu.Zeilen) {
+        erwartet << z.Startzeit;
+        for (const TBelegungszelle &c : z.Zellen)
             erwartet << c.Text;
     }
     EXPECT_NE(erwartet, vorher);

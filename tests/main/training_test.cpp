@@ -330,11 +330,12 @@ TEST_F(TrainingFensterTest, BahnbelegungMitPausenUndExport)
     EXPECT_EQ(f->Modell->item(1, 0)->text(), "18:20");
 
     QTemporaryDir dir;
-    BahnbelegungDateiWaehlen() = [&dir](const QString &, const QString &vorschlag) {
-        EXPECT_EQ(vorschlag, "Bahnbelegung.xls");
-        return dir.filePath(vorschlag);
+    BahnbelegungDateiWaehlen() = [&dir](const QString &vorschlag) {
+        EXPECT_TRUE(vorschlag.endsWith("/Bahnbelegung.xlsx")) << vorschlag.toStdString();
+        return dir.filePath("Bahnbelegung.xlsx");
     };
     f->MExportieren->trigger();
+    BahnbelegungDateiWaehlen() = nullptr;
     const QString xlsx = dir.filePath("Bahnbelegung.xlsx");
     ASSERT_TRUE(QFileInfo::exists(xlsx));
     QProcess p;

@@ -253,7 +253,7 @@ TEST_F(WettkampfdatenTest, BahnbelegungZeitenUndExport)
     double start = 0;
     EXPECT_TRUE(BelegungStartzeit(1, start));
     EXPECT_EQ(QTime::fromMSecsSinceStartOfDay(qRound(start * 86400000.0)), QTime(9, 30));
-    EXPECT_FALSE(BelegungStartzeit(int(f->Belegung.Zeiten.size()), start));
+    EXPECT_FALSE(BelegungStartzeit(int(f->Belegung.Zeilen.size()), start));
     f->BelegungZelleKlick(0, 1);
     EXPECT_EQ(AktSpielerNr, 0) << "a cell of two starters selects nobody";
 

@@ -4,7 +4,7 @@
 #include "engine/scoring/durchgangsplan.h"
 #include "foundation/delphitime.h"
 #include "foundation/state.h"
-#include "training/bahnbelegung.h"
+#include "competitions/common/bahnbelegung.h"
 #include "training/trainingspeicher.h"
 #include "support/arbeitsmappe.h"
 #include "trainingsslot.h"

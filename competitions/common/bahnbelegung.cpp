@@ -1,11 +1,9 @@
-#include "training/bahnbelegung.h"
-#include "competitions/common/listenexport.h"
+#include "competitions/common/bahnbelegung.h"
 
 #include "foundation/delphitime.h"
 #include "foundation/ui/datenexport.h"
+#include "foundation/ui/uebersetzung.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTime>
 #include <algorithm>
 
@@ -56,6 +54,7 @@ TBahnbelegungTabelle BahnbelegungTabelle(TWettkDef &w, int pause)
     const double wechsel = (w.ProbeWert1 * 4 / 10 + w.ProbeWert2 + pause) * MinuteTage;
     const int proWechsel = w.SaetzeProWechsel;
     const int runden = std::clamp(w.Durchgaenge, 0, MaxDurchgaenge);
+    const QString mehrfach = TextUebersetzen(QStringLiteral("Laufzeit"), QStringLiteral("mehrfach belegt"));
     double zeit = w.Startzeit;
     for (int r = 0; r < runden; ++r) {
         const int d = r + 1;
@@ -70,10 +69,12 @@ TBahnbelegungTabelle BahnbelegungTabelle(TWettkDef &w, int pause)
         for (int b : t.Bahnen) {
             TBelegungszelle c;
             c.Position = w.Bahnbelegung[b][d];
-            if (c.Position < 0)
-                c.Text = QStringLiteral("mehrfach belegt");
+            if (c.Position == -1)
+                c.Text = mehrfach;
             else if (const TSpielerDef *s = starter(w, c.Position))
-                c.Text = s->Spielername.text().left(30);
+                c.Text = s->Spielername.text();
+            else
+                c.Position = 0;   // no starter of the list
             c.Stil = stil(w, b, d, c.Position);
             z.Zellen << c;
         }
@@ -82,7 +83,7 @@ TBahnbelegungTabelle BahnbelegungTabelle(TWettkDef &w, int pause)
     return t;
 }
 
-QString BahnbelegungExportieren(const TBahnbelegungTabelle &t, const QString &datei, QString &fehler)
+TExportTabelle BahnbelegungExporttabelle(const TBahnbelegungTabelle &t)
 {
     TExportTabelle e;
     const QStringList titel = t.Spaltentitel();
@@ -94,5 +95,10 @@ QString BahnbelegungExportieren(const TBahnbelegungTabelle &t, const QString &da
             werte << c.Text;
         e.Zeilen << werte;
     }
-    return ListeInDateiExportieren(e, datei, fehler);
+    return e;
+}
+
+QString BahnbelegungExportieren(const TBahnbelegungTabelle &t, const QString &datei, QString &fehler)
+{
+    return TabelleExportieren(BahnbelegungExporttabelle(t), datei, fehler);
 }
