@@ -4,7 +4,6 @@
 #include "engine/live/liveupload.h"
 #include "engine/live/wurfblattlauf.h"
 #include "engine/live/mannschaftsspiel.h"
-#include "engine/live/training.h"
 #include "engine/ports.h"
 #include "engine/run/punkte.h"
 #include "engine/scoring/datensaetze.h"
@@ -47,17 +46,6 @@ int planStarter(const TWettkDef &w, int bahn, int durchgang)
 void starterSetzen(TWettkDef &w)
 {
     BlockBahnen(w, [&](int l) { w.BahnStarter[l] = planStarter(w, l, w.Durchgang); });
-}
-
-// The ranks after a round and at the end.
-void rangBerechnen(TWettkDef &w)
-{
-    if (w.Wertungsart == TWertungsart::DirekterVergleich)
-        DirekterVergleichWerten(w);
-    else
-        WettkampfRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1), AlleSpieler);
-    if (w.Wertungsart == TWertungsart::Mannschaft || w.Wertungsart == TWertungsart::Paarkegeln)
-        MannschaftsrangBerechnen(w);
 }
 
 // Restarts the lanes marked for a Sudden Victory; false when none is marked.
@@ -110,6 +98,16 @@ QString svFrage(const QString &anfang, int l)
 }
 
 } // namespace
+
+void EinzelRangBerechnen(TWettkDef &w)
+{
+    if (w.Wertungsart == TWertungsart::DirekterVergleich)
+        DirekterVergleichWerten(w);
+    else
+        WettkampfRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1), AlleSpieler);
+    if (w.Wertungsart == TWertungsart::Mannschaft || w.Wertungsart == TWertungsart::Paarkegeln)
+        MannschaftsrangBerechnen(w);
+}
 
 void EinzelwettbewerbStarten(int slot)
 {
@@ -266,7 +264,7 @@ void EinzelwettbewerbBeginn(int slot)
     });
 }
 
-void EinzelSatzbeginnBahn(int bahn)
+void EinzelSatzbeginnBahn(int bahn, const TEinzelRegeln &regeln)
 {
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
@@ -310,7 +308,7 @@ void EinzelSatzbeginnBahn(int bahn)
     } else {
         SatzWaehlen(*s, 1);
         b.Probe = probe;
-        ErsterSatzSenden(w, bahn, probe, 0, w.Art == TWettkArt::Training ? TrainingKegelbildSenden : nullptr);
+        ErsterSatzSenden(w, bahn, probe, 0, regeln.Kegelbild);
     }
     if (TSatzDef *satz = s->AktiverSatz())
         satz->Bahn = static_cast<quint8>(bahn);
@@ -327,7 +325,7 @@ void EinzelSatzbeginnBahn(int bahn)
     EinzelBahnAnsichtenAktualisieren(bahn, AnsichtSatzbeginn);
 }
 
-void EinzelSatzendeBahn(int bahn)
+void EinzelSatzendeBahn(int bahn, const TEinzelRegeln &regeln)
 {
     const auto lauf = BahnLauf(bahn);
     if (!lauf)
@@ -364,13 +362,13 @@ void EinzelSatzendeBahn(int bahn)
         return;
     }
     BlockBahnen(w, [&](int l) { BahnWartezeit[l] = w.TimeoutBahnw; });
-    if (w.Wertungsart == TWertungsart::DirekterVergleich && w.Art != TWettkArt::Training)
+    if (w.Wertungsart == TWertungsart::DirekterVergleich && regeln.SuddenVictory)
         EinzelSuddenVictorySatzPruefen(slot);
     else
-        EinzelDurchgangWechseln(slot);
+        EinzelDurchgangWechseln(slot, regeln);
 }
 
-void EinzelDurchgangWechseln(int slot)
+void EinzelDurchgangWechseln(int slot, const TEinzelRegeln &regeln)
 {
     TWettkDef *p = Slot(slot);
     if (!p)
@@ -391,12 +389,10 @@ void EinzelDurchgangWechseln(int slot)
         }
         s->SuddenVictorySatz = 0;
     });
-    // A training ranks each finished starter within his group.
-    if (w.Art == TWettkArt::Training && w.Wertungsart != TWertungsart::DirekterVergleich)
-        for (const QString &g : gruppen)
-            TrainingRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1), g);
+    if (regeln.Rang)
+        regeln.Rang(w, gruppen);
     else
-        rangBerechnen(w);
+        EinzelRangBerechnen(w);
     const TSpielerDef *erster = ListenSpielerSicher(w, Bahnen[std::max<int>(w.ErsteBahn, 1)].Spieler);
     const bool ersterFertig = erster && erster->Fertig;
     UploadsDurchgang(w, slot, ersterFertig);
@@ -577,7 +573,7 @@ void EinzelwettbewerbEnde(int slot)
     if (!p)
         return;
     TWettkDef &w = *p;
-    SpielBeenden(w, [&] { rangBerechnen(w); });
+    SpielBeenden(w, [&] { EinzelRangBerechnen(w); });
     BlockBahnen(w, [&](int l) {
         if (!w.BahnAktiv[l] && Bahnen[l].Wettk != slot)
             return;

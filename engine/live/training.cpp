@@ -31,6 +31,21 @@ void fensterAktualisieren(int bahn)
     zeileAnzeigen(lauf->w, lauf->b.Spieler);
     TrainingKopfAnzeigen();
 }
+
+// A training ranks each finished starter within his group; duels count their points.
+void rang(TWettkDef &w, const QStringList &gruppen)
+{
+    if (w.Wertungsart == TWertungsart::DirekterVergleich) {
+        EinzelRangBerechnen(w);
+        return;
+    }
+    for (const QString &g : gruppen)
+        TrainingRangBerechnen(w, 1, std::max<int>(w.StarterAnzahl, 1), g);
+}
+
+// The individual competition's rounds with the training's rules: the programmed pin pictures,
+// no Sudden Victory, the ranks by group.
+const TEinzelRegeln Regeln{TrainingKegelbildSenden, false, rang};
 } // namespace
 
 void TrainingStarten(int slot) { EinzelwettbewerbStarten(slot); }
@@ -47,7 +62,7 @@ void TrainingDurchgangWechseln(int slot)
             if (w->BahnAktiv[l])
                 spieler.push_back(Bahnen[l].Spieler);
         });
-    EinzelDurchgangWechseln(slot);
+    EinzelDurchgangWechseln(slot, Regeln);
     TWettkDef *w = Slot(slot);
     if (!w || slot != AktWettkNr)
         return;
@@ -59,7 +74,7 @@ void TrainingBahnBereit(int bahn) { EinzelBahnBereit(bahn); }
 
 void TrainingSatzbeginnBahn(int bahn)
 {
-    EinzelSatzbeginnBahn(bahn);
+    EinzelSatzbeginnBahn(bahn, Regeln);
     fensterAktualisieren(bahn);
 }
 
@@ -69,7 +84,7 @@ void TrainingSatzFortsetzenBahn(int bahn, bool probe)
     fensterAktualisieren(bahn);
 }
 
-void TrainingSatzendeBahn(int bahn) { EinzelSatzendeBahn(bahn); }
+void TrainingSatzendeBahn(int bahn) { EinzelSatzendeBahn(bahn, Regeln); }
 
 void TrainingKegelbildSenden(int bahn)
 {

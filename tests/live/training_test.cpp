@@ -80,6 +80,33 @@ TEST(Training, RundenMitBahnwechselBisZumEnde)
     EXPECT_EQ(w.Spieler[2].Ergebnis1.Total, 34);
 }
 
+// A training scored in duels plays no Sudden Victory: a level set changes the round at once.
+TEST(Training, DuellOhneSuddenVictory)
+{
+    TLiveSpiel s;
+    TWettkDef &w = s.TrainingAnlegen();
+    w.Wertungsart = TWertungsart::DirekterVergleich;
+    w.Satzpunkte = 1;
+    w.Zusatzflag3 = 1;
+    w.Zusatzwert3 = 2;
+    w.AutomBahnw = 1;
+    w.TimeoutBahnw = 0;
+    s.Umgebung.Dialoge.Antworten = {mrJa};
+    WettkampfStartStop(true);
+    s.Takt();
+    s.Verwerfen();
+    const size_t gefragt = s.Umgebung.Dialoge.Fragen.size();   // "Training starten ?"
+    satzSpielen(s, 1);
+    satzSpielen(s, 2);
+    s.Satzende(1);
+    s.Satzende(2);
+    s.Takt();
+    EXPECT_EQ(s.Umgebung.Dialoge.Fragen.size(), gefragt) << ersteFrage(s).toStdString();
+    EXPECT_EQ(w.Spieler[1].SuddenVictorySatz, 0);
+    EXPECT_EQ(w.Durchgang, 2);
+    EXPECT_TRUE(FolgeEnthalten(s.Gesendet(1), {{230, 2}, {34, 97, 2, 1, 5, 0}}));
+}
+
 // Control variant 2 announces the starter after the lane code and sets up with [30, …].
 TEST(Training, VorgabeMitSteuerungZwei)
 {
