@@ -116,14 +116,19 @@ TWettkDef &TLiveSpiel::BisZurSuddenVictory(int svWuerfe)
 TWettkDef &TLiveSpiel::EinzelwettbewerbAnlegen()
 {
     slotAnlegen(w, TWettkArt::Einzelwettbewerb, QStringLiteral("E1"));
+    DuelleSetzen(w);
+    starterAnlegen(w, 3, [](int i, int runde) { return runde == 1 ? (i == 2 ? 2 : 1) : 0; });
+    return w;
+}
+
+void TLiveSpiel::DuelleSetzen(TWettkDef &w)
+{
     w.Wertungsart = TWertungsart::DirekterVergleich;
     w.Satzpunkte = 1;
     w.Zusatzflag3 = 1;
     w.Zusatzwert3 = 2;
     w.AutomBahnw = 1;
     w.TimeoutBahnw = 0;
-    starterAnlegen(w, 3, [](int i, int runde) { return runde == 1 ? (i == 2 ? 2 : 1) : 0; });
-    return w;
 }
 
 TWettkDef &TLiveSpiel::TrainingAnlegen()

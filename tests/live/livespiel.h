@@ -24,6 +24,9 @@ public:
     // A training on lanes 1-2 with two ready starters (1 on lanes 1 then 2, 2 on lanes 2 then
     // 1), 2 + 1 throws, no practice, no automatic round change.
     TWettkDef &TrainingAnlegen();
+    // Duel scoring with set points, automatic round change and a Sudden Victory per set with
+    // two throws.
+    static void DuelleSetzen(TWettkDef &w);
     // Ticks receive, throw hand-over, start sequence and transmit `runden` times.
     void Takt(int runden = 20);
     // A throw of `kegel` (pin mask) on the lane, handed to the engine.

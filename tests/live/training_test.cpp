@@ -85,12 +85,7 @@ TEST(Training, DuellOhneSuddenVictory)
 {
     TLiveSpiel s;
     TWettkDef &w = s.TrainingAnlegen();
-    w.Wertungsart = TWertungsart::DirekterVergleich;
-    w.Satzpunkte = 1;
-    w.Zusatzflag3 = 1;
-    w.Zusatzwert3 = 2;
-    w.AutomBahnw = 1;
-    w.TimeoutBahnw = 0;
+    TLiveSpiel::DuelleSetzen(w);
     s.Umgebung.Dialoge.Antworten = {mrJa};
     WettkampfStartStop(true);
     s.Takt();
