@@ -36,7 +36,6 @@
 namespace {
 using drucktexte::laufzeit;
 using drucktexte::zurueck;
-
 } // namespace
 
 TAuswahlFormular::TAuswahlFormular(QWidget *parent) : QDialog(parent)

@@ -6,7 +6,6 @@
 #include "data/settings/einstellungen.h"
 #include "engine/ports.h"
 #include "engine/scoring/durchgangsplan.h"
-#include "foundation/delphitime.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/befehle.h"
@@ -25,7 +24,6 @@
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTime>
 #include <QToolButton>
 
 std::function<QString(const QString &vorschlag)> &BahnbelegungDateiWaehlen()
@@ -132,12 +130,8 @@ bool TTraining::BahnbelegungExportierenClick()
 void TTraining::StartzeitClick()
 {
     TWettkDef *w = slot();
-    if (!w)
+    if (!w || !BelegungStartzeitEingeben(*w))
         return;
-    const QTime t = BelegungStartzeitEingeben(delphitime::toTime(w->Startzeit));
-    if (!t.isValid())
-        return;
-    w->Startzeit = delphitime::fromTime(t);
     w->Geaendert = 1;
     DurchgangsbelegungBerechnen(*w, std::max(w->StarterVon, 1), w->StarterAnzahl);
     BahnbelegungAnzeigen();

@@ -2,6 +2,7 @@
 
 #include "competitions/common/bahnbelegung.h"
 #include "data/settings/einstellungen.h"
+#include "foundation/delphitime.h"
 #include "foundation/dialoghook.h"
 #include "foundation/ui/hinweise.h"
 #include "foundation/ui/uebersetzung.h"
@@ -11,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTime>
+#include <cmath>
 
 namespace {
 
@@ -67,14 +69,19 @@ void BelegungsgitterFuellen(QTableView *gitter, QStandardItemModel *modell, cons
                            + 2 * gitter->frameWidth());
 }
 
-QTime BelegungStartzeitEingeben(const QTime &vorher)
+bool BelegungStartzeitEingeben(TWettkDef &w)
 {
+    const QTime vorher = delphitime::toTime(w.Startzeit);
     QString wert = (vorher.isValid() ? vorher : QTime(0, 0)).toString(QStringLiteral("HH:mm"));
     if (WertEingeben(TextUebersetzen(QStringLiteral("Laufzeit"), QStringLiteral("Startzeit:")), true, QString(), 1, 0, wert,
                      TextUebersetzen(QStringLiteral("Hinweis"), QStringLiteral("Startzeit eintragen")))
         != mrOk)
-        return {};
-    return QTime::fromString(wert.trimmed(), QStringLiteral("H:mm"));
+        return false;
+    const QTime t = QTime::fromString(wert.trimmed(), QStringLiteral("H:mm"));
+    if (!t.isValid())
+        return false;
+    w.Startzeit = std::floor(w.Startzeit) + delphitime::fromTime(t);
+    return true;
 }
 
 bool BelegungPauseEingeben()

@@ -5,7 +5,6 @@
 #include "competitions/common/listenexport.h"
 #include "data/settings/einstellungen.h"
 #include "engine/scoring/durchgangsplan.h"
-#include "foundation/delphitime.h"
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uebersetzung.h"
@@ -18,10 +17,7 @@
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTime>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 void TWettkampfdaten::seiteBelegungBauen()
 {
@@ -94,13 +90,8 @@ bool TWettkampfdaten::BahnbelegungExportierenClick()
 void TWettkampfdaten::StartzeitClick()
 {
     TWettkDef *w = slot();
-    if (!w)
+    if (!w || !BelegungStartzeitEingeben(*w))
         return;
-    const QTime t = BelegungStartzeitEingeben(delphitime::toTime(w->Startzeit));
-    if (!t.isValid())
-        return;
-    // the day stays, the time of day is the typed one
-    w->Startzeit = std::floor(w->Startzeit) + delphitime::fromTime(t);
     geaendert();
     BahnbelegungAnzeigen();
 }
