@@ -1,10 +1,10 @@
 #include "app/options/seiten/anzeige.h"
 
+#include "app/options/freigaberegeln.h"
+
 #include "data/settings/einstellungen.h"
 
 #include <QFormLayout>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace seitenbau;
@@ -31,22 +31,7 @@ TSeiteAnzeige::TSeiteAnzeige(TAnzeigeFelder &u, IOptionenRahmen &rahmen)
     ui.CBInfoAnzeige = check(f, "Infoanzeige aktivieren");
     ui.CBSatzergebnis = check(f, "Spielanzeige mit Satzergebnis");
     l->addStretch();
-    for (QCheckBox *c : {ui.CBMannschAnzeige, ui.CBNamenAnzeige, ui.CBPunkteanzeige, ui.CBSaPAnzeige, ui.CBSaPEigene})
-        connect(c, &QCheckBox::toggled, this, [this] { Freigeben(); });
-    connect(ui.CBPunkteanzeige, &QCheckBox::toggled, this, [this](bool an) {
-        if (!an) {
-            ui.CBSaPAnzeige->setChecked(false);
-            ui.CBMaPMannsch->setChecked(false);
-        }
-    });
-    connect(ui.CBSaPAnzeige, &QCheckBox::toggled, this, [this](bool an) {
-        if (!an) {
-            ui.CBSaPEigene->setChecked(false);
-            ui.CBSaPWand->setChecked(false);
-        }
-    });
-    connect(ui.CBSaPEigene, &QCheckBox::toggled, this, [this](bool an) { if (an) ui.CBSaPWand->setChecked(false); });
-    connect(ui.CBSaPWand, &QCheckBox::toggled, this, [this](bool an) { if (an) ui.CBSaPEigene->setChecked(false); });
+    AnzeigeRegelnVerbinden(boxen(), [this] { return m_zeigend; });
     for (QLineEdit *e : {ui.EMannschStellen, ui.ENamenStellen, ui.ESaPStellen})
         connect(e, &QLineEdit::editingFinished, this, [e] {
             if (e->text().toInt() > 30)
@@ -74,15 +59,11 @@ void TSeiteAnzeige::Felder(TFeldtabelle &t, TAnzeigeFelder &ui, TOptionenWerte &
     t.haken(ui.CBSatzergebnis, w.Satzanzeige, nurLaden(Satzanzeige));
 }
 
-void TSeiteAnzeige::Freigeben()
+TAnzeigeBoxen TSeiteAnzeige::boxen() const
 {
-    ui.CMannschAnzahl->setEnabled(ui.CBMannschAnzeige->isChecked());
-    ui.EMannschStellen->setEnabled(ui.CBMannschAnzeige->isChecked());
-    ui.ENamenStellen->setEnabled(ui.CBNamenAnzeige->isChecked());
-    ui.CBSaPAnzeige->setEnabled(ui.CBPunkteanzeige->isChecked());
-    ui.CBMaPMannsch->setEnabled(ui.CBPunkteanzeige->isChecked());
-    ui.CBSaPEigene->setEnabled(ui.CBSaPAnzeige->isChecked());
-    ui.CBSaPWand->setEnabled(ui.CBSaPAnzeige->isChecked());
-    ui.ESaPStellen->setEnabled(ui.CBSaPEigene->isChecked());
-    ui.CBGrossAnzeige->setEnabled(ui.CBGrossAnzeige->isChecked() || QGuiApplication::screens().size() > 1);
+    return {ui.CBMannschAnzeige, ui.CBNamenAnzeige, ui.CBPunkteanzeige, ui.CBSaPAnzeige, ui.CBSaPEigene, ui.CBSaPWand,
+            ui.CBMaPMannsch,     ui.CBGrossAnzeige, ui.CMannschAnzahl,  ui.EMannschStellen, ui.ENamenStellen,
+            ui.ESaPStellen};
 }
+
+void TSeiteAnzeige::Freigeben() { AnzeigeRegelnAnwenden(boxen(), EAnzeigeSchalter::Keiner); }

@@ -1,5 +1,6 @@
 #include "app/options/seiten/ergebnisdrucker.h"
 
+#include "app/options/freigaberegeln.h"
 #include "app/options/optionscommit.h"
 #include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
@@ -49,29 +50,7 @@ TSeiteErgebnisdrucker::TSeiteErgebnisdrucker(TErgebnisdruckerFelder &u, IOptione
     f->addRow(QStringLiteral("Drucktext Bahndrucker:"), ui.MemoDrucktext);
     l->addStretch();
     connect(ui.BtnDruckerport, &QPushButton::clicked, this, [this] { BtnDruckerportClick(); });
-    connect(ui.CBDrEinschalten, &QCheckBox::toggled, this, [this](bool an) {
-        if (!an)
-            ui.CBDrOn->setChecked(false);
-        Freigeben();
-    });
-    connect(ui.CBDrWurfblatt, &QCheckBox::toggled, this, [this](bool an) {
-        if (!an)
-            for (QCheckBox *c : {ui.CBDrZweiBahnen, ui.CBDrZentral, ui.CBDrSparmodus, ui.CBDrKopf, ui.CBDrFuss})
-                c->setChecked(false);
-        Freigeben();
-    });
-    connect(ui.CBDrZweiBahnen, &QCheckBox::toggled, this, [this](bool an) {
-        if (an)
-            ui.CBDrZentral->setChecked(false);
-        Freigeben();
-    });
-    connect(ui.CBDrZentral, &QCheckBox::toggled, this, [this](bool an) {
-        if (an)
-            ui.CBDrZweiBahnen->setChecked(false);
-        else
-            ui.CBDrSparmodus->setChecked(false);
-        Freigeben();
-    });
+    WurfblattRegelnVerbinden(boxen(), [this] { return m_imEinsatz; }, [this] { return m_zeigend; });
 }
 
 void TSeiteErgebnisdrucker::Felder(TFeldtabelle &t, TErgebnisdruckerFelder &ui, TOptionenWerte &w)
@@ -100,14 +79,22 @@ void TSeiteErgebnisdrucker::Felder(TFeldtabelle &t, TErgebnisdruckerFelder &ui, 
 
 void TSeiteErgebnisdrucker::vorZeigen(TOptionenWerte &w)
 {
-    const bool imEinsatz = druckerImEinsatz();
-    w.DrWurfblatt = imEinsatz && w.DrWurfblatt;
-    w.DrZentral = imEinsatz && w.DrZentral && !w.DrZweiBahnen;
-    w.DrZweiBahnen = imEinsatz && w.DrZweiBahnen;
-    w.DrSparmodus = imEinsatz && w.DrSparmodus;
-    w.DrKopf = imEinsatz && w.DrKopf;
-    w.DrFuss = imEinsatz && w.DrFuss;
-    ui.CBDrWurfblatt->setProperty("imEinsatz", imEinsatz);
+    m_zeigend = true;
+    m_imEinsatz = druckerImEinsatz();
+    TWurfblattHaken h;
+    h.DrWurfblatt = w.DrWurfblatt;
+    h.DrZweiBahnen = w.DrZweiBahnen;
+    h.DrZentral = w.DrZentral;
+    h.DrSparmodus = w.DrSparmodus;
+    h.DrKopf = w.DrKopf;
+    h.DrFuss = w.DrFuss;
+    h = WurfblattRegeln(h, EWurfblattSchalter::Keiner, m_imEinsatz).Haken;
+    w.DrWurfblatt = h.DrWurfblatt;
+    w.DrZweiBahnen = h.DrZweiBahnen;
+    w.DrZentral = h.DrZentral;
+    w.DrSparmodus = h.DrSparmodus;
+    w.DrKopf = h.DrKopf;
+    w.DrFuss = h.DrFuss;
     ui.BtnDruckerport->setEnabled(!OptionsCommit::WettkampfOffen());
 }
 
@@ -135,13 +122,10 @@ void TSeiteErgebnisdrucker::DruckerNeuLaden()
     Freigeben();
 }
 
-void TSeiteErgebnisdrucker::Freigeben()
+TWurfblattBoxen TSeiteErgebnisdrucker::boxen() const
 {
-    ui.CBDrOn->setEnabled(ui.CBDrEinschalten->isChecked());
-    const bool imEinsatz = ui.CBDrWurfblatt->property("imEinsatz").toBool();
-    ui.CBDrWurfblatt->setEnabled(imEinsatz);
-    const bool wurfblatt = imEinsatz && ui.CBDrWurfblatt->isChecked();
-    for (QCheckBox *c : {ui.CBDrZweiBahnen, ui.CBDrZentral, ui.CBDrKopf, ui.CBDrFuss})
-        c->setEnabled(wurfblatt);
-    ui.CBDrSparmodus->setEnabled(wurfblatt && ui.CBDrZentral->isChecked());
+    return {ui.CBDrEinschalten, ui.CBDrOn,        ui.CBDrWurfblatt, ui.CBDrZweiBahnen,
+            ui.CBDrZentral,     ui.CBDrSparmodus, ui.CBDrKopf,      ui.CBDrFuss};
 }
+
+void TSeiteErgebnisdrucker::Freigeben() { WurfblattRegelnAnwenden(boxen(), EWurfblattSchalter::Keiner, m_imEinsatz); }
