@@ -2,12 +2,20 @@
 
 #include "app/options/freigaberegeln.h"
 
+#include "foundation/helpers.h"
 #include "data/settings/einstellungen.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>
 
 using namespace seitenbau;
+
+namespace {
+
+// A digit count: the digits of the text, at most 30.
+int stellen(const QString &text) { return qMin<int>(NurZiffernNachZahl(text), 30); }
+
+}  // namespace
 
 TSeiteAnzeige::TSeiteAnzeige(TAnzeigeFelder &u, IOptionenRahmen &rahmen)
     : TFelderSeite(4, QStringLiteral("PanelAnzeige"), u, rahmen)
@@ -41,22 +49,22 @@ TSeiteAnzeige::TSeiteAnzeige(TAnzeigeFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteAnzeige::Felder(TFeldtabelle &t, TAnzeigeFelder &ui, TOptionenWerte &w)
 {
-    // The displays are switched between these values: OK's commit takes them over in its order.
-    t.haken(ui.CBMannschAnzeige, w.MannschAnzeige, nurLaden(MannschAnzeige));
-    t.auswahlZahl(ui.CMannschAnzahl, w.MannschAnzahl, nurLaden(MannschAnzeigeAnz));
-    t.zahl(ui.EMannschStellen, w.MannschStellen, nurLaden(MannschAnzeigeDig));
-    t.haken(ui.CBNamenAnzeige, w.NamenAnzeige, nurLaden(NamenAnzeige));
-    t.zahl(ui.ENamenStellen, w.NamenStellen, nurLaden(NamenAnzeigeDig));
-    t.haken(ui.CBPunkteanzeige, w.Punkteanzeige, nurLaden(Punkteanzeige));
-    t.haken(ui.CBSaPAnzeige, w.SaPAnzeige, nurLaden(SaPAnzeige));
-    t.haken(ui.CBSaPEigene, w.SaPEigene, nurLaden(SaPEigene));
-    t.zahl(ui.ESaPStellen, w.SaPStellen, nurLaden(SaPAnzeigeDig));
-    t.haken(ui.CBSaPWand, w.SaPWand, nurLaden(SaPWand));
-    t.haken(ui.CBMaPMannsch, w.MaPMannsch, nurLaden(MaPMannsch));
-    t.haken(ui.CBGrossAnzeige, w.GrossAnzeige, nurLaden(GrossAnzeige));
-    t.haken(ui.CBMonitorAnzeige, w.MonitorAnzeige, nurLaden(MonitorAnzeige));
-    t.haken(ui.CBInfoAnzeige, w.InfoAnzeige, nurLaden(InfoAnzeige));
-    t.haken(ui.CBSatzergebnis, w.Satzanzeige, nurLaden(Satzanzeige));
+    // OK's commit switches the displays after these rows.
+    t.haken(ui.CBMannschAnzeige, w.MannschAnzeige, MannschAnzeige);
+    t.auswahlZahl(ui.CMannschAnzahl, w.MannschAnzahl, umgerechnet(MannschAnzeigeAnz, [](const QString &t) { return qMin<int>(NurZiffernNachZahl(t), 8); }));
+    t.zahl(ui.EMannschStellen, w.MannschStellen, umgerechnet(MannschAnzeigeDig, stellen));
+    t.haken(ui.CBNamenAnzeige, w.NamenAnzeige, NamenAnzeige);
+    t.zahl(ui.ENamenStellen, w.NamenStellen, umgerechnet(NamenAnzeigeDig, stellen));
+    t.haken(ui.CBPunkteanzeige, w.Punkteanzeige, Punkteanzeige);
+    t.haken(ui.CBSaPAnzeige, w.SaPAnzeige, SaPAnzeige);
+    t.haken(ui.CBSaPEigene, w.SaPEigene, SaPEigene);
+    t.zahl(ui.ESaPStellen, w.SaPStellen, umgerechnet(SaPAnzeigeDig, stellen));
+    t.haken(ui.CBSaPWand, w.SaPWand, SaPWand);
+    t.haken(ui.CBMaPMannsch, w.MaPMannsch, MaPMannsch);
+    t.haken(ui.CBGrossAnzeige, w.GrossAnzeige, GrossAnzeige);
+    t.haken(ui.CBMonitorAnzeige, w.MonitorAnzeige, MonitorAnzeige);
+    t.haken(ui.CBInfoAnzeige, w.InfoAnzeige, InfoAnzeige);
+    t.haken(ui.CBSatzergebnis, w.Satzanzeige, Satzanzeige);
 }
 
 TAnzeigeBoxen TSeiteAnzeige::boxen() const

@@ -57,22 +57,22 @@ void TSeiteErgebnisdrucker::Felder(TFeldtabelle &t, TErgebnisdruckerFelder &ui, 
 {
     t.haken(ui.CBDruckerstatus, w.DrStatus, DrStatus);
     t.haken(ui.CBDrEinschalten, w.DrEinschalten, DrEinschalten);
-    t.haken(ui.CBDrOn, w.DrOn, nurLaden(DrOn));
+    t.haken(ui.CBDrOn, w.DrOn, DrOn);
     t.haken(ui.CBDrWurfblatt, w.DrWurfblatt, DrWurfblatt);
-    t.haken(ui.CBDrZweiBahnen, w.DrZweiBahnen, nurLaden(DrZweiBahnen));
-    t.haken(ui.CBDrZentral, w.DrZentral, nurLaden(DrZentral));
-    t.haken(ui.CBDrSparmodus, w.DrSparmodus, nurLaden(DrSparmodus));
-    t.haken(ui.CBDrKopf, w.DrKopf, nurLaden(DrKopf));
-    t.haken(ui.CBDrFuss, w.DrFuss, nurLaden(DrFuss));
+    t.haken(ui.CBDrZweiBahnen, w.DrZweiBahnen, DrZweiBahnen);
+    t.haken(ui.CBDrZentral, w.DrZentral, umgerechnet(DrZentral, [&w](bool zentral) { return zentral && !w.DrZweiBahnen; }));
+    t.haken(ui.CBDrSparmodus, w.DrSparmodus, DrSparmodus);
+    t.haken(ui.CBDrKopf, w.DrKopf, DrKopf);
+    t.haken(ui.CBDrFuss, w.DrFuss, DrFuss);
     t.haken(ui.CBDrBahndrucker, w.DrBahndrucker, DrBahndrucker);
     t.haken(ui.CBDrGrafik, w.DrGrafik, DrGrafik);
     t.auswahlZahl(ui.CKopien, w.Kopien, Kopien, 1);
     // Two lines of the memo, taken over also while a competition is open.
-    t.eigen(w.Drucktext1, nurLaden(Drucktext1),
+    t.eigen(w.Drucktext1, immer(Drucktext1),
             [&ui, &w](const QString &z1) { ui.MemoDrucktext->setPlainText(z1 + QLatin1Char('\n') + w.Drucktext2); },
             [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(0); })
         .Verein("Formulare", "Drucktext1");
-    t.eigen(w.Drucktext2, nurLaden(Drucktext2), [](const QString &) {},
+    t.eigen(w.Drucktext2, immer(Drucktext2), [](const QString &) {},
             [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(1); })
         .Verein("Formulare", "Drucktext2");
 }

@@ -97,7 +97,7 @@ void TSeiteFormulare::Felder(TFeldtabelle &t, TFormulareFelder &ui, TOptionenWer
     t.auswahl(ui.CFormularartMannsch, w.FormularartMannsch, FormularartMannsch).Verein("Formulare", "FormularartMannsch");
     t.text(ui.EFormulargruppeEinzel, w.FormulargruppeEinzel, FormulargruppeEinzel).Verein("Formulare", "FormulargruppeEinzel");
     t.auswahl(ui.CFormularartEinzel, w.FormularartEinzel, FormularartEinzel).Verein("Formulare", "FormularartEinzel");
-    t.text(ui.EExportdatei, w.Exportdatei, nurLaden(ExportDatei)).Verein("Allgemein", "ExportDatei");
+    t.text(ui.EExportdatei, w.Exportdatei, umgerechnet(ExportDatei, [](const QString &t) { return t.isEmpty() ? QStringLiteral("Spielbericht") : t; })).Verein("Allgemein", "ExportDatei");
 }
 
 void TSeiteFormulare::Uebersetzen()
