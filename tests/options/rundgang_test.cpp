@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
 
 namespace {
 
@@ -28,6 +30,10 @@ QString zustand(const QWidget *w)
         return c->currentText();
     if (auto *e = qobject_cast<const QLineEdit *>(w))
         return e->text();
+    if (auto *m = qobject_cast<const QPlainTextEdit *>(w))
+        return m->toPlainText();
+    if (auto *r = qobject_cast<const QAbstractSlider *>(w))
+        return QString::number(r->value());
     return QStringLiteral("?");
 }
 
@@ -60,6 +66,14 @@ bool aendern(QWidget *w, int schritt)
                 neu = e->text() == QLatin1String("R") ? QStringLiteral("S") : QStringLiteral("R");
             e->setText(neu);
         }
+        return true;
+    }
+    if (auto *m = qobject_cast<QPlainTextEdit *>(w)) {
+        m->setPlainText(m->toPlainText() + QStringLiteral("R%1").arg(schritt));
+        return true;
+    }
+    if (auto *r = qobject_cast<QAbstractSlider *>(w)) {
+        r->setValue(r->value() < r->maximum() ? r->value() + r->singleStep() : r->value() - r->singleStep());
         return true;
     }
     return false;

@@ -71,6 +71,7 @@ void TSeiteErgebnisdrucker::Felder(TFeldtabelle &t, TErgebnisdruckerFelder &ui, 
     t.eigen(w.Drucktext1, immer(Drucktext1),
             [&ui, &w](const QString &z1) { ui.MemoDrucktext->setPlainText(z1 + QLatin1Char('\n') + w.Drucktext2); },
             [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(0); })
+        .Feld(ui.MemoDrucktext)
         .Verein("Formulare", "Drucktext1");
     t.eigen(w.Drucktext2, immer(Drucktext2), [](const QString &) {},
             [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(1); })

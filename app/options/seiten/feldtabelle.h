@@ -106,6 +106,8 @@ class TZeile {
 public:
     TZeile(TFeldtabelle &t, QString text) : m_t(t), m_text(std::move(text)) {}
     void Verein(const char *art, const char *name);
+    // The control of a general row, for the table's list of controls.
+    TZeile &Feld(QWidget *steuer);
     // Passwords are stored scrambled.
     void VereinVerschleiert(const char *art, const char *name);
 

@@ -89,6 +89,7 @@ void TSeiteFormulare::Felder(TFeldtabelle &t, TFormulareFelder &ui, TOptionenWer
 {
     t.eigen(w.Wordapp, Wordapp, [&ui](bool word) { ui.CTextFormular->setCurrentIndex(word ? 0 : 1); },
             [&ui] { return ui.CTextFormular->currentIndex() == 0; })
+        .Feld(ui.CTextFormular)
         .Verein("Formulare", "Wordapp");
     t.text(ui.EBriefvorlage, w.Briefvorlage, Briefvorlage).Verein("Formulare", "Briefvorlage");
     t.text(ui.EFaxvorlage, w.Faxvorlage, Faxvorlage).Verein("Formulare", "Faxvorlage");

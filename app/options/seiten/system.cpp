@@ -132,7 +132,8 @@ void TSeiteSystem::Felder(TFeldtabelle &t, TSystemFelder &ui, TOptionenWerte &w)
     t.eigen(w.DoppelclickSpeed,
             umgerechnet([] { return qBound(300, static_cast<int>(DoppelclickSpeed), 3000); },
                         [](int v) { DoppelclickSpeed = static_cast<u16>(qBound(300, v, 3000)); }),
-            [&ui](int v) { ui.TBDoppelclickSpeed->setValue(v); }, [&ui] { return ui.TBDoppelclickSpeed->value(); });
+            [&ui](int v) { ui.TBDoppelclickSpeed->setValue(v); }, [&ui] { return ui.TBDoppelclickSpeed->value(); })
+        .Feld(ui.TBDoppelclickSpeed);
 }
 
 void TSeiteSystem::nachZeigen(const TOptionenWerte &)
