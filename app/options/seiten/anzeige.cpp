@@ -51,7 +51,8 @@ void TSeiteAnzeige::Felder(TFeldtabelle &t, TAnzeigeFelder &ui, TOptionenWerte &
 {
     // OK's commit switches the displays after these rows.
     t.haken(ui.CBMannschAnzeige, w.MannschAnzeige, MannschAnzeige);
-    t.auswahlZahl(ui.CMannschAnzahl, w.MannschAnzahl, umgerechnet(MannschAnzeigeAnz, [](const QString &t) { return qMin<int>(NurZiffernNachZahl(t), 8); }));
+    t.auswahlZahl(ui.CMannschAnzahl, w.MannschAnzahl,
+                  umgerechnet(MannschAnzeigeAnz, [](const QString &t) { return qMin<int>(NurZiffernNachZahl(t), 8); }));
     t.zahl(ui.EMannschStellen, w.MannschStellen, umgerechnet(MannschAnzeigeDig, stellen));
     t.haken(ui.CBNamenAnzeige, w.NamenAnzeige, NamenAnzeige);
     t.zahl(ui.ENamenStellen, w.NamenStellen, umgerechnet(NamenAnzeigeDig, stellen));

@@ -70,7 +70,7 @@ void TSeiteBahnsteuerung::Felder(TFeldtabelle &t, TBahnsteuerungFelder &ui, TOpt
     t.index(ui.CPcVerbund, w.PcVerbund, PcVerbund);
     t.index(ui.CPcEinheit, w.PcEinheitIndex, umgerechnet([] { return PcVerbund == 0 ? 0 : qBound(0, PcEinheit - 1, 3); },
                         [&w](int i) { PcEinheit = static_cast<u8>((w.PcVerbund > 0 ? i : 0) + 1); }));
-    // The sections, the throws' saving and the bounds are taken over also while a competition is open.
+    // The sections and the throws' saving are taken over also while a competition is open.
     t.auswahl(ui.CSektion, w.Sektion, immer(Sektion));
     t.merken(w.BahnSektionen, ui.BahnSektionen, immer(umgerechnet([] { return SektionBahn; }, [&w](const auto &je) {
                  for (int n = 1; n <= 16; ++n)
