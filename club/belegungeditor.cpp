@@ -215,7 +215,7 @@ void TBelegung::editorSeiteBauen()
         auto *c = new QCheckBox(QStringLiteral("Bahn %1").arg(k));
         c->setObjectName(QStringLiteral("CBBahn%1").arg(k));
         Bahnen[static_cast<size_t>(k - 1)] = c;
-        bl->addWidget(c, (k - 1) / 8, (k - 1) % 8);
+        bl->addWidget(c, (k - 1) / 4, (k - 1) % 4);
         connect(c, &QCheckBox::toggled, this, &TBelegung::geaendert);
     }
     CBAutomatisch = feldbau::Haken("CBAutomatisch", "Bahnen automatisch schalten");
@@ -228,8 +228,12 @@ void TBelegung::editorSeiteBauen()
     feldbau::Reihe(p, "auf Bahn", {bahnen});
     feldbau::Reihe(p, "", {CBAutomatisch});
     PanelBelegung->hide();
-    g->addWidget(PanelBelegung, g->rowCount(), 1, 1, 3);
-    g->setRowStretch(g->rowCount(), 1);
+    // beside the address, so the editor with the booking open stands whole in the first layout
+    const int zeilen = g->rowCount();
+    const int spalte = g->columnCount();
+    g->addWidget(PanelBelegung, 0, spalte, zeilen, 1, Qt::AlignTop);
+    g->setRowStretch(zeilen, 1);
+    g->setColumnStretch(spalte + 1, 1);
     scroll->setWidget(seite);
     scroll->setWidgetResizable(true);
 

@@ -253,6 +253,17 @@ TOptionenWerte TOptionen::WerteLesen() const
     return w;
 }
 
+std::vector<QWidget *> TOptionen::Steuerelemente() const
+{
+    std::vector<QWidget *> liste;
+    TOptionenWerte w = m_geladen;   // read into a copy: the dialog keeps its values
+    TFeldtabelle t(ERichtung::Lesen);
+    t.Steuerelemente = &liste;
+    for (TOptionenSeite *s : m_seiten)
+        s->Abgleichen(t, w);
+    return liste;
+}
+
 void TOptionen::freigeben()
 {
     for (TOptionenSeite *s : m_seiten)

@@ -73,6 +73,8 @@ public:
     bool KnotenGesperrt(int seite) const;
 
     TOptionenWerte WerteLesen() const override;
+    // Every control whose row holds a setting, page by page in row order.
+    std::vector<QWidget *> Steuerelemente() const;
     void WerteSetzen(const TOptionenWerte &w);
     const TOptionenWerte &Geladen() const { return m_geladen; }
 

@@ -16,7 +16,9 @@
 #include "app/options/seiten/bahnsteuerung.h"
 #include "app/options/seiten/bahnverbindung.h"
 #include "app/options/seiten/email.h"
+#include "app/options/seiten/anzeige.h"
 #include "app/options/seiten/ergebnisdrucker.h"
+#include "app/options/seiten/international.h"
 #include "app/options/seiten/formulare.h"
 #include "app/options/seiten/internet.h"
 #include "app/options/seiten/programme.h"
@@ -38,22 +40,10 @@ int zahlImBereich(const QString &text, int von, int bis, bool *ok)
     return n;
 }
 
-u8 stellen(const QString &text)
-{
-    return static_cast<u8>(qMin<int>(NurZiffernNachZahl(text), 30));
-}
-
 void ordnerAnlegen(const QString &ordner)
 {
     if (!ordner.isEmpty() && !QDir(ordner).exists())
         QDir().mkdir(ordner);   // one level; a failure is ignored
-}
-
-QString ohneSchraegstrich(QString pfad)
-{
-    if (pfad.size() > 1 && (pfad.endsWith(QLatin1Char('\\')) || pfad.endsWith(QLatin1Char('/'))))
-        pfad.chop(1);
-    return pfad;
 }
 
 }  // namespace
@@ -95,48 +85,30 @@ void OptionsCommit::allgemeinUebernehmen(const TOptionenWerte &w)
     SeiteUebernehmen<TSeiteAllgemein>(w);
     for (const QString &o : {DatenDir, ExportDir, TempDir, FormularDir})
         ordnerAnlegen(o);
-    VorgabeBezirk = w.VorgabeBezirk.left(50);
     SeiteUebernehmen<TSeiteAnsicht>(w);
-    BahnenAnsicht = w.BahnenAnsichtIndex == 1 ? 6 : 4;
-    WurfSichern = w.WurfSichern;
     m_d.HauptfensterAnwenden();
 }
 
 void OptionsCommit::vorwahlUebernehmen(const TOptionenWerte &w)
 {
     SeiteUebernehmen<TSeiteVorwahl>(w);
-    SpielerMax = qMin(ZahlOder(w.SpielerMax, 100), 300);
-
-    // Sections are taken over also while a competition is open.
-    Sektion = w.Sektion;
-    for (int n = 1; n <= 16; ++n)
-        SektionBahn[n] = w.Sektion == QLatin1String("Gemischt") ? w.BahnSektionen[n] : w.Sektion;
 }
 
-void OptionsCommit::bahnsteuerungUebernehmen(const TOptionenWerte &w)
+void OptionsCommit::bahnsteuerungUebernehmen(const TOptionenWerte &w, bool offen)
 {
-    if (w.BahnenAnzahlIndex >= 0 && w.BahnenAnzahlIndex < static_cast<int>(BahnenAnzahlWerte.size()))
-        BahnenAnzahl = static_cast<u8>(BahnenAnzahlWerte[static_cast<std::size_t>(w.BahnenAnzahlIndex)]);
-    SeiteUebernehmen<TSeiteBahnsteuerung>(w);
-    PcEinheit = static_cast<u8>((w.PcVerbund > 0 ? w.PcEinheitIndex : 0) + 1);
-    if (TimeoutBahnw == 0 && AutomBahnw)
+    SeiteUebernehmen<TSeiteBahnsteuerung>(w, offen);
+    if (!offen && TimeoutBahnw == 0 && AutomBahnw)
         TimeoutBahnw = 10;
 }
 
-void OptionsCommit::druckerUebernehmen(const TOptionenWerte &w)
+void OptionsCommit::druckerUebernehmen(const TOptionenWerte &w, bool offen)
 {
-    SeiteUebernehmen<TSeiteErgebnisdrucker>(w);
-    // as the page shows it: switching "PC kann Drucker einschalten" off clears it there; stored
-    // on while that is off it stays on
-    DrOn = w.DrOn;
-    // the throw-sheet group as its boxes show it, also greyed under "PC steuert Wurfblattdruck"
-    DrZweiBahnen = w.DrZweiBahnen;
-    DrZentral = w.DrZentral && !DrZweiBahnen;
-    DrSparmodus = w.DrSparmodus;
+    // the switches as the page shows them, also greyed under their master switch
+    SeiteUebernehmen<TSeiteErgebnisdrucker>(w, offen);
+    if (offen)
+        return;
     // one printer per lane unless PC-controlled printing serves two or more lanes
     DrSingle = !(w.DrWurfblatt && (DrZweiBahnen || DrZentral));
-    DrKopf = w.DrKopf;
-    DrFuss = w.DrFuss;
     const Array1<bool, 16> markiert =
         DruckerbereicheVervollstaendigen(DruckerDaten, BahnenAnzahl, DrSingle, WinDrucker);
     m_d.BahndruckerNeu(BahnenAnzahl, markiert);
@@ -144,27 +116,13 @@ void OptionsCommit::druckerUebernehmen(const TOptionenWerte &w)
 
 void OptionsCommit::anzeigeUebernehmen(const TOptionenWerte &w)
 {
-    MannschAnzeige = w.MannschAnzeige;
-    m_d.AnzeigeSchalten(EAnzeigeArt::Mannschaft, MannschAnzeige);
-    MannschAnzeigeDig = stellen(w.MannschStellen);
-    MannschAnzeigeAnz = static_cast<u8>(qMin<int>(NurZiffernNachZahl(w.MannschAnzahl), 8));
-    NamenAnzeige = w.NamenAnzeige;
-    m_d.AnzeigeSchalten(EAnzeigeArt::Namen, NamenAnzeige);
-    NamenAnzeigeDig = stellen(w.NamenStellen);
-    Punkteanzeige = w.Punkteanzeige;
     // as the boxes show them: un-ticking a switch on the page clears the ones that follow it;
     // stored on under a switch stored off they stay on (shown ticked and greyed)
-    SaPAnzeige = w.SaPAnzeige;
-    SaPAnzeigeDig = stellen(w.SaPStellen);
-    SaPEigene = w.SaPEigene;
-    SaPWand = w.SaPWand;
-    MaPMannsch = w.MaPMannsch;
-    Satzanzeige = w.Satzanzeige;
-    GrossAnzeige = w.GrossAnzeige;
+    SeiteUebernehmen<TSeiteAnzeige>(w);
+    m_d.AnzeigeSchalten(EAnzeigeArt::Mannschaft, MannschAnzeige);
+    m_d.AnzeigeSchalten(EAnzeigeArt::Namen, NamenAnzeige);
     m_d.AnzeigeSchalten(EAnzeigeArt::Gross, GrossAnzeige);
-    MonitorAnzeige = w.MonitorAnzeige;
     m_d.AnzeigeSchalten(EAnzeigeArt::Monitor, MonitorAnzeige);
-    InfoAnzeige = w.InfoAnzeige;
     m_d.AnzeigeSchalten(EAnzeigeArt::Info, InfoAnzeige);
 }
 
@@ -173,12 +131,6 @@ void OptionsCommit::adapterUebernehmen(const TOptionenWerte &w)
     if (m_d.BahnbetriebLaeuft())
         m_d.BahnbetriebStoppen();
     SeiteUebernehmen<TSeiteBahnverbindung>(w);
-    CanSendetimer = NurZiffernNachZahl(w.Sendetimer);
-    if (CanSendetimer == 0)
-        CanSendetimer = 10;
-    CanEmpfangstimer = NurZiffernNachZahl(w.Empfangstimer);
-    if (CanEmpfangstimer == 0)
-        CanEmpfangstimer = 50;
     CanZustand.BTR0 = w.Btr0;
     CanZustand.BTR1 = w.Btr1;
     m_d.BahnEinstellungenGeaendert();
@@ -190,8 +142,6 @@ void OptionsCommit::adapterUebernehmen(const TOptionenWerte &w)
     }
     m_d.CanAktivSetzen(m_d.CanGestartet());
     m_d.BahnbetriebStarten();
-    TcpBahnOn = w.TcpVerwenden;
-    TcpBahnen = w.TcpBahnen;
 }
 
 void OptionsCommit::systemUebernehmen(const TOptionenWerte &w)
@@ -206,20 +156,8 @@ void OptionsCommit::systemUebernehmen(const TOptionenWerte &w)
     if (iButton > 0)
         abfrage = true;
     m_d.KartenabfrageSetzen(abfrage);
-
-    SoundFensterOpen = w.Sounddateien[0];
-    SoundFensterClose = w.Sounddateien[1];
-    SoundHinweis = w.Sounddateien[2];
-    SoundFrage = w.Sounddateien[3];
-    SoundDatenbank = w.Sounddateien[4];
-    SoundDBHinweis = w.Sounddateien[5];
-    SoundKalender = w.Sounddateien[6];
-    DoppelclickSpeed = static_cast<u16>(qBound(300, w.DoppelclickSpeed, 3000));
     SeiteUebernehmen<TSeiteProgramme>(w);
     SeiteUebernehmen<TSeiteFormulare>(w);
-    Drucktext1 = w.Drucktext1;
-    Drucktext2 = w.Drucktext2;
-    ExportDatei = w.Exportdatei.isEmpty() ? QStringLiteral("Spielbericht") : w.Exportdatei;
 }
 
 void OptionsCommit::kommunikationUebernehmen(const TOptionenWerte &w)
@@ -228,25 +166,17 @@ void OptionsCommit::kommunikationUebernehmen(const TOptionenWerte &w)
     m_d.InfoPruefen();
 
     SeiteUebernehmen<TSeiteZeit>(w);
-    TimeHost = w.TimeHost.left(30);
-    ZeitUpdateInterv = w.ZeitUpdateInterv.trimmed().toInt();
     if (ZeitUpdate)
         m_d.ZeitTimerSetzen(true, static_cast<quint32>(ZeitUpdateIntervallMs(ZeitUpdateInterv)));
     else
         m_d.ZeitTimerSetzen(false, 0);
 
-    if (w.EmailStandard >= 0 && w.EmailStandard <= 2)
-        EmailStandard = w.EmailStandard;
     SeiteUebernehmen<TSeiteEmail>(w);
     SeiteUebernehmen<TSeiteTelefon>(w);
     SeiteUebernehmen<TSeiteBluetooth>(w);
 
-    ZeichenHeim = ZeichenOderVorgabe(w.ZeichenHeim, QStringLiteral("H"));
-    ZeichenGast = ZeichenOderVorgabe(w.ZeichenGast, QStringLiteral("G"));
-    ZeichenProbe = w.ZeichenProbe.isEmpty() ? QStringLiteral("PROBE") : w.ZeichenProbe;
-
+    SeiteUebernehmen<TSeiteInternational>(w);
     SeiteUebernehmen<TSeiteServer>(w);
-    Datenbankpfad = ohneSchraegstrich(w.Datenbankpfad);
 }
 
 bool OptionsCommit::Ausfuehren(const TOptionenWerte &w, const TOptionenWerte &geladen)
@@ -263,10 +193,9 @@ bool OptionsCommit::Ausfuehren(const TOptionenWerte &w, const TOptionenWerte &ge
 
     allgemeinUebernehmen(w);
     vorwahlUebernehmen(w);
-    if (!offen) {
-        bahnsteuerungUebernehmen(w);
-        druckerUebernehmen(w);
-    }
+    // the lane pages only while no competition is open, but for their rows marked so
+    bahnsteuerungUebernehmen(w, offen);
+    druckerUebernehmen(w, offen);
     anzeigeUebernehmen(w);
     if (!offen)
         adapterUebernehmen(w);

@@ -99,8 +99,8 @@ public:
 private:
     void allgemeinUebernehmen(const TOptionenWerte &w);
     void vorwahlUebernehmen(const TOptionenWerte &w);
-    void bahnsteuerungUebernehmen(const TOptionenWerte &w);
-    void druckerUebernehmen(const TOptionenWerte &w);
+    void bahnsteuerungUebernehmen(const TOptionenWerte &w, bool offen);
+    void druckerUebernehmen(const TOptionenWerte &w, bool offen);
     void anzeigeUebernehmen(const TOptionenWerte &w);
     void adapterUebernehmen(const TOptionenWerte &w);
     void systemUebernehmen(const TOptionenWerte &w);

@@ -12,6 +12,7 @@
 #include "data/settings/einstellungen.h"
 #include "data/settings/ordner.h"
 #include "app/setup/setupui.h"
+#include "app/options/freigaberegeln.h"
 #include "app/options/optionenaktionen.h"
 #include "app/options/optionscommit.h"
 #include "lanes/adapters/canstart.h"
@@ -375,8 +376,8 @@ TAssistent::TAssistent(QWidget *parent) : QDialog(parent)
     exklusiv(CBLokaleDatenbank, CBServerDatenbank, [this](QCheckBox *c) { DatenbankartClick(c); });
     exklusiv(CBProgrammverz, CBUserverz, [this](QCheckBox *c) { VerzeichnisClick(c); });
     exklusiv(CBCanBus, CBLan, [](QCheckBox *) {});
-    exklusiv(CBDrZweiBahnen, CBDrZentral, [this](QCheckBox *c) { DruckartClick(c); });
-    exklusiv(CBSaPEigene, CBSaPWand, [this](QCheckBox *c) { SaPArtClick(c); });
+    WurfblattRegelnVerbinden(wurfblattBoxen(), {});
+    AnzeigeRegelnVerbinden(anzeigeBoxen());
     connect(CPcVerbund, &QComboBox::activated, this, &TAssistent::CPcVerbundChange);
     connect(CCanBusKarte, &QComboBox::currentIndexChanged, this, &TAssistent::CCanBusKarteChange);
     connect(CCanBusTakt, &QComboBox::activated, this, &TAssistent::CCanBusTaktChange);
@@ -384,7 +385,6 @@ TAssistent::TAssistent(QWidget *parent) : QDialog(parent)
     connect(CBahn, &QComboBox::currentIndexChanged, this, &TAssistent::CBahnChange);
     connect(EAdresse, &QLineEdit::textEdited, this, [this](const QString &t) { m_tcp[m_bahnGezeigt].Adresse = t; });
     connect(EPort, &QLineEdit::textEdited, this, [this](const QString &t) { m_tcp[m_bahnGezeigt].Port = t.toInt(); });
-    connect(CBDrWurfblatt, &QCheckBox::clicked, this, &TAssistent::CBDrWurfblattClick);
     connect(CAnzahlDrucker, &QComboBox::currentIndexChanged, this, &TAssistent::CAnzahlDruckerChange);
     connect(CDrucker, &QComboBox::currentIndexChanged, this, &TAssistent::CDruckerChange);
     connect(CSchnittstelle, &QComboBox::currentIndexChanged, this, &TAssistent::CSchnittstelleChange);
@@ -399,10 +399,6 @@ TAssistent::TAssistent(QWidget *parent) : QDialog(parent)
     connect(CDrBahnVon, &QComboBox::currentIndexChanged, this, druckerwert);
     connect(CDrBahnBis, &QComboBox::currentIndexChanged, this, druckerwert);
     connect(CEmulation, &QComboBox::currentIndexChanged, this, druckerwert);
-    connect(CBMannschAnzeige, &QCheckBox::clicked, this, &TAssistent::AnzeigeClick);
-    connect(CBNamenAnzeige, &QCheckBox::clicked, this, &TAssistent::AnzeigeClick);
-    connect(CBPunkteanzeige, &QCheckBox::clicked, this, &TAssistent::PunkteanzeigeClick);
-    connect(CBSaPAnzeige, &QCheckBox::clicked, this, &TAssistent::SaPAnzeigeClick);
     connect(CBMapi, &QCheckBox::clicked, this, &TAssistent::EmailClick);
     connect(CBEmailAuthent, &QCheckBox::clicked, this, &TAssistent::EmailClick);
     connect(CBEmailSSLVerschl, &QCheckBox::clicked, this, &TAssistent::EmailClick);
@@ -436,7 +432,7 @@ void TAssistent::FormActivate()
     m_basis = Datenordner.isEmpty() ? VarnixDatenordner() : Datenordner;
     ordnerFuellen();
     EmailClick();
-    CBDrWurfblattClick();
+    WurfblattRegelnAnwenden(wurfblattBoxen(), EWurfblattSchalter::DrWurfblatt, true);
     CBahnenAnzahl->setCurrentIndex(1);
     CBahnsteuerung->setCurrentIndex(1);
     CPcVerbund->setCurrentIndex(0);
@@ -450,11 +446,9 @@ void TAssistent::FormActivate()
     CCanBusEinheit->setEnabled(!CBCankarte->isChecked());
     CCanBusKarteChange();
     CBDrEinschalten->setChecked(DrEinschalten);
-    AnzeigeClick();
-    PunkteanzeigeClick();
-    CBGrossAnzeige->setEnabled(QGuiApplication::screens().size() > 1);
-    if (!CBGrossAnzeige->isEnabled())
+    if (QGuiApplication::screens().size() < 2)
         CBGrossAnzeige->setChecked(false);
+    AnzeigeRegelnAnwenden(anzeigeBoxen(), EAnzeigeSchalter::Punkteanzeige);
     // the databases lie in the data folder unless another place is chosen
     EDatenbankpfad->setText(PfadVerbinden(m_basis, QStringLiteral("Datenbank")));
     m_tcp = {};
@@ -685,18 +679,17 @@ void TAssistent::CBahnChange()
     EPort->setText(m_tcp[m_bahnGezeigt].Port ? QString::number(m_tcp[m_bahnGezeigt].Port) : QString());
 }
 
-void TAssistent::CBDrWurfblattClick()
+TWurfblattBoxen TAssistent::wurfblattBoxen() const
 {
-    const bool an = CBDrWurfblatt->isChecked();
-    for (QCheckBox *c : {CBDrZweiBahnen, CBDrZentral, CBDrKopf, CBDrFuss, CBDrSparmodus}) {
-        c->setEnabled(an);
-        if (!an)
-            c->setChecked(false);
-    }
-    CBDrSparmodus->setEnabled(an && CBDrZentral->isChecked());
+    TWurfblattBoxen b;
+    b.DrWurfblatt = CBDrWurfblatt;
+    b.DrZweiBahnen = CBDrZweiBahnen;
+    b.DrZentral = CBDrZentral;
+    b.DrSparmodus = CBDrSparmodus;
+    b.DrKopf = CBDrKopf;
+    b.DrFuss = CBDrFuss;
+    return b;
 }
-
-void TAssistent::DruckartClick(QCheckBox *) { CBDrSparmodus->setEnabled(CBDrZentral->isChecked()); }
 
 void TAssistent::CAnzahlDruckerChange()
 {
@@ -748,36 +741,11 @@ void TAssistent::druckerFelderZeigen()
     m_fuellen = false;
 }
 
-void TAssistent::AnzeigeClick()
+TAnzeigeBoxen TAssistent::anzeigeBoxen() const
 {
-    CMannschAnzahl->setEnabled(CBMannschAnzeige->isChecked());
-    EMannschStellen->setEnabled(CBMannschAnzeige->isChecked());
-    ENamenStellen->setEnabled(CBNamenAnzeige->isChecked());
+    return {CBMannschAnzeige, CBNamenAnzeige, CBPunkteanzeige, CBSaPAnzeige,  CBSaPEigene,   CBSaPWand,
+            CBMaPMannsch,     CBGrossAnzeige, CMannschAnzahl,  EMannschStellen, ENamenStellen, ESaPStellen};
 }
-
-void TAssistent::PunkteanzeigeClick()
-{
-    const bool an = CBPunkteanzeige->isChecked();
-    for (QCheckBox *c : {CBSaPAnzeige, CBMaPMannsch}) {
-        c->setEnabled(an);
-        if (!an)
-            c->setChecked(false);
-    }
-    SaPAnzeigeClick();
-}
-
-void TAssistent::SaPAnzeigeClick()
-{
-    const bool an = CBSaPAnzeige->isChecked();
-    for (QCheckBox *c : {CBSaPEigene, CBSaPWand}) {
-        c->setEnabled(an);
-        if (!an)
-            c->setChecked(false);
-    }
-    SaPArtClick(CBSaPEigene);
-}
-
-void TAssistent::SaPArtClick(QCheckBox *) { ESaPStellen->setEnabled(CBSaPEigene->isChecked()); }
 
 void TAssistent::EmailClick()
 {

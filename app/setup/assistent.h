@@ -7,6 +7,8 @@
 #include <map>
 
 class QCheckBox;
+struct TAnzeigeBoxen;
+struct TWurfblattBoxen;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -44,15 +46,9 @@ public:
     void CCanBusKarteChange();
     void CCanBusTaktChange();
     void CBahnChange();
-    void CBDrWurfblattClick();
-    void DruckartClick(QCheckBox *gewaehlt);
     void CAnzahlDruckerChange();
     void CDruckerChange();
     void CSchnittstelleChange();
-    void AnzeigeClick();
-    void PunkteanzeigeClick();
-    void SaPAnzeigeClick();
-    void SaPArtClick(QCheckBox *gewaehlt);
     void EmailClick();
 
     // page area and buttons
@@ -112,6 +108,8 @@ private:
     void timingSpeichern();
     void ordnerFuellen();
     void druckerFelderZeigen();
+    TAnzeigeBoxen anzeigeBoxen() const;
+    TWurfblattBoxen wurfblattBoxen() const;
 
     TAssistentSeite m_seite = TAssistentSeite::Installation;
     std::map<TAssistentSeite, QWidget *> m_seiten;

@@ -2,6 +2,9 @@
 // storage in the global database; the automatic lane switching from the bookings.
 #include "main_fixture.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "app/main/bahnschaltungdienst.h"
 #include "app/main/datenlistekommandos.h"
 #include "app/main/hauptfensterbefehle.h"
@@ -948,4 +951,34 @@ TEST_F(BelegungFensterTest, ZoomUndUebersetzung)
     EXPECT_EQ(f->CBEinmalig->text(), QStringLiteral("one-off booking"));
     EXPECT_EQ(f->EBelegungFilter->toolTip(), QStringLiteral("apply filter"));
     EXPECT_EQ(f->PopupAktuell->actions().value(0)->text(), QStringLiteral("new booking"));
+}
+
+// The first layout (no list height stored) leaves the booking editor whole with its booking
+// panel open: every field and button stands in the window's area, nothing scrolls.
+TEST_F(BelegungFensterTest, ErsteAnordnungZeigtDenEditorMitBelegungGanz)
+{
+    ScriptedDialogs dialoge;
+    Main->resize(1600, 1000);
+    Main->show();
+    NavigationAusfuehren(QStringLiteral("Bahnbelegung"), QStringLiteral("Belegungsliste"));
+    TBelegung *f = Belegungsfenster();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->Seite(), 2);
+    QApplication::processEvents();
+    f->BtnBelegung->click();
+    ASSERT_TRUE(f->PanelBelegung->isVisible());
+    QApplication::processEvents();
+    QWidget *bereich = Main->Kindbereich();
+    auto *scroll = Main->findChild<QScrollArea *>(QStringLiteral("ScrollBelegungsliste"));
+    ASSERT_TRUE(scroll);
+    // the list keeps room of its own below
+    EXPECT_LE(Main->Fensterhoehe, 600);
+    EXPECT_GE(Main->GridPanel->height(), 60);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    for (QWidget *w : {static_cast<QWidget *>(f->CBAutomatisch), static_cast<QWidget *>(f->Bahnen[BahnenAnzahl - 1]),
+                       static_cast<QWidget *>(f->BtnBelegungsplan), static_cast<QWidget *>(f->MemoBemerkung)}) {
+        const QRect r(w->mapTo(bereich, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(w->isVisible() && bereich->rect().contains(r)) << w->objectName().toStdString();
+    }
 }

@@ -24,10 +24,10 @@ TEST_F(OptionenTest, FeldtabelleJeFormInAllenRichtungen)
     QString fest = QStringLiteral("fest");
     QString text, ohne;
 
-    auto zeile = [&](ERichtung r) {
-        TFeldtabelle t(r);
+    auto zeile = [&](ERichtung r, bool nurImmer = false) {
+        TFeldtabelle t(r, nurImmer);
         t.zahl(&edit, text, zahl, 3);
-        t.text(&edit, ohne, nurLaden(fest));
+        t.text(&edit, ohne, immer(umgerechnet(fest, [](const QString &s) { return s.trimmed(); })));
     };
     zeile(ERichtung::Laden);
     EXPECT_EQ(text, QStringLiteral("7"));
@@ -46,14 +46,21 @@ TEST_F(OptionenTest, FeldtabelleJeFormInAllenRichtungen)
     }
     EXPECT_EQ(text, QStringLiteral("x1"));
 
-    // Taking over: no number falls back to the row's default; a load-only row changes nothing.
-    ohne = QStringLiteral("neu");
+    // Taking over: no number falls back to the row's default; a converted row takes its
+    // conversion.
+    ohne = QStringLiteral(" neu ");
     zeile(ERichtung::Uebernehmen);
     EXPECT_EQ(zahl, 3);
-    EXPECT_EQ(fest, QStringLiteral("fest"));
+    EXPECT_EQ(fest, QStringLiteral("neu"));
     text = QStringLiteral(" 12 ");
     zeile(ERichtung::Uebernehmen);
     EXPECT_EQ(zahl, 12);
+    // While a competition is open only the rows marked so are taken over.
+    text = QStringLiteral("5");
+    ohne = QStringLiteral("offen");
+    zeile(ERichtung::Uebernehmen, true);
+    EXPECT_EQ(zahl, 12);
+    EXPECT_EQ(fest, QStringLiteral("offen"));
 }
 
 // OK without a change through the window writes the settings file and the club's settings as

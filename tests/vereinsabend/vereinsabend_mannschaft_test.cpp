@@ -631,6 +631,50 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumProgrammende)
     EXPECT_TRUE(s.finden([](const TWidget &x) { return x.name == QLatin1String("LWettk1Ergebnis") && x.text == QLatin1String("2400 : 2400"); }))
         << s.text().toStdString();
 
+    // the result list into a PDF file: "Drucken" > "Pdf...", the kind chosen in the form choice
+    // from the catalogue the wizard made
+    const QString pdf = lauf.arbeit.filePath(QStringLiteral("ergebnis.pdf"));
+    OHNE_FEHLER(hauptknopf(s, QStringLiteral("BtnWettkampf")));
+    OHNE_FEHLER(seite(s, QStringLiteral("Spieldaten")));
+    OHNE_FEHLER(hauptknopf(s, QStringLiteral("BtnDrucker")));
+    OHNE_FEHLER(menuepunkt(s, QStringLiteral("Pdf...")));
+    const auto formularwahl = [](const QString &text) {
+        return [text](const TWidget &x) {
+            return x.fenster == QLatin1String("Formular und Drucker") && x.art == QLatin1String("feld") && x.text == text;
+        };
+    };
+    const auto formularart = s.warteAuf(formularwahl(QStringLiteral("Spielbericht")));
+    WIDGET_DA(formularart, "keine Formularwahl");
+    ASSERT_TRUE(TSitzung::klicken(*formularart));
+    QThread::msleep(500);
+    TSitzung::tippen(QStringLiteral("Ergebnisliste Mannschaft"));
+    TSitzung::taste(QStringLiteral("Return"));
+    ASSERT_TRUE(s.warteAuf(formularwahl(QStringLiteral("Ergebnisliste Mannschaft")), 5000)) << s.text().toStdString();
+    // a click that reaches the box before it takes input: again while it is still there
+    for (int i = 0; i < 6; ++i) {
+        const auto ok = s.warteAuf([](const TWidget &x) {
+            return x.fenster == QLatin1String("Formular und Drucker") && x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok");
+        }, i == 0 ? 2000 : 0);
+        if (!ok)
+            break;
+        TSitzung::klicken(*ok);
+        QThread::msleep(700);
+    }
+    const auto pdfDatei = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("fileNameEdit"); });
+    WIDGET_DA(pdfDatei, "kein Dateidialog");
+    ASSERT_TRUE(TSitzung::eingeben(*pdfDatei, pdf));
+    ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
+    ASSERT_TRUE(XWarten([&] { return QFileInfo(pdf).size() > 0; }, 20000)) << "keine PDF-Datei\n" << s.text().toStdString();
+    ASSERT_TRUE(XWarten([&] { return PdfText(pdf).contains(QLatin1String(Gast[3].Name)); }, 10000)) << PdfText(pdf).toStdString();
+    // every player's row with his name and his total of 100 throws
+    const QStringList liste = PdfText(pdf).split(QLatin1Char('\n'));
+    for (const TMitglied *team : {Heim, Gast})
+        for (int i = 0; i < 4; ++i) {
+            const QStringList zeilen = liste.filter(QLatin1String(team[i].Name));
+            ASSERT_EQ(zeilen.size(), 1) << team[i].Name << "\n" << liste.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(zeilen[0].split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(QStringLiteral("600"))) << zeilen[0].toStdString();
+        }
+
     // a second game with its home team typed on its first page; "Programm beenden" and "Ja" to every question:
     // each game is saved and the program ends
     OHNE_FEHLER(s.mannschaftsspielNeu());

@@ -59,7 +59,7 @@ void TSeiteAllgemein::Felder(TFeldtabelle &t, TAllgemeinFelder &ui, TOptionenWer
     t.haken(ui.CBReturnTaste, w.ReturnTaste, ReturnTaste);
     t.haken(ui.CBInternational, w.International, International);
     t.text(ui.EVorgabeLand, w.VorgabeLand, VorgabeLand);
-    t.text(ui.EVorgabeBezirk, w.VorgabeBezirk, nurLaden(VorgabeBezirk));
+    t.text(ui.EVorgabeBezirk, w.VorgabeBezirk, umgerechnet(VorgabeBezirk, [](const QString &t) { return t.left(50); }));
     t.text(ui.EVorgabeClub, w.VorgabeClub, VorgabeClub).Verein("Allgemein", "VorgabeClub");
 }
 

@@ -65,7 +65,7 @@ void TSeiteAnsicht::Felder(TFeldtabelle &t, TAnsichtFelder &ui, TOptionenWerte &
     t.haken(ui.CBSchalter, w.Schalter, Schalter);
     t.haken(ui.CBSchalterUnten, w.SchalterUnten, SchalterUnten);
     t.haken(ui.CBHintergrund, w.Hintergrund, Hintergrund);
-    t.index(ui.CBahnenAnsicht, w.BahnenAnsichtIndex, [] { return BahnenAnsicht == 6 ? 1 : 0; });
+    t.index(ui.CBahnenAnsicht, w.BahnenAnsichtIndex, umgerechnet([] { return BahnenAnsicht == 6 ? 1 : 0; }, [](int i) { BahnenAnsicht = i == 1 ? 6 : 4; }));
     t.index(ui.CSpielernamen, w.Spielernamen, Spielernamen);
     t.zahl(ui.EStellen, w.Stellen, StellenNummer, 3);
     t.text(ui.ELogo, w.Logo, Logo);

@@ -1,13 +1,21 @@
 #include "app/options/seiten/anzeige.h"
 
+#include "app/options/freigaberegeln.h"
+
+#include "foundation/helpers.h"
 #include "data/settings/einstellungen.h"
 
 #include <QFormLayout>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace seitenbau;
+
+namespace {
+
+// A digit count: the digits of the text, at most 30.
+int stellen(const QString &text) { return qMin<int>(NurZiffernNachZahl(text), 30); }
+
+}  // namespace
 
 TSeiteAnzeige::TSeiteAnzeige(TAnzeigeFelder &u, IOptionenRahmen &rahmen)
     : TFelderSeite(4, QStringLiteral("PanelAnzeige"), u, rahmen)
@@ -31,22 +39,7 @@ TSeiteAnzeige::TSeiteAnzeige(TAnzeigeFelder &u, IOptionenRahmen &rahmen)
     ui.CBInfoAnzeige = check(f, "Infoanzeige aktivieren");
     ui.CBSatzergebnis = check(f, "Spielanzeige mit Satzergebnis");
     l->addStretch();
-    for (QCheckBox *c : {ui.CBMannschAnzeige, ui.CBNamenAnzeige, ui.CBPunkteanzeige, ui.CBSaPAnzeige, ui.CBSaPEigene})
-        connect(c, &QCheckBox::toggled, this, [this] { Freigeben(); });
-    connect(ui.CBPunkteanzeige, &QCheckBox::toggled, this, [this](bool an) {
-        if (!an) {
-            ui.CBSaPAnzeige->setChecked(false);
-            ui.CBMaPMannsch->setChecked(false);
-        }
-    });
-    connect(ui.CBSaPAnzeige, &QCheckBox::toggled, this, [this](bool an) {
-        if (!an) {
-            ui.CBSaPEigene->setChecked(false);
-            ui.CBSaPWand->setChecked(false);
-        }
-    });
-    connect(ui.CBSaPEigene, &QCheckBox::toggled, this, [this](bool an) { if (an) ui.CBSaPWand->setChecked(false); });
-    connect(ui.CBSaPWand, &QCheckBox::toggled, this, [this](bool an) { if (an) ui.CBSaPEigene->setChecked(false); });
+    AnzeigeRegelnVerbinden(boxen(), [this] { return m_zeigend; });
     for (QLineEdit *e : {ui.EMannschStellen, ui.ENamenStellen, ui.ESaPStellen})
         connect(e, &QLineEdit::editingFinished, this, [e] {
             if (e->text().toInt() > 30)
@@ -56,33 +49,30 @@ TSeiteAnzeige::TSeiteAnzeige(TAnzeigeFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteAnzeige::Felder(TFeldtabelle &t, TAnzeigeFelder &ui, TOptionenWerte &w)
 {
-    // The displays are switched between these values: OK's commit takes them over in its order.
-    t.haken(ui.CBMannschAnzeige, w.MannschAnzeige, nurLaden(MannschAnzeige));
-    t.auswahlZahl(ui.CMannschAnzahl, w.MannschAnzahl, nurLaden(MannschAnzeigeAnz));
-    t.zahl(ui.EMannschStellen, w.MannschStellen, nurLaden(MannschAnzeigeDig));
-    t.haken(ui.CBNamenAnzeige, w.NamenAnzeige, nurLaden(NamenAnzeige));
-    t.zahl(ui.ENamenStellen, w.NamenStellen, nurLaden(NamenAnzeigeDig));
-    t.haken(ui.CBPunkteanzeige, w.Punkteanzeige, nurLaden(Punkteanzeige));
-    t.haken(ui.CBSaPAnzeige, w.SaPAnzeige, nurLaden(SaPAnzeige));
-    t.haken(ui.CBSaPEigene, w.SaPEigene, nurLaden(SaPEigene));
-    t.zahl(ui.ESaPStellen, w.SaPStellen, nurLaden(SaPAnzeigeDig));
-    t.haken(ui.CBSaPWand, w.SaPWand, nurLaden(SaPWand));
-    t.haken(ui.CBMaPMannsch, w.MaPMannsch, nurLaden(MaPMannsch));
-    t.haken(ui.CBGrossAnzeige, w.GrossAnzeige, nurLaden(GrossAnzeige));
-    t.haken(ui.CBMonitorAnzeige, w.MonitorAnzeige, nurLaden(MonitorAnzeige));
-    t.haken(ui.CBInfoAnzeige, w.InfoAnzeige, nurLaden(InfoAnzeige));
-    t.haken(ui.CBSatzergebnis, w.Satzanzeige, nurLaden(Satzanzeige));
+    // OK's commit switches the displays after these rows.
+    t.haken(ui.CBMannschAnzeige, w.MannschAnzeige, MannschAnzeige);
+    t.auswahlZahl(ui.CMannschAnzahl, w.MannschAnzahl,
+                  umgerechnet(MannschAnzeigeAnz, [](const QString &t) { return qMin<int>(NurZiffernNachZahl(t), 8); }));
+    t.zahl(ui.EMannschStellen, w.MannschStellen, umgerechnet(MannschAnzeigeDig, stellen));
+    t.haken(ui.CBNamenAnzeige, w.NamenAnzeige, NamenAnzeige);
+    t.zahl(ui.ENamenStellen, w.NamenStellen, umgerechnet(NamenAnzeigeDig, stellen));
+    t.haken(ui.CBPunkteanzeige, w.Punkteanzeige, Punkteanzeige);
+    t.haken(ui.CBSaPAnzeige, w.SaPAnzeige, SaPAnzeige);
+    t.haken(ui.CBSaPEigene, w.SaPEigene, SaPEigene);
+    t.zahl(ui.ESaPStellen, w.SaPStellen, umgerechnet(SaPAnzeigeDig, stellen));
+    t.haken(ui.CBSaPWand, w.SaPWand, SaPWand);
+    t.haken(ui.CBMaPMannsch, w.MaPMannsch, MaPMannsch);
+    t.haken(ui.CBGrossAnzeige, w.GrossAnzeige, GrossAnzeige);
+    t.haken(ui.CBMonitorAnzeige, w.MonitorAnzeige, MonitorAnzeige);
+    t.haken(ui.CBInfoAnzeige, w.InfoAnzeige, InfoAnzeige);
+    t.haken(ui.CBSatzergebnis, w.Satzanzeige, Satzanzeige);
 }
 
-void TSeiteAnzeige::Freigeben()
+TAnzeigeBoxen TSeiteAnzeige::boxen() const
 {
-    ui.CMannschAnzahl->setEnabled(ui.CBMannschAnzeige->isChecked());
-    ui.EMannschStellen->setEnabled(ui.CBMannschAnzeige->isChecked());
-    ui.ENamenStellen->setEnabled(ui.CBNamenAnzeige->isChecked());
-    ui.CBSaPAnzeige->setEnabled(ui.CBPunkteanzeige->isChecked());
-    ui.CBMaPMannsch->setEnabled(ui.CBPunkteanzeige->isChecked());
-    ui.CBSaPEigene->setEnabled(ui.CBSaPAnzeige->isChecked());
-    ui.CBSaPWand->setEnabled(ui.CBSaPAnzeige->isChecked());
-    ui.ESaPStellen->setEnabled(ui.CBSaPEigene->isChecked());
-    ui.CBGrossAnzeige->setEnabled(ui.CBGrossAnzeige->isChecked() || QGuiApplication::screens().size() > 1);
+    return {ui.CBMannschAnzeige, ui.CBNamenAnzeige, ui.CBPunkteanzeige, ui.CBSaPAnzeige, ui.CBSaPEigene, ui.CBSaPWand,
+            ui.CBMaPMannsch,     ui.CBGrossAnzeige, ui.CMannschAnzahl,  ui.EMannschStellen, ui.ENamenStellen,
+            ui.ESaPStellen};
 }
+
+void TSeiteAnzeige::Freigeben() { AnzeigeRegelnAnwenden(boxen(), EAnzeigeSchalter::Keiner); }

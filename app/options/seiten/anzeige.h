@@ -2,6 +2,8 @@
 // Page 4 "Anzeige": the lane display's parts and the other displays.
 #include "app/options/seiten/seite.h"
 
+struct TAnzeigeBoxen;
+
 struct TAnzeigeFelder {
     QCheckBox *CBMannschAnzeige = nullptr, *CBNamenAnzeige = nullptr, *CBPunkteanzeige = nullptr,
               *CBSaPAnzeige = nullptr, *CBSaPEigene = nullptr, *CBSaPWand = nullptr, *CBMaPMannsch = nullptr,
@@ -16,4 +18,13 @@ public:
     TSeiteAnzeige(TAnzeigeFelder &ui, IOptionenRahmen &rahmen);
     static void Felder(TFeldtabelle &t, TAnzeigeFelder &ui, TOptionenWerte &w);
     void Freigeben() override;
+
+protected:
+    // Stored values are shown as they are; the rules act on the user's changes.
+    void vorZeigen(TOptionenWerte &) override { m_zeigend = true; }
+    void nachZeigen(const TOptionenWerte &) override { m_zeigend = false; }
+
+private:
+    TAnzeigeBoxen boxen() const;
+    bool m_zeigend = false;
 };

@@ -62,12 +62,20 @@ TSeiteBahnsteuerung::TSeiteBahnsteuerung(TBahnsteuerungFelder &u, IOptionenRahme
 
 void TSeiteBahnsteuerung::Felder(TFeldtabelle &t, TBahnsteuerungFelder &ui, TOptionenWerte &w)
 {
-    t.index(ui.CBahnenAnzahl, w.BahnenAnzahlIndex, [] { return bahnenIndex(BahnenAnzahl); });
+    t.index(ui.CBahnenAnzahl, w.BahnenAnzahlIndex, umgerechnet([] { return bahnenIndex(BahnenAnzahl); }, [](int i) {
+                if (i >= 0 && i < static_cast<int>(BahnenAnzahlWerte.size()))
+                    BahnenAnzahl = static_cast<u8>(BahnenAnzahlWerte[static_cast<std::size_t>(i)]);
+            }));
     t.index(ui.CBahnsteuerung, w.Steuerung, Steuerung);
     t.index(ui.CPcVerbund, w.PcVerbund, PcVerbund);
-    t.index(ui.CPcEinheit, w.PcEinheitIndex, [] { return PcVerbund == 0 ? 0 : qBound(0, PcEinheit - 1, 3); });
-    t.auswahl(ui.CSektion, w.Sektion, nurLaden(Sektion));
-    t.merken(w.BahnSektionen, ui.BahnSektionen, nurLaden(SektionBahn));
+    t.index(ui.CPcEinheit, w.PcEinheitIndex, umgerechnet([] { return PcVerbund == 0 ? 0 : qBound(0, PcEinheit - 1, 3); },
+                        [&w](int i) { PcEinheit = static_cast<u8>((w.PcVerbund > 0 ? i : 0) + 1); }));
+    // The sections and the throws' saving are taken over also while a competition is open.
+    t.auswahl(ui.CSektion, w.Sektion, immer(Sektion));
+    t.merken(w.BahnSektionen, ui.BahnSektionen, immer(umgerechnet([] { return SektionBahn; }, [&w](const auto &je) {
+                 for (int n = 1; n <= 16; ++n)
+                     SektionBahn[n] = w.Sektion == QLatin1String("Gemischt") ? je[n] : w.Sektion;
+             })));
     t.haken(ui.CBWurfzeitBahn, w.WurfzeitBahn, WurfzeitBahn);
     t.auswahlZahl(ui.CWurfzeit, w.Wurfzeit, WurfzeitIntervall, 0);
     t.haken(ui.CBWurfnrBahn, w.WurfnrBahn, WurfnrBahn);
@@ -76,7 +84,7 @@ void TSeiteBahnsteuerung::Felder(TFeldtabelle &t, TBahnsteuerungFelder &ui, TOpt
     t.zahl(ui.EAutomBahnw, w.AutomBahnwZeit, TimeoutBahnw, 10);
     t.zahl(ui.ETimeoutSpielende, w.TimeoutSpielende, TimeoutSpielende, 1);
     t.haken(ui.CBAutotext, w.Autotext, Autotext);
-    t.haken(ui.CBWurfSichern, w.WurfSichern, nurLaden(WurfSichern));
+    t.haken(ui.CBWurfSichern, w.WurfSichern, immer(WurfSichern));
 }
 
 void TSeiteBahnsteuerung::nachZeigen(const TOptionenWerte &w)

@@ -1,6 +1,7 @@
 #include "app/options/seiten/bahnverbindung.h"
 
 #include "foundation/dialoghook.h"
+#include "foundation/helpers.h"
 #include "foundation/ui/fensterdispatch.h"
 #include "foundation/ui/uiumgebung.h"
 #include "foundation/state.h"
@@ -67,12 +68,19 @@ void TSeiteBahnverbindung::Felder(TFeldtabelle &t, TBahnverbindungFelder &ui, TO
     // A fine-tuned pair stored earlier wins over the rate table.
     t.merken(w.Btr0, CanZustand.BTR0, CanZustand.CanBusTakt0);
     t.merken(w.Btr1, CanZustand.BTR1, CanZustand.CanBusTakt1);
-    t.zahl(ui.ECanSendetimer, w.Sendetimer, nurLaden(CanSendetimer));
-    t.zahl(ui.ECanEmpfangstimer, w.Empfangstimer, nurLaden(CanEmpfangstimer));
+    // a timer interval: the digits of the text, none gives the default
+    auto intervall = [](int vorgabe) {
+        return [vorgabe](const QString &t) {
+            const int n = NurZiffernNachZahl(t);
+            return n > 0 ? n : vorgabe;
+        };
+    };
+    t.zahl(ui.ECanSendetimer, w.Sendetimer, umgerechnet(CanSendetimer, intervall(10)));
+    t.zahl(ui.ECanEmpfangstimer, w.Empfangstimer, umgerechnet(CanEmpfangstimer, intervall(50)));
     t.index(ui.CCanSendeart, w.Sendeart, CanSendeart);
     t.haken(ui.CBCanTestmodus, w.Testmodus, CanTestmodus);
-    t.haken(ui.CBTcpVerwenden, w.TcpVerwenden, nurLaden(TcpBahnOn));
-    t.merken(w.TcpBahnen, ui.TcpBahnen, nurLaden(TcpBahnen));
+    t.haken(ui.CBTcpVerwenden, w.TcpVerwenden, TcpBahnOn);
+    t.merken(w.TcpBahnen, ui.TcpBahnen, TcpBahnen);
 }
 
 void TSeiteBahnverbindung::nachZeigen(const TOptionenWerte &)

@@ -58,7 +58,12 @@ void TSeiteEmail::Felder(TFeldtabelle &t, TEmailFelder &ui, TOptionenWerte &w)
 {
     // The ticked mailer of three, -1 none.
     t.eigen(
-        w.EmailStandard, [] { return EmailStandard >= 0 && EmailStandard <= 2 ? EmailStandard : -1; },
+        w.EmailStandard,
+        umgerechnet([] { return EmailStandard >= 0 && EmailStandard <= 2 ? EmailStandard : -1; },
+                    [](int n) {
+                        if (n >= 0 && n <= 2)
+                            EmailStandard = n;
+                    }),
         [&ui](int n) {
             ui.CBDirekt->setChecked(n == 0);
             ui.CBDirektMapi->setChecked(n == 1);

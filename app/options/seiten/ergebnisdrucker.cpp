@@ -1,5 +1,6 @@
 #include "app/options/seiten/ergebnisdrucker.h"
 
+#include "app/options/freigaberegeln.h"
 #include "app/options/optionscommit.h"
 #include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
@@ -49,65 +50,52 @@ TSeiteErgebnisdrucker::TSeiteErgebnisdrucker(TErgebnisdruckerFelder &u, IOptione
     f->addRow(QStringLiteral("Drucktext Bahndrucker:"), ui.MemoDrucktext);
     l->addStretch();
     connect(ui.BtnDruckerport, &QPushButton::clicked, this, [this] { BtnDruckerportClick(); });
-    connect(ui.CBDrEinschalten, &QCheckBox::toggled, this, [this](bool an) {
-        if (!an)
-            ui.CBDrOn->setChecked(false);
-        Freigeben();
-    });
-    connect(ui.CBDrWurfblatt, &QCheckBox::toggled, this, [this](bool an) {
-        if (!an)
-            for (QCheckBox *c : {ui.CBDrZweiBahnen, ui.CBDrZentral, ui.CBDrSparmodus, ui.CBDrKopf, ui.CBDrFuss})
-                c->setChecked(false);
-        Freigeben();
-    });
-    connect(ui.CBDrZweiBahnen, &QCheckBox::toggled, this, [this](bool an) {
-        if (an)
-            ui.CBDrZentral->setChecked(false);
-        Freigeben();
-    });
-    connect(ui.CBDrZentral, &QCheckBox::toggled, this, [this](bool an) {
-        if (an)
-            ui.CBDrZweiBahnen->setChecked(false);
-        else
-            ui.CBDrSparmodus->setChecked(false);
-        Freigeben();
-    });
+    WurfblattRegelnVerbinden(boxen(), [this] { return m_imEinsatz; }, [this] { return m_zeigend; });
 }
 
 void TSeiteErgebnisdrucker::Felder(TFeldtabelle &t, TErgebnisdruckerFelder &ui, TOptionenWerte &w)
 {
     t.haken(ui.CBDruckerstatus, w.DrStatus, DrStatus);
     t.haken(ui.CBDrEinschalten, w.DrEinschalten, DrEinschalten);
-    t.haken(ui.CBDrOn, w.DrOn, nurLaden(DrOn));
+    t.haken(ui.CBDrOn, w.DrOn, DrOn);
     t.haken(ui.CBDrWurfblatt, w.DrWurfblatt, DrWurfblatt);
-    t.haken(ui.CBDrZweiBahnen, w.DrZweiBahnen, nurLaden(DrZweiBahnen));
-    t.haken(ui.CBDrZentral, w.DrZentral, nurLaden(DrZentral));
-    t.haken(ui.CBDrSparmodus, w.DrSparmodus, nurLaden(DrSparmodus));
-    t.haken(ui.CBDrKopf, w.DrKopf, nurLaden(DrKopf));
-    t.haken(ui.CBDrFuss, w.DrFuss, nurLaden(DrFuss));
+    t.haken(ui.CBDrZweiBahnen, w.DrZweiBahnen, DrZweiBahnen);
+    t.haken(ui.CBDrZentral, w.DrZentral, umgerechnet(DrZentral, [&w](bool zentral) { return zentral && !w.DrZweiBahnen; }));
+    t.haken(ui.CBDrSparmodus, w.DrSparmodus, DrSparmodus);
+    t.haken(ui.CBDrKopf, w.DrKopf, DrKopf);
+    t.haken(ui.CBDrFuss, w.DrFuss, DrFuss);
     t.haken(ui.CBDrBahndrucker, w.DrBahndrucker, DrBahndrucker);
     t.haken(ui.CBDrGrafik, w.DrGrafik, DrGrafik);
     t.auswahlZahl(ui.CKopien, w.Kopien, Kopien, 1);
     // Two lines of the memo, taken over also while a competition is open.
-    t.eigen(w.Drucktext1, nurLaden(Drucktext1),
+    t.eigen(w.Drucktext1, immer(Drucktext1),
             [&ui, &w](const QString &z1) { ui.MemoDrucktext->setPlainText(z1 + QLatin1Char('\n') + w.Drucktext2); },
             [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(0); })
+        .Feld(ui.MemoDrucktext)
         .Verein("Formulare", "Drucktext1");
-    t.eigen(w.Drucktext2, nurLaden(Drucktext2), [](const QString &) {},
+    t.eigen(w.Drucktext2, immer(Drucktext2), [](const QString &) {},
             [&ui] { return ui.MemoDrucktext->toPlainText().split(QLatin1Char('\n')).value(1); })
         .Verein("Formulare", "Drucktext2");
 }
 
 void TSeiteErgebnisdrucker::vorZeigen(TOptionenWerte &w)
 {
-    const bool imEinsatz = druckerImEinsatz();
-    w.DrWurfblatt = imEinsatz && w.DrWurfblatt;
-    w.DrZentral = imEinsatz && w.DrZentral && !w.DrZweiBahnen;
-    w.DrZweiBahnen = imEinsatz && w.DrZweiBahnen;
-    w.DrSparmodus = imEinsatz && w.DrSparmodus;
-    w.DrKopf = imEinsatz && w.DrKopf;
-    w.DrFuss = imEinsatz && w.DrFuss;
-    ui.CBDrWurfblatt->setProperty("imEinsatz", imEinsatz);
+    m_zeigend = true;
+    m_imEinsatz = druckerImEinsatz();
+    TWurfblattHaken h;
+    h.DrWurfblatt = w.DrWurfblatt;
+    h.DrZweiBahnen = w.DrZweiBahnen;
+    h.DrZentral = w.DrZentral;
+    h.DrSparmodus = w.DrSparmodus;
+    h.DrKopf = w.DrKopf;
+    h.DrFuss = w.DrFuss;
+    h = WurfblattRegeln(h, EWurfblattSchalter::Keiner, m_imEinsatz).Haken;
+    w.DrWurfblatt = h.DrWurfblatt;
+    w.DrZweiBahnen = h.DrZweiBahnen;
+    w.DrZentral = h.DrZentral;
+    w.DrSparmodus = h.DrSparmodus;
+    w.DrKopf = h.DrKopf;
+    w.DrFuss = h.DrFuss;
     ui.BtnDruckerport->setEnabled(!OptionsCommit::WettkampfOffen());
 }
 
@@ -135,13 +123,10 @@ void TSeiteErgebnisdrucker::DruckerNeuLaden()
     Freigeben();
 }
 
-void TSeiteErgebnisdrucker::Freigeben()
+TWurfblattBoxen TSeiteErgebnisdrucker::boxen() const
 {
-    ui.CBDrOn->setEnabled(ui.CBDrEinschalten->isChecked());
-    const bool imEinsatz = ui.CBDrWurfblatt->property("imEinsatz").toBool();
-    ui.CBDrWurfblatt->setEnabled(imEinsatz);
-    const bool wurfblatt = imEinsatz && ui.CBDrWurfblatt->isChecked();
-    for (QCheckBox *c : {ui.CBDrZweiBahnen, ui.CBDrZentral, ui.CBDrKopf, ui.CBDrFuss})
-        c->setEnabled(wurfblatt);
-    ui.CBDrSparmodus->setEnabled(wurfblatt && ui.CBDrZentral->isChecked());
+    return {ui.CBDrEinschalten, ui.CBDrOn,        ui.CBDrWurfblatt, ui.CBDrZweiBahnen,
+            ui.CBDrZentral,     ui.CBDrSparmodus, ui.CBDrKopf,      ui.CBDrFuss};
 }
+
+void TSeiteErgebnisdrucker::Freigeben() { WurfblattRegelnAnwenden(boxen(), EWurfblattSchalter::Keiner, m_imEinsatz); }

@@ -3,6 +3,7 @@
 #include "app/options/seiten/seite.h"
 
 class QPlainTextEdit;
+struct TWurfblattBoxen;
 class QPushButton;
 
 struct TErgebnisdruckerFelder {
@@ -26,4 +27,10 @@ public:
 protected:
     // Throw-sheet switches show only while a lane printer is in use.
     void vorZeigen(TOptionenWerte &w) override;
+    void nachZeigen(const TOptionenWerte &) override { m_zeigend = false; }
+
+private:
+    TWurfblattBoxen boxen() const;
+    bool m_imEinsatz = false;
+    bool m_zeigend = false;
 };

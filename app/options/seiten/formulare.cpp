@@ -89,6 +89,7 @@ void TSeiteFormulare::Felder(TFeldtabelle &t, TFormulareFelder &ui, TOptionenWer
 {
     t.eigen(w.Wordapp, Wordapp, [&ui](bool word) { ui.CTextFormular->setCurrentIndex(word ? 0 : 1); },
             [&ui] { return ui.CTextFormular->currentIndex() == 0; })
+        .Feld(ui.CTextFormular)
         .Verein("Formulare", "Wordapp");
     t.text(ui.EBriefvorlage, w.Briefvorlage, Briefvorlage).Verein("Formulare", "Briefvorlage");
     t.text(ui.EFaxvorlage, w.Faxvorlage, Faxvorlage).Verein("Formulare", "Faxvorlage");
@@ -97,7 +98,7 @@ void TSeiteFormulare::Felder(TFeldtabelle &t, TFormulareFelder &ui, TOptionenWer
     t.auswahl(ui.CFormularartMannsch, w.FormularartMannsch, FormularartMannsch).Verein("Formulare", "FormularartMannsch");
     t.text(ui.EFormulargruppeEinzel, w.FormulargruppeEinzel, FormulargruppeEinzel).Verein("Formulare", "FormulargruppeEinzel");
     t.auswahl(ui.CFormularartEinzel, w.FormularartEinzel, FormularartEinzel).Verein("Formulare", "FormularartEinzel");
-    t.text(ui.EExportdatei, w.Exportdatei, nurLaden(ExportDatei)).Verein("Allgemein", "ExportDatei");
+    t.text(ui.EExportdatei, w.Exportdatei, umgerechnet(ExportDatei, [](const QString &t) { return t.isEmpty() ? QStringLiteral("Spielbericht") : t; })).Verein("Allgemein", "ExportDatei");
 }
 
 void TSeiteFormulare::Uebersetzen()

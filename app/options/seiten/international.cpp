@@ -45,7 +45,11 @@ TSeiteInternational::TSeiteInternational(TInternationalFelder &u, IOptionenRahme
 void TSeiteInternational::Felder(TFeldtabelle &t, TInternationalFelder &ui, TOptionenWerte &w)
 {
     auto buchstabe = [](QLineEdit *e) { return [e](const QString &z) { e->setText(z.left(1)); }; };
-    t.eigen(w.ZeichenHeim, nurLaden(ZeichenHeim), buchstabe(ui.EZeichenHeim), [&ui] { return ui.EZeichenHeim->text(); });
-    t.eigen(w.ZeichenGast, nurLaden(ZeichenGast), buchstabe(ui.EZeichenGast), [&ui] { return ui.EZeichenGast->text(); });
-    t.text(ui.EZeichenProbe, w.ZeichenProbe, nurLaden(ZeichenProbe));
+    t.eigen(w.ZeichenHeim, umgerechnet(ZeichenHeim, [](const QString &z) { return ZeichenOderVorgabe(z, QStringLiteral("H")); }),
+            buchstabe(ui.EZeichenHeim), [&ui] { return ui.EZeichenHeim->text(); })
+        .Feld(ui.EZeichenHeim);
+    t.eigen(w.ZeichenGast, umgerechnet(ZeichenGast, [](const QString &z) { return ZeichenOderVorgabe(z, QStringLiteral("G")); }),
+            buchstabe(ui.EZeichenGast), [&ui] { return ui.EZeichenGast->text(); })
+        .Feld(ui.EZeichenGast);
+    t.text(ui.EZeichenProbe, w.ZeichenProbe, umgerechnet(ZeichenProbe, [](const QString &z) { return z.isEmpty() ? QStringLiteral("PROBE") : z; }));
 }

@@ -189,6 +189,13 @@ QString VereinsText(bool wert)
     return KonfigText(wert);
 }
 
+TZeile &TZeile::Feld(QWidget *steuer)
+{
+    if (m_t.Steuerelemente && steuer)
+        m_t.Steuerelemente->push_back(steuer);
+    return *this;
+}
+
 void TZeile::Verein(const char *art, const char *name)
 {
     if (m_t.Richtung == ERichtung::Verein && m_t.VereinSchreiben)

@@ -68,10 +68,11 @@ void SeiteAbgleichen(TFeldtabelle &t, TOptionenWerte &w)
     typename S::Felderart ohneFenster;
     S::Felder(t, ohneFenster, w);
 }
+// `wettkampfOffen`: only the rows marked immer().
 template <class S>
-void SeiteUebernehmen(const TOptionenWerte &w)
+void SeiteUebernehmen(const TOptionenWerte &w, bool wettkampfOffen = false)
 {
-    TFeldtabelle t(ERichtung::Uebernehmen);
+    TFeldtabelle t(ERichtung::Uebernehmen, wettkampfOffen);
     TOptionenWerte kopie = w;
     SeiteAbgleichen<S>(t, kopie);
 }

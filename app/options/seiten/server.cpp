@@ -39,7 +39,12 @@ void TSeiteServer::Felder(TFeldtabelle &t, TServerFelder &ui, TOptionenWerte &w)
 {
     t.auswahl(ui.CProtokoll, w.Protokoll, Protokoll);
     t.text(ui.EServer, w.Server, Server);
-    t.text(ui.EDatenbankpfad, w.Datenbankpfad, nurLaden(Datenbankpfad));
+    t.text(ui.EDatenbankpfad, w.Datenbankpfad, umgerechnet(Datenbankpfad, [](QString pfad) {
+               // without a closing slash
+               if (pfad.size() > 1 && (pfad.endsWith(QLatin1Char('\\')) || pfad.endsWith(QLatin1Char('/'))))
+                   pfad.chop(1);
+               return pfad;
+           }));
     t.text(ui.EDBKonsole, w.DBKonsole, DBKonsole);
 }
 

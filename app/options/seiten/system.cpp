@@ -112,14 +112,28 @@ void TSeiteSystem::Felder(TFeldtabelle &t, TSystemFelder &ui, TOptionenWerte &w)
     t.haken(ui.CBSoundAktiv, w.SoundAktiv, SoundAktiv);
     t.haken(ui.CBClickSoundAktiv, w.ClickSoundAktiv, ClickSoundAktiv);
     t.haken(ui.CBTastSoundAktiv, w.TastSoundAktiv, TastSoundAktiv);
-    t.merken(w.Sounddateien, ui.Sounddateien, [] {
-        return std::array<QString, 7>{SoundFensterOpen, SoundFensterClose, SoundHinweis, SoundFrage,
-                                      SoundDatenbank, SoundDBHinweis, SoundKalender};
-    });
+    t.merken(w.Sounddateien, ui.Sounddateien,
+             umgerechnet(
+                 [] {
+                     return std::array<QString, 7>{SoundFensterOpen, SoundFensterClose, SoundHinweis, SoundFrage,
+                                                   SoundDatenbank, SoundDBHinweis, SoundKalender};
+                 },
+                 [](const std::array<QString, 7> &s) {
+                     SoundFensterOpen = s[0];
+                     SoundFensterClose = s[1];
+                     SoundHinweis = s[2];
+                     SoundFrage = s[3];
+                     SoundDatenbank = s[4];
+                     SoundDBHinweis = s[5];
+                     SoundKalender = s[6];
+                 }));
     t.haken(ui.CBTouch, w.Touch, TouchAktiv);
     t.haken(ui.CBDoppelclick, w.Doppelclick, TouchDoppelclick);
-    t.eigen(w.DoppelclickSpeed, [] { return qBound(300, static_cast<int>(DoppelclickSpeed), 3000); },
-            [&ui](int v) { ui.TBDoppelclickSpeed->setValue(v); }, [&ui] { return ui.TBDoppelclickSpeed->value(); });
+    t.eigen(w.DoppelclickSpeed,
+            umgerechnet([] { return qBound(300, static_cast<int>(DoppelclickSpeed), 3000); },
+                        [](int v) { DoppelclickSpeed = static_cast<u16>(qBound(300, v, 3000)); }),
+            [&ui](int v) { ui.TBDoppelclickSpeed->setValue(v); }, [&ui] { return ui.TBDoppelclickSpeed->value(); })
+        .Feld(ui.TBDoppelclickSpeed);
 }
 
 void TSeiteSystem::nachZeigen(const TOptionenWerte &)

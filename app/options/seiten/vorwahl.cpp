@@ -98,7 +98,7 @@ void TSeiteVorwahl::Felder(TFeldtabelle &t, TVorwahlFelder &ui, TOptionenWerte &
     t.auswahl(ui.CProbe, w.VorwProbe, VorwProbe).Verein("Vorwahl", "VorwProbe");
     t.haken(ui.CBPunktespiel, w.Punktespiel, Punktespiel).Verein("Vorwahl", "Punktespiel");
     t.haken(ui.CBNullwurf, w.Nullwurf, VorwNullwurf).Verein("Vorwahl", "VorwNullwurf");
-    t.zahl(ui.ESpielerMax, w.SpielerMax, nurLaden(SpielerMax)).Verein("Vorwahl", "SpielerMax");
+    t.zahl(ui.ESpielerMax, w.SpielerMax, umgerechnet(SpielerMax, [](const QString &t) { return qMin(ZahlOder(t, 100), 300); })).Verein("Vorwahl", "SpielerMax");
     t.zahl(ui.EPause, w.Pause, VorwPause).Verein("Vorwahl", "VorwPause");
     t.zahl(ui.EMannschSpieler, w.MannschSpieler, MannschaftSpieler, 6).Verein("Vorwahl", "MannschaftSpieler");
     t.index(ui.CMannschSort, w.MannschSort, MannschaftSort).Verein("Vorwahl", "MannschaftSort");

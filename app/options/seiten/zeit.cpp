@@ -54,12 +54,13 @@ TSeiteZeit::TSeiteZeit(TZeitFelder &u, IOptionenRahmen &rahmen)
 
 void TSeiteZeit::Felder(TFeldtabelle &t, TZeitFelder &ui, TOptionenWerte &w)
 {
-    t.text(ui.ETimeHost, w.TimeHost, nurLaden(TimeHost));
+    t.text(ui.ETimeHost, w.TimeHost, umgerechnet(TimeHost, [](const QString &t) { return t.left(30); }));
     t.zahl(ui.ETimePort, w.TimePort, TimePort);
     t.haken(ui.CBAktStart, w.AktStart, ZeitUpdateStart);
     t.haken(ui.CBZeitUpdate, w.ZeitUpdate, ZeitUpdate);
     // A value an older version stored beyond what can be set is shown bounded.
-    t.zahl(ui.EZeitUpdate, w.ZeitUpdateInterv, [] { return std::clamp<i32>(ZeitUpdateInterv, 0, ZeitUpdateIntervMax); });
+    t.zahl(ui.EZeitUpdate, w.ZeitUpdateInterv, umgerechnet([] { return std::clamp<i32>(ZeitUpdateInterv, 0, ZeitUpdateIntervMax); },
+                       [](const QString &t) { ZeitUpdateInterv = t.trimmed().toInt(); }));
 }
 
 void TSeiteZeit::Aktivieren()
