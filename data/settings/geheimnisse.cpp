@@ -38,13 +38,13 @@ TGeheimOrt ort(const TKennwortSchluessel &k)
     return {k.Datei, k.Eintrag->Sektion, k.Eintrag->schluessel(k.Index)};
 }
 
-void einmalSagen(const char *text, const QString &grund)
+// The store's trouble is said once per run.
+bool sagen()
 {
     TZustand &z = zustand();
-    if (z.Gesagt)
-        return;
+    const bool erstes = !z.Gesagt;
     z.Gesagt = true;
-    HinweisZeigen(QString::fromUtf8(text), grund);
+    return erstes;
 }
 
 void wertSetzen(const TKennwortSchluessel &k, const QString &wert)
@@ -91,9 +91,10 @@ QString KennwortSchreibtext(const IniFile &ini, const EinstellungsEintrag &e, in
     }
     if (Geheimspeicher->Speichern(ort(k), wert, &fehler) == TGeheimErgebnis::Ok)
         return GeheimReferenz;
-    einmalSagen("Der Schlüsselbund des Desktops nimmt das Kennwort nicht an (gesperrt oder abgelehnt); "
-                "es bleibt verschleiert in der Einstellungsdatei.",
-                fehler);
+    if (sagen())
+        HinweisZeigen(QStringLiteral("Der Schlüsselbund des Desktops nimmt das Kennwort nicht an (gesperrt oder "
+                                     "abgelehnt); es bleibt verschleiert in der Einstellungsdatei."),
+                      fehler);
     return KennwortVerschleiern(wert);
 }
 
@@ -123,10 +124,11 @@ bool GeheimnisseNachladen()
         if (r == TGeheimErgebnis::Fehlt)
             z.Offen.removeAll(k);   // gone for good: the next write leaves the key empty
     }
-    if (fehlgeschlagen)
-        einmalSagen("Gespeicherte Kennwörter sind im Schlüsselbund des Desktops nicht lesbar (gesperrt, abgelehnt "
-                    "oder nicht vorhanden); bitte in den Programmoptionen neu eingeben.",
-                    grund);
+    if (fehlgeschlagen && sagen())
+        HinweisZeigen(QStringLiteral("Gespeicherte Kennwörter sind im Schlüsselbund des Desktops nicht lesbar "
+                                     "(gesperrt, abgelehnt oder nicht vorhanden); bitte in den Programmoptionen "
+                                     "neu eingeben."),
+                      grund);
 
     // passwords still in the settings file move into the store
     QList<EinstellungsAuswahl> umzug;
