@@ -8,9 +8,14 @@
 
 #include <libsecret/secret.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
-constexpr int RufZeitMs = 5000;   // every call of the store has a finite timeout
+constexpr int RufZeitMs = 5000;   // every call of the store ends within this time
 
 const SecretSchema *schema()
 {
@@ -65,6 +70,39 @@ struct Fehler {
     }
 };
 
+// One call of the store with its deadline: a watch thread cancels what still runs after
+// RufZeitMs, so a service that does not answer holds the program no longer than that.
+class TFrist {
+public:
+    TFrist() : m_abbruch(g_cancellable_new()), m_wache([this] {
+        std::unique_lock<std::mutex> l(m_m);
+        if (!m_cv.wait_for(l, std::chrono::milliseconds(RufZeitMs), [this] { return m_fertig; }))
+            g_cancellable_cancel(m_abbruch);
+    })
+    {
+    }
+    ~TFrist()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_m);
+            m_fertig = true;
+        }
+        m_cv.notify_all();
+        m_wache.join();
+        g_object_unref(m_abbruch);
+    }
+    TFrist(const TFrist &) = delete;
+    TFrist &operator=(const TFrist &) = delete;
+    GCancellable *c() const { return m_abbruch; }
+
+private:
+    GCancellable *m_abbruch;
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    bool m_fertig = false;
+    std::thread m_wache;
+};
+
 class TAttribute {
 public:
     explicit TAttribute(const TGeheimOrt &o)
@@ -87,18 +125,23 @@ private:
 
 class TGeheimModul final : public IGeheimModul {
 public:
-    bool Verfuegbar() override { return dienstDa(nullptr); }
+    bool Verfuegbar() override
+    {
+        const TFrist frist;
+        return dienstDa(frist, nullptr);
+    }
 
     TGeheimErgebnis Speichern(const TGeheimOrt &ort, const QString &wert, QString *fehler) override
     {
+        const TFrist frist;
         TGeheimErgebnis r = TGeheimErgebnis::Ok;
-        GRef<SecretService> dienst(oeffnen(&r, fehler));
+        GRef<SecretService> dienst(oeffnen(frist, &r, fehler));
         if (!dienst)
             return r;
         // a locked or missing default collection would ask on the screen: refused here instead
         Fehler f;
         GRef<SecretCollection> sammlung(secret_collection_for_alias_sync(dienst.p, SECRET_COLLECTION_DEFAULT,
-                                                                          SECRET_COLLECTION_NONE, nullptr, &f.e));
+                                                                          SECRET_COLLECTION_NONE, frist.c(), &f.e));
         if (f.e) {
             f.nach(fehler);
             return TGeheimErgebnis::Abgelehnt;
@@ -110,7 +153,7 @@ public:
         const QByteArray bezeichnung = QStringLiteral("Varnix: %1 %2").arg(ort.Sektion, ort.Schluessel).toUtf8();
         SecretValue *v = secret_value_new(text.constData(), text.size(), "text/plain");
         const gboolean ok = secret_service_store_sync(dienst.p, schema(), a.t(), SECRET_COLLECTION_DEFAULT,
-                                                      bezeichnung.constData(), v, nullptr, &f.e);
+                                                      bezeichnung.constData(), v, frist.c(), &f.e);
         secret_value_unref(v);
         if (!ok) {
             f.nach(fehler);
@@ -121,14 +164,15 @@ public:
 
     TGeheimErgebnis Lesen(const TGeheimOrt &ort, QString *wert, QString *fehler) override
     {
+        const TFrist frist;
         TGeheimErgebnis r = TGeheimErgebnis::Ok;
-        GRef<SecretService> dienst(oeffnen(&r, fehler));
+        GRef<SecretService> dienst(oeffnen(frist, &r, fehler));
         if (!dienst)
             return r;
         const TAttribute a(ort);
         Fehler f;
         // no unlocking: that would ask on the screen
-        GList *treffer = secret_service_search_sync(dienst.p, schema(), a.t(), SECRET_SEARCH_ALL, nullptr, &f.e);
+        GList *treffer = secret_service_search_sync(dienst.p, schema(), a.t(), SECRET_SEARCH_ALL, frist.c(), &f.e);
         if (f.e) {
             f.nach(fehler);
             return TGeheimErgebnis::Abgelehnt;
@@ -140,7 +184,7 @@ public:
                 r = TGeheimErgebnis::Gesperrt;
                 break;
             }
-            if (!secret_item_load_secret_sync(item, nullptr, &f.e)) {
+            if (!secret_item_load_secret_sync(item, frist.c(), &f.e)) {
                 f.nach(fehler);
                 r = TGeheimErgebnis::Abgelehnt;
                 break;
@@ -163,13 +207,14 @@ public:
 
     TGeheimErgebnis Loeschen(const TGeheimOrt &ort, QString *fehler) override
     {
+        const TFrist frist;
         TGeheimErgebnis r = TGeheimErgebnis::Ok;
-        GRef<SecretService> dienst(oeffnen(&r, fehler));
+        GRef<SecretService> dienst(oeffnen(frist, &r, fehler));
         if (!dienst)
             return r;
         const TAttribute a(ort);
         Fehler f;
-        secret_service_clear_sync(dienst.p, schema(), a.t(), nullptr, &f.e);   // false: nothing to delete
+        secret_service_clear_sync(dienst.p, schema(), a.t(), frist.c(), &f.e);   // false: nothing to delete
         if (f.e) {
             f.nach(fehler);
             return TGeheimErgebnis::Abgelehnt;
@@ -180,7 +225,7 @@ public:
 private:
     // The session bus while a Secret Service owns its name there; nullptr otherwise. The bus is asked with NameHasOwner, which starts no service. The connection is GLib's shared one,
     // which libsecret uses; it must not end the program when the bus goes away.
-    bool dienstDa(QString *fehler)
+    bool dienstDa(const TFrist &frist, QString *fehler)
     {
         if (busAdresse().isEmpty()) {
             if (fehler)
@@ -188,7 +233,7 @@ private:
             return false;
         }
         Fehler f;
-        GDBusConnection *c = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &f.e);
+        GDBusConnection *c = g_bus_get_sync(G_BUS_TYPE_SESSION, frist.c(), &f.e);
         if (!c) {
             f.nach(fehler);
             return false;
@@ -197,7 +242,7 @@ private:
         GVariant *antwort = g_dbus_connection_call_sync(
             c, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
             g_variant_new("(s)", "org.freedesktop.secrets"), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NO_AUTO_START,
-            RufZeitMs, nullptr, &f.e);
+            RufZeitMs, frist.c(), &f.e);
         g_object_unref(c);
         if (!antwort) {
             f.nach(fehler);
@@ -212,14 +257,14 @@ private:
     }
 
     // A service of its own with an open session; nullptr with the outcome in `r`.
-    SecretService *oeffnen(TGeheimErgebnis *r, QString *fehler)
+    SecretService *oeffnen(const TFrist &frist, TGeheimErgebnis *r, QString *fehler)
     {
-        if (!dienstDa(fehler)) {
+        if (!dienstDa(frist, fehler)) {
             *r = TGeheimErgebnis::KeinSpeicher;
             return nullptr;
         }
         Fehler f;
-        SecretService *dienst = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, &f.e);
+        SecretService *dienst = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, frist.c(), &f.e);
         if (!dienst) {
             f.nach(fehler);
             *r = TGeheimErgebnis::Abgelehnt;
