@@ -131,6 +131,22 @@ TEST_F(SchluesselbundTest, AeltereDateiGibtIhreKennwoerterAnDenSchluesselbund)
     EXPECT_EQ(LigawebClient, QStringLiteral("liga3"));
 }
 
+TEST_F(SchluesselbundTest, DatenbankserverBekommtSeinKennwortSchonBeimLesen)
+{
+    TSchluesselbundDienst dienst;
+    ASSERT_TRUE(dienst.Fehler().isEmpty()) << dienst.Fehler().toStdString();
+    ASSERT_TRUE(startLesen([](IniFile &ini) {
+        ini.writeString(QStringLiteral("Server"), QStringLiteral("Protokoll"), QStringLiteral("TCP"));
+        ini.writeString(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("127.0.0.1"));
+    }));
+    ASSERT_TRUE(AdminKennwortSpeichern(QStringLiteral("Srv.9"), QString(), QString(), nullptr));
+    ASSERT_EQ(wert("Sicherheit", "AdminPasswort"), GeheimReferenz);
+    // the connection to a server is made while the settings are read: the password is there then
+    nochmalStarten();
+    EXPECT_FALSE(GeheimnisseOffen());
+    EXPECT_EQ(DatenbankPasswort, QStringLiteral("Srv.9"));
+}
+
 TEST_F(SchluesselbundTest, GesperrterSchluesselbundLaesstDieDateiGeltenUndSagtEsEinmal)
 {
     TSchluesselbundDienst dienst;
