@@ -44,6 +44,7 @@
 #include "data/db/datenbank.h"
 #include "data/settings/laden.h"
 #include "data/settings/ports.h"
+#include "platform/geheim/geheimspeicher.h"
 #include "displays/infoanzeige.h"
 #include "displays/grossanzfenster.h"
 #include "displays/konfigurationstexte.h"
@@ -541,6 +542,9 @@ void PortsInstallieren()
     KartenleserStart.Setzen(&kartenleser);
     // the switching times and relay ports behind the lane switching
     BahnschaltungInstallieren();
+    // the passwords the program sends, in the desktop's secret store where one runs
+    static TSchluesselbund schluesselbund;
+    Geheimspeicher.Setzen(&schluesselbund);
 
     // lanes
     BahnWettkaempfe.Setzen(&LiveWettkaempfe());

@@ -354,6 +354,9 @@ int VarnixAusfuehren(int argc, char **argv)
             return;
         }
         StartspeicherFreigeben();
+        // before the login, which checks the administrator's password
+        if (GeheimnisseNachDemStart())
+            ServerEinstellungenUebernehmen();
         StartobjekteErzeugen(fortschritt, TStartabschnitt::NachDemErstenBild);
         if (!Info || !Info->isVisible())
             Main->TimerAnmelden.start();   // no start-up window: the login comes at once

@@ -14,6 +14,7 @@
 #include "data/settings/einstellungen.h"
 #include "data/settings/register.h"
 #include "app/setup/assistentlogik.h"
+#include "app/setup/kennwortabfragelogik.h"
 
 #include <QFileInfo>
 #include <QCoreApplication>
@@ -112,7 +113,8 @@ bool AdminKennwortSpeichern(const QString &passwort, const QString &frage, const
         Datenbank->EinstellungenSetzen(e);
     }
     Frage = frage;
-    SicherheitAntwort = antwort;
+    // the answer is only checked: kept as a salted hash, like the logins
+    SicherheitAntwort = AntwortSpeicherform(antwort);
     return EinstellungSchreiben(QStringLiteral("Sicherheit"), QStringLiteral("AdminPasswort"))
         && EinstellungSchreiben(QStringLiteral("Sicherheit"), QStringLiteral("Frage"))
         && EinstellungSchreiben(QStringLiteral("Sicherheit"), QStringLiteral("Antwort"));
@@ -123,7 +125,7 @@ bool SicherheitsantwortPruefen(const QString &antwort, QString &frage)
     const IniFile ini(Einstellungsdatei);
     frage = ini.readString(QStringLiteral("Sicherheit"), QStringLiteral("Frage"));
     const QString gespeichert = KennwortEntschleiern(ini.readString(QStringLiteral("Sicherheit"), QStringLiteral("Antwort")));
-    return !antwort.isEmpty() && antwort == gespeichert;
+    return AntwortPasst(antwort, gespeichert);   // a hash, or the answer of an older file
 }
 
 // ---- tables ------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "data/anmeldung.h"
 #include "data/settings/ableitungen.h"
 #include "data/settings/einstellungen.h"
+#include "data/settings/geheimnisse.h"
 #include "data/settings/ordner.h"
 #include "data/settings/register.h"
 
@@ -128,7 +129,9 @@ void EinstellungenLadenAus(const QString &programmordner)
         d.BahnBis = 4;
     }
 
-    // 4. every section in the order of the registry
+    // 4. every section in the order of the registry; passwords kept in the desktop's secret
+    // store are fetched after the first paint (GeheimnisseNachDemStart)
+    GeheimnisseZuruecksetzen();
     {
         const IniFile ini(Einstellungsdatei);
         RegisterLesen(ini);
@@ -147,9 +150,10 @@ void EinstellungenLadenAus(const QString &programmordner)
     const Array1<bool, 16> markiert = DruckerbereicheVervollstaendigen(DruckerDaten, BahnenAnzahl, DrSingle, WinDrucker);
     BahndruckerLaufzeit->Markieren(markiert);
 
-    // 8. database login
-    DatenbankBenutzer = QStringLiteral("SYSDBA");
-    DatenbankPasswort = AdminPasswort.isEmpty() ? ServerStandardPasswort : AdminPasswort;
+    // 8. database login; a database server needs the password now
+    if (!Protokoll.isEmpty() && Protokoll != QLatin1String("Local") && GeheimnisseOffen())
+        GeheimnisseNachladen();
+    DatenbankAnmeldungSetzen();
 
     // 9. global database
     if (!Datenbankpfad.isEmpty() && QFileInfo(PfadVerbinden(Datenbankpfad, QStringLiteral("Club.gdb"))).isFile())
@@ -192,6 +196,20 @@ void EinstellungenLadenAus(const QString &programmordner)
     // 14. iButton adapter
     if (iButton != 0 && !KartenleserBereit)
         KartenleserBereit = KartenleserStart->IButtonPruefen();
+}
+
+void DatenbankAnmeldungSetzen()
+{
+    DatenbankBenutzer = QStringLiteral("SYSDBA");
+    DatenbankPasswort = AdminPasswort.isEmpty() ? ServerStandardPasswort : AdminPasswort;
+}
+
+bool GeheimnisseNachDemStart()
+{
+    if (!GeheimnisseNachladen())
+        return false;
+    DatenbankAnmeldungSetzen();
+    return true;
 }
 
 QString GlobaleDatenbankVorab(const QString &programmordner)

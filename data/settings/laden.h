@@ -18,6 +18,13 @@ inline QString Systemversion;
 void EinstellungenLaden();
 // The same with a given program folder (tests, tools).
 void EinstellungenLadenAus(const QString &programmordner);
+// The database user "SYSDBA" and its password: the administrator password, else the server's
+// default administrator password.
+void DatenbankAnmeldungSetzen();
+// After the first paint: the passwords kept in the desktop's secret store are fetched, those
+// still in the settings file move there (data/settings/geheimnisse.h). True when a password
+// changed; the database login is then set again.
+bool GeheimnisseNachDemStart();
 // The global database file the start-up read will attach with the local protocol, read from the
 // settings file without setting anything; empty for a server or when the file is missing.
 QString GlobaleDatenbankVorab(const QString &programmordner);

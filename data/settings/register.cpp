@@ -1,4 +1,5 @@
 #include "data/settings/register.h"
+#include "data/settings/geheimnisse.h"
 
 #include "foundation/clock.h"
 #include "foundation/delphitime.h"
@@ -222,6 +223,9 @@ void EintragLesen(const IniFile &ini, const EinstellungsEintrag &e, int n)
         for (const EinstZiel &z : ziele)
             textSetzen(z, KennwortEntschleiern(text));
         return;
+    case EinstArt::Kennwort:
+        KennwortLesen(ini, e, n, text);
+        return;
     case EinstArt::Liste:
         for (const EinstZiel &z : ziele)
             listeSetzen(z, text);
@@ -275,6 +279,9 @@ void EintragSchreiben(IniFile &ini, const EinstellungsEintrag &e, int n)
         break;
     case EinstArt::Verschleiert:
         text = KennwortVerschleiern(textHolen(z));
+        break;
+    case EinstArt::Kennwort:
+        text = KennwortSchreibtext(ini, e, n, textHolen(z));
         break;
     case EinstArt::Liste:
         text = listeHolen(z);
@@ -386,4 +393,6 @@ void EinstellungenNeuLesen(const QList<EinstellungsAuswahl> &auswahl)
     const IniFile ini(Einstellungsdatei);
     for (const EinstellungsAuswahl &a : auswahl)
         AuswahlLesen(ini, a);
+    if (GeheimnisseOffen())
+        GeheimnisseNachladen();
 }

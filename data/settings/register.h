@@ -22,6 +22,8 @@ enum class EinstArt : std::uint8_t {
     Farbe,         // colour value 0x00BBGGRR or 0xFF0000nn, stored as signed decimal
     Zeit,          // day count since 30.12.1899 with fraction; "," or "." read, "," written
     Verschleiert,  // scrambled text, unscrambled when read
+    Kennwort,      // a password the program sends: the desktop's secret store where one runs (the
+                   // file holds the reference, data/settings/geheimnisse.h), else as Verschleiert
     Liste,         // column-width list of a display grid
     Maske,         // bit i stands for item i+1
     HexByte,       // number whose low byte is used, written "$" + two upper-case hex digits

@@ -26,6 +26,7 @@ public:
     void text(const QByteArray &k, QString &v, const char *vorgabe = "") { plain(k, EinstArt::Text, &v, 0, vorgabe); }
     void zeichen(const QByteArray &k, QString &v, const char *vorgabe) { plain(k, EinstArt::Zeichen, &v, 0, vorgabe); }
     void geheim(const QByteArray &k, QString &v, const char *vorgabe = "") { plain(k, EinstArt::Verschleiert, &v, 0, vorgabe); }
+    void kennwort(const QByteArray &k, QString &v) { plain(k, EinstArt::Kennwort, &v, 0); }
     template <typename T>
     void zahl(const QByteArray &k, T &v, std::int64_t vorgabe) { plain(k, EinstArt::Zahl, &v, vorgabe); }
     template <typename T>
@@ -343,7 +344,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.text("FtpProxyHost", FtpEinstellungen.ProxyHost);
     a.zahl("FtpProxyPort", FtpEinstellungen.ProxyPort, 0);
     a.text("FtpProxyUser", FtpEinstellungen.ProxyBenutzer);
-    a.geheim("FtpProxyPasswort", FtpEinstellungen.ProxyPasswort);
+    a.kennwort("FtpProxyPasswort", FtpEinstellungen.ProxyPasswort);
 
     a.sektion("email");
     a.zahl("EmailStandard", EmailStandard, 0);
@@ -352,7 +353,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.flag("EmailAuthent", EmailAuthent, false);
     a.flag("EmailSSLVerschl", EmailSSLVerschl, false);
     a.text("EmailKontoname", EmailKontoname);
-    a.geheim("EmailKennung", EmailKennung);
+    a.kennwort("EmailKennung", EmailKennung);
     a.flag("EmailSave", EmailSave, false);
 
     a.sektion("Time");
@@ -397,7 +398,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.text("Bandgeraet", Bandgeraet, "/dev/nst0");
 
     a.sektion("Sicherheit");
-    a.geheim("AdminPasswort", AdminPasswort);
+    a.kennwort("AdminPasswort", AdminPasswort);
     a.text("Frage", Frage);
     a.nurSchreiben();
     a.geheim("Antwort", SicherheitAntwort);
@@ -407,7 +408,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
 
     a.sektion("Fernwartung");
     a.text("FernwartungAdresse", FernwartungAdresse);
-    a.geheim("FernwartungSchluessel", FernwartungSchluessel);
+    a.kennwort("FernwartungSchluessel", FernwartungSchluessel);
 
     a.sektion("Adressen");
     a.zahl("StellenAdressnr", StellenAdressnr, 3);
@@ -560,7 +561,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.flag("Aktivieren", LigawebAktivieren, false);
     a.text("Verzeichnis", LigawebVerzeichnis);
     a.zahl("UpdateMode", LigawebUpdateMode, 0);
-    a.geheim("Client", LigawebClient);
+    a.kennwort("Client", LigawebClient);
 
     a.sektion("Anpassen");
     // List heights, kept in the layouts of their lists.

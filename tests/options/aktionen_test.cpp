@@ -5,6 +5,7 @@
 #include "foundation/helpers.h"
 #include "app/options/optionenaktionen.h"
 #include "data/settings/einstellungen.h"
+#include "data/db/kennworthash.h"
 
 #include <QProcess>
 #include <QTest>
@@ -54,13 +55,22 @@ TEST_F(OptionenTest, AdminKennwortSpeichernUndAntwortPruefen)
     EXPECT_EQ(wert("Sicherheit", "Frage"), QStringLiteral("Hund?"));
     EXPECT_EQ(KennwortEntschleiern(wert("Sicherheit", "AdminPasswort")), QStringLiteral("neu#Pass"));
     EXPECT_NE(wert("Sicherheit", "AdminPasswort"), QStringLiteral("neu#Pass"));
-    EXPECT_NE(wert("Sicherheit", "Antwort"), QStringLiteral("Bello"));
+    // the answer is only checked: its salted hash, nothing that turns back into it
+    EXPECT_TRUE(IstKennwortHash(KennwortEntschleiern(wert("Sicherheit", "Antwort"))));
+    EXPECT_FALSE(KennwortEntschleiern(wert("Sicherheit", "Antwort")).contains(QStringLiteral("Bello")));
 
     QString frage;
     EXPECT_TRUE(SicherheitsantwortPruefen(QStringLiteral("Bello"), frage));
     EXPECT_EQ(frage, QStringLiteral("Hund?"));
     EXPECT_FALSE(SicherheitsantwortPruefen(QStringLiteral("bello"), frage));
     EXPECT_FALSE(SicherheitsantwortPruefen(QString(), frage));
+    // an older file with the answer itself still answers
+    {
+        IniFile ini(Einstellungsdatei);
+        ini.writeString(QStringLiteral("Sicherheit"), QStringLiteral("Antwort"), KennwortVerschleiern(QStringLiteral("Mieze")));
+        ASSERT_TRUE(ini.save());
+    }
+    EXPECT_TRUE(SicherheitsantwortPruefen(QStringLiteral("Mieze"), frage));
 
     // Refused by the server: nothing changes.
     EXPECT_FALSE(AdminKennwortSpeichern(QStringLiteral("anders1"), QStringLiteral("X"), QStringLiteral("Y"),

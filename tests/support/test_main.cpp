@@ -13,6 +13,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", plattform);
     else if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // the desktop's session bus and its secret store stay out of the tests (the bus is also found
+    // as $XDG_RUNTIME_DIR/bus); a test of the store starts a bus of its own
+    // (support/schluesselbunddienst.h)
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("XDG_RUNTIME_DIR");
     QApplication app(argc, argv);
     // the program's modules are in the build's program folder, not beside the test programs
     ModulErsatzordner = QStringLiteral(VARNIX_MODULORDNER);
