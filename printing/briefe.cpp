@@ -42,6 +42,8 @@ void BriefSchreiben(const QString &vorlage, const QString &titel)
             return;
         w.BriefFelderErsetzen();
         w.VorlageSchliessen();
+        if (w.ImOffice())
+            return;
     } else {
         r.TextOeffnen(vorlage, titel);
         DokumentBriefFelderErsetzen(*r.Editor->document(), false);
