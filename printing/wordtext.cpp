@@ -163,8 +163,8 @@ bool TWordtext::Drucken(int kopien, bool sortieren)
     if (!m_dok)
         return false;
     if (VorDemDrucken)
-        VorDemDrucken(m_dok);
-    return Office().Drucken(m_dok, kopien, sortieren, Druckdatei);
+        VorDemDrucken(m_dok, kopien);
+    return Office().Drucken(m_dok, kopien, sortieren);
 }
 
 void TWordtext::DokumentSchliessen()

@@ -48,10 +48,8 @@ public:
     void Verstecken();
     bool Drucken(int kopien, bool sortieren);
     void DokumentSchliessen();
-    // Where the prints go instead of the office's printer (empty: the printer), and who is told
-    // before each print (tests read the filled letter there).
-    QString Druckdatei;
-    std::function<void(int dok)> VorDemDrucken;
+    // Told before each print with the copies asked (tests read the filled letter there).
+    std::function<void(int dok, int kopien)> VorDemDrucken;
 
 private:
     enum class TArt { Keine, Vorlage, Serienbrief, Mailtext };

@@ -110,12 +110,10 @@ bool TOffice::Umwandeln(const QString &quelle, const QString &ziel, QString *feh
     return r;
 }
 
-bool TOffice::Drucken(int dok, int kopien, bool sortieren, const QString &datei)
+bool TOffice::Drucken(int dok, int kopien, bool sortieren)
 {
-    QJsonObject arg{{QStringLiteral("dok"), dok}, {QStringLiteral("kopien"), kopien}, {QStringLiteral("sortieren"), sortieren}};
-    if (!datei.isEmpty())
-        arg.insert(QStringLiteral("datei"), QDir().absoluteFilePath(datei));
-    return ok(aufruf(QStringLiteral("drucken"), arg));
+    return ok(aufruf(QStringLiteral("drucken"),
+                     {{QStringLiteral("dok"), dok}, {QStringLiteral("kopien"), kopien}, {QStringLiteral("sortieren"), sortieren}}));
 }
 
 QString TOffice::Text(int dok) { return aufruf(QStringLiteral("text"), {{QStringLiteral("dok"), dok}}).value(QStringLiteral("text")).toString(); }

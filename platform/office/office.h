@@ -36,8 +36,8 @@ public:
     bool Speichern(int dok, const QString &datei, bool kopie, QString *fehler = nullptr);
     // A document file into another file and format.
     bool Umwandeln(const QString &quelle, const QString &ziel, QString *fehler = nullptr);
-    // `datei`: into a file instead of the printer.
-    bool Drucken(int dok, int kopien, bool sortieren, const QString &datei = QString());
+    // On the office's own printer.
+    bool Drucken(int dok, int kopien, bool sortieren);
     QString Text(int dok);
     QStringList Blaetter(int dok);   // each sheet's used cells, TAB between cells, a line per row
     // At the text's selection or into the spreadsheet's active cell.

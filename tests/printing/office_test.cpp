@@ -226,8 +226,9 @@ TEST_F(OfficeTest, SeriendruckDreiAdressen)
     ScriptedDialogs dialoge;
     Serienbrief = dokument(QStringLiteral("serie.odt"), QStringLiteral("An <Adresse.Name> (<Adresse.Adressnr>) <Adresse.Name>"));
     QStringList briefe;
-    Wordtext().VorDemDrucken = [&briefe](int dok) { briefe << Office().Text(dok); };
-    Wordtext().Druckdatei = dir.filePath(QStringLiteral("druck.ps"));
+    Wordtext().VorDemDrucken = [&briefe](int dok, int kopien) {
+        briefe << Office().Text(dok) + QStringLiteral(" x") + QString::number(kopien);
+    };
     Liste liste({1, 4, 8});
     {
         TSeriendruck d(liste);
@@ -243,10 +244,8 @@ TEST_F(OfficeTest, SeriendruckDreiAdressen)
         EXPECT_EQ(d.Gedruckt(), 3);
     }
     Wordtext().VorDemDrucken = nullptr;
-    Wordtext().Druckdatei.clear();
-    EXPECT_EQ(briefe, (QStringList{QStringLiteral("An Name1 (101) <Adresse.Name>"), QStringLiteral("An Name4 (104) <Adresse.Name>"),
-                                   QStringLiteral("An Name8 (108) <Adresse.Name>")}));
-    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("druck.ps"))).size() > 0);
+    EXPECT_EQ(briefe, (QStringList{QStringLiteral("An Name1 (101) <Adresse.Name> x2"), QStringLiteral("An Name4 (104) <Adresse.Name> x2"),
+                                   QStringLiteral("An Name8 (108) <Adresse.Name> x2")}));
     EXPECT_FALSE(Wordtext().Aktiv());
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 0);
     Serienbrief.clear();

@@ -255,8 +255,6 @@ class Office:
         p = props(CopyCount=int(arg.get("kopien", 1)), Wait=True)
         if arg.get("sortieren") is not None:
             p += props(Collate=bool(arg["sortieren"]))
-        if arg.get("datei"):
-            p += props(FileName=url(arg["datei"]))
         d.print(p)
         return {}
 
