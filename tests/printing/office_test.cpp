@@ -9,6 +9,7 @@
 #include "printing/briefe.h"
 #include "printing/richtext.h"
 #include "printing/seriendruck.h"
+#include "printing/spielmappe.h"
 #include "printing/tabellenmappe.h"
 #include "printing/variablenauswahl.h"
 #include "printing/vorlagenfuellen.h"
@@ -284,6 +285,25 @@ TEST_F(OfficeTest, AlteXlsVorlageGefuellt)
                                      : QStringLiteral("\t\n\t\n\tHeim: <Heimmannschaft.Name> / <Gastmannschaft.Name>"))
             << i;
     Zuruecksetzen(w);
+}
+
+// The team game's import template as an old .xls: read through the office suite's copy of it,
+// sheet by sheet and cell by cell.
+TEST_F(OfficeTest, AlteXlsSpielerlisteGelesen)
+{
+    const QString xls = dir.filePath(QStringLiteral("spielerliste.xls"));
+    const int dok = Office().Oeffnen(QString(), QString(), false, true);
+    ASSERT_TRUE(Office().Aendern(dok, QStringLiteral("KSV Nord"), 1, 0, 0));   // B1
+    ASSERT_TRUE(Office().Aendern(dok, QStringLiteral("Anna Kapitän"), 2, 4, 1));   // C5 of sheet 2
+    ASSERT_TRUE(Office().Speichern(dok, xls, true));
+    Office().Schliessen(dok);
+    QString fehler;
+    const std::unique_ptr<ISpielmappe> m = SpielmappeOeffnen(xls, fehler);
+    ASSERT_NE(m, nullptr) << fehler.toStdString();
+    EXPECT_EQ(m->Zelle(QStringLiteral("B1")), QStringLiteral("KSV Nord"));
+    m->ArbeitsblattWaehlen(QStringLiteral("Blatt2"));
+    EXPECT_EQ(m->Zelle(QStringLiteral("C5")), QStringLiteral("Anna Kapitän"));
+    EXPECT_EQ(m->Zelle(QStringLiteral("B1")), QString());
 }
 
 // A workbook template open for editing: the picker writes its placeholder into the active cell;
