@@ -46,6 +46,9 @@ TTabellenmappe::TTabellenmappe()
 
 bool TTabellenmappe::Oeffnen(const QString &datei, const QString &titel, bool sichtbar)
 {
+    // an office suite that ended took its workbook with it
+    if (m_dok && !Office().Laeuft())
+        m_dok = 0;
     if (m_dok || !Office().Bereit())
         return false;
     const QString d = QFileInfo(datei).isFile() ? datei : QString();

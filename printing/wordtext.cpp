@@ -78,6 +78,9 @@ bool TWordtext::Aktiv() const
 bool TWordtext::WordOeffnen(const QString &datei, const QString &titel)
 {
     m_ziel = nullptr;
+    // an office suite that ended took its document with it
+    if (m_dok && !Office().Laeuft())
+        geschlossen(m_dok);
     if (Aktiv())
         return false;
     if (!TextverarbeitungBereit()) {
