@@ -153,6 +153,11 @@ bool TOffice::Zeigen(int dok, bool sichtbar)
     return ok(aufruf(QStringLiteral("aktivieren"), {{QStringLiteral("dok"), dok}, {QStringLiteral("sichtbar"), sichtbar}}));
 }
 
+bool TOffice::Ausfuehren(int dok, const QString &kommando)
+{
+    return ok(aufruf(QStringLiteral("ausfuehren"), {{QStringLiteral("dok"), dok}, {QStringLiteral("kommando"), kommando}}));
+}
+
 bool TOffice::Schliessen(int dok, bool wieBenutzer)
 {
     return ok(aufruf(QStringLiteral("schliessen"), {{QStringLiteral("dok"), dok}, {QStringLiteral("benutzer"), wieBenutzer}}));

@@ -46,6 +46,8 @@ public:
     // As the user types: text at the end, or a cell's text (sheets up to `blatt` are added as needed).
     bool Aendern(int dok, const QString &text, int spalte = 0, int zeile = 0, int blatt = 0);
     bool Zeigen(int dok, bool sichtbar);
+    // A command of the document's window as its menu gives it (".uno:Save").
+    bool Ausfuehren(int dok, const QString &kommando);
     // `wieBenutzer`: through the window's close command, so the close events come first.
     bool Schliessen(int dok, bool wieBenutzer = false);
     QString LetzterFehler() const { return m_fehler; }

@@ -342,6 +342,46 @@ TEST_F(OfficeTest, VariablenauswahlSchreibtInDieAktiveZelle)
     v.hide();
 }
 
+// A filled workbook shown after the export: the office's own save goes through the program's
+// dialog "Vorlage speichern"; closed with later changes, "Exceltabelle speichern ?" keeps them.
+TEST_F(OfficeTest, ExportmappeSpeichernUeberDasProgramm)
+{
+    ScriptedDialogs dialoge;
+    QString titel;
+    RichtextSpeicherdialogSetzen([&](const QString &t, const QString &, const QString &) {
+        titel = t;
+        return m_speichern;
+    });
+    const QString datei = dir.filePath(QStringLiteral("export.xlsx"));
+    {
+        const int dok = Office().Oeffnen(QString(), QString(), false, true);
+        ASSERT_TRUE(Office().Aendern(dok, QStringLiteral("3012")));
+        ASSERT_TRUE(Office().Speichern(dok, datei, true));
+        Office().Schliessen(dok);
+    }
+    TTabellenmappe &m = Tabellenmappe();
+    ASSERT_TRUE(m.Oeffnen(datei, QStringLiteral("Export"), true));
+    EXPECT_FALSE(m.Vorlagenmodus());
+    // a second workbook is refused without a message
+    EXPECT_FALSE(m.Oeffnen(datei, QStringLiteral("Exportvorlage"), true));
+    m_speichern = dir.filePath(QStringLiteral("kopie.xls"));
+    ASSERT_TRUE(Office().Ausfuehren(m.Dokument(), QStringLiteral(".uno:Save")));
+    ASSERT_TRUE(WartenBis([&] { return QFile::exists(m_speichern); }, 60000));
+    EXPECT_EQ(titel, QStringLiteral("Vorlage speichern"));
+
+    ASSERT_TRUE(Office().Aendern(m.Dokument(), QStringLiteral("3013")));
+    m_speichern = dir.filePath(QStringLiteral("Spielbericht.xlsx"));
+    dialoge.antworten(mrJa);
+    ASSERT_TRUE(Office().Schliessen(m.Dokument(), true));
+    ASSERT_TRUE(WartenBis([&m] { return !m.Aktiv(); }, 60000));
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Exceltabelle speichern ?"));
+    EXPECT_EQ(titel, QStringLiteral("Tabelle speichern"));
+    const int dok = Office().Oeffnen(m_speichern, QString(), false, true);
+    EXPECT_EQ(Office().Blaetter(dok).value(0), QStringLiteral("3013"));
+    Office().Schliessen(dok);
+    EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 1);
+}
+
 // Without the office suite the letter goes to the built-in editor after the notice, and an old
 // workbook is refused with its notice.
 TEST(OfficeFehlt, HinweisUndEingebauterEditor)

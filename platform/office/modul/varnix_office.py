@@ -5,7 +5,7 @@
 # one per line on stdout (the answer with the same "id", or an event with "ereignis").
 #
 # Environment: VARNIX_OFFICE (the office program, default soffice), VARNIX_OFFICE_PROFIL (the
-# private user profile), VARNIX_OFFICE_UNSICHTBAR=1 (headless, for tests and benchmarks).
+# private user profile, default ~/.cache/varnix/office), VARNIX_OFFICE_UNSICHTBAR=1 (headless, for tests and benchmarks).
 import json
 import os
 import subprocess
@@ -105,7 +105,9 @@ class Office:
         if self.desktop is not None:
             return {}
         programm = os.environ.get("VARNIX_OFFICE") or "soffice"
-        profil = os.environ.get("VARNIX_OFFICE_PROFIL") or os.path.join(tempfile.gettempdir(), "varnix-office-%d" % os.getuid())
+        # a profile of the program's own, in the user's cache folder
+        cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+        profil = os.environ.get("VARNIX_OFFICE_PROFIL") or os.path.join(cache, "varnix", "office")
         os.makedirs(profil, exist_ok=True)
         self.leitung = "varnix_office_%d" % os.getpid()
         befehl = [programm, "-env:UserInstallation=" + url(profil), "--accept=pipe,name=%s;urp;" % self.leitung,
@@ -326,6 +328,13 @@ class Office:
             fenster.setFocus()
         return {}
 
+    def ausfuehren(self, arg):
+        # a command of the document's window, as its menu gives it (".uno:Save")
+        d = self.dok(arg)
+        helfer = self.ctx.ServiceManager.createInstanceWithContext("com.sun.star.frame.DispatchHelper", self.ctx)
+        helfer.executeDispatch(d.getCurrentController().getFrame(), arg["kommando"], "", 0, ())
+        return {}
+
     def schliessen(self, arg):
         # "benutzer": closed as by the window's close command (the close events come first)
         d = self.dok(arg)
@@ -431,7 +440,7 @@ class Abfaenger(unohelper.Base, XDispatchProviderInterceptor, XDispatch):
 
 
 BEFEHLE = {"starten", "beenden", "oeffnen", "ersetzen", "tabelleErsetzen", "speichern", "umwandeln", "drucken",
-           "text", "tippen", "zelleWaehlen", "zustand", "aendern", "aktivieren", "schliessen"}
+           "text", "tippen", "zelleWaehlen", "zustand", "aendern", "aktivieren", "ausfuehren", "schliessen"}
 
 
 def main():
