@@ -44,7 +44,7 @@ TTabellenmappe::TTabellenmappe()
     connect(&o, &TOffice::Geschlossen, this, &TTabellenmappe::geschlossen);
 }
 
-bool TTabellenmappe::Oeffnen(const QString &datei, const QString &titel, bool sichtbar)
+bool TTabellenmappe::ExcelOeffnen(const QString &datei, const QString &titel, bool sichtbar)
 {
     // an office suite that ended took its workbook with it
     if (m_dok && !Office().Laeuft())

@@ -15,7 +15,7 @@ public:
     // False while a workbook is open or when the office suite cannot be started (then nothing
     // is said: the caller opens the file on the desktop). An empty or missing file gives a new
     // workbook. The caption "Exportvorlage" is the template mode.
-    bool Oeffnen(const QString &datei, const QString &titel, bool sichtbar);
+    bool ExcelOeffnen(const QString &datei, const QString &titel, bool sichtbar);
     bool Aktiv() const { return m_dok != 0; }
     int Dokument() const { return m_dok; }
     // Sheets the replacement searches: the workbook's sheets, at most 4 (a new one: 1).

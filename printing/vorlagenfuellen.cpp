@@ -149,7 +149,7 @@ void VorlageBearbeiten(const QString &datei)
     }
     // a workbook in the office suite, where the picker writes into the active cell; without
     // it on the desktop, the placeholders then go to the clipboard
-    if (Tabellenmappe().Oeffnen(datei, QStringLiteral("Exportvorlage"), true)) {
+    if (Tabellenmappe().ExcelOeffnen(datei, QStringLiteral("Exportvorlage"), true)) {
         v.VorlageZeigen(nullptr);
         return;
     }

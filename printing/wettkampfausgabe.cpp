@@ -189,7 +189,7 @@ void ergebnisZeigen(const QString &datei)
 {
     const TVorlagenart art = VorlagenartVon(datei);
     if ((art == TVorlagenart::Tabelle || art == TVorlagenart::AltesTabellenformat)
-        && Tabellenmappe().Oeffnen(datei, QStringLiteral("Export"), true))
+        && Tabellenmappe().ExcelOeffnen(datei, QStringLiteral("Export"), true))
         return;
     ProgrammStarten(datei, QFileInfo(datei).absolutePath(), QString(), 1);
 }

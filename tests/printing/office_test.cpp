@@ -360,10 +360,10 @@ TEST_F(OfficeTest, ExportmappeSpeichernUeberDasProgramm)
         Office().Schliessen(dok);
     }
     TTabellenmappe &m = Tabellenmappe();
-    ASSERT_TRUE(m.Oeffnen(datei, QStringLiteral("Export"), true));
+    ASSERT_TRUE(m.ExcelOeffnen(datei, QStringLiteral("Export"), true));
     EXPECT_FALSE(m.Vorlagenmodus());
     // a second workbook is refused without a message
-    EXPECT_FALSE(m.Oeffnen(datei, QStringLiteral("Exportvorlage"), true));
+    EXPECT_FALSE(m.ExcelOeffnen(datei, QStringLiteral("Exportvorlage"), true));
     m_speichern = dir.filePath(QStringLiteral("kopie.xls"));
     ASSERT_TRUE(Office().Ausfuehren(m.Dokument(), QStringLiteral(".uno:Save")));
     ASSERT_TRUE(WartenBis([&] { return QFile::exists(m_speichern); }, 60000));

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 #include <deque>
@@ -48,7 +49,12 @@ public:
         m_prozess->setProcessChannelMode(QProcess::SeparateChannels);
         m_prozess->setProgram(python);
         m_prozess->setArguments({skript});
-        QObject::connect(m_prozess, &QProcess::readyReadStandardOutput, m_prozess, [this] { lesen(); ausliefern(); });
+        QObject::connect(m_prozess, &QProcess::readyReadStandardOutput, m_prozess, [this] {
+            lesen();
+            // waiting for an answer reads as well: its events follow that call
+            if (!m_imAufruf)
+                ausliefern();
+        });
         // what the bridge writes as errors is kept for the message
         QObject::connect(m_prozess, &QProcess::readyReadStandardError, m_prozess,
                          [this] { m_fehlertext = (m_fehlertext + QString::fromUtf8(m_prozess->readAllStandardError())).right(2000); });
@@ -79,22 +85,32 @@ public:
         };
         if (!Laeuft())
             return fehlschlag(QStringLiteral("Das Office-Programm läuft nicht"));
+        // an answer to an older number is a late one
+        std::erase_if(m_antworten, [this](const QJsonObject &o) { return o.value(QStringLiteral("id")).toInt() <= m_nummer; });
         QJsonObject a = auftrag;
         const int nr = ++m_nummer;
         a.insert(QStringLiteral("id"), nr);
         m_prozess->write(QJsonDocument(a).toJson(QJsonDocument::Compact) + '\n');
-        // the office answers each call; a bridge that ended gives no answer
+        m_imAufruf = true;
+        const auto ende = qScopeGuard([this] {
+            m_imAufruf = false;
+            if (!m_ereignisse.empty() && m_prozess)
+                QTimer::singleShot(0, m_prozess, [this] { ausliefern(); });
+        });
+        // the office answers each call; a bridge that ended gives no answer, a hung one is given
+        // two minutes (a late answer is dropped: its number is not asked for again)
+        QDeadlineTimer frist(120000);
         for (;;) {
             for (auto i = m_antworten.begin(); i != m_antworten.end(); ++i)
                 if (i->value(QStringLiteral("id")).toInt() == nr) {
                     const QJsonObject r = *i;
                     m_antworten.erase(i);
-                    if (!m_ereignisse.empty())
-                        QTimer::singleShot(0, m_prozess, [this] { ausliefern(); });
                     return r;
                 }
             if (!Laeuft())
                 return fehlschlag(QStringLiteral("Das Office-Programm hat sich beendet"));
+            if (frist.hasExpired())
+                return fehlschlag(QStringLiteral("Das Office-Programm antwortet nicht"));
             if (!m_prozess->waitForReadyRead(1000) && m_prozess->state() != QProcess::Running)
                 continue;
             lesen();
@@ -150,7 +166,7 @@ private:
     std::deque<QJsonObject> m_antworten, m_ereignisse;
     std::function<void(const QJsonObject &)> m_ereignis;
     QString m_fehlertext;
-    bool m_imAusliefern = false;
+    bool m_imAusliefern = false, m_imAufruf = false;
 };
 
 } // namespace
