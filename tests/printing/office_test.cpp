@@ -140,13 +140,24 @@ TEST_F(OfficeTest, BriefSchliessenFragtNurNachAenderungen)
     ASSERT_TRUE(Wordtext().WordOeffnen(vorlage, QStringLiteral("Vorlage")));
     Wordtext().VorlageSchliessen();
     Wordtext().ZielSetzen(&feld);
+    // the picker types into the letter, even when it was opened for an edit box
+    QLineEdit betreff;
+    VariablenauswahlFuerEdit(&betreff);
+    TVariablenauswahl &v = Variablenauswahl();
+    QString fehler;
+    ASSERT_TRUE(v.BaumLaden({QStringLiteral("Brief"), QStringLiteral("\tDatum")}, fehler));
+    v.TreeVariablen->setCurrentItem(v.TreeVariablen->topLevelItem(0)->child(0));
+    v.BtnUebernehmenClick();
+    v.hide();
+    EXPECT_EQ(betreff.text(), QString());
+    EXPECT_EQ(Office().Text(Wordtext().Dokument()), QStringLiteral("<Datum>Hallo"));
     ASSERT_TRUE(Office().Aendern(Wordtext().Dokument(), QStringLiteral(" Welt")));
     m_speichern = dir.filePath(QStringLiteral("behalten.docx"));
     dialoge.antworten(mrJa);
     vomBenutzerGeschlossen();
     EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Vorlage übernehmen ?"));
     EXPECT_EQ(feld.text(), m_speichern);
-    EXPECT_EQ(lesen(m_speichern), QStringLiteral("Hallo Welt"));
+    EXPECT_EQ(lesen(m_speichern), QStringLiteral("<Datum>Hallo Welt"));
 
     // the answer no keeps nothing
     ASSERT_TRUE(Wordtext().WordOeffnen(vorlage, QStringLiteral("Vorlage")));
