@@ -53,5 +53,7 @@ set(CPACK_STRIP_FILES ON)
 # loaded at run time (dlopen) or started, so not found by the library scan
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libfbclient2, firebird3.0-server-core, libqt6sql6-ibase, libcurl4, libcups2, qt6-translations-l10n, xdg-utils, adwaita-icon-theme, fonts-dejavu-core")
+# letters and spreadsheets in the office suite, when the club has it
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer, libreoffice-calc, python3-uno")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

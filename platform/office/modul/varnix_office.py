@@ -240,10 +240,12 @@ class Office:
         return {}
 
     def umwandeln(self, arg):
-        # a kept copy into the chosen file and format
-        d = self.desktop.loadComponentFromURL(url(arg["quelle"]), "_blank", 0, props(Hidden=True))
+        # a document file into another file and format (a kept copy, an old workbook read)
+        d = self.desktop.loadComponentFromURL(url(arg["quelle"]), "_blank", 0, props(Hidden=True, MacroExecutionMode=0))
+        if d is None:
+            raise RuntimeError("Die Datei kann nicht geöffnet werden")
+        nr = self.naechste
         try:
-            nr = self.naechste
             self.naechste += 1
             self.dokumente[nr] = d
             self.speichern({"dok": nr, "datei": arg["datei"], "kopie": True})
@@ -298,10 +300,6 @@ class Office:
         ctl.setActiveSheet(blatt)
         ctl.select(blatt.getCellByPosition(int(arg["spalte"]), int(arg["zeile"])))
         return {}
-
-    def zustand(self, arg):
-        d = self.dok(arg)
-        return {"geaendert": bool(d.isModified()), "datei": pfad(d.getLocation()) if d.hasLocation() else ""}
 
     def aendern(self, arg):
         # what a user's typing does: text at the end, or a cell value
@@ -440,7 +438,7 @@ class Abfaenger(unohelper.Base, XDispatchProviderInterceptor, XDispatch):
 
 
 BEFEHLE = {"starten", "beenden", "oeffnen", "ersetzen", "tabelleErsetzen", "speichern", "umwandeln", "drucken",
-           "text", "tippen", "zelleWaehlen", "zustand", "aendern", "aktivieren", "ausfuehren", "schliessen"}
+           "text", "tippen", "zelleWaehlen", "aendern", "aktivieren", "ausfuehren", "schliessen"}
 
 
 def main():
