@@ -42,6 +42,8 @@ void BriefSchreiben(const QString &vorlage, const QString &titel)
             return;
         w.BriefFelderErsetzen();
         w.VorlageSchliessen();
+        if (w.ImOffice())
+            return;
     } else {
         r.TextOeffnen(vorlage, titel);
         DokumentBriefFelderErsetzen(*r.Editor->document(), false);
@@ -104,9 +106,10 @@ void BriefdiensteAnmelden()
             for (const char *t : {"Word ist nicht installiert !", "Vorlage übernehmen ?", "Serienbrief übernehmen ?",
                                   "Kein Serienbrief soll gedruckt werden !", "Serienbrief soll gedruckt werden !",
                                   "Serienbriefe sollen gedruckt werden !", "Adressnummer", "wird gedruckt",
-                                  "Der Drucker kann nicht geöffnet werden !"})
+                                  "Der Drucker kann nicht geöffnet werden !", "Exceltabelle speichern ?",
+                                  "Die Datei kann nicht geöffnet werden !", "Die Datei kann nicht geschrieben werden !"})
                 s.Text(QStringLiteral("Hinweis"), QString::fromUtf8(t));
-            for (const char *t : {"Vorlage speichern", "Serienbrief speichern"})
+            for (const char *t : {"Vorlage speichern", "Serienbrief speichern", "Tabelle speichern"})
                 s.Text(QStringLiteral("Laufzeit"), QString::fromUtf8(t));
         });
         return true;

@@ -180,7 +180,7 @@ void VorlageBearbeiten(QLineEdit *feld, bool word, bool serienbrief)
             w.SerienbriefSchliessen();
         else
             w.VorlageSchliessen();
-        Richtext().Ziel = feld;
+        w.ZielSetzen(feld);
         return;
     }
     const QString datei = feld->text();
@@ -199,7 +199,7 @@ void TDokumentBearbeitungRichtext::Bearbeiten(QLineEdit *feld, bool word, const 
         if (!Wordtext().WordOeffnen(feld->text(), titel))
             return;
         Wordtext().VorlageSchliessen();
-        Richtext().Ziel = feld;
+        Wordtext().ZielSetzen(feld);
         return;
     }
     const QFileInfo datei(feld->text());

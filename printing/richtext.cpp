@@ -88,6 +88,16 @@ const TFeld Absenderfelder[] = {{"Name1", "<Absender.Name1>"},     {"Name2", "<A
 } // namespace
 
 void RichtextSpeicherdialogSetzen(SpeicherdialogFunktion f) { speicherdialog() = std::move(f); }
+QString SpeicherdialogZeigen(const QString &titel, const QString &ordner, const QString &filter, const QString &vorschlag)
+{
+    return speichernUnter(nullptr, titel, ordner, filter, vorschlag);
+}
+void SerienbriefDateiSetzen(const QString &datei)
+{
+    Serienbrief = datei;
+    if (serienbriefEinstellung())
+        serienbriefEinstellung()(datei);
+}
 void SerienbriefEinstellungSetzen(std::function<void(const QString &)> f) { serienbriefEinstellung() = std::move(f); }
 
 TRichtext::TRichtext(QWidget *parent) : QMainWindow(parent)
@@ -387,13 +397,10 @@ bool TRichtext::SerienbriefSchliessen()
         return true;
     if (!DokumentSpeichern(datei))
         return false;
-    if (Ziel) {
+    if (Ziel)
         Ziel->setText(datei);
-    } else {
-        Serienbrief = datei;
-        if (serienbriefEinstellung())
-            serienbriefEinstellung()(datei);
-    }
+    else
+        SerienbriefDateiSetzen(datei);
     return true;
 }
 

@@ -131,3 +131,8 @@ void RichtextSpeicherdialogSetzen(SpeicherdialogFunktion f);
 
 // Where a serial letter saved without a target field is recorded ([Formulare] "Serienbrief").
 void SerienbriefEinstellungSetzen(std::function<void(const QString &datei)> f);
+// The close steps' save dialog (title translated, group "Laufzeit"; `vorschlag`'s name in
+// `ordner`) → file or empty; a name without extension gets the filter's first one.
+QString SpeicherdialogZeigen(const QString &titel, const QString &ordner, const QString &filter, const QString &vorschlag = QString());
+// A serial letter kept without a target field becomes the program's serial letter file.
+void SerienbriefDateiSetzen(const QString &datei);

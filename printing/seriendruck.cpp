@@ -6,8 +6,10 @@
 #include "foundation/ui/uiumgebung.h"
 #include "printing/richtext.h"
 #include "printing/drucktexte.h"
+#include "printing/wordtext.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,7 +89,9 @@ TSeriendruck::TSeriendruck(ISerienbriefListe &liste, QWidget *parent) : QDialog(
 
 TSeriendruck::~TSeriendruck()
 {
-    if (m_naechste >= 0 || TimerPrint->isActive())
+    if (m_word)
+        Wordtext().DokumentSchliessen();
+    else if (m_naechste >= 0 || TimerPrint->isActive())
         Richtext().SerienbriefBeenden();
     delete Drucker;
 }
@@ -121,11 +125,22 @@ void TSeriendruck::BtnOkClick()
     m_kopien = EKopien->value();
     m_sortieren = CBSortieren->isChecked();
     m_naechste = 0;
-    const QString datei = Serienbrief.isEmpty() ? Briefvorlage : Serienbrief;
+    m_datei = Serienbrief.isEmpty() ? Briefvorlage : Serienbrief;
+    const QString &datei = m_datei;
     BtnOk->setEnabled(false);
-    // without a word processor the built-in editor prints the letters
-    if (Wordapp)
-        HinweisZeigen(hinweis("Word ist nicht installiert !"));
+    // without the office suite the built-in editor prints the letters
+    m_word = Wordapp && TextverarbeitungBereit();
+    if (m_word) {
+        TWordtext &w = Wordtext();
+        if (!QFileInfo(datei).isFile() || !w.WordOeffnen(datei, QStringLiteral("Serienbrief"))) {
+            m_word = false;
+            m_naechste = -1;
+            return;
+        }
+        w.Verstecken();
+        TimerPrint->start();
+        return;
+    }
     TRichtext &r = Richtext();
     r.hide();
     if (!r.SerienbriefVorbereiten(datei)) {
@@ -144,6 +159,10 @@ void TSeriendruck::BtnAbbrechenClick()
 void TSeriendruck::TimerPrintTimer()
 {
     TimerPrint->stop();
+    if (m_word) {
+        wordDrucken();
+        return;
+    }
     if (m_naechste >= 0)
         m_naechste = NaechsteAdresse(m_naechste);
     // a printer that cannot be opened ends the run as well
@@ -154,6 +173,28 @@ void TSeriendruck::TimerPrintTimer()
             done(mrOk);
         return;
     }
+    TimerPrint->start();
+}
+
+void TSeriendruck::wordDrucken()
+{
+    TWordtext &w = Wordtext();
+    // every letter is filled in the serial letter file opened anew
+    if (m_naechste > 0 && !w.ImOffice() && w.WordOeffnen(m_datei, QStringLiteral("Serienbrief")))
+        w.Verstecken();
+    if (m_naechste >= 0)
+        m_naechste = NaechsteAdresse(m_naechste);
+    if (m_naechste < 0 || !w.ImOffice()) {
+        m_naechste = -1;
+        m_word = false;
+        w.DokumentSchliessen();
+        if (isVisible())
+            done(mrOk);
+        return;
+    }
+    w.BriefFelderErsetzen();
+    w.Drucken(m_kopien, m_sortieren);
+    w.DokumentSchliessen();
     TimerPrint->start();
 }
 

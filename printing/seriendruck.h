@@ -54,7 +54,11 @@ public:
     int Gedruckt() const { return m_gedruckt; }
 
 private:
+    // one letter of a run in the word processor
+    void wordDrucken();
     ISerienbriefListe &m_liste;
+    QString m_datei;
+    bool m_word = false;
     int m_markiert = 0, m_naechste = -1, m_gedruckt = 0, m_kopien = 1;
     bool m_sortieren = true;
 };

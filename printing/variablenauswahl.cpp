@@ -4,7 +4,10 @@
 #include "foundation/dialoghook.h"
 #include "foundation/state.h"
 #include "foundation/ui/uiumgebung.h"
+#include "platform/office/office.h"
 #include "printing/richtext.h"
+#include "printing/tabellenmappe.h"
+#include "printing/wordtext.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -134,6 +137,10 @@ void TVariablenauswahl::BtnUebernehmenClick()
     };
     if (ZielTabelle)
         ZielTabelle(t);
+    else if (Wordtext().ImOffice())
+        Wordtext().Tippen(t);
+    else if (Tabellenmappe().Aktiv())
+        Tabellenmappe().Tippen(t);
     else if (ZielVorlage && ZielVorlage->isVisible())
         eintippen(ZielVorlage);
     else if (ZielZwischenablage)
@@ -164,6 +171,11 @@ void TVariablenauswahl::FormActivate()
 
 void TVariablenauswahl::FormClose()
 {
+    // the document in the office suite comes back to the front
+    if (Wordtext().ImOffice())
+        Office().Zeigen(Wordtext().Dokument(), true);
+    else if (Tabellenmappe().Aktiv())
+        Office().Zeigen(Tabellenmappe().Dokument(), true);
     if (TRichtext *r = wordVorlage()) {
         r->raise();
         r->activateWindow();

@@ -8,7 +8,9 @@
 #include "printing/exportvokabeln.h"
 #include "printing/richtext.h"
 #include "printing/variablenauswahl.h"
+#include "printing/tabellenmappe.h"
 #include "printing/wordtext.h"
+#include "platform/office/office.h"
 #include "printing/xlsxvorlage.h"
 
 #include <QFile>
@@ -77,6 +79,35 @@ bool tabelleFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel)
     return true;
 }
 
+// An old binary workbook (.xls, .xlt) through the office suite's spreadsheet, which reads and
+// writes that format.
+bool altesFormatFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel)
+{
+    TOffice &o = Office();
+    if (!o.Bereit()) {
+        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"),
+                                     QStringLiteral("Vorlagen im alten Excel-Format (.xls) können nicht gefüllt werden !")),
+                      QStringLiteral("Bitte die Vorlage als Excel-Arbeitsmappe (.xlsx) speichern."));
+        return false;
+    }
+    int blaetter = 1;
+    const int dok = o.Oeffnen(vorlage, QString(), false, true, false, &blaetter);
+    if (!dok) {
+        HinweisZeigen(QStringLiteral("Die Vorlage kann nicht gelesen werden !"), QFileInfo(vorlage).fileName());
+        return false;
+    }
+    QList<QPair<QString, QString>> paare;
+    for (const TPlatzhalterWert &p : ExportVokabeln(w))
+        paare.append({p.Platzhalter, p.Wert});
+    o.TabelleErsetzenListe(dok, paare, std::min(blaetter, 4));
+    QString fehler;
+    const bool ok = o.Speichern(dok, ziel, true, &fehler);
+    o.Schliessen(dok);
+    if (!ok)
+        HinweisZeigen(QStringLiteral("Die Datei kann nicht geschrieben werden !"), fehler);
+    return ok;
+}
+
 } // namespace
 
 bool VorlageFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel)
@@ -87,10 +118,7 @@ bool VorlageFuellen(TWettkDef &w, const QString &vorlage, const QString &ziel)
     case TVorlagenart::Tabelle:
         return tabelleFuellen(w, vorlage, ziel);
     case TVorlagenart::AltesTabellenformat:
-        HinweisZeigen(TextNachGruppe(QStringLiteral("Hinweis"),
-                                     QStringLiteral("Vorlagen im alten Excel-Format (.xls) können nicht gefüllt werden !")),
-                      QStringLiteral("Bitte die Vorlage als Excel-Arbeitsmappe (.xlsx) speichern."));
-        return false;
+        return altesFormatFuellen(w, vorlage, ziel);
     case TVorlagenart::Keine:
         break;
     }
@@ -117,6 +145,12 @@ void VorlageBearbeiten(const QString &datei)
         }
         v.VorlageZeigen(nullptr);
         v.ZielVorlage = Richtext().Editor;
+        return;
+    }
+    // a workbook in the office suite, where the picker writes into the active cell; without
+    // it on the desktop, the placeholders then go to the clipboard
+    if (Tabellenmappe().ExcelOeffnen(datei, QStringLiteral("Exportvorlage"), true)) {
+        v.VorlageZeigen(nullptr);
         return;
     }
     ProgrammStarten(datei, QFileInfo(datei).absolutePath(), QString(), 1);

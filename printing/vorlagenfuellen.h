@@ -1,7 +1,8 @@
 #pragma once
 // Export templates filled with a slot's vocabulary: text templates (.csv, .txt) in every
 // occurrence, spreadsheet templates (.xlsx, .xltx) on their first four sheets. Templates of the
-// old binary spreadsheet format (.xls, .xlt) cannot be filled.
+// old binary spreadsheet format (.xls, .xlt) are filled in the office suite's spreadsheet;
+// without it they cannot be filled.
 #include <QString>
 
 struct TWettkDef;
@@ -19,6 +20,7 @@ QString TextvorlageFuellen(TWettkDef &w, const QString &text);
 
 // Template editing with the placeholder picker shown: a text template (.csv, .txt) in the
 // program's editor (after the word-processor notice when that is set), where the picker types
-// its placeholders; a spreadsheet template on the desktop, the placeholders then go to the
-// clipboard. Nothing for an empty name.
+// its placeholders; a spreadsheet template in the office suite (the picker writes into the
+// active cell), without it on the desktop, the placeholders then go to the clipboard. Nothing
+// for an empty name.
 void VorlageBearbeiten(const QString &datei);

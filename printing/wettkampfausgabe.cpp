@@ -16,6 +16,7 @@
 #include "printing/druckvorschau.h"
 #include "printing/exportvokabeln.h"
 #include "printing/lldrucken.h"
+#include "printing/tabellenmappe.h"
 #include "printing/vorlagenfuellen.h"
 #include "printing/wettkampfdruck.h"
 #include "printing/wettkexport.h"
@@ -184,6 +185,18 @@ TMailausgabe WettkampfMailDateien(TWettkDef &w, const QString &kanal, QWidget *e
     return m;
 }
 
+namespace {
+// A filled workbook in the office suite's spreadsheet, else on the desktop; a text as it is.
+void ergebnisZeigen(const QString &datei)
+{
+    const TVorlagenart art = VorlagenartVon(datei);
+    if ((art == TVorlagenart::Tabelle || art == TVorlagenart::AltesTabellenformat)
+        && Tabellenmappe().ExcelOeffnen(datei, QStringLiteral("Export"), true))
+        return;
+    ProgrammStarten(datei, QFileInfo(datei).absolutePath(), QString(), 1);
+}
+} // namespace
+
 bool WettkampfExportieren(TWettkDef &w, QWidget *eltern)
 {
     // kept while its parent lives: its results are the next presets
@@ -235,7 +248,7 @@ bool WettkampfExportieren(TWettkDef &w, QWidget *eltern)
         if (!VorlageFuellen(w, formular, ziel))
             return false;
         AnderenDateinamenMelden(gewaehlt, ziel);
-        ProgrammStarten(ziel, QFileInfo(ziel).absolutePath(), QString(), 1);
+        ergebnisZeigen(ziel);
         return true;
     }
     case TVorlagenart::Keine:
@@ -282,7 +295,7 @@ void WettkampfVorschau(TWettkDef &w, const QString &kanal, QWidget *eltern)
     const QString ordner = ExportDir.isEmpty() ? tempOrdner() : ExportDir;
     const QString ziel = QDir(ordner).filePath(ExportdateiName(w) + QLatin1Char('.') + QFileInfo(formular).suffix());
     if (VorlageFuellen(w, formular, ziel))
-        ProgrammStarten(ziel, ordner, QString(), 1);
+        ergebnisZeigen(ziel);
 }
 
 void WettkampfFormular(TWettkDef &w, const QString &kanal, QWidget *eltern)

@@ -21,6 +21,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // the program's modules are in the build's program folder, not beside the test programs
     ModulErsatzordner = QStringLiteral(VARNIX_MODULORDNER);
+    // no office suite unless a test asks for it (tests/support/office.h)
+    if (!qEnvironmentVariableIsSet("VARNIX_OFFICE"))
+        qputenv("VARNIX_OFFICE", "/nonexistent/soffice");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
