@@ -244,8 +244,19 @@ bool TSpielerkarte::KarteLesenUndZeigen()
     return true;
 }
 
+// Without a reader no card can come: say so once instead of asking for one.
+bool TSpielerkarte::LeserFehlt()
+{
+    if (KartenleserObjekt())
+        return false;
+    HinweisZeigen(Chipkartenstatus.isEmpty() ? QStringLiteral("Chipkarte nicht gefunden !") : Chipkartenstatus);
+    return true;
+}
+
 void TSpielerkarte::BtnLesenClick()
 {
+    if (LeserFehlt())
+        return;
     BtnLesen->setEnabled(false);
     BtnSpeichern->setEnabled(false);
     while (!KarteLesenUndZeigen())
@@ -257,6 +268,8 @@ void TSpielerkarte::BtnLesenClick()
 
 void TSpielerkarte::BtnSpeichernClick()
 {
+    if (LeserFehlt())
+        return;
     BtnLesen->setEnabled(false);
     BtnSpeichern->setEnabled(false);
     KartendatenUebernehmen();

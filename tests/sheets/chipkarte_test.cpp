@@ -1,3 +1,4 @@
+#include "data/settings/einstellungen.h"
 #include "foundation/records.h"
 #include "lanes/cards/chipkarte.h"
 #include "support/scripted_dialogs.h"
@@ -30,7 +31,9 @@ TEST_F(Chipkarte, OhneLeserKeineKarte)
     ChipkarteSchliessen();
     EXPECT_FALSE(ChipkarteVorhanden());
     EXPECT_EQ(ChipkarteInitialisieren(0), 0);
-    EXPECT_EQ(ChipkarteInitialisieren(2), 0);   // no reader library on this system
+    ChipkarteLeser = QStringLiteral("Leser am Tresen");   // a reader PC/SC does not know
+    EXPECT_EQ(ChipkarteInitialisieren(2), 0);
+    ChipkarteLeser.clear();
     EXPECT_FALSE(ChipkarteOk);
     EXPECT_EQ(Chipkartenstatus, QStringLiteral("Chipkarte nicht gefunden !"));
     TKartendaten d;
