@@ -145,6 +145,21 @@ TSpielerkarte::TSpielerkarte(QWidget *parent) : QDialog(parent)
     haupt->addLayout(mitte, 1);
     haupt->addLayout(knoepfe);
 
+    // the controls' names, as the window's own
+    setObjectName(QStringLiteral("Spielerkarte"));
+    const std::pair<QWidget *, const char *> namen[] = {
+        {BtnZurueck, "BtnZurueck"}, {BtnLesen, "BtnLesen"}, {BtnSpeichern, "BtnSpeichern"}, {TreeView, "TreeView"},
+        {CAnrede, "CAnrede"}, {ETitel, "ETitel"}, {EVorname, "EVorname"}, {EName, "EName"}, {EStrasse, "EStrasse"},
+        {EPlz, "EPlz"}, {EOrt, "EOrt"}, {ELand, "ELand"}, {EVerein, "EVerein"}, {EGebdatum, "EGebdatum"},
+        {EClub, "EClub"}, {EKlasse, "EKlasse"}, {EPassnr, "EPassnr"}, {CGruppe, "CGruppe"}, {EGruppe, "EGruppe"},
+        {CSparte, "CSparte"}, {EBeitrag, "EBeitrag"}};
+    for (const auto &[w, name] : namen)
+        w->setObjectName(QString::fromLatin1(name));
+    for (int i = 0; i < 4; ++i) {
+        EErsatzspiel[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("EErsatzspiel%1").arg(i + 1));
+        EDatum[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("EDatum%1").arg(i + 1));
+    }
+
     Popup = new QMenu(this);
     Popup->addAction(QStringLiteral("Hintergrundfarbe..."), this, &TSpielerkarte::PopupColorGroundClick);
     setContextMenuPolicy(Qt::CustomContextMenu);
