@@ -49,9 +49,9 @@ bool TSlcanAdapter::Oeffnen(const TCanOeffnung &timing)
     }
     // empty the adapter's line, close a channel left open, set the timing, open the channel
     m_port->write("\r\r\r");
+    leeren();
     befehl("C");
-    m_antworten = m_fehlerAntworten = 0;
-    m_eingang.clear();
+    leeren();
     bool ok = befehl("s" + hex(timing.Btr0, 2) + hex(timing.Btr1, 2));
     if (!ok) {
         const QByteArray rate = RatenBefehl(CanKernelTiming(timing.Btr0, timing.Btr1).Bitrate);
@@ -86,6 +86,16 @@ bool TSlcanAdapter::befehl(const QByteArray &text)
     }
     m_antworten = m_fehlerAntworten = 0;
     return true;
+}
+
+void TSlcanAdapter::leeren()
+{
+    m_port->flush();
+    while (m_port->waitForReadyRead(100))
+        m_port->readAll();
+    m_port->readAll();
+    m_eingang.clear();
+    m_antworten = m_fehlerAntworten = 0;
 }
 
 void TSlcanAdapter::empfangen()
@@ -150,7 +160,10 @@ bool TSlcanAdapter::Schreiben(const TBahnNachricht &rahmen)
     z += hex(static_cast<quint32>(rahmen.Kennung), erweitert ? 8 : 3) + QByteArray::number(rahmen.Laenge);
     for (int i = 0; i < rahmen.Laenge; ++i)
         z += hex(rahmen.Daten[static_cast<std::size_t>(i)], 2);
-    return m_port->write(z + Cr) == z.size() + 1;
+    if (m_port->write(z + Cr) != z.size() + 1)
+        return false;
+    m_port->flush();   // the transmit timer runs one frame per tick: out at once
+    return true;
 }
 
 bool TSlcanAdapter::Lesen(TBahnNachricht &rahmen)
@@ -173,7 +186,11 @@ TCanBusLage TSlcanAdapter::Lage() const
 {
     if (!m_offen)
         return TCanBusLage::Geschlossen;
-    return m_port && m_port->error() == QSerialPort::NoError ? TCanBusLage::Aktiv : TCanBusLage::BusAus;
+    // a device that went away (a Bluetooth link that dropped, a USB adapter pulled)
+    const QSerialPort::SerialPortError e = m_port ? m_port->error() : QSerialPort::ResourceError;
+    return e == QSerialPort::ResourceError || e == QSerialPort::PermissionError || e == QSerialPort::DeviceNotFoundError
+               ? TCanBusLage::BusAus
+               : TCanBusLage::Aktiv;
 }
 
 void TSlcanAdapter::Schliessen()

@@ -37,6 +37,8 @@ private:
     // Sends a command and waits for its answer: true on CR, false on BEL or silence.
     bool befehl(const QByteArray &text);
     void empfangen();
+    // Drops what the adapter sent until it is silent for 100 ms.
+    void leeren();
 
     QString m_geraet;
     std::unique_ptr<QSerialPort> m_port;
