@@ -40,6 +40,24 @@ TEST_F(Chipkarte, OhneLeserKeineKarte)
     EXPECT_EQ(KarteLesen(d), EKartenergebnis::KeineKarte);
 }
 
+TEST_F(Chipkarte, SimulierterLeserAusDenEinstellungen)
+{
+    ChipkarteSchliessen();
+    ChipkarteLeser = QStringLiteral("simulation");
+    EXPECT_EQ(ChipkarteInitialisieren(3), 1);
+    ChipkarteLeser.clear();
+    EXPECT_EQ(Chipkartenstatus, QStringLiteral("Chipkarte Ok !"));
+    ASSERT_NE(dynamic_cast<TSimulierterKartenleser *>(KartenleserObjekt()), nullptr);
+    ScriptedDialogs dialoge;
+    dialoge.antworten(6);   // the empty card is overwritten
+    TKartendaten d;
+    d.feld("Name") = QStringLiteral("Kranz");
+    ASSERT_EQ(KarteSchreiben(d), EKartenergebnis::Ok);
+    TKartendaten zurueck;
+    ASSERT_EQ(KarteLesen(zurueck), EKartenergebnis::Ok);
+    EXPECT_EQ(zurueck.feld("Name"), QStringLiteral("Kranz"));
+}
+
 TEST_F(Chipkarte, SkarteMitDreissigZeichenUndZuLangerName)
 {
     EXPECT_EQ(ChipkarteInitialisieren(1), 1);
