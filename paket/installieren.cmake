@@ -51,6 +51,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # loaded at run time (dlopen) or started, so not found by the library scan
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libfbclient2, firebird3.0-server-core, libqt6sql6-ibase, libcurl4, libcups2, qt6-translations-l10n, xdg-utils, adwaita-icon-theme, fonts-dejavu-core")
+  "libfbclient2, firebird3.0-server-core, libqt6sql6-ibase, libcurl4, libcups2, libpcsclite1, qt6-translations-l10n, xdg-utils, adwaita-icon-theme, fonts-dejavu-core")
+# the PC/SC service and the USB readers' driver for chip cards
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pcscd, libccid")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

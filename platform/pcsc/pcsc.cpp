@@ -153,7 +153,10 @@ std::unique_ptr<TLeser> TLeser::Oeffnen(const QString &name, QString *fehler)
     QString f;
     const QStringList alle = leserListe(l->m_kontext, &f);
     const bool gefunden = name.isEmpty() ? !alle.isEmpty() : alle.contains(name);
-    if (!gefunden || !kontextOeffnen(l->m_beobachter, fehler)) {
+    long beobachter = 0;
+    if (gefunden && kontextOeffnen(beobachter, fehler))
+        l->m_beobachter = beobachter;
+    if (!l->m_beobachter) {
         setzen(fehler, f.isEmpty() ? fehlertext(SCARD_E_UNKNOWN_READER) : f);
         b.ReleaseContext(l->m_kontext);
         if (l->m_beobachter)

@@ -51,7 +51,7 @@ private:
     QString m_name;
     QByteArray m_nameBytes;
     long m_kontext = 0;          // the caller's context
-    long m_beobachter = 0;       // the watching thread's context
+    std::atomic<long> m_beobachter{0};   // the watching thread's context
     std::atomic<bool> m_karteDa{false};
     std::atomic<unsigned> m_aenderungen{0};
     std::atomic<bool> m_ende{false};
