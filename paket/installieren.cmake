@@ -11,7 +11,7 @@ set(VARNIX_PROGRAMMORDNER lib/varnix)
 
 set(_programme Varnix Anzeige Varlink Start Update Bahnsimulator)
 install(TARGETS ${_programme} RUNTIME DESTINATION ${VARNIX_PROGRAMMORDNER})
-install(TARGETS varnix_medien varnix_canbus varnix_webansicht LIBRARY DESTINATION ${VARNIX_PROGRAMMORDNER})
+install(TARGETS varnix_medien varnix_canbus varnix_bluetooth varnix_webansicht LIBRARY DESTINATION ${VARNIX_PROGRAMMORDNER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/printing/formulare/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Formulare)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Internet/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Internet)
 install(FILES ${CMAKE_SOURCE_DIR}/printing/Variablenauswahl.txt DESTINATION ${VARNIX_PROGRAMMORDNER})

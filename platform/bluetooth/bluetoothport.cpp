@@ -1,9 +1,23 @@
 #include "platform/bluetooth/bluetoothport.h"
 
-#include <QBluetoothDeviceDiscoveryAgent>
-#include <QBluetoothLocalDevice>
-#include <QBluetoothSocket>
-#include <QBluetoothUuid>
+#include "foundation/modul.h"
+#include "platform/bluetooth/bluetoothmodul.h"
+
+namespace {
+
+IBluetoothModul *modul()
+{
+    static IBluetoothModul *const m = [] {
+        QString fehler;
+        IBluetoothModul *geladen = ModulLaden<IBluetoothModul>(BluetoothModuldatei, BluetoothModulFabrik, &fehler);
+        if (!geladen)
+            qWarning("Bluetooth: %s", qUtf8Printable(fehler));
+        return geladen;
+    }();
+    return m;
+}
+
+} // namespace
 
 TBluetoothPort::TBluetoothPort(QObject *parent) : QObject(parent) {}
 
@@ -11,15 +25,31 @@ TBluetoothPort::~TBluetoothPort() = default;
 
 QString TBluetoothPort::Adapter()
 {
-    const QList<QBluetoothHostInfo> l = QBluetoothLocalDevice::allDevices();
-    if (l.isEmpty())
-        return {};
-    return QStringLiteral("%1 (%2)").arg(l.first().name(), l.first().address().toString());
+    IBluetoothModul *m = modul();
+    return m ? m->Adapter() : QString();
 }
 
 QString TBluetoothPort::BindBefehl(const QString &adresse, int n)
 {
     return QStringLiteral("rfcomm bind %1 %2").arg(n).arg(adresse);
+}
+
+IBluetoothGeraet &TBluetoothPort::geraet()
+{
+    if (!m_geraet) {
+        m_geraet.reset(modul()->GeraetErzeugen());
+        m_geraet->Gefunden = [this](const QString &name, const QString &adresse) {
+            if (m_adressen.contains(adresse))
+                return;
+            m_namen << QStringLiteral("%1 (%2)").arg(name, adresse);
+            m_adressen << adresse;
+            emit GeraeteGeaendert();
+        };
+        m_geraet->Verbunden = [this] { emit Verbunden(); };
+        m_geraet->Getrennt = [this] { emit Getrennt(); };
+        m_geraet->Fehler = [this](const QString &text) { emit Fehler(text); };
+    }
+    return *m_geraet;
 }
 
 bool TBluetoothPort::GeraeteSuchen()
@@ -30,20 +60,7 @@ bool TBluetoothPort::GeraeteSuchen()
     emit GeraeteGeaendert();
     if (Adapter().isEmpty())
         return false;
-    m_suche = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
-    m_suche->setLowEnergyDiscoveryTimeout(5000);
-    connect(m_suche.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, [this](const QBluetoothDeviceInfo &d) {
-        const QBluetoothLocalDevice::Pairing p = QBluetoothLocalDevice().pairingStatus(d.address());
-        const QString adresse = d.address().toString();
-        if (p == QBluetoothLocalDevice::Unpaired || m_adressen.contains(adresse))
-            return;
-        m_namen << QStringLiteral("%1 (%2)").arg(d.name(), adresse);
-        m_adressen << adresse;
-        emit GeraeteGeaendert();
-    });
-    connect(m_suche.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
-            [this] { emit Fehler(m_suche->errorString()); });
-    m_suche->start(QBluetoothDeviceDiscoveryAgent::ClassicMethod);
+    geraet().Suchen();
     return true;
 }
 
@@ -52,25 +69,16 @@ QString TBluetoothPort::Adresse(int index) const { return index >= 0 && index < 
 void TBluetoothPort::AktivSetzen(bool an)
 {
     if (!an) {
-        if (m_socket) {
-            m_socket->disconnectFromService();
-            m_socket.reset();
-            emit Getrennt();
-        }
+        if (m_geraet)
+            m_geraet->Trennen();
         return;
     }
     const QString adresse = Adresse(Geraeteindex);
-    if (adresse.isEmpty()) {
+    if (adresse.isEmpty() || !modul()) {
         emit Fehler(QStringLiteral("Kein Bluetooth-Gerät gewählt."));
         return;
     }
-    m_socket = std::make_unique<QBluetoothSocket>(QBluetoothServiceInfo::RfcommProtocol);
-    connect(m_socket.get(), &QBluetoothSocket::connected, this, &TBluetoothPort::Verbunden);
-    connect(m_socket.get(), &QBluetoothSocket::errorOccurred, this, [this] {
-        const QString text = m_socket ? m_socket->errorString() : QString();
-        emit Fehler(text.isEmpty() ? QStringLiteral("Die Verbindung ist gescheitert.") : text);
-    });
-    m_socket->connectToService(QBluetoothAddress(adresse), QBluetoothUuid(QBluetoothUuid::ServiceClassUuid::SerialPort));
+    geraet().Verbinden(adresse);
 }
 
-bool TBluetoothPort::Aktiv() const { return m_socket && m_socket->state() == QBluetoothSocket::SocketState::ConnectedState; }
+bool TBluetoothPort::Aktiv() const { return m_geraet && m_geraet->Aktiv(); }

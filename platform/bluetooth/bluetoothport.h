@@ -2,14 +2,15 @@
 // The Bluetooth port of the options: the paired devices of the PC's adapter (BlueZ through Qt
 // Bluetooth) and a serial link (RFCOMM, serial port profile) to the chosen one. Lane units on a
 // Bluetooth serial link run through a bound /dev/rfcommN as the serial CAN adapter's device.
+// Qt Bluetooth is in a module (bluetoothmodul.h), loaded at the first question; without it the PC
+// counts as one without an adapter.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
-class QBluetoothDeviceDiscoveryAgent;
-class QBluetoothSocket;
+class IBluetoothGeraet;
 
 class TBluetoothPort : public QObject {
     Q_OBJECT
@@ -41,7 +42,8 @@ signals:
     void Fehler(const QString &text);
 
 private:
-    std::unique_ptr<QBluetoothDeviceDiscoveryAgent> m_suche;
-    std::unique_ptr<QBluetoothSocket> m_socket;
+    IBluetoothGeraet &geraet();
+
+    std::unique_ptr<IBluetoothGeraet> m_geraet;
     QStringList m_namen, m_adressen;
 };
