@@ -68,7 +68,7 @@ std::unique_ptr<ICanAdapter> CanAdapterErzeugen(int kind, const QString &schnitt
         return g_fabrik(kind, schnittstelle);
     // the serial-line adapter on its device (a USB port or a Bluetooth serial link), else the
     // network interface slcand made of it
-    if (kind == CanKarteLawicel && TSlcanAdapter::IstSeriell(schnittstelle))
+    if (kind == CanKarteSlcan && TSlcanAdapter::IstSeriell(schnittstelle))
         return std::make_unique<TSlcanAdapter>(schnittstelle);
     if (kind >= 1 && kind <= 7)
         return std::make_unique<TQtCanAdapter>(QStringLiteral("socketcan"), schnittstelle);

@@ -1,5 +1,5 @@
 #pragma once
-// A serial-line CAN adapter (the ASCII protocol of the Lawicel adapters, "slcan") on a serial
+// A serial-line CAN adapter (the ASCII "slcan" protocol) on a serial
 // device: a USB adapter's /dev/ttyACM0 or /dev/ttyUSB0, or a Bluetooth serial link bound to
 // /dev/rfcommN. The register pair goes to the adapter in its own command ("sBBBB"); an adapter
 // that refuses it gets the standard rate of the pair ("S0".."S8").

@@ -1,4 +1,4 @@
-// Lane units on a serial CAN adapter (the Lawicel ASCII protocol): a pseudo terminal stands in
+// Lane units on a serial CAN adapter (the ASCII slcan protocol): a pseudo terminal stands in
 // for the adapter's device (a USB port, or a Bluetooth serial link bound to /dev/rfcommN), its
 // other end answers as the adapter does.
 #include "data/settings/einstellungen.h"
@@ -147,8 +147,8 @@ TEST(SlcanAdapter, BahnverbindungAusDenEinstellungen)
     TSlcanGegenstelle g;
     ASSERT_FALSE(g.Geraet().isEmpty());
     // kind 7 on a network interface is the interface slcand made; on a device our own protocol
-    EXPECT_NE(dynamic_cast<TQtCanAdapter *>(CanAdapterErzeugen(CanKarteLawicel, QStringLiteral("can0")).get()), nullptr);
-    CanZustand.CanBusKarte = CanKarteLawicel;
+    EXPECT_NE(dynamic_cast<TQtCanAdapter *>(CanAdapterErzeugen(CanKarteSlcan, QStringLiteral("can0")).get()), nullptr);
+    CanZustand.CanBusKarte = CanKarteSlcan;
     CanZustand.CanInterface = g.Geraet();
     CanZustand.BTR0 = 0x03;
     CanZustand.BTR1 = 0x1C;
