@@ -11,7 +11,7 @@ set(VARNIX_PROGRAMMORDNER lib/varnix)
 
 set(_programme Varnix Anzeige Varlink Start Update Bahnsimulator)
 install(TARGETS ${_programme} RUNTIME DESTINATION ${VARNIX_PROGRAMMORDNER})
-install(TARGETS varnix_medien varnix_canbus varnix_geheim varnix_webansicht varnix_office LIBRARY DESTINATION ${VARNIX_PROGRAMMORDNER})
+install(TARGETS ${VARNIX_PLATTFORMMODULE} varnix_webansicht LIBRARY DESTINATION ${VARNIX_PROGRAMMORDNER})
 install(FILES ${CMAKE_SOURCE_DIR}/platform/office/modul/varnix_office.py DESTINATION ${VARNIX_PROGRAMMORDNER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/printing/formulare/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Formulare)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Internet/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Internet)
@@ -52,8 +52,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # loaded at run time (dlopen) or started, so not found by the library scan
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libfbclient2, firebird3.0-server-core, libqt6sql6-ibase, libcurl4, libcups2, qt6-translations-l10n, xdg-utils, adwaita-icon-theme, fonts-dejavu-core")
+  "libfbclient2, firebird3.0-server-core, libqt6sql6-ibase, libcurl4, libcups2, libpcsclite1, qt6-translations-l10n, xdg-utils, adwaita-icon-theme, fonts-dejavu-core")
 # letters and spreadsheets in the office suite, when the club has it
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-writer, libreoffice-calc, python3-uno")
+# the PC/SC service and the USB readers' driver for chip cards
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pcscd, libccid")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)

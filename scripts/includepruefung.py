@@ -60,7 +60,7 @@ TESTORDNER = {
     # fixtures: support/*.cpp need only the foundation, support/<area>/ that area's layer
     "support": "foundation", "support/db": "data", "support/lanes": "lanes",
     "support/engine": "engine", "support/competitions": "competitions", "support/options": "app", "support/comms": "comms",
-    "support/ui": "foundation/ui", "support/xsitzung": "app",
+    "support/ui": "foundation/ui", "support/xsitzung": "app", "support/karten": "platform",
 }
 # Tests that run a peer program against the main program's side compile that peer in; the
 # window library's tests make their temporary databases with the platform's Firebird files.

@@ -75,6 +75,7 @@ struct TOptionenWerte {
 
     // Page 8 "System"
     int Chipkarte = 0, ChipkartePort = 0, IButton = 0, IButtonPort = 0;
+    QString ChipkarteLeser;
     bool SoundAktiv = false, ClickSoundAktiv = false, TastSoundAktiv = false;
     std::array<QString, 7> Sounddateien;
     bool Touch = false, Doppelclick = false;

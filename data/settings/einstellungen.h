@@ -40,6 +40,9 @@ inline QString FernwartungSchluessel;  // secret sent with every post of the rem
 // [System]
 inline i32 Chipkarte = 0;
 inline i32 ChipkartePort = 0;
+// The PC/SC reader of the card reader types; empty: the first one found; "Simulation": a card in
+// memory (for trying the program without a reader).
+inline QString ChipkarteLeser;
 inline u8 iButton = 0;
 inline i32 iButtonPort = 0;
 inline bool SoundAktiv = false;

@@ -310,6 +310,7 @@ std::vector<EinstellungsEintrag> registerAufbauen()
     a.sektion("System");
     a.zahl("Chipkarte", Chipkarte, 0);
     a.zahl("ChipkartePort", ChipkartePort, 0);
+    a.text("ChipkarteLeser", ChipkarteLeser);
     a.zahl("iButton", iButton, 0);
     a.zahl("iButtonPort", iButtonPort, 0);
     a.flag("SoundAktiv", SoundAktiv, false);

@@ -6,6 +6,7 @@
 #include "lanes/bus/bahnbus.h"
 #include "lanes/bus/bahneinstellungen.h"
 #include "platform/can/qtcanadapter.h"
+#include "platform/can/slcanadapter.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ std::unique_ptr<ICanAdapter> CanAdapterErzeugen(int kind, const QString &schnitt
 {
     if (g_fabrik)
         return g_fabrik(kind, schnittstelle);
+    // the serial-line adapter on its device (a USB port or a Bluetooth serial link), else the
+    // network interface slcand made of it
+    if (kind == CanKarteSlcan && TSlcanAdapter::IstSeriell(schnittstelle))
+        return std::make_unique<TSlcanAdapter>(schnittstelle);
     if (kind >= 1 && kind <= 7)
         return std::make_unique<TQtCanAdapter>(QStringLiteral("socketcan"), schnittstelle);
     if (kind == CanKarteVirtuell)
@@ -163,7 +168,7 @@ bool CanAdapterStarten()
         if (!adapter)
             return false;   // no driver for this kind: link closed, no status
         QString hinweis;
-        if (kind >= 1 && kind <= 7) {
+        if (kind >= 1 && kind <= 7 && !TSlcanAdapter::IstSeriell(z.CanInterface)) {
             std::unique_ptr<ICanNetlink> netlink = g_netlinkFabrik ? g_netlinkFabrik() : CanNetlinkErzeugen();
             if (netlink)
                 hinweis = CanBittimingAnwenden(*netlink, z.CanInterface, z.BTR0, z.BTR1);

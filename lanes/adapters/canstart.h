@@ -14,6 +14,7 @@
 #include <memory>
 
 inline constexpr int CanKarteKeine = 0;
+inline constexpr int CanKarteSlcan = 7;   // on a serial device (/dev/…): its own slcan protocol
 inline constexpr int CanKarteVirtuell = 8;
 
 // List texts of the adapter kinds, index = kind.

@@ -4,7 +4,9 @@
 #include "foundation/dialoghook.h"
 #include "foundation/records.h"
 #include "foundation/state.h"
+#include "data/settings/einstellungen.h"
 #include "lanes/bus/timermodul.h"
+#include "platform/pcsc/pcsc.h"
 
 #include <cstring>
 
@@ -77,6 +79,38 @@ bool TSimulierterKartenleser::Karte(bool &vorhanden)
     return true;
 }
 
+TPcscKartenleser::TPcscKartenleser(std::unique_ptr<pcsc::TLeser> leser) : m_leser(std::move(leser)) {}
+TPcscKartenleser::~TPcscKartenleser() = default;
+
+bool TPcscKartenleser::Speicherkarte(char, int modus, int adresse, int laenge, quint8 *puffer)
+{
+    if (laenge < 0)
+        return false;
+    QByteArray b(laenge, '\0');
+    auto *bytes = reinterpret_cast<unsigned char *>(b.data());
+    QString fehler;
+    if (modus == 0) {
+        if (!m_leser->Lesen(adresse, laenge, bytes, &fehler))
+            return false;
+        for (int i = 0; i < laenge; ++i) {
+            puffer[2 * i] = bytes[i];
+            puffer[2 * i + 1] = 0;
+        }
+        return true;
+    }
+    if (modus != 16)
+        return false;
+    for (int i = 0; i < laenge; ++i)
+        bytes[i] = puffer[2 * i];
+    return m_leser->Schreiben(adresse, laenge, bytes, &fehler);
+}
+
+bool TPcscKartenleser::Karte(bool &vorhanden)
+{
+    vorhanden = m_leser->KarteDa();
+    return true;
+}
+
 void KartenleserSetzen(std::unique_ptr<IKartenleser> leser)
 {
     if (leserObjekt())
@@ -98,11 +132,26 @@ int ChipkarteInitialisieren(int typ)
         Chipkartenstatus = QStringLiteral("Chipkarte Ok !");
         return 1;
     }
-    // The reader libraries of types 1-4 do not exist on this system.
-    Kartenleser = -1;
-    ChipkarteOk = false;
-    Chipkartenstatus = QStringLiteral("Chipkarte nicht gefunden !");
-    return 0;
+    std::unique_ptr<IKartenleser> leser;
+    if (ChipkarteLeser.compare(SimulierterLeserName, Qt::CaseInsensitive) == 0) {
+        auto sim = std::make_unique<TSimulierterKartenleser>();
+        leser = std::move(sim);
+    } else {
+        QString fehler;
+        if (auto l = pcsc::TLeser::Oeffnen(ChipkarteLeser.trimmed(), &fehler))
+            leser = std::make_unique<TPcscKartenleser>(std::move(l));
+        else
+            qWarning("Kartenleser: %s", qUtf8Printable(fehler));
+    }
+    if (!leser) {
+        Kartenleser = -1;
+        ChipkarteOk = false;
+        Chipkartenstatus = QStringLiteral("Chipkarte nicht gefunden !");
+        return 0;
+    }
+    KartenleserSetzen(std::move(leser));
+    Chipkartenstatus = QStringLiteral("Chipkarte Ok !");
+    return 1;
 }
 
 bool ChipkarteInitialisieren(int typ, int port)
@@ -145,7 +194,8 @@ void KartentextSchreiben(TSpielerkarteDaten &karte, int position, const QString 
         karte.Bytes[static_cast<std::size_t>(2 * (position + i))] = static_cast<quint8>(b[i]);
 }
 
-bool KarteAbfragen() { return speicherkarte('0', 0, 0, 100, Kartenpuffer); }
+// Without a card the reader is not asked (a PC/SC reader sees the card come and go itself).
+bool KarteAbfragen() { return ChipkarteVorhanden() && speicherkarte('0', 0, 0, 100, Kartenpuffer); }
 
 namespace {
 class TKartenabfrage final : public IBahnKartenleser {

@@ -1,8 +1,8 @@
 #pragma once
 // Player chip cards: the reader behind an interface, the card image in memory, the identity
 // layout "Skarte" read for a team game and the player card layout "Mitarbeiter" of the editor.
-// Readers: none, and a simulated reader (tests, demonstration). The reader libraries of the
-// supported card readers have no Linux version, so those types report "not found".
+// The reader types 1-4 are PC/SC readers (the one named by ChipkarteLeser, else the first one
+// found); ChipkarteLeser "Simulation" is a card in memory for trying the program without a reader.
 #include "data/settings/laden.h"   // Chipkartenstatus
 #include "foundation/array1.h"
 #include "foundation/port.h"
@@ -36,6 +36,26 @@ public:
     bool Karte(bool &vorhanden) override;
     void Lampe(int zustand) override { Lampenzustand = zustand; }
 };
+
+// A PC/SC reader with a memory card: card position n is byte n of the card's memory (the second
+// byte of a position in the image stays zero). The card type of the probe is not the reader's
+// business; a card answers what its memory holds.
+namespace pcsc { class TLeser; }
+class TPcscKartenleser final : public IKartenleser {
+public:
+    explicit TPcscKartenleser(std::unique_ptr<pcsc::TLeser> leser);
+    ~TPcscKartenleser() override;
+    bool Speicherkarte(char kartentyp, int modus, int adresse, int laenge, quint8 *puffer) override;
+    bool Karte(bool &vorhanden) override;
+    void Lampe(int) override {}
+    pcsc::TLeser &Leser() { return *m_leser; }
+
+private:
+    std::unique_ptr<pcsc::TLeser> m_leser;
+};
+
+// The setting of ChipkarteLeser that chooses the simulated reader.
+inline const QString SimulierterLeserName = QStringLiteral("Simulation");
 
 // The card image: one character per two bytes (character in the first byte).
 constexpr int KartenPositionen = 526;

@@ -145,6 +145,21 @@ TSpielerkarte::TSpielerkarte(QWidget *parent) : QDialog(parent)
     haupt->addLayout(mitte, 1);
     haupt->addLayout(knoepfe);
 
+    // the controls' names, as the window's own
+    setObjectName(QStringLiteral("Spielerkarte"));
+    const std::pair<QWidget *, const char *> namen[] = {
+        {BtnZurueck, "BtnZurueck"}, {BtnLesen, "BtnLesen"}, {BtnSpeichern, "BtnSpeichern"}, {TreeView, "TreeView"},
+        {CAnrede, "CAnrede"}, {ETitel, "ETitel"}, {EVorname, "EVorname"}, {EName, "EName"}, {EStrasse, "EStrasse"},
+        {EPlz, "EPlz"}, {EOrt, "EOrt"}, {ELand, "ELand"}, {EVerein, "EVerein"}, {EGebdatum, "EGebdatum"},
+        {EClub, "EClub"}, {EKlasse, "EKlasse"}, {EPassnr, "EPassnr"}, {CGruppe, "CGruppe"}, {EGruppe, "EGruppe"},
+        {CSparte, "CSparte"}, {EBeitrag, "EBeitrag"}};
+    for (const auto &[w, name] : namen)
+        w->setObjectName(QString::fromLatin1(name));
+    for (int i = 0; i < 4; ++i) {
+        EErsatzspiel[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("EErsatzspiel%1").arg(i + 1));
+        EDatum[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("EDatum%1").arg(i + 1));
+    }
+
     Popup = new QMenu(this);
     Popup->addAction(QStringLiteral("Hintergrundfarbe..."), this, &TSpielerkarte::PopupColorGroundClick);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -244,8 +259,19 @@ bool TSpielerkarte::KarteLesenUndZeigen()
     return true;
 }
 
+// Without a reader no card can come: say so once instead of asking for one.
+bool TSpielerkarte::LeserFehlt()
+{
+    if (KartenleserObjekt())
+        return false;
+    HinweisZeigen(Chipkartenstatus.isEmpty() ? QStringLiteral("Chipkarte nicht gefunden !") : Chipkartenstatus);
+    return true;
+}
+
 void TSpielerkarte::BtnLesenClick()
 {
+    if (LeserFehlt())
+        return;
     BtnLesen->setEnabled(false);
     BtnSpeichern->setEnabled(false);
     while (!KarteLesenUndZeigen())
@@ -257,6 +283,8 @@ void TSpielerkarte::BtnLesenClick()
 
 void TSpielerkarte::BtnSpeichernClick()
 {
+    if (LeserFehlt())
+        return;
     BtnLesen->setEnabled(false);
     BtnSpeichern->setEnabled(false);
     KartendatenUebernehmen();

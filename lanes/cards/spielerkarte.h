@@ -32,6 +32,7 @@ public:
     void KnotenWaehlen(const QString &text);
 
     bool KarteLesenUndZeigen();
+    bool LeserFehlt();
     void KartendatenAnzeigen();
     void KartendatenUebernehmen();
 

@@ -159,7 +159,8 @@ TEST_F(Installation, ModuleLassenSichAusDemProgrammordnerLaden)
     ASSERT_TRUE(s_ok) << s_ausgabe->toStdString();
     using TPaar = std::pair<const char *, const char *>;
     const TPaar module[] = {{"libvarnix_medien.so", "VarnixMedienModul"}, {"libvarnix_canbus.so", "VarnixCanBusModul"},
-                            {"libvarnix_geheim.so", "VarnixGeheimModul"}};
+                            {"libvarnix_geheim.so", "VarnixGeheimModul"}, {"libvarnix_office.so", "VarnixOfficeModul"},
+                            {"libvarnix_bluetooth.so", "VarnixBluetoothModul"}};
     for (const auto &[datei, fabrik] : module) {
         QString fehler;
         EXPECT_NE(ModulfunktionSuchen(programmordner(), QString::fromLatin1(datei), fabrik, &fehler), nullptr)

@@ -1,3 +1,4 @@
+#include "data/settings/einstellungen.h"
 #include "foundation/records.h"
 #include "lanes/cards/chipkarte.h"
 #include "support/scripted_dialogs.h"
@@ -30,11 +31,31 @@ TEST_F(Chipkarte, OhneLeserKeineKarte)
     ChipkarteSchliessen();
     EXPECT_FALSE(ChipkarteVorhanden());
     EXPECT_EQ(ChipkarteInitialisieren(0), 0);
-    EXPECT_EQ(ChipkarteInitialisieren(2), 0);   // no reader library on this system
+    ChipkarteLeser = QStringLiteral("Leser am Tresen");   // a reader PC/SC does not know
+    EXPECT_EQ(ChipkarteInitialisieren(2), 0);
+    ChipkarteLeser.clear();
     EXPECT_FALSE(ChipkarteOk);
     EXPECT_EQ(Chipkartenstatus, QStringLiteral("Chipkarte nicht gefunden !"));
     TKartendaten d;
     EXPECT_EQ(KarteLesen(d), EKartenergebnis::KeineKarte);
+}
+
+TEST_F(Chipkarte, SimulierterLeserAusDenEinstellungen)
+{
+    ChipkarteSchliessen();
+    ChipkarteLeser = QStringLiteral("simulation");
+    EXPECT_EQ(ChipkarteInitialisieren(3), 1);
+    ChipkarteLeser.clear();
+    EXPECT_EQ(Chipkartenstatus, QStringLiteral("Chipkarte Ok !"));
+    ASSERT_NE(dynamic_cast<TSimulierterKartenleser *>(KartenleserObjekt()), nullptr);
+    ScriptedDialogs dialoge;
+    dialoge.antworten(6);   // the empty card is overwritten
+    TKartendaten d;
+    d.feld("Name") = QStringLiteral("Kranz");
+    ASSERT_EQ(KarteSchreiben(d), EKartenergebnis::Ok);
+    TKartendaten zurueck;
+    ASSERT_EQ(KarteLesen(zurueck), EKartenergebnis::Ok);
+    EXPECT_EQ(zurueck.feld("Name"), QStringLiteral("Kranz"));
 }
 
 TEST_F(Chipkarte, SkarteMitDreissigZeichenUndZuLangerName)

@@ -76,7 +76,7 @@ TEST(Verdrahtung, DerStartLaedtKeineBibliothekEinesSpaeterenMerkmals)
     const QString liste = QString::fromLocal8Bit(p.readAllStandardOutput());
     ASSERT_TRUE(liste.contains(QStringLiteral("libQt6Widgets.so.6"))) << liste.toStdString();
     for (const char *spaeter : {"libcrypto.so", "libssl.so", "libcurl.so", "libcups.so", "libQt6Multimedia",
-                                "libQt6SerialBus", "libQt6WebEngine"})
+                                "libQt6SerialBus", "libQt6Bluetooth", "libQt6WebEngine"})
         EXPECT_FALSE(liste.contains(QLatin1String(spaeter))) << spaeter;
 }
 

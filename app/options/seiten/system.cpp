@@ -4,10 +4,12 @@
 #include "foundation/ui/uiumgebung.h"
 #include "data/settings/einstellungen.h"
 #include "lanes/printers/wurfblattdrucker.h"
+#include "platform/pcsc/pcsc.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -26,6 +28,9 @@ TSeiteSystem::TSeiteSystem(TSystemFelder &u, IOptionenRahmen &rahmen)
     ui.CChipkarte->setToolTip(QStringLiteral("Hersteller der Lesereinheit"));
     ui.CChipkartePort = combo(f, "Port:", SchnittstellenNamen(QStringLiteral("COM"), 1, 4) << QStringLiteral("USB"));
     ui.CChipkartePort->setToolTip(QStringLiteral("serieller Port der Chipkarte"));
+    ui.CChipkarteLeser = combo(f, "Leser:", {}, true);
+    ui.CChipkarteLeser->lineEdit()->setPlaceholderText(QStringLiteral("erster gefundener Leser"));
+    ui.CChipkarteLeser->setToolTip(QStringLiteral("Kartenleser des PC/SC-Dienstes"));
     f = gruppe(l, "iButton");
     ui.CIButton = combo(f, "iButton:", {QStringLiteral("kein Anschluss"), QStringLiteral("Maxim")});
     ui.CIButton->setToolTip(QStringLiteral("Anschlusstyp"));
@@ -107,6 +112,7 @@ void TSeiteSystem::Felder(TFeldtabelle &t, TSystemFelder &ui, TOptionenWerte &w)
 {
     t.index(ui.CChipkarte, w.Chipkarte, Chipkarte);
     t.index(ui.CChipkartePort, w.ChipkartePort, ChipkartePort);
+    t.auswahl(ui.CChipkarteLeser, w.ChipkarteLeser, ChipkarteLeser);
     t.index(ui.CIButton, w.IButton, iButton);
     t.index(ui.CIButtonPort, w.IButtonPort, iButtonPort);
     t.haken(ui.CBSoundAktiv, w.SoundAktiv, SoundAktiv);
@@ -136,8 +142,19 @@ void TSeiteSystem::Felder(TFeldtabelle &t, TSystemFelder &ui, TOptionenWerte &w)
         .Feld(ui.TBDoppelclickSpeed);
 }
 
+void TSeiteSystem::LeserFuellen()
+{
+    const QString text = ui.CChipkarteLeser->currentText();
+    const QSignalBlocker sperre(ui.CChipkarteLeser);
+    ui.CChipkarteLeser->clear();
+    ui.CChipkarteLeser->addItems(pcsc::Leser());
+    ui.CChipkarteLeser->setCurrentIndex(-1);
+    TextWaehlen(ui.CChipkarteLeser, text);
+}
+
 void TSeiteSystem::nachZeigen(const TOptionenWerte &)
 {
+    LeserFuellen();
     {
         const QSignalBlocker sperre(ui.CBSound);
         for (int i = 0; i < 7; ++i)
@@ -151,6 +168,7 @@ void TSeiteSystem::nachZeigen(const TOptionenWerte &)
 void TSeiteSystem::Freigeben()
 {
     ui.CChipkartePort->setEnabled(ui.CChipkarte->currentIndex() > 0);
+    ui.CChipkarteLeser->setEnabled(ui.CChipkarte->currentIndex() > 0);
     ui.CIButtonPort->setEnabled(ui.CIButton->currentIndex() > 0);
 }
 

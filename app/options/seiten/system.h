@@ -9,6 +9,7 @@ class QSlider;
 
 struct TSystemFelder {
     QComboBox *CChipkarte = nullptr, *CChipkartePort = nullptr, *CIButton = nullptr, *CIButtonPort = nullptr;
+    QComboBox *CChipkarteLeser = nullptr;   // the PC/SC readers found; empty text: the first one
     QCheckBox *CBSoundAktiv = nullptr, *CBClickSoundAktiv = nullptr, *CBTastSoundAktiv = nullptr, *CBTouch = nullptr,
               *CBDoppelclick = nullptr;
     QListWidget *CBSound = nullptr;
@@ -24,6 +25,8 @@ public:
     void Freigeben() override;
 
     void CBSoundClick();
+    // The readers PC/SC finds, keeping the text shown.
+    void LeserFuellen();
     void ESounddateiChange();
 
 protected:

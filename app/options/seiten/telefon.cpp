@@ -6,11 +6,15 @@
 
 #include "foundation/dialoghook.h"
 #include "foundation/helpers.h"
+#include "platform/bluetooth/bluetoothport.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTimer>
@@ -318,22 +322,126 @@ void TSeiteTelefon::nachZeigen(const TOptionenWerte &w)
     waehlregelnText();
 }
 
+TBluetoothPort &BluetoothPort()
+{
+    static TBluetoothPort port;
+    return port;
+}
+
 TSeiteBluetooth::TSeiteBluetooth(TBluetoothFelder &u, IOptionenRahmen &rahmen)
     : TFelderSeite(15, QStringLiteral("PanelBluetooth"), u, rahmen)
 {
     auto *b = spalte(this);
     QFormLayout *f = gruppe(b, "Bluetooth");
-    hinweisNichtVerfuegbar(f);
     ui.CBBtVerwenden = check(f, "Bluetooth verwenden");
+    ui.CBtDevice = combo(f, "Gerät:", {});
+    ui.BtnBtEinstellungen = new QPushButton(QStringLiteral("Einstellungen"));
+    ui.BtnBtTest = new QPushButton(QStringLiteral("Test"));
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(ui.BtnBtEinstellungen);
+    knoepfe->addWidget(ui.BtnBtTest);
+    knoepfe->addStretch();
+    f->addRow(knoepfe);
+    ui.MBtStatus = new QPlainTextEdit;
+    ui.MBtStatus->setReadOnly(true);
+    ui.MBtStatus->setObjectName(QStringLiteral("MBtStatus"));
+    f->addRow(ui.MBtStatus);
+    ui.CBBtVerbinden = check(f, "Bluetooth verbinden");
     b->addStretch();
+
+    connect(ui.CBBtVerwenden, &QCheckBox::clicked, this, &TSeiteBluetooth::CBBtVerwendenChange);
+    connect(ui.CBtDevice, &QComboBox::currentIndexChanged, this, &TSeiteBluetooth::CBtDeviceChange);
+    connect(ui.CBBtVerbinden, &QCheckBox::clicked, this, &TSeiteBluetooth::CBBtVerbindenClick);
+    connect(ui.BtnBtEinstellungen, &QPushButton::clicked, this, &TSeiteBluetooth::BtnBtEinstellungenClick);
+    TBluetoothPort &port = BluetoothPort();
+    connect(&port, &TBluetoothPort::GeraeteGeaendert, this, [this] { geraeteZeigen(); });
+    connect(&port, &TBluetoothPort::Verbunden, this, [this] {
+        ui.CBBtVerbinden->setChecked(true);
+        StatusZeile(QStringLiteral("Verbunden mit %1.").arg(ui.CBtDevice->currentText()));
+    });
+    connect(&port, &TBluetoothPort::Getrennt, this, [this] { StatusZeile(QStringLiteral("Verbindung getrennt.")); });
+    connect(&port, &TBluetoothPort::Fehler, this, [this](const QString &text) {
+        ui.CBBtVerbinden->setChecked(BluetoothPort().Aktiv());
+        StatusZeile(text);
+        if (isVisible())
+            HinweisZeigen(text);
+    });
 }
 
 void TSeiteBluetooth::Felder(TFeldtabelle &t, TBluetoothFelder &ui, TOptionenWerte &w)
 {
-    t.behalten(w.BtVerwenden, BtVerwenden, hakenZeigen(ui.CBBtVerwenden));
+    t.haken(ui.CBBtVerwenden, w.BtVerwenden, BtVerwenden);
+}
+
+void TSeiteBluetooth::StatusZeile(const QString &text)
+{
+    ui.MBtStatus->setPlainText((text + QLatin1Char('\n') + ui.MBtStatus->toPlainText()).left(1000));
 }
 
 void TSeiteBluetooth::nachZeigen(const TOptionenWerte &)
 {
-    ui.CBBtVerwenden->setEnabled(false);
+    m_adapter = TBluetoothPort::Adapter();
+    ui.MBtStatus->clear();
+    if (m_adapter.isEmpty())
+        StatusZeile(QStringLiteral("Kein Bluetooth-Adapter gefunden: an diesem PC lassen sich keine Bluetooth-Geräte verbinden."));
+    else
+        StatusZeile(QStringLiteral("Adapter: %1. Bahnen über eine serielle Bluetooth-Verbindung: das Gerät mit »%2« binden "
+                                   "und bei der Bahnverbindung »USB Dongle (Lawicell)« mit der Schnittstelle /dev/rfcomm0 wählen.")
+                        .arg(m_adapter, TBluetoothPort::BindBefehl(QStringLiteral("<Adresse>"))));
+    CBBtVerwendenChange(ui.CBBtVerwenden->isChecked());
+}
+
+void TSeiteBluetooth::CBBtVerwendenChange(bool an)
+{
+    const bool moeglich = an && AdapterVorhanden();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui.CBtDevice, ui.BtnBtEinstellungen, ui.BtnBtTest})
+        w->setEnabled(moeglich);
+    ui.MBtStatus->setEnabled(an);
+    if (moeglich && !BluetoothPort().Aktiv())
+        BluetoothPort().GeraeteSuchen();
+    else
+        geraeteZeigen();
+}
+
+void TSeiteBluetooth::geraeteZeigen()
+{
+    const TBluetoothPort &port = BluetoothPort();
+    {
+        const QSignalBlocker sperre(ui.CBtDevice);
+        ui.CBtDevice->clear();
+        if (ui.CBBtVerwenden->isChecked() && AdapterVorhanden())
+            ui.CBtDevice->addItems(port.Geraete());
+        ui.CBtDevice->setCurrentIndex(port.Geraeteindex < ui.CBtDevice->count() ? port.Geraeteindex : -1);
+    }
+    CBtDeviceChange(ui.CBtDevice->currentIndex());
+}
+
+void TSeiteBluetooth::CBtDeviceChange(int index)
+{
+    TBluetoothPort &port = BluetoothPort();
+    if (!port.Aktiv())
+        port.Geraeteindex = index;
+    ui.CBBtVerbinden->setEnabled(ui.CBBtVerwenden->isChecked() && AdapterVorhanden() && port.Geraeteindex >= 0);
+    ui.CBBtVerbinden->setChecked(port.Aktiv());
+}
+
+void TSeiteBluetooth::CBBtVerbindenClick(bool an)
+{
+    if (an)
+        StatusZeile(QStringLiteral("Verbinde mit %1 ...").arg(ui.CBtDevice->currentText()));
+    BluetoothPort().AktivSetzen(an);
+}
+
+void TSeiteBluetooth::BtnBtEinstellungenClick()
+{
+    const TBluetoothPort &port = BluetoothPort();
+    const QString adresse = port.Adresse(port.Geraeteindex);
+    if (adresse.isEmpty()) {
+        HinweisZeigen(QStringLiteral("Kein Bluetooth-Gerät gewählt."));
+        return;
+    }
+    HinweisZeigen(ui.CBtDevice->currentText(),
+                  QStringLiteral("Serielle Verbindung (RFCOMM) über das Profil für serielle Schnittstellen.\n"
+                                 "Als Schnittstelle binden: %1")
+                      .arg(TBluetoothPort::BindBefehl(adresse)));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Pages 14 (telephone) and 15 (Bluetooth). Telephony runs on a modem line (comms/telefon/tapi.h):
 // a voice modem is the line's phone, whose kind, state, volume and gain the page shows and sets; a
-// modem without the voice commands keeps them locked, and the status memo says why. Bluetooth is
-// not available: its page is locked.
+// modem without the voice commands keeps them locked, and the status memo says why. Bluetooth
+// lists the paired devices of the PC's adapter and connects to one over RFCOMM; without an
+// adapter the page says so.
 #include "app/options/seiten/seite.h"
 
 #include <functional>
@@ -69,14 +70,33 @@ private:
 };
 
 struct TBluetoothFelder {
-    QCheckBox *CBBtVerwenden = nullptr;
+    QCheckBox *CBBtVerwenden = nullptr, *CBBtVerbinden = nullptr;
+    QComboBox *CBtDevice = nullptr;
+    QPushButton *BtnBtEinstellungen = nullptr, *BtnBtTest = nullptr;
+    QPlainTextEdit *MBtStatus = nullptr;
 };
+
+class TBluetoothPort;
+// The program's Bluetooth port: a link made in the dialog stays after it closes.
+TBluetoothPort &BluetoothPort();
 
 class TSeiteBluetooth : public TFelderSeite<TSeiteBluetooth, TBluetoothFelder> {
 public:
     TSeiteBluetooth(TBluetoothFelder &ui, IOptionenRahmen &rahmen);
     static void Felder(TFeldtabelle &t, TBluetoothFelder &ui, TOptionenWerte &w);
 
+    void CBBtVerwendenChange(bool an);
+    void CBtDeviceChange(int index);
+    void CBBtVerbindenClick(bool an);
+    void BtnBtEinstellungenClick();
+    // A line in front of the status memo (at most 1000 characters kept).
+    void StatusZeile(const QString &text);
+    bool AdapterVorhanden() const { return !m_adapter.isEmpty(); }
+
 protected:
     void nachZeigen(const TOptionenWerte &w) override;
+
+private:
+    void geraeteZeigen();
+    QString m_adapter;
 };
