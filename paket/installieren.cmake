@@ -15,7 +15,8 @@ install(TARGETS ${VARNIX_PLATTFORMMODULE} varnix_webansicht LIBRARY DESTINATION 
 install(FILES ${CMAKE_SOURCE_DIR}/platform/office/modul/varnix_office.py DESTINATION ${VARNIX_PROGRAMMORDNER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/printing/formulare/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Formulare)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Internet/ DESTINATION ${VARNIX_PROGRAMMORDNER}/Internet)
-install(FILES ${CMAKE_SOURCE_DIR}/printing/Variablenauswahl.txt DESTINATION ${VARNIX_PROGRAMMORDNER})
+install(FILES ${CMAKE_SOURCE_DIR}/printing/Variablenauswahl.txt ${CMAKE_SOURCE_DIR}/app/main/Distributoren.inf
+        DESTINATION ${VARNIX_PROGRAMMORDNER})
 install(FILES ${VARNIX_HILFESEITEN} DESTINATION ${VARNIX_PROGRAMMORDNER}/Hilfe)
 
 # launchers: links into the program folder, so each program finds its folder beside it

@@ -1,4 +1,5 @@
 #include "printing/druckvorschau.h"
+#include "printing/mannschaftwahl.h"
 
 #include "data/settings/einstellungen.h"
 #include "engine/scoring/listen.h"
@@ -207,6 +208,15 @@ void TDruckvorschau::zeichnen(QPrinter *p)
     m_seiten = BerichtZeichnen(e.AufSeite(m_projekt), m_werte, *p);
 }
 
+bool TDruckvorschau::mannschaftBinden()
+{
+    const TMannschaftDef *team = nullptr;
+    if (m_w && !BerichtMannschaftBinden(*m_w, deutsch(), team, this))
+        return false;
+    LLDrucken().Mannschaft = team;
+    return true;
+}
+
 void TDruckvorschau::VorschauAufbauen()
 {
     m_projekt = TBerichtProjekt();
@@ -219,7 +229,7 @@ void TDruckvorschau::VorschauAufbauen()
     TBerichtProjekt p;
     QString fehler;
     // a missing form shows an empty preview
-    if (!Formulardatei.isEmpty() && QFileInfo::exists(datei) && BerichtLaden(datei, p, fehler)) {
+    if (!Formulardatei.isEmpty() && QFileInfo::exists(datei) && BerichtLaden(datei, p, fehler) && mannschaftBinden()) {
         TLLDrucken &ll = LLDrucken();
         ll.Formularart = deutsch();
         ll.Titel = QStringLiteral("erstelle Formular ") + QFileInfo(datei).fileName();
@@ -303,7 +313,7 @@ void TDruckvorschau::KanalClick(int tag)
 void TDruckvorschau::DruckenClick()
 {
     const QString datei = pfad(Formulardatei);
-    if (Formulardatei.isEmpty() || !QFileInfo::exists(datei))
+    if (Formulardatei.isEmpty() || !QFileInfo::exists(datei) || !mannschaftBinden())
         return;
     TLLDrucken &ll = LLDrucken();
     ll.Formularart = deutsch();

@@ -62,6 +62,8 @@ private:
     void sortierungFuellen();
     void dateiSuchen();
     void zeichnen(QPrinter *p);
+    // The team of a team report (asked for when none is shown); false: no team, nothing to show.
+    bool mannschaftBinden();
     TWettkDef *m_w = nullptr;
     QPrinter *m_drucker;
     TBerichtProjekt m_projekt;

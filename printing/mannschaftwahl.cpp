@@ -48,3 +48,12 @@ const TMannschaftDef *BerichtMannschaftWaehlen(TWettkDef &w, QWidget *eltern)
     }
     return &WettkMannschaft(w, k);
 }
+
+bool BerichtMannschaftBinden(TWettkDef &w, const QString &art, const TMannschaftDef *&team, QWidget *eltern)
+{
+    team = nullptr;
+    if (art != QLatin1String("Mannschaftsbericht"))
+        return true;
+    team = BerichtMannschaftWaehlen(w, eltern);
+    return team != nullptr;
+}

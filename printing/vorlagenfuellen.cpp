@@ -144,6 +144,8 @@ void VorlageBearbeiten(const QString &datei)
             r.Schliessen = TRichtext::TSchliessen::Exportvorlage;
         }
         v.VorlageZeigen(nullptr);
+        // the template opened last is the picker's only target
+        v.ZieleLoeschen();
         v.ZielVorlage = Richtext().Editor;
         return;
     }
@@ -155,5 +157,6 @@ void VorlageBearbeiten(const QString &datei)
     }
     ProgrammStarten(datei, QFileInfo(datei).absolutePath(), QString(), 1);
     v.VorlageZeigen(nullptr);
+    v.ZieleLoeschen();
     v.ZielZwischenablage = true;
 }

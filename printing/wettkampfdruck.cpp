@@ -120,7 +120,7 @@ QString FormularPfad(const QString &formular)
 bool WettkampfBindungSetzen(TWettkDef &w, const QString &art, const QString &bezeichnung, const QString &titel)
 {
     const TMannschaftDef *team = nullptr;
-    if (art == QLatin1String("Mannschaftsbericht") && !(team = BerichtMannschaftWaehlen(w)))
+    if (!BerichtMannschaftBinden(w, art, team))
         return false;
     TLLDrucken &ll = LLDrucken();
     ll.Formularart = art;

@@ -131,7 +131,7 @@ TEST_F(Installation, LegtProgrammeModuleDatenStarterUndDesktopEintraegeAb)
     ASSERT_TRUE(s_ok) << s_ausgabe->toStdString();
     const QString p = programmordner();
     for (const char *datei : {"Varnix", "Anzeige", "Varlink", "Start", "Update", "Bahnsimulator", "libvarnix_medien.so",
-                              "libvarnix_canbus.so", "libvarnix_webansicht.so", "Variablenauswahl.txt",
+                              "libvarnix_canbus.so", "libvarnix_webansicht.so", "Variablenauswahl.txt", "Distributoren.inf",
                               "Hilfe/Hauptfenster.pdf", "Hilfe/Mannschaft.pdf", "Hilfe/Hilfe_Filter.pdf",
                               "Hilfe/Hilfe_Datenbank.html", "Internet/gemeinsam.inc"})
         EXPECT_TRUE(QFileInfo::exists(QDir(p).filePath(QString::fromLatin1(datei)))) << datei;

@@ -17,23 +17,35 @@
 #include "app/main/programmablauf.h"
 #include "app/main/startverbindungen.h"
 #include "club/aufgaben.h"
+#include "club/adressbuch.h"
 #include "club/belegung.h"
 #include "club/mannschaftsfenster.h"
+#include "competitions/common/datenlistebindung.h"
+#include "competitions/individual/wettkampfdatenfenster.h"
+#include "competitions/teamgame/spielallgemein.h"
 #include "competitions/teamgame/spieldatenfenster.h"
+#include "engine/windows/wettkampfliste.h"
+#include "lanes/bus/bahnempfang.h"
+#include "lanes/printers/wurfblattdrucker.h"
+#include "support/ptypaar.h"
 #include "data/settings/einstellungen.h"
 #include "foundation/bahnzustand.h"
 #include "foundation/ui/befehlsnamen.h"
 #include "foundation/ui/kindfenster.h"
+#include "foundation/ui/listeneditor.h"
 #include "lanes/panels/bahnwerkzeuge.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -389,4 +401,158 @@ TEST_F(KindmenueTest, AFunctionKeyInAChildPageRunsAsTheProgramsKeyHandler)
     EXPECT_EQ(dialoge.anzahl(DialogAnfrage::FrageJaNein), 0);
     for (int n = 1; n <= 3; ++n)
         Bahnen[n].Zustand = 0;
+}
+
+// "Mannschaftsspiel reparieren...": the automatic copy taken from the list comes back in a new slot
+// that shows its window with the game's header, and the main window's status names the slot.
+TEST_F(KindmenueTest, AGameRestoredFromItsAutomaticCopyShowsItsWindowAndHeader)
+{
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    TWettkDef &w = WettkDaten(1);
+    w.Kurzname = QStringLiteral("KSV-TSV");
+    SpielMannschaft(w, 1).Name = QStringLiteral("KSV Nord");
+    SpielMannschaft(w, 2).Name = QStringLiteral("TSV Süd");
+    const bool sichern = WurfSichern;
+    WurfSichern = true;
+    EnginePorts().autoSicherung->Sichern(1);
+    WurfSichern = sichern;
+    w.Geaendert = 0;
+    ASSERT_TRUE(WettkampfSchliessen());
+    ASSERT_EQ(OffeneFenster, 0);
+    ASSERT_TRUE(Main->LStatus1->text().isEmpty());
+    dialoge.leeren();
+
+    int zeilen = -1;
+    ModalAusfuehrenSetzen([&zeilen](QDialog *d) {
+        auto *liste = dynamic_cast<TWettkListe *>(d);
+        if (!liste)
+            return int(QDialog::Rejected);
+        zeilen = liste->Modell->rowCount();
+        liste->GridDBView->setCurrentIndex(liste->Modell->index(0, 0));
+        return liste->Wiederherstellen() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielRestore));
+    ASSERT_EQ(zeilen, 1);
+    ASSERT_EQ(OffeneSlots(), 1);
+    EXPECT_EQ(AktWettk()->Kurzname, QStringLiteral("KSV-TSV"));
+    EXPECT_EQ(AktivesFenster, faSpieldaten);
+    auto *spiel = dynamic_cast<TSpieldaten *>(KindFenster(faSpieldaten));
+    ASSERT_TRUE(spiel);
+    EXPECT_TRUE(spiel->PScroll()->isVisibleTo(Main));
+    EXPECT_EQ(spiel->EKurzname->text(), QStringLiteral("KSV-TSV"));
+    EXPECT_EQ(spiel->EHeim->text(), QStringLiteral("KSV Nord"));
+    EXPECT_EQ(spiel->EGast->text(), QStringLiteral("TSV Süd"));
+    EXPECT_FALSE(Main->LStatus1->text().isEmpty());
+    EXPECT_EQ(Main->LStatus1->text(), AktWettk()->Bezeichnung.left(50));
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+}
+
+// A lane bound to a game hands its game over ([41]): a new competition slot takes it and its
+// window is the one shown.
+TEST_F(KindmenueTest, ALanesHandOverOpensTheWindowOfTheSlotThatTookItOver)
+{
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    zeigen({faAdressen, "Adressen", 0, "Adressen", "Anschrift"});
+    ASSERT_EQ(AktivesFenster, faAdressen);
+    Bahnen[1].Wettk = 1;
+    dialoge.leeren();
+    BahnNachrichtVerarbeiten(1, 1, TBahnDaten{41});
+    Bahnen[1].Wettk = 0;
+    ASSERT_EQ(OffeneSlots(), 2);
+    EXPECT_EQ(WettkDaten(AktWettkNr).Art, TWettkArt::Einzelwettbewerb);
+    EXPECT_EQ(LaufWettkNr, AktWettkNr);
+    EXPECT_EQ(AktivesFenster, faWettkampfdaten);
+    auto *f = dynamic_cast<TKindFensterBasis *>(KindFenster(faWettkampfdaten));
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->PScroll()->isVisibleTo(Main));
+    EXPECT_FALSE(dynamic_cast<TKindFensterBasis *>(KindFenster(faAdressen))->PScroll()->isVisibleTo(Main));
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
+}
+
+// Deleting rows of the data list tells the window shown (command 5), not the window that showed
+// its list before: the team window drops the deleted team's players and empties itself, the
+// address window behind it keeps the address it shows.
+TEST_F(KindmenueTest, TheDataListsDeleteTellsTheWindowShown)
+{
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO ADRESSEN (NUMMER, KURZNAME, NAME, ADRESSART) "
+                                            "VALUES ('1', 'Berg', 'Berg', 'Spieler')"));
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MANNSCHAFT (KURZNAME, NAME) VALUES ('KSV', 'KSV Nord')"));
+    m_dbs->Sql(TDbArt::Club, QStringLiteral("INSERT INTO MANNSCHSPIELER (MANNSCHAFT, NUMMER, NAME) VALUES ('KSV', 1, 'Berg')"));
+    const auto zahl = [this](const char *sql) {
+        QSqlQuery q(m_dbs->Db().DBClubdaten.Db());
+        return q.exec(QString::fromLatin1(sql)) && q.next() ? q.value(0).toInt() : -1;
+    };
+    zeigen({faAdressen, "Adressen", 0, "Adressen", "Anschrift"});
+    ASSERT_TRUE(DatenlisteTabelle);
+    ASSERT_EQ(Main->GridModell->rowCount(), 1);
+    ASSERT_TRUE(Datenliste->Positionieren(QStringLiteral("NUMMER"), QStringLiteral("1")));
+    KindBefehlSenden(cbDatensatzLaden);
+    auto *adressen = dynamic_cast<TAdressen *>(KindFenster(faAdressen));
+    ASSERT_TRUE(adressen);
+    ASSERT_EQ(adressen->EName->text(), QStringLiteral("Berg"));
+
+    zeigen({faMannschaft, "Mannschaft", 0, "Verwalten", "Mannschaften"});
+    auto *team = dynamic_cast<TMannschaft *>(KindFenster(faMannschaft));
+    ASSERT_TRUE(team);
+    ASSERT_EQ(Main->GridModell->rowCount(), 1);
+    ASSERT_TRUE(Datenliste->Positionieren(QStringLiteral("KURZNAME"), QStringLiteral("KSV")));
+    KindBefehlSenden(cbDatensatzLaden);
+    ASSERT_EQ(team->EKurzname->text(), QStringLiteral("KSV"));
+
+    dialoge.leeren();
+    dialoge.antworten(mrJa);
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MMarkieren));
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MListeLoeschen));
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM MANNSCHAFT"), 0);
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM MANNSCHSPIELER"), 0) << "the team window removed the players";
+    EXPECT_TRUE(team->EKurzname->text().isEmpty());
+    EXPECT_EQ(zahl("SELECT COUNT(*) FROM ADRESSEN"), 1);
+    EXPECT_EQ(adressen->EName->text(), QStringLiteral("Berg"));
+}
+
+// The throw-sheet printer's serial port stays open while a slot is open and is closed when the
+// last slot closes.
+TEST_F(KindmenueTest, ClosingTheLastSlotClosesTheThrowSheetPrintersPorts)
+{
+    TPtyPaar pty;
+    ASSERT_TRUE(pty.Bereit());
+    const QString geraet = QFileInfo(pty.Geraet()).canonicalFilePath();
+    // descriptors of this process open on the printer's device
+    const auto offen = [&geraet] {
+        int n = 0;
+        for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+            if (fd.symLinkTarget() == geraet)
+                ++n;
+        return n;
+    };
+    const QString comVorher = ComGeraet[1];
+    const TDruckerDef druckerVorher = DruckerDaten[1];
+    ComGeraet[1] = pty.Geraet();
+    TDruckerDef &d = DruckerDaten[1];
+    d.Vorhanden = 1;
+    d.BahnVon = 1;
+    d.BahnBis = 2;
+    d.Schnittstelle = 5;   // COM1
+    d.ComBaud = 9600;
+    d.ComDatenbit = 8;
+    d.ComStopbit = 1;
+    d.Emulation = 1;
+
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MSpielNeu));
+    Main->Ausfuehren(QString::fromLatin1(Befehl::MWettkNeu));
+    ASSERT_EQ(OffeneSlots(), 2);
+    ASSERT_TRUE(DruckerPortOeffnen(1));
+    const int vorher = offen();
+    dialoge.leeren();
+    ASSERT_TRUE(WettkampfSchliessen());
+    EXPECT_EQ(offen(), vorher) << "a slot is still open";
+    ASSERT_TRUE(WettkampfSchliessen());
+    EXPECT_EQ(OffeneSlots(), 0);
+    const int danach = offen();
+    WurfblattdruckerPortsSchliessen();
+    ComGeraet[1] = comVorher;
+    DruckerDaten[1] = druckerVorher;
+    EXPECT_GE(vorher, 1);
+    EXPECT_EQ(danach, 0);
+    EXPECT_TRUE(dialoge.anfragen().empty()) << dialoge.letzte().zeile1.toStdString();
 }

@@ -5,6 +5,7 @@
 #include "printing/auswahlformular.h"
 #include "printing/druckformularfenster.h"
 #include "printing/druckvorschau.h"
+#include "printing/mannschaftwahl.h"
 #include "support/db/tempdatenbank.h"
 #include "support/scripted_dialogs.h"
 
@@ -202,4 +203,70 @@ TEST_F(Druckvorschau, FunktionstastenGehenAnDasHauptfenster)
         QApplication::sendEvent(w, &f7);
     }
     EXPECT_EQ(tasten.Genommen, 3);
+}
+
+// The team report's preview shows a team's values, never the design samples: it asks for the
+// team when none is shown, then keeps that team; the team shown is taken without a question;
+// cancelled, the preview has no page and "Drucken" asks again.
+TEST_F(Druckvorschau, MannschaftsberichtFragtNachDerMannschaftOderNimmtDieGezeigte)
+{
+    dbs().Sql(TDbArt::Club, QStringLiteral("INSERT INTO FORMULAR (BEZEICHNUNG, FORMULARGRUPPE, FORMULARART, AUSGABEART,"
+                                           " DATEI) VALUES ('Liga Team', 'Liga', 'Mannschaftsbericht', 'Drucker',"
+                                           " 'Mannschaftsbericht.crd')"));
+    WettkBelegt[5] = 1;
+    TWettkDef &w = WettkDaten(5);
+    w.Art = TWettkArt::Einzelwettbewerb;
+    w.MannschaftAnzahl = 2;
+    w.Mannschaftsliste[1] = 1;
+    w.Mannschaftsliste[2] = 2;
+    w.Mannschaften[1].Name = QStringLiteral("Blau");
+    w.Mannschaften[2].Name = QStringLiteral("Rot");
+    AktMannschaftSlot = 0;
+    AktMannschaftIndex = 0;
+    int fragen = 0;
+    int wahl = 1;   // "Rot"
+    ModalAusfuehrenSetzen([&](QDialog *d) {
+        ++fragen;
+        auto *f = dynamic_cast<TMannschaftWahl *>(d);
+        EXPECT_NE(f, nullptr);
+        if (!f || wahl < 0)
+            return int(QDialog::Rejected);
+        f->CMannschaft->setCurrentIndex(wahl);
+        return int(QDialog::Accepted);
+    });
+    const auto name = [](const TDruckvorschau &v) { return v.Werte().Variablen.value(QStringLiteral("Mannschaft.Name")); };
+    {
+        TDruckvorschau v;
+        zeigen(v, QStringLiteral("Mannschaftsbericht"), QStringLiteral("Drucker"));
+        ASSERT_EQ(v.Formulardatei, QStringLiteral("Mannschaftsbericht.crd"));
+        EXPECT_EQ(fragen, 1);
+        EXPECT_EQ(name(v), QStringLiteral("Rot"));
+        EXPECT_EQ(v.Seiten(), 1);
+        v.AktualisierenClick();   // the team chosen is the one shown now
+        EXPECT_EQ(fragen, 1);
+        EXPECT_EQ(name(v), QStringLiteral("Rot"));
+    }
+    {
+        // the team shown by the team report window
+        AktMannschaftSlot = 5;
+        AktMannschaftIndex = 1;
+        TDruckvorschau v;
+        zeigen(v, QStringLiteral("Mannschaftsbericht"), QStringLiteral("Drucker"));
+        EXPECT_EQ(fragen, 1);
+        EXPECT_EQ(name(v), QStringLiteral("Blau"));
+    }
+    {
+        AktMannschaftSlot = 0;
+        wahl = -1;
+        TDruckvorschau v;
+        zeigen(v, QStringLiteral("Mannschaftsbericht"), QStringLiteral("Drucker"));
+        EXPECT_EQ(fragen, 2);
+        EXPECT_EQ(v.Seiten(), 0);
+        EXPECT_FALSE(v.Werte().Variablen.contains(QStringLiteral("Mannschaft.Name")));
+        v.DruckenClick();   // asks again and, cancelled again, prints nothing
+        EXPECT_EQ(fragen, 3);
+    }
+    ModalAusfuehrenSetzen(nullptr);
+    AktMannschaftSlot = 0;
+    WettkBelegt[5] = 0;
 }
