@@ -86,7 +86,7 @@ TEST(Verdrahtung, DerStartLaedtKeineBibliothekEinesSpaeterenMerkmals)
 TEST(Verdrahtung, DieIcuSucheDerDatenbankDurchsuchtKeineOrdner)
 {
     if (MitSanitizer)
-        GTEST_SKIP() << "unter den Sanitizern steht deren dlopen vor dem des Programms, die Suche bleibt ungekürzt";
+        GTEST_SKIP() << "unter den Sanitizern ist das eigene dlopen aus (sie fangen dlopen selbst ab), die Suche bleibt ungekürzt";
     TTempDatenbanken dbs;
     const QString wurzel = dbs.ProgrammwurzelAnlegen();
     ASSERT_FALSE(wurzel.isEmpty());
