@@ -29,7 +29,6 @@
 #include "app/main/schalterbilder.h"
 #include "app/main/schriftenvorab.h"
 #include "app/main/signalende.h"
-#include "app/main/startspeicher.h"
 #include "app/main/widgetstand.h"
 #include "app/main/anzeigebefehle.h"
 #include "app/main/wettkampfbefehle.h"
@@ -298,7 +297,6 @@ void StandardStartobjekteRegistrieren()
 
 int VarnixAusfuehren(int argc, char **argv)
 {
-    StartspeicherVorbereiten();
     // fontconfig and the embedded engine load beside the start, from its first line up to the
     // main window's first text and the settings' read (the engine's libraries, character sets
     // and ICU, and the global database)
@@ -353,7 +351,6 @@ int VarnixAusfuehren(int argc, char **argv)
             QCoreApplication::exit(0);
             return;
         }
-        StartspeicherFreigeben();
         // before the login, which checks the administrator's password
         if (GeheimnisseNachDemStart())
             ServerEinstellungenUebernehmen();

@@ -1,5 +1,7 @@
 #include "platform/firebird/icusuche.h"
 
+#include "foundation/sanitizer.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -15,14 +17,6 @@
 #include <mutex>
 #include <utility>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-#define VARNIX_MIT_SANITIZER 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define VARNIX_MIT_SANITIZER 1
-#endif
 #if defined(__x86_64__) && defined(__linux__) && !defined(VARNIX_MIT_SANITIZER)
 #define VARNIX_ICU_ABKUERZEN 1
 #endif

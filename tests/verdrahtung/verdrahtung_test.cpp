@@ -1,5 +1,6 @@
 // The start-up wiring installs every port. The real program starts offscreen on an empty global
 // and club database, writes the ports of its start and ends after its first paint.
+#include "foundation/sanitizer.h"
 #include "support/db/tempdatenbank.h"
 #include "verdrahtung/startumgebung.h"
 
@@ -84,6 +85,8 @@ TEST(Verdrahtung, DerStartLaedtKeineBibliothekEinesSpaeterenMerkmals)
 // library folders for every version number: it searches only for what the program links.
 TEST(Verdrahtung, DieIcuSucheDerDatenbankDurchsuchtKeineOrdner)
 {
+    if (MitSanitizer)
+        GTEST_SKIP() << "unter den Sanitizern ist das eigene dlopen aus (sie fangen dlopen selbst ab), die Suche bleibt ungekürzt";
     TTempDatenbanken dbs;
     const QString wurzel = dbs.ProgrammwurzelAnlegen();
     ASSERT_FALSE(wurzel.isEmpty());
