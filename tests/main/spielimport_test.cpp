@@ -376,6 +376,11 @@ TEST_F(Excelimport, OhneFelderOderVorlage)
     EXPECT_EQ(SpielMannschaft(w, 1).Name, QStringLiteral("Heimkegler"));
     EXPECT_EQ(f->EHeim->text(), QStringLiteral("Heimkegler"));
 
+    // an old workbook is read from the office suite's copy; without the office suite it is refused
+    QFile alt(QDir(m_dir.path()).filePath("alt.xls"));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("\xD0\xCF\x11\xE0");
+    alt.close();
     dbs().Sql(TDbArt::Club, QStringLiteral("UPDATE FORMULAR SET DATEI = 'alt.xls'"));
     f->MImportExcel->trigger();
     ASSERT_EQ(dialoge.anfragen().size(), 1u);
