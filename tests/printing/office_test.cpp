@@ -71,6 +71,20 @@ protected:
         Office().Schliessen(dok);
         return datei;
     }
+    // A file of `name` holding exactly these bytes.
+    QString rohdatei(const QString &name, const QByteArray &inhalt)
+    {
+        const QString datei = dir.filePath(name);
+        QFile f(datei);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return datei;
+    }
+    static QByteArray roh(const QString &datei)
+    {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     // The text of a file as the office reads it.
     QString lesen(const QString &datei)
     {
@@ -175,12 +189,7 @@ TEST_F(OfficeTest, BriefSchliessenFragtNurNachAenderungen)
 TEST_F(OfficeTest, TextvorlageUndSerienbriefBehalten)
 {
     ScriptedDialogs dialoge;
-    const QString csv = dir.filePath(QStringLiteral("export.csv"));
-    {
-        QFile f(csv);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<Heimmannschaft.Name>;Sp\xe4tschicht\r\n");
-    }
+    const QString csv = rohdatei(QStringLiteral("export.csv"), "<Heimmannschaft.Name>;Sp\xe4tschicht\r\n");
     VorlageBearbeiten(csv);
     ASSERT_TRUE(Wordtext().ImOffice());
     EXPECT_EQ(Office().Text(Wordtext().Dokument()), QString::fromUtf8("<Heimmannschaft.Name>;Spätschicht"));
@@ -208,6 +217,39 @@ TEST_F(OfficeTest, TextvorlageUndSerienbriefBehalten)
     EXPECT_EQ(Serienbrief, m_speichern);
     EXPECT_EQ(lesen(m_speichern), QStringLiteral("Lieber <Adresse.Name>"));
     Serienbrief.clear();
+}
+
+// The user saves the open text template under a new name in the office suite and goes on
+// writing: the document's name follows the save, so the question on closing offers that name,
+// the changes land in that file, the target field receives it and the file the template came
+// from stays as it was.
+TEST_F(OfficeTest, TextvorlageVomBenutzerUmbenanntGespeichert)
+{
+    ScriptedDialogs dialoge;
+    const QString csv = rohdatei(QStringLiteral("export.csv"), "<Datum>\r\n");
+    QLineEdit feld;
+    ASSERT_TRUE(Wordtext().WordOeffnen(csv, QStringLiteral("Exportvorlage")));
+    Wordtext().ZielSetzen(&feld);
+    const int dok = Wordtext().Dokument();
+    ASSERT_TRUE(Office().Aendern(dok, QStringLiteral(";<Heimmannschaft.Name>")));
+    // the office's own "save as" (the event a save from its menu gives)
+    const QString neu = dir.filePath(QStringLiteral("gesichert.csv"));
+    ASSERT_TRUE(Office().Speichern(dok, neu, false)) << Office().LetzterFehler().toStdString();
+    ASSERT_TRUE(WartenBis([&] { return Wordtext().Datei() == neu; }, 60000)) << Wordtext().Datei().toStdString();
+    ASSERT_TRUE(Office().Aendern(dok, QStringLiteral(";Bahn")));
+
+    QString vorschlag;
+    RichtextSpeicherdialogSetzen([&](const QString &, const QString &start, const QString &) {
+        vorschlag = start;
+        return start;   // the user takes the offered name
+    });
+    dialoge.antworten(mrJa);
+    vomBenutzerGeschlossen();
+    EXPECT_EQ(dialoge.letzte().zeile1, QStringLiteral("Vorlage übernehmen ?"));
+    EXPECT_EQ(vorschlag, neu);
+    EXPECT_EQ(feld.text(), neu);
+    EXPECT_EQ(roh(neu), QByteArray("<Datum>;<Heimmannschaft.Name>;Bahn\r\n"));
+    EXPECT_EQ(roh(csv), QByteArray("<Datum>\r\n"));
 }
 
 namespace {
