@@ -137,6 +137,17 @@ quint16 FreierPort()
     return s.serverPort();
 }
 
+bool PdfGeschrieben(const QString &pfad, int ms)
+{
+    return XWarten([&] {
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly) || f.size() < 8)
+            return false;
+        f.seek(qMax<qint64>(0, f.size() - 32));
+        return f.readAll().trimmed().endsWith("%%EOF");
+    }, ms);
+}
+
 QStringList MannschaftZeilen(const char *kurzname, const char *name, const std::vector<TMitglied> &mitglieder)
 {
     QStringList sql{QStringLiteral("INSERT INTO MANNSCHAFT (KURZNAME, NAME, GRUPPE, KLASSE) VALUES ('%1', '%2', "
@@ -219,22 +230,78 @@ std::optional<TWidget> TSitzung::dialogknopf(const QString &textteil, const QStr
     return k;
 }
 
+qint64 TSitzung::standNummer() const
+{
+    const auto n = finden([](const TWidget &x) { return x.art == QLatin1String("stand"); });
+    return n ? n->name.toLongLong() : 0;
+}
+
+bool TSitzung::neuerStand(qint64 nach, int ms) const
+{
+    return XWarten([&] { return standNummer() > nach; }, ms);
+}
+
+bool TSitzung::fensterAktiv(const QString &fenster, int ms) const
+{
+    return warteAuf([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("fenster") && x.aktiv; }, ms)
+        .has_value();
+}
+
+bool TSitzung::fokusAuf(const QString &name, int ms) const
+{
+    return warteAuf([&](const TWidget &x) { return x.art == QLatin1String("fokus") && x.name == name && x.aktiv; }, ms).has_value();
+}
+
+bool TSitzung::fokusAuf(const TWidget &feld, int ms) const
+{
+    return warteAuf([&](const TWidget &x) {
+        return x.art == QLatin1String("fokus") && x.aktiv && x.name == feld.name && (!feld.name.isEmpty() || x.r == feld.r);
+    }, ms).has_value();
+}
+
+bool TSitzung::klickenBisWeg(const std::function<std::optional<TWidget>()> &knopf) const
+{
+    std::optional<TWidget> k = knopf();
+    if (!k)
+        return false;
+    // a box takes input once it is the active window
+    fensterAktiv(k->fenster, 10000);
+    for (int i = 0; i < 5 && k; ++i) {
+        if (!klicken(*k))
+            return false;
+        // gone once a state written after the click no longer shows it; still there ten states
+        // on (two seconds of the program's own time), the click came too early: again. No new
+        // state at all: the program has ended (or hangs, which the next step shows).
+        const qint64 nr = standNummer();
+        if (!neuerStand(nr, 10000))
+            return true;
+        XWarten([&] {
+            const qint64 jetzt = standNummer();
+            k = knopf();
+            return !k || jetzt > nr + 10;
+        }, 30000);
+    }
+    return !k;
+}
+
 QString TSitzung::antworten(const QString &textteil, const QString &antwort, int ms) const
 {
-    const auto a = dialogknopf(textteil, antwort, ms);
-    if (!a || !klicken(*a))
+    if (!dialogknopf(textteil, antwort, ms))
         return QStringLiteral("keine Meldung \"%1\" mit \"%2\"\n").arg(textteil, antwort) + text();
-    // on a loaded machine a click can reach the box before it takes input: click again while
-    // the box is still there (the stand is written every 200 ms, so look only after it was
-    // written anew; an old one would send the click through to the window behind)
-    for (int i = 0; i < 5; ++i) {
-        QThread::msleep(700);
-        const auto noch = dialogknopf(textteil, antwort, 0);
-        if (!noch)
-            break;
-        klicken(*noch);
-    }
+    if (!klickenBisWeg([&] { return dialogknopf(textteil, antwort, 0); }))
+        return QStringLiteral("die Meldung \"%1\" bleibt nach \"%2\"\n").arg(textteil, antwort) + text();
     return QString();
+}
+
+std::optional<TWidget> TSitzung::feldNeben(const QString &fenster, const QString &beschriftung, int ms) const
+{
+    const auto l = warteAuf([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("text") && x.text == beschriftung; }, ms);
+    if (!l)
+        return std::nullopt;
+    return warteAuf([&](const TWidget &x) {
+        return x.fenster == fenster && x.art == QLatin1String("feld") && x.aktiv && x.r.x() > l->r.x()
+               && qAbs(x.r.center().y() - l->r.center().y()) < 12;
+    }, ms);
 }
 
 QString TSitzung::knopfUndAntwort(const QString &knopf, const QString &textteil, const QString &antwort) const
@@ -246,22 +313,40 @@ QString TSitzung::knopfUndAntwort(const QString &knopf, const QString &textteil,
     return f.isEmpty() ? f : QStringLiteral("nach %1: ").arg(knopf) + f;
 }
 
-QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
+QString TSitzung::anmeldefensterAusfuellen(const QString &name, const QString &kennwort) const
 {
     const auto feld = [&](const char *n) {
         return warteAuf([&](const TWidget &x) {
             return x.fenster == QLatin1String("Login") && x.art == QLatin1String("feld") && x.name == QLatin1String(n);
         }, 30000);
     };
-    const auto n = feld("CAnmeldename");
-    if (!n || !klicken(*n) || !tippen(name))
-        return QStringLiteral("kein Anmeldefenster\n") + text();
-    const auto k = feld("EPasswort");
-    if (!k || !klicken(*k) || !tippen(kennwort))
-        return QStringLiteral("kein Kennwortfeld\n") + text();
+    // a new name clears the password: the name first, the password after it, and both still
+    // there before "Login"
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const auto n = feld("CAnmeldename");
+        if (!n)
+            return QStringLiteral("kein Anmeldefenster\n") + text();
+        if (!eintragen(*n, name))
+            return QStringLiteral("der Name kommt im Anmeldefenster nicht an\n") + text();
+        const auto k = feld("EPasswort");
+        if (!k)
+            return QStringLiteral("kein Kennwortfeld\n") + text();
+        if (!eintragen(*k, kennwort))
+            return QStringLiteral("das Kennwort kommt im Anmeldefenster nicht an\n") + text();
+        if (feldZeigt(QStringLiteral("Login"), QStringLiteral("CAnmeldename"), name, 0)
+            && feldZeigt(QStringLiteral("Login"), QStringLiteral("EPasswort"), kennwort, 0))
+            break;
+    }
     const auto login = warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
     if (!login || !klicken(*login))
         return QStringLiteral("kein Login-Knopf\n") + text();
+    return QString();
+}
+
+QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
+{
+    if (const QString f = anmeldefensterAusfuellen(name, kennwort); !f.isEmpty())
+        return f;
     if (!hauptknopf(QStringLiteral("MBtnWettkampf"))
         || !XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Login"); }); }, 10000))
         return QStringLiteral("nicht angemeldet\n") + text();
@@ -348,7 +433,7 @@ QString TSitzung::bahnenfensterZeigen() const
         if (e && e->aktiv)
             return true;
         taste(QStringLiteral("Escape"));
-        QThread::msleep(1000);
+        XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Menue"); }); }, 3000);
         return false;
     }, 60000);
     if (!offen || !e || !e->aktiv || !klicken(*e))
@@ -361,6 +446,42 @@ bool TSitzung::eingeben(const TWidget &feld, const QString &text)
     return klicken(feld) && xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}) && (text.isEmpty() ? taste(QStringLiteral("BackSpace")) : tippen(text));
 }
 
+bool TSitzung::feldZeigt(const QString &fenster, const QString &name, const QString &text, int ms) const
+{
+    return warteAuf([&](const TWidget &x) {
+        return x.fenster == fenster && x.art == QLatin1String("feld") && x.name == name && x.text == text;
+    }, ms).has_value();
+}
+
+bool TSitzung::feldZeigt(const TWidget &feld, const QString &text, int ms) const
+{
+    // a field without a name is known by its place
+    return warteAuf([&](const TWidget &x) {
+        return x.fenster == feld.fenster && x.art == feld.art && x.name == feld.name && (!feld.name.isEmpty() || x.r == feld.r)
+               && x.text == text;
+    }, ms).has_value();
+}
+
+bool TSitzung::eintragen(const TWidget &feld, const QString &text, const QString &erwartet) const
+{
+    const QString soll = erwartet.isNull() ? text : erwartet;
+    for (int versuch = 0; versuch < 4; ++versuch) {
+        // where the field is now, once enabled (one without a name stays where it was); keys go
+        // to it once it has the focus in the active window
+        const TWidget f = feld.name.isEmpty() ? feld : widget(feld.fenster, feld.art, feld.name, 5000).value_or(feld);
+        if (!klicken(f))
+            return false;
+        if (!fokusAuf(f, 5000))
+            continue;
+        if (!xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")})
+            || !(text.isEmpty() ? taste(QStringLiteral("BackSpace")) : tippen(text)))
+            return false;
+        if (feldZeigt(f, soll, 5000))
+            return true;
+    }
+    return false;
+}
+
 bool TSitzung::xdotool(const QStringList &argumente)
 {
     QProcess p;
@@ -368,19 +489,23 @@ bool TSitzung::xdotool(const QStringList &argumente)
     return p.waitForFinished(10000) && p.exitCode() == 0;
 }
 
+bool TSitzung::klickenBei(const QPoint &p, const QStringList &klick)
+{
+    // one connection: the server moves the pointer before the button goes down, and the program
+    // gets the motion before the press (mousemove --sync would hang with the pointer already there)
+    return xdotool(QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                               QStringLiteral("click")}
+                   + klick);
+}
+
 bool TSitzung::klicken(const TWidget &w)
 {
-    const QPoint m = w.r.center();
-    return xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
-           && (QThread::msleep(150), xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    return klickenBei(w.r.center(), {QStringLiteral("1")});
 }
 
 bool TSitzung::doppelklicken(const TWidget &w)
 {
-    const QPoint m = w.r.center();
-    return xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
-           && (QThread::msleep(150), xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                              QStringLiteral("1")}));
+    return klickenBei(w.r.center(), {QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
 }
 
 bool TSitzung::tippen(const QString &text)
@@ -453,7 +578,6 @@ QString TXLauf::fenstermanager()
     if (!XWarten([&] { return wm.state() != QProcess::Running || !fenstermanagerKennung().isEmpty(); }, 10000)
         || wm.state() != QProcess::Running)
         return QStringLiteral("%1 läuft nicht: %2").arg(programm, QString::fromLocal8Bit(wm.readAllStandardError()));
-    QThread::msleep(500);
     return QString();
 }
 
