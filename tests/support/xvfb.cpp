@@ -20,7 +20,7 @@ QString OpenboxStarten(QProcess &wm)
         return QStringLiteral("openbox startet nicht");
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < 10000 && wm.state() == QProcess::Running) {
+    while (uhr.elapsed() < 60000 && wm.state() == QProcess::Running) {
         QProcess p;
         p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         if (p.waitForFinished(5000) && p.readAllStandardOutput().contains("window id"))

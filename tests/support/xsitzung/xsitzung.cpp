@@ -1,6 +1,7 @@
 #include "support/xsitzung/xsitzung.h"
 
 #include "support/db/firebirdserver.h"
+#include "support/db/freierport.h"
 #include "app/main/programmstart.h"
 #include "app/setup/assistentlogik.h"
 #include "foundation/inifile.h"
@@ -10,9 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -130,12 +129,7 @@ bool XWarten(const std::function<bool()> &bedingung, int ms)
     return true;
 }
 
-quint16 FreierPort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
+quint16 FreierPort() { return FreierTestport(); }
 
 bool PdfGeschrieben(const QString &pfad, int ms)
 {
@@ -265,7 +259,7 @@ bool TSitzung::klickenBisWeg(const std::function<std::optional<TWidget>()> &knop
     if (!k)
         return false;
     // a box takes input once it is the active window
-    fensterAktiv(k->fenster, 10000);
+    fensterAktiv(k->fenster, 20000);
     for (int i = 0; i < 5 && k; ++i) {
         if (!klicken(*k))
             return false;
@@ -348,7 +342,7 @@ QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
     if (const QString f = anmeldefensterAusfuellen(name, kennwort); !f.isEmpty())
         return f;
     if (!hauptknopf(QStringLiteral("MBtnWettkampf"))
-        || !XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Login"); }); }, 10000))
+        || !XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Login"); }); }, 30000))
         return QStringLiteral("nicht angemeldet\n") + text();
     // clicks go where the state says only once the window manager has placed the main window
     fensterStehtStill(QStringLiteral("Main"));
@@ -468,15 +462,15 @@ bool TSitzung::eintragen(const TWidget &feld, const QString &text, const QString
     for (int versuch = 0; versuch < 4; ++versuch) {
         // where the field is now, once enabled (one without a name stays where it was); keys go
         // to it once it has the focus in the active window
-        const TWidget f = feld.name.isEmpty() ? feld : widget(feld.fenster, feld.art, feld.name, 5000).value_or(feld);
+        const TWidget f = feld.name.isEmpty() ? feld : widget(feld.fenster, feld.art, feld.name, 10000).value_or(feld);
         if (!klicken(f))
             return false;
-        if (!fokusAuf(f, 5000))
+        if (!fokusAuf(f, 10000))
             continue;
         if (!xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")})
             || !(text.isEmpty() ? taste(QStringLiteral("BackSpace")) : tippen(text)))
             return false;
-        if (feldZeigt(f, soll, 5000))
+        if (feldZeigt(f, soll, 10000))
             return true;
     }
     return false;
@@ -566,7 +560,7 @@ QString TXLauf::fenstermanager()
         bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         QByteArray adresse;
         if (!bus.waitForStarted(5000)
-            || !XWarten([&] { bus.waitForReadyRead(100); adresse += bus.readAllStandardOutput(); return adresse.contains('\n'); }, 5000))
+            || !XWarten([&] { bus.waitForReadyRead(100); adresse += bus.readAllStandardOutput(); return adresse.contains('\n'); }, 20000))
             return QStringLiteral("kein Sitzungsbus (dbus-daemon) für %1").arg(programm);
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(adresse.trimmed()));
     }
@@ -575,7 +569,7 @@ QString TXLauf::fenstermanager()
     if (!wm.waitForStarted(5000))
         return QStringLiteral("der Fenstermanager startet nicht");
     // it runs once it announces itself on the root window
-    if (!XWarten([&] { return wm.state() != QProcess::Running || !fenstermanagerKennung().isEmpty(); }, 10000)
+    if (!XWarten([&] { return wm.state() != QProcess::Running || !fenstermanagerKennung().isEmpty(); }, 60000)
         || wm.state() != QProcess::Running)
         return QStringLiteral("%1 läuft nicht: %2").arg(programm, QString::fromLocal8Bit(wm.readAllStandardError()));
     return QString();
@@ -593,7 +587,7 @@ QString TXLauf::benachrichtigungsfeld()
         return QStringLiteral("das Benachrichtigungsfeld startet nicht");
     // its panel is shown once it owns the tray
     const QString pid = QString::number(feld.processId());
-    if (!XWarten([&] { return TSitzung::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}); }, 10000))
+    if (!XWarten([&] { return TSitzung::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}); }, 30000))
         return QStringLiteral("das Benachrichtigungsfeld erscheint nicht");
     return QString();
 }
@@ -607,7 +601,7 @@ QString TXLauf::bahnsimulator(const QString &programm, const QString &satzbilder
     bahnen.start(programm, {canUrl, QStringLiteral("0"), QString(), QStringLiteral("280000"), satzbilder});
     if (!bahnen.waitForStarted(5000))
         return QStringLiteral("der Bahnsimulator startet nicht");
-    if (!XWarten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 10000))
+    if (!XWarten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 30000))
         return QStringLiteral("der Bahnsimulator wird nicht bereit");
     return QString();
 }

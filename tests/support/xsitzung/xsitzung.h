@@ -47,6 +47,7 @@ QList<TWidget> StandLesen(const QString &datei);
 QString StandText(const QList<TWidget> &l);
 // Polls the condition every 100 ms without processing events; false when the time is up.
 bool XWarten(const std::function<bool()> &bedingung, int ms);
+// A port for a server of the session (the lane bus, a display PC).
 quint16 FreierPort();
 // True once the PDF file `pfad` is written to its end ("%%EOF"); false when the time is up.
 bool PdfGeschrieben(const QString &pfad, int ms = 20000);
