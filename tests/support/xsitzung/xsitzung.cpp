@@ -316,7 +316,8 @@ QString TSitzung::anmeldefensterAusfuellen(const QString &name, const QString &k
     };
     // a new name clears the password: the name first, the password after it, and both still
     // there before "Login"
-    for (int versuch = 0; versuch < 3; ++versuch) {
+    bool beide = false;
+    for (int versuch = 0; versuch < 3 && !beide; ++versuch) {
         const auto n = feld("CAnmeldename");
         if (!n)
             return QStringLiteral("kein Anmeldefenster\n") + text();
@@ -327,10 +328,11 @@ QString TSitzung::anmeldefensterAusfuellen(const QString &name, const QString &k
             return QStringLiteral("kein Kennwortfeld\n") + text();
         if (!eintragen(*k, kennwort))
             return QStringLiteral("das Kennwort kommt im Anmeldefenster nicht an\n") + text();
-        if (feldZeigt(QStringLiteral("Login"), QStringLiteral("CAnmeldename"), name, 0)
-            && feldZeigt(QStringLiteral("Login"), QStringLiteral("EPasswort"), kennwort, 0))
-            break;
+        beide = feldZeigt(QStringLiteral("Login"), QStringLiteral("CAnmeldename"), name, 0)
+                && feldZeigt(QStringLiteral("Login"), QStringLiteral("EPasswort"), kennwort, 0);
     }
+    if (!beide)
+        return QStringLiteral("Name und Kennwort stehen nicht zugleich im Anmeldefenster\n") + text();
     const auto login = warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
     if (!login || !klicken(*login))
         return QStringLiteral("kein Login-Knopf\n") + text();
@@ -351,14 +353,27 @@ QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
 
 bool TSitzung::fensterStehtStill(const QString &fenster) const
 {
+    // the same place in five new states of the program (a state read twice counts once)
     QRect zuletzt;
+    qint64 nummer = -1;
     int gleich = 0;
     return XWarten([&] {
-        const auto m = finden([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("fenster"); });
+        const QList<TWidget> l = stand();
+        qint64 n = 0;
+        std::optional<TWidget> m;
+        for (const TWidget &x : l) {
+            if (x.art == QLatin1String("stand"))
+                n = x.name.toLongLong();
+            else if (x.fenster == fenster && x.art == QLatin1String("fenster"))
+                m = x;
+        }
+        if (n == nummer)
+            return false;
         gleich = m && m->r == zuletzt ? gleich + 1 : 0;
         zuletzt = m ? m->r : QRect();
-        return gleich >= 10;
-    }, 10000);
+        nummer = n;
+        return gleich >= 4;
+    }, 20000);
 }
 
 QString TSitzung::menuepfad(const QStringList &namen) const

@@ -88,8 +88,8 @@ public:
     bool klickenBisWeg(const std::function<std::optional<TWidget>()> &knopf) const;
     // Clicks the answer of a message showing the text, again while it is still there; empty when done.
     QString antworten(const QString &textteil, const QString &antwort, int ms = 20000) const;
-    // True once the window `fenster` has stood in one place for a second (10 s at most): the window
-    // manager has placed it, so clicks land where the state says.
+    // True once the window `fenster` has stood in one place in five new states of the program
+    // (20 s at most): the window manager has placed it, so clicks land where the state says.
     bool fensterStehtStill(const QString &fenster) const;
     // The login window: name and password typed until both show, then "Login"; empty when clicked.
     QString anmeldefensterAusfuellen(const QString &name, const QString &kennwort) const;
