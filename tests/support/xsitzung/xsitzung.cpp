@@ -580,14 +580,25 @@ QString TXLauf::fenstermanager()
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(adresse.trimmed()));
     }
     wm.setProcessEnvironment(env);
-    wm.start(programm, {argument});
-    if (!wm.waitForStarted(5000))
-        return QStringLiteral("der Fenstermanager startet nicht");
-    // it runs once it announces itself on the root window
-    if (!XWarten([&] { return wm.state() != QProcess::Running || !fenstermanagerKennung().isEmpty(); }, 60000)
-        || wm.state() != QProcess::Running)
-        return QStringLiteral("%1 läuft nicht: %2").arg(programm, QString::fromLocal8Bit(wm.readAllStandardError()));
-    return QString();
+    // it runs once it announces itself on the root window; one that does not is started again
+    QString fehler;
+    for (int versuch = 1; versuch <= 3; ++versuch) {
+        wm.start(programm, {argument});
+        if (!wm.waitForStarted(5000))
+            return QStringLiteral("der Fenstermanager startet nicht");
+        if (XWarten([&] { return wm.state() != QProcess::Running || !fenstermanagerKennung().isEmpty(); }, 30000)
+            && wm.state() == QProcess::Running)
+            return QString();
+        fehler += QStringLiteral("%1 läuft nicht (Versuch %2, %3, Ende %4): %5\n")
+                      .arg(programm)
+                      .arg(versuch)
+                      .arg(wm.state() == QProcess::Running ? QStringLiteral("meldet sich nicht") : QStringLiteral("beendet"))
+                      .arg(wm.exitCode())
+                      .arg(QString::fromLocal8Bit(wm.readAllStandardError()));
+        wm.kill();
+        wm.waitForFinished(5000);
+    }
+    return fehler;
 }
 
 QString TXLauf::benachrichtigungsfeld()
