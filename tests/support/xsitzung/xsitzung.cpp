@@ -31,6 +31,29 @@ QString fenstermanagerKennung()
     const QString a = QString::fromLatin1(p.readAllStandardOutput());
     return a.contains(QLatin1String("window id")) ? a.trimmed() : QString();
 }
+// Starts the program until `bereit` holds within 30 s while it runs, at most three times (one
+// that hangs on its way up on a loaded machine is killed and started again); empty when ready,
+// else what each try did.
+QString startenBisBereit(QProcess &p, const QString &programm, const QStringList &argumente, const std::function<bool()> &bereit)
+{
+    QString fehler;
+    for (int versuch = 1; versuch <= 3; ++versuch) {
+        p.start(programm, argumente);
+        if (!p.waitForStarted(5000))
+            return QStringLiteral("%1 startet nicht").arg(programm);
+        if (XWarten([&] { return p.state() != QProcess::Running || bereit(); }, 30000) && p.state() == QProcess::Running)
+            return QString();
+        fehler += QStringLiteral("%1 (Versuch %2): %3, Ende %4: %5\n")
+                      .arg(programm)
+                      .arg(versuch)
+                      .arg(p.state() == QProcess::Running ? QStringLiteral("nicht bereit") : QStringLiteral("beendet"))
+                      .arg(p.exitCode())
+                      .arg(QString::fromLocal8Bit(p.readAllStandardError()));
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    return fehler;
+}
 } // namespace
 
 const QString XKennwort = QStringLiteral("plumbcrow");
@@ -580,25 +603,9 @@ QString TXLauf::fenstermanager()
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(adresse.trimmed()));
     }
     wm.setProcessEnvironment(env);
-    // it runs once it announces itself on the root window; one that does not is started again
-    QString fehler;
-    for (int versuch = 1; versuch <= 3; ++versuch) {
-        wm.start(programm, {argument});
-        if (!wm.waitForStarted(5000))
-            return QStringLiteral("der Fenstermanager startet nicht");
-        if (XWarten([&] { return wm.state() != QProcess::Running || !fenstermanagerKennung().isEmpty(); }, 30000)
-            && wm.state() == QProcess::Running)
-            return QString();
-        fehler += QStringLiteral("%1 läuft nicht (Versuch %2, %3, Ende %4): %5\n")
-                      .arg(programm)
-                      .arg(versuch)
-                      .arg(wm.state() == QProcess::Running ? QStringLiteral("meldet sich nicht") : QStringLiteral("beendet"))
-                      .arg(wm.exitCode())
-                      .arg(QString::fromLocal8Bit(wm.readAllStandardError()));
-        wm.kill();
-        wm.waitForFinished(5000);
-    }
-    return fehler;
+    // it runs once it announces itself on the root window
+    const QString f = startenBisBereit(wm, programm, {argument}, [] { return !fenstermanagerKennung().isEmpty(); });
+    return f.isEmpty() ? f : QStringLiteral("der Fenstermanager läuft nicht:\n") + f;
 }
 
 QString TXLauf::benachrichtigungsfeld()
@@ -606,16 +613,17 @@ QString TXLauf::benachrichtigungsfeld()
     const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
     if (trayer.isEmpty())
         return QStringLiteral("kein Benachrichtigungsfeld (trayer): scripts/setup");
-    feld.start(trayer, {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("left"),
-                        QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
-                        QStringLiteral("--SetDockType"), QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false")});
-    if (!feld.waitForStarted(5000))
-        return QStringLiteral("das Benachrichtigungsfeld startet nicht");
     // its panel is shown once it owns the tray
-    const QString pid = QString::number(feld.processId());
-    if (!XWarten([&] { return TSitzung::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}); }, 30000))
-        return QStringLiteral("das Benachrichtigungsfeld erscheint nicht");
-    return QString();
+    const QString f = startenBisBereit(
+        feld, trayer,
+        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("left"), QStringLiteral("--widthtype"),
+         QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--SetDockType"), QStringLiteral("true"),
+         QStringLiteral("--transparent"), QStringLiteral("false")},
+        [&] {
+            return TSitzung::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                      QString::number(feld.processId())});
+        });
+    return f.isEmpty() ? f : QStringLiteral("das Benachrichtigungsfeld erscheint nicht:\n") + f;
 }
 
 QString TXLauf::bahnsimulator(const QString &programm, const QString &satzbilder)
