@@ -1,5 +1,5 @@
 // The real program in a process of its own, on a temporary data root whose club database holds
-// the set-up wizard's presets: it ends cleanly on SIGTERM, and in an X session (xvfb-run with a
+// the set-up wizard's presets: it ends cleanly on SIGTERM, and in an X session (an Xvfb of its own with a
 // window manager, mouse and keys through xdotool) it logs in, starts a team game on lane units
 // of the lane simulator, opens the lanes window from its menu and ends through "Programm beenden"
 // with "Ja" to the end question.
