@@ -188,10 +188,28 @@ QString TWidgetStand::Stand()
                                                                                      : QStringLiteral("Scroll6Bahnen"),
                       QString(), global(s), s->isVisible());
     }
+    // where keys go: the focused widget (a drop-down for its edit line) in its window, and
+    // whether that window is the active one (text "liste" while the open list of a drop-down
+    // has it)
+    if (QWidget *fokus = QApplication::focusWidget()) {
+        QWidget *w = qobject_cast<QComboBox *>(fokus->parentWidget()) ? fokus->parentWidget() : fokus;
+        const bool aktiv = w->window()->isActiveWindow() || w->window() == QApplication::activePopupWidget();
+        QString liste;
+        if (auto *c = qobject_cast<QComboBox *>(w->window()->parentWidget()); c && w->window()->windowType() == Qt::Popup) {
+            w = c;
+            liste = QStringLiteral("liste");
+        }
+        QWidget *f = w->window();
+        const QString fenster = f == Main ? QStringLiteral("Main") : f->objectName().isEmpty() ? f->windowTitle() : f->objectName();
+        zeile(aus, fenster, "fokus", w->objectName(), liste, global(w), aktiv);
+    }
     return aus;
 }
 
 void TWidgetStand::schreiben()
 {
-    DateiSchreiben(m_datei, Stand().toUtf8());
+    // a number of its own per write, so that a reader can tell a new state from an old one
+    QString aus;
+    zeile(aus, QString(), "stand", QString::number(++m_nummer), QString(), QRect(), true);
+    DateiSchreiben(m_datei, (aus + Stand()).toUtf8());
 }

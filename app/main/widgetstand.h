@@ -5,7 +5,8 @@
 // that a test can click them with synthetic input and check their sizes; for the main window
 // also its tool and status bars, the fonts of its data list, control centre, status bar and
 // menu bar ("schrift": family|points), whether it can be moved, and the last sound it played
-// ("klang"). One line per widget:
+// ("klang"), the focused widget ("fokus") and, first, the number of the write ("stand"). One line
+// per widget:
 // window, kind, name, text, x, y, width, height, enabled (tab-separated, global coordinates).
 #include <QObject>
 #include <QString>
@@ -21,4 +22,5 @@ private:
     void schreiben();
     QString m_datei;
     QTimer m_timer;
+    qint64 m_nummer = 0;
 };

@@ -1,5 +1,5 @@
 // The real program in a process of its own, on a temporary data root whose club database holds
-// the set-up wizard's presets: it ends cleanly on SIGTERM, and in an X session (xvfb-run with a
+// the set-up wizard's presets: it ends cleanly on SIGTERM, and in an X session (an Xvfb of its own with a
 // window manager, mouse and keys through xdotool) it logs in, starts a team game on lane units
 // of the lane simulator, opens the lanes window from its menu and ends through "Programm beenden"
 // with "Ja" to the end question.
@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -232,18 +231,9 @@ XSITZUNG_TEST(Prozess, XSitzungErsterHinweisMitKlangUndGroesseDerEinstellungen)
     TSitzung s(lauf.standDatei);
 
     // a wrong password
-    const auto feld = [&](const char *name) {
-        return s.widget(QStringLiteral("Login"), QStringLiteral("feld"), QString::fromLatin1(name), 30000);
-    };
-    const auto name = feld("CAnmeldename");
-    WIDGET_DA(name, "kein Anmeldefenster");
-    ASSERT_TRUE(TSitzung::klicken(*name) && TSitzung::tippen(QStringLiteral("Administrator")));
-    const auto kennwort = feld("EPasswort");
-    WIDGET_DA(kennwort, "kein Kennwortfeld");
-    ASSERT_TRUE(TSitzung::klicken(*kennwort) && TSitzung::tippen(QStringLiteral("falsch")));
-    const auto login = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
-    WIDGET_DA(login, "kein Login-Knopf");
-    ASSERT_TRUE(TSitzung::klicken(*login));
+    ASSERT_TRUE(s.widget(QStringLiteral("Login"), QStringLiteral("feld"), QStringLiteral("CAnmeldename"), 30000).has_value())
+        << "kein Anmeldefenster\n" << s.text().toStdString();
+    OHNE_FEHLER(s.anmeldefensterAusfuellen(QStringLiteral("Administrator"), QStringLiteral("falsch")));
 
     const auto ok = s.dialogknopf(QStringLiteral("Anmeldung fehlgeschlagen"), QStringLiteral("Ok"));
     WIDGET_DA(ok, "kein Hinweis \"Anmeldung fehlgeschlagen\"");

@@ -7,7 +7,7 @@
 int main(int argc, char **argv)
 {
     // A test folder may ask for offscreen screens of its own ("offscreen:configfile=…"), or a run
-    // under xvfb-run for the X display (VARNIX_TEST_PLATTFORM=xcb); nothing else reaches a display.
+    // on an X display of its own (VARNIX_TEST_PLATTFORM=xcb); nothing else reaches a display.
     const QByteArray plattform = qgetenv("VARNIX_TEST_PLATTFORM");
     if (!plattform.isEmpty())
         qputenv("QT_QPA_PLATFORM", plattform);

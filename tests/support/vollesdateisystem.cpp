@@ -1,6 +1,7 @@
 #include "support/vollesdateisystem.h"
 
 #include <QFile>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -101,8 +102,19 @@ QString hierAufVollemDateisystem(const QString &ordner, const std::function<void
         bericht = fuellen(ordner) ? QStringLiteral("OK:") + pruefen() : QStringLiteral("Füllung nicht angelegt");
         ::umount2(o.constData(), MNT_DETACH);
     }
-    // back to the mount namespace of the other threads; joining it also moves to its root
-    const bool zurueck = ::setns(alterNamensraum, CLONE_NEWNS) == 0 && ::fchdir(alterOrdner) == 0;
+    // back to the mount namespace of the other threads; joining it also moves to its root. A
+    // thread started meanwhile (the database client's) shares this thread's file system state
+    // until it ends, and while it does the kernel refuses the join (EINVAL): again until it has
+    // ended (on a loaded machine that takes a while)
+    bool zurueck = false;
+    for (int versuch = 0; versuch < 3000 && !zurueck; ++versuch) {
+        zurueck = ::setns(alterNamensraum, CLONE_NEWNS) == 0;
+        if (!zurueck && errno != EINVAL)
+            break;
+        if (!zurueck)
+            ::usleep(10000);
+    }
+    zurueck = zurueck && ::fchdir(alterOrdner) == 0;
     ::close(alterNamensraum);
     ::close(alterOrdner);
     if (!zurueck)

@@ -1,20 +1,20 @@
 #pragma once
-// A test body run again inside xvfb-run, on an X display of its own; and a window manager for it.
+// A test body run again on an X display of its own (its own Xvfb); and a window manager for it.
 #include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>
 #include <string>
 
-// Set in the run inside xvfb-run.
+// Set in the run on the own display.
 extern const char *const XSitzungInnenVariable;
 
 // Starts openbox on the session's display; empty once it announces itself on the root window.
 QString OpenboxStarten(QProcess &wm);
 
-// True in the run inside xvfb-run.
+// True in the run on the own display.
 bool XSitzungInnen();
-// Runs this test program again inside xvfb-run for the one test and checks that it passed
-// (skipped when xvfb-run is missing).
+// Runs this test program again on a display of its own (Xvfb -displayfd) for the one test and
+// checks that it passed (skipped when Xvfb is missing).
 void XSitzungUnterXvfb(const char *test, int ms = 280000);
 
 // The full name of the running test, as --gtest_filter takes it.

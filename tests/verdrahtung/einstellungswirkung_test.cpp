@@ -107,9 +107,18 @@ TStart starten(const QByteArray &inf)
             break;
         QThread::msleep(200);
     }
-    // one more report: the login window has been laid out
-    QThread::msleep(600);
-    s.zeilen = lesen(datei);
+    // one more report: the login window has been laid out (the program numbers its reports)
+    const auto nummer = [&] {
+        for (const TZeile &z : s.zeilen)
+            if (z.art == QLatin1String("stand"))
+                return z.name.toLongLong();
+        return 0LL;
+    };
+    const qint64 gelesen = nummer();
+    while (uhr.elapsed() < 60000 && nummer() <= gelesen + 1) {
+        QThread::msleep(100);
+        s.zeilen = lesen(datei);
+    }
     if (!s.login())
         s.fehler = QStringLiteral("kein Anmeldefenster");
     ::kill(static_cast<pid_t>(p.processId()), SIGTERM);

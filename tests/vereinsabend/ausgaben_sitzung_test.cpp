@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,11 +29,13 @@ QString menue(const TSitzung &s, const char *knopf, const char *eintrag, const c
     return QStringLiteral("kein Fenster %1 aus %2\n").arg(QLatin1String(ziel), QLatin1String(eintrag)) + s.text();
 }
 
-// A field of a window by name: the text typed into it; empty when done.
+// A field of a window by name: the text typed into it until it shows it; empty when done.
 QString eingeben(const TSitzung &s, const char *fenster, const char *name, const QString &text)
 {
     const auto f = s.widget(QString::fromLatin1(fenster), QStringLiteral("feld"), QString::fromLatin1(name));
-    return f && TSitzung::eingeben(*f, text) ? QString() : QStringLiteral("kein Feld %1\n").arg(QLatin1String(name)) + s.text();
+    if (!f)
+        return QStringLiteral("kein Feld %1\n").arg(QLatin1String(name)) + s.text();
+    return s.eintragen(*f, text) ? QString() : QStringLiteral("das Feld %1 zeigt \"%2\" nicht\n").arg(QLatin1String(name), text) + s.text();
 }
 
 // The entries of the drop-down list open now (a popup of its own, no window name).
@@ -54,9 +55,7 @@ QStringList aufklappen(const TSitzung &s, const TWidget &feld)
     for (int versuch = 0; versuch < 3 && l.isEmpty(); ++versuch) {
         // where the field is now: its window may have moved since it was read
         const TWidget f = feld.name.isEmpty() ? feld : s.widget(feld.fenster, feld.art, feld.name, 1000).value_or(feld);
-        TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(f.r.right() - 6), QString::number(f.r.center().y())});
-        QThread::msleep(150);
-        TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        TSitzung::klickenBei(QPoint(f.r.right() - 6, f.r.center().y()), {QStringLiteral("1")});
         XWarten([&] { return !(l = aufgeklappt(s)).isEmpty(); }, 3000);
     }
     return l;
@@ -89,7 +88,6 @@ XSITZUNG_TEST(Ausgaben, ExportListetDieMitgeliefertenFormulare)
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
     OHNE_FEHLER(s.mannschaftsspielNeu());
-    QThread::msleep(1500);
 
     const QString dialog = QStringLiteral("Wettkampf exportieren");
     ASSERT_TRUE(XWarten([&] {
@@ -117,7 +115,7 @@ XSITZUNG_TEST(Ausgaben, ExportListetDieMitgeliefertenFormulare)
     WIDGET_DA(formular, "kein Feld Formular");
     EXPECT_EQ(aufklappen(s, *formular), QStringList{QStringLiteral("Spielbericht120Wurf.xlsx")}) << s.text().toStdString();
     TSitzung::taste(QStringLiteral("Escape"));
-    QThread::msleep(300);
+    ASSERT_TRUE(XWarten([&] { return aufgeklappt(s).isEmpty(); }, 5000)) << s.text().toStdString();
 
     // the catalogue behind the form field's "...": the rows of the format's channel
     const auto katalog = s.warteAuf([&](const TWidget &x) { return x.fenster == dialog && x.art == QLatin1String("knopf") &&
@@ -166,7 +164,9 @@ XSITZUNG_TEST(Ausgaben, MailMitSpielortTraegtDenOrtDerAnlage)
     // the club of the installation chosen at the login
     const auto club = s.widget(QStringLiteral("Login"), QStringLiteral("feld"), QStringLiteral("CClubname"), 30000);
     WIDGET_DA(club, "kein Feld Club");
-    QThread::msleep(1000);
+    // clicks land where the state says once the window manager has placed the login window
+    ASSERT_TRUE(s.fensterAktiv(QStringLiteral("Login"), 30000)) << s.text().toStdString();
+    s.fensterStehtStill(QStringLiteral("Login"));
     ASSERT_EQ(aufklappen(s, *club), QStringList{QStringLiteral("Mein Club")}) << s.text().toStdString();
     const auto meiner = s.warteAuf([](const TWidget &x) { return x.fenster.isEmpty() && x.art == QLatin1String("eintrag") &&
                                                                  x.text == QLatin1String("Mein Club"); });
@@ -174,7 +174,6 @@ XSITZUNG_TEST(Ausgaben, MailMitSpielortTraegtDenOrtDerAnlage)
     ASSERT_TRUE(TSitzung::klicken(*meiner));
     OHNE_FEHLER(s.anmelden());
     OHNE_FEHLER(s.mannschaftsspielNeu());
-    QThread::msleep(1500);
 
     OHNE_FEHLER(menue(s, "MBtnExtras", "MEmailSenden", "eMail"));
     OHNE_FEHLER(eingeben(s, "eMail", "EEmailAbsender", QStringLiteral("kc@example.org")));
@@ -218,7 +217,6 @@ XSITZUNG_TEST(Ausgaben, SiteAusDemMannschaftsfensterHatDieSpielseiten)
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
-    QThread::msleep(1500);
 
     // the team window
     bool mannschaft = false;
@@ -252,8 +250,7 @@ XSITZUNG_TEST(Ausgaben, SiteAusDemMannschaftsfensterHatDieSpielseiten)
     // a check box takes a click on its box or text, at its left end
     const auto ankreuzen = [&](const char *name) {
         const auto k = s.widget(QStringLiteral("Weboptionen"), QStringLiteral("knopf"), QString::fromLatin1(name));
-        const bool ok = k && TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(k->r.left() + 8), QString::number(k->r.center().y())}) &&
-                        (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+        const bool ok = k && TSitzung::klickenBei(QPoint(k->r.left() + 8, k->r.center().y()), {QStringLiteral("1")});
         return ok ? QString() : QStringLiteral("kein Kästchen %1\n").arg(QLatin1String(name)) + s.text();
     };
     OHNE_FEHLER(ankreuzen("CBWebUpdate"));

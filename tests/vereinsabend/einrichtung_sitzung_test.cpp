@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sched.h>
@@ -25,35 +24,22 @@ std::optional<TWidget> knopf(const TSitzung &s, const QString &fenster, const QS
 // Login, then the wizard in front and placed.
 QString assistentNachDerAnmeldung(const TSitzung &s)
 {
-    const auto n = s.warteAuf([](const TWidget &x) {
-        return x.fenster == QLatin1String("Login") && x.art == QLatin1String("feld") && x.name == QLatin1String("CAnmeldename");
-    }, 30000);
-    if (!n || !TSitzung::klicken(*n) || !TSitzung::tippen(QStringLiteral("Administrator")))
-        return QStringLiteral("kein Anmeldefenster\n") + s.text();
-    const auto k = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("EPasswort"); });
-    if (!k || !TSitzung::klicken(*k) || !TSitzung::tippen(XKennwort))
-        return QStringLiteral("kein Kennwortfeld\n") + s.text();
-    const auto login = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
-    if (!login || !TSitzung::klicken(*login))
-        return QStringLiteral("kein Login-Knopf\n") + s.text();
+    if (const QString f = s.anmeldefensterAusfuellen(QStringLiteral("Administrator"), XKennwort); !f.isEmpty())
+        return f;
     if (!knopf(s, QStringLiteral("TAssistent"), QStringLiteral("Weiter"), 30000))
         return QStringLiteral("kein Assistent nach der Anmeldung\n") + s.text();
     s.fensterStehtStill(QStringLiteral("TAssistent"));
     return QString();
 }
 
-// The field right of a caption of the wizard's page shown.
-std::optional<TWidget> feldBei(const TSitzung &s, const QString &beschriftung)
+// The texts of the wizard's page shown.
+QString seitentexte(const TSitzung &s)
 {
-    const auto l = s.warteAuf([&](const TWidget &x) {
-        return x.fenster == QLatin1String("TAssistent") && x.art == QLatin1String("text") && x.text == beschriftung;
-    });
-    if (!l)
-        return std::nullopt;
-    return s.warteAuf([&](const TWidget &x) {
-        return x.fenster == QLatin1String("TAssistent") && x.art == QLatin1String("feld") && x.r.x() > l->r.x()
-               && qAbs(x.r.center().y() - l->r.center().y()) < 12;
-    });
+    QString t;
+    for (const TWidget &x : s.stand())
+        if (x.fenster == QLatin1String("TAssistent") && (x.art == QLatin1String("text") || x.art == QLatin1String("knopf")))
+            t += x.text + QLatin1Char('\n');
+    return t;
 }
 
 } // namespace
@@ -73,9 +59,9 @@ XSITZUNG_TEST(Vereinsabend, AssistentAbgebrochenNachDruckerportSchreibtNichtsUnd
     WIDGET_DA(erstesWeiter, "kein Weiter");
     ASSERT_TRUE(TSitzung::klicken(*erstesWeiter));
     for (const char *beschriftung : {"Administratorkennwort:", "wiederholen:"}) {
-        const auto f = feldBei(s, QString::fromUtf8(beschriftung));
+        const auto f = s.feldNeben(QStringLiteral("TAssistent"), QString::fromUtf8(beschriftung));
         WIDGET_DA(f, beschriftung);
-        ASSERT_TRUE(TSitzung::eingeben(*f, XKennwort));
+        ASSERT_TRUE(s.eintragen(*f, XKennwort)) << s.text().toStdString();
     }
 
     // "Weiter" up to the printer page, "Druckerport", its OK
@@ -86,9 +72,11 @@ XSITZUNG_TEST(Vereinsabend, AssistentAbgebrochenNachDruckerportSchreibtNichtsUnd
         });
         if (port)
             return true;
+        // the next page once its texts differ from this one's
+        const QString vorher = seitentexte(s);
         if (const auto weiter = knopf(s, QStringLiteral("TAssistent"), QStringLiteral("Weiter"), 2000))
             TSitzung::klicken(*weiter);
-        QThread::msleep(500);
+        XWarten([&] { return seitentexte(s) != vorher; }, 3000);
         return false;
     }, 60000)) << "keine Druckerseite\n" << s.text().toStdString();
     ASSERT_TRUE(TSitzung::klicken(*port));

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -30,16 +29,15 @@ XSITZUNG_TEST(Vereinsabend, HilfeFuerDieMannschaftsseiteOeffnetMannschaftPdf)
     OHNE_FEHLER(s.mannschaftsspielNeu());
 
     // the team page through its navigation entry, as a user switches pages
-    QThread::msleep(1500);   // the window manager has placed the main window
+    const auto mannschaftsseite = [](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.text == QStringLiteral("Mannschaftsführer:"); };
     ASSERT_TRUE(XWarten([&] {
-        if (s.finden([](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.text == QStringLiteral("Mannschaftsführer:"); }))
+        if (s.finden(mannschaftsseite))
             return true;
         if (const auto e = s.warteAuf([](const TWidget &x) {
                 return x.fenster == QLatin1String("Navigation") && x.art == QLatin1String("eintrag") && x.text == QLatin1String("Mannschaftsdaten");
             }, 2000))
             TSitzung::klicken(*e);
-        QThread::msleep(700);
-        return false;
+        return s.warteAuf(mannschaftsseite, 3000).has_value();
     }, 20000)) << "keine Mannschaftsseite\n" << s.text().toStdString();
     const auto hilfe = s.hauptknopf(QStringLiteral("BtnHilfe"));
     WIDGET_DA(hilfe, "kein Knopf \"Hilfe für diese Seite\"");

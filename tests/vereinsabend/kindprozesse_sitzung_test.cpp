@@ -4,7 +4,6 @@
 #include "support/kindprozess.h"
 #include "support/xsitzung/xsitzung.h"
 
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -23,7 +22,6 @@ XSITZUNG_TEST(Kindprozesse, AussenprogrammAusDemMenueErbtKeineDatenbankdateien)
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
-    QThread::msleep(1500);
 
     const QByteArray marke = "VARNIX_DATA_ROOT=" + w.wurzel.toLocal8Bit();
     qint64 pid = 0;

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -95,13 +94,33 @@ QString fenstername(quint32 f)
 // Moves the mouse to the point and clicks the button there.
 bool klicken(const QPoint &p, int knopf)
 {
-    return TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
-           && (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QString::number(knopf)}));
+    return TSitzung::klickenBei(p, {QString::number(knopf)});
+}
+
+// True once the window manager has mapped the window (its WM_STATE is NormalState): it has
+// decided where the window goes and whether it takes the focus.
+bool abgebildet(quint32 f)
+{
+    return xAusgabe(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(f), QStringLiteral("WM_STATE")})
+        .contains(QLatin1String("Normal"));
 }
 
 // With `relaisOben` false: a window of the program is active and the relay's window lies below
 // it. With true: the relay's window is active and lies above every window of the program. Empty
 // when so, else what is wrong.
+QString aktivUndOben(qint64 programm, qint64 relais, bool relaisOben);
+
+// aktivUndOben with `relaisOben` false once the program has written `staende` more states (it
+// has handled what came meanwhile); a relay window not found while the window manager maps it
+// anew is looked for again.
+QString bleibtAktivUndOben(const TSitzung &s, qint64 programm, qint64 relais, int staende)
+{
+    s.neuerStand(s.standNummer() + staende - 1, 60000);
+    QString f;
+    XWarten([&] { return (f = aktivUndOben(programm, relais, false)) != QStringLiteral("das Fenster von Varlink ist nicht zu sehen"); }, 10000);
+    return f;
+}
+
 QString aktivUndOben(qint64 programm, qint64 relais, bool relaisOben)
 {
     const quint32 aktiv = xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).toUInt();
@@ -167,17 +186,16 @@ QString TRelaisSitzung::spielStarten(bool benachrichtigungsfeld)
     if (!XWarten([&] { return !(fenster = fensterliste({QStringLiteral("--name"), QStringLiteral("^Varlink$")})).isEmpty(); }, 20000))
         return QStringLiteral("das Fenster von Varlink erscheint nicht\n") + s.text();
     relais = xAusgabe(QStringLiteral("xdotool"), {QStringLiteral("getwindowpid"), QString::number(fenster[0])}).toLongLong();
-    if (relais <= 0 || !XWarten([&] { return relaisfenster(relais) != 0; }, 5000))
+    if (relais <= 0 || !XWarten([&] { const quint32 r = relaisfenster(relais); return r != 0 && abgebildet(r); }, 10000))
         return QStringLiteral("Varlink hat kein Fenster, das der Fenstermanager führt");
-    QThread::msleep(1500);
-    if (const QString oben = aktivUndOben(lauf.varnix.processId(), relais, false); !oben.isEmpty())
+    if (const QString oben = bleibtAktivUndOben(s, lauf.varnix.processId(), relais, 8); !oben.isEmpty())
         return QStringLiteral("nach dem Einschalten: ") + oben;
     // the game starts from the main window with the wizard's presets; the relay gets its commands
     f = s.knopfUndAntwort(QStringLiteral("BtnWettkStart"), QStringLiteral("starten ?"), QStringLiteral("Ja"));
     if (!f.isEmpty())
         return f;
-    QThread::msleep(3000);
-    if (const QString oben = aktivUndOben(lauf.varnix.processId(), relais, false); !oben.isEmpty())
+    // the relay takes the game's commands in the seconds after the start
+    if (const QString oben = bleibtAktivUndOben(s, lauf.varnix.processId(), relais, 15); !oben.isEmpty())
         return QStringLiteral("nach dem Spielstart: ") + oben;
     return QString();
 }
@@ -228,9 +246,13 @@ XSITZUNG_TEST_P(Relaisfenster, VarlinkAnzeigenImBenachrichtigungsfeldHoltEsNachV
         menue.removeAll(symbol[0]);
         return menue.size() == 1;
     }, 5000)) << "das Menü des Symbols erscheint nicht";
-    QThread::msleep(300);
-    const QRect menueLage = fensterlage(menue[0]);
-    ASSERT_GT(menueLage.height(), 0);
+    // its place once it has a size and has stopped moving
+    QRect menueLage;
+    ASSERT_TRUE(XWarten([&] {
+        const QRect vorher = menueLage;
+        menueLage = fensterlage(menue[0]);
+        return menueLage.height() > 0 && menueLage == vorher;
+    }, 5000));
     ASSERT_TRUE(klicken(QPoint(menueLage.center().x(), menueLage.top() + menueLage.height() / 6), 1));
     EXPECT_TRUE(XWarten([&] { return aktivUndOben(r.lauf.varnix.processId(), r.relais, true).isEmpty(); }, 5000))
         << "nach \"Varlink anzeigen\": " << aktivUndOben(r.lauf.varnix.processId(), r.relais, true).toStdString();

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -44,10 +43,7 @@ public:
         if (w->fenster == QLatin1String("Kind"))
             if (const auto bereich = m_s.finden([](const TWidget &x) { return x.name == QLatin1String("Kindbereich"); }))
                 r = r.intersected(bereich->r);
-        const QPoint m = r.center();
-        const bool ok = TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())}) &&
-                        (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"),
-                                                                 QString::number(doppelt), QStringLiteral("1")}));
+        const bool ok = TSitzung::klickenBei(r.center(), {QStringLiteral("--repeat"), QString::number(doppelt), QStringLiteral("1")});
         return ok ? QString() : was + QLatin1Char('\n') + m_s.text();
     }
     QString hauptknopf(const QString &name) const
@@ -84,11 +80,14 @@ public:
         }
         return QStringLiteral("kein Fenster ") + ziel + QLatin1Char('\n') + m_s.text();
     }
-    // Types into a field of the active child window (replacing what it held).
-    QString feld(const QString &name, const QString &text) const
+    // Types into a field of the active child window (replacing what it held) until it shows
+    // `erwartet` (the text itself when null).
+    QString feld(const QString &name, const QString &text, const QString &erwartet = QString()) const
     {
         const auto f = m_s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
-        return f && TSitzung::eingeben(*f, text) ? QString() : QStringLiteral("kein Feld ") + name + QLatin1Char('\n') + m_s.text();
+        if (!f)
+            return QStringLiteral("kein Feld ") + name + QLatin1Char('\n') + m_s.text();
+        return m_s.eintragen(*f, text, erwartet) ? QString() : QStringLiteral("das Feld ") + name + QStringLiteral(" nimmt den Text nicht\n") + m_s.text();
     }
     QString feldtext(const QString &name) const
     {
@@ -134,15 +133,29 @@ public:
     QString zelleEingeben(const TWidget &z, const QString &fenster, const QString &text) const
     {
         const int x = z.r.x() + z.r.width() * 7 / 10;
-        if (!TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(z.r.center().y())}) ||
-            !(QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")})))
+        if (!TSitzung::klickenBei(QPoint(x, z.r.center().y()), {QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")}))
             return QStringLiteral("?");
-        QThread::msleep(400);
+        // the open editor is the one field of the window; keys go to it once it has the focus
+        const auto editor = [&] { return m_s.warteAuf([&](const TWidget &w) { return w.fenster == fenster && w.art == QLatin1String("feld"); }, 0); };
+        if (!XWarten([&] { return editor() && m_s.finden([&](const TWidget &w) { return w.art == QLatin1String("fokus") && w.fenster == fenster && w.aktiv; }); }, 10000))
+            return QStringLiteral("kein Zelleneditor");
         TSitzung::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         TSitzung::tippen(text);
-        QThread::msleep(600);
-        // the open editor is the one field of the window
-        const auto e = m_s.warteAuf([&](const TWidget &w) { return w.fenster == fenster && w.art == QLatin1String("feld"); }, 3000);
+        // what it holds once it shows the text, or once its text has stood for five states
+        std::optional<TWidget> e;
+        QString zuletzt;
+        qint64 seit = m_s.standNummer();
+        XWarten([&] {
+            if (!(e = editor()))
+                return false;
+            if (e->text == text)
+                return true;
+            if (e->text != zuletzt) {
+                zuletzt = e->text;
+                seit = m_s.standNummer();
+            }
+            return m_s.standNummer() > seit + 5;
+        }, 15000);
         TSitzung::taste(QStringLiteral("Return"));
         return e ? e->text : QStringLiteral("kein Zelleneditor");
     }
@@ -230,12 +243,12 @@ XSITZUNG_TEST(Textgrenzen, InfozeileKopieZuLangerNameUndMonitorbegriffe)
 
     // saved: the game and its info line
     OHNE_FEHLER(g.speichern());
-    QThread::msleep(1500);
+    ASSERT_TRUE(s.fensterAktiv(QStringLiteral("Main"))) << s.text().toStdString();
 
     // the team field takes what the players' team column holds: of the long name typed it
     // keeps 30 characters
     OHNE_FEHLER(g.seite(QStringLiteral("Mannschaftsdaten")));
-    OHNE_FEHLER(g.feld(QStringLiteral("EHeimMannschBez"), langerName));
+    OHNE_FEHLER(g.feld(QStringLiteral("EHeimMannschBez"), langerName, langerName.left(30)));
     EXPECT_EQ(g.feldtext(QStringLiteral("EHeimMannschBez")), langerName.left(30));
     // the club team of that long name taken from the list, the game saved again
     OHNE_FEHLER(s.mannschaftLaden(QStringLiteral("EHeimMannschBez"), QStringLiteral("LANG1"),
@@ -246,8 +259,9 @@ XSITZUNG_TEST(Textgrenzen, InfozeileKopieZuLangerNameUndMonitorbegriffe)
     OHNE_FEHLER(g.menuepunkt(QStringLiteral("Wettkampf in Datenbank")));
     OHNE_FEHLER(s.antworten(QStringLiteral("schon vorhanden"), QStringLiteral("Ja")));
     // no message of a text too long and no failure of the engine: the full name goes into the
-    // game's team column (50)
-    QThread::msleep(2000);
+    // game's team column (50); a message would stand in a state written after the answer
+    ASSERT_TRUE(s.fensterAktiv(QStringLiteral("Main"))) << s.text().toStdString();
+    ASSERT_TRUE(s.neuerStand(s.standNummer() + 2)) << s.text().toStdString();
     EXPECT_FALSE(s.finden([](const TWidget &x) {
         return x.art == QLatin1String("text") && (x.text.contains(QStringLiteral("zu lang")) || x.text.contains(QStringLiteral("truncation")) ||
                                                   x.text.contains(QStringLiteral("nicht gespeichert")));
@@ -261,7 +275,23 @@ XSITZUNG_TEST(Textgrenzen, InfozeileKopieZuLangerNameUndMonitorbegriffe)
     OHNE_FEHLER(s.bahnenfensterZeigen());
     const auto name = s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.text.contains(QStringLiteral("Ahle")); });
     WIDGET_DA(name, "das Bahnenfenster zeigt die Spieler nicht");
-    QThread::msleep(3000);
+    // a game row of `tabelle` ("SPIEL" or its copies "TEMPSPIEL") as "<home|guest|info line 1|players>",
+    // its players counted among those of the two teams that played
+    const auto spielzeile = [&](const char *tabelle, const QString &name, const QString &datei) {
+        return isql(datei, QStringLiteral("SELECT '<' || S.HEIM || '|' || S.GAST || '|' || I.WERT || '|' || (SELECT COUNT(*) "
+                                              "FROM SPIELER WHERE WETTKART = 'Spiel' AND WETTKNAME = S.KURZNAME AND NAME IN "
+                                              "('Ahle', 'Iser', 'Berg')) || '>' AS X FROM %1 S JOIN INFOBLOCK I ON "
+                                              "I.WETTKNAME = S.KURZNAME AND I.ZEILE = 1 WHERE S.KURZNAME = '%2'")
+                                   .arg(QLatin1String(tabelle), name));
+    };
+    const QString erwartet = QStringLiteral("<") + langerName + QStringLiteral("|SV Gast|") + vierzig.left(30) + QStringLiteral("|2>");
+    // the copy is written as the game goes: seen in a copy of the database file (the running
+    // program holds the file itself)
+    const QString blick = lauf.arbeit.filePath(QStringLiteral("blick.gdb"));
+    EXPECT_TRUE(XWarten([&] {
+        QFile::remove(blick);
+        return QFile::copy(clubdaten, blick) && spielzeile("TEMPSPIEL", QStringLiteral("Kante1_Temp"), blick).contains(erwartet);
+    }, 30000));
     // the program ends only without a running game: the copy is read after it was killed, as
     // a power cut would leave it
     const QList<qint64> relais = relaisVon(lauf.varnix.processId());
@@ -269,21 +299,11 @@ XSITZUNG_TEST(Textgrenzen, InfozeileKopieZuLangerNameUndMonitorbegriffe)
     ASSERT_TRUE(lauf.varnix.waitForFinished(10000));
     for (const qint64 pid : relais)
         ::kill(static_cast<pid_t>(pid), SIGKILL);
-    // a game row of `tabelle` ("SPIEL" or its copies "TEMPSPIEL") as "<home|guest|info line 1|players>",
-    // its players counted among those of the two teams that played
-    const auto spielzeile = [&](const char *tabelle, const QString &name) {
-        return isql(clubdaten, QStringLiteral("SELECT '<' || S.HEIM || '|' || S.GAST || '|' || I.WERT || '|' || (SELECT COUNT(*) "
-                                              "FROM SPIELER WHERE WETTKART = 'Spiel' AND WETTKNAME = S.KURZNAME AND NAME IN "
-                                              "('Ahle', 'Iser', 'Berg')) || '>' AS X FROM %1 S JOIN INFOBLOCK I ON "
-                                              "I.WETTKNAME = S.KURZNAME AND I.ZEILE = 1 WHERE S.KURZNAME = '%2'")
-                                   .arg(QLatin1String(tabelle), name));
-    };
-    const QString erwartet = QStringLiteral("<") + langerName + QStringLiteral("|SV Gast|") + vierzig.left(30) + QStringLiteral("|2>");
     // the copy of the running game, and the game as saved: the long name whole in the game's
     // row, the info line, the two players who started
-    const QString kopie = spielzeile("TEMPSPIEL", QStringLiteral("Kante1_Temp"));
+    const QString kopie = spielzeile("TEMPSPIEL", QStringLiteral("Kante1_Temp"), clubdaten);
     EXPECT_TRUE(kopie.contains(erwartet)) << kopie.toStdString();
-    const QString gespeichert = spielzeile("SPIEL", QStringLiteral("Kante1"));
+    const QString gespeichert = spielzeile("SPIEL", QStringLiteral("Kante1"), clubdaten);
     EXPECT_TRUE(gespeichert.contains(erwartet)) << gespeichert.toStdString();
 
     // the program again: the monitor terms on the display window's page "International" are

@@ -4,7 +4,6 @@
 #include "support/xsitzung/xsitzung.h"
 
 #include <QSqlQuery>
-#include <QThread>
 #include <gtest/gtest.h>
 
 
@@ -53,8 +52,10 @@ int zaehlen(TVerbindung &v, const QString &sql)
 QString feldEingeben(const TSitzung &s, const char *name, const QString &text)
 {
     const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QString::fromLatin1(name));
-    if (!f || !TSitzung::eingeben(*f, text))
+    if (!f)
         return QStringLiteral("kein Feld %1\n").arg(QLatin1String(name)) + s.text();
+    if (!s.eintragen(*f, text))
+        return QStringLiteral("das Feld %1 zeigt \"%2\" nicht\n").arg(QLatin1String(name), text) + s.text();
     return QString();
 }
 
@@ -67,7 +68,6 @@ XSITZUNG_TEST(Vereinsabend, BuchungAusDerListeUndMannschaftSofortImSpiel)
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM), QStringLiteral(BAHNSIMULATOR_PROZESS)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
-    QThread::msleep(1500);   // the window manager has placed the main window
 
     // Bahnbelegung > Belegungsliste: the editor with the data list and its save image below
     OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Bahnbelegung"), QStringLiteral("Belegungsliste")));
@@ -202,7 +202,6 @@ XSITZUNG_TEST(Vereinsabend, BearbeitenGehoertDemGezeigtenFenster)
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
-    QThread::msleep(1500);   // the window manager has placed the main window
 
     OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_ToDo"), QStringLiteral("Termine")));
     const auto termin = s.warteAuf([](const TWidget &x) { return istKindzeile(x, QStringLiteral("Vorstandssitzung")); }, 10000);
@@ -269,7 +268,6 @@ XSITZUNG_TEST(Vereinsabend, NachDenAdressenLoeschtToDoKeineAdresse)
     OHNE_FEHLER(lauf.starten(w, QStringLiteral(VARNIX_PROGRAMM)));
     TSitzung s(lauf.standDatei);
     OHNE_FEHLER(s.anmelden());
-    QThread::msleep(1500);   // the window manager has placed the main window
 
     OHNE_FEHLER(navigieren(s, QStringLiteral("Kat_Adressen"), QStringLiteral("Anschrift")));
     ASSERT_TRUE(s.warteAuf([](const TWidget &x) { return istZeile(x, QStringLiteral("Hahn")); }, 10000)) << s.text().toStdString();

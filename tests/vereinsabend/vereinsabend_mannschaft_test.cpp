@@ -15,7 +15,6 @@
 #include <QSqlQuery>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -224,21 +223,16 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
     });
     WIDGET_DA(ok, "keine Formularwahl");
     // a click that reaches the box before it takes input: again while it is still there
-    for (int i = 0; i < 6; ++i) {
-        const auto noch = s.warteAuf([](const TWidget &x) {
+    ASSERT_TRUE(s.klickenBisWeg([&] {
+        return s.warteAuf([](const TWidget &x) {
             return x.fenster == QLatin1String("Formular und Drucker") && x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok");
-        }, i == 0 ? 2000 : 0);
-        if (!noch)
-            break;
-        TSitzung::klicken(*noch);
-        QThread::msleep(700);
-    }
+        }, 0);
+    })) << "die Formularwahl bleibt\n" << s.text().toStdString();
     const auto dateiname = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("fileNameEdit"); });
     WIDGET_DA(dateiname, "kein Dateidialog");
-    ASSERT_TRUE(TSitzung::eingeben(*dateiname, pdf));
+    ASSERT_TRUE(s.eintragen(*dateiname, pdf)) << s.text().toStdString();
     ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
-    ASSERT_TRUE(XWarten([&] { return QFileInfo(pdf).size() > 0; }, 20000)) << "keine PDF-Datei\n" << s.text().toStdString();
-    QThread::msleep(500);
+    ASSERT_TRUE(PdfGeschrieben(pdf)) << "keine PDF-Datei\n" << s.text().toStdString();
     // every player's row with his name and total
     const QStringList liste = PdfText(pdf).split(QLatin1Char('\n'));
     for (const TMitglied *team : {Heim, Gast})
@@ -446,9 +440,7 @@ std::optional<TWidget> assistentKnopf(const TSitzung &s, const QString &text, in
 // A check box is ticked on its box, at the left edge of its row.
 bool ankreuzen(const TWidget &w)
 {
-    const QPoint p(w.r.left() + 8, w.r.center().y());
-    return TSitzung::xdotool({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())})
-           && (QThread::msleep(150), TSitzung::xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    return TSitzung::klickenBei(QPoint(w.r.left() + 8, w.r.center().y()), {QStringLiteral("1")});
 }
 
 // The texts of the wizard's page in front.
@@ -468,15 +460,8 @@ QString AssistentDurchlaufen(const TSitzung &s, const QString &kennwort)
     const auto feld = [&](const char *n) {
         return s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String(n); }, 30000);
     };
-    const auto n = feld("CAnmeldename");
-    if (!n || !TSitzung::klicken(*n) || !TSitzung::tippen(QStringLiteral("Administrator")))
-        return QStringLiteral("kein Anmeldefenster\n") + s.text();
-    const auto k = feld("EPasswort");
-    if (!k || !TSitzung::klicken(*k) || !TSitzung::tippen(XKennwort))
-        return QStringLiteral("kein Kennwortfeld\n") + s.text();
-    const auto login = feld("BtnLogin");
-    if (!login || !TSitzung::klicken(*login))
-        return QStringLiteral("kein Login-Knopf\n") + s.text();
+    if (const QString f = s.anmeldefensterAusfuellen(QStringLiteral("Administrator"), XKennwort); !f.isEmpty())
+        return f;
     if (!s.warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("TAssistent") && x.art == QLatin1String("fenster"); }, 30000))
         return QStringLiteral("kein Assistent\n") + s.text();
     s.fensterStehtStill(QStringLiteral("TAssistent"));
@@ -490,17 +475,16 @@ QString AssistentDurchlaufen(const TSitzung &s, const QString &kennwort)
                 const auto b = assistentKnopf(s, QString::fromUtf8(box));
                 if (!b || !ankreuzen(*b))
                     return QStringLiteral("kein Kästchen ") + QString::fromUtf8(box) + QLatin1Char('\n') + s.text();
-                QThread::msleep(500);
+                // taken once the program has written a state after the click
+                s.neuerStand(s.standNummer() + 1);
             }
-            QList<TWidget> felder;
-            for (const TWidget &x : s.stand())
-                if (x.fenster == QLatin1String("TAssistent") && x.art == QLatin1String("feld") && x.aktiv)
-                    felder << x;
-            if (felder.size() < 2)
-                return QStringLiteral("keine Kennwortfelder\n") + s.text();
-            for (const TWidget &f : felder.mid(felder.size() - 2))
-                if (!TSitzung::eingeben(f, kennwort))
+            for (const char *beschriftung : {"Administratorkennwort:", "wiederholen:"}) {
+                const auto f = s.feldNeben(QStringLiteral("TAssistent"), QString::fromUtf8(beschriftung), 10000);
+                if (!f)
+                    return QStringLiteral("kein Kennwortfeld ") + QString::fromUtf8(beschriftung) + QLatin1Char('\n') + s.text();
+                if (!s.eintragen(*f, kennwort))
                     return QStringLiteral("Kennwort nicht getippt\n") + s.text();
+            }
         }
         const auto weiter = assistentKnopf(s, QStringLiteral("Weiter"));
         if (!weiter || !TSitzung::klicken(*weiter))
@@ -583,7 +567,8 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumProgrammende)
         const auto c = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
         if (!c || !TSitzung::klicken(*c))
             return QStringLiteral("keine Liste ") + name + QLatin1Char('\n') + s.text();
-        QThread::msleep(500);
+        if (!s.fokusAuf(name))
+            return QStringLiteral("die Liste ") + name + QStringLiteral(" nimmt keine Tasten\n") + s.text();
         TSitzung::tippen(text);
         TSitzung::taste(QStringLiteral("Return"));
         return s.warteAuf([&](const TWidget &x) { return x.fenster == QLatin1String("Kind") && x.name == name && x.text == text; }, 5000)
@@ -605,7 +590,7 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumProgrammende)
     OHNE_FEHLER(mannschaftsseite());
     const auto tippen = [&](const QString &name, const QString &text) {
         const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
-        return f && TSitzung::eingeben(*f, text) && TSitzung::taste(QStringLiteral("Tab"))
+        return f && s.eintragen(*f, text) && TSitzung::taste(QStringLiteral("Tab"))
                    ? QString()
                    : QStringLiteral("kein Feld ") + name + QLatin1Char('\n') + s.text();
     };
@@ -682,11 +667,15 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumProgrammende)
     QStringList fragen;
     const bool beendet = XWarten([&] {
         if (const auto ja = s.dialogknopf(QString(), QStringLiteral("Ja"), 200)) {
+            QString frage;
             for (const TWidget &x : s.stand())
-                if (x.fenster == ja->fenster && x.art == QLatin1String("text") && !fragen.contains(x.text))
-                    fragen << x.text;
-            TSitzung::klicken(*ja);
-            QThread::msleep(700);
+                if (x.fenster == ja->fenster && x.art == QLatin1String("text")) {
+                    if (frage.isEmpty())
+                        frage = x.text;
+                    if (!fragen.contains(x.text))
+                        fragen << x.text;
+                }
+            s.klickenBisWeg([&] { return s.dialogknopf(frage, QStringLiteral("Ja"), 0); });
         } else if (const auto b = s.hauptknopf(QStringLiteral("BtnProgrammEnde"), 200)) {
             TSitzung::klicken(*b);
         }

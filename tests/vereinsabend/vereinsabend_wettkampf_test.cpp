@@ -17,7 +17,6 @@
 #include <memory>
 
 #include <QSqlQuery>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,12 +47,14 @@ QStringList tabellenzeilen(const TSitzung &s)
     return l;
 }
 
-// Clicks the widget and types the text; empty when done.
+// Clicks the widget and types the text until it shows it; empty when done.
 QString eingeben(const TSitzung &s, const QString &name, const QString &text)
 {
     const auto f = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), name);
-    if (!f || !TSitzung::eingeben(*f, text))
+    if (!f)
         return QStringLiteral("kein Feld %1\n").arg(name) + s.text();
+    if (!s.eintragen(*f, text))
+        return QStringLiteral("das Feld %1 zeigt \"%2\" nicht\n").arg(name, text) + s.text();
     return QString();
 }
 
@@ -198,18 +199,16 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     ASSERT_TRUE(TSitzung::klicken(*ok));
     const auto datei = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("filename"); });
     WIDGET_DA(datei, "kein Druckdialog mit Ausgabedatei");
-    ASSERT_TRUE(TSitzung::eingeben(*datei, pdf));
+    ASSERT_TRUE(s.eintragen(*datei, pdf)) << s.text().toStdString();
     ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
     // a key that reaches the dialog before it takes input: again while the dialog is still there
     ASSERT_TRUE(XWarten([&] {
-        if (QFileInfo(pdf).size() > 0)
+        if (PdfGeschrieben(pdf, 5000))
             return true;
-        QThread::msleep(2000);
         if (const auto noch = s.finden([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("filename"); }))
-            TSitzung::klicken(*noch) && TSitzung::taste(QStringLiteral("Return"));
+            s.eintragen(*noch, pdf) && TSitzung::taste(QStringLiteral("Return"));
         return false;
     }, 30000)) << "keine PDF-Datei\n" << s.text().toStdString();
-    QThread::msleep(500);
     const QString liste = PdfText(pdf);
     for (int r = 1; r <= 4; ++r) {
         const QString name = QStringLiteral("Kegler%1").arg(r);
@@ -223,7 +222,7 @@ XSITZUNG_TEST(Vereinsabend, EinzelwettbewerbUndTrainingAufDenBahnen)
     const auto startart = s.widget(QStringLiteral("Kind"), QStringLiteral("feld"), QStringLiteral("CStartart"));
     WIDGET_DA(startart, "keine Startart");
     ASSERT_TRUE(TSitzung::klicken(*startart));
-    QThread::msleep(500);
+    ASSERT_TRUE(s.fokusAuf(QStringLiteral("CStartart"))) << s.text().toStdString();
     ASSERT_TRUE(TSitzung::taste(QStringLiteral("Down")) && TSitzung::taste(QStringLiteral("Return")));
     EXPECT_TRUE(s.warteAuf([](const TWidget &x) { return x.name == QLatin1String("CStartart") && x.text == QLatin1String("Classic 4 Bahnen Start"); }, 5000))
         << s.text().toStdString();

@@ -1,4 +1,5 @@
 #include "support/db/firebirdserver.h"
+#include "support/db/freierport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QHostAddress>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <firebird/Interface.h>
@@ -32,19 +32,6 @@ QString meldungsdatei()
         if (QFileInfo::exists(o + QStringLiteral("/firebird.msg")))
             return o + QStringLiteral("/firebird.msg");
     return QString();
-}
-
-// A free port below the range the system hands out to other sockets by itself, so that no
-// socket of a parallel test takes it between this check and the server's start.
-quint16 freierPort()
-{
-    for (int versuch = 0; versuch < 200; ++versuch) {
-        const auto port = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 32000));
-        QTcpServer s;
-        if (s.listen(QHostAddress::LocalHost, port))
-            return port;
-    }
-    return 0;
 }
 
 QString zufallsKennwort()
@@ -180,7 +167,7 @@ QString TFirebirdServer::Starten()
                    QStringLiteral("security.db = %1\n").arg(sicherheit).toUtf8()))
         return QStringLiteral("databases.conf nicht schreibbar.");
 
-    m_port = freierPort();
+    m_port = FreierTestport();
     if (m_port == 0)
         return QStringLiteral("Kein freier Port auf 127.0.0.1.");
     m_kennwort = zufallsKennwort();

@@ -1,6 +1,7 @@
 #include "support/xsitzung/xsitzung.h"
 
 #include "support/db/firebirdserver.h"
+#include "support/db/freierport.h"
 #include "app/main/programmstart.h"
 #include "app/setup/assistentlogik.h"
 #include "foundation/inifile.h"
@@ -10,9 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -31,6 +30,29 @@ QString fenstermanagerKennung()
         return QString();
     const QString a = QString::fromLatin1(p.readAllStandardOutput());
     return a.contains(QLatin1String("window id")) ? a.trimmed() : QString();
+}
+// Starts the program until `bereit` holds within 30 s while it runs, at most three times (one
+// that hangs on its way up on a loaded machine is killed and started again); empty when ready,
+// else what each try did.
+QString startenBisBereit(QProcess &p, const QString &programm, const QStringList &argumente, const std::function<bool()> &bereit)
+{
+    QString fehler;
+    for (int versuch = 1; versuch <= 3; ++versuch) {
+        p.start(programm, argumente);
+        if (!p.waitForStarted(5000))
+            return QStringLiteral("%1 startet nicht").arg(programm);
+        if (XWarten([&] { return p.state() != QProcess::Running || bereit(); }, 30000) && p.state() == QProcess::Running)
+            return QString();
+        fehler += QStringLiteral("%1 (Versuch %2): %3, Ende %4: %5\n")
+                      .arg(programm)
+                      .arg(versuch)
+                      .arg(p.state() == QProcess::Running ? QStringLiteral("nicht bereit") : QStringLiteral("beendet"))
+                      .arg(p.exitCode())
+                      .arg(QString::fromLocal8Bit(p.readAllStandardError()));
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    return fehler;
 }
 } // namespace
 
@@ -130,11 +152,17 @@ bool XWarten(const std::function<bool()> &bedingung, int ms)
     return true;
 }
 
-quint16 FreierPort()
+quint16 FreierPort() { return FreierTestport(); }
+
+bool PdfGeschrieben(const QString &pfad, int ms)
 {
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
+    return XWarten([&] {
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly) || f.size() < 8)
+            return false;
+        f.seek(qMax<qint64>(0, f.size() - 32));
+        return f.readAll().trimmed().endsWith("%%EOF");
+    }, ms);
 }
 
 QStringList MannschaftZeilen(const char *kurzname, const char *name, const std::vector<TMitglied> &mitglieder)
@@ -219,22 +247,78 @@ std::optional<TWidget> TSitzung::dialogknopf(const QString &textteil, const QStr
     return k;
 }
 
+qint64 TSitzung::standNummer() const
+{
+    const auto n = finden([](const TWidget &x) { return x.art == QLatin1String("stand"); });
+    return n ? n->name.toLongLong() : 0;
+}
+
+bool TSitzung::neuerStand(qint64 nach, int ms) const
+{
+    return XWarten([&] { return standNummer() > nach; }, ms);
+}
+
+bool TSitzung::fensterAktiv(const QString &fenster, int ms) const
+{
+    return warteAuf([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("fenster") && x.aktiv; }, ms)
+        .has_value();
+}
+
+bool TSitzung::fokusAuf(const QString &name, int ms) const
+{
+    return warteAuf([&](const TWidget &x) { return x.art == QLatin1String("fokus") && x.name == name && x.aktiv; }, ms).has_value();
+}
+
+bool TSitzung::fokusAuf(const TWidget &feld, int ms) const
+{
+    return warteAuf([&](const TWidget &x) {
+        return x.art == QLatin1String("fokus") && x.aktiv && x.name == feld.name && (!feld.name.isEmpty() || x.r == feld.r);
+    }, ms).has_value();
+}
+
+bool TSitzung::klickenBisWeg(const std::function<std::optional<TWidget>()> &knopf) const
+{
+    std::optional<TWidget> k = knopf();
+    if (!k)
+        return false;
+    // a box takes input once it is the active window
+    fensterAktiv(k->fenster, 20000);
+    for (int i = 0; i < 5 && k; ++i) {
+        if (!klicken(*k))
+            return false;
+        // gone once a state written after the click no longer shows it; still there ten states
+        // on (two seconds of the program's own time), the click came too early: again. No new
+        // state at all: the program has ended (or hangs, which the next step shows).
+        const qint64 nr = standNummer();
+        if (!neuerStand(nr, 10000))
+            return true;
+        XWarten([&] {
+            const qint64 jetzt = standNummer();
+            k = knopf();
+            return !k || jetzt > nr + 10;
+        }, 30000);
+    }
+    return !k;
+}
+
 QString TSitzung::antworten(const QString &textteil, const QString &antwort, int ms) const
 {
-    const auto a = dialogknopf(textteil, antwort, ms);
-    if (!a || !klicken(*a))
+    if (!dialogknopf(textteil, antwort, ms))
         return QStringLiteral("keine Meldung \"%1\" mit \"%2\"\n").arg(textteil, antwort) + text();
-    // on a loaded machine a click can reach the box before it takes input: click again while
-    // the box is still there (the stand is written every 200 ms, so look only after it was
-    // written anew; an old one would send the click through to the window behind)
-    for (int i = 0; i < 5; ++i) {
-        QThread::msleep(700);
-        const auto noch = dialogknopf(textteil, antwort, 0);
-        if (!noch)
-            break;
-        klicken(*noch);
-    }
+    if (!klickenBisWeg([&] { return dialogknopf(textteil, antwort, 0); }))
+        return QStringLiteral("die Meldung \"%1\" bleibt nach \"%2\"\n").arg(textteil, antwort) + text();
     return QString();
+}
+
+std::optional<TWidget> TSitzung::feldNeben(const QString &fenster, const QString &beschriftung, int ms) const
+{
+    const auto l = warteAuf([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("text") && x.text == beschriftung; }, ms);
+    if (!l)
+        return std::nullopt;
+    return warteAuf([&](const TWidget &x) {
+        return x.fenster == fenster && x.art == QLatin1String("feld") && x.aktiv && x.r.x() > l->r.x()
+               && qAbs(x.r.center().y() - l->r.center().y()) < 12;
+    }, ms);
 }
 
 QString TSitzung::knopfUndAntwort(const QString &knopf, const QString &textteil, const QString &antwort) const
@@ -246,24 +330,44 @@ QString TSitzung::knopfUndAntwort(const QString &knopf, const QString &textteil,
     return f.isEmpty() ? f : QStringLiteral("nach %1: ").arg(knopf) + f;
 }
 
-QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
+QString TSitzung::anmeldefensterAusfuellen(const QString &name, const QString &kennwort) const
 {
     const auto feld = [&](const char *n) {
         return warteAuf([&](const TWidget &x) {
             return x.fenster == QLatin1String("Login") && x.art == QLatin1String("feld") && x.name == QLatin1String(n);
         }, 30000);
     };
-    const auto n = feld("CAnmeldename");
-    if (!n || !klicken(*n) || !tippen(name))
-        return QStringLiteral("kein Anmeldefenster\n") + text();
-    const auto k = feld("EPasswort");
-    if (!k || !klicken(*k) || !tippen(kennwort))
-        return QStringLiteral("kein Kennwortfeld\n") + text();
+    // a new name clears the password: the name first, the password after it, and both still
+    // there before "Login"
+    bool beide = false;
+    for (int versuch = 0; versuch < 3 && !beide; ++versuch) {
+        const auto n = feld("CAnmeldename");
+        if (!n)
+            return QStringLiteral("kein Anmeldefenster\n") + text();
+        if (!eintragen(*n, name))
+            return QStringLiteral("der Name kommt im Anmeldefenster nicht an\n") + text();
+        const auto k = feld("EPasswort");
+        if (!k)
+            return QStringLiteral("kein Kennwortfeld\n") + text();
+        if (!eintragen(*k, kennwort))
+            return QStringLiteral("das Kennwort kommt im Anmeldefenster nicht an\n") + text();
+        beide = feldZeigt(QStringLiteral("Login"), QStringLiteral("CAnmeldename"), name, 0)
+                && feldZeigt(QStringLiteral("Login"), QStringLiteral("EPasswort"), kennwort, 0);
+    }
+    if (!beide)
+        return QStringLiteral("Name und Kennwort stehen nicht zugleich im Anmeldefenster\n") + text();
     const auto login = warteAuf([](const TWidget &x) { return x.fenster == QLatin1String("Login") && x.name == QLatin1String("BtnLogin"); });
     if (!login || !klicken(*login))
         return QStringLiteral("kein Login-Knopf\n") + text();
+    return QString();
+}
+
+QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
+{
+    if (const QString f = anmeldefensterAusfuellen(name, kennwort); !f.isEmpty())
+        return f;
     if (!hauptknopf(QStringLiteral("MBtnWettkampf"))
-        || !XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Login"); }); }, 10000))
+        || !XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Login"); }); }, 30000))
         return QStringLiteral("nicht angemeldet\n") + text();
     // clicks go where the state says only once the window manager has placed the main window
     fensterStehtStill(QStringLiteral("Main"));
@@ -272,14 +376,27 @@ QString TSitzung::anmelden(const QString &name, const QString &kennwort) const
 
 bool TSitzung::fensterStehtStill(const QString &fenster) const
 {
+    // the same place in five new states of the program (a state read twice counts once)
     QRect zuletzt;
+    qint64 nummer = -1;
     int gleich = 0;
     return XWarten([&] {
-        const auto m = finden([&](const TWidget &x) { return x.fenster == fenster && x.art == QLatin1String("fenster"); });
+        const QList<TWidget> l = stand();
+        qint64 n = 0;
+        std::optional<TWidget> m;
+        for (const TWidget &x : l) {
+            if (x.art == QLatin1String("stand"))
+                n = x.name.toLongLong();
+            else if (x.fenster == fenster && x.art == QLatin1String("fenster"))
+                m = x;
+        }
+        if (n == nummer)
+            return false;
         gleich = m && m->r == zuletzt ? gleich + 1 : 0;
         zuletzt = m ? m->r : QRect();
-        return gleich >= 10;
-    }, 10000);
+        nummer = n;
+        return gleich >= 4;
+    }, 20000);
 }
 
 QString TSitzung::menuepfad(const QStringList &namen) const
@@ -348,7 +465,7 @@ QString TSitzung::bahnenfensterZeigen() const
         if (e && e->aktiv)
             return true;
         taste(QStringLiteral("Escape"));
-        QThread::msleep(1000);
+        XWarten([&] { return !finden([](const TWidget &x) { return x.fenster == QLatin1String("Menue"); }); }, 3000);
         return false;
     }, 60000);
     if (!offen || !e || !e->aktiv || !klicken(*e))
@@ -361,6 +478,42 @@ bool TSitzung::eingeben(const TWidget &feld, const QString &text)
     return klicken(feld) && xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}) && (text.isEmpty() ? taste(QStringLiteral("BackSpace")) : tippen(text));
 }
 
+bool TSitzung::feldZeigt(const QString &fenster, const QString &name, const QString &text, int ms) const
+{
+    return warteAuf([&](const TWidget &x) {
+        return x.fenster == fenster && x.art == QLatin1String("feld") && x.name == name && x.text == text;
+    }, ms).has_value();
+}
+
+bool TSitzung::feldZeigt(const TWidget &feld, const QString &text, int ms) const
+{
+    // a field without a name is known by its place
+    return warteAuf([&](const TWidget &x) {
+        return x.fenster == feld.fenster && x.art == feld.art && x.name == feld.name && (!feld.name.isEmpty() || x.r == feld.r)
+               && x.text == text;
+    }, ms).has_value();
+}
+
+bool TSitzung::eintragen(const TWidget &feld, const QString &text, const QString &erwartet) const
+{
+    const QString soll = erwartet.isNull() ? text : erwartet;
+    for (int versuch = 0; versuch < 4; ++versuch) {
+        // where the field is now, once enabled (one without a name stays where it was); keys go
+        // to it once it has the focus in the active window
+        const TWidget f = feld.name.isEmpty() ? feld : widget(feld.fenster, feld.art, feld.name, 10000).value_or(feld);
+        if (!klicken(f))
+            return false;
+        if (!fokusAuf(f, 10000))
+            continue;
+        if (!xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")})
+            || !(text.isEmpty() ? taste(QStringLiteral("BackSpace")) : tippen(text)))
+            return false;
+        if (feldZeigt(f, soll, 10000))
+            return true;
+    }
+    return false;
+}
+
 bool TSitzung::xdotool(const QStringList &argumente)
 {
     QProcess p;
@@ -368,19 +521,23 @@ bool TSitzung::xdotool(const QStringList &argumente)
     return p.waitForFinished(10000) && p.exitCode() == 0;
 }
 
+bool TSitzung::klickenBei(const QPoint &p, const QStringList &klick)
+{
+    // one connection: the server moves the pointer before the button goes down, and the program
+    // gets the motion before the press (mousemove --sync would hang with the pointer already there)
+    return xdotool(QStringList{QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                               QStringLiteral("click")}
+                   + klick);
+}
+
 bool TSitzung::klicken(const TWidget &w)
 {
-    const QPoint m = w.r.center();
-    return xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
-           && (QThread::msleep(150), xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    return klickenBei(w.r.center(), {QStringLiteral("1")});
 }
 
 bool TSitzung::doppelklicken(const TWidget &w)
 {
-    const QPoint m = w.r.center();
-    return xdotool({QStringLiteral("mousemove"), QString::number(m.x()), QString::number(m.y())})
-           && (QThread::msleep(150), xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-                                              QStringLiteral("1")}));
+    return klickenBei(w.r.center(), {QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
 }
 
 bool TSitzung::tippen(const QString &text)
@@ -441,20 +598,14 @@ QString TXLauf::fenstermanager()
         bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         QByteArray adresse;
         if (!bus.waitForStarted(5000)
-            || !XWarten([&] { bus.waitForReadyRead(100); adresse += bus.readAllStandardOutput(); return adresse.contains('\n'); }, 5000))
+            || !XWarten([&] { bus.waitForReadyRead(100); adresse += bus.readAllStandardOutput(); return adresse.contains('\n'); }, 20000))
             return QStringLiteral("kein Sitzungsbus (dbus-daemon) für %1").arg(programm);
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(adresse.trimmed()));
     }
     wm.setProcessEnvironment(env);
-    wm.start(programm, {argument});
-    if (!wm.waitForStarted(5000))
-        return QStringLiteral("der Fenstermanager startet nicht");
     // it runs once it announces itself on the root window
-    if (!XWarten([&] { return wm.state() != QProcess::Running || !fenstermanagerKennung().isEmpty(); }, 10000)
-        || wm.state() != QProcess::Running)
-        return QStringLiteral("%1 läuft nicht: %2").arg(programm, QString::fromLocal8Bit(wm.readAllStandardError()));
-    QThread::msleep(500);
-    return QString();
+    const QString f = startenBisBereit(wm, programm, {argument}, [] { return !fenstermanagerKennung().isEmpty(); });
+    return f.isEmpty() ? f : QStringLiteral("der Fenstermanager läuft nicht:\n") + f;
 }
 
 QString TXLauf::benachrichtigungsfeld()
@@ -462,16 +613,17 @@ QString TXLauf::benachrichtigungsfeld()
     const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
     if (trayer.isEmpty())
         return QStringLiteral("kein Benachrichtigungsfeld (trayer): scripts/setup");
-    feld.start(trayer, {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("left"),
-                        QStringLiteral("--widthtype"), QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"),
-                        QStringLiteral("--SetDockType"), QStringLiteral("true"), QStringLiteral("--transparent"), QStringLiteral("false")});
-    if (!feld.waitForStarted(5000))
-        return QStringLiteral("das Benachrichtigungsfeld startet nicht");
     // its panel is shown once it owns the tray
-    const QString pid = QString::number(feld.processId());
-    if (!XWarten([&] { return TSitzung::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid}); }, 10000))
-        return QStringLiteral("das Benachrichtigungsfeld erscheint nicht");
-    return QString();
+    const QString f = startenBisBereit(
+        feld, trayer,
+        {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"), QStringLiteral("left"), QStringLiteral("--widthtype"),
+         QStringLiteral("request"), QStringLiteral("--height"), QStringLiteral("24"), QStringLiteral("--SetDockType"), QStringLiteral("true"),
+         QStringLiteral("--transparent"), QStringLiteral("false")},
+        [&] {
+            return TSitzung::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                      QString::number(feld.processId())});
+        });
+    return f.isEmpty() ? f : QStringLiteral("das Benachrichtigungsfeld erscheint nicht:\n") + f;
 }
 
 QString TXLauf::bahnsimulator(const QString &programm, const QString &satzbilder)
@@ -483,7 +635,7 @@ QString TXLauf::bahnsimulator(const QString &programm, const QString &satzbilder
     bahnen.start(programm, {canUrl, QStringLiteral("0"), QString(), QStringLiteral("280000"), satzbilder});
     if (!bahnen.waitForStarted(5000))
         return QStringLiteral("der Bahnsimulator startet nicht");
-    if (!XWarten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 10000))
+    if (!XWarten([&] { bahnen.waitForReadyRead(100); return bahnen.readAllStandardOutput().contains("bereit"); }, 30000))
         return QStringLiteral("der Bahnsimulator wird nicht bereit");
     return QString();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Driving the real program in an X session: a data root with the set-up wizard's presets, the
 // program's widget file (VARNIX_WIDGETSTAND) read back, clicks and keys through xdotool, and a
-// test body run again inside xvfb-run with a window manager.
+// test body run again on an X display of its own with a window manager.
 #include "support/db/tempdatenbank.h"
 #include "support/xvfb.h"
 
@@ -47,7 +47,10 @@ QList<TWidget> StandLesen(const QString &datei);
 QString StandText(const QList<TWidget> &l);
 // Polls the condition every 100 ms without processing events; false when the time is up.
 bool XWarten(const std::function<bool()> &bedingung, int ms);
+// A port for a server of the session (the lane bus, a display PC).
 quint16 FreierPort();
+// True once the PDF file `pfad` is written to its end ("%%EOF"); false when the time is up.
+bool PdfGeschrieben(const QString &pfad, int ms = 20000);
 // A member of a saved team.
 struct TMitglied {
     const char *Vorname, *Name;
@@ -58,7 +61,7 @@ QStringList MannschaftZeilen(const char *kurzname, const char *name, const std::
 // The process running the program `name` (as /proc shows it) whose parent is `eltern`; 0 when none.
 qint64 KindprozessVon(qint64 eltern, const QByteArray &name);
 
-// The X session inside xvfb-run.
+// The X session on the test's own display.
 class TSitzung {
 public:
     explicit TSitzung(QString stand) : m_stand(std::move(stand)) {}
@@ -79,11 +82,17 @@ public:
     // A button of the main window, then the button of the message that follows; empty when done,
     // else what went wrong with the screen's texts.
     QString knopfUndAntwort(const QString &knopf, const QString &textteil, const QString &antwort) const;
+    // Clicks the button that `knopf` finds (asked anew each time) until a state written after
+    // the click no longer shows it: once its window is active, again when it is still there ten
+    // states on; false when it stays.
+    bool klickenBisWeg(const std::function<std::optional<TWidget>()> &knopf) const;
     // Clicks the answer of a message showing the text, again while it is still there; empty when done.
     QString antworten(const QString &textteil, const QString &antwort, int ms = 20000) const;
-    // True once the window `fenster` has stood in one place for a second (10 s at most): the window
-    // manager has placed it, so clicks land where the state says.
+    // True once the window `fenster` has stood in one place in five new states of the program
+    // (20 s at most): the window manager has placed it, so clicks land where the state says.
     bool fensterStehtStill(const QString &fenster) const;
+    // The login window: name and password typed until both show, then "Login"; empty when clicked.
+    QString anmeldefensterAusfuellen(const QString &name, const QString &kennwort) const;
     // The login window: name, password, "Login"; empty once the main window's menu is there.
     QString anmelden(const QString &name = QStringLiteral("Administrator"), const QString &kennwort = XKennwort) const;
     // A button of the main window, then menu entries (submenus on the way) by name; empty when
@@ -104,9 +113,34 @@ public:
     // "Bahnen" > "Bahnen anzeigen" once the lanes play; empty when done.
     QString bahnenfensterZeigen() const;
     // Clicks a field and types the text (replacing what it held); false when xdotool failed.
+    // Nothing checks that the keys arrived: for text the field may cut or refuse.
     static bool eingeben(const TWidget &feld, const QString &text);
+    // The text typed into the field (replacing what it held) once it has the focus in the
+    // active window, typed again until the field shows `erwartet` (the text itself when null);
+    // false when it never did.
+    bool eintragen(const TWidget &feld, const QString &text, const QString &erwartet = QString()) const;
+    // True once the field `name` of the window shows the text.
+    bool feldZeigt(const QString &fenster, const QString &name, const QString &text, int ms = 5000) const;
+    // True once that field (one without a name in its place) shows the text.
+    bool feldZeigt(const TWidget &feld, const QString &text, int ms = 5000) const;
+    // The number of the state the program wrote last (0 before the first).
+    qint64 standNummer() const;
+    // True once the program has written a state after the one numbered `nach`.
+    bool neuerStand(qint64 nach, int ms = 10000) const;
+    // True once the window is the active one (it takes input).
+    bool fensterAktiv(const QString &fenster, int ms = 10000) const;
+    // True once the widget `name` has the keyboard focus in the active window (or the open list
+    // of the drop-down `name` has it).
+    bool fokusAuf(const QString &name, int ms = 10000) const;
+    // The same for a field of the state (one without a name known by its place).
+    bool fokusAuf(const TWidget &feld, int ms = 10000) const;
+    // The enabled field right of the caption `beschriftung` in the window, on its line.
+    std::optional<TWidget> feldNeben(const QString &fenster, const QString &beschriftung, int ms = 20000) const;
 
     static bool xdotool(const QStringList &argumente);
+    // The pointer moved to the point, then the click given by xdotool's arguments ("1",
+    // "--repeat 2 1", ...).
+    static bool klickenBei(const QPoint &p, const QStringList &klick);
     static bool klicken(const TWidget &w);
     static bool doppelklicken(const TWidget &w);
     static bool tippen(const QString &text);
