@@ -60,6 +60,27 @@ QString hauptknopf(const TSitzung &s, const QString &name)
 
 // The teams KSC Heim and SV Gast and the short game "8 Wurf" (four sets of one full and one
 // clearing throw on lanes 1 to 4) in the club data, with further statements; empty when done.
+// The form choice "Formular und Drucker" that "Drucken" > "Pdf..." opened: its "Ok" until the box
+// is gone, then the PDF file's name in the file dialog; empty once the file is written.
+QString PdfAusDerFormularwahl(const TSitzung &s, const QString &pdf)
+{
+    const bool weg = s.klickenBisWeg([&] {
+        return s.warteAuf([](const TWidget &x) {
+            return x.fenster == QLatin1String("Formular und Drucker") && x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok");
+        }, 0);
+    });
+    if (!weg)
+        return QStringLiteral("die Formularwahl bleibt\n") + s.text();
+    const auto dateiname = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("fileNameEdit"); });
+    if (!dateiname)
+        return QStringLiteral("kein Dateidialog\n") + s.text();
+    if (!s.eintragen(*dateiname, pdf) || !TSitzung::taste(QStringLiteral("Return")))
+        return QStringLiteral("der Dateiname kommt nicht an\n") + s.text();
+    if (!PdfGeschrieben(pdf))
+        return QStringLiteral("keine PDF-Datei\n") + s.text();
+    return QString();
+}
+
 QString MannschaftenUndKurzesSpiel(TWurzel &w, const QStringList &weitere = {})
 {
     if (w.wurzel.isEmpty())
@@ -222,17 +243,7 @@ XSITZUNG_TEST(Vereinsabend, MannschaftsspielAusGespeichertenMannschaften)
         return x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok") && x.aktiv && x.fenster != QLatin1String("Main");
     });
     WIDGET_DA(ok, "keine Formularwahl");
-    // a click that reaches the box before it takes input: again while it is still there
-    ASSERT_TRUE(s.klickenBisWeg([&] {
-        return s.warteAuf([](const TWidget &x) {
-            return x.fenster == QLatin1String("Formular und Drucker") && x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok");
-        }, 0);
-    })) << "die Formularwahl bleibt\n" << s.text().toStdString();
-    const auto dateiname = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("fileNameEdit"); });
-    WIDGET_DA(dateiname, "kein Dateidialog");
-    ASSERT_TRUE(s.eintragen(*dateiname, pdf)) << s.text().toStdString();
-    ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
-    ASSERT_TRUE(PdfGeschrieben(pdf)) << "keine PDF-Datei\n" << s.text().toStdString();
+    OHNE_FEHLER(PdfAusDerFormularwahl(s, pdf));
     // every player's row with his name and total
     const QStringList liste = PdfText(pdf).split(QLatin1Char('\n'));
     for (const TMitglied *team : {Heim, Gast})
@@ -630,26 +641,18 @@ XSITZUNG_TEST(Vereinsabend, ErsterAbendVomAssistentenBisZumProgrammende)
     };
     const auto formularart = s.warteAuf(formularwahl(QStringLiteral("Spielbericht")));
     WIDGET_DA(formularart, "keine Formularwahl");
-    ASSERT_TRUE(TSitzung::klicken(*formularart));
-    QThread::msleep(500);
-    TSitzung::tippen(QStringLiteral("Ergebnisliste Mannschaft"));
-    TSitzung::taste(QStringLiteral("Return"));
-    ASSERT_TRUE(s.warteAuf(formularwahl(QStringLiteral("Ergebnisliste Mannschaft")), 5000)) << s.text().toStdString();
-    // a click that reaches the box before it takes input: again while it is still there
-    for (int i = 0; i < 6; ++i) {
-        const auto ok = s.warteAuf([](const TWidget &x) {
-            return x.fenster == QLatin1String("Formular und Drucker") && x.art == QLatin1String("knopf") && x.text == QLatin1String("Ok");
-        }, i == 0 ? 2000 : 0);
-        if (!ok)
-            break;
-        TSitzung::klicken(*ok);
-        QThread::msleep(700);
+    // the click opens the box's list: typed and taken once the program has drawn two states after it
+    bool gewaehlt = false;
+    for (int versuch = 0; versuch < 4 && !gewaehlt; ++versuch) {
+        const qint64 vorher = s.standNummer();
+        ASSERT_TRUE(TSitzung::klicken(*formularart));
+        ASSERT_TRUE(s.neuerStand(vorher) && s.neuerStand(vorher + 1)) << s.text().toStdString();
+        TSitzung::tippen(QStringLiteral("Ergebnisliste Mannschaft"));
+        TSitzung::taste(QStringLiteral("Return"));
+        gewaehlt = s.feldZeigt(*formularart, QStringLiteral("Ergebnisliste Mannschaft"));
     }
-    const auto pdfDatei = s.warteAuf([](const TWidget &x) { return x.art == QLatin1String("feld") && x.name == QLatin1String("fileNameEdit"); });
-    WIDGET_DA(pdfDatei, "kein Dateidialog");
-    ASSERT_TRUE(TSitzung::eingeben(*pdfDatei, pdf));
-    ASSERT_TRUE(TSitzung::taste(QStringLiteral("Return")));
-    ASSERT_TRUE(XWarten([&] { return QFileInfo(pdf).size() > 0; }, 20000)) << "keine PDF-Datei\n" << s.text().toStdString();
+    ASSERT_TRUE(gewaehlt) << s.text().toStdString();
+    OHNE_FEHLER(PdfAusDerFormularwahl(s, pdf));
     ASSERT_TRUE(XWarten([&] { return PdfText(pdf).contains(QLatin1String(Gast[3].Name)); }, 10000)) << PdfText(pdf).toStdString();
     // every player's row with his name and his total of 100 throws
     const QStringList liste = PdfText(pdf).split(QLatin1Char('\n'));
