@@ -103,8 +103,6 @@ public:
         TSpielZeile Zeile;
         bool Voll = false;
     } SpielplanAblage;
-    // Where the export goes ("" cancels); the save dialog when unset.
-    std::function<QString(const QString &vorschlag)> ExportDateiWaehlen;
 
     // view 1
     QScrollArea *ScrollTermin;

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -357,9 +356,7 @@ void TAufgaben::SpielEinfuegen()
 bool TAufgaben::SpielplanExportieren()
 {
     const QString vorschlag = QDir(ExportDir.isEmpty() ? QDir::currentPath() : ExportDir).filePath(QStringLiteral("Spielplan.xlsx"));
-    const QString datei = ExportDateiWaehlen
-        ? ExportDateiWaehlen(vorschlag)
-        : QFileDialog::getSaveFileName(this, QString(), vorschlag, QStringLiteral("Exceltabelle (*.xlsx);;Webseite (*.html)"));
+    const QString datei = ExportdateiWaehlen(this, vorschlag);
     if (datei.isEmpty())
         return false;
     TExportTabelle t;

@@ -41,6 +41,11 @@ DialogBackend *DialogBackendAktuell()
     return g_backend;
 }
 
+bool SpeicherdateiVomBackend(const QString &vorschlag, QString &datei)
+{
+    return g_backend && g_backend->speicherdatei(vorschlag, datei);
+}
+
 void DialogUebersetzerSetzen(UebersetzerFunktion f)
 {
     g_uebersetzer = f;

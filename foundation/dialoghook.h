@@ -27,11 +27,16 @@ public:
     virtual int zeigen(const DialogAnfrage &anfrage, QString &text) = 0;
     // True while the notice box is on the screen (a second notice is then dropped).
     virtual bool hinweisSichtbar() const { return false; }
+    // The file an export is saved to, for the proposed name; false leaves the question to the
+    // system's file dialog (empty `datei`: cancelled).
+    virtual bool speicherdatei(const QString &vorschlag, QString &datei) { return false; }
 };
 
 // Installs a backend (not owned); nullptr restores the default answers. Returns the previous one.
 DialogBackend *DialogBackendSetzen(DialogBackend *backend);
 DialogBackend *DialogBackendAktuell();
+// The installed backend's answer to "save the export as" (see `DialogBackend::speicherdatei`).
+bool SpeicherdateiVomBackend(const QString &vorschlag, QString &datei);
 
 // Text translation used by the dialog functions (group "Laufzeit"); identity until the translation
 // table is installed.

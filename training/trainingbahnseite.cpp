@@ -26,12 +26,6 @@
 #include <QTableView>
 #include <QToolButton>
 
-std::function<QString(const QString &vorschlag)> &BahnbelegungDateiWaehlen()
-{
-    static std::function<QString(const QString &)> f;
-    return f;
-}
-
 void TTraining::bahnseiteBauen()
 {
     auto *seite = new QWidget;
@@ -123,8 +117,7 @@ bool TTraining::BahnbelegungExportierenClick()
 {
     if (!slot())
         return false;
-    return ExportierenMitDialog(this, BahnbelegungExporttabelle(Belegung), QStringLiteral("Bahnbelegung.xlsx"),
-                                BahnbelegungDateiWaehlen());
+    return ExportierenMitDialog(this, BahnbelegungExporttabelle(Belegung), QStringLiteral("Bahnbelegung.xlsx"));
 }
 
 void TTraining::StartzeitClick()

@@ -182,6 +182,5 @@ void TrainingStatusAnzeigen();
 void TrainingRegistrieren(TDatenbank *db);
 // What "Exportieren..." of the lane plan asks for (proposed file -> chosen file, empty a cancel);
 // tests set it, unset the save dialog asks.
-std::function<QString(const QString &vorschlag)> &BahnbelegungDateiWaehlen();
 // Drag data of a starter row inside the window.
 inline constexpr const char *StarterMime = "application/x-varnix-trainingsstarter";

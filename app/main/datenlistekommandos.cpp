@@ -28,7 +28,6 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -797,10 +796,6 @@ void MListeImportierenClick()
 
 // ---- export ---------------------------------------------------------------------------------
 
-std::function<QString(const QString &)> ExportDateiWaehlen = [](const QString &vorschlag) {
-    return QFileDialog::getSaveFileName(Main, QString(), vorschlag,
-                                        QStringLiteral("Excel (*.xlsx);;Webseite (*.html)"));
-};
 
 QString DatenlisteExportieren(const QAbstractItemModel &sicht, const QString &datei, QString &fehler)
 {
@@ -826,7 +821,7 @@ void MListeExportierenClick()
     if (!Main)
         return;
     const QString name = DatenlisteTabelle ? DatenlisteTabelle->Name() : QStringLiteral("Datenliste");
-    const QString datei = ExportDateiWaehlen(QDir(ExportDir).filePath(name + QStringLiteral(".xlsx")));
+    const QString datei = ExportdateiWaehlen(Main, QDir(ExportDir).filePath(name + QStringLiteral(".xlsx")));
     if (datei.isEmpty())
         return;
     QString fehler;

@@ -40,8 +40,6 @@ TDatenmengeListe *GebundeneDatenliste();
 // The list as it shows (columns after the check column, rows in the view's order) into a file:
 // TabelleExportieren. The file written, empty with the reason when it cannot be written.
 QString DatenlisteExportieren(const QAbstractItemModel &sicht, const QString &datei, QString &fehler);
-// The save dialog of the export (tests replace it): proposed file -> chosen file or empty.
-extern std::function<QString(const QString &vorschlag)> ExportDateiWaehlen;
 void MListeExportierenClick();
 
 // "Speichern und weiter": after saving a record the child windows move on to the next mark.

@@ -5,7 +5,6 @@
 #include "foundation/ui/uebersetzung.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QTableView>
 
 TExportTabelle GridTabelle(const QTableView *grid)
@@ -23,14 +22,10 @@ TExportTabelle GridTabelle(const QTableView *grid)
     return t;
 }
 
-bool ExportierenMitDialog(QWidget *eltern, const TExportTabelle &t, const QString &dateiname,
-                          const std::function<QString(const QString &)> &waehlen)
+bool ExportierenMitDialog(QWidget *eltern, const TExportTabelle &t, const QString &dateiname)
 {
     const QString ordner = ExportDir.isEmpty() ? QDir::currentPath() : ExportDir;
-    const QString vorschlag = QDir(ordner).filePath(dateiname);
-    const QString datei = waehlen ? waehlen(vorschlag)
-                                  : QFileDialog::getSaveFileName(eltern, QString(), vorschlag,
-                                                                 QStringLiteral("Excel (*.xlsx);;Webseite (*.html)"));
+    const QString datei = ExportdateiWaehlen(eltern, QDir(ordner).filePath(dateiname));
     if (datei.isEmpty())
         return false;
     QString fehler;
@@ -44,8 +39,7 @@ bool ExportierenMitDialog(QWidget *eltern, const TExportTabelle &t, const QStrin
     return true;
 }
 
-bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dateiname,
-                     const std::function<QString(const QString &)> &waehlen)
+bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dateiname)
 {
-    return ExportierenMitDialog(eltern, GridTabelle(grid), dateiname, waehlen);
+    return ExportierenMitDialog(eltern, GridTabelle(grid), dateiname);
 }

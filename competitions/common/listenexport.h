@@ -4,7 +4,6 @@
 
 #include <QStandardItemModel>
 #include <QString>
-#include <functional>
 
 class QTableView;
 class QWidget;
@@ -12,11 +11,9 @@ class QWidget;
 // The rows of a grid model in their shown order, columns hidden in the view left out.
 TExportTabelle GridTabelle(const QTableView *grid);
 
-// "Exportieren..." of a table: the save dialog (or `waehlen`, which tests set) opens in the
-// export folder with `dateiname` proposed; a failed write is reported, and so is a workbook
-// written under another name than the one chosen. True when written.
-bool ExportierenMitDialog(QWidget *eltern, const TExportTabelle &t, const QString &dateiname,
-                          const std::function<QString(const QString &vorschlag)> &waehlen);
+// "Exportieren..." of a table: the save dialog opens in the export folder with `dateiname`
+// proposed; a failed write is reported, and so is a workbook written under another name than
+// the one chosen. True when written.
+bool ExportierenMitDialog(QWidget *eltern, const TExportTabelle &t, const QString &dateiname);
 // The same for a result grid.
-bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dateiname,
-                     const std::function<QString(const QString &vorschlag)> &waehlen);
+bool GridExportieren(QWidget *eltern, const QTableView *grid, const QString &dateiname);

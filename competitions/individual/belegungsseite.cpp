@@ -83,8 +83,7 @@ bool TWettkampfdaten::BahnbelegungExportierenClick()
 {
     if (!slot())
         return false;
-    return ExportierenMitDialog(this, BahnbelegungExporttabelle(Belegung), QStringLiteral("Bahnbelegung.xlsx"),
-                                ExportDateiWaehlen);
+    return ExportierenMitDialog(this, BahnbelegungExporttabelle(Belegung), QStringLiteral("Bahnbelegung.xlsx"));
 }
 
 void TWettkampfdaten::StartzeitClick()

@@ -115,8 +115,6 @@ public:
     QAction *MAlleStartbereit, *MAbStartbereit, *MBereinigen, *MDefinieren, *MBerechnen;
     QAction *MBelegungDrucken, *MBelegungExport, *MStartzeit, *MPausenzeit, *MBelegungSpielerdaten;
 
-    // Tests replace the file choice of the export ("" cancels).
-    std::function<QString(const QString &vorschlag)> ExportDateiWaehlen;
 
 protected:
     bool Speichern() override;

@@ -26,7 +26,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-std::function<QString(const QString &)> TErgebnistafel::ExportDateiWaehlen;
 
 namespace {
 
@@ -332,7 +331,7 @@ void TErgebnistafel::MListeRangClick()
 
 bool TErgebnistafel::MListeExportierenClick()
 {
-    return AktWettk() && GridExportieren(this, GridErgebnis, QStringLiteral("Einzelergebnisliste.xlsx"), ExportDateiWaehlen);
+    return AktWettk() && GridExportieren(this, GridErgebnis, QStringLiteral("Einzelergebnisliste.xlsx"));
 }
 
 void TErgebnistafel::BtnErgAnzeigetafelClick()

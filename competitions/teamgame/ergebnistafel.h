@@ -55,8 +55,6 @@ public:
     QMenu *PopupErgebnisliste;
     QAction *MListeExportieren, *MListeRang, *MListeAktualisieren, *MSpaltenFestlegen;
 
-    // The file chosen for the export (tests answer it); empty: cancelled.
-    static std::function<QString(const QString &vorschlag)> ExportDateiWaehlen;
 
 private:
     void zeileSchreiben(QStandardItemModel *m, int zeile, const TSpielerDef &s, bool ergebnis, const TWettkDef &w);

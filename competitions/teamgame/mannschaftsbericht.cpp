@@ -36,7 +36,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-std::function<QString(const QString &)> TMannschaftsbericht::ExportDateiWaehlen;
 
 namespace {
 
@@ -583,7 +582,7 @@ void TMannschaftsbericht::StatusAktualisieren()
 
 bool TMannschaftsbericht::ExportierenClick()
 {
-    return slot() && GridExportieren(this, GridErgebnis, QStringLiteral("Ergebnisliste.xlsx"), ExportDateiWaehlen);
+    return slot() && GridExportieren(this, GridErgebnis, QStringLiteral("Ergebnisliste.xlsx"));
 }
 
 void TMannschaftsbericht::SpaltenFestlegenClick()

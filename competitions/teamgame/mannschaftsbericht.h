@@ -75,7 +75,6 @@ public:
     QMenu *PopupListe;
     QAction *MExportieren, *MAktualisieren, *MSpaltenFestlegen;
 
-    static std::function<QString(const QString &vorschlag)> ExportDateiWaehlen;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;

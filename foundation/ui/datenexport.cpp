@@ -754,3 +754,11 @@ void TDatenExport::MColorGroundClick()
 {
     HintergrundfarbeWaehlen(this, UiUmgebung().ColorExport, QStringLiteral("ColorExport"));
 }
+
+QString ExportdateiWaehlen(QWidget *eltern, const QString &vorschlag)
+{
+    QString datei;
+    if (SpeicherdateiVomBackend(vorschlag, datei))
+        return datei;
+    return QFileDialog::getSaveFileName(eltern, QString(), vorschlag, QStringLiteral("Excel (*.xlsx);;Webseite (*.html)"));
+}

@@ -58,6 +58,9 @@ void AnderenDateinamenMelden(const QString &gewaehlt, const QString &geschrieben
 // the extension is "html" in any letter case, otherwise a workbook under the name with ".xlsx"
 // (its format). The file written, empty with a reason in `fehler` when it could not be written.
 QString TabelleExportieren(const TExportTabelle &t, const QString &datei, QString &fehler);
+// "Exportieren...": the file to write, asked with `vorschlag` proposed (workbook or web page);
+// empty when cancelled. The dialog hook answers it in tests.
+QString ExportdateiWaehlen(QWidget *eltern, const QString &vorschlag);
 
 // The grid's model over the table; edits change the table.
 class TExportModell : public QAbstractTableModel {

@@ -374,7 +374,8 @@ TEST_F(AufgabenTest, ExportWritesTheListAsWebPage)
     spielEingeben(QStringLiteral("Herren 1"), QDate(2026, 3, 14));
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("plan.html"));
-    f->ExportDateiWaehlen = [&](const QString &) { return datei; };
+    ScriptedDialogs dialoge;
+    dialoge.dateiAntworten(datei);
     ASSERT_TRUE(f->SpielplanExportieren());
     QFile html(datei);
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));

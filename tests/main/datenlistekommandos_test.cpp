@@ -166,12 +166,11 @@ TEST_F(DatenlisteKommandosTest, ExportNachDerEndung)
                           Fall{"liste.htm", "liste.xlsx", false}, Fall{"liste.xlsx", "liste.xlsx", false}}) {
         SCOPED_TRACE(f.Datei);
         const QString datei = ordner.filePath(QString::fromLatin1(f.Datei));
-        ExportDateiWaehlen = [&datei](const QString &vorschlag) {
-            EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("ADRESSEN.xlsx")));
-            return datei;
-        };
         ScriptedDialogs hinweise;
+        hinweise.dateiAntworten(datei);
         Main->Ausfuehren(QStringLiteral("MListeExportieren"));
+        ASSERT_EQ(hinweise.dateiVorschlaege().size(), 1u);
+        EXPECT_TRUE(hinweise.dateiVorschlaege()[0].endsWith(QStringLiteral("ADRESSEN.xlsx")));
         EXPECT_EQ(hinweise.anzahl(DialogAnfrage::Hinweis), qstrcmp(f.Datei, f.Geschrieben) != 0 ? 1 : 0);
         QFile d(ordner.filePath(QString::fromLatin1(f.Geschrieben)));
         ASSERT_TRUE(d.open(QIODevice::ReadOnly));
@@ -184,7 +183,7 @@ TEST_F(DatenlisteKommandosTest, ExportNachDerEndung)
     }
     // cancelled: nothing written, no notice
     ScriptedDialogs dialoge;
-    ExportDateiWaehlen = [](const QString &) { return QString(); };
+    dialoge.dateiAntworten(QString());
     Main->Ausfuehren(QStringLiteral("MListeExportieren"));
     EXPECT_TRUE(dialoge.anfragen().empty());
 }

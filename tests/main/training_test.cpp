@@ -330,12 +330,10 @@ TEST_F(TrainingFensterTest, BahnbelegungMitPausenUndExport)
     EXPECT_EQ(f->Modell->item(1, 0)->text(), "18:20");
 
     QTemporaryDir dir;
-    BahnbelegungDateiWaehlen() = [&dir](const QString &vorschlag) {
-        EXPECT_TRUE(vorschlag.endsWith("/Bahnbelegung.xlsx")) << vorschlag.toStdString();
-        return dir.filePath("Bahnbelegung.xlsx");
-    };
+    dialoge.dateiAntworten(dir.filePath("Bahnbelegung.xlsx"));
     f->MExportieren->trigger();
-    BahnbelegungDateiWaehlen() = nullptr;
+    ASSERT_FALSE(dialoge.dateiVorschlaege().empty());
+    EXPECT_TRUE(dialoge.dateiVorschlaege().back().endsWith("/Bahnbelegung.xlsx")) << dialoge.dateiVorschlaege().back().toStdString();
     const QString xlsx = dir.filePath("Bahnbelegung.xlsx");
     ASSERT_TRUE(QFileInfo::exists(xlsx));
     QProcess p;

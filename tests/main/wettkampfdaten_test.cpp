@@ -259,11 +259,13 @@ TEST_F(WettkampfdatenTest, BahnbelegungZeitenUndExport)
 
     QTemporaryDir dir;
     const QString datei = dir.filePath(QStringLiteral("Bahnbelegung.xlsx"));
-    f->ExportDateiWaehlen = [&datei](const QString &vorschlag) {
-        EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("Bahnbelegung.xlsx")));
-        return datei;
-    };
-    ASSERT_TRUE(f->BahnbelegungExportierenClick());
+    {
+        ScriptedDialogs dialoge;
+        dialoge.dateiAntworten(datei);
+        ASSERT_TRUE(f->BahnbelegungExportierenClick());
+        ASSERT_EQ(dialoge.dateiVorschlaege().size(), 1u);
+        EXPECT_TRUE(dialoge.dateiVorschlaege()[0].endsWith(QStringLiteral("Bahnbelegung.xlsx")));
+    }
     QProcess pr;
     pr.start(QFile::exists("/usr/bin/python3") ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3"),
              {"-c", "import openpyxl,sys; ws=openpyxl.load_workbook(sys.argv[1]).active;"

@@ -29,6 +29,27 @@ ScriptedDialogs::~ScriptedDialogs()
     DialogBackendSetzen(m_vorher);
     if (!m_antworten.empty())
         ADD_FAILURE() << m_antworten.size() << " vorbereitete Antwort(en) nicht abgefragt";
+    if (!m_dateien.empty())
+        ADD_FAILURE() << m_dateien.size() << " vorbereitete Datei(en) nicht abgefragt";
+}
+
+ScriptedDialogs &ScriptedDialogs::dateiAntworten(const QString &datei)
+{
+    m_dateien.push_back(datei);
+    return *this;
+}
+
+bool ScriptedDialogs::speicherdatei(const QString &vorschlag, QString &datei)
+{
+    m_dateiVorschlaege.push_back(vorschlag);
+    if (m_dateien.empty()) {
+        ADD_FAILURE() << "Dateiauswahl ohne vorbereitete Datei: " << vorschlag.toStdString();
+        datei.clear();
+    } else {
+        datei = m_dateien.front();
+        m_dateien.pop_front();
+    }
+    return true;
 }
 
 ScriptedDialogs &ScriptedDialogs::antworten(int ergebnis, const QString &text)
@@ -65,6 +86,8 @@ void ScriptedDialogs::leeren()
 {
     m_anfragen.clear();
     m_antworten.clear();
+    m_dateien.clear();
+    m_dateiVorschlaege.clear();
 }
 
 int ScriptedDialogs::zeigen(const DialogAnfrage &anfrage, QString &text)

@@ -19,6 +19,10 @@ public:
 
     // Queues the next answer; `text` is what a prompt hands back.
     ScriptedDialogs &antworten(int ergebnis, const QString &text = QString());
+    // Queues the file the next "save the export as" question gets ("" cancels).
+    ScriptedDialogs &dateiAntworten(const QString &datei);
+    // The names those questions proposed, in order.
+    const std::vector<QString> &dateiVorschlaege() const { return m_dateiVorschlaege; }
     // While set, the notice box counts as shown (a further notice is dropped).
     void hinweisSichtbarSetzen(bool sichtbar);
 
@@ -30,6 +34,7 @@ public:
 
     int zeigen(const DialogAnfrage &anfrage, QString &text) override;
     bool hinweisSichtbar() const override { return m_hinweisSichtbar; }
+    bool speicherdatei(const QString &vorschlag, QString &datei) override;
 
 private:
     struct Antwort {
@@ -39,5 +44,7 @@ private:
     DialogBackend *m_vorher = nullptr;
     std::deque<Antwort> m_antworten;
     std::vector<DialogAnfrage> m_anfragen;
+    std::deque<QString> m_dateien;
+    std::vector<QString> m_dateiVorschlaege;
     bool m_hinweisSichtbar = false;
 };

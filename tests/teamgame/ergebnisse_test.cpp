@@ -187,11 +187,6 @@ TEST_F(ErgebnisseTest, ExportNachEndung)
     TErgebnistafel t;
     t.ErgebnistafelFuellen();
     QTemporaryDir dir;
-    QString gewaehlt;
-    TErgebnistafel::ExportDateiWaehlen = [&](const QString &vorschlag) {
-        EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("Einzelergebnisliste.xlsx")));
-        return gewaehlt;
-    };
     // a workbook's name takes ".xlsx", and the user is told when that changed the name
     struct Fall {
         const char *name;
@@ -202,8 +197,10 @@ TEST_F(ErgebnisseTest, ExportNachEndung)
     for (const Fall &f : {Fall{"liste.HTML", "liste.HTML", true}, Fall{"liste.htm", "liste.xlsx", false},
                           Fall{"liste.xls", "liste.xlsx", false}, Fall{"liste.XLSX", "liste.XLSX", false}}) {
         dialoge.leeren();
-        gewaehlt = dir.filePath(QString::fromLatin1(f.name));
+        dialoge.dateiAntworten(dir.filePath(QString::fromLatin1(f.name)));
         ASSERT_TRUE(t.MListeExportierenClick()) << f.name;
+        ASSERT_EQ(dialoge.dateiVorschlaege().size(), 1u);
+        EXPECT_TRUE(dialoge.dateiVorschlaege()[0].endsWith(QStringLiteral("Einzelergebnisliste.xlsx")));
         const bool anders = QString::fromLatin1(f.name) != QString::fromLatin1(f.geschrieben);
         ASSERT_EQ(dialoge.anfragen().size(), anders ? 1u : 0u) << f.name;
         if (anders)
@@ -215,7 +212,6 @@ TEST_F(ErgebnisseTest, ExportNachEndung)
         if (f.html)
             EXPECT_TRUE(inhalt.contains("Starter 1") && !inhalt.contains("Starter 2"));
     }
-    TErgebnistafel::ExportDateiWaehlen = nullptr;
     // the workbook as a spreadsheet program reads it: the finished starter only
     const QString zellen = ArbeitsmappeZellen(dir.filePath("liste.xlsx"));
     EXPECT_TRUE(zellen.contains("Starter 1")) << zellen.toStdString();
